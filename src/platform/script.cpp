@@ -19,6 +19,10 @@ State& S() {
     static State state;
     return state;
 }
+std::vector<void (*)()>& ResetHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
 }  // namespace
 
 void Reset() {
@@ -26,7 +30,10 @@ void Reset() {
     S() = State{};
     S().active = true;
     S().unscripted = keep;
+    for (auto clear : ResetHooks()) clear();
 }
+
+void OnReset(void (*clear)()) { ResetHooks().push_back(clear); }
 
 bool Active() { return S().active; }
 

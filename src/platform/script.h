@@ -16,6 +16,9 @@ struct ShownMessage {
 
 // Turns scripting on and clears queued answers, shown messages and recordings.
 void Reset();
+// Parts of the platform with script state of their own (dialogs, the printer)
+// register how to clear it; Reset calls every one.
+void OnReset(void (*clear)());
 bool Active();
 
 void QueueMsgBoxAnswer(int answer);
