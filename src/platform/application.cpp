@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "platform/files.h"
 #include "platform/text1252.h"
 
 namespace pf {
@@ -15,6 +16,7 @@ QApplication* gApp = nullptr;
 void InitApplication(int& argc, char** argv) {
     if (gApp) return;
     gApp = new QApplication(argc, argv);
+    SetCommandLine(argc, argv);
     QApplication::setApplicationName("Qwendolrake");
 }
 

@@ -22,7 +22,8 @@ int64_t ClockSeconds();
 // "ddd, mmm d yyyy", "hh:mm AMPM".
 std::string FormatDate(const DateTime& when, std::string_view pattern);
 
-// A number in [0, 1); Randomize seeds it from the clock.
+// A number in [0, 1); Randomize seeds it from the clock's Timer, so the same
+// reading gives the same sequence.
 float Rnd();
 void Randomize();
 

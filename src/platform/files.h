@@ -14,7 +14,8 @@ namespace pf {
 // The program's data folder with a trailing separator: $QWENDOLRAKE_HOME when
 // set, else the per-user data folder. Made when missing.
 const std::string& ProgramFolder();
-// Tests point the program folder at a fresh temporary folder.
+// Tests point the program folder at a fresh temporary folder (made when
+// missing); an empty folder goes back to the one the environment names.
 void SetProgramFolder(const std::string& folder);
 
 // The path as it exists on disk (letter case resolved, "/" separators).
@@ -23,14 +24,21 @@ std::string ResolvePath(std::string_view path);
 bool PathExists(std::string_view path);
 bool IsFolder(std::string_view path);
 int64_t FileLen(std::string_view path);
+// Deletes a file, or every file a wildcard name matches; a read-only file is
+// refused (75), as the original platform did.
 void Kill(std::string_view path);
 void MkDir(std::string_view path);
+// Renames a file or folder; never over an existing file (58).
 void RenameFile(std::string_view from, std::string_view to);
-// Names (not paths) in folder matching pattern ("*.QWL", "QW Temp*"), letter
-// case ignored; "." and ".." never listed.
+// Names (not paths) of the files in folder matching pattern ("*.QWL", "QW Temp*"),
+// letter case ignored, in byte order; folders, "." and ".." never listed; a
+// missing folder gives none.
 std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern);
 
-// The read-only attribute, kept as the write permission bits.
+// The read-only attribute, kept as the write permission bits: set clears every
+// write bit, clear gives the owner write again; the other bits stay. A write
+// through this file layer refuses a read-only file (70) even where the system
+// would let it through.
 bool IsReadOnly(std::string_view path);
 void SetReadOnly(std::string_view path, bool readOnly);
 
@@ -56,13 +64,16 @@ public:
     double ReadNumber();
     // Next value separated by blanks, commas or line ends; a quoted value keeps its commas.
     std::string ReadValue();
+    // The line (from 1) of the last line or value read; 0 before any.
     int LineNumber() const { return line_; }
 
 private:
     LineReader() = default;
+    void SkipEnd();
     std::string bytes_;
     std::size_t pos_ = 0;
     int line_ = 0;
+    int ends_ = 0;  // line ends passed
 };
 
 // Builds a text file's bytes: lines end with CR LF; numbers are written with one
@@ -70,7 +81,14 @@ private:
 class LineWriter {
 public:
     void Line(std::string_view text);
+    // A number alone on its line (" 12 ", "-3 "); a float keeps single precision.
     void Number(double value);
+    void Number(float value);
+    void Number(int value);
+    void Number(long value);
+    void Number(long long value);
+    void Number(unsigned value);
+    void Number(unsigned long value);
     const std::string& Bytes() const { return bytes_; }
     // Hands the bytes to SafeWrite.
     void Save(std::string_view path) const;

@@ -1,6 +1,11 @@
-// platform/rt.cpp: numbered errors and the number rules.
+// platform/rt.cpp: numbered errors, reading numbers from text, roundings and
+// checked integer arithmetic.
 #include "platform/rt.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <new>
 
 namespace pf {
@@ -49,6 +54,127 @@ int32_t ErrorNumberOf(const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) return ErrOutOfMemory;
     if (dynamic_cast<const std::out_of_range*>(&e)) return ErrSubscript;
     return ErrInternal;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "&H" hex, "&O" or a bare "&" octal. Like the original platform, a value that
+// fits 16 bits reads as a signed 16-bit number (&HFFFF is -1), one that fits
+// 32 bits as a signed 32-bit number.
+double ValRadix(std::string_view s) {
+    std::size_t i = 1;
+    int radix = 8;
+    if (i < s.size() && (s[i] == 'H' || s[i] == 'h')) {
+        radix = 16;
+        ++i;
+    } else if (i < s.size() && (s[i] == 'O' || s[i] == 'o')) {
+        ++i;
+    }
+    uint64_t v = 0;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        int d;
+        if (IsDigit(c)) d = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else break;
+        if (d >= radix) break;
+        v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
+        if (v > 0xFFFFFFFFull) Raise(ErrOverflow);
+    }
+    if (v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+double RoundHalfEven(double v) {
+    double fl = std::floor(v);
+    double frac = v - fl;  // exact for every finite double
+    if (frac > 0.5) return fl + 1;
+    if (frac < 0.5) return fl;
+    return std::fmod(fl, 2.0) == 0 ? fl : fl + 1;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+    if (!s.empty() && s[0] == '&') return ValRadix(s);
+
+    // The longest leading number, copied in the form strtod reads.
+    std::string num;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool anyDigit = false;
+    while (i < s.size() && IsDigit(s[i])) num.push_back(s[i++]), anyDigit = true;
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < s.size() && IsDigit(s[i])) num.push_back(s[i++]), anyDigit = true;
+    }
+    if (!anyDigit) return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string ex = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex.push_back(s[j++]);
+        if (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && IsDigit(s[j])) ex.push_back(s[j++]);
+            num += ex;
+        }
+    }
+    double v = std::strtod(num.c_str(), nullptr);
+    if (std::isinf(v)) Raise(ErrOverflow);
+    return v == 0 ? 0.0 : v;  // never a negative zero
+}
+
+int16_t CInt(double value) {
+    double r = RoundHalfEven(value);
+    if (!(r >= -32768.0 && r <= 32767.0)) Raise(ErrOverflow);
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double value) {
+    double r = RoundHalfEven(value);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(ErrOverflow);
+    return static_cast<int32_t>(r);
+}
+
+double Int(double value) { return std::floor(value); }
+
+double Fix(double value) { return std::trunc(value); }
+
+int16_t ToInt16(int64_t value) {
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        Raise(ErrOverflow);
+    return static_cast<int16_t>(value);
+}
+
+int32_t ToInt32(int64_t value) {
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        Raise(ErrOverflow);
+    return static_cast<int32_t>(value);
+}
+
+float CSng(double value) {
+    if (std::isnan(value)) Raise(ErrOverflow);
+    float f = static_cast<float>(value);
+    if (std::isinf(f) && !std::isinf(value)) Raise(ErrOverflow);
+    return f;
+}
+
+int64_t IntDiv(int64_t a, int64_t b) {
+    if (b == 0) Raise(ErrDivisionByZero);
+    if (a == std::numeric_limits<int64_t>::min() && b == -1) Raise(ErrOverflow);
+    return a / b;
+}
+
+int64_t Mod(int64_t a, int64_t b) {
+    if (b == 0) Raise(ErrDivisionByZero);
+    if (b == -1) return 0;
+    return a % b;
 }
 
 }  // namespace pf

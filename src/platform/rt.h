@@ -66,8 +66,24 @@ int64_t IntDiv(int64_t a, int64_t b);
 int64_t Mod(int64_t a, int64_t b);
 
 // A number alone as text: one leading blank when not negative (" 12", "-3", " .5").
+// Fifteen significant digits (seven for a float), no zero before the point,
+// exponent form from 1E+15 up and below .0001 (" 1E-05").
 std::string Str(double value);
+std::string Str(float value);
+// Whole numbers pick these, so an integer argument is never ambiguous.
+std::string Str(int value);
+std::string Str(unsigned value);
+std::string Str(long value);
+std::string Str(unsigned long value);
+std::string Str(long long value);
+std::string Str(unsigned long long value);
 // A number through a format pattern ("#####", "###.00", " ####.0", "Standard", ...).
+// "0" is a digit always shown, "#" a digit shown only when significant, "." the
+// decimal point, "," between digits groups thousands (before the point: divides
+// by 1000), "%" multiplies by 100, "\x" and "..." are literal, every other
+// character is kept; up to three sections "positive;negative;zero". Named:
+// "General Number", "Fixed", "Standard", "Percent". Halves round away from zero
+// (2.5 gives 3), unlike CInt; an empty pattern gives the number's own digits.
 std::string Format(double value, std::string_view pattern);
 
 }  // namespace pf

@@ -3,6 +3,8 @@
 
 #include <deque>
 
+#include "platform/form.h"
+#include "platform/menu_internal.h"
 #include "platform/script_internal.h"
 
 namespace pf::script {
@@ -13,6 +15,10 @@ struct State {
     std::deque<int> msgBoxAnswers;
     std::deque<std::pair<std::string, bool>> inputAnswers;
     std::vector<ShownMessage> messages;
+    std::deque<std::function<void(Form&)>> modalActions;
+    std::vector<std::string> modalWindows;
+    std::deque<std::pair<std::string, int>> popupChoices;
+    std::vector<std::string> popupMenus;
     UnscriptedHandler unscripted = nullptr;
 };
 State& S() {
@@ -59,6 +65,30 @@ bool TakeInputBoxAnswer(std::string& text, bool& cancelled) {
     text = S().inputAnswers.front().first;
     cancelled = S().inputAnswers.front().second;
     S().inputAnswers.pop_front();
+    return true;
+}
+
+void QueueModal(std::function<void(Form&)> action) { S().modalActions.push_back(std::move(action)); }
+const std::vector<std::string>& ModalWindows() { return S().modalWindows; }
+
+void QueuePopupChoice(const std::string& item, int index) { S().popupChoices.emplace_back(item, index); }
+const std::vector<std::string>& PopupMenus() { return S().popupMenus; }
+
+bool RunModalAction(Form& form) {
+    S().modalWindows.push_back(form.Name());
+    if (S().modalActions.empty()) return false;
+    auto action = std::move(S().modalActions.front());
+    S().modalActions.pop_front();
+    action(form);
+    return true;
+}
+
+bool RunPopupAction(Menu& menu) {
+    S().popupMenus.push_back(menu.Name());
+    if (S().popupChoices.empty()) return false;
+    const auto [item, index] = S().popupChoices.front();
+    S().popupChoices.pop_front();
+    ChoosePopupItem(menu, item, index);
     return true;
 }
 

@@ -2,8 +2,13 @@
 // before the code asks; what was asked is read back after. While scripting is
 // on, a question with no queued answer fails the test at once: nothing waits.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace pf {
+class Form;
+}
 
 namespace pf::script {
 
@@ -25,6 +30,19 @@ void QueueMsgBoxAnswer(int answer);
 // An input box answer; cancelled when cancel is true.
 void QueueInputBoxAnswer(const std::string& text, bool cancel = false);
 const std::vector<ShownMessage>& Messages();
+
+// A modal window's user: called with the window once it is shown modally; it
+// clicks, types and closes as the user would (pf::user actions). Show returns
+// when the action is done; a window left open then fails the test.
+void QueueModal(std::function<void(Form&)> action);
+// The names of the windows shown modally, in order.
+const std::vector<std::string>& ModalWindows();
+
+// The user's choice in the next pop-up menu: an item by name (and index in an
+// item array); "" closes the menu without a choice.
+void QueuePopupChoice(const std::string& item, int index = -1);
+// The names of the menus shown as pop-ups, in order.
+const std::vector<std::string>& PopupMenus();
 
 // Called by the platform when a question has no scripted answer: reports
 // the failure to the test framework through the handler the test main sets.

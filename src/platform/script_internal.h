@@ -4,11 +4,19 @@
 
 #include "platform/script.h"
 
+namespace pf {
+class Menu;
+}
+
 namespace pf::script {
 
 bool TakeMsgBoxAnswer(int& answer);
 bool TakeInputBoxAnswer(std::string& text, bool& cancelled);
 void RecordMessage(const ShownMessage& message);
+// Runs the queued modal action for the window; false when none was queued.
+bool RunModalAction(Form& form);
+// Chooses the queued item of a pop-up menu; false when none was queued.
+bool RunPopupAction(Menu& menu);
 // A question the test did not script: the test fails at once.
 void Unscripted(const std::string& what);
 

@@ -1,0 +1,40 @@
+// core/Misc_fonts.cpp: the list of fonts that could not be used, and its warning.
+#include "core/Misc_common.h"
+#include "draw/report_state.h"
+#include "layouts/layout_tables.h"
+#include "platform/msgbox.h"
+#include "platform/rt.h"
+
+namespace Misc {
+
+void AddMissingFont(std::string_view fontName, int place) {
+    if (fontName.empty() || place < 0) return;
+    for (int i = 1; i <= MissingFontCount; ++i)
+        if (MissingFontNames(i) == fontName && MissingFontPlaces(i) == place) return;
+    if (MissingFontCount >= MissingFontLimit) return;
+    ++MissingFontCount;
+    MissingFontNames(MissingFontCount) = std::string(fontName);
+    MissingFontPlaces(MissingFontCount) = pf::ToInt16(place);
+}
+
+void ReportMissingFonts() {
+    if (MissingFontCount <= 0) return;
+    ReportText =
+        "The following font(s) were specified by the current layout or\r\n"
+        "show title but could not be found on this computer and\r\n"
+        "have been replaced with the Arial font:\r\n"
+        "\r\n";
+    for (int i = 1; i <= MissingFontCount; ++i) {
+        const int16_t place = MissingFontPlaces(i);
+        ReportText += MissingFontNames(i) + " on ";
+        if (place == ShowTitlePlace || place < 1)
+            ReportText += "Show Title & Page Header";
+        else
+            ReportText += PaperworkTitles(place) + " layout";
+        ReportText += "\r\n";
+    }
+    pf::MsgBox(ReportText, pf::vbOKOnly | pf::vbExclamation, "Missing Fonts");
+    ReportText.clear();
+}
+
+}  // namespace Misc

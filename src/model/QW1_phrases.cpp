@@ -1,0 +1,182 @@
+// model/QW1_phrases.cpp: looking a name up in a phrase list and adding it,
+// and alphabetizing a list's display order.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/data_changed.h"
+#include "core/ErrorTrap.h"
+#include "model/QW2_doc_slots.h"
+#include "model/QW2_special_queue.h"
+#include "model/QW2_text.h"
+#include "model/phrase_lists.h"
+#include "model/ucase.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+constexpr int16_t ResortAction = 50;
+
+// The lowest free slot 1..gHX, a new slot above it, or 0 when the list is full.
+int FreeSlot(int list) {
+    if (gHX(list) == 0) {
+        gHX(list) = 1;
+        return 1;
+    }
+    for (int slot = 1; slot <= gHX(list); ++slot)
+        if (PhraseIsFree(slot, list)) return slot;
+    if (gHX(list) + 1 > MaxPhrases) return 0;
+    gHX(list) = int16_t(gHX(list) + 1);
+    return gHX(list);
+}
+
+// A display position's sort key: its slot and the phrase trimmed and upper-cased.
+struct Entry {
+    std::string key;
+    int16_t slot;
+};
+
+std::vector<Entry> DisplayOrder(int list) {
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(gEX(list)) + 1);
+    for (int p = 0; p <= gEX(list); ++p) {
+        const int16_t slot = CategoryOrderPointers(p, list);
+        entries.push_back({UCase(PhraseText(slot, list)), slot});
+    }
+    return entries;
+}
+
+void StoreDisplayOrder(int list, const std::vector<Entry>& entries) {
+    for (std::size_t p = 0; p < entries.size(); ++p) CategoryOrderPointers(int(p), list) = entries[p].slot;
+}
+
+// Shell sort by halving gaps; each chain is walked again until a walk makes
+// no exchange. Users see the order it leaves equal texts in, so keep it.
+void ShellSort(std::vector<Entry>& entries) {
+    const std::size_t n = entries.size();
+    for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
+        for (std::size_t start = 0; start < gap; ++start) {
+            bool exchanged = true;
+            while (exchanged) {
+                exchanged = false;
+                for (std::size_t i = start; i + gap < n; i += gap) {
+                    if (entries[i].key.compare(entries[i + gap].key) > 0) {
+                        std::swap(entries[i], entries[i + gap]);
+                        exchanged = true;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Bubble sort by kind, and within a kind alphabetically when asked; equal
+// entries keep their order.
+void SortByKind(std::vector<Entry>& entries, bool alphabetical) {
+    std::vector<int16_t> kinds;
+    kinds.reserve(entries.size());
+    for (const Entry& e : entries) kinds.push_back(TypeDetails(e.slot, TypeKind));
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+            const bool later = kinds[i] > kinds[i + 1] ||
+                               (kinds[i] == kinds[i + 1] && alphabetical &&
+                                entries[i].key.compare(entries[i + 1].key) > 0);
+            if (later) {
+                std::swap(entries[i], entries[i + 1]);
+                std::swap(kinds[i], kinds[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace QW1 {
+
+int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
+    ErrorTrap trap("FNOneFifty", "QW1");
+    int16_t result = 0;
+    std::string name;
+    bool found = false;
+    int slot = 0;
+    trap(1, [&] {
+        gSC = list;
+        gHIX = 0;
+    });
+    trap(2, [&] { name = QW2::TrimAll(qw::CleanControlChars(text)); });
+    if (name.empty() || name == ".") return result;
+    trap(4, [&] {
+        if (name.size() <= std::size_t(PhraseWidth)) return;
+        pf::MsgBox("Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.",
+                   pf::vbOKOnly);
+        // Trimmed again: the phrase is stored and compared without trailing blanks.
+        name = QW2::TrimAll(name.substr(0, PhraseWidth));
+    });
+    if (list < 0) return result;
+    trap(6, [&] {
+        for (int p = 1; p <= gEX(list); ++p) {
+            const int16_t candidate = CategoryOrderPointers(p, list);
+            if (PhraseEquals(candidate, list, name)) {
+                gHIX = candidate;
+                found = true;
+                break;
+            }
+        }
+    });
+    if (mode == 1 || found || trap.Left()) return result;
+    trap(8, [&] {
+        slot = FreeSlot(list);
+        if (slot == 0) {
+            gHIX = 0;
+            result = 1;
+        }
+    });
+    if (slot == 0) return result;
+    trap(9, [&] {
+        SetPhrase(slot, list, name);
+        const int16_t position = pf::ToInt16(gEX(list) + 1);
+        gEX(list) = position;
+        CategoryOrderPointers(position, list) = int16_t(slot);
+        CategoryReversePointers(slot, list) = position;
+        gHIX = int16_t(slot);
+        ListNeedsSort(list) = -1;
+        QW2::MarkAllChanged();
+        DataChanged = -1;
+    });
+    trap(10, [&] {
+        if (mode != 2) QW2::PushSpecial(ResortAction);
+    });
+    return result;
+}
+
+void Asortex(int16_t list, int16_t honourKeep) {
+    ErrorTrap trap("Asortex", "QW1");
+    bool alphabetical = false;
+    bool sorted = false;
+    trap(2, [&] {
+        alphabetical = honourKeep == 0 || (list >= 0 && list < 15 && ((KeepAlphabetized >> list) & 1) != 0);
+    });
+    trap(3, [&] {
+        if (list == InstrumentTypeList || !alphabetical) return;
+        std::vector<Entry> entries = DisplayOrder(list);
+        ShellSort(entries);
+        StoreDisplayOrder(list, entries);
+        sorted = true;
+    });
+    trap(4, [&] {
+        if (list != InstrumentTypeList) return;
+        std::vector<Entry> entries = DisplayOrder(list);
+        SortByKind(entries, alphabetical);
+        StoreDisplayOrder(list, entries);
+        sorted = true;
+    });
+    trap(5, [&] {
+        if (sorted) QW2::HardToSorted(list);
+        ListNeedsSort(list) = 0;
+    });
+}
+
+}  // namespace QW1

@@ -1,0 +1,43 @@
+// model/QW2_bad_num.cpp: the warning for text that is no valid entry.
+#include "core/ErrorTrap.h"
+#include "model/QW1_convert.h"
+#include "model/QW1_units.h"
+#include "model/mark_symbols.h"
+#include "model/tables.h"
+#include "platform/msgbox.h"
+
+int16_t ImportRunning = 0;
+int16_t ImportCancelled = 0;
+std::string MarkSymbols = FactoryMarkSymbols;
+
+void ResetCodecState() {
+    ImportRunning = 0;
+    ImportCancelled = 0;
+    MarkSymbols = FactoryMarkSymbols;
+    ResetUnitRegisters();
+}
+
+namespace QW2 {
+
+void BadNum(int category, std::string_view text) {
+    ErrorTrap trap("BadNum", "QW2");
+    // The long name as its 30-character field holds it, blanks and all.
+    std::string name;
+    trap(1, [&] {
+        name = CategoryNames(category, LongName);
+        name.resize(std::size_t(CategoryNameWidth[LongName]), ' ');
+    });
+    trap(2, [&] {
+        const std::string prompt =
+            "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
+        if (ImportRunning == -1) {
+            const int answer =
+                pf::MsgBox(prompt, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
+            if (answer == pf::vbCancel) ImportCancelled = -1;
+        } else {
+            pf::MsgBox(prompt, pf::vbOKOnly + pf::vbExclamation);
+        }
+    });
+}
+
+}  // namespace QW2

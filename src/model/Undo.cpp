@@ -1,0 +1,114 @@
+// model/Undo.cpp: the undo copy. The item table goes to "UndoStorage" in its
+// raw layout; the IDs and External IDs stay in memory beside it, so that an
+// undone Delete, Clone or Balance puts every item back with its own identity.
+#include "model/Undo.h"
+
+#include "app/settings.h"
+#include "core/ErrorTrap.h"
+#include "model/qw_file_tests.h"
+#include "model/tables.h"
+#include "platform/files.h"
+
+int16_t UndoKind = 0;
+int16_t UndoItemCount = 0;
+
+namespace {
+
+// The identities that belong to the copy on disk; valid only while it is there.
+struct IdCopy {
+    bool held = false;
+    pf::Arr<int32_t, 0, MaxItems> ids;
+    pf::Arr<std::string, 0, MaxItems> externalIds;
+};
+IdCopy& Kept() {
+    static IdCopy copy;
+    return copy;
+}
+
+constexpr int kRows = MaxItems + 1;
+constexpr int kFields = 22;
+
+std::string TableBytes() {
+    std::string bytes(std::size_t(UndoFileBytes), '\0');
+    const int16_t* table = ItemTable.data();
+    std::size_t at = 0;
+    for (int f = 0; f < kFields; ++f) {
+        for (int i = 0; i < kRows; ++i) {
+            const auto v = static_cast<uint16_t>(table[i * kFields + f]);
+            bytes[at++] = char(v & 0xFF);
+            bytes[at++] = char(v >> 8);
+        }
+    }
+    return bytes;
+}
+
+void TableFromBytes(const std::string& bytes) {
+    int16_t* table = ItemTable.data();
+    std::size_t at = 0;
+    for (int f = 0; f < kFields; ++f) {
+        for (int i = 0; i < kRows; ++i) {
+            const auto lo = static_cast<unsigned char>(bytes[at++]);
+            const auto hi = static_cast<unsigned char>(bytes[at++]);
+            table[i * kFields + f] = static_cast<int16_t>(uint16_t(lo | (hi << 8)));
+        }
+    }
+}
+
+}  // namespace
+
+std::string UndoFilePath() { return pf::ProgramFolder() + "SETTINGS\\UndoStorage"; }
+
+void ResetUndo() {
+    UndoKind = 0;
+    UndoItemCount = 0;
+    Kept().held = false;
+}
+
+namespace Undo {
+
+void UndoSave(int16_t kind) {
+    ErrorTrap trap("UndoSave", "Undo");
+    if (PermitUndo == 0) return;
+    const std::string path = UndoFilePath();
+    trap(2, [&] {
+        Kept().held = false;
+        if (qw::FileExists(path)) pf::Kill(path);
+    });
+    trap(3, [&] {
+        // A scratch copy needs no flush to disk: a plain write keeps cell edits quick.
+        if (pf::PathExists(path)) pf::SafeWrite(path, TableBytes());
+        else pf::AppendToFile(path, TableBytes());
+        Kept().ids = ItemIds;
+        Kept().externalIds = ExternalIds;
+        Kept().held = true;
+    });
+    trap(4, [&] {
+        UndoItemCount = gTN;
+        UndoKind = kind;
+    });
+}
+
+int16_t FNUndoRestore() {
+    ErrorTrap trap("FNUndoRestore", "Undo");
+    int16_t result = 0;
+    const std::string path = UndoFilePath();
+    trap(2, [&] {
+        if (PermitUndo == 0 || !qw::FileExists(path)) return;
+        const std::string bytes = pf::ReadAll(path);
+        // A copy of another size was not written by this program: leave it be.
+        if (int64_t(bytes.size()) != UndoFileBytes) return;
+        TableFromBytes(bytes);
+        if (Kept().held) {
+            ItemIds = Kept().ids;
+            ExternalIds = Kept().externalIds;
+        }
+        gTN = UndoItemCount;
+        UndoKind = 0;
+        Kept().held = false;
+        pf::Kill(path);
+        result = -1;
+    });
+    return result;
+}
+
+}  // namespace Undo

@@ -1,0 +1,27 @@
+// model/Undo.h: one level of undo for the commands that change items.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Kind of the command whose copy is kept: 0 = nothing to undo, 1 cell edit,
+// 2 Renumber, 3 Search & Replace, 4 Adding Units, 5 Delete Items, 6 Balance, 7 Clone.
+extern int16_t UndoKind;
+// gTN when the copy was written.
+extern int16_t UndoItemCount;
+
+// The undo copy of the item table: 22 fields x 5001 items x 2 bytes, field by field.
+constexpr int64_t UndoFileBytes = 220044;
+// ProgramFolder + "SETTINGS\UndoStorage".
+std::string UndoFilePath();
+
+void ResetUndo();
+
+namespace Undo {
+
+// Keeps a copy of the item table, with every item's ID and External ID,
+// before a command changes items. Nothing happens while PermitUndo is off.
+void UndoSave(int16_t kind);
+// Puts the copy back: -1 when it was read, 0 when there was none.
+int16_t FNUndoRestore();
+
+}  // namespace Undo

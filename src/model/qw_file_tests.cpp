@@ -1,0 +1,47 @@
+// model/qw_file_tests.cpp: file-system tests and the worksheet's repaint request.
+#include "model/qw_file_tests.h"
+
+#include "model/QW2_text.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/rt.h"
+#include "worksheet/display_state.h"
+
+namespace qw {
+
+void RefreshWorksheet() {
+    if (DisplayWndForm) DisplayWndForm->Invalidate();
+}
+
+// Every path is absolute here, so there is no current folder to put back.
+bool FolderExists(std::string_view path) {
+    try {
+        return pf::IsFolder(path);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool FileExists(std::string_view path) {
+    if (path.empty()) return false;
+    try {
+        const std::size_t cut = path.find_last_of("\\/");
+        const std::string_view folder = cut == std::string_view::npos ? std::string_view{} : path.substr(0, cut + 1);
+        const std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
+        if (name.empty()) return false;
+        for (const std::string& found : pf::ListFolder(folder, name))
+            if (found[0] != '.') return true;  // hidden files count as missing
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string MakeTempFileName() {
+    for (int16_t n = 1;; n = pf::ToInt16(n + 1)) {
+        const std::string candidate = "QW Temp" + QW2::TrimAll(pf::Str(n));
+        if (!FileExists(pf::ProgramFolder() + candidate)) return candidate;
+    }
+}
+
+}  // namespace qw

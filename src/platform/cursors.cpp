@@ -1,0 +1,164 @@
+// platform/cursors.cpp: the mouse pointers, and the program's numbered
+// cursors drawn here: 107 column adjust, 109 brush, 111 big down arrow, 113
+// right arrow, 509 to 515 the busy watch whose hand moves one step a frame.
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <cmath>
+
+#include "platform/cursor_internal.h"
+#include "platform/form.h"
+
+namespace pf {
+
+namespace {
+
+constexpr int Size = 32;
+
+QPixmap Blank() {
+    QPixmap pixmap(Size, Size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A white-edged black shape, so the pointer shows on any background.
+void Outlined(QPainter& p, const QPainterPath& path) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    p.drawPath(path);
+}
+
+QCursor ColumnAdjust() {
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    QPainterPath path;
+    path.addRect(14, 4, 3, 23);
+    path.moveTo(3, 15);
+    path.lineTo(9, 9);
+    path.lineTo(9, 13);
+    path.lineTo(13, 13);
+    path.lineTo(13, 17);
+    path.lineTo(9, 17);
+    path.lineTo(9, 21);
+    path.closeSubpath();
+    path.moveTo(28, 15);
+    path.lineTo(22, 9);
+    path.lineTo(22, 13);
+    path.lineTo(18, 13);
+    path.lineTo(18, 17);
+    path.lineTo(22, 17);
+    path.lineTo(22, 21);
+    path.closeSubpath();
+    Outlined(p, path);
+    return QCursor(pixmap, 15, 15);
+}
+
+QCursor Brush() {
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    QPainterPath handle;
+    handle.moveTo(27, 2);
+    handle.lineTo(30, 5);
+    handle.lineTo(15, 20);
+    handle.lineTo(12, 17);
+    handle.closeSubpath();
+    QPainterPath bristles;
+    bristles.moveTo(11, 18);
+    bristles.lineTo(14, 21);
+    bristles.lineTo(9, 28);
+    bristles.lineTo(2, 30);
+    bristles.lineTo(4, 23);
+    bristles.closeSubpath();
+    Outlined(p, handle.united(bristles));
+    return QCursor(pixmap, 2, 30);
+}
+
+QCursor BigDown() {
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    QPainterPath path;
+    path.moveTo(12, 2);
+    path.lineTo(20, 2);
+    path.lineTo(20, 12);
+    path.lineTo(26, 12);
+    path.lineTo(16, 21);
+    path.lineTo(6, 12);
+    path.lineTo(12, 12);
+    path.closeSubpath();
+    Outlined(p, path);
+    return QCursor(pixmap, 16, 20);
+}
+
+QCursor RightArrow() {
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    QPainterPath path;
+    path.moveTo(4, 13);
+    path.lineTo(16, 13);
+    path.lineTo(16, 7);
+    path.lineTo(26, 16);
+    path.lineTo(16, 25);
+    path.lineTo(16, 19);
+    path.lineTo(4, 19);
+    path.closeSubpath();
+    Outlined(p, path);
+    return QCursor(pixmap, 25, 16);
+}
+
+// The watch: a round face whose hand points to step (id - 509) of eight.
+QCursor Watch(int id) {
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(12, 1, 8, 4);
+    p.drawRect(12, 27, 8, 4);
+    p.drawEllipse(QPointF(16, 16), 11, 11);
+    const double angle = (id - 509) * M_PI / 4.0;
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 16), QPointF(16 + 8 * std::sin(angle), 16 - 8 * std::cos(angle)));
+    return QCursor(pixmap, 16, 16);
+}
+
+QCursor Numbered(int id) {
+    static QHash<int, QCursor> made;
+    auto it = made.find(id);
+    if (it != made.end()) return *it;
+    QCursor cursor(Qt::ArrowCursor);
+    if (id == 107) cursor = ColumnAdjust();
+    else if (id == 109) cursor = Brush();
+    else if (id == 111) cursor = BigDown();
+    else if (id == 113) cursor = RightArrow();
+    else if (id >= 509 && id <= 515) cursor = Watch(id);
+    made.insert(id, cursor);
+    return cursor;
+}
+
+}  // namespace
+
+QCursor CursorFor(int pointer, int cursorId) {
+    switch (pointer) {
+        case vbCrosshair: return QCursor(Qt::CrossCursor);
+        case vbIbeam: return QCursor(Qt::IBeamCursor);
+        case 5:
+        case 15: return QCursor(Qt::SizeAllCursor);
+        case 6: return QCursor(Qt::SizeBDiagCursor);
+        case 7: return QCursor(Qt::SizeVerCursor);
+        case 8: return QCursor(Qt::SizeFDiagCursor);
+        case vbSizeWE: return QCursor(Qt::SizeHorCursor);
+        case vbUpArrow: return QCursor(Qt::UpArrowCursor);
+        case vbHourglass: return QCursor(Qt::WaitCursor);
+        case vbNoDrop: return QCursor(Qt::ForbiddenCursor);
+        case 13: return QCursor(Qt::BusyCursor);
+        case 14: return QCursor(Qt::WhatsThisCursor);
+        case vbCustom: return Numbered(cursorId);
+        default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,14 @@
+// platform/menu_internal.h: menu services inside the platform.
+#pragma once
+#include <string>
+
+namespace pf {
+
+class Menu;
+
+// What choosing an item of a dropped-down menu does: the menu's Click (it is
+// about to drop down), then the named item's Click when it is enabled and
+// visible, looked for in the menu and its submenus. "" chooses nothing.
+void ChoosePopupItem(Menu& menu, const std::string& item, int index);
+
+}  // namespace pf

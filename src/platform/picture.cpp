@@ -1,0 +1,70 @@
+// platform/picture.cpp: pictures from files, with a bound on what is decoded.
+#include "platform/picture.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include "platform/rt.h"
+#include "platform/screen.h"
+#include "platform/text1252.h"
+
+namespace pf {
+
+namespace {
+// A bad or hostile file must not take the memory: 64 megabytes, and no side
+// beyond 16384 pixels, is far beyond any header graphic.
+constexpr int kMaxSide = 16384;
+constexpr int kAllocationLimitMb = 64;
+}  // namespace
+
+struct Picture::Data {
+    QImage image;
+    std::string source;
+};
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+
+bool Picture::Empty() const { return !data_ || data_->image.isNull(); }
+int Picture::WidthPixels() const { return Empty() ? 0 : data_->image.width(); }
+int Picture::HeightPixels() const { return Empty() ? 0 : data_->image.height(); }
+double Picture::WidthTwips() const { return WidthPixels() * static_cast<double>(ScreenTwipsPerPixelX()); }
+double Picture::HeightTwips() const { return HeightPixels() * static_cast<double>(ScreenTwipsPerPixelY()); }
+
+const std::string& Picture::Source() const {
+    static const std::string none;
+    return data_ ? data_->source : none;
+}
+
+Picture Picture::FromImage(const QImage& image, std::string source) {
+    Picture p;
+    p.data_ = std::make_shared<const Data>(Data{image, std::move(source)});
+    return p;
+}
+
+const QImage& Picture::Image() const {
+    static const QImage none;
+    return data_ ? data_->image : none;
+}
+
+Picture LoadPicture(std::string_view path) {
+    QString name = ToQString(path);
+    name.replace('\\', '/');
+    QFileInfo info(name);
+    if (!info.exists() || !info.isFile()) Raise(ErrFileNotFound);
+    QImageReader reader(name);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!reader.canRead() || (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)))
+        Raise(ErrInvalidPicture, "Invalid picture");
+    QImage image = reader.read();
+    if (image.isNull()) Raise(ErrInvalidPicture, "Invalid picture");
+    return Picture::FromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                              std::string(path));
+}
+
+}  // namespace pf

@@ -1,0 +1,500 @@
+// platform/printer.cpp: the printer, its document and its dialogs.
+#include "platform/printer.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <deque>
+
+#include "platform/files.h"
+#include "platform/painter_device.h"
+#include "platform/printer_script.h"
+#include "platform/recording_device.h"
+#include "platform/rt.h"
+#include "platform/script.h"
+#include "platform/script_internal.h"
+#include "platform/text1252.h"
+
+namespace pf {
+
+namespace {
+
+struct Paper {
+    int number;
+    QPageSize::PageSizeId id;
+};
+constexpr Paper kPapers[] = {
+    {vbPRPSLetter, QPageSize::Letter},       {vbPRPSLetterSmall, QPageSize::Letter},
+    {vbPRPSTabloid, QPageSize::Tabloid},     {vbPRPSLedger, QPageSize::Ledger},
+    {vbPRPSLegal, QPageSize::Legal},         {vbPRPSStatement, QPageSize::Statement},
+    {vbPRPSExecutive, QPageSize::Executive}, {vbPRPSA3, QPageSize::A3},
+    {vbPRPSA4, QPageSize::A4},               {vbPRPSA4Small, QPageSize::A4},
+    {vbPRPSA5, QPageSize::A5},               {vbPRPSB4, QPageSize::JisB4},
+    {vbPRPSB5, QPageSize::JisB5},            {vbPRPSFolio, QPageSize::Folio},
+    {vbPRPSQuarto, QPageSize::Quarto},       {vbPRPS10x14, QPageSize::Imperial10x14},
+    {vbPRPS11x17, QPageSize::Tabloid},
+};
+
+const Paper* FindPaper(int number) {
+    for (const Paper& p : kPapers)
+        if (p.number == number) return &p;
+    return nullptr;
+}
+
+int PaperNumber(QPageSize::PageSizeId id) {
+    for (const Paper& p : kPapers)
+        if (p.id == id) return p.number;
+    return vbPRPSUser;
+}
+
+struct Settings {
+    int orientation = vbPRORPortrait;
+    int paper = vbPRPSLetter;
+    int copies = 1;
+    int duplex = vbPRDPSimplex;
+};
+
+struct Geometry {
+    int dpiX = 600, dpiY = 600;
+    int physW = 0, physH = 0, offX = 0, offY = 0, printW = 0, printH = 0;
+};
+
+// The scripted printer's unprintable edges: a sixth of an inch at the sides,
+// a fifth at top and bottom, as a laser printer has.
+Geometry TestGeometry(const Settings& s, int dpi) {
+    Geometry g;
+    g.dpiX = g.dpiY = dpi;
+    const Paper* paper = FindPaper(s.paper);
+    const QSize size = QPageSize(paper ? paper->id : QPageSize::Letter).sizePixels(dpi);
+    int sideX = dpi / 6, sideY = dpi / 5;
+    g.physW = size.width();
+    g.physH = size.height();
+    if (s.orientation == vbPRORLandscape) {
+        std::swap(g.physW, g.physH);
+        std::swap(sideX, sideY);
+    }
+    g.offX = sideX;
+    g.offY = sideY;
+    g.printW = g.physW - 2 * sideX;
+    g.printH = g.physH - 2 * sideY;
+    return g;
+}
+
+Geometry QtGeometry(const QPrinter& printer) {
+    Geometry g;
+    g.dpiX = g.dpiY = printer.resolution();
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    g.physW = paper.width();
+    g.physH = paper.height();
+    g.offX = page.left() - paper.left();
+    g.offY = page.top() - paper.top();
+    g.printW = page.width();
+    g.printH = page.height();
+    return g;
+}
+
+QPrinter::DuplexMode QtDuplex(int duplex) {
+    switch (duplex) {
+    case vbPRDPHorizontal: return QPrinter::DuplexLongSide;
+    case vbPRDPVertical: return QPrinter::DuplexShortSide;
+    default: return QPrinter::DuplexNone;
+    }
+}
+
+int DuplexNumber(QPrinter::DuplexMode mode) {
+    switch (mode) {
+    case QPrinter::DuplexLongSide: return vbPRDPHorizontal;
+    case QPrinter::DuplexShortSide: return vbPRDPVertical;
+    default: return vbPRDPSimplex;
+    }
+}
+
+// The layout a setting asks for; the margins are the printable area's edges.
+void ApplySettings(QPrinter& printer, const Settings& s) {
+    const Paper* paper = FindPaper(s.paper);
+    if (paper) printer.setPageSize(QPageSize(paper->id));
+    printer.setPageOrientation(s.orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+    QPageLayout layout = printer.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    printer.setPageLayout(layout);
+    printer.setCopyCount(s.copies);
+    printer.setDuplex(QtDuplex(s.duplex));
+}
+
+Settings ReadSettings(const QPrinter& printer) {
+    Settings s;
+    s.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape
+                                                                                  : vbPRORPortrait;
+    s.paper = PaperNumber(printer.pageLayout().pageSize().id());
+    s.copies = std::max(1, printer.copyCount());
+    s.duplex = DuplexNumber(printer.duplex());
+    return s;
+}
+
+struct ScriptState {
+    std::vector<script::PrintedDocument> documents;
+    std::string pdfPath;
+    int dpi = 600;
+    std::deque<script::PrintDialogAnswer> answers;
+    std::vector<script::ShownPrintDialog> shown;
+};
+ScriptState& S() {
+    static ScriptState state;
+    return state;
+}
+
+}  // namespace
+
+class PrintDevice final : public PainterDevice {
+public:
+    PrintDevice() : scripted_(script::Active()) {
+        if (!scripted_) OpenSystemPrinter();
+    }
+
+    double TwipsPerPixelX() const override { return 1440.0 / Geo().dpiX; }
+    double TwipsPerPixelY() const override { return 1440.0 / Geo().dpiY; }
+    double WidthTwips() const override { return Geo().printW * TwipsPerPixelX(); }
+    double HeightTwips() const override { return Geo().printH * TwipsPerPixelY(); }
+
+    void Text(const DrawState& s, double x, double y, std::string_view text) override {
+        Touch();
+        if (recorder_) recorder_->Text(s, x, y, text);
+        PainterDevice::Text(s, x, y, text);
+    }
+    void Line(const DrawState& s, double x1, double y1, double x2, double y2) override {
+        Touch();
+        if (recorder_) recorder_->Line(s, x1, y1, x2, y2);
+        PainterDevice::Line(s, x1, y1, x2, y2);
+    }
+    void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
+             int32_t fillColor) override {
+        Touch();
+        if (recorder_) recorder_->Box(s, x1, y1, x2, y2, outline, fill, fillColor);
+        PainterDevice::Box(s, x1, y1, x2, y2, outline, fill, fillColor);
+    }
+    void Circle(const DrawState& s, double x, double y, double radius) override {
+        Touch();
+        if (recorder_) recorder_->Circle(s, x, y, radius);
+        PainterDevice::Circle(s, x, y, radius);
+    }
+    void Point(const DrawState& s, double x, double y, int32_t color) override {
+        Touch();
+        if (recorder_) recorder_->Point(s, x, y, color);
+        PainterDevice::Point(s, x, y, color);
+    }
+    void Image(const DrawState& s, const Picture& picture, double x, double y) override {
+        Touch();
+        if (recorder_) recorder_->Image(s, picture, x, y);
+        PainterDevice::Image(s, picture, x, y);
+    }
+    // Paper cannot be cleared: the page is whatever was drawn.
+    void Clear() override {}
+
+    Geometry Geo() const { return system_ ? QtGeometry(*system_) : TestGeometry(settings_, S().dpi); }
+    const Settings& Get() const { return settings_; }
+
+    void Set(const Settings& s) {
+        settings_ = s;
+        if (system_) ApplySettings(*system_, settings_);
+    }
+
+    std::string Name() const {
+        if (!system_) return "Qwendolrake Test Printer";
+        if (system_->outputFormat() == QPrinter::PdfFormat) return "PDF";
+        return FromUnicode(system_->printerName());
+    }
+
+    void NewPage() {
+        Begin();
+        if (pending_) EmitPage();
+        pending_ = true;
+        ++page_;
+    }
+
+    void EndDoc(bool abort) {
+        if (!open_) return;
+        if (painter_.isActive()) {
+            if (abort) target_->abort();
+            painter_.end();
+        }
+        if (recorder_) {
+            script::PrintedDocument& doc = S().documents.back();
+            doc.pages = std::move(recorder_->Pages());
+            doc.ended = !abort;
+            doc.aborted = abort;
+        }
+        recorder_.reset();
+        pdf_.reset();
+        target_ = nullptr;
+        open_ = pending_ = false;
+        page_ = 1;
+    }
+
+    int Page() const { return page_; }
+
+    // What the script's reader sees: finished documents and the open one.
+    void SyncOpenDocument() const {
+        if (recorder_) S().documents.back().pages = recorder_->Pages();
+    }
+
+    // The scripted printer is always a fresh one.
+    void ResetForScript() {
+        EndDoc(true);
+        system_.reset();
+        scripted_ = true;
+        settings_ = Settings{};
+    }
+
+    bool Scripted() const { return scripted_; }
+    QPrinter* System() const { return system_.get(); }
+    void ReadBack() { settings_ = ReadSettings(*system_); }
+
+protected:
+    QPainter* Begin() override {
+        if (!open_) StartDocument();
+        return painter_.isActive() ? &painter_ : nullptr;
+    }
+    void End() override {}
+    bool RasterOps() const override { return false; }
+
+private:
+    void OpenSystemPrinter() {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            system_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        } else {
+            system_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            system_->setOutputFormat(QPrinter::PdfFormat);
+            system_->setResolution(600);
+            system_->setOutputFileName(ToQString(ProgramFolder() + "Printout.pdf"));
+        }
+        system_->setFullPage(false);
+        settings_ = ReadSettings(*system_);
+        ApplySettings(*system_, settings_);
+    }
+
+    // The scripted printer writes its PDF with the test geometry's edges as margins.
+    void OpenScriptPdf() {
+        pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdf_->setOutputFormat(QPrinter::PdfFormat);
+        pdf_->setResolution(S().dpi);
+        pdf_->setOutputFileName(ToQString(S().pdfPath));
+        pdf_->setFullPage(false);
+        ApplySettings(*pdf_, settings_);
+        const Geometry g = TestGeometry(settings_, S().dpi);
+        const double pt = 72.0 / g.dpiX;
+        QPageLayout layout = pdf_->pageLayout();
+        layout.setMargins(QMarginsF(g.offX * pt, g.offY * pt, (g.physW - g.printW - g.offX) * pt,
+                                    (g.physH - g.printH - g.offY) * pt));
+        pdf_->setPageLayout(layout);
+        target_ = pdf_.get();
+    }
+
+    void StartDocument() {
+        if (!scripted_) {
+            target_ = system_.get();
+        } else {
+            if (!S().pdfPath.empty()) OpenScriptPdf();
+            const double tpp = 1440.0 / S().dpi;
+            const Geometry g = TestGeometry(settings_, S().dpi);
+            recorder_ = std::make_unique<RecordingDevice>(tpp, tpp, g.printW * tpp, g.printH * tpp);
+            S().documents.push_back({{}, false, false, settings_.copies, settings_.orientation});
+        }
+        if (target_) {
+            target_->setCopyCount(settings_.copies);
+            if (!painter_.begin(target_)) {
+                recorder_.reset();
+                if (scripted_) S().documents.pop_back();
+                target_ = nullptr;
+                Raise(ErrPrinter, "Printer error");
+            }
+        }
+        open_ = true;
+        pending_ = false;
+        page_ = 1;
+    }
+
+    void Touch() {
+        Begin();
+        if (pending_) {
+            EmitPage();
+            pending_ = false;
+        }
+    }
+
+    void EmitPage() {
+        if (painter_.isActive()) {
+            target_->setPageOrientation(settings_.orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+            if (!target_->newPage()) Raise(ErrPrinter, "Printer error");
+        }
+        if (recorder_) recorder_->NewPage();
+    }
+
+    bool scripted_;
+    Settings settings_;
+    std::unique_ptr<QPrinter> system_;  // the program's printer outside tests
+    std::unique_ptr<QPrinter> pdf_;     // a scripted document's PDF
+    QPrinter* target_ = nullptr;        // what the open document paints on
+    QPainter painter_;
+    std::unique_ptr<RecordingDevice> recorder_;
+    bool open_ = false;
+    bool pending_ = false;  // NewPage asked; the page starts with the next drawing
+    int page_ = 1;
+};
+
+namespace {
+
+PrintDevice* gDevice = nullptr;  // the printer's, once it exists
+
+void ClearScript() {
+    if (gDevice) gDevice->ResetForScript();
+    S() = ScriptState{};
+}
+
+const bool kRegistered = [] {
+    script::OnReset(&ClearScript);
+    return true;
+}();
+
+void CheckRange(int value, int low, int high) {
+    if (value < low || value > high) Raise(ErrInvalidProperty, "Invalid property value");
+}
+
+bool ScriptedDialog(Printer& printer, bool setup) {
+    script::ShownPrintDialog shown{setup, printer.Orientation(), printer.Copies(), printer.Duplex(), false};
+    if (S().answers.empty()) {
+        S().shown.push_back(shown);
+        script::Unscripted(setup ? "Print Setup dialog" : "Print dialog");
+        return false;
+    }
+    const script::PrintDialogAnswer answer = S().answers.front();
+    S().answers.pop_front();
+    shown.accepted = answer.accept;
+    S().shown.push_back(shown);
+    if (!answer.accept) return false;
+    if (answer.orientation) printer.SetOrientation(answer.orientation);
+    if (answer.copies) printer.SetCopies(answer.copies);
+    if (answer.duplex) printer.SetDuplex(answer.duplex);
+    return true;
+}
+
+}  // namespace
+
+Printer::Printer() : Surface(Kind::Printer, std::make_unique<PrintDevice>()) {
+    gDevice = static_cast<PrintDevice*>(&Device());
+    SetFontFace("Arial");
+    SetFontPoints(10);
+}
+
+Printer::~Printer() = default;
+
+namespace {
+PrintDevice& Dev() { return *gDevice; }
+}  // namespace
+
+std::string Printer::DeviceName() const { return Dev().Name(); }
+int Printer::Orientation() const { return Dev().Get().orientation; }
+int Printer::PaperSize() const { return Dev().Get().paper; }
+int Printer::Copies() const { return Dev().Get().copies; }
+int Printer::Duplex() const { return Dev().Get().duplex; }
+
+void Printer::SetOrientation(int orientation) {
+    CheckRange(orientation, vbPRORPortrait, vbPRORLandscape);
+    Settings s = Dev().Get();
+    s.orientation = orientation;
+    Dev().Set(s);
+}
+
+void Printer::SetPaperSize(int paperSize) {
+    if (!FindPaper(paperSize)) Raise(ErrInvalidProperty, "Invalid property value");
+    Settings s = Dev().Get();
+    s.paper = paperSize;
+    Dev().Set(s);
+}
+
+void Printer::SetCopies(int copies) {
+    CheckRange(copies, 1, 9999);
+    Settings s = Dev().Get();
+    s.copies = copies;
+    Dev().Set(s);
+}
+
+void Printer::SetDuplex(int duplex) {
+    CheckRange(duplex, vbPRDPSimplex, vbPRDPVertical);
+    Settings s = Dev().Get();
+    s.duplex = duplex;
+    Dev().Set(s);
+}
+
+int Printer::DotsPerInchX() const { return Dev().Geo().dpiX; }
+int Printer::DotsPerInchY() const { return Dev().Geo().dpiY; }
+double Printer::PageWidth() const { return Dev().Geo().physW * PixelSizeX(); }
+double Printer::PageHeight() const { return Dev().Geo().physH * PixelSizeY(); }
+int Printer::PhysicalOffsetX() const { return Dev().Geo().offX; }
+int Printer::PhysicalOffsetY() const { return Dev().Geo().offY; }
+int Printer::PrintableWidthPixels() const { return Dev().Geo().printW; }
+int Printer::PrintableHeightPixels() const { return Dev().Geo().printH; }
+int Printer::PhysicalWidthPixels() const { return Dev().Geo().physW; }
+int Printer::PhysicalHeightPixels() const { return Dev().Geo().physH; }
+
+void Printer::NewPage() { Dev().NewPage(); }
+void Printer::EndDoc() { Dev().EndDoc(false); }
+void Printer::KillDoc() { Dev().EndDoc(true); }
+int Printer::Page() const { return Dev().Page(); }
+
+Printer& ThePrinter() {
+    // Never destroyed: a printer outliving the window system is never painted on.
+    static Printer* printer = new Printer();
+    if (script::Active() && !Dev().Scripted()) Dev().ResetForScript();
+    return *printer;
+}
+
+namespace {
+
+bool SystemDialog(bool setup) {
+    QPrinter* system = Dev().System();
+    if (!system) return false;
+    QPrintDialog dialog(system, QApplication::activeWindow());
+    if (setup) {
+        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) Dev().ReadBack();
+    return accepted;
+}
+
+}  // namespace
+
+bool ShowPrintDialog() {
+    Printer& printer = ThePrinter();
+    return script::Active() ? ScriptedDialog(printer, false) : SystemDialog(false);
+}
+
+bool ShowPrintSetupDialog() {
+    Printer& printer = ThePrinter();
+    return script::Active() ? ScriptedDialog(printer, true) : SystemDialog(true);
+}
+
+}  // namespace pf
+
+namespace pf::script {
+
+const std::vector<PrintedDocument>& PrintedDocuments() {
+    if (gDevice) gDevice->SyncOpenDocument();
+    return S().documents;
+}
+
+void PrintToPdf(const std::string& path) { S().pdfPath = path; }
+void SetPrinterResolution(int dotsPerInch) { S().dpi = dotsPerInch; }
+void QueuePrintDialogAnswer(const PrintDialogAnswer& answer) { S().answers.push_back(answer); }
+const std::vector<ShownPrintDialog>& PrintDialogs() { return S().shown; }
+
+}  // namespace pf::script

@@ -1,0 +1,78 @@
+// platform/printer.h: the program's printer, always present: the system's
+// default printer when there is one, else a PDF file in the program folder.
+// It is a Surface in twips whose origin is the top-left of the printable area.
+#pragma once
+#include <string>
+
+#include "platform/Surface.h"
+
+namespace pf {
+
+enum PrinterOrientation : int { vbPRORPortrait = 1, vbPRORLandscape = 2 };
+// The paper sizes of the original numbering; 256 is a size of the printer's own.
+enum PrinterPaperSize : int {
+    vbPRPSLetter = 1, vbPRPSLetterSmall = 2, vbPRPSTabloid = 3, vbPRPSLedger = 4, vbPRPSLegal = 5,
+    vbPRPSStatement = 6, vbPRPSExecutive = 7, vbPRPSA3 = 8, vbPRPSA4 = 9, vbPRPSA4Small = 10,
+    vbPRPSA5 = 11, vbPRPSB4 = 12, vbPRPSB5 = 13, vbPRPSFolio = 14, vbPRPSQuarto = 15,
+    vbPRPS10x14 = 16, vbPRPS11x17 = 17, vbPRPSUser = 256,
+};
+enum PrinterDuplex : int { vbPRDPSimplex = 1, vbPRDPHorizontal = 2, vbPRDPVertical = 3 };
+
+// Error of a printer that cannot start or take a page.
+constexpr int ErrPrinter = 482;
+// A property set to a value it cannot take.
+constexpr int ErrInvalidProperty = 380;
+
+class Printer final : public Surface {
+public:
+    ~Printer() override;
+
+    std::string DeviceName() const;
+    // 1 portrait, 2 landscape; other values raise error 380. A change made
+    // while printing takes effect on the next page.
+    int Orientation() const;
+    void SetOrientation(int orientation);
+    int PaperSize() const;
+    void SetPaperSize(int paperSize);
+    int Copies() const;
+    void SetCopies(int copies);
+    int Duplex() const;
+    void SetDuplex(int duplex);
+
+    int DotsPerInchX() const;
+    int DotsPerInchY() const;
+    // The sheet as currently oriented, twips.
+    double PageWidth() const;
+    double PageHeight() const;
+    // The device's own measurements, in device pixels.
+    int PhysicalOffsetX() const;
+    int PhysicalOffsetY() const;
+    int PrintableWidthPixels() const;
+    int PrintableHeightPixels() const;
+    int PhysicalWidthPixels() const;
+    int PhysicalHeightPixels() const;
+
+    // The document starts with the first drawing. NewPage ends the page; a
+    // page ended just before EndDoc leaves no blank page behind.
+    void NewPage();
+    void EndDoc();
+    // Ends the document at once; what was not yet sent is dropped.
+    void KillDoc();
+    // The number of the page being drawn, from 1.
+    int Page() const;
+
+private:
+    Printer();
+    friend Printer& ThePrinter();
+};
+
+// The one printer of the program.
+Printer& ThePrinter();
+
+// The system's print and print-setup dialogs for the printer. Returns true
+// when the user accepted; the chosen printer, orientation, copies and duplex
+// are then the printer's. Cancel leaves the printer as it was.
+bool ShowPrintDialog();
+bool ShowPrintSetupDialog();
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+// platform/printer_script.h: the printer as a test sees it. While scripting
+// is on, the printer is a 600 dpi letter printer that records every page
+// (platform/recording_surface.h gives the line format) and, when asked, also
+// writes the pages to a PDF file; no system printer is ever touched.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pf::script {
+
+struct PrintedDocument {
+    std::vector<std::vector<std::string>> pages;
+    bool ended = false;    // EndDoc reached
+    bool aborted = false;  // KillDoc
+    int copies = 1;
+    int orientation = 1;
+};
+// Documents printed since the script was reset, the one being printed last.
+const std::vector<PrintedDocument>& PrintedDocuments();
+
+// Pages also go to this PDF file from the next document on (empty: none).
+void PrintToPdf(const std::string& path);
+// The test printer's resolution (600 unless set).
+void SetPrinterResolution(int dotsPerInch);
+
+// An answer to the print or print-setup dialog; 0 keeps a setting as it was.
+struct PrintDialogAnswer {
+    bool accept = true;
+    int orientation = 0;
+    int copies = 0;
+    int duplex = 0;
+};
+void QueuePrintDialogAnswer(const PrintDialogAnswer& answer);
+
+// What a print dialog showed: the printer's settings as it opened.
+struct ShownPrintDialog {
+    bool setup = false;  // the print-setup dialog
+    int orientation = 1;
+    int copies = 1;
+    int duplex = 1;
+    bool accepted = false;
+};
+const std::vector<ShownPrintDialog>& PrintDialogs();
+
+}  // namespace pf::script

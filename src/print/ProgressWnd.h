@@ -1,0 +1,26 @@
+// print/ProgressWnd.h: the small modeless window that shows how far a long
+// job has come, with the button that cancels a print job.
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class ProgressWnd : public pf::Form {
+public:
+    ProgressWnd();
+
+    pf::Label ProgressTxt{this, "ProgressTxt"};
+    pf::ProgressBar ProgressBar{this, "ProgressBar"};
+    pf::CommandButton CancelPrintingBtn{this, "CancelPrintingBtn"};
+
+private:
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void CancelPrintingBtn_Click();
+};
+
+// The one progress window, made when first asked for.
+ProgressWnd& TheProgressWnd();
+// Whether the window exists and is loaded; asking does not load it.
+bool ProgressWndLoaded();
+// Hides and unloads the window when it exists; it is made anew next time.
+void UnloadProgressWnd();
