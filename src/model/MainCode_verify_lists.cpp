@@ -2,6 +2,8 @@
 // after a show has been read.
 #include "core/ErrorTrap.h"
 #include "model/phrase_lists.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -48,6 +50,7 @@ void VerifyLists() {
     }
     trap(4, [&] {
         if (!repaired) return;
+        pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox("One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
                    "but you should use List Maintenance\r\nto check the order of all the lists.",
                    pf::vbOKOnly + pf::vbExclamation);

@@ -2,7 +2,7 @@
 #include "model/print_limits.h"
 
 #include "core/ErrorTrap.h"
-#include "model/QW1_values_text.h"
+#include "model/QW1_convert.h"
 #include "model/phrase_lists.h"
 #include "model/tables.h"
 

@@ -11,6 +11,8 @@
 #include "model/QW2_text.h"
 #include "model/phrase_lists.h"
 #include "model/ucase.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -110,6 +112,7 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
     if (name.empty() || name == ".") return result;
     trap(4, [&] {
         if (name.size() <= std::size_t(PhraseWidth)) return;
+        pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox("Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.",
                    pf::vbOKOnly);
         // Trimmed again: the phrase is stored and compared without trailing blanks.
@@ -156,6 +159,7 @@ void Asortex(int16_t list, int16_t honourKeep) {
     ErrorTrap trap("Asortex", "QW1");
     bool alphabetical = false;
     bool sorted = false;
+    trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     trap(2, [&] {
         alphabetical = honourKeep == 0 || (list >= 0 && list < 15 && ((KeepAlphabetized >> list) & 1) != 0);
     });
@@ -176,6 +180,7 @@ void Asortex(int16_t list, int16_t honourKeep) {
     trap(5, [&] {
         if (sorted) QW2::HardToSorted(list);
         ListNeedsSort(list) = 0;
+        pf::SetScreenMousePointer(pf::vbDefault);
     });
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/ErrorTrap.h"
-#include "model/QW1_values_text.h"
+#include "model/QW1_convert.h"
 #include "model/QW1_units.h"
 #include "model/phrase_lists.h"
 #include "model/progress.h"

@@ -51,6 +51,13 @@ bool StartsLikeNumber(std::string_view text, bool isSigned) {
     return isSigned && (c == '+' || c == '-' || c == '.');
 }
 
+// A text that does not look like a number is refused with one warning.
+bool Refused(std::string_view text, int field, bool looksLikeNumber) {
+    if (looksLikeNumber) return false;
+    QW2::BadNum(field, text);
+    return true;
+}
+
 int16_t WholeNumber(const std::string& text) {
     const double number = pf::Val(text);
     if (!WholeWithin(number, -32766, 32767)) return InvalidValue;
@@ -58,43 +65,29 @@ int16_t WholeNumber(const std::string& text) {
 }
 
 int16_t CheckedWholeNumber(const std::string& text, int field) {
-    if (!StartsLikeNumber(text, true)) {
-        QW2::BadNum(field, text);
-        return InvalidValue;
-    }
+    if (Refused(text, field, StartsLikeNumber(text, true))) return InvalidValue;
     return WholeNumber(text);
 }
 
 int16_t Suffixed(const std::string& text, int field) {
     std::string_view body = text;
     if (!body.empty() && body.front() == '(') body.remove_prefix(1);
-    if (!StartsLikeNumber(body, false) || !HasDigit(text)) {
-        QW2::BadNum(field, text);
-        return InvalidValue;
-    }
+    if (Refused(text, field, StartsLikeNumber(body, false) && HasDigit(text))) return InvalidValue;
     const int16_t value = QW2::ParseDimNumber(text);
-    if (value < 0 || value > MaxSuffixed) {
-        QW2::BadNum(field, text);
-        return InvalidValue;
-    }
+    if (Refused(text, field, value >= 0 && value <= MaxSuffixed)) return InvalidValue;
     return value;
 }
 
 int16_t Watts(const std::string& typed, int field) {
-    if (!StartsLikeNumber(typed, false) || !HasDigit(typed)) {
-        QW2::BadNum(field, typed);
-        return InvalidValue;
-    }
+    // Watts are never negative, and text without a digit is no number at all.
+    if (Refused(typed, field, StartsLikeNumber(typed, false) && HasDigit(typed))) return InvalidValue;
     const std::string text = UCase(typed);
     const double number = pf::Val(text);
     const bool kilo = text.find('K') != std::string::npos;
     const double scale = kilo ? 1000 : 1;
     // The range test uses the number made whole: "32.5K" passes as 32K.
-    if (!WholeWithin(number, -32768, 32767) || pf::CInt(number) * scale < 0 ||
-        pf::CInt(number) * scale > 32000) {
-        QW2::BadNum(field, typed);
-        return InvalidValue;
-    }
+    const double whole = std::nearbyint(number) * scale;
+    if (Refused(typed, field, whole >= 0 && whole <= 32000)) return InvalidValue;
     return pf::ToInt16(int64_t(pf::Int(number * scale)));
 }
 
@@ -111,10 +104,7 @@ int16_t MarkBits(std::string text) {
 }
 
 int16_t Tenths(const std::string& text, int field) {
-    if (!StartsLikeNumber(text, true)) {
-        QW2::BadNum(field, text);
-        return InvalidValue;
-    }
+    if (Refused(text, field, StartsLikeNumber(text, true))) return InvalidValue;
     const float number = pf::CSng(pf::Val(text));
     if (!WholeWithin(number, -3200, 3200)) {
         QW2::BadNum(field, text);
@@ -125,10 +115,7 @@ int16_t Tenths(const std::string& text, int field) {
 }
 
 int16_t Hundredths(const std::string& text, int field) {
-    if (!StartsLikeNumber(text, true)) {
-        QW2::BadNum(field, text);
-        return InvalidValue;
-    }
+    if (Refused(text, field, StartsLikeNumber(text, true))) return InvalidValue;
     const float number = pf::CSng(pf::Val(text));
     if (!WholeWithin(number, -320, 320)) {
         QW2::BadNum(field, text);
@@ -144,7 +131,7 @@ int16_t UnitCodeOf(const std::string& text) {
     UnitLetter = 0;
     if (text.empty()) {
         UnitCode = 0;
-        UnitText = "0";
+        UnitText.assign(1, '0');
     } else {
         UnitText = text;
         UnitCode = -1;

@@ -79,7 +79,7 @@ void ParseUnitText() {
             QW2::BadNum(UnitCategory, UnitText);
         } else {
             UnitNumber = int16_t(number);
-            const auto last = static_cast<unsigned char>(UnitText.back());
+            const auto last = UnitText.empty() ? 0 : static_cast<unsigned char>(UnitText.back());
             if (last > '9') UnitLetter = int16_t(last - 64);
         }
     }

@@ -4,6 +4,8 @@
 #include "model/QW1_units.h"
 #include "model/mark_symbols.h"
 #include "model/tables.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 
 int16_t ImportRunning = 0;
@@ -28,6 +30,7 @@ void BadNum(int category, std::string_view text) {
         name.resize(std::size_t(CategoryNameWidth[LongName]), ' ');
     });
     trap(2, [&] {
+        pf::SetScreenMousePointer(pf::vbDefault);
         const std::string prompt =
             "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
         if (ImportRunning == -1) {

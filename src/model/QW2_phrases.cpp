@@ -3,6 +3,8 @@
 #include "model/QW2_text.h"
 #include "model/phrase_lists.h"
 #include "model/tables.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 
 namespace QW2 {
@@ -10,6 +12,7 @@ namespace QW2 {
 void NamesFull(int16_t list) {
     ErrorTrap trap("NamesFull", "QW2");
     trap(1, [&] {
+        pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox("Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + 11, LongName)),
                    pf::vbOKOnly + pf::vbCritical);
     });

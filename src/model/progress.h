@@ -18,6 +18,8 @@ constexpr int16_t WatchFirstFrame = 509;
 constexpr int16_t WatchLastFrame = 515;
 
 void ResetProgress();
+// The clock's time of day in seconds since midnight, rounded to a whole second.
+int32_t WholeSecondOfDay();
 
 namespace QW1 {
 // After each step of a counted job; done > total closes the progress window.

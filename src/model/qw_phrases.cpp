@@ -7,6 +7,8 @@
 #include "model/Undo.h"
 #include "model/phrase_lists.h"
 #include "model/tables.h"
+#include "platform/form.h"
+#include "platform/input.h"
 
 namespace qw {
 
@@ -23,8 +25,14 @@ void Unused(int16_t list, int16_t mode) {
     ErrorTrap trap("Unused", "qw");
     bool empty = false;
     trap(1, [&] { empty = gEX(list) <= 0; });
-    if (empty) return;
-    trap(2, [] { UndoKind = 0; });
+    if (empty) {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        return;
+    }
+    trap(2, [] {
+        pf::SetScreenMousePointer(pf::vbHourglass);
+        UndoKind = 0;
+    });
     trap(3, [&] {
         const int field = list + 11;
         std::vector<bool> used(MaxPhrases + 1, false);
@@ -60,6 +68,7 @@ void Unused(int16_t list, int16_t mode) {
     trap(5, [&] {
         QW2::HardToSorted(list);
         DataChanged = -1;
+        pf::SetScreenMousePointer(pf::vbDefault);
     });
 }
 

@@ -5,15 +5,22 @@
 
 #include "app/settings.h"
 #include "core/frmError.h"
+#include "counting/counting_state.h"
 #include "draw/output.h"
 #include "files/File4_save.h"
 #include "model/QW2_doc_slots.h"
 #include "model/QW2_selection.h"
 #include "model/QW2_special_queue.h"
 #include "model/Undo.h"
+#include "model/row_lists.h"
+#include "prefs/sorting_state.h"
+#include "print/page_area.h"
 #include "worksheet/display_state.h"
 
-#include "model/row_lists.h"
+#include "app/data_changed.h"
+#include "model/QW1_convert.h"
+#include "model/dimmer_storage.h"
+#include "model/phrase_lists.h"
 
 int16_t gTN = 0;
 pf::Arr2<int16_t, 0, MaxItems, 0, 21> ItemTable;
@@ -134,8 +141,15 @@ void ResetShowTables() {
     ResetSettings();
     ResetOutput();
     ResetDisplayState();
+    ResetPageArea();
+    ResetCountingState();
+    ResetSortingState();
     LastError = {};
     SaveInProgress = 0;
     ShiftDown = AltDown = CtrlDown = 0;
     ResetWorkTables();
+    ResetPhraseLists();
+    ResetDimmerStorage();
+    ResetCodecState();
+    ResetDataChanged();
 }

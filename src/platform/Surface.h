@@ -31,7 +31,8 @@ constexpr int DrawModeInvert = 6;
 constexpr int DrawModeXorPen = 7;
 
 constexpr int PenSolid = 0;
-constexpr int PenDotted = 1;
+constexpr int PenDashed = 1;
+constexpr int PenDotted = 2;
 constexpr int FillSolid = 0;
 constexpr int FillTransparent = 1;
 

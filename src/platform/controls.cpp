@@ -244,8 +244,8 @@ void ControlImpl::RunProgramPaint() {
 void ControlImpl::CreateWidget() {
     QWidget* parent = ParentWidget();
     QString text = LabelText(caption, useMnemonic);
-    std::string keepText;
-    if (kind == ControlKind::TextBox && widget) keepText = self->Text();
+    const std::string keepText = std::move(pendingText);
+    pendingText.clear();
     delete widget.data();
     QWidget* w = nullptr;
     switch (kind) {
@@ -657,11 +657,10 @@ void TextBox::SetText(std::string_view text) {
 
 void TextBox::SetMultiLine(bool on) {
     if (Impl().multiLine == on) return;
-    const std::string text = Text();
+    Impl().pendingText = Text();
     Impl().quiet = true;
     Impl().multiLine = on;
     Impl().CreateWidget();
-    SetText(text);
     Impl().quiet = false;
     Impl().OwnerForm().RebuildTabOrder();
 }
@@ -671,6 +670,7 @@ bool TextBox::MultiLine() const { return Impl().multiLine; }
 void TextBox::SetScrollBars(int bars) {
     Impl().scrollBars = bars;
     if (Impl().multiLine) {
+        Impl().pendingText = Text();
         Impl().quiet = true;
         Impl().CreateWidget();
         Impl().quiet = false;

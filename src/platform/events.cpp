@@ -99,7 +99,8 @@ bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
 
     int keyCode = code;
     if (f.keyPreview || !control) FormEvents::KeyDown(*f.self, keyCode, shift);
-    if (keyCode && control && control->KeyDown) control->KeyDown(keyCode, shift);
+    // Tab moves the focus; only the window's preview sees it.
+    if (keyCode && control && control->KeyDown && code != vbKeyTab) control->KeyDown(keyCode, shift);
 
     const int ascii = CharCode(e, code);
     if (ascii == 0) {

@@ -298,18 +298,17 @@ void MkDir(std::string_view path) {
 
 void RenameFile(std::string_view from, std::string_view to) {
     std::string source = Checked(from);
-    // The new name as given, even where only its letter case is new.
-    std::string target = Checked(to);
-    std::size_t cut = to.find_last_of("\\/");
-    if (cut != std::string_view::npos && cut + 1 < to.size())
-        target = ParentOf(target) + "/" + Cp1252ToUtf8(to.substr(cut + 1));
-    else if (cut == std::string_view::npos)
-        target = Cp1252ToUtf8(to);
+    std::string existing = Checked(to);
     struct stat src = StatOrRaise(source);
     struct stat dst;
     // Never over an existing file, except the same file spelled in another case.
-    if (::stat(target.c_str(), &dst) == 0 && !(dst.st_ino == src.st_ino && dst.st_dev == src.st_dev))
+    if (::stat(existing.c_str(), &dst) == 0 && !(dst.st_ino == src.st_ino && dst.st_dev == src.st_dev))
         Raise(58);  // file already exists
+    // The new name as given, even where only its letter case is new.
+    std::string target = existing;
+    std::size_t cut = to.find_last_of("\\/");
+    if (cut == std::string_view::npos) target = Cp1252ToUtf8(to);
+    else if (cut + 1 < to.size()) target = ParentOf(existing) + "/" + Cp1252ToUtf8(to.substr(cut + 1));
     if (!IsDir(ParentOf(target))) Raise(ErrPathNotFound);
     if (::rename(source.c_str(), target.c_str()) != 0) RaiseFor(errno, target);
 }

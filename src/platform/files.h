@@ -45,8 +45,11 @@ void SetReadOnly(std::string_view path, bool readOnly);
 // Whole-file read and raw write.
 std::string ReadAll(std::string_view path);
 // Writes to a temporary file beside the target and renames it over the
-// target only when complete: a failure leaves the old file as it was.
+// target only when complete (flushed to disk): a failure leaves the old file
+// byte for byte and no temporary file. The file keeps its mode; a read-only
+// target is refused (70), a link is written through.
 void SafeWrite(std::string_view path, std::string_view bytes);
+// Adds to the end of a file (the error log), making it when missing.
 void AppendToFile(std::string_view path, std::string_view bytes);
 
 // Reads a text file line by line: a line ends at CR, CR LF or LF; the last
@@ -62,7 +65,9 @@ public:
     std::string ReadLine();
     // Next line as a number (Val of the line).
     double ReadNumber();
-    // Next value separated by blanks, commas or line ends; a quoted value keeps its commas.
+    // Next value separated by blanks, commas or line ends; a quoted value keeps
+    // its commas and blanks; "1,,2" holds an empty value between; error 62 when
+    // only separators are left.
     std::string ReadValue();
     // The line (from 1) of the last line or value read; 0 before any.
     int LineNumber() const { return line_; }
@@ -97,9 +102,10 @@ private:
     std::string bytes_;
 };
 
-// Another copy of the program already holds the lock in the program folder.
+// Another copy of the program already holds the lock in the program folder;
+// otherwise this process takes it and holds it while it runs.
 bool AnotherCopyRunning();
-// The command line after the program name, as one text.
+// The command line after the program name, as one Windows-1252 text.
 const std::string& CommandLine();
 void SetCommandLine(int argc, char** argv);
 

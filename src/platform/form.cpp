@@ -26,7 +26,7 @@ namespace pf {
 
 namespace {
 
-std::vector<Form*>& Loaded() {
+std::vector<Form*>& LoadedList() {
     static std::vector<Form*> forms;
     return forms;
 }
@@ -123,8 +123,9 @@ void FormImpl::LayoutChildren() {
 
 void FormImpl::ApplyGeometry() {
     applyingGeometry = true;
-    const int w = InsideWidthPx();
-    const int h = InsideHeightPx() + MenuY();
+    const QRect g = ModelGeometry();
+    const int w = g.width();
+    const int h = g.height();
     const bool fixed = border != BorderStyle::Sizable && border != BorderStyle::SizableToolWindow;
     if (fixed) {
         window->setFixedSize(w, h);
@@ -133,16 +134,23 @@ void FormImpl::ApplyGeometry() {
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     if (!(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        window->setGeometry(PxX(leftTw) + FrameX(), PxY(topTw) + FrameX() + CaptionY(), w, h);
+        window->setGeometry(g);
     }
     LayoutChildren();
     applyingGeometry = false;
     FireResizeIfChanged(false);
 }
 
+QRect FormImpl::ModelGeometry() const {
+    return QRect(PxX(leftTw) + FrameX(), PxY(topTw) + FrameX() + CaptionY(), InsideWidthPx(),
+                 InsideHeightPx() + MenuY());
+}
+
 void FormImpl::TakeGeometryFromWindow() {
     if (applyingGeometry) return;
     const QRect g = window->geometry();
+    // The program's own twips stay while the window is where they put it.
+    if (g == ModelGeometry()) return;
     const int tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
     leftTw = (g.x() - FrameX()) * tx;
     topTw = (g.y() - FrameX() - CaptionY()) * ty;
@@ -258,7 +266,7 @@ bool FormImpl::DoUnload(int mode) {
     window->hide();
     window->closingFromCode = false;
     if (modalLoop) modalLoop->quit();
-    auto& forms = Loaded();
+    auto& forms = LoadedList();
     forms.erase(std::remove(forms.begin(), forms.end(), self), forms.end());
     if (gLastActive == self) gLastActive = nullptr;
     return true;
@@ -370,7 +378,7 @@ Form::Form(std::string_view name) : d_(std::make_unique<FormImpl>()) {
 }
 
 Form::~Form() {
-    auto& forms = Loaded();
+    auto& forms = LoadedList();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (gLastActive == this) gLastActive = nullptr;
     if (d_->modalLoop) d_->modalLoop->quit();
@@ -522,7 +530,7 @@ void Form::Load() {
     if (d_->loaded || d_->loading) return;
     d_->loading = true;
     d_->loaded = true;
-    Loaded().push_back(this);
+    LoadedList().push_back(this);
     d_->FreezeControlFonts();
     d_->RebuildTabOrder();
     try {
@@ -550,17 +558,18 @@ void Form::Show(int modal) {
         d_->needsPaint = true;
         d_->FireResizeIfChanged(true);
     }
-    d_->window->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) d_->window->raise();
     d_->window->activateWindow();
     if (script::Active()) QApplication::setActiveWindow(d_->window);
     if (modal != vbModal) return;
 
     if (script::Active()) {
-        if (!script::RunModalAction(*this)) script::Unscripted("modal window: " + d_->name);
-        if (d_->window->isVisible()) {
-            if (d_->loaded) script::Unscripted("modal window left open: " + d_->name);
-            Hide();
+        if (!script::RunModalAction(*this)) {
+            script::Unscripted("modal window: " + d_->name);
+        } else if (d_->window->isVisible()) {
+            script::Unscripted("modal window left open: " + d_->name);
         }
+        Hide();
     } else {
         QEventLoop loop;
         d_->modalLoop = &loop;
@@ -668,6 +677,6 @@ std::string ActiveControlName() {
     return c ? c->Name() : std::string();
 }
 
-std::vector<Form*> LoadedForms() { return Loaded(); }
+std::vector<Form*> LoadedForms() { return LoadedList(); }
 
 }  // namespace pf

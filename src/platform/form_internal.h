@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
+#include "platform/window_surface.h"
 
 class QAction;
 class QEventLoop;
@@ -21,7 +22,6 @@ class QMenuBar;
 
 namespace pf {
 
-class WindowSurface;
 
 // The program's handlers, raised by the platform.
 struct FormEvents {
@@ -96,6 +96,7 @@ struct FormImpl {
     int InsideWidthPx() const;
     int InsideHeightPx() const;
 
+    QRect ModelGeometry() const;
     void ApplyGeometry();
     void ApplyFlags();
     void ApplyCursor();
@@ -177,6 +178,7 @@ struct ControlImpl {
     int lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0, lineWidth = 1, lineStyle = 1;
     int32_t lineColor = 0;
     bool multiLine = false;
+    std::string pendingText;  // a text box's text while its widget is rebuilt
     int scrollBars = 0;
     bool locked = false;
     int maxLength = 0;

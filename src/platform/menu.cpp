@@ -171,12 +171,13 @@ Menu* FindItem(Menu& menu, const std::string& item, int index) {
 
 }  // namespace
 
-void ChoosePopupItem(Menu& menu, const std::string& item, int index) {
+bool ChoosePopupItem(Menu& menu, const std::string& item, int index) {
     if (menu.Click) menu.Click();
-    if (item.empty()) return;
+    if (item.empty()) return true;
     Menu* chosen = FindItem(menu, item, index);
-    if (!chosen || !chosen->Enabled() || !chosen->Visible() || chosen->Caption() == "-") return;
-    if (chosen->Click) chosen->Click();
+    if (!chosen) return false;
+    if (chosen->Enabled() && chosen->Visible() && chosen->Caption() != "-" && chosen->Click) chosen->Click();
+    return true;
 }
 
 }  // namespace pf

@@ -9,6 +9,7 @@ class Menu;
 // What choosing an item of a dropped-down menu does: the menu's Click (it is
 // about to drop down), then the named item's Click when it is enabled and
 // visible, looked for in the menu and its submenus. "" chooses nothing.
-void ChoosePopupItem(Menu& menu, const std::string& item, int index);
+// False when the menu has no such item.
+bool ChoosePopupItem(Menu& menu, const std::string& item, int index);
 
 }  // namespace pf

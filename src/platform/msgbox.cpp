@@ -84,7 +84,7 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title,
                         std::string_view defaultText) {
     InputBoxAnswer answer;
     if (script::Active()) {
-        script::ShownMessage shown{std::string(prompt), std::string(title), -1, 0};
+        script::ShownMessage shown{std::string(prompt), std::string(title), -1, 0, std::string(defaultText)};
         if (!script::TakeInputBoxAnswer(answer.text, answer.cancelled)) {
             script::Unscripted("input box: " + shown.prompt);
             answer.cancelled = true;

@@ -444,9 +444,20 @@ int Printer::PrintableHeightPixels() const { return Dev().Geo().printH; }
 int Printer::PhysicalWidthPixels() const { return Dev().Geo().physW; }
 int Printer::PhysicalHeightPixels() const { return Dev().Geo().physH; }
 
-void Printer::NewPage() { Dev().NewPage(); }
-void Printer::EndDoc() { Dev().EndDoc(false); }
-void Printer::KillDoc() { Dev().EndDoc(true); }
+// The next page starts at its top-left corner.
+void Printer::NewPage() {
+    Dev().NewPage();
+    SetTextPosition(0, 0);
+}
+void Printer::EndDoc() {
+    Dev().EndDoc(false);
+    SetTextPosition(0, 0);
+}
+
+void Printer::KillDoc() {
+    Dev().EndDoc(true);
+    SetTextPosition(0, 0);
+}
 int Printer::Page() const { return Dev().Page(); }
 
 Printer& ThePrinter() {

@@ -47,7 +47,9 @@ std::string ErrorDescription(int32_t number);
 int32_t ErrorNumberOf(const std::exception& e);
 
 // The longest leading decimal number after blanks, tabs and line feeds are
-// dropped anywhere; "&H" hex and "&O" octal; 0 when the text begins with none.
+// dropped anywhere (sign, digits, one point, exponent E or D); "&H" hex and
+// "&O" octal, a value within 16 or 32 bits read as signed ("&HFFFF" is -1);
+// 0 when the text begins with none; error 6 beyond the double range.
 double Val(std::string_view text);
 
 // Whole numbers: half to even, error 6 outside the target's range.

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/form.h"
+#include "platform/menu.h"
 #include "platform/menu_internal.h"
 #include "platform/script_internal.h"
 
@@ -15,6 +16,10 @@ struct State {
     std::deque<int> msgBoxAnswers;
     std::deque<std::pair<std::string, bool>> inputAnswers;
     std::vector<ShownMessage> messages;
+    std::deque<DialogAnswer> dialogAnswers;
+    std::vector<DialogAsked> dialogs;
+    std::vector<std::string> sounds;
+    std::vector<int> helpTopics;
     std::deque<std::function<void(Form&)>> modalActions;
     std::vector<std::string> modalWindows;
     std::deque<std::pair<std::string, int>> popupChoices;
@@ -68,6 +73,22 @@ bool TakeInputBoxAnswer(std::string& text, bool& cancelled) {
     return true;
 }
 
+void QueueDialogAnswer(const DialogAnswer& answer) { S().dialogAnswers.push_back(answer); }
+const std::vector<DialogAsked>& Dialogs() { return S().dialogs; }
+const std::vector<std::string>& Sounds() { return S().sounds; }
+const std::vector<int>& HelpTopics() { return S().helpTopics; }
+
+bool TakeDialogAnswer(DialogAnswer& answer) {
+    if (S().dialogAnswers.empty()) return false;
+    answer = S().dialogAnswers.front();
+    S().dialogAnswers.pop_front();
+    return true;
+}
+
+void RecordDialog(const DialogAsked& asked) { S().dialogs.push_back(asked); }
+void RecordSound(const std::string& sound) { S().sounds.push_back(sound); }
+void RecordHelpTopic(int topic) { S().helpTopics.push_back(topic); }
+
 void QueueModal(std::function<void(Form&)> action) { S().modalActions.push_back(std::move(action)); }
 const std::vector<std::string>& ModalWindows() { return S().modalWindows; }
 
@@ -88,7 +109,7 @@ bool RunPopupAction(Menu& menu) {
     if (S().popupChoices.empty()) return false;
     const auto [item, index] = S().popupChoices.front();
     S().popupChoices.pop_front();
-    ChoosePopupItem(menu, item, index);
+    if (!ChoosePopupItem(menu, item, index)) Unscripted("pop-up menu " + menu.Name() + " has no item " + item);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+
 namespace pf {
 class Form;
 }
@@ -15,8 +17,9 @@ namespace pf::script {
 struct ShownMessage {
     std::string prompt;  // CR LF between lines, as the program wrote it
     std::string title;
-    int style = 0;       // buttons + icon + default button
+    int style = 0;       // buttons + icon + default button; -1 for an input box
     int answer = 0;
+    std::string defaultText;  // an input box's default answer
 };
 
 // Turns scripting on and clears queued answers, shown messages and recordings.
@@ -30,6 +33,16 @@ void QueueMsgBoxAnswer(int answer);
 // An input box answer; cancelled when cancel is true.
 void QueueInputBoxAnswer(const std::string& text, bool cancel = false);
 const std::vector<ShownMessage>& Messages();
+
+// The answer to the next common dialog (open, save, font, colour).
+void QueueDialogAnswer(const DialogAnswer& answer);
+// The dialogs asked, with every setting they were shown with.
+const std::vector<DialogAsked>& Dialogs();
+
+// The sounds played (WAV paths, "beep" for the beep) and the help topics
+// opened, in order; nothing is heard or shown while scripting is on.
+const std::vector<std::string>& Sounds();
+const std::vector<int>& HelpTopics();
 
 // A modal window's user: called with the window once it is shown modally; it
 // clicks, types and closes as the user would (pf::user actions). Show returns

@@ -13,6 +13,10 @@ namespace pf::script {
 bool TakeMsgBoxAnswer(int& answer);
 bool TakeInputBoxAnswer(std::string& text, bool& cancelled);
 void RecordMessage(const ShownMessage& message);
+bool TakeDialogAnswer(DialogAnswer& answer);
+void RecordDialog(const DialogAsked& asked);
+void RecordSound(const std::string& sound);
+void RecordHelpTopic(int topic);
 // Runs the queued modal action for the window; false when none was queued.
 bool RunModalAction(Form& form);
 // Chooses the queued item of a pop-up menu; false when none was queued.

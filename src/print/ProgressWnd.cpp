@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "core/Misc_common.h"
 #include "draw/report_state.h"
+#include "print/page_area.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ ProgressWnd::ProgressWnd() : Form("ProgressWnd") {
 void ProgressWnd::Form_Load() {
     WindowOpen(ProgressWindowNumber) = -1;
     Misc::CenterForm(*this);
+    CancelPrintingBtn.SetVisible(gPrintItOut == -1);
 }
+
+// Only pages going to the printer can be cancelled from here.
+void ProgressWnd::Form_Paint() { CancelPrintingBtn.SetVisible(gPrintItOut == -1); }
 
 void ProgressWnd::Form_Unload(int& cancel) {
     (void)cancel;

@@ -14,6 +14,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_Paint() override;
     void Form_Unload(int& cancel) override;
     void CancelPrintingBtn_Click();
 };

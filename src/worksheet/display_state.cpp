@@ -13,6 +13,7 @@ int16_t gChosenHIX = 0;
 int16_t gChosenHIX2 = 0;
 int16_t ChosenIsRange = 0;
 int16_t ChosenIsGroup = 0;
+int16_t gProgressType = 0;
 
 void ResetDisplayState() {
     DisplayWndForm = nullptr;
@@ -27,4 +28,5 @@ void ResetDisplayState() {
     gChosenHIX2 = 0;
     ChosenIsRange = 0;
     ChosenIsGroup = 0;
+    gProgressType = 0;
 }

@@ -21,6 +21,8 @@ extern int16_t gChosenHIX;  // the value the View chose, or a range's low end
 extern int16_t gChosenHIX2; // a range's high end
 extern int16_t ChosenIsRange;
 extern int16_t ChosenIsGroup;
+// The long job or dialog operation under way, 0 when none (the save reminder waits for 0).
+extern int16_t gProgressType;
 
 // Start values: worksheet mode, View All.
 void ResetDisplayState();

@@ -52,15 +52,17 @@ mode_t ModeOf(const std::string& path) {
 // Root writes through permission bits, so a folder's bits cannot stop it.
 bool PermissionsBindUs() { return ::geteuid() != 0; }
 
-class Files : public ShowTables {
+class FileRules : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
         std::filesystem::create_directory(Folder() + "Settings");
         WriteRaw(Folder() + "Settings/QW3 Settings", "settings\r\n");
     }
-    // Files the safe writer left behind.
-    std::vector<std::string> Leftovers(const std::string& folder) { return pf::ListFolder(folder, ".qw-write*"); }
+    // The settings folder holds its one file and nothing the writer left behind.
+    bool OnlyTheSettingsFile() {
+        return pf::ListFolder(Folder() + "Settings", "*") == std::vector<std::string>{"QW3 Settings"};
+    }
 };
 
 struct PathCase {
@@ -68,7 +70,7 @@ struct PathCase {
     const char* asked;  // under the program folder
     const char* found;  // as on disk, under the program folder
 };
-class CaseResolution : public Files, public ::testing::WithParamInterface<PathCase> {};
+class CaseResolution : public FileRules, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(CaseResolution, FindsTheEntryThatDiffersOnlyInLetterCase) {
     std::string asked = Folder() + GetParam().asked;
@@ -85,27 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"FolderWithTrailingSeparator", "SETTINGS\\", "Settings"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Files, ProgramFolderPathsWithBackslashesOpenTheFolderTheStartUpMade) {
+TEST_F(FileRules, ProgramFolderPathsWithBackslashesOpenTheFolderTheStartUpMade) {
     EXPECT_EQ(pf::ProgramFolder(), Folder());
     EXPECT_EQ(pf::ReadAll(pf::ProgramFolder() + "SETTINGS\\QW3 Settings"), "settings\r\n");
     pf::LineReader reader(pf::ProgramFolder() + "SETTINGS\\QW3 Settings");
     EXPECT_EQ(reader.ReadLine(), "settings");
 }
 
-TEST_F(Files, ExactSpellingWinsOverAnotherCase) {
+TEST_F(FileRules, ExactSpellingWinsOverAnotherCase) {
     std::filesystem::create_directory(Folder() + "LAYOUTS");
     std::filesystem::create_directory(Folder() + "Layouts");
     EXPECT_EQ(pf::ResolvePath(Folder() + "LAYOUTS\\x.qwl"), Folder() + "LAYOUTS/x.qwl");
     EXPECT_EQ(pf::ResolvePath(Folder() + "Layouts\\x.qwl"), Folder() + "Layouts/x.qwl");
 }
 
-TEST_F(Files, NewFileInACaseResolvedFolderKeepsItsOwnSpelling) {
+TEST_F(FileRules, NewFileInACaseResolvedFolderKeepsItsOwnSpelling) {
     pf::SafeWrite(Folder() + "SETTINGS\\New Prefs", "p");
     EXPECT_EQ(ReadRaw(Folder() + "Settings/New Prefs"), "p");
     EXPECT_FALSE(std::filesystem::exists(Folder() + "SETTINGS"));
 }
 
-TEST_F(Files, AccentedNamesAreWindows1252AboveAndCaseFoldedToo) {
+TEST_F(FileRules, AccentedNamesAreWindows1252AboveAndCaseFoldedToo) {
     pf::SafeWrite(Folder() + "Caf\xE9.qw3", "x");
     EXPECT_TRUE(std::filesystem::exists(Folder() + "Caf\xC3\xA9.qw3"));  // UTF-8 on disk
     EXPECT_EQ(pf::ListFolder(Folder(), "*.QW3"), std::vector<std::string>{"Caf\xE9.qw3"});
@@ -117,7 +119,7 @@ struct ErrorCase {
     std::function<void(const std::string&)> call;  // given the program folder
     int want;
 };
-class FileErrors : public Files, public ::testing::WithParamInterface<ErrorCase> {};
+class FileErrors : public FileRules, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(FileErrors, CarryTheNumberOfTheFailure) {
     std::string folder = Folder();
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                   pf::ErrReadPastEnd}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Files, FolderTestsAndFileLength) {
+TEST_F(FileRules, FolderTestsAndFileLength) {
     EXPECT_TRUE(pf::IsFolder(Folder() + "SETTINGS\\"));
     EXPECT_FALSE(pf::IsFolder(Folder() + "SETTINGS\\QW3 Settings"));
     EXPECT_FALSE(pf::PathExists(Folder() + "nothing"));
@@ -166,14 +168,14 @@ TEST_F(Files, FolderTestsAndFileLength) {
     EXPECT_TRUE(std::filesystem::is_directory(Folder() + "Settings/Sub"));
 }
 
-TEST_F(Files, RenameKeepsTheBytesAndMayChangeOnlyTheCase) {
+TEST_F(FileRules, RenameKeepsTheBytesAndMayChangeOnlyTheCase) {
     pf::RenameFile(Folder() + "SETTINGS\\QW3 Settings", Folder() + "Settings\\QW3 SETTINGS");
     EXPECT_EQ(ReadRaw(Folder() + "Settings/QW3 SETTINGS"), "settings\r\n");
     pf::RenameFile(Folder() + "SETTINGS\\QW3 SETTINGS", Folder() + "moved");
     EXPECT_EQ(ReadRaw(Folder() + "moved"), "settings\r\n");
 }
 
-TEST_F(Files, ListingMatchesWildcardsWithoutRegardToCaseAndSkipsFolders) {
+TEST_F(FileRules, ListingMatchesWildcardsWithoutRegardToCaseAndSkipsFolders) {
     for (const char* name : {"a.qwl", "B.QWL", "c.txt", "QW Temp1", "qw temp2", "x.qwl.bak"})
         WriteRaw(Folder() + name, "");
     std::filesystem::create_directory(Folder() + "d.qwl");
@@ -186,13 +188,13 @@ TEST_F(Files, ListingMatchesWildcardsWithoutRegardToCaseAndSkipsFolders) {
     EXPECT_TRUE(pf::ListFolder(Folder() + "NoSuch", "*").empty());
 }
 
-TEST_F(Files, KillWithAWildcardDeletesEveryMatch) {
+TEST_F(FileRules, KillWithAWildcardDeletesEveryMatch) {
     for (const char* name : {"QW Temp1", "qw temp2", "other"}) WriteRaw(Folder() + name, "");
     pf::Kill(Folder() + "qw temp*");
     EXPECT_EQ(pf::ListFolder(Folder(), "*"), std::vector<std::string>{"other"});
 }
 
-TEST_F(Files, KillRefusesAReadOnlyFile) {
+TEST_F(FileRules, KillRefusesAReadOnlyFile) {
     std::string path = Folder() + "Settings/QW3 Settings";
     pf::SetReadOnly(path, true);
     EXPECT_EQ(ErrorOf([&] { pf::Kill(path); }), pf::ErrPathFileAccess);
@@ -203,7 +205,7 @@ struct ModeCase {
     mode_t before;
     mode_t readOnly;
 };
-class ReadOnlyAttribute : public Files, public ::testing::WithParamInterface<ModeCase> {};
+class ReadOnlyAttribute : public FileRules, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ReadOnlyAttribute, TakesAwayAndGivesBackWriteKeepingTheOtherBits) {
     std::string path = Folder() + "Settings/QW3 Settings";
@@ -221,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyAttribute,
                          ::testing::Values(ModeCase{0644, 0444}, ModeCase{0600, 0400}, ModeCase{0640, 0440},
                                            ModeCase{0755, 0555}, ModeCase{0704, 0504}));
 
-TEST_F(Files, SafeWriteReplacesTheFileWholeAndKeepsItsMode) {
+TEST_F(FileRules, SafeWriteReplacesTheFileWholeAndKeepsItsMode) {
     std::string path = Folder() + "Settings/QW3 Settings";
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     std::string bytes(100000, 'x');
@@ -229,20 +231,20 @@ TEST_F(Files, SafeWriteReplacesTheFileWholeAndKeepsItsMode) {
     pf::SafeWrite(Folder() + "SETTINGS\\QW3 Settings", bytes);
     EXPECT_EQ(ReadRaw(path), bytes);
     EXPECT_EQ(ModeOf(path), 0640u);
-    EXPECT_TRUE(Leftovers(Folder() + "Settings").empty());
+    EXPECT_TRUE(OnlyTheSettingsFile());
 }
 
-TEST_F(Files, SafeWriteOverAReadOnlyFileIsRefusedAndLeavesIt) {
+TEST_F(FileRules, SafeWriteOverAReadOnlyFileIsRefusedAndLeavesIt) {
     std::string path = Folder() + "Settings/QW3 Settings";
     pf::SetReadOnly(path, true);
     EXPECT_EQ(ErrorOf([&] { pf::SafeWrite(path, "new"); }), pf::ErrPermissionDenied);
     EXPECT_EQ(ErrorOf([&] { pf::AppendToFile(path, "new"); }), pf::ErrPermissionDenied);
     EXPECT_EQ(ReadRaw(path), "settings\r\n");
     EXPECT_TRUE(pf::IsReadOnly(path));
-    EXPECT_TRUE(Leftovers(Folder() + "Settings").empty());
+    EXPECT_TRUE(OnlyTheSettingsFile());
 }
 
-TEST_F(Files, SafeWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
+TEST_F(FileRules, SafeWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
     std::string path = Folder() + "Settings/QW3 Settings";
     std::string old(3000, 'o');
     WriteRaw(path, old);
@@ -261,10 +263,10 @@ TEST_F(Files, SafeWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
 
     EXPECT_EQ(error, pf::ErrDiskFull);
     EXPECT_EQ(ReadRaw(path), old);
-    EXPECT_TRUE(Leftovers(Folder() + "Settings").empty());
+    EXPECT_TRUE(OnlyTheSettingsFile());
 }
 
-TEST_F(Files, SafeWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
+TEST_F(FileRules, SafeWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
     if (!PermissionsBindUs()) GTEST_SKIP() << "root writes into read-only folders";
     std::string path = Folder() + "Settings/QW3 Settings";
     ASSERT_EQ(::chmod((Folder() + "Settings").c_str(), 0555), 0);
@@ -274,7 +276,7 @@ TEST_F(Files, SafeWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
     EXPECT_EQ(ReadRaw(path), "settings\r\n");
 }
 
-TEST_F(Files, SafeWriteThroughALinkKeepsTheLink) {
+TEST_F(FileRules, SafeWriteThroughALinkKeepsTheLink) {
     std::string link = Folder() + "link";
     ASSERT_EQ(::symlink((Folder() + "Settings/QW3 Settings").c_str(), link.c_str()), 0);
     pf::SafeWrite(link, "new");
@@ -282,7 +284,7 @@ TEST_F(Files, SafeWriteThroughALinkKeepsTheLink) {
     EXPECT_EQ(ReadRaw(Folder() + "Settings/QW3 Settings"), "new");
 }
 
-TEST_F(Files, AppendAddsToTheEndAndMakesAMissingFile) {
+TEST_F(FileRules, AppendAddsToTheEndAndMakesAMissingFile) {
     pf::AppendToFile(Folder() + "Errors.log", "one\r\n");
     pf::AppendToFile(Folder() + "ERRORS.LOG", "two\r\n");
     EXPECT_EQ(ReadRaw(Folder() + "Errors.log"), "one\r\ntwo\r\n");
@@ -358,7 +360,7 @@ TEST(ValueReading, TellsTheLineOfTheLastValue) {
     EXPECT_EQ(lines, (std::vector<int>{1, 1, 2, 4, 5}));
 }
 
-TEST_F(Files, WrittenLinesEndInCarriageReturnLineFeedAndNumbersCarryTheirBlanks) {
+TEST_F(FileRules, WrittenLinesEndInCarriageReturnLineFeedAndNumbersCarryTheirBlanks) {
     pf::LineWriter writer;
     writer.Line("Win3 Qwendolrake Prefs 8/18/98");
     writer.Number(12);
@@ -386,10 +388,10 @@ struct HomeCase {
     const char* home;     // likewise
     const char* want;     // relative to the scratch folder
 };
-class ProgramFolderChoice : public Files, public ::testing::WithParamInterface<HomeCase> {
+class ProgramFolderChoice : public FileRules, public ::testing::WithParamInterface<HomeCase> {
 protected:
     void SetUp() override {
-        Files::SetUp();
+        FileRules::SetUp();
         for (const char* v : {"QWENDOLRAKE_HOME", "XDG_DATA_HOME", "HOME"}) {
             const char* was = std::getenv(v);
             saved_.push_back({v, was ? std::optional<std::string>(was) : std::nullopt});
@@ -399,7 +401,7 @@ protected:
         for (const auto& [name, value] : saved_)
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
         pf::SetProgramFolder("");
-        Files::TearDown();
+        FileRules::TearDown();
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -424,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HomeCase{"HomeFolder", nullptr, nullptr, "home", "home/.local/share/Qwendolrake/"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Files, OneCopyHoldsTheLockInTheProgramFolder) {
+TEST_F(FileRules, OneCopyHoldsTheLockInTheProgramFolder) {
     EXPECT_FALSE(pf::AnotherCopyRunning());
     EXPECT_FALSE(pf::AnotherCopyRunning());  // the holder asking again
 

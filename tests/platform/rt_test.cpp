@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         return "N" + std::to_string(row.index) + "_" + Label(row.param.pattern);
     });
 
-TEST(Errors, CarryNumberAndStandardDescription) {
+TEST(RunTimeErrors, CarryNumberAndStandardDescription) {
     try {
         pf::Raise(pf::ErrFileNotFound);
         FAIL();

@@ -1,0 +1,194 @@
+// platform/dialogs.cpp: the common dialogs on Qt's file, font and colour
+// dialogs, or on the test script's answers.
+#include "platform/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <algorithm>
+
+#include "platform/fonts_internal.h"
+#include "platform/rt.h"
+#include "platform/script_internal.h"
+#include "platform/text1252.h"
+
+namespace pf {
+
+DialogAnswer DialogAnswer::Cancel() {
+    DialogAnswer a;
+    a.cancel = true;
+    return a;
+}
+
+DialogAnswer DialogAnswer::File(std::string path) {
+    DialogAnswer a;
+    a.fileName = std::move(path);
+    return a;
+}
+
+DialogAnswer DialogAnswer::Font(std::string name, double size, bool bold, bool italic) {
+    DialogAnswer a;
+    a.fontName = std::move(name);
+    a.fontSize = size;
+    a.fontBold = bold;
+    a.fontItalic = italic;
+    return a;
+}
+
+DialogAnswer DialogAnswer::Color(int32_t color) {
+    DialogAnswer a;
+    a.color = color;
+    return a;
+}
+
+namespace {
+
+const char* KindName(DialogKind kind) {
+    switch (kind) {
+        case DialogKind::Open: return "open dialog";
+        case DialogKind::Save: return "save dialog";
+        case DialogKind::Font: return "font dialog";
+        default: return "colour dialog";
+    }
+}
+
+// The name part of a path, after its last "\" or "/".
+std::string TitleOf(const std::string& path) {
+    const auto cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// "desc|pattern|desc|pattern" as Qt's filters: "desc (pattern pattern)".
+QStringList QtFilters(const std::string& filter) {
+    QStringList out;
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (patterns.trimmed() == QLatin1String("*.*")) patterns = QStringLiteral("*");
+        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out;
+}
+
+void ApplyAnswer(CommonDialog& d, DialogKind kind, const DialogAnswer& a) {
+    switch (kind) {
+        case DialogKind::Open:
+        case DialogKind::Save:
+            d.fileName = a.fileName;
+            d.fileTitle = TitleOf(a.fileName);
+            if (a.filterIndex > 0) d.filterIndex = a.filterIndex;
+            d.flags = (d.flags & ~cdlOFNReadOnly) | (a.readOnly ? cdlOFNReadOnly : 0);
+            break;
+        case DialogKind::Font:
+            d.fontName = a.fontName;
+            d.fontSize = a.fontSize;
+            d.fontBold = a.fontBold;
+            d.fontItalic = a.fontItalic;
+            d.fontUnderline = a.fontUnderline;
+            d.fontStrikethru = a.fontStrikethru;
+            break;
+        case DialogKind::Color: d.color = a.color; break;
+    }
+}
+
+// The scripted road; false when the dialog was cancelled.
+bool Scripted(CommonDialog& d, DialogKind kind) {
+    DialogAnswer answer;
+    const bool have = script::TakeDialogAnswer(answer);
+    script::RecordDialog(DialogAsked{kind, d});
+    if (!have) {
+        script::Unscripted(std::string(KindName(kind)) + ": " + d.dialogTitle);
+        return false;
+    }
+    if (answer.cancel) return false;
+    ApplyAnswer(d, kind, answer);
+    return true;
+}
+
+bool ShowFile(CommonDialog& d, DialogKind kind) {
+    if (script::Active()) return Scripted(d, kind);
+    QFileDialog dialog(nullptr, ToQString(d.dialogTitle));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    const QStringList filters = QtFilters(d.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    const int index = std::max(1, d.filterIndex);
+    if (index <= filters.size()) dialog.selectNameFilter(filters[index - 1]);
+    const QString initial = QString::fromStdString(Cp1252ToUtf8(d.fileName));
+    const QFileInfo info(initial);
+    if (!d.initDir.empty()) dialog.setDirectory(QString::fromStdString(Cp1252ToUtf8(d.initDir)));
+    if (info.isDir()) {
+        dialog.setDirectory(initial);
+    } else if (initial.contains(QLatin1Char('*')) || initial.contains(QLatin1Char('?'))) {
+        // A pattern: the files it matches are the ones offered.
+        if (!info.path().isEmpty() && info.path() != QLatin1String(".")) dialog.setDirectory(info.path());
+        dialog.setNameFilter(info.fileName());
+    } else if (!initial.isEmpty()) {
+        if (info.path() != QLatin1String(".")) dialog.setDirectory(info.path());
+        dialog.selectFile(info.fileName());
+    }
+    if (kind == DialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, (d.flags & cdlOFNOverwritePrompt) == 0);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode((d.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (!d.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(d.defaultExt));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    d.fileName = Utf8To1252(dialog.selectedFiles().first().toStdString());
+    d.fileTitle = TitleOf(d.fileName);
+    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0) d.filterIndex = static_cast<int>(chosen) + 1;
+    d.flags &= ~cdlOFNReadOnly;  // no read-only box here
+    return true;
+}
+
+bool ShowFontDialog(CommonDialog& d) {
+    if (script::Active()) return Scripted(d, DialogKind::Font);
+    FontSpec spec;
+    spec.face = d.fontName;
+    spec.points = d.fontSize;
+    spec.bold = d.fontBold;
+    spec.italic = d.fontItalic;
+    spec.underline = d.fontUnderline;
+    spec.strikethrough = d.fontStrikethru;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, MakeQFont(spec), nullptr, ToQString(d.dialogTitle));
+    if (!ok) return false;
+    d.fontName = FromUnicode(chosen.family());
+    d.fontSize = chosen.pointSizeF();
+    if ((d.flags & cdlCFLimitSize) && d.max >= d.min && d.max > 0)
+        d.fontSize = std::clamp(d.fontSize, static_cast<double>(d.min), static_cast<double>(d.max));
+    d.fontBold = chosen.bold();
+    d.fontItalic = chosen.italic();
+    d.fontUnderline = chosen.underline();
+    d.fontStrikethru = chosen.strikeOut();
+    return true;
+}
+
+bool ShowColorDialog(CommonDialog& d) {
+    if (script::Active()) return Scripted(d, DialogKind::Color);
+    const int32_t c = d.color;
+    const QColor initial((d.flags & cdlCCRGBInit) ? QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)
+                                                  : QColor(Qt::black));
+    const QColor chosen = QColorDialog::getColor(initial, nullptr, ToQString(d.dialogTitle));
+    if (!chosen.isValid()) return false;
+    d.color = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
+    return true;
+}
+
+void Finish(const CommonDialog& d, bool accepted) {
+    if (!accepted && d.cancelError) Raise(ErrCancel);
+}
+
+}  // namespace
+
+void CommonDialog::ShowOpen() { Finish(*this, ShowFile(*this, DialogKind::Open)); }
+void CommonDialog::ShowSave() { Finish(*this, ShowFile(*this, DialogKind::Save)); }
+void CommonDialog::ShowFont() { Finish(*this, ShowFontDialog(*this)); }
+void CommonDialog::ShowColor() { Finish(*this, ShowColorDialog(*this)); }
+
+}  // namespace pf

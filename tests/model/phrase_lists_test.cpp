@@ -1,0 +1,317 @@
+// tests/model/phrase_lists_test.cpp: looking names up in the phrase lists,
+// adding, alphabetizing, pruning and verifying them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/data_changed.h"
+#include "model/QW1_convert.h"
+#include "model/QW2_doc_slots.h"
+#include "model/QW2_special_queue.h"
+#include "model/QW2_text.h"
+#include "model/Undo.h"
+#include "model/phrase_lists.h"
+#include "model/tables.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+constexpr int16_t Purpose = 0;
+constexpr int16_t Color = 3;
+
+// Puts names straight into slots 1.. of a list, in display order; "" leaves
+// a slot free and out of the order.
+void FillList(int list, const std::vector<std::string>& names) {
+    int16_t position = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int slot = int(i) + 1;
+        SetPhrase(slot, list, names[i]);
+        if (names[i].empty()) continue;
+        ++position;
+        CategoryOrderPointers(position, list) = int16_t(slot);
+        CategoryReversePointers(slot, list) = position;
+    }
+    gEX(list) = position;
+    gHX(list) = int16_t(names.size());
+}
+
+// The list's phrases in display order.
+std::vector<std::string> Shown(int list) {
+    std::vector<std::string> names;
+    for (int p = 1; p <= gEX(list); ++p) names.push_back(PhraseText(CategoryOrderPointers(p, list), list));
+    return names;
+}
+
+void ExpectReverseMapConsistent(int list) {
+    for (int p = 1; p <= gEX(list); ++p)
+        EXPECT_EQ(CategoryReversePointers(CategoryOrderPointers(p, list), list), p) << "position " << p;
+}
+
+}  // namespace
+
+using PhraseLookup = ShowTables;
+
+TEST_F(PhraseLookup, NewPhraseTakesTheLowestFreeSlotAndGoesLast) {
+    FillList(Purpose, {"Front", "Back", "", "Side", "Top"});
+    EXPECT_EQ(QW1::FNOneFifty("Wash", Purpose, 0), 0);
+    EXPECT_EQ(gHIX, 3);
+    EXPECT_EQ(gHX(Purpose), 5);
+    EXPECT_EQ(gEX(Purpose), 5);
+    EXPECT_EQ(CategoryOrderPointers(5, Purpose), 3);
+    EXPECT_EQ(CategoryReversePointers(3, Purpose), 5);
+    EXPECT_EQ(CategoryPhrases(3, Purpose), "Wash" + std::string(76, ' '));
+}
+
+TEST_F(PhraseLookup, AddingFlagsTheListMarksTheShowAndQueuesTheResort) {
+    QW1::FNOneFifty("Wash", Purpose, 0);
+    EXPECT_EQ(gHIX, 1);
+    EXPECT_EQ(gHX(Purpose), 1);
+    EXPECT_EQ(ListNeedsSort(Purpose), -1);
+    EXPECT_EQ(ShowChanged, -1);
+    EXPECT_EQ(DataChanged, -1);
+    EXPECT_EQ(SpecialQueue(0), 1);
+    EXPECT_EQ(SpecialQueue(1), 50);
+}
+
+TEST_F(PhraseLookup, ModeTwoLeavesTheResortToTheCaller) {
+    QW1::FNOneFifty("Wash", Purpose, 2);
+    EXPECT_EQ(gHIX, 1);
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(PhraseLookup, ModeOneOnlyLooksUp) {
+    FillList(Purpose, {"Front"});
+    EXPECT_EQ(QW1::FNOneFifty("Back", Purpose, 1), 0);
+    EXPECT_EQ(gHIX, 0);
+    EXPECT_EQ(gEX(Purpose), 1);
+    EXPECT_EQ(gHX(Purpose), 1);
+    EXPECT_EQ(ShowChanged, 0);
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(PhraseLookup, LetterCaseMattersAndModeZeroAddsTheOtherCase) {
+    FillList(Purpose, {"Spot"});
+    QW1::FNOneFifty("spot", Purpose, 1);
+    EXPECT_EQ(gHIX, 0);
+    QW1::FNOneFifty("spot", Purpose, 0);
+    EXPECT_EQ(gHIX, 2);
+    EXPECT_EQ(gEX(Purpose), 2);
+}
+
+struct LookupCase {
+    const char* name;
+    const char* text;
+    int16_t wantSlot;
+};
+
+class PhraseLookupText : public ShowTables, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(PhraseLookupText, FindsByTrimmedCleanedText) {
+    FillList(Purpose, {"Front", "Back Light", "Front"});
+    QW1::FNOneFifty(GetParam().text, Purpose, 1);
+    EXPECT_EQ(gHIX, GetParam().wantSlot);
+    EXPECT_EQ(gSC, Purpose);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PhraseLookupText,
+    ::testing::Values(LookupCase{"Exact", "Back Light", 2}, LookupCase{"BlanksAround", "  Back Light \t", 2},
+                      LookupCase{"TabInsideIsABlank", "Back\tLight", 2},
+                      LookupCase{"TwoPositionsGiveTheLowerOne", "Front", 1},
+                      LookupCase{"OtherCase", "back light", 0}, LookupCase{"OnlyBlanks", "   ", 0},
+                      LookupCase{"Dot", ".", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PhraseLookup, BlankOrDotAddsNothing) {
+    EXPECT_EQ(QW1::FNOneFifty(" ", Purpose, 0), 0);
+    EXPECT_EQ(QW1::FNOneFifty(".", Purpose, 0), 0);
+    EXPECT_EQ(gHIX, 0);
+    EXPECT_EQ(gEX(Purpose), 0);
+    EXPECT_EQ(ShowChanged, 0);
+}
+
+TEST_F(PhraseLookup, FullListRefusesWithItsNameAndChangesNothing) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= MaxPhrases; ++i) names.push_back("Color " + std::to_string(i));
+    FillList(Color, names);
+    EXPECT_EQ(QW1::FNOneFifty("R02", Color, 0), 1);
+    EXPECT_EQ(gHIX, 0);
+    EXPECT_EQ(gEX(Color), MaxPhrases);
+    EXPECT_EQ(ShowChanged, 0);
+
+    // Typed into the Color column: the full-list message, and no phrase.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(QW1::FNTextToNum("R02", 14, 0), 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nNo more room for Color");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbCritical);
+}
+
+TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
+    const std::string longText = std::string(80, 'a') + "b";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    QW1::FNOneFifty(longText, Purpose, 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nThis text was too long:\r\n" + longText + "\r\nIt has been shortened to 80 char.");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly);
+    EXPECT_EQ(PhraseText(gHIX, Purpose), std::string(80, 'a'));
+}
+
+TEST_F(PhraseLookup, TextEndingInABlankAfterTheCutFindsItsPhrase) {
+    FillList(Purpose, {std::string(79, 'a')});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    QW1::FNOneFifty(std::string(79, 'a') + " bc", Purpose, 1);
+    EXPECT_EQ(gHIX, 1);
+}
+
+using PhraseSorting = ShowTables;
+
+TEST_F(PhraseSorting, KeptAlphabeticalListSortsIgnoringCase) {
+    KeepAlphabetized = int16_t(1 << Purpose);
+    FillList(Purpose, {"pear", "Apple", "apple", "Banana", "zoo", "Pear"});
+    QW1::Asortex(Purpose, 1);
+    const std::vector<std::string> shown = Shown(Purpose);
+    ASSERT_EQ(shown.size(), 6u);
+    // The two forms of one word are neighbours, in either order.
+    EXPECT_EQ(std::vector<std::string>({shown[2], shown[5]}), std::vector<std::string>({"Banana", "zoo"}));
+    EXPECT_TRUE((shown[0] == "Apple" && shown[1] == "apple") || (shown[0] == "apple" && shown[1] == "Apple"));
+    EXPECT_TRUE((shown[3] == "pear" && shown[4] == "Pear") || (shown[3] == "Pear" && shown[4] == "pear"));
+    ExpectReverseMapConsistent(Purpose);
+    EXPECT_EQ(ListNeedsSort(Purpose), 0);
+}
+
+TEST_F(PhraseSorting, ListNotKeptAlphabeticalKeepsItsOrder) {
+    KeepAlphabetized = 0;
+    FillList(Purpose, {"Side", "Front"});
+    ListNeedsSort(Purpose) = -1;
+    QW1::Asortex(Purpose, 1);
+    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Side", "Front"}));
+    EXPECT_EQ(ListNeedsSort(Purpose), 0);
+    QW1::Asortex(Purpose, 0);
+    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Front", "Side"}));
+}
+
+TEST_F(PhraseSorting, InstrumentTypesGroupByKindKeepingTheirOrderWithinAKind) {
+    KeepAlphabetized = 0;
+    FillList(InstrumentTypeList, {"Scroller", "Par", "Mover", "Leko", "Iris"});
+    TypeDetails(1, TypeKind) = 3;  // Accessory
+    TypeDetails(3, TypeKind) = 1;  // Moving Light
+    TypeDetails(5, TypeKind) = 3;
+    QW1::Asortex(InstrumentTypeList, 1);
+    EXPECT_EQ(Shown(InstrumentTypeList), std::vector<std::string>({"Par", "Leko", "Mover", "Scroller", "Iris"}));
+
+    KeepAlphabetized = int16_t(1 << InstrumentTypeList);
+    QW1::Asortex(InstrumentTypeList, 1);
+    EXPECT_EQ(Shown(InstrumentTypeList), std::vector<std::string>({"Leko", "Par", "Mover", "Iris", "Scroller"}));
+    ExpectReverseMapConsistent(InstrumentTypeList);
+}
+
+TEST_F(PhraseSorting, ResortTouchesOnlyListsThatGotNewNames) {
+    KeepAlphabetized = int16_t((1 << Purpose) | (1 << Color));
+    FillList(Purpose, {"b", "a"});
+    FillList(Color, {"b", "a"});
+    ListNeedsSort(Color) = -1;
+    Misc::ResortChangedLists();
+    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"b", "a"}));
+    EXPECT_EQ(Shown(Color), std::vector<std::string>({"a", "b"}));
+    EXPECT_EQ(ListNeedsSort(Color), 0);
+}
+
+using UnusedPhrases = ShowTables;
+
+TEST_F(UnusedPhrases, RemovesPhrasesNoItemUsesKeepingTheOrderOfTheRest) {
+    FillList(Purpose, {"A", "B", "C", "D"});
+    gTN = 2;
+    ItemTable(0, 11) = 2;
+    ItemTable(1, 11) = 4;
+    qw::Unused(Purpose, 0);
+    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"B", "D"}));
+    EXPECT_EQ(gHX(Purpose), 4);
+    EXPECT_TRUE(PhraseIsFree(1, Purpose));
+    EXPECT_EQ(CategoryOrderPointers(3, Purpose), 0);
+    ExpectReverseMapConsistent(Purpose);
+    EXPECT_EQ(ShowChanged, -1);
+    EXPECT_EQ(DataChanged, -1);
+}
+
+TEST_F(UnusedPhrases, TopSlotLowersTheHighestSlotByOneOnly) {
+    FillList(Purpose, {"A", "", "C"});
+    gTN = 1;
+    ItemTable(0, 11) = 1;
+    qw::Unused(Purpose, 0);
+    EXPECT_EQ(gHX(Purpose), 2);
+}
+
+TEST_F(UnusedPhrases, StockSparesAnInstrumentTypeOnlyInModeMinusOne) {
+    FillList(InstrumentTypeList, {"Leko"});
+    TypeDetails(1, TypeStock) = 3;
+    TypeDetails(1, TypeKind) = 2;
+    qw::Unused(InstrumentTypeList, -1);
+    EXPECT_EQ(Shown(InstrumentTypeList), std::vector<std::string>({"Leko"}));
+    qw::Unused(InstrumentTypeList, 0);
+    EXPECT_EQ(gEX(InstrumentTypeList), 0);
+    for (int row = 0; row <= 5; ++row) EXPECT_EQ(TypeDetails(1, row), 0) << "row " << row;
+}
+
+TEST_F(UnusedPhrases, RemovedPositionLeavesNoNoteOrLockForTheNextPhraseInItsSlot) {
+    FillList(PositionList, {"Pipe 1"});
+    SetPhraseNote(PositionNotes(1), "hang from the left");
+    PositionLockFlags(1) = 1;
+    qw::Unused(PositionList, 0);
+    EXPECT_EQ(QW2::TrimAll(PositionNotes(1)), "");
+    QW1::FNOneFifty("Pipe 2", PositionList, 2);
+    ASSERT_EQ(gHIX, 1);
+    EXPECT_EQ(PositionLockFlags(1), 0);
+}
+
+TEST_F(UnusedPhrases, EndsUndoUnlessTheListIsEmpty) {
+    UndoKind = 5;
+    qw::Unused(Purpose, 0);
+    EXPECT_EQ(UndoKind, 5);
+    FillList(Purpose, {"A"});
+    gTN = 1;
+    ItemTable(0, 11) = 1;
+    qw::Unused(Purpose, 0);
+    EXPECT_EQ(UndoKind, 0);
+}
+
+using VerifyingLists = ShowTables;
+
+TEST_F(VerifyingLists, ConsistentListsGetNoMessage) {
+    FillList(Purpose, {"A", "B"});
+    CategoryReversePointers(1, Purpose) = 7;
+    MainCode::VerifyLists();
+    EXPECT_TRUE(pf::script::Messages().empty());
+    ExpectReverseMapConsistent(Purpose);
+}
+
+TEST_F(VerifyingLists, PhraseMissingFromTheOrderIsRepairedWithOneMessage) {
+    FillList(Color, {"Red", "Blue", "Amber"});
+    FillList(Purpose, {"Side", "Front"});
+    gEX(Color) = 2;  // "Amber" lost from the display order
+    gEX(Purpose) = 1;
+    gTN = 4;
+    ItemTable(0, 14) = 1;
+    ItemTable(1, 14) = 3;
+    ItemTable(2, 11) = 1;
+    ItemTable(3, 11) = 2;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    MainCode::VerifyLists();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
+              "but you should use List Maintenance\r\nto check the order of all the lists.");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbExclamation);
+    // Rebuilt from the slots, pruned of the unused "Blue", then alphabetized.
+    EXPECT_EQ(Shown(Color), std::vector<std::string>({"Amber", "Red"}));
+    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Front", "Side"}));
+    ExpectReverseMapConsistent(Color);
+}
+
+TEST(CleanControlChars, ControlCharactersAndByte255BecomeBlanks) {
+    EXPECT_EQ(qw::CleanControlChars(std::string("a\tb\x01\xff\xfe", 6)), std::string("a b  \xfe", 6));
+}

@@ -1,0 +1,451 @@
+// tests/platform/form_test.cpp: windows and controls created offscreen, their
+// events fired as the user or the program would.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/key_codes.h"
+#include "platform/menu.h"
+#include "platform/rt.h"
+#include "platform/screen.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+// A window that writes every event it gets into a log.
+class LogWnd : public pf::Form {
+public:
+    explicit LogWnd(std::string name = "LogWnd") : Form(name) {
+        Move(0, 0, 6000, 4000);
+        NameTxt.Move(120, 120, 3000, 315);
+        NameTxt.KeyDown = [this](int& k, int) { log.push_back("box down " + std::to_string(k)); };
+        NameTxt.KeyPress = [this](int& k) { log.push_back("box press " + std::to_string(k)); };
+        OKBtn.Move(3300, 120, 1200, 375);
+        OKBtn.SetCaption("OK");
+        OKBtn.Click = [this] { log.push_back("OK"); };
+        CancelBtn.Move(3300, 600, 1200, 375);
+        CancelBtn.SetCaption("Cancel");
+        CancelBtn.Click = [this] { log.push_back("Cancel"); };
+    }
+
+    std::vector<std::string> log;
+    int cancelQuery = 0;
+    int swallowKeyCode = -1;
+    pf::TextBox NameTxt{this, "NameTxt"};
+    pf::CommandButton OKBtn{this, "OKBtn"};
+    pf::CommandButton CancelBtn{this, "CancelBtn"};
+
+protected:
+    void Form_Load() override { log.push_back("Load"); }
+    void Form_KeyDown(int& keyCode, int shift) override {
+        log.push_back("form down " + std::to_string(keyCode) + " shift " + std::to_string(shift));
+        if (keyCode == swallowKeyCode) keyCode = 0;
+    }
+    void Form_KeyPress(int& keyAscii) override {
+        if (keyAscii == 'x') keyAscii = 0;
+        if (keyAscii == 'a') keyAscii = 'A';
+    }
+    void Form_QueryUnload(int& cancel, int unloadMode) override {
+        log.push_back("QueryUnload " + std::to_string(unloadMode));
+        cancel = cancelQuery;
+    }
+    void Form_Unload(int&) override { log.push_back("Unload"); }
+    void Form_MouseDown(int button, int shift, float x, float y) override {
+        log.push_back("mouse " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                      std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    }
+};
+
+using Forms = ShowTables;
+
+TEST_F(Forms, KeyPreviewSeesTheKeyBeforeTheControlAndCanSwallowIt) {
+    LogWnd w;
+    w.SetKeyPreview(true);
+    w.swallowKeyCode = pf::vbKeyDown;
+    w.Show();
+    w.NameTxt.SetFocus();
+    pf::user::Key(w, pf::vbKeyUp);
+    pf::user::Key(w, pf::vbKeyDown);
+    pf::user::Key(w, pf::vbKeyTab, pf::vbShiftMask);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "form down 38 shift 0", "box down 38",
+                                                "form down 40 shift 0", "form down 9 shift 1"}));
+}
+
+TEST_F(Forms, KeyPressCharacterIsReplacedOrSwallowedBeforeTheTextBoxGetsIt) {
+    LogWnd w;
+    w.SetKeyPreview(true);
+    w.Show();
+    w.NameTxt.SetFocus();
+    pf::user::Type(w, "axb");
+    EXPECT_EQ(w.NameTxt.Text(), "Ab");
+}
+
+TEST_F(Forms, WithoutKeyPreviewOnlyTheControlSeesTheKey) {
+    LogWnd w;
+    w.Show();
+    w.NameTxt.SetFocus();
+    pf::user::Key(w, pf::vbKeyF1 + 4);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "box down 116"}));
+}
+
+TEST_F(Forms, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    LogWnd w;
+    w.OKBtn.SetDefault(true);
+    w.CancelBtn.SetCancel(true);
+    w.Show();
+    w.NameTxt.SetFocus();
+    pf::user::Key(w, pf::vbKeyReturn);
+    pf::user::Key(w, pf::vbKeyEscape);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "OK", "Cancel"}));
+}
+
+TEST_F(Forms, EnterInAMultiLineBoxStartsANewLineInsteadOfPressingTheDefault) {
+    LogWnd w;
+    w.OKBtn.SetDefault(true);
+    w.NameTxt.SetMultiLine(true);
+    w.Show();
+    w.NameTxt.SetFocus();
+    pf::user::Type(w, "ab\rc");
+    EXPECT_EQ(w.NameTxt.Text(), "ab\r\nc");
+    EXPECT_EQ(w.log.back(), "box press 99");
+}
+
+TEST_F(Forms, CloseBoxAndUnloadTellQueryUnloadWhoClosesAndMayBeCancelled) {
+    LogWnd w;
+    w.Show();
+    w.cancelQuery = -1;
+    pf::user::CloseBox(w);
+    EXPECT_TRUE(w.Loaded());
+    EXPECT_TRUE(w.Visible());
+    w.cancelQuery = 0;
+    EXPECT_TRUE(w.Unload());
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "QueryUnload 0", "QueryUnload 1", "Unload"}));
+}
+
+TEST_F(Forms, MousePositionsArriveInTwipsOfTheScale) {
+    LogWnd w;
+    w.Show();
+    pf::user::MouseDown(w, pf::vbRightButton, pf::vbCtrlMask, 1500, 300);
+    w.SetScaleTop(1000);
+    pf::user::MouseDown(w, pf::vbLeftButton, 0, 45, 1030);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "mouse 2 2 1500,300", "mouse 1 0 45,1030"}));
+}
+
+TEST_F(Forms, ShownWindowIsTheActiveWindow) {
+    LogWnd w("DisplayWnd");
+    w.Show();
+    w.NameTxt.SetFocus();
+    EXPECT_EQ(pf::ActiveFormName(), "DisplayWnd");
+    EXPECT_EQ(pf::ActiveControlName(), "NameTxt");
+}
+
+// Outer size and inside: the frame stand-ins make the program's own formulas
+// (outer minus frame, caption and menu) give the true inside.
+struct FrameCase {
+    const char* name;
+    pf::BorderStyle border;
+    bool caption;
+    bool menu;
+    int insideWidthLoss;   // pixels
+    int insideHeightLoss;  // pixels
+};
+
+class FormFrames : public ShowTables, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FormFrames, InsideIsOuterLessFrameCaptionAndMenu) {
+    const FrameCase& c = GetParam();
+    pf::Form w("FrameWnd");
+    std::unique_ptr<pf::Menu> menu;
+    if (c.menu) menu = std::make_unique<pf::Menu>(&w, "FileMenu", "&File");
+    w.SetBorderStyle(c.border);
+    w.SetControlBox(c.caption);
+    w.SetCaption(c.caption ? "Caption" : "");
+    w.Move(0, 0, 7500, 3950);
+    w.Show();
+    EXPECT_EQ(w.ScaleWidth(), 7500 - c.insideWidthLoss * 15);
+    EXPECT_EQ(w.ScaleHeight(), (263 - c.insideHeightLoss) * 15);  // 3950 twips are 263 pixels
+    EXPECT_EQ(w.Width(), 7500);
+    EXPECT_EQ(w.Height(), 3950);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Borders, FormFrames,
+    ::testing::Values(FrameCase{"SizableWithMenu", pf::BorderStyle::Sizable, true, true, 8, 8 + 20 + 19},
+                      FrameCase{"SizableNoMenu", pf::BorderStyle::Sizable, true, false, 8, 8 + 20},
+                      FrameCase{"FixedDialogNoTitle", pf::BorderStyle::FixedDialog, false, false, 6, 6},
+                      FrameCase{"FixedSingle", pf::BorderStyle::FixedSingle, true, false, 6, 6 + 20},
+                      FrameCase{"ToolWindow", pf::BorderStyle::FixedToolWindow, true, false, 6, 6 + 16},
+                      FrameCase{"NoBorder", pf::BorderStyle::None, true, false, 0, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Forms, SystemMetricsGiveTheCaptionAndMenuEstimateOfTheWorksheet) {
+    EXPECT_EQ(pf::ScreenTwipsPerPixelX(), 15);
+    EXPECT_EQ(pf::ScreenTwipsPerPixelY(), 15);
+    const int estimate = pf::GetSystemMetrics(pf::SM_CXEDGE) + pf::GetSystemMetrics(pf::SM_CXSIZE) +
+                         pf::GetSystemMetrics(pf::SM_CYMENU) + 2 * pf::GetSystemMetrics(pf::SM_CXFRAME);
+    EXPECT_EQ(estimate, 8 + 20 + 19);
+}
+
+// ---- controls
+
+class ControlsWnd : public pf::Form {
+public:
+    ControlsWnd() : Form("ControlsWnd") {
+        Option1.Click = [this] { log.push_back("Option1"); };
+        Option2.Click = [this] { log.push_back("Option2"); };
+        Inner1.Click = [this] { log.push_back("Inner1"); };
+        Inner2.Click = [this] { log.push_back("Inner2"); };
+        Check.Click = [this] { log.push_back("Check " + std::to_string(Check.Value())); };
+        Bar.Change = [this] { log.push_back("Change " + std::to_string(Bar.Value())); };
+        Bar.Scroll = [this] { log.push_back("Scroll " + std::to_string(Bar.Value())); };
+        Caption.Click = [this] { log.push_back("Label"); };
+    }
+    std::vector<std::string> log;
+    pf::OptionButton Option1{this, "Option1"};
+    pf::OptionButton Option2{this, "Option2"};
+    pf::Frame Group{this, "Group"};
+    pf::OptionButton Inner1{&Group, "Inner1"};
+    pf::OptionButton Inner2{&Group, "Inner2"};
+    pf::CheckBox Check{this, "Check"};
+    pf::VScrollBar Bar{this, "Bar"};
+    pf::Label Caption{this, "Caption"};
+};
+
+using Controls = ShowTables;
+
+TEST_F(Controls, OptionSelectedByCodeFiresClickAndClearsOnlyItsOwnContainer) {
+    ControlsWnd w;
+    w.Inner2.SetValue(true);
+    w.Option1.SetValue(true);
+    w.Option2.SetValue(true);
+    w.Option2.SetValue(true);  // already selected: no second Click
+    EXPECT_FALSE(w.Option1.Value());
+    EXPECT_TRUE(w.Option2.Value());
+    EXPECT_TRUE(w.Inner2.Value());
+    pf::user::Click(w.Inner1);
+    EXPECT_FALSE(w.Inner2.Value());
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Inner2", "Option1", "Option2", "Inner1"}));
+}
+
+TEST_F(Controls, CheckBoxClickFiresOnEveryChangeFromCodeOrUser) {
+    ControlsWnd w;
+    w.Check.SetValue(pf::vbGrayed);
+    w.Check.SetValue(pf::vbGrayed);
+    pf::user::Click(w.Check);  // grey to checked
+    pf::user::Click(w.Check);  // checked to clear
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Check 2", "Check 1", "Check 0"}));
+    EXPECT_THROW(w.Check.SetValue(3), pf::RtError);
+}
+
+TEST_F(Controls, ScrollBarChangeFiresForCodeAndUserButNotDuringAThumbDrag) {
+    ControlsWnd w;
+    w.Bar.SetMin(0);
+    w.Bar.SetMax(100);
+    w.Bar.SetLargeChange(10);
+    w.Bar.SetValue(5);
+    w.Bar.SetValue(5);
+    pf::user::ScrollStep(w.Bar, 2);
+    pf::user::DragThumb(w.Bar, 40);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Change 5", "Change 15", "Scroll 40", "Change 40"}));
+}
+
+TEST_F(Controls, ScrollBarWithMaxBelowMinRunsTheOtherWay) {
+    ControlsWnd w;
+    w.Bar.SetMin(10);
+    w.Bar.SetMax(0);
+    w.Bar.SetValue(5);
+    pf::user::ScrollStep(w.Bar, 1);
+    EXPECT_EQ(w.Bar.Value(), 4);
+    try {
+        w.Bar.SetValue(11);
+        FAIL() << "a value outside Max..Min was taken";
+    } catch (const pf::RtError& e) {
+        EXPECT_EQ(e.Number(), 380);
+    }
+}
+
+TEST_F(Controls, LabelClickComesFromThePressAndRelease) {
+    ControlsWnd w;
+    w.Show();
+    pf::user::Click(w.Caption);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Label"}));
+}
+
+TEST_F(Controls, LabelShowsAmpersandsByItsMnemonicSetting) {
+    ControlsWnd w;
+    w.Caption.SetCaption("Show &Title && Page");
+    EXPECT_EQ(w.Caption.Caption(), "Show &Title && Page");
+}
+
+class ArrayWnd : public pf::Form {
+public:
+    ArrayWnd() : Form("ArrayWnd") {
+        Field.Wire([this](pf::TextBox& box, int i) {
+            box.Change = [this, i] { changed.push_back(i); };
+        });
+    }
+    std::vector<int> changed;
+    pf::ControlArray<pf::TextBox> Field{this, "Field", 0, 2};
+};
+
+TEST_F(Controls, ControlArrayElementsShareOneHandlerWithTheirIndex) {
+    ArrayWnd w;
+    w.Field[0].Move(100, 200, 1000, 300);
+    w.Field.Load(5);
+    w.Field[2].SetText("a");
+    w.Field[5].SetText("b");
+    EXPECT_EQ(w.changed, (std::vector<int>{2, 5}));
+    EXPECT_EQ(w.Field[5].Top(), 200);
+    EXPECT_FALSE(w.Field[5].Visible());
+    EXPECT_EQ(w.FindControl("Field", 5), &w.Field[5]);
+    EXPECT_THROW(w.Field[3], pf::RtError);
+    EXPECT_THROW(w.Field.Load(5), pf::RtError);
+}
+
+TEST_F(Controls, MultiLineBoxReportsTheLinesItShows) {
+    LogWnd w;
+    w.NameTxt.SetMultiLine(true);
+    w.NameTxt.SetScrollBars(2);
+    w.NameTxt.Move(0, 0, 1500, 1000);
+    w.NameTxt.SetText("first line of words that wraps\r\nsecond");
+    const int n = w.NameTxt.LineCount();
+    ASSERT_GE(n, 3);
+    std::string joined;
+    for (int i = 0; i < n - 1; ++i) joined += w.NameTxt.DisplayedLine(i);
+    EXPECT_EQ(joined, "first line of words that wraps");
+    EXPECT_EQ(w.NameTxt.DisplayedLine(n - 1), "second");
+}
+
+TEST_F(Controls, SelectionCountsTheLineBreakAsTwoCharacters) {
+    LogWnd w;
+    w.NameTxt.SetMultiLine(true);
+    w.NameTxt.SetText("ab\r\ncd");
+    w.NameTxt.SetSelStart(4);
+    w.NameTxt.SetSelLength(2);
+    EXPECT_EQ(w.NameTxt.SelText(), "cd");
+    EXPECT_EQ(w.NameTxt.SelStart(), 4);
+}
+
+// ---- modal windows
+
+class InnerWnd : public pf::Form {
+public:
+    InnerWnd(std::vector<std::string>& log) : Form("InnerWnd"), log_(log) {
+        OKBtn.Click = [this] {
+            log_.push_back("inner OK");
+            Unload();
+        };
+    }
+    pf::CommandButton OKBtn{this, "OKBtn"};
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class OuterWnd : public pf::Form {
+public:
+    OuterWnd(std::vector<std::string>& log) : Form("OuterWnd"), log_(log) {
+        OpenBtn.Click = [this] {
+            InnerWnd inner(log_);
+            inner.Show(pf::vbModal);
+            log_.push_back("inner closed");
+            Hide();
+        };
+    }
+    pf::CommandButton OpenBtn{this, "OpenBtn"};
+
+private:
+    std::vector<std::string>& log_;
+};
+
+using ModalWindows = ShowTables;
+
+TEST_F(ModalWindows, AModalWindowOpensAnotherAndBothReturnInOrder) {
+    std::vector<std::string> log;
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(*f.FindControl("OpenBtn")); });
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(*f.FindControl("OKBtn")); });
+    OuterWnd outer(log);
+    outer.Show(pf::vbModal);
+    log.push_back("outer closed");
+    EXPECT_EQ(log, (std::vector<std::string>{"inner OK", "inner closed", "outer closed"}));
+    EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"OuterWnd", "InnerWnd"}));
+    EXPECT_FALSE(outer.Visible());
+}
+
+TEST_F(ModalWindows, UnscriptedModalWindowFailsTheTestAndReturns) {
+    std::vector<std::string> log;
+    InnerWnd w(log);
+    EXPECT_NONFATAL_FAILURE(w.Show(pf::vbModal), "Unscripted question: modal window: InnerWnd");
+    EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(ModalWindows, ShowingAVisibleWindowModallyIsError400) {
+    std::vector<std::string> log;
+    InnerWnd w(log);
+    w.Show();
+    try {
+        w.Show(pf::vbModal);
+        FAIL();
+    } catch (const pf::RtError& e) {
+        EXPECT_EQ(e.Number(), 400);
+    }
+}
+
+// ---- menus
+
+class MenuWnd : public pf::Form {
+public:
+    MenuWnd() : Form("MenuWnd") {
+        FileMenu.Click = [this] { log.push_back("File drops"); };
+        OpenItem.Click = [this] { log.push_back("Open"); };
+        WidenItem.Click = [this] { log.push_back("Widen"); };
+        Context.SetVisible(false);
+        Recent.Wire([this](pf::Menu& m, int i) { m.Click = [this, i] { log.push_back("Recent " + std::to_string(i)); }; });
+    }
+    std::vector<std::string> log;
+    pf::Menu FileMenu{this, "FileMenu", "&File"};
+    pf::Menu OpenItem{&FileMenu, "OpenItem", "&Open...", "Ctrl+O"};
+    pf::ControlArray<pf::Menu> Recent{&FileMenu, "RecentItem", 0, 0};
+    pf::Menu QuitItem{&FileMenu, "QuitItem", "E&xit", "Ctrl+Q"};
+    pf::Menu Context{this, "ContextMenu", "Context Menu"};
+    pf::Menu WidenItem{&Context, "ContextWidenItem", "Widen this column"};
+};
+
+using Menus = ShowTables;
+
+TEST_F(Menus, DisabledItemDoesNothingAndEnabledItemRunsItsClick) {
+    MenuWnd w;
+    w.OpenItem.SetEnabled(false);
+    pf::user::ChooseMenu(w.OpenItem);
+    w.OpenItem.SetEnabled(true);
+    pf::user::ChooseMenu(w.OpenItem);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Open"}));
+}
+
+TEST_F(Menus, PopupOfAHiddenMenuRunsTheChosenItemBeforeReturning) {
+    MenuWnd w;
+    pf::script::QueuePopupChoice("ContextWidenItem");
+    w.PopupMenu(w.Context, 1590, 800);
+    w.log.push_back("returned");
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Widen", "returned"}));
+    EXPECT_EQ(pf::script::PopupMenus(), (std::vector<std::string>{"ContextMenu"}));
+}
+
+TEST_F(Menus, ItemArrayGrowsAfterItsLastElement) {
+    MenuWnd w;
+    w.Recent.Load(1);
+    w.Recent[1].SetCaption("2 Show.qw3");
+    pf::script::QueuePopupChoice("RecentItem", 1);
+    w.PopupMenu(w.FileMenu, 0, 0);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"File drops", "Recent 1"}));
+}
+
+}  // namespace

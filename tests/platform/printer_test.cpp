@@ -1,0 +1,237 @@
+// tests/platform/printer_test.cpp: the scripted printer: geometry, recorded
+// pages, PDF output and the print dialogs.
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/printer.h"
+#include "platform/printer_script.h"
+#include "platform/recording_surface.h"
+#include "platform/rt.h"
+#include "platform/script.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+using Printing = ShowTables;
+
+struct GeometryCase {
+    const char* name;
+    int orientation;
+    int paper;
+    int physW, physH, offX, offY;
+};
+class PrinterGeometry : public ShowTables, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(PrinterGeometry, PageAndDeviceMeasurementsFollowOrientationAndPaper) {
+    const GeometryCase& c = GetParam();
+    pf::Printer& p = pf::ThePrinter();
+    p.SetPaperSize(c.paper);
+    p.SetOrientation(c.orientation);
+    EXPECT_EQ(p.PhysicalWidthPixels(), c.physW);
+    EXPECT_EQ(p.PhysicalHeightPixels(), c.physH);
+    EXPECT_EQ(p.PhysicalOffsetX(), c.offX);
+    EXPECT_EQ(p.PhysicalOffsetY(), c.offY);
+    EXPECT_EQ(p.PrintableWidthPixels(), c.physW - 2 * c.offX);
+    EXPECT_EQ(p.PrintableHeightPixels(), c.physH - 2 * c.offY);
+    EXPECT_DOUBLE_EQ(p.PageWidth(), c.physW * 2.4);
+    EXPECT_DOUBLE_EQ(p.PageHeight(), c.physH * 2.4);
+    EXPECT_DOUBLE_EQ(p.DrawableWidth(), (c.physW - 2 * c.offX) * 2.4);
+    EXPECT_DOUBLE_EQ(p.DrawableHeight(), (c.physH - 2 * c.offY) * 2.4);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PrinterGeometry,
+    ::testing::Values(GeometryCase{"LetterPortrait", 1, pf::vbPRPSLetter, 5100, 6600, 100, 120},
+                      GeometryCase{"LetterLandscape", 2, pf::vbPRPSLetter, 6600, 5100, 120, 100},
+                      GeometryCase{"LegalPortrait", 1, pf::vbPRPSLegal, 5100, 8400, 100, 120}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Printing, TwipsPerPixelIsAFractionOfTheResolution) {
+    EXPECT_DOUBLE_EQ(pf::ThePrinter().PixelSizeX(), 2.4);
+    EXPECT_EQ(pf::ThePrinter().DotsPerInchX(), 600);
+    pf::script::SetPrinterResolution(300);
+    EXPECT_DOUBLE_EQ(pf::ThePrinter().PixelSizeY(), 4.8);
+}
+
+TEST_F(Printing, SettingsOutsideTheirRangeRaise380AndKeepTheOldValue) {
+    pf::Printer& p = pf::ThePrinter();
+    for (auto set : {+[](pf::Printer& q) { q.SetOrientation(3); }, +[](pf::Printer& q) { q.SetCopies(0); },
+                     +[](pf::Printer& q) { q.SetDuplex(4); }, +[](pf::Printer& q) { q.SetPaperSize(999); }}) {
+        try {
+            set(p);
+            ADD_FAILURE() << "no error";
+        } catch (const pf::RtError& e) {
+            EXPECT_EQ(e.Number(), pf::ErrInvalidProperty);
+        }
+    }
+    EXPECT_EQ(p.Orientation(), 1);
+    EXPECT_EQ(p.Copies(), 1);
+    EXPECT_EQ(p.PaperSize(), pf::vbPRPSLetter);
+}
+
+TEST_F(Printing, RecordedPageHoldsEachOperationAtItsTwips) {
+    pf::Printer& p = pf::ThePrinter();
+    p.SetFontFace("Arial");
+    p.SetFontPoints(9.75);
+    p.SetFontBold(true);
+    p.SetTextPosition(1440, 720);
+    p.PrintText("Channel");
+    p.SetPenWidth(2);
+    p.DrawSegment(0, 1000, 11760, 1000);
+    p.SetPenStyle(pf::PenDashed);
+    p.SetFillPattern(pf::FillTransparent);
+    p.DrawBox(100, 200, 300, 400);
+    p.SetPenStyle(pf::PenSolid);
+    p.SetFillColor(0xFFFFFF);
+    p.SetFillPattern(pf::FillSolid);
+    p.DrawBox(100, 200, 300, 400.5);
+    p.DrawCircle(0, 0, 0);
+    p.NewPage();
+    p.SetOrigin(-720, 0);  // the error report's half-inch margin
+    p.SetPenColor(255);
+    p.PrintText("Page 2");
+    p.EndDoc();
+
+    const auto& docs = pf::script::PrintedDocuments();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_TRUE(docs[0].ended);
+    const std::vector<std::vector<std::string>> want = {
+        {"Text 1440,720 \"Channel\" Arial 9.75 bold color 0", "Line 0,1000 11760,1000 color 0 width 2",
+         "Box 100,200 300,400 color 0 width 2 dash fill none",
+         "Box 100,200 300,400.5 color 0 width 2 fill 16777215", "Circle 0,0 radius 0 color 0 width 2"},
+        {"Text 720,0 \"Page 2\" Arial 9.75 bold color 255"}};
+    EXPECT_EQ(docs[0].pages, want);
+}
+
+struct PagesCase {
+    const char* name;
+    const char* steps;  // d draws, n ends the page
+    int pages;          // -1: no document at all
+};
+class PageEnds : public ShowTables, public ::testing::WithParamInterface<PagesCase> {};
+
+TEST_P(PageEnds, APageEndedJustBeforeTheEndLeavesNoBlankPage) {
+    pf::Printer& p = pf::ThePrinter();
+    for (const char* s = GetParam().steps; *s; ++s) {
+        if (*s == 'd') p.PrintText("x");
+        if (*s == 'n') p.NewPage();
+    }
+    p.EndDoc();
+    const auto& docs = pf::script::PrintedDocuments();
+    if (GetParam().pages < 0) {
+        EXPECT_TRUE(docs.empty());
+        return;
+    }
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(static_cast<int>(docs[0].pages.size()), GetParam().pages);
+}
+INSTANTIATE_TEST_SUITE_P(Steps, PageEnds,
+                         ::testing::Values(PagesCase{"OnePage", "d", 1}, PagesCase{"EndedBeforeTheEnd", "dn", 1},
+                                           PagesCase{"TwoPages", "dnd", 2},
+                                           PagesCase{"BlankPageBetween", "dnnd", 3},
+                                           PagesCase{"NothingDrawn", "", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Printing, PageNumberCountsFromOneAndStartsAgainAfterTheDocument) {
+    pf::Printer& p = pf::ThePrinter();
+    p.PrintText("a");
+    EXPECT_EQ(p.Page(), 1);
+    p.NewPage();
+    EXPECT_EQ(p.Page(), 2);
+    p.EndDoc();
+    EXPECT_EQ(p.Page(), 1);
+}
+
+TEST_F(Printing, KillDocEndsTheDocumentAsAborted) {
+    pf::Printer& p = pf::ThePrinter();
+    p.PrintText("a");
+    p.NewPage();
+    p.PrintText("b");
+    p.KillDoc();
+    p.PrintText("c");
+    p.EndDoc();
+    const auto& docs = pf::script::PrintedDocuments();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_TRUE(docs[0].aborted);
+    EXPECT_FALSE(docs[0].ended);
+    EXPECT_TRUE(docs[1].ended);
+    EXPECT_EQ(docs[1].pages.size(), 1u);
+}
+
+int PdfPageCount(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
+}
+
+TEST_F(Printing, PagesGoToThePdfFileAndTheRecordAlike) {
+    const std::string pdf = Folder() + "pages.pdf";
+    pf::script::PrintToPdf(pdf);
+    pf::Printer& p = pf::ThePrinter();
+    p.SetFontFace("Arial");
+    p.SetTextPosition(0, 0);
+    p.PrintText("First page");
+    p.DrawBox(0, 300, 2880, 1440);
+    p.NewPage();
+    p.PrintText("Second page");
+    p.NewPage();
+    p.EndDoc();
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    ASSERT_EQ(pf::script::PrintedDocuments().size(), 1u);
+    EXPECT_EQ(pf::script::PrintedDocuments()[0].pages.size(), 2u);
+}
+
+TEST_F(Printing, PrintDialogAcceptedAppliesTheChoices) {
+    pf::script::QueuePrintDialogAnswer({true, pf::vbPRORLandscape, 3, 0});
+    EXPECT_TRUE(pf::ShowPrintDialog());
+    EXPECT_EQ(pf::ThePrinter().Orientation(), pf::vbPRORLandscape);
+    EXPECT_EQ(pf::ThePrinter().Copies(), 3);
+    EXPECT_EQ(pf::ThePrinter().Duplex(), pf::vbPRDPSimplex);
+    ASSERT_EQ(pf::script::PrintDialogs().size(), 1u);
+    EXPECT_EQ(pf::script::PrintDialogs()[0].orientation, pf::vbPRORPortrait);  // as it opened
+    EXPECT_FALSE(pf::script::PrintDialogs()[0].setup);
+}
+
+TEST_F(Printing, PrintSetupDialogCancelledLeavesThePrinterAsItWas) {
+    pf::script::QueuePrintDialogAnswer({false, pf::vbPRORLandscape, 3, 2});
+    EXPECT_FALSE(pf::ShowPrintSetupDialog());
+    EXPECT_EQ(pf::ThePrinter().Orientation(), pf::vbPRORPortrait);
+    EXPECT_EQ(pf::ThePrinter().Copies(), 1);
+    ASSERT_EQ(pf::script::PrintDialogs().size(), 1u);
+    EXPECT_TRUE(pf::script::PrintDialogs()[0].setup);
+}
+
+TEST_F(Printing, UnscriptedPrintDialogFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(pf::ShowPrintDialog(), "Unscripted question");
+}
+
+TEST_F(Printing, ScriptResetGivesAFreshPrinter) {
+    pf::ThePrinter().SetOrientation(2);
+    pf::ThePrinter().PrintText("left open");
+    pf::script::Reset();
+    EXPECT_EQ(pf::ThePrinter().Orientation(), 1);
+    EXPECT_TRUE(pf::script::PrintedDocuments().empty());
+}
+
+TEST(RecordingSurface, KeepsPagesOfItsOwn) {
+    pf::RecordingSurface r;
+    r.SetPenColor(pf::vbButtonFace);
+    r.SetPoint(15, 30, 0xFF);
+    r.NewPage();
+    r.SetDrawMode(pf::DrawModeInvert);
+    r.DrawSegmentTo(45, 60);
+    ASSERT_EQ(r.Pages().size(), 2u);
+    EXPECT_EQ(r.Pages()[0], std::vector<std::string>{"Point 15,30 color 255 width 1"});
+    EXPECT_EQ(r.Lines(), std::vector<std::string>{"Line 15,30 45,60 color " +
+                                                  std::to_string(pf::ResolveColor(pf::vbButtonFace)) +
+                                                  " width 1 mode 6"});
+    EXPECT_EQ(r.ReadPixel(15, 30), -1);
+}
+
+}  // namespace
