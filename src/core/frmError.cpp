@@ -19,6 +19,7 @@
 #include "platform/clipboard.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
@@ -253,7 +254,7 @@ void frmError::Form_Load() {
     SetCaption("Sorry! An Error has occurred!");
 }
 
-void frmError::Form_Activate() { SetMousePointer(pf::vbDefault); }
+void frmError::Form_Activate() { pf::SetScreenMousePointer(pf::vbDefault); }
 
 // Only Continue and Terminate close the window.
 void frmError::Form_QueryUnload(int& cancel, int unloadMode) {

@@ -39,7 +39,7 @@ void ShowProgress(int16_t done, int16_t total, const std::string& what) {
         if (ProgressStart <= 0) ProgressStart = now;
         int32_t elapsed = now - ProgressStart;
         // A job running past midnight would otherwise never be timed again.
-        //MEND if (elapsed < 0) elapsed += SecondsPerDay;
+        if (elapsed < 0) elapsed += SecondsPerDay;
         int32_t perStep = elapsed / done;
         if (perStep == 0) perStep = 1;
         if (int64_t(perStep) * total <= 4 && elapsed <= 4) {

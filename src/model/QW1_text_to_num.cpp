@@ -11,6 +11,7 @@
 #include "model/ucase.h"
 #include "model/mark_symbols.h"
 #include "platform/rt.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int16_t Watts(const std::string& typed, int field) {
     if (Refused(typed, field, StartsLikeNumber(typed, false) && HasDigit(typed))) return InvalidValue;
     const std::string text = UCase(typed);
     const double number = pf::Val(text);
-    const bool kilo = text.find('K') != std::string::npos;
+    const bool kilo = text.find(pf::LoadResString(401)) != std::string::npos;
     const double scale = kilo ? 1000 : 1;
     // The range test uses the number made whole: "32.5K" passes as 32K.
     const double whole = std::nearbyint(number) * scale;

@@ -12,6 +12,7 @@
 #include "model/tables.h"
 #include "model/mark_symbols.h"
 #include "platform/rt.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ std::string WattText(int16_t value) {
     if (value < 1) return {};
     // Thousands are tested in single precision, as the value was always shown.
     const float thousands = pf::CSng(value) / 1000.0f;
-    if (thousands == std::floor(thousands)) return std::to_string(int(thousands)) + "kw";
-    return std::to_string(value) + "w";
+    if (thousands == std::floor(thousands)) return std::to_string(int(thousands)) + pf::LoadResString(402);
+    return std::to_string(value) + pf::LoadResString(403);
 }
 
 std::string MarkText(int16_t value) {

@@ -1,16 +1,16 @@
 // model/qw_file_tests.cpp: file-system tests and the worksheet's repaint request.
 #include "model/qw_file_tests.h"
 
+#include "draw/QW2_invalidate.h"
 #include "model/QW2_text.h"
 #include "platform/files.h"
-#include "platform/form.h"
 #include "platform/rt.h"
 #include "worksheet/display_state.h"
 
 namespace qw {
 
 void RefreshWorksheet() {
-    if (DisplayWndForm) DisplayWndForm->Invalidate();
+    if (DisplayWndForm) QW2::InvalidateWindow(*DisplayWndForm);
 }
 
 // Every path is absolute here, so there is no current folder to put back.

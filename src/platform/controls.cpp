@@ -475,13 +475,18 @@ void Control::SetFocus() {
     if (!d_->visible || !d_->enabled || !f.loaded) Raise(5);
     Control* previous = f.activeControl;
     if (previous == this) return;
+    if (f.window->isActiveWindow()) {
+        // Qt's focus events raise LostFocus and GotFocus on the way.
+        if (d_->widget) d_->widget->setFocus(Qt::OtherFocusReason);
+        f.activeControl = this;
+        return;
+    }
+    // An inactive window gets its focus events only when it is activated:
+    // the program sees the change now.
     f.activeControl = this;
     if (d_->widget) d_->widget->setFocus(Qt::OtherFocusReason);
-    // Hidden windows get no focus events from Qt: raise them here.
-    if (!f.window->isActiveWindow()) {
-        if (previous && previous->LostFocus) previous->LostFocus();
-        if (GotFocus) GotFocus();
-    }
+    if (previous && previous->LostFocus) previous->LostFocus();
+    if (GotFocus) GotFocus();
 }
 
 bool Control::HasFocus() const { return d_->OwnerForm().activeControl == this; }
@@ -972,25 +977,19 @@ int ScrollBar::Min() const { return Impl().sbMin; }
 int ScrollBar::Max() const { return Impl().sbMax; }
 int ScrollBar::Value() const { return Impl().sbValue; }
 
-void ScrollBar::SetMin(int value) {
+// A new end of the range pulls the value inside it, which is a change.
+void ScrollBar::SetLimit(int& limit, int value) {
     if (value < -32768 || value > 32767) Raise(380);
-    Impl().sbMin = value;
-    const int lo = std::min(Impl().sbMin, Impl().sbMax), hi = std::max(Impl().sbMin, Impl().sbMax);
-    const int old = Impl().sbValue;
-    Impl().sbValue = std::clamp(old, lo, hi);
-    ApplyRange(Impl());
-    if (Impl().sbValue != old && Change) Change();
+    ControlImpl& d = Impl();
+    limit = value;
+    const int old = d.sbValue;
+    d.sbValue = std::clamp(old, std::min(d.sbMin, d.sbMax), std::max(d.sbMin, d.sbMax));
+    ApplyRange(d);
+    if (d.sbValue != old && Change) Change();
 }
 
-void ScrollBar::SetMax(int value) {
-    if (value < -32768 || value > 32767) Raise(380);
-    Impl().sbMax = value;
-    const int lo = std::min(Impl().sbMin, Impl().sbMax), hi = std::max(Impl().sbMin, Impl().sbMax);
-    const int old = Impl().sbValue;
-    Impl().sbValue = std::clamp(old, lo, hi);
-    ApplyRange(Impl());
-    if (Impl().sbValue != old && Change) Change();
-}
+void ScrollBar::SetMin(int value) { SetLimit(Impl().sbMin, value); }
+void ScrollBar::SetMax(int value) { SetLimit(Impl().sbMax, value); }
 
 void ScrollBar::SetValue(int value) {
     ControlImpl& d = Impl();
@@ -1041,11 +1040,7 @@ WindowSurface& PictureBox::Surface() {
         d.surface->SetBackColor(BackColor());
         d.surface->Resize(w->contentsRect().width(), w->contentsRect().height());
         d.surface->SetOrigin(d.scaleLeft, d.scaleTop);
-        const FontSpec font = Font();
-        d.surface->SetFontFace(font.face);
-        d.surface->SetFontPoints(font.points);
-        d.surface->SetFontBold(font.bold);
-        d.surface->SetFontItalic(font.italic);
+        SetSurfaceFont(*d.surface, Font());
         d.surface->SetChangedCallback(PictureChanged, w);
     }
     return *d.surface;

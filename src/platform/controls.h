@@ -239,6 +239,7 @@ public:
 
 protected:
     ScrollBar(Form* form, std::string_view name, int index, ControlKind kind);
+    void SetLimit(int& limit, int value);
     ScrollBar(Control* container, std::string_view name, int index, ControlKind kind);
 };
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "platform/form_internal.h"
+#include "platform/help.h"
 #include "platform/key_codes.h"
 #include "platform/key_map_internal.h"
 #include "platform/screen.h"
@@ -101,6 +102,12 @@ bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
     if (f.keyPreview || !control) FormEvents::KeyDown(*f.self, keyCode, shift);
     // Tab moves the focus; only the window's preview sees it.
     if (keyCode && control && control->KeyDown && code != vbKeyTab) control->KeyDown(keyCode, shift);
+
+    // F1 left to the window system opens the window's help topic.
+    if (keyCode == vbKeyF1 && f.helpContextId != 0) {
+        ShowHelpTopic(f.helpContextId);
+        return true;
+    }
 
     const int ascii = CharCode(e, code);
     if (ascii == 0) {

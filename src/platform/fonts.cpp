@@ -87,22 +87,38 @@ const QImage& TwipsDevice() {
     return device;
 }
 
-// Measuring runs for every cell drawn, so the metrics of the last few fonts stay.
-const QFontMetricsF& Metrics(const FontSpec& font) {
-    struct Entry {
-        FontSpec spec;
-        QFontMetricsF metrics;
-    };
-    static std::list<Entry> recent;
+// Measuring runs for every cell drawn, and the same names come back row after
+// row: the metrics of the last few fonts stay, each with the widths it gave.
+struct FontEntry {
+    FontSpec spec;
+    QFontMetricsF metrics;
+    std::unordered_map<std::string, double> widths;
+};
+
+FontEntry& Entry(const FontSpec& font) {
+    static std::list<FontEntry> recent;
     for (auto it = recent.begin(); it != recent.end(); ++it) {
         if (it->spec == font) {
             if (it != recent.begin()) recent.splice(recent.begin(), recent, it);
-            return recent.front().metrics;
+            return recent.front();
         }
     }
-    recent.push_front({font, QFontMetricsF(MakeQFont(font), &TwipsDevice())});
+    recent.push_front({font, QFontMetricsF(MakeQFont(font), &TwipsDevice()), {}});
     if (recent.size() > 8) recent.pop_back();
-    return recent.front().metrics;
+    return recent.front();
+}
+
+const QFontMetricsF& Metrics(const FontSpec& font) { return Entry(font).metrics; }
+
+double LineWidth(const FontSpec& font, std::string_view line) {
+    FontEntry& entry = Entry(font);
+    const std::string key(line);
+    auto found = entry.widths.find(key);
+    if (found != entry.widths.end()) return found->second;
+    if (entry.widths.size() >= 4096) entry.widths.clear();
+    const double width = entry.metrics.horizontalAdvance(ToQString(line));
+    entry.widths.emplace(key, width);
+    return width;
 }
 
 double SymbolCell(const FontSpec& font) { return font.points * SymbolCellTwipsPerPoint; }
@@ -141,8 +157,8 @@ double TextWidthTwips(const FontSpec& font, std::string_view line1252) {
     while (start <= line1252.size()) {
         std::size_t end = line1252.find("\r\n", start);
         std::string_view line = line1252.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        double width = IsSymbolFace(font.face) ? SymbolCell(font) * static_cast<double>(line.size())
-                                               : Metrics(font).horizontalAdvance(ToQString(line));
+        const double width = IsSymbolFace(font.face) ? SymbolCell(font) * static_cast<double>(line.size())
+                                                     : LineWidth(font, line);
         widest = std::max(widest, width);
         if (end == std::string_view::npos) break;
         start = end + 2;

@@ -9,7 +9,7 @@ class QRectF;
 
 namespace pf {
 
-// The Qt font for a spec: the installed face or its twin, unhinted so that
+// The Qt font for a FontSpec: the installed face or its twin, unhinted so that
 // widths scale with the resolution and measure alike on every device.
 QFont MakeQFont(const FontSpec& font);
 

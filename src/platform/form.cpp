@@ -43,6 +43,15 @@ QColor ToQColor(int32_t color) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+void SetSurfaceFont(WindowSurface& surface, const FontSpec& font) {
+    surface.SetFontFace(font.face);
+    surface.SetFontPoints(font.points);
+    surface.SetFontBold(font.bold);
+    surface.SetFontItalic(font.italic);
+    surface.SetFontUnderline(font.underline);
+    surface.SetFontStrikethrough(font.strikethrough);
+}
+
 int32_t FromQColor(const QColor& color) {
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
@@ -253,10 +262,10 @@ void FormImpl::RunProgramPaint() {
     inPaint = false;
 }
 
-bool FormImpl::DoUnload(int mode) {
+bool FormImpl::DoUnload(int mode, bool query) {
     if (!loaded) return true;
     int cancel = 0;
-    FormEvents::QueryUnload(*self, cancel, mode);
+    if (query) FormEvents::QueryUnload(*self, cancel, mode);
     if (cancel) return false;
     FormEvents::Unload(*self, cancel);
     if (cancel) return false;
@@ -477,14 +486,7 @@ const FontSpec& Form::Font() const { return d_->font; }
 void Form::SetFont(const FontSpec& font) {
     d_->font = font;
     d_->window->setFont(MakeQFont(font));
-    if (d_->surface) {
-        d_->surface->SetFontFace(font.face);
-        d_->surface->SetFontPoints(font.points);
-        d_->surface->SetFontBold(font.bold);
-        d_->surface->SetFontItalic(font.italic);
-        d_->surface->SetFontUnderline(font.underline);
-        d_->surface->SetFontStrikethrough(font.strikethrough);
-    }
+    if (d_->surface) SetSurfaceFont(*d_->surface, font);
 }
 
 int Form::HelpContextID() const { return d_->helpContextId; }
@@ -631,12 +633,7 @@ WindowSurface& Form::Surface() {
         s.SetBackColor(d_->backColor);
         s.Resize(d_->client->width(), d_->client->height());
         s.SetOrigin(d_->scaleLeft, d_->scaleTop);
-        s.SetFontFace(d_->font.face);
-        s.SetFontPoints(d_->font.points);
-        s.SetFontBold(d_->font.bold);
-        s.SetFontItalic(d_->font.italic);
-        s.SetFontUnderline(d_->font.underline);
-        s.SetFontStrikethrough(d_->font.strikethrough);
+        SetSurfaceFont(s, d_->font);
         s.SetChangedCallback(SurfaceChanged, d_->client);
     }
     return *d_->surface;
@@ -678,5 +675,16 @@ std::string ActiveControlName() {
 }
 
 std::vector<Form*> LoadedForms() { return LoadedList(); }
+
+bool UnloadAllForms(int mode) {
+    const std::vector<Form*> forms = LoadedList();
+    for (Form* f : forms) {
+        int cancel = 0;
+        FormEvents::QueryUnload(*f, cancel, mode);
+        if (cancel) return false;
+    }
+    for (Form* f : forms) FormEvents::Of(*f).DoUnload(mode, false);
+    return true;
+}
 
 }  // namespace pf

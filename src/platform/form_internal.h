@@ -49,6 +49,8 @@ int PxX(double twips);
 int PxY(double twips);
 QColor ToQColor(int32_t color);
 int32_t FromQColor(const QColor& color);
+// A window's font as its drawing font.
+void SetSurfaceFont(WindowSurface& surface, const FontSpec& font);
 // Mouse buttons and modifiers as the events report them (1/2/4 and shift 1/2/4).
 int VbButton(Qt::MouseButton button);
 int VbButtons(Qt::MouseButtons buttons);
@@ -106,7 +108,7 @@ struct FormImpl {
     void TakeGeometryFromWindow();
     void FireResizeIfChanged(bool force);
     // The whole unload road; false when cancelled.
-    bool DoUnload(int mode);
+    bool DoUnload(int mode, bool query = true);
     void RunProgramPaint();
     void RebuildTabOrder();
     void FreezeControlFonts();
@@ -221,6 +223,10 @@ struct MenuImpl {
 // The platform widget behind a control or form widget, if any.
 ControlImpl* ControlOf(QObject* object);
 FormImpl* FormOf(QObject* object);
+
+// Asks every loaded window whether it may close (QueryUnload with mode), then
+// unloads them all; false, with every window left loaded, when one refuses.
+bool UnloadAllForms(int mode);
 
 // Installs the key, mouse and focus routing once.
 void InstallEventRouter();

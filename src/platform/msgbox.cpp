@@ -3,6 +3,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "platform/script_internal.h"
 #include "platform/text1252.h"
@@ -48,11 +49,17 @@ std::vector<int> Buttons(int buttons) {
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
     const int buttons = style & 7;
-    script::ShownMessage shown{std::string(prompt), std::string(title), style, 0};
+    script::ShownMessage shown{std::string(prompt), std::string(title), style, 0, {}};
     if (script::Active()) {
         if (!script::TakeMsgBoxAnswer(shown.answer)) {
             script::Unscripted("message box: " + shown.prompt);
             shown.answer = CloseAnswer(buttons);
+        } else {
+            const std::vector<int> offered = Buttons(buttons);
+            if (std::find(offered.begin(), offered.end(), shown.answer) == offered.end()) {
+                script::Unscripted("answer " + std::to_string(shown.answer) +
+                                   " is no button of the message box: " + shown.prompt);
+            }
         }
         script::RecordMessage(shown);
         return shown.answer;

@@ -58,8 +58,9 @@ Picture LoadPicture(std::string_view path) {
     QImageReader reader(name);
     reader.setAllocationLimit(kAllocationLimitMb);
     reader.setDecideFormatFromContent(true);
+    // The header's size is checked before any pixel is decoded.
     const QSize size = reader.size();
-    if (!reader.canRead() || (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)))
+    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
         Raise(ErrInvalidPicture, "Invalid picture");
     QImage image = reader.read();
     if (image.isNull()) Raise(ErrInvalidPicture, "Invalid picture");

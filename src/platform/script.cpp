@@ -20,6 +20,7 @@ struct State {
     std::vector<DialogAsked> dialogs;
     std::vector<std::string> sounds;
     std::vector<int> helpTopics;
+    int programEnded = -1;
     std::deque<std::function<void(Form&)>> modalActions;
     std::vector<std::string> modalWindows;
     std::deque<std::pair<std::string, int>> popupChoices;
@@ -88,6 +89,8 @@ bool TakeDialogAnswer(DialogAnswer& answer) {
 void RecordDialog(const DialogAsked& asked) { S().dialogs.push_back(asked); }
 void RecordSound(const std::string& sound) { S().sounds.push_back(sound); }
 void RecordHelpTopic(int topic) { S().helpTopics.push_back(topic); }
+void RecordProgramEnd(int code) { S().programEnded = code; }
+int ProgramEnded() { return S().programEnded; }
 
 void QueueModal(std::function<void(Form&)> action) { S().modalActions.push_back(std::move(action)); }
 const std::vector<std::string>& ModalWindows() { return S().modalWindows; }

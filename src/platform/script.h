@@ -44,6 +44,9 @@ const std::vector<DialogAsked>& Dialogs();
 const std::vector<std::string>& Sounds();
 const std::vector<int>& HelpTopics();
 
+// The exit code of the program's end while scripting, or -1 when it did not end.
+int ProgramEnded();
+
 // A modal window's user: called with the window once it is shown modally; it
 // clicks, types and closes as the user would (pf::user actions). Show returns
 // when the action is done; a window left open then fails the test.

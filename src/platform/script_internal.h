@@ -17,6 +17,7 @@ bool TakeDialogAnswer(DialogAnswer& answer);
 void RecordDialog(const DialogAsked& asked);
 void RecordSound(const std::string& sound);
 void RecordHelpTopic(int topic);
+void RecordProgramEnd(int code);
 // Runs the queued modal action for the window; false when none was queued.
 bool RunModalAction(Form& form);
 // Chooses the queued item of a pop-up menu; false when none was queued.

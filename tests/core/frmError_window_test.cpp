@@ -208,7 +208,26 @@ TEST_F(ErrorWindowTest, HelpAndPrintLeaveTheWindowOpen) {
     const auto& printed = pf::script::PrintedDocuments();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(printed[0].ended);
-    EXPECT_FALSE(printed[0].pages.empty());
+    ASSERT_FALSE(printed[0].pages.empty());
+    // Arial 12, half an inch inside the printable area.
+    EXPECT_EQ(printed[0].pages[0].at(0).rfind("Text 720,", 0), 0u);
+    EXPECT_NE(printed[0].pages[0].at(0).find("\"PEMBERFOLD SOFTWARE\" Arial 12 "), std::string::npos);
+}
+
+TEST_F(ErrorWindowTest, PrintedDetailsTooLongForAPageGoOnTheNext) {
+    std::string description;
+    for (int k = 1; k <= 30; ++k) description += "Step " + std::to_string(k) + "\r\n";
+    pf::script::QueueModal([&](pf::Form& form) {
+        dynamic_cast<pf::TextBox&>(ControlOf(form, "txtDesc")).SetText(description);
+        pf::user::Click(ControlOf(form, "cmdPrint"));
+        pf::user::Click(ControlOf(form, "cmdContinue"));
+    });
+    frmError::ErrMsg("FNDemo", "Tests", 1, 5);
+    const auto& printed = pf::script::PrintedDocuments();
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(printed[0].pages.size(), 2u);
+    EXPECT_EQ(printed[0].pages[1].at(0).rfind("Text 720,0 ", 0), 0u) << printed[0].pages[1].at(0);
+    EXPECT_NE(printed[0].pages[1].back().find("gPaperR = 0"), std::string::npos);
 }
 
 TEST_F(ErrorWindowTest, ALogThatCannotBeWrittenIsSaidAndContinueGoesOn) {

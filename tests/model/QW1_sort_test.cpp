@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/frmError.h"
 #include "model/QW1_sort.h"
 #include "model/phrase_lists.h"
 #include "model/progress.h"
 #include "model/row_lists.h"
 #include "model/tables.h"
+#include "platform/controls.h"
 #include "platform/datetime.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
 #include "support/ShowTables.h"
 
 namespace {
@@ -191,6 +195,19 @@ TEST_F(ItemSort, FewerThanTwoRowsMakeNoCursorStep) {
     QW1::SortF(TestDef, 1, 6, 2);
     EXPECT_EQ(MouseIconId, 511);
     pf::UseSystemClock();
+}
+
+// A definition beyond the 33 is a program fault: it is reported, twice at
+// most, and the sort ends instead of running on.
+TEST_F(ItemSort, UnknownDefinitionIsReportedAndTheSortEnds) {
+    MakeItems(1, {40, 30, 20, 10});
+    for (int i = 0; i < 2; ++i)
+        pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdContinue")); });
+    QW1::SortF(40, 1, 6, gTN);
+    EXPECT_EQ(pf::script::ModalWindows().size(), 2u);
+    EXPECT_EQ(LastError.procedure, "SortF");
+    EXPECT_EQ(LastError.number, 9);
+    EXPECT_EQ(Rows(), (std::vector<int16_t>{0, 1, 2, 3}));
 }
 
 class Compaction : public ItemSort {

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrimCase{"Empty", "", -1, ""},
         TrimCase{"InsideKept", " \r\nA \t B\x01 ", -1, "A \t B"},
         TrimCase{"NulInside", " A\0B "s, -1, "A\0B"s},
-        TrimCase{"HighCharactersStay", "\xA0Caf\xE9\xFF", -1, "\xA0Caf\xE9\xFF"},
+        TrimCase{"HighCharactersStay", "\xA0" "Caf\xE9\xFF", -1, "\xA0" "Caf\xE9\xFF"},
         TrimCase{"KeepTabAlone", "\t", 9, "\t"},
         TrimCase{"KeepZeroRemovesBlanksOnly", " \t ", 0, "\t"},
         TrimCase{"KeepStopsAtEitherEnd", "\n\t,A,\t\r", ',', ",A,"},

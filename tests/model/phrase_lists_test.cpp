@@ -151,7 +151,8 @@ TEST_F(PhraseLookup, FullListRefusesWithItsNameAndChangesNothing) {
 }
 
 TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
-    const std::string longText = std::string(80, 'a') + "b";
+    std::string longText(80, 'a');
+    longText.push_back('b');
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     QW1::FNOneFifty(longText, Purpose, 0);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
@@ -164,7 +165,9 @@ TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
 TEST_F(PhraseLookup, TextEndingInABlankAfterTheCutFindsItsPhrase) {
     FillList(Purpose, {std::string(79, 'a')});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    QW1::FNOneFifty(std::string(79, 'a') + " bc", Purpose, 1);
+    std::string typed(79, 'a');
+    typed.append(" bc");
+    QW1::FNOneFifty(typed, Purpose, 1);
     EXPECT_EQ(gHIX, 1);
 }
 

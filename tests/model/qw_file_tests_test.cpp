@@ -6,6 +6,9 @@
 
 #include "model/qw_file_tests.h"
 #include "platform/files.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "worksheet/display_state.h"
 #include "support/ShowTables.h"
 
 namespace {
@@ -69,4 +72,33 @@ TEST_F(FileTestsTest, TempNameIsTheFirstFreeNumber) {
 TEST_F(FileTestsTest, AFolderDoesNotTakeATempName) {
     std::filesystem::create_directory(dir_ + "QW Temp1");
     EXPECT_EQ(qw::MakeTempFileName(), "QW Temp1");
+}
+
+namespace {
+
+class PaintCounter : public pf::Form {
+public:
+    PaintCounter() : Form("DisplayWnd") { Move(0, 0, 3000, 2000); }
+    int paints = 0;
+
+private:
+    void Form_Paint() override { ++paints; }
+};
+
+}  // namespace
+
+using RefreshWorksheetTest = ShowTables;
+
+TEST_F(RefreshWorksheetTest, AsksTheMainWindowToPaintAgain) {
+    qw::RefreshWorksheet();  // no main window yet: nothing to do
+    PaintCounter main;
+    main.Show();
+    for (int k = 0; k < 5; ++k) pf::DoEvents();
+    const int before = main.paints;
+    DisplayWndForm = &main;
+    qw::RefreshWorksheet();
+    for (int k = 0; k < 5; ++k) pf::DoEvents();
+    EXPECT_GT(main.paints, before);
+    DisplayWndForm = nullptr;
+    main.Unload();
 }

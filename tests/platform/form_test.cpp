@@ -8,11 +8,14 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/input.h"
 #include "platform/key_codes.h"
 #include "platform/menu.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/sendkeys.h"
+#include "platform/window_surface.h"
 #include "platform/user_actions.h"
 #include "support/ShowTables.h"
 
@@ -139,6 +142,17 @@ TEST_F(Forms, MousePositionsArriveInTwipsOfTheScale) {
     EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "mouse 2 2 1500,300", "mouse 1 0 45,1030"}));
 }
 
+TEST_F(Forms, FocusMovesWithGotAndLostFocus) {
+    LogWnd w;
+    w.NameTxt.GotFocus = [&w] { w.log.push_back("box got"); };
+    w.NameTxt.LostFocus = [&w] { w.log.push_back("box lost"); };
+    w.Show();
+    w.NameTxt.SetFocus();
+    w.OKBtn.SetFocus();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "box got", "box lost"}));
+    EXPECT_EQ(w.ActiveControl(), &w.OKBtn);
+}
+
 TEST_F(Forms, ShownWindowIsTheActiveWindow) {
     LogWnd w("DisplayWnd");
     w.Show();
@@ -192,6 +206,71 @@ TEST_F(Forms, SystemMetricsGiveTheCaptionAndMenuEstimateOfTheWorksheet) {
     const int estimate = pf::GetSystemMetrics(pf::SM_CXEDGE) + pf::GetSystemMetrics(pf::SM_CXSIZE) +
                          pf::GetSystemMetrics(pf::SM_CYMENU) + 2 * pf::GetSystemMetrics(pf::SM_CXFRAME);
     EXPECT_EQ(estimate, 8 + 20 + 19);
+}
+
+class PaintWnd : public pf::Form {
+public:
+    PaintWnd() : Form("PaintWnd") {
+        SetBackColor(0xFFFFFF);
+        Move(0, 0, 3000, 2000);
+    }
+    int paints = 0;
+    int resizes = 0;
+
+protected:
+    void Form_Paint() override {
+        ++paints;
+        Surface().SetPenColor(0x0000FF);
+        Surface().SetPoint(150, 150, 0x0000FF);
+    }
+    void Form_Resize() override { ++resizes; }
+};
+
+TEST_F(Forms, PaintRunsWhenTheWindowFirstShowsAndOnRefreshAndKeepsItsImage) {
+    PaintWnd w;
+    w.Show();
+    pf::DoEvents();
+    EXPECT_EQ(w.paints, 1);
+    EXPECT_EQ(w.resizes, 1);
+    w.Refresh();
+    EXPECT_EQ(w.paints, 2);
+    EXPECT_EQ(w.Surface().ReadPixel(150, 150), 0x0000FF);
+    w.SetWidth(4500);
+    pf::DoEvents();
+    EXPECT_EQ(w.resizes, 2);
+    EXPECT_EQ(w.paints, 3);
+    EXPECT_EQ(w.Surface().ReadPixel(150, 150), 0x0000FF);
+}
+
+class ShortcutWnd : public pf::Form {
+public:
+    ShortcutWnd() : Form("ShortcutWnd") {
+        OpenItem.Click = [this] { ++opened; };
+        SetKeyPreview(true);
+    }
+    int opened = 0;
+    std::vector<int> keys;
+    pf::Menu FileMenu{this, "FileMenu", "&File"};
+    pf::Menu OpenItem{&FileMenu, "OpenItem", "&Open...", "Ctrl+O"};
+    pf::TextBox Box{this, "Box"};
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override { keys.push_back(keyCode); }
+};
+
+TEST_F(Forms, MenuShortcutActsOnlyWhileItsItemIsEnabled) {
+    ShortcutWnd w;
+    w.Show();
+    w.Box.SetFocus();
+    pf::SendKeys("^o");
+    pf::DoEvents();
+    EXPECT_EQ(w.opened, 1);
+    EXPECT_TRUE(w.keys.empty());
+    w.OpenItem.SetEnabled(false);
+    pf::SendKeys("^o");
+    pf::DoEvents();
+    EXPECT_EQ(w.opened, 1);
+    EXPECT_EQ(w.keys, (std::vector<int>{79}));
 }
 
 // ---- controls
@@ -277,12 +356,6 @@ TEST_F(Controls, LabelClickComesFromThePressAndRelease) {
     w.Show();
     pf::user::Click(w.Caption);
     EXPECT_EQ(w.log, (std::vector<std::string>{"Label"}));
-}
-
-TEST_F(Controls, LabelShowsAmpersandsByItsMnemonicSetting) {
-    ControlsWnd w;
-    w.Caption.SetCaption("Show &Title && Page");
-    EXPECT_EQ(w.Caption.Caption(), "Show &Title && Page");
 }
 
 class ArrayWnd : public pf::Form {

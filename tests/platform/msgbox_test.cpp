@@ -20,3 +20,45 @@ TEST_F(MessageBoxes, ScriptedAnswerIsReturnedAndTheQuestionRecorded) {
 TEST_F(MessageBoxes, UnscriptedQuestionFailsTheTestAtOnce) {
     EXPECT_NONFATAL_FAILURE(pf::MsgBox("Nobody answers this"), "Unscripted question");
 }
+
+struct BoxCase {
+    const char* name;
+    int style;
+    int answer;
+};
+
+class MessageBoxAnswers : public ShowTables, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(MessageBoxAnswers, ReturnTheOriginalCodeOfTheButtonChosen) {
+    pf::script::QueueMsgBoxAnswer(GetParam().answer);
+    EXPECT_EQ(pf::MsgBox("Question", GetParam().style, "Error Help"), GetParam().answer);
+    EXPECT_EQ(pf::script::Messages().back().title, "Error Help");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MessageBoxAnswers,
+    ::testing::Values(BoxCase{"OkOnly", pf::vbOKOnly + pf::vbCritical, 1},
+                      BoxCase{"OkCancel", pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, 2},
+                      BoxCase{"RetryCancel", pf::vbRetryCancel, 4},
+                      BoxCase{"YesNo", pf::vbYesNo + pf::vbQuestion, 6},
+                      BoxCase{"YesNoCancelNo", pf::vbYesNoCancel + pf::vbInformation, 7}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MessageBoxes, AnswerThatIsNoButtonOfTheBoxFailsTheTest) {
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    EXPECT_NONFATAL_FAILURE(pf::MsgBox("Sorry!", pf::vbOKOnly), "is no button of the message box");
+}
+
+TEST_F(MessageBoxes, InputBoxTellsCancelFromAnEmptyAnswer) {
+    pf::script::QueueInputBoxAnswer("");
+    pf::script::QueueInputBoxAnswer("", true);
+    const pf::InputBoxAnswer empty = pf::InputBox("Name?", "Renumber", "12");
+    const pf::InputBoxAnswer cancelled = pf::InputBox("Name?");
+    EXPECT_FALSE(empty.cancelled);
+    EXPECT_EQ(empty.text, "");
+    EXPECT_TRUE(cancelled.cancelled);
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].title, "Renumber");
+    EXPECT_EQ(pf::script::Messages()[0].defaultText, "12");
+    EXPECT_EQ(pf::script::Messages()[1].title, "Qwendolrake 3");
+}
