@@ -1,10 +1,7 @@
 // core/frmError.cpp: the error entry and the error window.
 #include "core/frmError.h"
 
-#include <sys/utsname.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "core/ErrorTrap.h"
@@ -24,6 +21,7 @@
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
+#include "platform/system_info.h"
 #include "prefs/sorting_state.h"
 #include "print/page_area.h"
 #include "print/print_job.h"
@@ -283,14 +281,10 @@ std::string frmError::OSName(int32_t platformId, int32_t major) {
 // This program runs on a POSIX system: its own name and kernel release stand
 // where the Windows names would. The platform identifier is none of Windows'.
 int32_t frmError::GetOSVersion() {
-    utsname info{};
-    int major = 0, minor = 0, build = 0;
-    if (uname(&info) == 0) {
-        osName_ = info.sysname;
-        std::sscanf(info.release, "%d.%d.%d", &major, &minor, &build);
-    }
-    osVersion_ = FormatVersion(major, minor);
-    osBuild_ = build;
+    const pf::OsVersion os = pf::GetOsVersion();
+    osName_ = os.name;
+    osVersion_ = FormatVersion(os.major, os.minor);
+    osBuild_ = os.build;
     return -1;
 }
 

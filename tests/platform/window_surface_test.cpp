@@ -161,7 +161,9 @@ TEST_P(InvertModes, DrawingAShapeTwiceRestoresThePixels) {
         surface.DrawSegment(0, 0, 590, 440);
         surface.DrawBox(60, 60, 420, 360);
         surface.SetPoint(300, 200, kRed);
-        if (pass == 0) EXPECT_NE(Snapshot(), before);
+        if (pass == 0) {
+            EXPECT_NE(Snapshot(), before);
+        }
     }
     EXPECT_EQ(Snapshot(), before);
 }
