@@ -42,13 +42,14 @@ bool WholeWithin(double number, double lo, double hi) {
     return whole >= lo && whole <= hi;
 }
 
-// Numbers are typed starting with a digit (or "/"); signed fields also take a
-// leading sign or point. Anything else is refused before it is read, so that a
-// warning never comes with a stored value.
+// Numbers are typed starting with a digit; signed fields also take a leading
+// sign or point. Anything else (a "/" too, which reads as 0 and would clear
+// the cell) is refused before it is read, so that a warning never comes with a
+// stored value.
 bool StartsLikeNumber(std::string_view text, bool isSigned) {
     if (text.empty()) return false;
     const char c = text.front();
-    if (IsDigit(c) || c == '/') return true;
+    if (IsDigit(c)) return true;
     return isSigned && (c == '+' || c == '-' || c == '.');
 }
 
@@ -73,7 +74,7 @@ int16_t CheckedWholeNumber(const std::string& text, int field) {
 int16_t Suffixed(const std::string& text, int field) {
     std::string_view body = text;
     if (!body.empty() && body.front() == '(') body.remove_prefix(1);
-    if (Refused(text, field, StartsLikeNumber(body, false) && HasDigit(text))) return InvalidValue;
+    if (Refused(text, field, StartsLikeNumber(body, false))) return InvalidValue;
     const int16_t value = QW2::ParseDimNumber(text);
     if (Refused(text, field, value >= 0 && value <= MaxSuffixed)) return InvalidValue;
     return value;
@@ -81,7 +82,7 @@ int16_t Suffixed(const std::string& text, int field) {
 
 int16_t Watts(const std::string& typed, int field) {
     // Watts are never negative, and text without a digit is no number at all.
-    if (Refused(typed, field, StartsLikeNumber(typed, false) && HasDigit(typed))) return InvalidValue;
+    if (Refused(typed, field, StartsLikeNumber(typed, false))) return InvalidValue;
     const std::string text = UCase(typed);
     const double number = pf::Val(text);
     const bool kilo = text.find(pf::LoadResString(401)) != std::string::npos;
@@ -166,8 +167,9 @@ int16_t Dimmer(const std::string& typed, int field) {
     const std::string text = QW2::TrimAll(UCase(typed));
     int32_t value = InvalidValue;
     if (HasDigit(text)) {
-        const std::size_t slash = text.find('/');
-        if (slash == std::string::npos || slash == 0) {
+        // A "/" in first place names no universe; one further on does.
+        const std::size_t slash = text.find('/', 1);
+        if (slash == std::string::npos) {
             value = QW2::ParseDimNumber(text);
             if (value < MinDimmer || value > MaxSuffixed) value = InvalidValue;
         } else {

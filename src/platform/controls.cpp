@@ -1,6 +1,7 @@
 // platform/controls.cpp: the controls on Qt widgets, placed in twips.
 #include "platform/controls.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +54,23 @@ Qt::Alignment ToQtAlignment(int alignment) {
         case vbRightJustify: return Qt::AlignRight;
         case vbCenter: return Qt::AlignHCenter;
         default: return Qt::AlignLeft;
+    }
+}
+
+bool HasCaption(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::CheckBox ||
+           kind == ControlKind::OptionButton || kind == ControlKind::Frame;
+}
+
+// The caption on the control's widget; only a label hides a lone "&" itself.
+void ShowCaption(const ControlImpl& d) {
+    QWidget* w = d.widget.data();
+    switch (d.kind) {
+        case ControlKind::Label:
+            static_cast<QLabel*>(w)->setText(LabelText(d.caption, d.useMnemonic));
+            break;
+        case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(ToQString(d.caption)); break;
+        default: static_cast<QAbstractButton*>(w)->setText(ToQString(d.caption)); break;
     }
 }
 
@@ -197,7 +215,8 @@ void ControlImpl::ApplyGeometry() {
         widget->update();
         return;
     }
-    widget->setGeometry(PxX(leftTw), PxY(topTw), std::max(0, PxX(widthTw)), std::max(0, PxY(heightTw)));
+    widget->setGeometry(PxX(self->Left()), PxY(self->Top()), std::max(0, PxX(self->Width())),
+                        std::max(0, PxY(self->Height())));
 }
 
 void ControlImpl::ApplyColors() {
@@ -243,7 +262,6 @@ void ControlImpl::RunProgramPaint() {
 
 void ControlImpl::CreateWidget() {
     QWidget* parent = ParentWidget();
-    QString text = LabelText(caption, useMnemonic);
     const std::string keepText = std::move(pendingText);
     pendingText.clear();
     delete widget.data();
@@ -254,7 +272,6 @@ void ControlImpl::CreateWidget() {
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setAlignment(ToQtAlignment(alignment) | Qt::AlignTop);
-            label->setText(text);
             w = label;
             break;
         }
@@ -290,7 +307,7 @@ void ControlImpl::CreateWidget() {
             break;
         }
         case ControlKind::CommandButton: {
-            auto* button = new QPushButton(ToQString(caption), parent);
+            auto* button = new QPushButton(parent);
             button->setAutoDefault(false);
             QObject::connect(button, &QPushButton::clicked, button, [this] {
                 if (self->Click) self->Click();
@@ -299,7 +316,7 @@ void ControlImpl::CreateWidget() {
             break;
         }
         case ControlKind::CheckBox: {
-            auto* box = new CheckWidget(ToQString(caption), parent);
+            auto* box = new CheckWidget(parent);
             QObject::connect(box, &QCheckBox::stateChanged, box, [this](int state) {
                 if (quiet) return;
                 checkValue = state == Qt::Checked ? vbChecked : state == Qt::PartiallyChecked ? vbGrayed : vbUnchecked;
@@ -309,7 +326,7 @@ void ControlImpl::CreateWidget() {
             break;
         }
         case ControlKind::OptionButton: {
-            auto* option = new OptionWidget(ToQString(caption), parent);
+            auto* option = new OptionWidget(parent);
             option->setAutoExclusive(false);
             QObject::connect(option, &QRadioButton::toggled, option, [this](bool on) {
                 if (quiet || !on) return;
@@ -322,7 +339,7 @@ void ControlImpl::CreateWidget() {
             break;
         }
         case ControlKind::Frame: {
-            auto* frame = new QGroupBox(ToQString(caption), parent);
+            auto* frame = new QGroupBox(parent);
             frame->setFocusPolicy(Qt::NoFocus);
             w = frame;
             break;
@@ -384,6 +401,7 @@ void ControlImpl::CreateWidget() {
     w->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     w->setMouseTracking(true);
     widget = w;
+    if (HasCaption(kind)) ShowCaption(*this);
     ApplyGeometry();
     ApplyFont();
     ApplyColors();
@@ -395,22 +413,15 @@ void ControlImpl::CreateWidget() {
 // ---- Control
 
 Control::Control(Form* form, std::string_view name, int index, ControlKind kind)
-    : d_(std::make_unique<ControlImpl>()) {
-    d_->self = this;
-    d_->form = form;
-    d_->name = std::string(name);
-    d_->index = index;
-    d_->kind = kind;
-    FormImpl& f = d_->OwnerForm();
-    d_->tabIndex = static_cast<int>(f.controls.size());
-    f.controls.push_back(this);
-    d_->CreateWidget();
-}
+    : Control(form, nullptr, name, index, kind) {}
 
 Control::Control(Control* container, std::string_view name, int index, ControlKind kind)
-    : d_(std::make_unique<ControlImpl>()) {
+    : Control(container->d_->form, container, name, index, kind) {}
+
+Control::Control(Form* form, Control* container, std::string_view name, int index, ControlKind kind)
+    : Placed(1215, 375), d_(std::make_unique<ControlImpl>()) {
     d_->self = this;
-    d_->form = container->d_->form;
+    d_->form = form;
     d_->container = container;
     d_->name = std::string(name);
     d_->index = index;
@@ -418,7 +429,7 @@ Control::Control(Control* container, std::string_view name, int index, ControlKi
     FormImpl& f = d_->OwnerForm();
     d_->tabIndex = static_cast<int>(f.controls.size());
     f.controls.push_back(this);
-    container->d_->children.push_back(this);
+    if (container) container->d_->children.push_back(this);
     d_->CreateWidget();
 }
 
@@ -438,22 +449,7 @@ const std::string& Control::Name() const { return d_->name; }
 int Control::Index() const { return d_->index; }
 ControlKind Control::Kind() const { return d_->kind; }
 Form& Control::Parent() const { return *d_->form; }
-int Control::Left() const { return d_->leftTw; }
-int Control::Top() const { return d_->topTw; }
-int Control::Width() const { return d_->widthTw; }
-int Control::Height() const { return d_->heightTw; }
-void Control::SetLeft(int twips) { Move(twips, d_->topTw); }
-void Control::SetTop(int twips) { Move(d_->leftTw, twips); }
-void Control::SetWidth(int twips) { Move(d_->leftTw, d_->topTw, twips); }
-void Control::SetHeight(int twips) { Move(d_->leftTw, d_->topTw, -1, twips); }
-
-void Control::Move(int left, int top, int width, int height) {
-    d_->leftTw = left;
-    d_->topTw = top;
-    if (width >= 0) d_->widthTw = width;
-    if (height >= 0) d_->heightTw = height;
-    d_->ApplyGeometry();
-}
+void Control::ApplyPlace() { d_->ApplyGeometry(); }
 
 bool Control::Visible() const { return d_->visible; }
 
@@ -570,10 +566,7 @@ void Control::Refresh() {
 }
 
 void Control::CopyLook(const Control& from) {
-    d_->leftTw = from.d_->leftTw;
-    d_->topTw = from.d_->topTw;
-    d_->widthTw = from.d_->widthTw;
-    d_->heightTw = from.d_->heightTw;
+    TakePlace(from.Left(), from.Top(), from.Width(), from.Height());
     d_->font = from.d_->font;
     d_->explicitFont = from.d_->explicitFont;
     d_->hasForeColor = from.d_->hasForeColor;
@@ -591,17 +584,19 @@ void Control::CopyLook(const Control& from) {
     d_->CreateWidget();
 }
 
+// ---- CaptionedControl
+
+const std::string& CaptionedControl::Caption() const { return Impl().caption; }
+
+void CaptionedControl::SetCaption(std::string_view caption) {
+    Impl().caption = std::string(caption);
+    ShowCaption(Impl());
+}
+
 // ---- Label
 
-Label::Label(Form* form, std::string_view name, int index) : Control(form, name, index, ControlKind::Label) {}
-Label::Label(Control* c, std::string_view name, int index) : Control(c, name, index, ControlKind::Label) {}
-const std::string& Label::Caption() const { return Impl().caption; }
-
-void Label::SetCaption(std::string_view caption) {
-    ControlImpl& d = Impl();
-    d.caption = std::string(caption);
-    static_cast<QLabel*>(d.widget.data())->setText(LabelText(d.caption, d.useMnemonic));
-}
+Label::Label(Form* form, std::string_view name, int index) : CaptionedControl(form, name, index, ControlKind::Label) {}
+Label::Label(Control* c, std::string_view name, int index) : CaptionedControl(c, name, index, ControlKind::Label) {}
 
 void Label::SetAlignment(int alignment) {
     Impl().alignment = alignment;
@@ -621,7 +616,7 @@ void Label::SetBackStyle(int style) {
 
 void Label::SetUseMnemonic(bool on) {
     Impl().useMnemonic = on;
-    SetCaption(Impl().caption);
+    ShowCaption(Impl());
 }
 
 void Label::SetAutoSize(bool on) {
@@ -773,7 +768,7 @@ std::vector<std::string> DisplayedLines(const ControlImpl& d) {
     const QString all = m->toPlainText();
     if (all.isEmpty()) return lines;
     const bool wrap = (d.scrollBars & 1) == 0;
-    int width = PxX(d.widthTw) - 2 * m->frameWidth() -
+    int width = PxX(d.self->Width()) - 2 * m->frameWidth() -
                 2 * static_cast<int>(m->document()->documentMargin());
     if (d.scrollBars & 2) width -= m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m);
     width = std::max(width, 1);
@@ -820,15 +815,9 @@ void TextBox::CopyLook(const Control& from) {
 // ---- CommandButton
 
 CommandButton::CommandButton(Form* form, std::string_view name, int index)
-    : Control(form, name, index, ControlKind::CommandButton) {}
+    : CaptionedControl(form, name, index, ControlKind::CommandButton) {}
 CommandButton::CommandButton(Control* c, std::string_view name, int index)
-    : Control(c, name, index, ControlKind::CommandButton) {}
-const std::string& CommandButton::Caption() const { return Impl().caption; }
-
-void CommandButton::SetCaption(std::string_view caption) {
-    Impl().caption = std::string(caption);
-    static_cast<QPushButton*>(Impl().widget.data())->setText(ToQString(caption));
-}
+    : CaptionedControl(c, name, index, ControlKind::CommandButton) {}
 
 void CommandButton::SetDefault(bool on) {
     // One default button per window.
@@ -867,14 +856,8 @@ void CommandButton::SetPicture(const Picture& picture) {
 
 // ---- CheckBox
 
-CheckBox::CheckBox(Form* form, std::string_view name, int index) : Control(form, name, index, ControlKind::CheckBox) {}
-CheckBox::CheckBox(Control* c, std::string_view name, int index) : Control(c, name, index, ControlKind::CheckBox) {}
-const std::string& CheckBox::Caption() const { return Impl().caption; }
-
-void CheckBox::SetCaption(std::string_view caption) {
-    Impl().caption = std::string(caption);
-    static_cast<QCheckBox*>(Impl().widget.data())->setText(ToQString(caption));
-}
+CheckBox::CheckBox(Form* form, std::string_view name, int index) : CaptionedControl(form, name, index, ControlKind::CheckBox) {}
+CheckBox::CheckBox(Control* c, std::string_view name, int index) : CaptionedControl(c, name, index, ControlKind::CheckBox) {}
 
 int CheckBox::Value() const { return Impl().checkValue; }
 
@@ -893,15 +876,9 @@ void CheckBox::SetValue(int value) {
 // ---- OptionButton
 
 OptionButton::OptionButton(Form* form, std::string_view name, int index)
-    : Control(form, name, index, ControlKind::OptionButton) {}
+    : CaptionedControl(form, name, index, ControlKind::OptionButton) {}
 OptionButton::OptionButton(Control* c, std::string_view name, int index)
-    : Control(c, name, index, ControlKind::OptionButton) {}
-const std::string& OptionButton::Caption() const { return Impl().caption; }
-
-void OptionButton::SetCaption(std::string_view caption) {
-    Impl().caption = std::string(caption);
-    static_cast<QRadioButton*>(Impl().widget.data())->setText(ToQString(caption));
-}
+    : CaptionedControl(c, name, index, ControlKind::OptionButton) {}
 
 bool OptionButton::Value() const { return Impl().optionValue; }
 
@@ -928,14 +905,8 @@ void OptionButton::SetValue(bool on) {
 
 // ---- Frame
 
-Frame::Frame(Form* form, std::string_view name, int index) : Control(form, name, index, ControlKind::Frame) {}
-Frame::Frame(Control* c, std::string_view name, int index) : Control(c, name, index, ControlKind::Frame) {}
-const std::string& Frame::Caption() const { return Impl().caption; }
-
-void Frame::SetCaption(std::string_view caption) {
-    Impl().caption = std::string(caption);
-    static_cast<QGroupBox*>(Impl().widget.data())->setTitle(ToQString(caption));
-}
+Frame::Frame(Form* form, std::string_view name, int index) : CaptionedControl(form, name, index, ControlKind::Frame) {}
+Frame::Frame(Control* c, std::string_view name, int index) : CaptionedControl(c, name, index, ControlKind::Frame) {}
 
 void Frame::SetBorderStyle(int style) { static_cast<QGroupBox*>(Impl().widget.data())->setFlat(style == 0); }
 
@@ -1113,10 +1084,7 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
     d.lineY1 = y1;
     d.lineX2 = x2;
     d.lineY2 = y2;
-    d.leftTw = std::min(x1, x2);
-    d.topTw = std::min(y1, y2);
-    d.widthTw = std::abs(x2 - x1);
-    d.heightTw = std::abs(y2 - y1);
+    TakePlace(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
     d.ApplyGeometry();
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/placed.h"
 
 namespace pf {
 
@@ -39,7 +40,9 @@ constexpr int vbUnchecked = 0;
 constexpr int vbChecked = 1;
 constexpr int vbGrayed = 2;
 
-class Control {
+// Its place (Left, Top, Width, Height, Move) is in twips, relative to the
+// container's inside.
+class Control : public Placed {
 public:
     virtual ~Control();
     Control(const Control&) = delete;
@@ -50,18 +53,6 @@ public:
     int Index() const;
     ControlKind Kind() const;
     Form& Parent() const;
-
-    // Place and size in twips, relative to the container's inside.
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-    void SetLeft(int twips);
-    void SetTop(int twips);
-    void SetWidth(int twips);
-    void SetHeight(int twips);
-    // A negative width or height keeps that size.
-    void Move(int left, int top, int width = -1, int height = -1);
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -113,16 +104,30 @@ protected:
     Control(Control* container, std::string_view name, int index, ControlKind kind);
 
 private:
+    // container is null for a control placed on the window itself.
+    Control(Form* form, Control* container, std::string_view name, int index, ControlKind kind);
+    void ApplyPlace() override;
     std::unique_ptr<ControlImpl> d_;
 };
 
-class Label : public Control {
+// A control that shows a caption: label, command button, check box, option
+// button and frame.
+class CaptionedControl : public Control {
+public:
+    const std::string& Caption() const;
+    // "&" marks the access key, "&&" shows one "&" (on a label, while its
+    // mnemonics are on).
+    void SetCaption(std::string_view caption);
+    std::string Text() const override { return Caption(); }
+
+protected:
+    using Control::Control;
+};
+
+class Label : public CaptionedControl {
 public:
     Label(Form* form, std::string_view name, int index = -1);
     Label(Control* container, std::string_view name, int index = -1);
-    const std::string& Caption() const;
-    void SetCaption(std::string_view caption);
-    std::string Text() const override { return Caption(); }
     void SetAlignment(int alignment);
     // 0 none, 1 fixed single.
     void SetBorderStyle(int style);
@@ -165,14 +170,10 @@ public:
     void CopyLook(const Control& from) override;
 };
 
-class CommandButton : public Control {
+class CommandButton : public CaptionedControl {
 public:
     CommandButton(Form* form, std::string_view name, int index = -1);
     CommandButton(Control* container, std::string_view name, int index = -1);
-    const std::string& Caption() const;
-    // "&" marks the access key, "&&" shows one "&".
-    void SetCaption(std::string_view caption);
-    std::string Text() const override { return Caption(); }
     // Enter clicks the default button, Esc the cancel button.
     void SetDefault(bool on);
     bool Default() const;
@@ -182,37 +183,28 @@ public:
     void SetPicture(const Picture& picture);
 };
 
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
 public:
     CheckBox(Form* form, std::string_view name, int index = -1);
     CheckBox(Control* container, std::string_view name, int index = -1);
-    const std::string& Caption() const;
-    void SetCaption(std::string_view caption);
-    std::string Text() const override { return Caption(); }
     // vbUnchecked, vbChecked or vbGrayed. Click fires on every change.
     int Value() const;
     void SetValue(int value);
 };
 
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
 public:
     OptionButton(Form* form, std::string_view name, int index = -1);
     OptionButton(Control* container, std::string_view name, int index = -1);
-    const std::string& Caption() const;
-    void SetCaption(std::string_view caption);
-    std::string Text() const override { return Caption(); }
     bool Value() const;
     // Selecting one clears the others of its container and fires its Click.
     void SetValue(bool on);
 };
 
-class Frame : public Control {
+class Frame : public CaptionedControl {
 public:
     Frame(Form* form, std::string_view name, int index = -1);
     Frame(Control* container, std::string_view name, int index = -1);
-    const std::string& Caption() const;
-    void SetCaption(std::string_view caption);
-    std::string Text() const override { return Caption(); }
     void SetBorderStyle(int style);
 };
 

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/cursor_internal.h"
 #include "platform/form.h"
@@ -22,91 +24,49 @@ QPixmap Blank() {
     return pixmap;
 }
 
-// A white-edged black shape, so the pointer shows on any background.
-void Outlined(QPainter& p, const QPainterPath& path) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPath(path);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::black);
-    p.drawPath(path);
+// A closed outline through the points.
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+// The shape white-edged and black, so the pointer shows on any background.
+QCursor Outlined(const QPainterPath& path, int hotX, int hotY) {
+    QPixmap pixmap = Blank();
+    {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawPath(path);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::black);
+        p.drawPath(path);
+    }
+    return QCursor(pixmap, hotX, hotY);
 }
 
 QCursor ColumnAdjust() {
-    QPixmap pixmap = Blank();
-    QPainter p(&pixmap);
     QPainterPath path;
     path.addRect(14, 4, 3, 23);
-    path.moveTo(3, 15);
-    path.lineTo(9, 9);
-    path.lineTo(9, 13);
-    path.lineTo(13, 13);
-    path.lineTo(13, 17);
-    path.lineTo(9, 17);
-    path.lineTo(9, 21);
-    path.closeSubpath();
-    path.moveTo(28, 15);
-    path.lineTo(22, 9);
-    path.lineTo(22, 13);
-    path.lineTo(18, 13);
-    path.lineTo(18, 17);
-    path.lineTo(22, 17);
-    path.lineTo(22, 21);
-    path.closeSubpath();
-    Outlined(p, path);
-    return QCursor(pixmap, 15, 15);
+    path.addPath(Polygon({{3, 15}, {9, 9}, {9, 13}, {13, 13}, {13, 17}, {9, 17}, {9, 21}}));
+    path.addPath(Polygon({{28, 15}, {22, 9}, {22, 13}, {18, 13}, {18, 17}, {22, 17}, {22, 21}}));
+    return Outlined(path, 15, 15);
 }
 
 QCursor Brush() {
-    QPixmap pixmap = Blank();
-    QPainter p(&pixmap);
-    QPainterPath handle;
-    handle.moveTo(27, 2);
-    handle.lineTo(30, 5);
-    handle.lineTo(15, 20);
-    handle.lineTo(12, 17);
-    handle.closeSubpath();
-    QPainterPath bristles;
-    bristles.moveTo(11, 18);
-    bristles.lineTo(14, 21);
-    bristles.lineTo(9, 28);
-    bristles.lineTo(2, 30);
-    bristles.lineTo(4, 23);
-    bristles.closeSubpath();
-    Outlined(p, handle.united(bristles));
-    return QCursor(pixmap, 2, 30);
+    const QPainterPath handle = Polygon({{27, 2}, {30, 5}, {15, 20}, {12, 17}});
+    const QPainterPath bristles = Polygon({{11, 18}, {14, 21}, {9, 28}, {2, 30}, {4, 23}});
+    return Outlined(handle.united(bristles), 2, 30);
 }
 
 QCursor BigDown() {
-    QPixmap pixmap = Blank();
-    QPainter p(&pixmap);
-    QPainterPath path;
-    path.moveTo(12, 2);
-    path.lineTo(20, 2);
-    path.lineTo(20, 12);
-    path.lineTo(26, 12);
-    path.lineTo(16, 21);
-    path.lineTo(6, 12);
-    path.lineTo(12, 12);
-    path.closeSubpath();
-    Outlined(p, path);
-    return QCursor(pixmap, 16, 20);
+    return Outlined(Polygon({{12, 2}, {20, 2}, {20, 12}, {26, 12}, {16, 21}, {6, 12}, {12, 12}}), 16, 20);
 }
 
 QCursor RightArrow() {
-    QPixmap pixmap = Blank();
-    QPainter p(&pixmap);
-    QPainterPath path;
-    path.moveTo(4, 13);
-    path.lineTo(16, 13);
-    path.lineTo(16, 7);
-    path.lineTo(26, 16);
-    path.lineTo(16, 25);
-    path.lineTo(16, 19);
-    path.lineTo(4, 19);
-    path.closeSubpath();
-    Outlined(p, path);
-    return QCursor(pixmap, 25, 16);
+    return Outlined(Polygon({{4, 13}, {16, 13}, {16, 7}, {26, 16}, {16, 25}, {16, 19}, {4, 19}}), 25, 16);
 }
 
 // The watch: a round face whose hand points to step (id - 509) of eight.

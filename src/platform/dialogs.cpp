@@ -138,11 +138,10 @@ bool ShowFile(CommonDialog& d, DialogKind kind) {
     }
     if (!d.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(d.defaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    d.fileName = Utf8To1252(dialog.selectedFiles().first().toStdString());
-    d.fileTitle = TitleOf(d.fileName);
-    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
-    if (chosen >= 0) d.filterIndex = static_cast<int>(chosen) + 1;
-    d.flags &= ~cdlOFNReadOnly;  // no read-only box here
+    DialogAnswer answer = DialogAnswer::File(Utf8To1252(dialog.selectedFiles().first().toStdString()));
+    answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    answer.readOnly = false;  // no read-only box here
+    ApplyAnswer(d, kind, answer);
     return true;
 }
 
@@ -158,14 +157,13 @@ bool ShowFontDialog(CommonDialog& d) {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, MakeQFont(spec), nullptr, ToQString(d.dialogTitle));
     if (!ok) return false;
-    d.fontName = FromUnicode(chosen.family());
-    d.fontSize = chosen.pointSizeF();
+    DialogAnswer answer =
+        DialogAnswer::Font(FromUnicode(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic());
+    answer.fontUnderline = chosen.underline();
+    answer.fontStrikethru = chosen.strikeOut();
+    ApplyAnswer(d, DialogKind::Font, answer);
     if ((d.flags & cdlCFLimitSize) && d.max >= d.min && d.max > 0)
         d.fontSize = std::clamp(d.fontSize, static_cast<double>(d.min), static_cast<double>(d.max));
-    d.fontBold = chosen.bold();
-    d.fontItalic = chosen.italic();
-    d.fontUnderline = chosen.underline();
-    d.fontStrikethru = chosen.strikeOut();
     return true;
 }
 

@@ -114,11 +114,11 @@ int FormImpl::MenuY() const {
 }
 
 int FormImpl::InsideWidthPx() const {
-    return std::max(0, PxX(widthTw) - 2 * FrameX());
+    return std::max(0, PxX(self->Width()) - 2 * FrameX());
 }
 
 int FormImpl::InsideHeightPx() const {
-    return std::max(0, PxY(heightTw) - 2 * FrameX() - CaptionY() - MenuY());
+    return std::max(0, PxY(self->Height()) - 2 * FrameX() - CaptionY() - MenuY());
 }
 
 void FormImpl::LayoutChildren() {
@@ -151,7 +151,7 @@ void FormImpl::ApplyGeometry() {
 }
 
 QRect FormImpl::ModelGeometry() const {
-    return QRect(PxX(leftTw) + FrameX(), PxY(topTw) + FrameX() + CaptionY(), InsideWidthPx(),
+    return QRect(PxX(self->Left()) + FrameX(), PxY(self->Top()) + FrameX() + CaptionY(), InsideWidthPx(),
                  InsideHeightPx() + MenuY());
 }
 
@@ -161,10 +161,8 @@ void FormImpl::TakeGeometryFromWindow() {
     // The program's own twips stay while the window is where they put it.
     if (g == ModelGeometry()) return;
     const int tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
-    leftTw = (g.x() - FrameX()) * tx;
-    topTw = (g.y() - FrameX() - CaptionY()) * ty;
-    widthTw = (g.width() + 2 * FrameX()) * tx;
-    heightTw = (g.height() + 2 * FrameX() + CaptionY()) * ty;
+    self->TakePlace((g.x() - FrameX()) * tx, (g.y() - FrameX() - CaptionY()) * ty, (g.width() + 2 * FrameX()) * tx,
+                    (g.height() + 2 * FrameX() + CaptionY()) * ty);
 }
 
 void FormImpl::FireResizeIfChanged(bool force) {
@@ -374,7 +372,7 @@ void FormWindow::changeEvent(QEvent* e) {
 
 // ---- Form
 
-Form::Form(std::string_view name) : d_(std::make_unique<FormImpl>()) {
+Form::Form(std::string_view name) : Placed(4800, 3600), d_(std::make_unique<FormImpl>()) {
     InstallEventRouter();
     d_->self = this;
     d_->name = std::string(name);
@@ -397,22 +395,7 @@ Form::~Form() {
 
 const std::string& Form::Name() const { return d_->name; }
 
-int Form::Left() const { return d_->leftTw; }
-int Form::Top() const { return d_->topTw; }
-int Form::Width() const { return d_->widthTw; }
-int Form::Height() const { return d_->heightTw; }
-void Form::SetLeft(int twips) { Move(twips, d_->topTw); }
-void Form::SetTop(int twips) { Move(d_->leftTw, twips); }
-void Form::SetWidth(int twips) { Move(d_->leftTw, d_->topTw, twips); }
-void Form::SetHeight(int twips) { Move(d_->leftTw, d_->topTw, -1, twips); }
-
-void Form::Move(int left, int top, int width, int height) {
-    d_->leftTw = left;
-    d_->topTw = top;
-    if (width >= 0) d_->widthTw = width;
-    if (height >= 0) d_->heightTw = height;
-    d_->ApplyGeometry();
-}
+void Form::ApplyPlace() { d_->ApplyGeometry(); }
 
 int Form::ScaleWidth() const { return d_->client->width() * ScreenTwipsPerPixelX(); }
 int Form::ScaleHeight() const { return d_->client->height() * ScreenTwipsPerPixelY(); }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/placed.h"
 
 namespace pf {
 
@@ -79,7 +80,8 @@ enum class BorderStyle {
 };
 
 
-class Form {
+// Its place (Left, Top, Width, Height, Move) is the outer frame in screen twips.
+class Form : public Placed {
 public:
     // name: the window's program name ("DisplayWnd"), by which it is compared.
     explicit Form(std::string_view name);
@@ -89,17 +91,6 @@ public:
 
     const std::string& Name() const;
 
-    // The outer frame in screen twips.
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-    void SetLeft(int twips);
-    void SetTop(int twips);
-    void SetWidth(int twips);
-    void SetHeight(int twips);
-    // A negative width or height keeps that size.
-    void Move(int left, int top, int width = -1, int height = -1);
     // The inside (below caption and menu bar, within the frame), twips.
     int ScaleWidth() const;
     int ScaleHeight() const;
@@ -193,6 +184,7 @@ private:
     friend struct FormEvents;
     friend class Control;
     friend class Menu;
+    void ApplyPlace() override;
     std::unique_ptr<FormImpl> d_;
 };
 

@@ -67,7 +67,6 @@ struct FormImpl {
     FormClient* client = nullptr;
     QMenuBar* menuBar = nullptr;
     std::unique_ptr<WindowSurface> surface;
-    int leftTw = 0, topTw = 0, widthTw = 4800, heightTw = 3600;
     double scaleLeft = 0, scaleTop = 0;
     BorderStyle border = BorderStyle::Sizable;
     bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
@@ -156,7 +155,6 @@ struct ControlImpl {
     int index = -1;
     ControlKind kind;
     QPointer<QWidget> widget;
-    int leftTw = 0, topTw = 0, widthTw = 1215, heightTw = 375;
     bool visible = true;
     bool enabled = true;
     int tabIndex = 0;

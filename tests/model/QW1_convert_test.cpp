@@ -10,6 +10,8 @@
 #include "model/phrase_lists.h"
 #include "model/row_lists.h"
 #include "model/tables.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/recording_surface.h"
 #include "platform/script.h"
@@ -64,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"ChannelNegativeWarnsOnce", Channel, "-5", Invalid, 1},
         TypedCase{"ChannelWithoutDigits", Channel, "abc", Invalid, 1},
         TypedCase{"ChannelLoneParenthesis", Channel, "(", Invalid, 1},
+        TypedCase{"ChannelSlashFirst", Channel, "/5", Invalid, 1},
+        TypedCase{"WattsSlashFirst", Wattage, "/5", Invalid, 1},
+        TypedCase{"WholeSlashFirst", Whole, "/5", Invalid, 1},
+        TypedCase{"TenthsSlashFirst", Tenths, "/5", Invalid, 1},
+        TypedCase{"HundredthsSlashFirst", Hundredths, "/5", Invalid, 1},
         TypedCase{"CircuitQuoted", Circuit, "\"12\"", 120, 0},
         TypedCase{"DimmerNonDim", Dimmer, "N12", -120, 0}, TypedCase{"DimmerNonDimLetter", Dimmer, "n12a", -121, 0},
         TypedCase{"DimmerMinus99", Dimmer, "-99", -990, 0}, TypedCase{"DimmerN100", Dimmer, "N100", Invalid, 1},
@@ -137,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DimmerByUniverse,
                                            UniverseCase{"Universe9", "9/5", 8050}, UniverseCase{"ByLabel", "dims/5b", 52},
                                            UniverseCase{"UnsetUniverse", "7/5", 50},
                                            UniverseCase{"UnknownUniverseIsOne", "12/5", 50},
+                                           UniverseCase{"SlashFirstThenUniverse", "/3/5", 50},
                                            UniverseCase{"PlainStillReads", "18", 180}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -311,3 +319,124 @@ TEST_F(ChoppingText, FitsTheWidthOrEndsWithAnEllipsis) {
     EXPECT_EQ(text.substr(0, cut.size() - 3), cut.substr(0, cut.size() - 3));
     EXPECT_EQ(QW2::FNChopStr(surface, "W", 0), "W");
 }
+
+struct WarningCase {
+    const char* name;
+    int16_t importing;  // ImportRunning while the warning shows
+    int answer;
+    int style;
+    int16_t cancelled;  // ImportCancelled afterwards
+};
+
+class WarningAnswer : public ShowTables, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(WarningAnswer, OffersCancelOnlyWhileImportingAndOnlyCancelStopsTheImport) {
+    const WarningCase& c = GetParam();
+    ImportRunning = c.importing;
+    pf::SetScreenMousePointer(pf::vbHourglass);
+    pf::script::QueueMsgBoxAnswer(c.answer);
+    QW2::BadNum(Channel, "3001");
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].style, c.style);
+    EXPECT_EQ(ImportCancelled, c.cancelled);
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WarningAnswer,
+    ::testing::Values(WarningCase{"NotImporting", 0, pf::vbOK, pf::vbOKOnly + pf::vbExclamation, 0},
+                      WarningCase{"ImportingOK", -1, pf::vbOK,
+                                  pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, 0},
+                      WarningCase{"ImportingCancel", -1, pf::vbCancel,
+                                  pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, -1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct WarningTextCase {
+    const char* name;
+    int category;
+    const char* longName;  // nullptr: the factory name
+    const char* text;
+    const char* prompt;
+};
+
+class WarningText : public ShowTables, public ::testing::WithParamInterface<WarningTextCase> {};
+
+TEST_P(WarningText, QuotesTheTextAndNamesTheCategoryInItsFullField) {
+    const WarningTextCase& c = GetParam();
+    if (c.longName != nullptr) CategoryNames(c.category, LongName) = c.longName;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    QW2::BadNum(c.category, c.text);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, c.prompt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WarningText,
+    ::testing::Values(
+        WarningTextCase{"FactoryName", Channel, nullptr, "3001",
+                        "Sorry!\r\n\"3001\"\r\nis not a valid entry for Channel                       "},
+        WarningTextCase{"RenamedCategory", Wattage, "Lamp Power", "33K",
+                        "Sorry!\r\n\"33K\"\r\nis not a valid entry for Lamp Power                    "},
+        WarningTextCase{"NameFillingItsField", Circuit, "Circuit Number On The Far Side", "x",
+                        "Sorry!\r\n\"x\"\r\nis not a valid entry for Circuit Number On The Far Side"},
+        WarningTextCase{"NameWithBlanksAroundIt", Dimmer, "  Dim  ", "N100",
+                        "Sorry!\r\n\"N100\"\r\nis not a valid entry for   Dim                         "},
+        WarningTextCase{"TextHoldingAQuote", Channel, nullptr, "12\"",
+                        "Sorry!\r\n\"12\"\"\r\nis not a valid entry for Channel                       "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct DimNumberCase {
+    const char* name;
+    const char* text;
+    int16_t want;
+};
+
+class DimNumberText : public ShowTables, public ::testing::WithParamInterface<DimNumberCase> {};
+
+// Errors on the way are a result, never a message or the error window.
+TEST_P(DimNumberText, ReadsNumberTimesTenPlusLetter) {
+    EXPECT_EQ(QW2::ParseDimNumber(GetParam().text), GetParam().want);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DimNumberText,
+    ::testing::Values(
+        DimNumberCase{"Empty", "", 0}, DimNumberCase{"Blanks", " \t ", 0}, DimNumberCase{"Number", "12", 120},
+        DimNumberCase{"LowerLetter", "12b", 122}, DimNumberCase{"UpperLetter", " 12B ", 122},
+        DimNumberCase{"LetterI", "3000I", 30009}, DimNumberCase{"LetterPastIIsIgnored", "12J", 120},
+        DimNumberCase{"Parentheses", "(12B)", 122}, DimNumberCase{"OpenParenthesis", "(12", 120},
+        DimNumberCase{"BlanksInsideParentheses", "( 12 )", 120}, DimNumberCase{"ParenthesesAlone", "()", 0},
+        DimNumberCase{"NonDim", "N12", -120}, DimNumberCase{"NonDimLower", "n12a", -121},
+        DimNumberCase{"NonDimInParentheses", "(N5)", -50}, DimNumberCase{"NAlone", "N", 0},
+        DimNumberCase{"MinusSign", "-99", -990}, DimNumberCase{"HalfToEvenDown", "12.5", 120},
+        DimNumberCase{"HalfToEvenUp", "13.5", 140}, DimNumberCase{"Largest", "3000", 30000},
+        DimNumberCase{"Above3000", "3001", InvalidValue}, DimNumberCase{"LetterWithoutDigits", "abc", 3},
+        DimNumberCase{"LetterSkipsThe3000Test", "3001A", 30011},
+        DimNumberCase{"LetterOverflow", "5000A", InvalidValue},
+        DimNumberCase{"WholeNumberOverflow", "99999", InvalidValue},
+        DimNumberCase{"NonDimOverflow", "N5000", InvalidValue},
+        DimNumberCase{"BeyondDoubleRange", "1E999", InvalidValue}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct SuffixShownCase {
+    const char* name;
+    int16_t value;
+    const char* text;
+};
+
+class SuffixShown : public ShowTables, public ::testing::WithParamInterface<SuffixShownCase> {};
+
+TEST_P(SuffixShown, WholeTenthsThenTheLetterOfTheLastDigit) {
+    EXPECT_EQ(QW2::FNFMTStr(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SuffixShown,
+    ::testing::Values(SuffixShownCase{"Zero", 0, ""}, SuffixShownCase{"LetterAlone", 5, "0E"},
+                      SuffixShownCase{"NoLetter", 10, "1"}, SuffixShownCase{"LetterA", 121, "12A"},
+                      SuffixShownCase{"LetterI", 30009, "3000I"}, SuffixShownCase{"NonDim", -120, "N12"},
+                      SuffixShownCase{"NonDimLetter", -121, "N12A"}, SuffixShownCase{"NonDimLetterAlone", -5, "N0E"},
+                      SuffixShownCase{"Largest", 32767, "3276G"}, SuffixShownCase{"Smallest", -32768, "N3276H"}),
+    [](const auto& row) { return std::string(row.param.name); });

@@ -2,6 +2,9 @@
 // entries kept in step with its numbers, across all six systems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <vector>
 
 #include "model/QW2_doc_slots.h"
@@ -252,4 +255,135 @@ TEST_F(DimmerStorage, RangeKindsDefaultOnlyWhenEmpty) {
     RangeKindsV2 = "DN";
     QW1::EnsureRangeKinds();
     EXPECT_EQ(RangeKindsV2, "DN");
+}
+
+namespace {
+
+constexpr int SystemC = 2;
+
+using Slot = std::array<int16_t, 6>;
+
+std::vector<Slot> Slots(int first, int last) {
+    std::vector<Slot> slots;
+    for (int slot = first; slot <= last; ++slot) {
+        Slot fields{};
+        for (int f = 0; f <= 5; ++f) fields[std::size_t(f)] = DimmerDetails(slot, f);
+        slots.push_back(fields);
+    }
+    return slots;
+}
+
+struct PlacedRun {
+    int system;
+    int range;
+    int firstSlot;  // before anything moves
+};
+
+// Runs of three systems lying alternately in the table, in slot order.
+constexpr PlacedRun AlternateRuns[] = {{SystemA, 1, 1}, {SystemB, 1, 4}, {SystemA, 2, 7}, {SystemC, 1, 9}};
+
+}  // namespace
+
+// Every slot carries attributes of its own, so a slot that lands in the wrong
+// place or loses a field shows.
+class MovingRuns : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        SetRange(SystemA, 1, 1, 3);
+        SetRange(SystemB, 1, 101, 103);
+        SetRange(SystemA, 2, 201, 202);
+        SetRange(SystemC, 1, -1, -2);
+        for (int slot = 1; slot <= 10; ++slot) {
+            DimmerDetails(slot, DetailType) = int16_t(slot % 5);
+            DimmerDetails(slot, DetailStatus) = int16_t(slot % 3);
+            DimmerDetails(slot, DetailPhase) = int16_t(slot % 4);
+            DimmerDetails(slot, DetailMultiplexed) = int16_t(-(slot % 2));
+            DimmerDetails(slot, DetailTaken) = int16_t(-1);
+        }
+        before_ = Slots(1, 10);
+        for (const PlacedRun& run : AlternateRuns) runs_.push_back(Slots(First(run.system, run.range), Last(run.system, run.range)));
+        ShowChanged = 0;
+    }
+
+    // Every run but the one that began at slot `touched` still owns exactly
+    // its old entries, wherever they now lie.
+    void ExpectOtherRunsKeepTheirEntries(int touched) const {
+        for (std::size_t i = 0; i < std::size(AlternateRuns); ++i) {
+            const PlacedRun& run = AlternateRuns[i];
+            if (run.firstSlot == touched) continue;
+            EXPECT_EQ(Slots(First(run.system, run.range), Last(run.system, run.range)), runs_[i])
+                << "system " << run.system << " range " << run.range;
+        }
+    }
+
+    std::vector<Slot> before_;
+    std::vector<std::vector<Slot>> runs_;
+};
+
+struct GrowCase {
+    const char* name;
+    int first, last, wanted;
+    int added;  // plain slots put in behind `last`
+};
+
+class GrowingRun : public MovingRuns, public ::testing::WithParamInterface<GrowCase> {};
+
+TEST_P(GrowingRun, InsertsPlainSlotsAndMovesEveryLaterRunOfEverySystemUp) {
+    const GrowCase& c = GetParam();
+    QW2::DimStorAdd(int16_t(c.first), int16_t(c.last), int16_t(c.wanted));
+    std::vector<Slot> want = before_;
+    want.insert(want.begin() + c.last, std::size_t(c.added), Slot{});
+    EXPECT_EQ(Count(), 10 + c.added);
+    EXPECT_EQ(Slots(1, Count()), want);
+    ExpectOtherRunsKeepTheirEntries(c.first);
+    // The grown run's own slots are its caller's to set.
+    const auto own = std::find_if(std::begin(AlternateRuns), std::end(AlternateRuns), [&](const PlacedRun& r) {
+        return First(r.system, r.range) == c.first;
+    });
+    ASSERT_NE(own, std::end(AlternateRuns));
+    EXPECT_EQ(Last(own->system, own->range), c.last);
+    EXPECT_EQ(ShowChanged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, GrowingRun,
+    ::testing::Values(GrowCase{"FirstRun", 1, 3, 5, 2}, GrowCase{"OtherSystemsRunInTheMiddle", 4, 6, 6, 3},
+                      GrowCase{"LastRunMovesNothing", 9, 10, 4, 2}, GrowCase{"SameSize", 4, 6, 3, 0},
+                      GrowCase{"Smaller", 4, 6, 2, 0}, GrowCase{"NothingWanted", 4, 6, 0, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct RemoveCase {
+    const char* name;
+    int first, last;
+    int removed;
+};
+
+class RemovingSlots : public MovingRuns, public ::testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(RemovingSlots, TakesTheSlotsOutAndMovesEveryLaterRunOfEverySystemDown) {
+    const RemoveCase& c = GetParam();
+    QW2::DimStorDelete(int16_t(c.first), int16_t(c.last));
+    std::vector<Slot> want = before_;
+    if (c.removed > 0) want.erase(want.begin() + (c.first - 1), want.begin() + c.last);
+    EXPECT_EQ(Count(), 10 - c.removed);
+    EXPECT_EQ(Slots(1, Count()), want);
+    ExpectOtherRunsKeepTheirEntries(c.removed > 0 ? c.first : 0);
+    EXPECT_EQ(ShowChanged, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, RemovingSlots,
+    ::testing::Values(RemoveCase{"OtherSystemsRunInTheMiddle", 4, 6, 3}, RemoveCase{"FirstRun", 1, 3, 3},
+                      RemoveCase{"LastRunMovesNothing", 9, 10, 2}, RemoveCase{"LastBeforeFirst", 6, 4, 0},
+                      RemoveCase{"NoFirstSlot", 0, 3, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MovingRuns, RemovingTheTopOfARunLeavesItsSlotsToTheCaller) {
+    QW2::DimStorDelete(2, 3);
+    EXPECT_EQ(First(SystemA, 1), 1);
+    EXPECT_EQ(Last(SystemA, 1), 3);
+    EXPECT_EQ(First(SystemB, 1), 2);
+    EXPECT_EQ(Last(SystemB, 1), 4);
+    EXPECT_EQ(Slots(2, 4), runs_[1]);
 }
