@@ -12,9 +12,12 @@ void AddMissingFont(std::string_view fontName, int place) {
     for (int i = 1; i <= MissingFontCount; ++i)
         if (MissingFontNames(i) == fontName && MissingFontPlaces(i) == place) return;
     if (MissingFontCount >= MissingFontLimit) return;
+    // Checked before the count grows, so a place too large for the list
+    // leaves no half-made entry behind.
+    const int16_t storedPlace = pf::ToInt16(place);
     ++MissingFontCount;
     MissingFontNames(MissingFontCount) = std::string(fontName);
-    MissingFontPlaces(MissingFontCount) = pf::ToInt16(place);
+    MissingFontPlaces(MissingFontCount) = storedPlace;
 }
 
 void ReportMissingFonts() {

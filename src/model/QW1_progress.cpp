@@ -4,13 +4,14 @@
 #include "model/progress.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "platform/strings.h"
 #include "print/ProgressWnd.h"
 
 namespace QW1 {
 namespace {
 
 constexpr int32_t SecondsPerDay = 86400;
-constexpr const char* PleaseWait = "- Please wait -";
+constexpr int PleaseWait = 404;  // string table: "- Please wait -"
 
 void CloseProgressWindow() {
     if (ProgressWndLoaded()) UnloadProgressWnd();
@@ -23,7 +24,7 @@ void UpdateProgressWindow(int16_t done, int16_t total, const std::string& what) 
     window.ProgressBar.SetMax(total);
     window.ProgressBar.SetValue(done);
     const std::string caption =
-        (ProgressCaption.empty() ? what + "\r\n" : ProgressCaption) + " " + PleaseWait;
+        (ProgressCaption.empty() ? what + "\r\n" : ProgressCaption) + " " + pf::LoadResString(PleaseWait);
     if (window.ProgressTxt.Caption() != caption) {
         window.ProgressTxt.SetCaption(caption);
         window.Refresh();

@@ -71,13 +71,15 @@ void UndoSave(int16_t kind) {
     if (PermitUndo == 0) return;
     const std::string path = UndoFilePath();
     trap(2, [&] {
-        Kept().held = false;
         if (qw::FileExists(path)) pf::Kill(path);
     });
     trap(3, [&] {
         // A scratch copy needs no flush to disk: a plain write keeps cell edits quick.
         if (pf::PathExists(path)) pf::SafeWrite(path, TableBytes());
         else pf::AppendToFile(path, TableBytes());
+        // Only a copy that reached the disk takes the identities: an old copy
+        // that could be neither deleted nor replaced keeps its own.
+        Kept().held = false;
         Kept().ids = ItemIds;
         Kept().externalIds = ExternalIds;
         Kept().held = true;
@@ -92,21 +94,29 @@ int16_t FNUndoRestore() {
     ErrorTrap trap("FNUndoRestore", "Undo");
     int16_t result = 0;
     const std::string path = UndoFilePath();
+    bool restored = false;
     trap(2, [&] {
-        if (PermitUndo == 0 || !qw::FileExists(path)) return;
+        // Without the identities that went with it, the table alone would put
+        // IDs and External IDs on the wrong rows: such a copy is not offered.
+        if (PermitUndo == 0 || !Kept().held || !qw::FileExists(path)) return;
         const std::string bytes = pf::ReadAll(path);
         // A copy of another size was not written by this program: leave it be.
         if (int64_t(bytes.size()) != UndoFileBytes) return;
         TableFromBytes(bytes);
-        if (Kept().held) {
-            ItemIds = Kept().ids;
-            ExternalIds = Kept().externalIds;
-        }
+        ItemIds = Kept().ids;
+        ExternalIds = Kept().externalIds;
         gTN = UndoItemCount;
         UndoKind = 0;
         Kept().held = false;
-        pf::Kill(path);
-        result = -1;
+        restored = true;
+    });
+    // The items are back even when the file will not go: the caller must
+    // still rebuild the worksheet.
+    trap(2, [&] {
+        if (restored) pf::Kill(path);
+    });
+    trap(2, [&] {
+        if (restored) result = -1;
     });
     return result;
 }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/script.h"
 #include "print/print_job.h"
@@ -40,11 +41,12 @@ TEST_F(MissingFonts, WarningListsEachFontAndWhereItWasNamed) {
 
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     const pf::script::ShownMessage& shown = pf::script::Messages()[0];
-    EXPECT_EQ(shown.prompt, std::string(Heading) +
-                                "Futura on Dimmer Hookup layout\r\n"
-                                "Futura on Color Schedule layout\r\n"
-                                "Optima on Show Title & Page Header\r\n"
-                                "Gill Sans on Show Title & Page Header\r\n");
+    std::string want(Heading);
+    want += "Futura on Dimmer Hookup layout\r\n"
+            "Futura on Color Schedule layout\r\n"
+            "Optima on Show Title & Page Header\r\n"
+            "Gill Sans on Show Title & Page Header\r\n";
+    EXPECT_EQ(shown.prompt, want);
     EXPECT_EQ(shown.title, "Missing Fonts");
     EXPECT_EQ(shown.style, pf::vbOKOnly | pf::vbExclamation);
     EXPECT_EQ(ReportText, "");
@@ -74,6 +76,14 @@ TEST_F(MissingFonts, HundredAndFirstFontIsDroppedSilently) {
     const std::string& prompt = pf::script::Messages()[0].prompt;
     EXPECT_NE(prompt.find("Font 100 on Channel Hookup layout\r\n"), std::string::npos);
     EXPECT_EQ(prompt.find("Font 101"), std::string::npos);
+}
+
+// A place beyond 16 bits goes to the caller's trap and adds no entry: a
+// half-made one would carry whatever place an earlier list left there.
+TEST_F(MissingFonts, PlaceTooLargeIsRefusedWithoutAnEntry) {
+    Misc::AddMissingFont("Futura", 3);
+    EXPECT_THROW(Misc::AddMissingFont("Optima", 40000), pf::RtError);
+    EXPECT_EQ(MissingFontCount, 1);
 }
 
 using Underscores = ShowTables;

@@ -13,6 +13,7 @@
 #include "model/QW2_doc_slots.h"
 #include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
+#include "model/print_limits.h"
 #include "model/row_lists.h"
 #include "model/show_notes.h"
 #include "model/tables.h"
@@ -81,6 +82,8 @@ protected:
         DocNames(DocShow) = "Hamlet.qw3";
         DocDirty(DocShow) = -1;
         SortOrders(0, 1) = 12;
+        LimitText(2) = "R02";
+        CurrentLimit = 2;
     }
 };
 
@@ -147,6 +150,8 @@ TEST_F(EmptyingTheShow, WhatOutlivesTheShowStays) {
     EXPECT_EQ(DocNames(DocShow), "Hamlet.qw3");
     EXPECT_EQ(DocDirty(DocShow), -1);
     EXPECT_EQ(SortOrders(0, 1), 12);
+    EXPECT_EQ(LimitText(2), "R02");
+    EXPECT_EQ(CurrentLimit, 2);
 }
 
 }  // namespace

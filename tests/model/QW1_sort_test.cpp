@@ -129,6 +129,40 @@ TEST_F(ItemSort, SelectionTravelsWithItsRow) {
     }
 }
 
+struct CarryCase {
+    const char* name;
+    int16_t mask;
+    bool secondListMoves;
+    bool scratchMoves;
+};
+
+class CarriedArrays : public ItemSort, public ::testing::WithParamInterface<CarryCase> {};
+
+// Rows start as items 0..5, so after the sort RowList(1, r) is also the row
+// each entry came from: a carried array holds its old row r' value there.
+TEST_P(CarriedArrays, OnlyTheMaskedArraysMoveWithTheSortedList) {
+    MakeItems(1, {20, 10, 20, 10, 20, 10});
+    for (int r = 0; r < gTN; ++r) {
+        RowList(0, r) = static_cast<int16_t>(100 + r);
+        ScratchList(r) = static_cast<int16_t>(200 + r);
+    }
+    Define(TestDef, {1});
+    QW1::SortF(TestDef, 1, GetParam().mask, gTN);
+    for (int r = 0; r < gTN; ++r) {
+        const int from = RowList(1, r);
+        EXPECT_EQ(RowList(0, r), 100 + (GetParam().secondListMoves ? from : r)) << "row " << r;
+        EXPECT_EQ(ScratchList(r), 200 + (GetParam().scratchMoves ? from : r)) << "row " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, CarriedArrays,
+    ::testing::Values(CarryCase{"SortedListAlone", 2, false, false},
+                      CarryCase{"SecondListAlong", 2 | 1, true, false},
+                      CarryCase{"ScratchAlong", 2 | 8, false, true},
+                      CarryCase{"EveryArrayAlong", 2 | 1 | 4 | 8, true, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct ArrayCase {
     const char* name;
     int16_t list;
@@ -241,6 +275,29 @@ TEST_F(Compaction, EmptyItemsMoveBehindTheOthersWithoutIds) {
     EXPECT_EQ(ExternalIds(1).substr(0, 2), "E1");
     EXPECT_EQ(ExternalIds(2).substr(0, 2), "E3");
     EXPECT_EQ(ExternalIds(3), BlankExternalId());
+}
+
+// Items A, empty, B, empty, C: the filled items close up in their order and
+// both empty items end last, neither keeping its IDs.
+TEST_F(ItemSort, CompactionMovesEveryEmptyItemToTheEnd) {
+    gTN = 5;
+    for (int i = 0; i < 5; ++i) {
+        ItemIds(i) = 1 + i;
+        ExternalIds(i) = ("E" + std::to_string(i)) + std::string(ExternalIdWidth - 2, ' ');
+    }
+    ItemTable(0, 1) = 10;
+    ItemTable(2, 1) = 20;
+    ItemTable(4, 1) = 30;
+    Define(SortDefCompact, {SortDefCompact});
+    QW1::SortF(SortDefCompact, 1, 6, 0);
+    EXPECT_EQ((std::vector<int16_t>{ItemTable(0, 1), ItemTable(1, 1), ItemTable(2, 1), ItemTable(3, 1),
+                                    ItemTable(4, 1)}),
+              (std::vector<int16_t>{10, 20, 30, 0, 0}));
+    EXPECT_EQ((std::vector<int32_t>{ItemIds(0), ItemIds(1), ItemIds(2), ItemIds(3), ItemIds(4)}),
+              (std::vector<int32_t>{1, 3, 5, 0, 0}));
+    EXPECT_EQ(ExternalIds(2).substr(0, 2), "E4");
+    EXPECT_EQ(ExternalIds(3), BlankExternalId());
+    EXPECT_EQ(ExternalIds(4), BlankExternalId());
 }
 
 TEST_F(Compaction, RowListsAndSelectionAreNotTouched) {

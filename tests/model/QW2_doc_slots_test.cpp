@@ -78,3 +78,11 @@ TEST_F(DocSlotsTest, UnchangedShowKeepsItsFirstStamp) {
     EXPECT_NE(TimeText, time);
     pf::UseSystemClock();
 }
+
+TEST_F(DocSlotsTest, StampIsDayMonthYearAndTwentyFourHourTime) {
+    pf::SetTestClock({2026, 3, 7, 21, 5, 9});
+    QW2::StampDateTime();
+    EXPECT_EQ(DatedText, "07 Mar 2026");
+    EXPECT_EQ(TimeText, "21:05");
+    pf::UseSystemClock();
+}

@@ -8,6 +8,8 @@
 #include "model/Undo.h"
 #include "model/tables.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
 #include "support/ShowTables.h"
 
 namespace {
@@ -116,5 +118,46 @@ TEST_F(UndoTest, CopyOfAnotherSizeIsLeftAlone) {
     FillShow(4, 1);
     EXPECT_EQ(Undo::FNUndoRestore(), 0);
     EXPECT_EQ(gTN, 4);
+    EXPECT_EQ(ItemIds(0), 710000);
+}
+
+TEST_F(UndoTest, ACopyThatCouldNotBeReplacedKeepsItsOwnIdentities) {
+    FillShow(5, 0);
+    const auto ids = ItemIds;
+    const auto externalIds = ExternalIds;
+    Undo::UndoSave(1);
+    pf::SetReadOnly(UndoFilePath(), true);
+    FillShow(7, 1);
+    // Neither deleted nor replaced: both failures are reported.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Undo::UndoSave(2);
+    EXPECT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(UndoKind, 1);
+    // The old copy comes back with the items it was made from; the file that
+    // will not go is reported, yet the restore still counts.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Undo::FNUndoRestore(), -1);
+    EXPECT_EQ(gTN, 5);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(ItemIds(i), ids(i)) << i;
+        EXPECT_EQ(ExternalIds(i), externalIds(i)) << i;
+    }
+    EXPECT_EQ(pf::script::Messages().size(), 3u);
+    EXPECT_EQ(Undo::FNUndoRestore(), 0);
+    pf::SetReadOnly(UndoFilePath(), false);
+}
+
+TEST_F(UndoTest, ACopyWithoutItsIdentitiesIsNotRestored) {
+    // A table on disk that this run did not write (a left-over of an earlier run).
+    FillShow(4, 0);
+    Undo::UndoSave(1);
+    const std::string leftOver = pf::ReadAll(UndoFilePath());
+    ResetUndo();
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << leftOver;
+    UndoItemCount = 4;
+    FillShow(6, 1);
+    EXPECT_EQ(Undo::FNUndoRestore(), 0);
+    EXPECT_EQ(gTN, 6);
     EXPECT_EQ(ItemIds(0), 710000);
 }

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "draw/report_state.h"
 #include "model/progress.h"
 #include "platform/datetime.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "platform/user_actions.h"
 #include "print/ProgressWnd.h"
+#include "print/page_area.h"
 #include "support/ShowTables.h"
 
 namespace {
@@ -108,6 +111,36 @@ TEST_F(Progress, WindowOpenAtMidnightIsStillUpdated) {
     QW1::ShowProgress(50, 100, "Printing");
     EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 50);
 }
+
+TEST_F(Progress, NoStepDoneYetCountsAsTheFirst) {
+    QW1::ShowProgress(0, 100, "Reading");
+    ASSERT_TRUE(WindowShown());
+    EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 1);
+}
+
+struct CancelCase {
+    const char* name;
+    int16_t printing;  // gPrintItOut
+    bool cancelOffered;
+};
+
+class CancelButton : public Progress, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelButton, OfferedOnlyWhilePagesGoToThePrinter) {
+    gPrintItOut = GetParam().printing;
+    QW1::ShowProgress(1, 100, "Printing");
+    ASSERT_TRUE(WindowShown());
+    ProgressWnd& window = TheProgressWnd();
+    EXPECT_EQ(window.CancelPrintingBtn.Visible(), GetParam().cancelOffered);
+    if (!GetParam().cancelOffered) return;
+    pf::user::Click(window.CancelPrintingBtn);
+    EXPECT_EQ(PrintCancelled, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CancelButton,
+                         ::testing::Values(CancelCase{"Printing", -1, true},
+                                           CancelCase{"Previewing", 0, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Progress, ClosingWithoutAWindowDoesNothing) {
     QW1::ShowProgress(2, 1, "");
