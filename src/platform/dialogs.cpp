@@ -147,15 +147,15 @@ bool ShowFile(CommonDialog& d, DialogKind kind) {
 
 bool ShowFontDialog(CommonDialog& d) {
     if (script::Active()) return Scripted(d, DialogKind::Font);
-    FontSpec spec;
-    spec.face = d.fontName;
-    spec.points = d.fontSize;
-    spec.bold = d.fontBold;
-    spec.italic = d.fontItalic;
-    spec.underline = d.fontUnderline;
-    spec.strikethrough = d.fontStrikethru;
+    FontSpec asked;
+    asked.face = d.fontName;
+    asked.points = d.fontSize;
+    asked.bold = d.fontBold;
+    asked.italic = d.fontItalic;
+    asked.underline = d.fontUnderline;
+    asked.strikethrough = d.fontStrikethru;
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, MakeQFont(spec), nullptr, ToQString(d.dialogTitle));
+    const QFont chosen = QFontDialog::getFont(&ok, MakeQFont(asked), nullptr, ToQString(d.dialogTitle));
     if (!ok) return false;
     DialogAnswer answer =
         DialogAnswer::Font(FromUnicode(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic());

@@ -90,7 +90,7 @@ const QImage& TwipsDevice() {
 // Measuring runs for every cell drawn, and the same names come back row after
 // row: the metrics of the last few fonts stay, each with the widths it gave.
 struct FontEntry {
-    FontSpec spec;
+    FontSpec font;
     QFontMetricsF metrics;
     std::unordered_map<std::string, double> widths;
 };
@@ -98,7 +98,7 @@ struct FontEntry {
 FontEntry& Entry(const FontSpec& font) {
     static std::list<FontEntry> recent;
     for (auto it = recent.begin(); it != recent.end(); ++it) {
-        if (it->spec == font) {
+        if (it->font == font) {
             if (it != recent.begin()) recent.splice(recent.begin(), recent, it);
             return recent.front();
         }
