@@ -11,6 +11,7 @@
 #include "platform/rt.h"
 #include "platform/script.h"
 #include "support/ShowTables.h"
+#include "support/raised_error.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ TEST_F(ItemIdsTest, ItemWithAnIdKeepsItAndShowStaysUnchanged) {
 
 TEST_F(ItemIdsTest, CounterPastThirtyTwoBitsReachesTheCaller) {
     ItemIdCounter = std::numeric_limits<int32_t>::max();
-    try {
-        qw::AssignItemID(0);
-        FAIL() << "no overflow raised";
-    } catch (const pf::RtError& e) {
-        EXPECT_EQ(e.Number(), pf::ErrOverflow);
-    }
+    EXPECT_EQ(RaisedError([] { qw::AssignItemID(0); }), pf::ErrOverflow);
 }
 
 TEST_F(ItemIdsTest, ThreeEqualIdsGetTwoNewOnesAndOneMessage) {

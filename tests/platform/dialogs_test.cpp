@@ -6,6 +6,7 @@
 #include "platform/rt.h"
 #include "platform/script.h"
 #include "support/ShowTables.h"
+#include "support/raised_error.h"
 
 using CommonDialogs = ShowTables;
 
@@ -36,12 +37,7 @@ TEST_F(CommonDialogs, CancelRaisesError32755WhenCancelErrorIsOn) {
     pf::CommonDialog dlg;
     dlg.fileName = "Untitled.qw3";
     dlg.cancelError = true;
-    try {
-        dlg.ShowSave();
-        FAIL() << "a cancelled dialog returned";
-    } catch (const pf::RtError& e) {
-        EXPECT_EQ(e.Number(), pf::ErrCancel);
-    }
+    EXPECT_EQ(RaisedError([&] { dlg.ShowSave(); }), pf::ErrCancel);
     dlg.cancelError = false;
     dlg.ShowSave();
     EXPECT_EQ(dlg.fileName, "Untitled.qw3");

@@ -19,18 +19,10 @@
 
 #include "platform/files.h"
 #include "platform/rt.h"
+#include "support/raised_error.h"
 #include "support/ShowTables.h"
 
 namespace {
-
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const pf::RtError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 void WriteRaw(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -123,7 +115,7 @@ class FileErrors : public FileRules, public ::testing::WithParamInterface<ErrorC
 
 TEST_P(FileErrors, CarryTheNumberOfTheFailure) {
     std::string folder = Folder();
-    EXPECT_EQ(ErrorOf([&] { GetParam().call(folder); }), GetParam().want);
+    EXPECT_EQ(RaisedError([&] { GetParam().call(folder); }), GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +189,7 @@ TEST_F(FileRules, KillWithAWildcardDeletesEveryMatch) {
 TEST_F(FileRules, KillRefusesAReadOnlyFile) {
     std::string path = Folder() + "Settings/QW3 Settings";
     pf::SetReadOnly(path, true);
-    EXPECT_EQ(ErrorOf([&] { pf::Kill(path); }), pf::ErrPathFileAccess);
+    EXPECT_EQ(RaisedError([&] { pf::Kill(path); }), pf::ErrPathFileAccess);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
@@ -237,8 +229,8 @@ TEST_F(FileRules, SafeWriteReplacesTheFileWholeAndKeepsItsMode) {
 TEST_F(FileRules, SafeWriteOverAReadOnlyFileIsRefusedAndLeavesIt) {
     std::string path = Folder() + "Settings/QW3 Settings";
     pf::SetReadOnly(path, true);
-    EXPECT_EQ(ErrorOf([&] { pf::SafeWrite(path, "new"); }), pf::ErrPermissionDenied);
-    EXPECT_EQ(ErrorOf([&] { pf::AppendToFile(path, "new"); }), pf::ErrPermissionDenied);
+    EXPECT_EQ(RaisedError([&] { pf::SafeWrite(path, "new"); }), pf::ErrPermissionDenied);
+    EXPECT_EQ(RaisedError([&] { pf::AppendToFile(path, "new"); }), pf::ErrPermissionDenied);
     EXPECT_EQ(ReadRaw(path), "settings\r\n");
     EXPECT_TRUE(pf::IsReadOnly(path));
     EXPECT_TRUE(OnlyTheSettingsFile());
@@ -257,7 +249,7 @@ TEST_F(FileRules, SafeWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    int error = ErrorOf([&] { pf::SafeWrite(path, std::string(100000, 'n')); });
+    int error = RaisedError([&] { pf::SafeWrite(path, std::string(100000, 'n')); });
     setrlimit(RLIMIT_FSIZE, &saved);
     sigaction(SIGXFSZ, &before, nullptr);
 
@@ -270,7 +262,7 @@ TEST_F(FileRules, SafeWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
     if (!PermissionsBindUs()) GTEST_SKIP() << "root writes into read-only folders";
     std::string path = Folder() + "Settings/QW3 Settings";
     ASSERT_EQ(::chmod((Folder() + "Settings").c_str(), 0555), 0);
-    int error = ErrorOf([&] { pf::SafeWrite(path, "new"); });
+    int error = RaisedError([&] { pf::SafeWrite(path, "new"); });
     ::chmod((Folder() + "Settings").c_str(), 0755);
     EXPECT_EQ(error, pf::ErrPermissionDenied);
     EXPECT_EQ(ReadRaw(path), "settings\r\n");

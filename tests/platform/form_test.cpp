@@ -18,6 +18,7 @@
 #include "platform/window_surface.h"
 #include "platform/user_actions.h"
 #include "support/ShowTables.h"
+#include "support/raised_error.h"
 
 namespace {
 
@@ -343,12 +344,7 @@ TEST_F(Controls, ScrollBarWithMaxBelowMinRunsTheOtherWay) {
     w.Bar.SetValue(5);
     pf::user::ScrollStep(w.Bar, 1);
     EXPECT_EQ(w.Bar.Value(), 4);
-    try {
-        w.Bar.SetValue(11);
-        FAIL() << "a value outside Max..Min was taken";
-    } catch (const pf::RtError& e) {
-        EXPECT_EQ(e.Number(), 380);
-    }
+    EXPECT_EQ(RaisedError([&] { w.Bar.SetValue(11); }), 380);
 }
 
 TEST_F(Controls, LabelClickComesFromThePressAndRelease) {
@@ -464,12 +460,7 @@ TEST_F(ModalWindows, ShowingAVisibleWindowModallyIsError400) {
     std::vector<std::string> log;
     InnerWnd w(log);
     w.Show();
-    try {
-        w.Show(pf::vbModal);
-        FAIL();
-    } catch (const pf::RtError& e) {
-        EXPECT_EQ(e.Number(), 400);
-    }
+    EXPECT_EQ(RaisedError([&] { w.Show(pf::vbModal); }), 400);
 }
 
 // ---- menus

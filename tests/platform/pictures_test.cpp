@@ -11,6 +11,7 @@
 #include "platform/rt.h"
 #include "platform/window_surface.h"
 #include "support/ShowTables.h"
+#include "support/raised_error.h"
 
 namespace {
 
@@ -85,14 +86,6 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    static int ErrorOf(const std::string& path) {
-        try {
-            pf::LoadPicture(path);
-        } catch (const pf::RtError& e) {
-            return e.Number();
-        }
-        return 0;
-    }
 };
 
 TEST_F(Pictures, BitmapFileIsDrawnAtItsNaturalSize) {
@@ -131,7 +124,7 @@ class UnreadablePictures : public Pictures, public ::testing::WithParamInterface
 TEST_P(UnreadablePictures, AreReportedAsNumberedErrors) {
     const std::string path = GetParam().bytes == "<none>" ? Folder() + "missing.bmp"
                                                           : Write("bad.bmp", GetParam().bytes);
-    EXPECT_EQ(ErrorOf(path), GetParam().error);
+    EXPECT_EQ(RaisedError([&] { pf::LoadPicture(path); }), GetParam().error);
 }
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadablePictures,
@@ -166,12 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::to_string(row.param.number); });
 
 TEST_F(Pictures, UnknownNumberRaises326) {
-    try {
-        pf::LoadResPicture(999);
-        ADD_FAILURE() << "no error";
-    } catch (const pf::RtError& e) {
-        EXPECT_EQ(e.Number(), pf::ErrResourceNotFound);
-    }
+    EXPECT_EQ(RaisedError([] { pf::LoadResPicture(999); }), pf::ErrResourceNotFound);
 }
 
 TEST_F(Pictures, MarkButtonsLightTheirOwnButton) {

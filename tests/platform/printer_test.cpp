@@ -13,6 +13,7 @@
 #include "platform/rt.h"
 #include "platform/script.h"
 #include "support/ShowTables.h"
+#include "support/raised_error.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ TEST_F(Printing, SettingsOutsideTheirRangeRaise380AndKeepTheOldValue) {
     pf::Printer& p = pf::ThePrinter();
     for (auto set : {+[](pf::Printer& q) { q.SetOrientation(3); }, +[](pf::Printer& q) { q.SetCopies(0); },
                      +[](pf::Printer& q) { q.SetDuplex(4); }, +[](pf::Printer& q) { q.SetPaperSize(999); }}) {
-        try {
-            set(p);
-            ADD_FAILURE() << "no error";
-        } catch (const pf::RtError& e) {
-            EXPECT_EQ(e.Number(), pf::ErrInvalidProperty);
-        }
+        EXPECT_EQ(RaisedError([&] { set(p); }), pf::ErrInvalidProperty);
     }
     EXPECT_EQ(p.Orientation(), 1);
     EXPECT_EQ(p.Copies(), 1);

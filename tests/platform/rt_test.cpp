@@ -7,18 +7,9 @@
 #include <functional>
 
 #include "platform/rt.h"
+#include "support/raised_error.h"
 
 namespace {
-
-// Runs f and returns the run-time error number it raised, 0 for none.
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const pf::RtError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 std::string Label(std::string s) {
     for (char& c : s)
@@ -56,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadingNumbers, RaisesOverflowBeyondTheDoubleRange) {
-    EXPECT_EQ(ErrorOf([] { pf::Val("1e400"); }), pf::ErrOverflow);
-    EXPECT_EQ(ErrorOf([] { pf::Val("&H100000000"); }), pf::ErrOverflow);
+    EXPECT_EQ(RaisedError([] { pf::Val("1e400"); }), pf::ErrOverflow);
+    EXPECT_EQ(RaisedError([] { pf::Val("&H100000000"); }), pf::ErrOverflow);
 }
 
 TEST(ReadingNumbers, NeverGivesNegativeZero) { EXPECT_FALSE(std::signbit(pf::Val("-0"))); }
@@ -94,7 +85,7 @@ struct OverflowCase {
 class CheckedIntegers : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(CheckedIntegers, RaiseTheirErrorInsteadOfWrapping) {
-    EXPECT_EQ(ErrorOf(GetParam().call), GetParam().want);
+    EXPECT_EQ(RaisedError(GetParam().call), GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "platform/rt.h"
 #include "platform/sendkeys.h"
 #include "support/ShowTables.h"
+#include "support/raised_error.h"
 
 namespace pf {
 void PrintTo(const KeyStroke& k, std::ostream* os) {
@@ -61,12 +62,7 @@ struct BadCase {
 class BadKeyStrings : public ShowTables, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BadKeyStrings, RaiseError5BeforeTypingAnything) {
-    try {
-        pf::SendKeys(GetParam().keys);
-        FAIL() << "accepted " << GetParam().keys;
-    } catch (const pf::RtError& e) {
-        EXPECT_EQ(e.Number(), 5);
-    }
+    EXPECT_EQ(RaisedError([&] { pf::SendKeys(GetParam().keys); }), 5) << GetParam().keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(
