@@ -1,33 +1,32 @@
 // core/frmError.cpp: the error entry and the error window.
 #include "core/frmError.h"
 
-
 #include <memory>
 
-#include "core/ErrorTrap.h"
-#include "counting/counting_state.h"
-#include "draw/output.h"
-#include "files/File4_save.h"
-#include "model/QW2_doc_slots.h"
-#include "model/dimmer_storage.h"
-#include "model/phrase_lists.h"
-#include "model/row_lists.h"
-#include "model/tables.h"
+#include "core/error_trap.h"
+#include "core/file_checks.h"
+#include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/resources_pictures.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/system_info.h"
-#include "prefs/sorting_state.h"
-#include "print/page_area.h"
-#include "print/print_job.h"
-#include "worksheet/display_state.h"
-
-ErrorRecord LastError;
+#include "state/counting_state.h"
+#include "state/dimmer_tables.h"
+#include "state/error_state.h"
+#include "state/file_state.h"
+#include "state/output_state.h"
+#include "state/phrase_tables.h"
+#include "state/prefs_state.h"
+#include "state/print_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -35,8 +34,6 @@ constexpr char kCrLf[] = "\r\n";
 constexpr int32_t kGrey = 0xC0C0C0;       // red 192, green 192, blue 192
 constexpr int32_t kLightCyan = 0xFFFFC0;  // red 192, green 255, blue 255
 constexpr int32_t kPlatformNT = 2;
-// The program's file name without its extension, for the report's path line.
-constexpr char kExeName[] = "qwendolrake";
 
 // The window while an error is being answered.
 std::unique_ptr<frmError>& Window() {
@@ -124,8 +121,14 @@ std::string frmError::KnownErrorMessage(int32_t number) {
 }
 
 std::function<void()>& frmError::EndProgram() {
-    static std::function<void()> end = [] { std::_Exit(0); };
+    static std::function<void()> end = [] { pf::EndProgram(0); };
     return end;
+}
+
+std::function<int16_t(std::string_view, std::string_view)>& frmError::RescueSave() {
+    static std::function<int16_t(std::string_view, std::string_view)> save =
+        [](std::string_view, std::string_view) -> int16_t { return 0; };
+    return save;
 }
 
 void frmError::ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine, int32_t lErr,
@@ -163,16 +166,12 @@ void frmError::ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine,
     }
 }
 
-frmError::frmError() : Form("frmError") {
-    Move(0, 0, 7995, 6255);
-    SetBorderStyle(pf::BorderStyle::FixedSingle);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
+frmError::frmError() : Form("frmError", 7995, 6255) {
+    SetDialogStyle(pf::BorderStyle::FixedSingle);
     SetBackColor(kGrey);
 
     imgExclaim.Move(90, 75, 480, 480);
+    imgExclaim.SetPicture(pf::LoadResPicture(pf::ResExclamationSign));
 
     PlaceLabel(lblErrDesc, 570, 60, 1695, 255, "Error Description:", Arial(true), pf::vbRightJustify);
 
@@ -316,7 +315,7 @@ std::string frmError::BuildErrorReport() {
     line("Version: \tQwendolrake 3s");
     line("Time & Date: \t" + pf::FormatDate(now, "ddd, mmm d yyyy") + " " +
          pf::FormatDate(now, "hh:mm AMPM"));
-    line("Program Path: \t" + pf::ProgramFolder() + kExeName);
+    line("Program Path: \t" + pf::ProgramFileName());
     line("Operating System: \t" + osName_ + " Vers: " + osVersion_ + " Build: " +
          Num(osBuild_ % 65536));
     line("Module: \t" + LastError.module);
@@ -407,7 +406,7 @@ void frmError::cmdEnd_Click() {
         }
         CurrentDoc = DocShow;
         SaveInProgress = -1;
-        saved = File4::FNSaveVer3File(rescueName, folder, -1);
+        saved = RescueSave()(rescueName, folder);
     } catch (...) {
         saved = 0;
     }

@@ -10,16 +10,6 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-// The error being reported; overwritten by every report.
-struct ErrorRecord {
-    std::string module;
-    std::string procedure;
-    int16_t line = 0;
-    int32_t number = 0;
-    int16_t category = 0;  // no caller passes one
-};
-extern ErrorRecord LastError;
-
 class frmError : public pf::Form {
 public:
     // Reports one run-time error: a known number gets its plain message box,
@@ -37,6 +27,10 @@ public:
 
     // How "&Terminate Qwendolrake" ends the program; tests put a stand-in here.
     static std::function<void()>& EndProgram();
+    // How "&Terminate Qwendolrake" saves the show under its rescue name in the
+    // folder: -1 when written. The program sets the show writer here; until
+    // then nothing is saved and the user is told so.
+    static std::function<int16_t(std::string_view name, std::string_view folder)>& RescueSave();
 
     frmError();
     ~frmError() override;

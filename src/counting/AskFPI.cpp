@@ -5,22 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ErrorTrap.h"
-#include "core/Misc_common.h"
-#include "model/QW2_text.h"
+#include "core/common.h"
+#include "core/error_trap.h"
+#include "core/text_edits.h"
 #include "platform/rt.h"
 
-int16_t AskFPIAnswer = 0;
-
-AskFPI::AskFPI() : Form("AskFPI") {
+AskFPI::AskFPI() : Form("AskFPI", 4680, 2550) {
     SetCaption("Frames Per Color Circuit");
-    SetBorderStyle(pf::BorderStyle::FixedDialog);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
+    SetDialogStyle();
     SetMoveable(false);
-    Move(0, 0, 4680, 2550);
 
     QuestionTxt.Move(240, 120, 4155, 780);
     AnswerEF.Move(645, 1200, 1395, 360);

@@ -1,21 +1,21 @@
-// model/phrase_lists.cpp: the phrase-list tables and their factory values.
+// model/phrase_lists.cpp: phrase lookup, adding, alphabetizing and the full-list warning.
 #include "model/phrase_lists.h"
+#include "model/phrase_pruning.h"
 
-#include "model/QW2_text.h"
+#include <string>
+#include <utility>
+#include <vector>
 
-pf::Arr2<std::string, 0, MaxPhrases + 1, 0, PhraseListCount - 1> CategoryPhrases;
-pf::Arr2<int16_t, 0, MaxPhrases, 0, PhraseListCount - 1> CategoryOrderPointers;
-pf::Arr2<int16_t, 0, MaxPhrases, 0, PhraseListCount - 1> CategoryReversePointers;
-pf::Arr<int16_t, 0, PhraseListCount - 1> gEX;
-pf::Arr<int16_t, 0, PhraseListCount - 1> gHX;
-pf::Arr<int16_t, 0, PhraseListCount - 1> ListNeedsSort;
-int16_t KeepAlphabetized = FactoryKeepAlphabetized;
-pf::Arr2<int16_t, 0, MaxPhrases, 0, 5> TypeDetails;
-pf::Arr<std::string, 0, MaxPhrases> PositionNotes;
-pf::Arr<std::string, 0, MaxPhrases> CircuitNotes;
-pf::Arr<int16_t, 0, MaxPhrases> PositionLockFlags;
-int16_t gHIX = 0;
-int16_t gSC = 0;
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "model/doc_slots.h"
+#include "model/special_queue.h"
+#include "model/ucase.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "state/settings_state.h"
+#include "state/show_tables.h"
 
 namespace {
 
@@ -51,18 +51,207 @@ void SetPhrase(int slot, int list, std::string_view text) {
 
 void SetPhraseNote(std::string& note, std::string_view text) { AssignPadded(note, text, PhraseNoteWidth); }
 
-void ResetPhraseLists() {
-    CategoryPhrases.Fill(std::string(PhraseWidth, ' '));
-    CategoryOrderPointers.Fill(0);
-    CategoryReversePointers.Fill(0);
-    gEX.Fill(0);
-    gHX.Fill(0);
-    ListNeedsSort.Fill(0);
-    KeepAlphabetized = FactoryKeepAlphabetized;
-    TypeDetails.Fill(0);
-    PositionNotes.Fill(std::string(PhraseNoteWidth, ' '));
-    CircuitNotes.Fill(std::string(PhraseNoteWidth, ' '));
-    PositionLockFlags.Fill(0);
-    gHIX = 0;
-    gSC = 0;
+namespace {
+
+constexpr int16_t ResortAction = 50;
+
+// The lowest free slot 1..gHX, a new slot above it, or 0 when the list is full.
+int FreeSlot(int list) {
+    if (gHX(list) == 0) {
+        gHX(list) = 1;
+        return 1;
+    }
+    for (int slot = 1; slot <= gHX(list); ++slot)
+        if (PhraseIsFree(slot, list)) return slot;
+    if (gHX(list) + 1 > MaxPhrases) return 0;
+    gHX(list) = int16_t(gHX(list) + 1);
+    return gHX(list);
 }
+
+// A display position's sort key: its slot and the phrase trimmed and upper-cased.
+struct Entry {
+    std::string key;
+    int16_t slot;
+};
+
+std::vector<Entry> DisplayOrder(int list) {
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(gEX(list)) + 1);
+    for (int p = 0; p <= gEX(list); ++p) {
+        const int16_t slot = CategoryOrderPointers(p, list);
+        entries.push_back({UCase(PhraseText(slot, list)), slot});
+    }
+    return entries;
+}
+
+void StoreDisplayOrder(int list, const std::vector<Entry>& entries) {
+    for (std::size_t p = 0; p < entries.size(); ++p) CategoryOrderPointers(int(p), list) = entries[p].slot;
+}
+
+// Shell sort by halving gaps; each chain is walked again until a walk makes
+// no exchange. Users see the order it leaves equal texts in, so keep it.
+void ShellSort(std::vector<Entry>& entries) {
+    const std::size_t n = entries.size();
+    for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
+        for (std::size_t start = 0; start < gap; ++start) {
+            bool exchanged = true;
+            while (exchanged) {
+                exchanged = false;
+                for (std::size_t i = start; i + gap < n; i += gap) {
+                    if (entries[i].key.compare(entries[i + gap].key) > 0) {
+                        std::swap(entries[i], entries[i + gap]);
+                        exchanged = true;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Bubble sort by kind, and within a kind alphabetically when asked; equal
+// entries keep their order.
+void SortByKind(std::vector<Entry>& entries, bool alphabetical) {
+    std::vector<int16_t> kinds;
+    kinds.reserve(entries.size());
+    for (const Entry& e : entries) kinds.push_back(TypeDetails(e.slot, TypeKind));
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+            const bool later = kinds[i] > kinds[i + 1] ||
+                               (kinds[i] == kinds[i + 1] && alphabetical &&
+                                entries[i].key.compare(entries[i + 1].key) > 0);
+            if (later) {
+                std::swap(entries[i], entries[i + 1]);
+                std::swap(kinds[i], kinds[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace QW1 {
+
+int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
+    ErrorTrap trap("FNOneFifty", "QW1");
+    int16_t result = 0;
+    std::string name;
+    bool found = false;
+    int slot = 0;
+    trap(1, [&] {
+        gSC = list;
+        gHIX = 0;
+    });
+    trap(2, [&] { name = QW2::TrimAll(qw::CleanControlChars(text)); });
+    if (name.empty() || name == ".") return result;
+    trap(4, [&] {
+        if (name.size() <= std::size_t(PhraseWidth)) return;
+        pf::SetScreenMousePointer(pf::vbDefault);
+        pf::MsgBox("Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.",
+                   pf::vbOKOnly);
+        // Trimmed again: the phrase is stored and compared without trailing blanks.
+        name = QW2::TrimAll(name.substr(0, PhraseWidth));
+    });
+    if (list < 0) return result;
+    trap(6, [&] {
+        for (int p = 1; p <= gEX(list); ++p) {
+            const int16_t candidate = CategoryOrderPointers(p, list);
+            if (PhraseEquals(candidate, list, name)) {
+                gHIX = candidate;
+                found = true;
+                break;
+            }
+        }
+    });
+    if (mode == 1 || found || trap.Left()) return result;
+    trap(8, [&] {
+        slot = FreeSlot(list);
+        if (slot == 0) {
+            gHIX = 0;
+            result = 1;
+        }
+    });
+    if (slot == 0) return result;
+    trap(9, [&] {
+        SetPhrase(slot, list, name);
+        const int16_t position = pf::ToInt16(gEX(list) + 1);
+        gEX(list) = position;
+        CategoryOrderPointers(position, list) = int16_t(slot);
+        CategoryReversePointers(slot, list) = position;
+        gHIX = int16_t(slot);
+        ListNeedsSort(list) = -1;
+        QW2::MarkAllChanged();
+        DataChanged = -1;
+    });
+    trap(10, [&] {
+        if (mode != 2) QW2::PushSpecial(ResortAction);
+    });
+    return result;
+}
+
+void Asortex(int16_t list, int16_t honourKeep) {
+    ErrorTrap trap("Asortex", "QW1");
+    bool alphabetical = false;
+    bool sorted = false;
+    trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
+    trap(2, [&] {
+        alphabetical = honourKeep == 0 || (list >= 0 && list < 15 && ((KeepAlphabetized >> list) & 1) != 0);
+    });
+    trap(3, [&] {
+        if (list == InstrumentTypeList || !alphabetical) return;
+        std::vector<Entry> entries = DisplayOrder(list);
+        ShellSort(entries);
+        StoreDisplayOrder(list, entries);
+        sorted = true;
+    });
+    trap(4, [&] {
+        if (list != InstrumentTypeList) return;
+        std::vector<Entry> entries = DisplayOrder(list);
+        SortByKind(entries, alphabetical);
+        StoreDisplayOrder(list, entries);
+        sorted = true;
+    });
+    trap(5, [&] {
+        if (sorted) QW2::HardToSorted(list);
+        ListNeedsSort(list) = 0;
+        pf::SetScreenMousePointer(pf::vbDefault);
+    });
+}
+
+}  // namespace QW1
+
+namespace QW2 {
+
+void NamesFull(int16_t list) {
+    ErrorTrap trap("NamesFull", "QW2");
+    trap(1, [&] {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        pf::MsgBox("Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + 11, LongName)),
+                   pf::vbOKOnly + pf::vbCritical);
+    });
+}
+
+void HardToSorted(int16_t list) {
+    ErrorTrap trap("HardToSorted", "QW2");
+    if (list < 0 || list >= PhraseListCount) return;
+    // Downward, so a slot listed twice keeps its lowest position.
+    trap(1, [&] {
+        for (int p = gEX(list); p >= 1; --p) {
+            const int16_t slot = CategoryOrderPointers(p, list);
+            if (slot >= 1 && slot <= gHX(list)) CategoryReversePointers(slot, list) = int16_t(p);
+        }
+    });
+}
+
+}  // namespace QW2
+
+namespace Misc {
+
+void ResortChangedLists() {
+    for (int16_t list = 0; list < PhraseListCount; ++list)
+        if (ListNeedsSort(list) == -1) QW1::Asortex(list, 1);
+}
+
+}  // namespace Misc

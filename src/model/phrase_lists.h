@@ -1,58 +1,12 @@
-// model/phrase_lists.h: the ten phrase lists behind the text categories 11-20
-// (list = category - 11), their details and notes, and the routines that look
-// names up, add, alphabetize, prune and verify them.
-//
-// An item's field stores the slot of its phrase (0 = none). A phrase belongs
-// to its list while its slot stands at a display position 1..gEX(list);
-// CategoryReversePointers is the inverse of that order. Phrases are compared
-// by their exact trimmed text, letter case included.
+// model/phrase_lists.h: looking names up in the ten phrase lists, adding
+// them, alphabetizing the lists. Phrases are compared by their exact trimmed
+// text, letter case included.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/checked_array.h"
-
-constexpr int PhraseListCount = 10;
-constexpr int MaxPhrases = 2000;   // slots 1-2000 hold phrases; 0 stands for none
-constexpr int PhraseWidth = 80;    // characters of a phrase, blank-padded
-constexpr int PhraseNoteWidth = 40;
-
-// Lists with a role of their own.
-constexpr int PositionList = 1;
-constexpr int InstrumentTypeList = 2;
-constexpr int CircuitNameList = 5;
-
-// TypeDetails rows (Instrument Type slots).
-constexpr int TypeStock = 0;  // stock quantity
-constexpr int TypeKind = 5;   // 0 Light, 1 Moving Light, 2 Device, 3 Accessory, 4 Power, 5 Other
-
-// Slot 0-2001 of each list: the phrase blank-padded to 80 characters; a slot
-// whose text trims to empty is free.
-extern pf::Arr2<std::string, 0, MaxPhrases + 1, 0, PhraseListCount - 1> CategoryPhrases;
-// The slot shown at display position 1..gEX(list); position 0 holds 0.
-extern pf::Arr2<int16_t, 0, MaxPhrases, 0, PhraseListCount - 1> CategoryOrderPointers;
-// The display position of each slot; slot 0 maps to 0.
-extern pf::Arr2<int16_t, 0, MaxPhrases, 0, PhraseListCount - 1> CategoryReversePointers;
-// Display positions in use, and the highest slot in use (at most 2000).
-extern pf::Arr<int16_t, 0, PhraseListCount - 1> gEX;
-extern pf::Arr<int16_t, 0, PhraseListCount - 1> gHX;
-// -1 when the list got a new phrase since it was last alphabetized.
-extern pf::Arr<int16_t, 0, PhraseListCount - 1> ListNeedsSort;
-// Bit value 2^list set: the list stays alphabetical. Factory 120 (Color,
-// Template, Circuit Name, Text 1).
-extern int16_t KeepAlphabetized;
-constexpr int16_t FactoryKeepAlphabetized = 120;
-// Details of Instrument Type phrases by slot, rows 0-5.
-extern pf::Arr2<int16_t, 0, MaxPhrases, 0, 5> TypeDetails;
-// Notes of Position and Circuit Name phrases by slot, 40 characters, blank-padded.
-extern pf::Arr<std::string, 0, MaxPhrases> PositionNotes;
-extern pf::Arr<std::string, 0, MaxPhrases> CircuitNotes;
-// Per Position slot: 1 = its units keep a fixed order (item field 21).
-extern pf::Arr<int16_t, 0, MaxPhrases> PositionLockFlags;
-// The slot found or added by the last lookup (0 none), and its list.
-extern int16_t gHIX;
-extern int16_t gSC;
+#include "state/phrase_tables.h"
 
 // The phrase of a slot, trimmed.
 std::string PhraseText(int slot, int list);
@@ -64,9 +18,6 @@ bool PhraseIsFree(int slot, int list);
 void SetPhrase(int slot, int list, std::string_view text);
 // Stores a note blank-padded (or cut) to 40 characters.
 void SetPhraseNote(std::string& note, std::string_view text);
-
-// Empty lists and KeepAlphabetized at its factory value (start-up, test fixtures).
-void ResetPhraseLists();
 
 namespace QW1 {
 
@@ -91,27 +42,9 @@ void HardToSorted(int16_t list);
 
 }  // namespace QW2
 
-namespace qw {
-
-// The text with every character below 32 or above 254 replaced by a blank.
-std::string CleanControlChars(std::string_view text);
-// Removes from the list every phrase no item uses; mode -1 spares Instrument
-// Types with stock. Makes the last change no longer undoable.
-void Unused(int16_t list, int16_t mode);
-
-}  // namespace qw
-
 namespace Misc {
 
 // Alphabetizes every list that got new names (deferred action 50).
 void ResortChangedLists();
 
 }  // namespace Misc
-
-namespace MainCode {
-
-// Checks the ten lists after a show is read and repairs a list whose display
-// order misses phrases, with one message for all.
-void VerifyLists();
-
-}  // namespace MainCode

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "app/settings.h"
-#include "core/Misc_common.h"
-#include "draw/report_state.h"
-#include "print/page_area.h"
+#include "core/common.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/settings_state.h"
 
 namespace {
 
@@ -15,14 +15,9 @@ std::unique_ptr<ProgressWnd> theWindow;
 
 }  // namespace
 
-ProgressWnd::ProgressWnd() : Form("ProgressWnd") {
+ProgressWnd::ProgressWnd() : Form("ProgressWnd", 6330, 2070) {
     SetCaption("");
-    SetBorderStyle(pf::BorderStyle::FixedDialog);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    Move(0, 0, 6330, 2070);
+    SetDialogStyle();
     SetFont(pf::FontSpec{"Arial", 8.25});
 
     ProgressTxt.Move(210, 105, 5880, 900);

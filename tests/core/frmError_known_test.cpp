@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/ErrorTrap.h"
+#include "core/error_trap.h"
 #include "core/frmError.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
 #include "platform/script.h"
+#include "state/error_state.h"
 #include "support/ShowTables.h"
 
 struct KnownCase {

@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ErrorTrap.h"
+#include "core/error_trap.h"
 #include "core/frmError.h"
-#include "files/File4_save.h"
-#include "model/QW2_doc_slots.h"
-#include "model/tables.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/datetime.h"
@@ -23,6 +20,10 @@
 #include "platform/rt.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "state/error_state.h"
+#include "state/file_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
 #include "support/ShowTables.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ErrorWindowTest, ContinueAppendsTheReportToTheLog) {
         "Time & Date:\tSunday Dec 13,2026 @ 14:05:09",
         "Version: \tQwendolrake 3s",
         "Time & Date: \tSun, Dec 13 2026 02:05 PM",
-        "Program Path: \t" + pf::ProgramFolder() + "qwendolrake",
+        "Program Path: \t" + pf::ProgramFileName(),
     };
     ASSERT_GT(lines.size(), head.size());
     for (std::size_t k = 0; k < head.size(); ++k) EXPECT_EQ(lines[k], head[k]) << "line " << k + 1;

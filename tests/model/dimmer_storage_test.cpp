@@ -7,11 +7,11 @@
 #include <iterator>
 #include <vector>
 
-#include "model/QW2_doc_slots.h"
 #include "model/dimmer_storage.h"
-#include "model/tables.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
 #include "support/ShowTables.h"
 
 namespace {

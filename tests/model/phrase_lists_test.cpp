@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/data_changed.h"
-#include "model/QW1_convert.h"
-#include "model/QW2_doc_slots.h"
-#include "model/QW2_special_queue.h"
-#include "model/QW2_text.h"
-#include "model/Undo.h"
+#include "core/text_edits.h"
 #include "model/phrase_lists.h"
-#include "model/tables.h"
+#include "model/phrase_pruning.h"
+#include "model/text_to_num.h"
+#include "model/verify_lists.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
 #include "support/ShowTables.h"
 
 namespace {

@@ -7,8 +7,9 @@
 
 #include "model/phrase_lists.h"
 #include "model/print_limits.h"
-#include "model/tables.h"
-#include "print/print_job.h"
+#include "state/print_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
 #include "support/ShowTables.h"
 
 namespace {

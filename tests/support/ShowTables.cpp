@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/tables.h"
+#include "app/wiring.h"
 #include "platform/files.h"
 #include "platform/script.h"
+#include "state/reset.h"
 
 void ShowTables::SetUp() {
     pf::script::Reset();
@@ -14,6 +15,7 @@ void ShowTables::SetUp() {
     folder_ = std::string(mkdtemp(pattern)) + "/";
     pf::SetProgramFolder(folder_);
     ResetShowTables();
+    Init::ConnectErrorReporting();
 }
 
 void ShowTables::TearDown() {

@@ -1,0 +1,19 @@
+// app/wiring.cpp: the error entry registered as the error sink.
+#include "app/wiring.h"
+
+#include "core/error_trap.h"
+#include "core/frmError.h"
+#include "files/save_show.h"
+
+namespace Init {
+
+void ConnectErrorReporting() {
+    SetErrorSink([](std::string_view procedure, std::string_view module, int16_t line, int32_t number) {
+        frmError::ErrMsg(procedure, module, line, number);
+    });
+    frmError::RescueSave() = [](std::string_view name, std::string_view folder) {
+        return File4::FNSaveVer3File(name, folder, -1);
+    };
+}
+
+}  // namespace Init

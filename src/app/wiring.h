@@ -1,0 +1,10 @@
+// app/wiring.h: connecting the lower layers to the program's own answers.
+#pragma once
+
+namespace Init {
+
+// Trapped errors go to the error entry, and the error window's rescue save
+// writes the version-3 show file.
+void ConnectErrorReporting();
+
+}  // namespace Init

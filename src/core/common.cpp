@@ -1,0 +1,46 @@
+// core/common.cpp: centring a window, playing a sound, keeping the worksheet's view before a job.
+#include "core/common.h"
+
+#include "core/error_trap.h"
+#include "core/file_checks.h"
+#include "platform/form.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "state/error_state.h"
+#include "state/phrase_tables.h"
+#include "state/print_state.h"
+#include "state/worksheet_state.h"
+
+namespace Misc {
+
+void CenterForm(pf::Form& form) {
+    const int left = (pf::ScreenWidthTwips() - form.Width()) / 2;
+    const int top = (pf::ScreenHeightTwips() - form.Height()) / 2;
+    form.Move(left, top);
+}
+
+void PlaySoundFile(const std::string& path) {
+    IgnoreErrors([&] {
+        if (qw::FileExists(path)) pf::PlaySoundFile(path);
+    });
+}
+
+void WorksheetSave() {
+    ErrorTrap trap("WorksheetSave", "Misc");
+    trap(1, [] {
+        if (gWorkMode == 0) {
+            WorksheetState(0) = gSC;
+            WorksheetState(1) = ChosenIsGroup;
+            WorksheetState(2) = gIT;
+            WorksheetState(3) = gDIO;
+            WorksheetState(4) = gChosenHIX;
+            WorksheetState(5) = gChosenHIX2;
+            WorksheetState(6) = gWhere;
+            WorksheetState(7) = ChosenIsRange;
+        } else if (gWorkMode == 1) {
+            WorksheetState(10) = gPwork;
+        }
+    });
+}
+
+}  // namespace Misc

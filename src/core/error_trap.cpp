@@ -1,0 +1,41 @@
+// core/error_trap.cpp: the trap's answer to a failing statement.
+#include "core/error_trap.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/rt.h"
+#include "state/error_state.h"
+
+namespace {
+
+void KeepAndPrint(std::string_view procedure, std::string_view module, int16_t line, int32_t number) {
+    LastError = {std::string(module), std::string(procedure), line, number, 0};
+    std::fprintf(stderr, "Error %d in %.*s.%.*s, line %d\n", int(number), int(module.size()), module.data(),
+                 int(procedure.size()), procedure.data(), int(line));
+}
+
+ErrorSink gSink = KeepAndPrint;
+
+}  // namespace
+
+void SetErrorSink(ErrorSink sink) { gSink = sink ? sink : KeepAndPrint; }
+
+bool ErrorTrap::Failed(int16_t line) {
+    int32_t number = pf::ErrInternal;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        number = pf::ErrorNumberOf(e);
+    } catch (...) {
+    }
+    if (number == 0) return true;
+    gSink(procedure_, module_, line, number);
+    if (!resumed_) {
+        resumed_ = true;
+        return true;
+    }
+    left_ = true;
+    return false;
+}

@@ -1,0 +1,19 @@
+// draw/invalidate.cpp: repaint requests.
+#include "draw/invalidate.h"
+
+#include "platform/form.h"
+#include "state/worksheet_state.h"
+
+namespace QW2 {
+
+void InvalidateWindow(pf::Form& form) { form.Invalidate(); }
+
+}  // namespace QW2
+
+namespace qw {
+
+void RefreshWorksheet() {
+    if (DisplayWndForm) QW2::InvalidateWindow(*DisplayWndForm);
+}
+
+}  // namespace qw

@@ -1,0 +1,35 @@
+// model/bad_num.cpp: the warning for text that is no valid entry.
+#include "model/bad_num.h"
+
+#include "core/error_trap.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+
+namespace QW2 {
+
+void BadNum(int category, std::string_view text) {
+    ErrorTrap trap("BadNum", "QW2");
+    // The long name as its 30-character field holds it, blanks and all.
+    std::string name;
+    trap(1, [&] {
+        name = CategoryNames(category, LongName);
+        name.resize(std::size_t(CategoryNameWidth[LongName]), ' ');
+    });
+    trap(2, [&] {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        const std::string prompt =
+            "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
+        if (ImportRunning == -1) {
+            const int answer =
+                pf::MsgBox(prompt, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
+            if (answer == pf::vbCancel) ImportCancelled = -1;
+        } else {
+            pf::MsgBox(prompt, pf::vbOKOnly + pf::vbExclamation);
+        }
+    });
+}
+
+}  // namespace QW2

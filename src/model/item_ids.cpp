@@ -1,0 +1,42 @@
+// model/item_ids.cpp: item IDs. No trap of their own: an overflow of the
+// counter or the base reaches the caller's trap.
+#include "model/item_ids.h"
+
+#include "model/doc_slots.h"
+#include "platform/msgbox.h"
+#include "platform/rt.h"
+#include "state/show_tables.h"
+
+namespace qw {
+
+void AssignItemID(int item) {
+    if (ItemIds(item) != 0) return;
+    ItemIdCounter = pf::ToInt32(int64_t(ItemIdCounter) + 1);
+    ItemIds(item) = pf::ToInt32(int64_t(ItemIdBase) + ItemIdCounter);
+    QW2::MarkShowChanged();
+}
+
+void RepairItemIDs() {
+    if (gTN <= 0) return;
+    if (gTN == 1) {
+        AssignItemID(0);
+        return;
+    }
+    int16_t broken = 0;
+    const int32_t* ids = ItemIds.data();  // every pair of up to 5000 items: keep the loop lean
+    const int count = gTN;
+    if (count > MaxItems + 1) pf::Raise(pf::ErrSubscript);
+    for (int i = 0; i <= count - 2; ++i) {
+        for (int j = i + 1; j <= count - 1; ++j) {
+            if (ids[i] != ids[j]) continue;
+            broken = pf::ToInt16(broken + 1);
+            ItemIds(j) = 0;
+            AssignItemID(j);
+        }
+    }
+    if (broken > 0)
+        pf::MsgBox(pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed",
+                   pf::vbOKOnly + pf::vbExclamation);
+}
+
+}  // namespace qw

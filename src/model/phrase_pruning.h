@@ -1,0 +1,16 @@
+// model/phrase_pruning.h: removing the phrases no item uses, and control
+// characters from typed names.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qw {
+
+// The text with every character below 32 or above 254 replaced by a blank.
+std::string CleanControlChars(std::string_view text);
+// Removes from the list every phrase no item uses; mode -1 spares Instrument
+// Types with stock. Makes the last change no longer undoable.
+void Unused(int16_t list, int16_t mode);
+
+}  // namespace qw

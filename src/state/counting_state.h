@@ -1,0 +1,21 @@
+// state/counting_state.h: what the Counting window was asked to count and how,
+// the answer of the frames question, and the color-frame sizes.
+#pragma once
+#include <cstdint>
+
+#include "platform/checked_array.h"
+
+// The counted category: 13 Instrument Type, 14 Color, 15 Template, 17-20 Text 1-4.
+extern int16_t gCountCat;
+// 1 count, 2 broken down by hanging position, 3 the third method.
+extern int16_t gCountHow;
+// The frames question's answer: frames per color circuit, or 0 not to count the type.
+extern int16_t AskFPIAnswer;
+
+// Slots 1..104 the frame sizes A..ZZZZ, slot 105 one color sheet; two
+// dimensions each, in hundredths of an inch.
+extern pf::Arr2<int16_t, 0, 105, 0, 1> FrameSizes;
+constexpr int ColorSheetSlot = 105;
+
+// Nothing counted, no frame sizes, the sheet 2400 by 2000.
+void ResetCountingState();

@@ -1,0 +1,37 @@
+// state/output_state.h: where text and shapes go (a window or the printer),
+// where reports go, the running report, and the highest and lowest numbers
+// per control system.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/checked_array.h"
+
+namespace pf {
+class Form;
+}
+
+// -1 while text is measured and drawn on the printer instead of OutputForm.
+extern int16_t gRouteToPrinter;
+// The window drawing goes to when it does not go to the printer; null for none.
+extern pf::Form* OutputForm;
+// Twips per pixel of the current output, across and down.
+extern int16_t gOutputTwipsX;
+extern int16_t gOutputTwipsY;
+// Where a report goes: 0 window, 1 printout, 2 clipboard, 3 disk file.
+extern int16_t gReportWhere;
+// The major category of the paperwork kind last given to QW2::SetOnlyMajor; -1 = none.
+extern int16_t gMajorTyp;
+
+// The text of the report being built for the Reports window and the clipboard;
+// a few routines borrow it as a work area and leave it empty.
+extern std::string ReportText;
+// -1 after "Cancel Printing" or when a report's destination failed to open.
+extern int16_t PrintCancelled;
+
+// Highest and lowest numbers each control system's items use: system 0..5 by
+// numeric category 1..10.
+extern pf::Arr2<int16_t, 0, 5, 1, 10> HighNums;
+extern pf::Arr2<int16_t, 0, 5, 1, 10> LowNums;
+
+void ResetOutput();

@@ -1,0 +1,36 @@
+// state/reset.cpp: every owner's reset, in one place.
+#include "state/reset.h"
+
+#include "state/counting_state.h"
+#include "state/dimmer_tables.h"
+#include "state/dimmers_state.h"
+#include "state/error_state.h"
+#include "state/file_state.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/phrase_tables.h"
+#include "state/prefs_state.h"
+#include "state/print_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+
+void ResetShowTables() {
+    ResetItemTables();
+    ResetVocabulary();
+    ResetShowNotes();
+    ResetPhraseLists();
+    ResetDimmerStorage();
+    ResetShowState();
+    ResetErrorState();
+    ResetPrefsState();
+    ResetFileState();
+    ResetSettings();
+    ResetOutput();
+    ResetWorksheetState();
+    ResetLayoutTables();
+    ResetPrintState();
+    ResetDimmersState();
+    ResetCountingState();
+}

@@ -1,0 +1,97 @@
+// state/show_state.h: what the model keeps beside the show's tables: the row
+// lists and selection, the shared work arrays, the deferred-action queue, the
+// document slots and changed marks, the undo copy's kind, the printout limits,
+// the progress of a long job, and the registers of the unit-number codec.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/checked_array.h"
+
+// Item number on each row: list 1 the rows of the current find (worksheet and
+// printing), list 0 a second list (focus charts, reports, dimmer assigning).
+extern pf::Arr2<int16_t, 0, 1, 0, 7000> RowList;
+// Last row in use of list 1; -1 = none.
+extern int16_t gNF;
+// Per worksheet row, bit 2^c set = the cell of category c is selected.
+extern pf::Arr<int32_t, 0, 5000> gSel;
+// Work arrays shared by many commands in turn; no lasting meaning.
+extern pf::Arr<int16_t, 0, 7000> ScratchList;
+extern pf::Arr<int32_t, 0, 7000> ScratchLongs;
+extern pf::Arr2<int16_t, 0, 7000, 0, 5> ScratchTable;
+
+// -1 when the key was held at the last QW2::ReadModifierKeys, else 0.
+extern int16_t ShiftDown;
+extern int16_t AltDown;
+extern int16_t CtrlDown;
+
+// Deferred actions: element 0 the number of waiting codes (0 to 10); 1..count
+// the codes, oldest first.
+extern pf::Arr<int16_t, 0, 10> SpecialQueue;
+
+// Document slots by file kind.
+constexpr int DocShow = 1;
+constexpr int DocTabText = 2;
+constexpr int DocCommaText = 3;
+constexpr int DocLayouts = 5;
+constexpr int DocPrefs = 6;
+constexpr int DocSettings = 7;
+constexpr int DocLibrary = 8;
+extern pf::Arr<std::string, 0, 10> DocNames;    // "" = none
+extern pf::Arr<std::string, 0, 10> DocFolders;
+extern pf::Arr<int16_t, 0, 10> DocDirty;        // -1 = changed since read or written
+extern pf::Arr<int16_t, 0, 10> DocLocked;       // -1 = held read-only while open
+// The kind last opened, saved, imported or exported.
+extern int16_t CurrentDoc;
+// -1 after any change of show data.
+extern int16_t ShowChanged;
+// The show's date and time stamp, printed in page headers.
+extern std::string DatedText;
+extern std::string TimeText;
+
+// Kind of the command whose undo copy is kept: 0 = nothing to undo, 1 cell edit,
+// 2 Renumber, 3 Search & Replace, 4 Adding Units, 5 Delete Items, 6 Balance, 7 Clone.
+extern int16_t UndoKind;
+// gTN when the copy was written.
+extern int16_t UndoItemCount;
+// The identities that belong to the copy on disk; valid only while UndoIdsHeld.
+extern bool UndoIdsHeld;
+extern pf::Arr<int32_t, 0, 5000> UndoItemIds;
+extern pf::Arr<std::string, 0, 5000> UndoExternalIds;
+
+// Printout limits 1 to 10; entry 0 is never used.
+extern pf::Arr<int16_t, 0, 10> LimitKinds;     // 1 Lights ... 32 Misc; 63 any kind
+extern pf::Arr<int16_t, 0, 10> LimitCategory;  // 0 to 20; -1 = no category condition
+extern pf::Arr<int16_t, 0, 10> LimitOperator;  // 0 is, 1 is not, 2 contains, 3 does not contain
+extern pf::Arr<std::string, 0, 10> LimitText;
+extern pf::Arr<int16_t, 0, 10> LimitValue;
+extern pf::Arr<std::string, 0, 10> LimitLabel;
+// The active limit, 1 to 10; 0 = none.
+extern int16_t CurrentLimit;
+constexpr int16_t LimitAnyKind = 63;
+
+// Start of the running job, whole second of the day; 0 or less = not yet.
+extern int32_t ProgressStart;
+// When not empty, shown in place of the job's own text.
+extern std::string ProgressCaption;
+// Second of the day at which the watch pointer last moved.
+extern int32_t WatchSecond;
+// Cursor resource loaded as the custom pointer now; 0 = none.
+extern int32_t MouseIconId;
+
+// The unit-number codec works on these five registers: a caller sets them,
+// calls QW1::Units and reads them back. Any call into the codec overwrites them.
+extern std::string UnitText;  // text to parse, or "" to ask for the text of UnitCode
+extern int16_t UnitNumber;    // 0-250
+extern int16_t UnitLetter;    // 0 none, 1-26 A-Z
+extern int16_t UnitPrefix;    // 1 letter first ("A12"), 0 letter after ("12a")
+extern int16_t UnitCode;      // -1 on input: build the code from the three parts
+
+// -1 while an import of delimited text runs, so that QW2::BadNum offers
+// Cancel; its Cancel sets ImportCancelled to -1.
+extern int16_t ImportRunning;
+extern int16_t ImportCancelled;
+
+// Everything above at its start value; the document slots point the
+// preferences at the program's Settings folder.
+void ResetShowState();

@@ -1,0 +1,25 @@
+// tests/app/dialog_owner_test.cpp: a box asked from the always-on-top error
+// window belongs to it, so that it opens above the window, not beneath.
+#include <gtest/gtest.h>
+
+#include "core/frmError.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "support/ShowTables.h"
+
+using DialogOwner = ShowTables;
+
+TEST_F(DialogOwner, HelpAskedFromTheErrorWindowIsOwnedByIt) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueModal([](pf::Form& form) {
+        pf::user::Click(*form.FindControl("cmdHelp"));
+        pf::user::Click(*form.FindControl("cmdContinue"));
+    });
+    frmError::ErrMsg("FNExample", "QW1", 1, 5);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].title, "Error Help");
+    EXPECT_EQ(pf::script::Messages()[0].owner, "frmError");
+}

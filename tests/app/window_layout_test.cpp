@@ -1,0 +1,114 @@
+// tests/app/window_layout_test.cpp: every window built so far shows all its
+// controls: each visible control lies within the inside of its window (or of
+// its frame or picture box). A new window joins the table with one line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/frmError.h"
+#include "counting/AskFPI.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "print/ProgressWnd.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+template <class Window>
+std::unique_ptr<pf::Form> Make() {
+    return std::make_unique<Window>();
+}
+
+struct WindowCase {
+    const char* name;
+    std::unique_ptr<pf::Form> (*make)();
+};
+
+const WindowCase BuiltWindows[] = {
+    {"frmError", Make<frmError>},
+    {"AskFPI", Make<AskFPI>},
+    {"ProgressWnd", Make<ProgressWnd>},
+};
+
+bool Shown(const pf::Control& control) {
+    for (const pf::Control* c = &control; c; c = c->Container())
+        if (!c->Visible()) return false;
+    return true;
+}
+
+std::string Where(const pf::Control& c) {
+    std::string name = c.Name();
+    if (c.Index() >= 0) name += "(" + std::to_string(c.Index()) + ")";
+    return name + " at " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
+           std::to_string(c.Width()) + " x " + std::to_string(c.Height());
+}
+
+// The controls that reach outside the room they are placed in. A line is a
+// rule that may run on under the frame: it only has to cross the room.
+std::vector<std::string> Outside(const pf::Form& form) {
+    std::vector<std::string> found;
+    for (const pf::Control* c : form.Controls()) {
+        if (!Shown(*c)) continue;
+        const pf::Control* box = c->Container();
+        const int width = box ? box->Width() : form.ScaleWidth();
+        const int height = box ? box->Height() : form.ScaleHeight();
+        const int right = c->Left() + c->Width(), bottom = c->Top() + c->Height();
+        const bool inside = c->Kind() == pf::ControlKind::Line
+                                ? c->Left() < width && right > 0 && c->Top() <= height && bottom >= 0
+                                : c->Left() >= 0 && c->Top() >= 0 && right <= width && bottom <= height;
+        if (!inside)
+            found.push_back(Where(*c) + " is not within " + std::to_string(width) + " x " + std::to_string(height));
+    }
+    return found;
+}
+
+class WindowLayout : public ShowTables, public ::testing::WithParamInterface<WindowCase> {};
+
+}  // namespace
+
+TEST_P(WindowLayout, EveryVisibleControlLiesInsideTheWindow) {
+    std::unique_ptr<pf::Form> window = GetParam().make();
+    window->Show();
+    for (const std::string& control : Outside(*window)) ADD_FAILURE() << GetParam().name << ": " << control;
+    EXPECT_FALSE(window->Controls().empty()) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, WindowLayout, ::testing::ValuesIn(BuiltWindows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using Windows = ShowTables;
+
+// The bottom or right edge of a named control, twips of the window's inside.
+int Bottom(const pf::Form& form, const char* name) {
+    const pf::Control* c = form.FindControl(name);
+    return c ? c->Top() + c->Height() : 1 << 30;
+}
+int Right(const pf::Form& form, const char* name) {
+    const pf::Control* c = form.FindControl(name);
+    return c ? c->Left() + c->Width() : 1 << 30;
+}
+
+}  // namespace
+
+TEST_F(Windows, ErrorWindowShowsItsLastRowAndItsHelpButton) {
+    frmError window;
+    window.Load();
+    window.Show();
+    EXPECT_GE(window.ScaleWidth(), 7995);
+    EXPECT_GE(window.ScaleHeight(), 6255);
+    for (const char* name : {"lblErrNum", "lblErrNumTxt", "cmdHelp"}) {
+        EXPECT_LE(Bottom(window, name), window.ScaleHeight()) << name;
+        EXPECT_LE(Right(window, name), window.ScaleWidth()) << name;
+    }
+}
+
+TEST_F(Windows, FramesQuestionShowsAllOfItsNoCountButton) {
+    AskFPI window;
+    window.Show();
+    EXPECT_EQ(Bottom(window, "NoCountBtn"), 2250);
+    EXPECT_GE(window.ScaleHeight(), 2250);
+}
