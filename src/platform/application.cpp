@@ -5,8 +5,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QSessionManager>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/form_internal.h"
@@ -17,13 +20,52 @@
 namespace pf {
 
 namespace {
+
 QApplication* gApp = nullptr;
 void ArmScreenshot();
+
+std::vector<std::function<void()>>& ExitHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+void RunExitHooks() {
+    auto& hooks = ExitHooks();
+    while (!hooks.empty()) {
+        const std::function<void()> hook = std::move(hooks.back());
+        hooks.pop_back();
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Qwendolrake: an exit hook failed: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "Qwendolrake: an exit hook failed\n");
+        }
+    }
+}
+
+// Every road to the program's end comes here once: the program's exit hooks
+// while the window system still stands, then the application's own shutdown
+// (on X11 handing the clipboard to the clipboard manager), then the files.
+void ShutDown() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RunExitHooks();
+    delete gApp;
+    gApp = nullptr;
+    std::fflush(nullptr);
+}
+
 }  // namespace
 
 void InitApplication(int& argc, char** argv) {
     if (gApp) return;
     gApp = new QApplication(argc, argv);
+    // Qt has just set the C locale from the environment; numbers must never
+    // take a decimal comma from it. The platform's own number routines do not
+    // ask the locale at all, so this guards only what calls the C library.
+    std::setlocale(LC_NUMERIC, "C");
     SetCommandLine(argc, argv);
     QApplication::setApplicationName("Qwendolrake");
     // The session ending asks every window (QueryUnload with vbAppWindows);
@@ -35,7 +77,11 @@ void InitApplication(int& argc, char** argv) {
     ArmScreenshot();
 }
 
-int RunEventLoop() { return QApplication::exec(); }
+int RunEventLoop() {
+    const int code = QApplication::exec();
+    ShutDown();
+    return code;
+}
 
 void QuitApplication(int code) { QApplication::exit(code); }
 
@@ -44,9 +90,11 @@ void EndProgram(int code) {
         script::RecordProgramEnd(code);
         return;
     }
-    std::fflush(nullptr);
-    std::_Exit(code);
+    ShutDown();
+    std::exit(code);
 }
+
+void AtProgramExit(std::function<void()> hook) { ExitHooks().push_back(std::move(hook)); }
 
 namespace {
 
@@ -102,8 +150,7 @@ void ArmScreenshot() {
         const bool saved = screen && screen->grabWindow(0).save(file, "PNG");
         std::fprintf(stderr, saved ? "Screenshot saved: %s\n" : "Screenshot failed: %s\n",
                      file.toLocal8Bit().constData());
-        std::fflush(nullptr);
-        std::_Exit(saved ? 0 : 1);
+        EndProgram(saved ? 0 : 1);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "platform/cursor_internal.h"
 #include "platform/fonts_internal.h"
 #include "platform/form_internal.h"
+#include "platform/handler_internal.h"
 #include "platform/picture.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
@@ -122,7 +124,7 @@ protected:
         QFrame::resizeEvent(e);
         if (control->self) {
             auto* box = static_cast<PictureBox*>(control->self);
-            if (box->Resize) box->Resize();
+            if (box->Resize) FromToolkit(*box, "Resize", [box] { box->Resize(); });
         }
     }
 };
@@ -245,19 +247,16 @@ void ControlImpl::ApplyFont() {
 
 void ControlImpl::RunProgramPaint() {
     auto* box = static_cast<PictureBox*>(self);
-    if (inPaint || !box->Paint) {
-        needsPaint = false;
-        return;
-    }
     needsPaint = false;
+    if (inPaint || !box->Paint) return;
     inPaint = true;
-    try {
-        box->Paint();
-    } catch (...) {
-        inPaint = false;
-        throw;
-    }
+    FromToolkit(*box, "Paint", [box] { box->Paint(); });
     inPaint = false;
+}
+
+void ControlImpl::UserChangedText() {
+    auto* box = static_cast<TextBox*>(self);
+    if (!quiet && box->Change) FromToolkit(*box, "Change", box->Change);
 }
 
 void ControlImpl::CreateWidget() {
@@ -286,10 +285,7 @@ void ControlImpl::CreateWidget() {
                 edit->setTabChangesFocus(true);
                 edit->document()->setDocumentMargin(2);
                 edit->setPlainText(ToBoxText(keepText));
-                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
-                    auto* box = static_cast<TextBox*>(self);
-                    if (!quiet && box->Change) box->Change();
-                });
+                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { UserChangedText(); });
                 w = edit;
             } else {
                 auto* edit = new QLineEdit(parent);
@@ -298,10 +294,7 @@ void ControlImpl::CreateWidget() {
                 if (maxLength > 0) edit->setMaxLength(maxLength);
                 edit->setAlignment(ToQtAlignment(alignment) | Qt::AlignVCenter);
                 edit->setText(ToQString(keepText));
-                QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
-                    auto* box = static_cast<TextBox*>(self);
-                    if (!quiet && box->Change) box->Change();
-                });
+                QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { UserChangedText(); });
                 w = edit;
             }
             break;
@@ -310,7 +303,7 @@ void ControlImpl::CreateWidget() {
             auto* button = new QPushButton(parent);
             button->setAutoDefault(false);
             QObject::connect(button, &QPushButton::clicked, button, [this] {
-                if (self->Click) self->Click();
+                if (self->Click) FromToolkit(*self, "Click", self->Click);
             });
             w = button;
             break;
@@ -320,7 +313,7 @@ void ControlImpl::CreateWidget() {
             QObject::connect(box, &QCheckBox::stateChanged, box, [this](int state) {
                 if (quiet) return;
                 checkValue = state == Qt::Checked ? vbChecked : state == Qt::PartiallyChecked ? vbGrayed : vbUnchecked;
-                if (self->Click) self->Click();
+                if (self->Click) FromToolkit(*self, "Click", self->Click);
             });
             w = box;
             break;
@@ -333,7 +326,8 @@ void ControlImpl::CreateWidget() {
                 quiet = true;
                 static_cast<QRadioButton*>(widget.data())->setChecked(false);
                 quiet = false;
-                static_cast<OptionButton*>(self)->SetValue(true);
+                auto* option = static_cast<OptionButton*>(self);
+                FromToolkit(*option, "Click", [option] { option->SetValue(true); });
             });
             w = option;
             break;
@@ -354,9 +348,9 @@ void ControlImpl::CreateWidget() {
                 sbValue = sbMin + dir * qtValue;
                 auto* sb = static_cast<ScrollBar*>(self);
                 if (sbDragging) {
-                    if (sb->Scroll) sb->Scroll();
+                    if (sb->Scroll) FromToolkit(*sb, "Scroll", sb->Scroll);
                 } else if (sb->Change) {
-                    sb->Change();
+                    FromToolkit(*sb, "Change", sb->Change);
                 }
             });
             QObject::connect(bar, &QScrollBar::sliderPressed, bar, [this] {
@@ -366,7 +360,7 @@ void ControlImpl::CreateWidget() {
             QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] {
                 sbDragging = false;
                 auto* sb = static_cast<ScrollBar*>(self);
-                if (sbValue != sbDragStart && sb->Change) sb->Change();
+                if (sbValue != sbDragStart && sb->Change) FromToolkit(*sb, "Change", sb->Change);
             });
             w = bar;
             break;
@@ -412,24 +406,20 @@ void ControlImpl::CreateWidget() {
 
 // ---- Control
 
-Control::Control(Form* form, std::string_view name, int index, ControlKind kind)
-    : Control(form, nullptr, name, index, kind) {}
+ControlParent::ControlParent(Control* container) : form_(&container->Parent()), container_(container) {}
 
-Control::Control(Control* container, std::string_view name, int index, ControlKind kind)
-    : Control(container->d_->form, container, name, index, kind) {}
-
-Control::Control(Form* form, Control* container, std::string_view name, int index, ControlKind kind)
+Control::Control(ControlParent parent, std::string_view name, int index, ControlKind kind)
     : Placed(1215, 375), d_(std::make_unique<ControlImpl>()) {
     d_->self = this;
-    d_->form = form;
-    d_->container = container;
+    d_->form = parent.GetForm();
+    d_->container = parent.Container();
     d_->name = std::string(name);
     d_->index = index;
     d_->kind = kind;
     FormImpl& f = d_->OwnerForm();
     d_->tabIndex = static_cast<int>(f.controls.size());
     f.controls.push_back(this);
-    if (container) container->d_->children.push_back(this);
+    if (d_->container) d_->container->d_->children.push_back(this);
     d_->CreateWidget();
 }
 
@@ -442,13 +432,16 @@ Control::~Control() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     d_->self = nullptr;
-    delete d_->widget.data();
+    // After the program's end the window system is gone: the widget is left
+    // to the process's exit.
+    if (QCoreApplication::instance()) delete d_->widget.data();
 }
 
 const std::string& Control::Name() const { return d_->name; }
 int Control::Index() const { return d_->index; }
 ControlKind Control::Kind() const { return d_->kind; }
 Form& Control::Parent() const { return *d_->form; }
+Control* Control::Container() const { return d_->container; }
 void Control::ApplyPlace() { d_->ApplyGeometry(); }
 
 bool Control::Visible() const { return d_->visible; }
@@ -595,8 +588,8 @@ void CaptionedControl::SetCaption(std::string_view caption) {
 
 // ---- Label
 
-Label::Label(Form* form, std::string_view name, int index) : CaptionedControl(form, name, index, ControlKind::Label) {}
-Label::Label(Control* c, std::string_view name, int index) : CaptionedControl(c, name, index, ControlKind::Label) {}
+Label::Label(ControlParent parent, std::string_view name, int index)
+    : CaptionedControl(parent, name, index, ControlKind::Label) {}
 
 void Label::SetAlignment(int alignment) {
     Impl().alignment = alignment;
@@ -629,8 +622,8 @@ void Label::SetAutoSize(bool on) {
 
 // ---- TextBox
 
-TextBox::TextBox(Form* form, std::string_view name, int index) : Control(form, name, index, ControlKind::TextBox) {}
-TextBox::TextBox(Control* c, std::string_view name, int index) : Control(c, name, index, ControlKind::TextBox) {}
+TextBox::TextBox(ControlParent parent, std::string_view name, int index)
+    : Control(parent, name, index, ControlKind::TextBox) {}
 
 namespace {
 QPlainTextEdit* AsMulti(const ControlImpl& d) {
@@ -648,11 +641,14 @@ std::string TextBox::Text() const {
 
 void TextBox::SetText(std::string_view text) {
     if (Text() == text) return;
+    Impl().quiet = true;
     if (auto* m = AsMulti(Impl())) {
         m->setPlainText(ToBoxText(text));
     } else {
         AsSingle(Impl())->setText(ToQString(text));
     }
+    Impl().quiet = false;
+    if (Change) Change();
 }
 
 void TextBox::SetMultiLine(bool on) {
@@ -748,11 +744,15 @@ void TextBox::SetSelLength(int length) {
 }
 
 void TextBox::SetSelText(std::string_view text) {
+    const std::string before = Text();
+    Impl().quiet = true;
     if (auto* m = AsMulti(Impl())) {
         m->textCursor().insertText(ToBoxText(text));
-        return;
+    } else {
+        AsSingle(Impl())->insert(ToQString(text));
     }
-    AsSingle(Impl())->insert(ToQString(text));
+    Impl().quiet = false;
+    if (Change && Text() != before) Change();
 }
 
 namespace {
@@ -814,10 +814,8 @@ void TextBox::CopyLook(const Control& from) {
 
 // ---- CommandButton
 
-CommandButton::CommandButton(Form* form, std::string_view name, int index)
-    : CaptionedControl(form, name, index, ControlKind::CommandButton) {}
-CommandButton::CommandButton(Control* c, std::string_view name, int index)
-    : CaptionedControl(c, name, index, ControlKind::CommandButton) {}
+CommandButton::CommandButton(ControlParent parent, std::string_view name, int index)
+    : CaptionedControl(parent, name, index, ControlKind::CommandButton) {}
 
 void CommandButton::SetDefault(bool on) {
     // One default button per window.
@@ -856,8 +854,8 @@ void CommandButton::SetPicture(const Picture& picture) {
 
 // ---- CheckBox
 
-CheckBox::CheckBox(Form* form, std::string_view name, int index) : CaptionedControl(form, name, index, ControlKind::CheckBox) {}
-CheckBox::CheckBox(Control* c, std::string_view name, int index) : CaptionedControl(c, name, index, ControlKind::CheckBox) {}
+CheckBox::CheckBox(ControlParent parent, std::string_view name, int index)
+    : CaptionedControl(parent, name, index, ControlKind::CheckBox) {}
 
 int CheckBox::Value() const { return Impl().checkValue; }
 
@@ -875,10 +873,8 @@ void CheckBox::SetValue(int value) {
 
 // ---- OptionButton
 
-OptionButton::OptionButton(Form* form, std::string_view name, int index)
-    : CaptionedControl(form, name, index, ControlKind::OptionButton) {}
-OptionButton::OptionButton(Control* c, std::string_view name, int index)
-    : CaptionedControl(c, name, index, ControlKind::OptionButton) {}
+OptionButton::OptionButton(ControlParent parent, std::string_view name, int index)
+    : CaptionedControl(parent, name, index, ControlKind::OptionButton) {}
 
 bool OptionButton::Value() const { return Impl().optionValue; }
 
@@ -905,28 +901,21 @@ void OptionButton::SetValue(bool on) {
 
 // ---- Frame
 
-Frame::Frame(Form* form, std::string_view name, int index) : CaptionedControl(form, name, index, ControlKind::Frame) {}
-Frame::Frame(Control* c, std::string_view name, int index) : CaptionedControl(c, name, index, ControlKind::Frame) {}
+Frame::Frame(ControlParent parent, std::string_view name, int index)
+    : CaptionedControl(parent, name, index, ControlKind::Frame) {}
 
 void Frame::SetBorderStyle(int style) { static_cast<QGroupBox*>(Impl().widget.data())->setFlat(style == 0); }
 
 // ---- ScrollBar
 
-ScrollBar::ScrollBar(Form* form, std::string_view name, int index, ControlKind kind)
-    : Control(form, name, index, kind) {
+ScrollBar::ScrollBar(ControlParent parent, std::string_view name, int index, ControlKind kind)
+    : Control(parent, name, index, kind) {
     SetMax(32767);
 }
-ScrollBar::ScrollBar(Control* c, std::string_view name, int index, ControlKind kind) : Control(c, name, index, kind) {
-    SetMax(32767);
-}
-HScrollBar::HScrollBar(Form* form, std::string_view name, int index)
-    : ScrollBar(form, name, index, ControlKind::HScrollBar) {}
-HScrollBar::HScrollBar(Control* c, std::string_view name, int index)
-    : ScrollBar(c, name, index, ControlKind::HScrollBar) {}
-VScrollBar::VScrollBar(Form* form, std::string_view name, int index)
-    : ScrollBar(form, name, index, ControlKind::VScrollBar) {}
-VScrollBar::VScrollBar(Control* c, std::string_view name, int index)
-    : ScrollBar(c, name, index, ControlKind::VScrollBar) {}
+HScrollBar::HScrollBar(ControlParent parent, std::string_view name, int index)
+    : ScrollBar(parent, name, index, ControlKind::HScrollBar) {}
+VScrollBar::VScrollBar(ControlParent parent, std::string_view name, int index)
+    : ScrollBar(parent, name, index, ControlKind::VScrollBar) {}
 
 namespace {
 
@@ -988,12 +977,8 @@ void ScrollBar::SetLargeChange(int value) {
 
 // ---- PictureBox
 
-PictureBox::PictureBox(Form* form, std::string_view name, int index)
-    : Control(form, name, index, ControlKind::PictureBox) {
-    SetBorderStyle(1);
-}
-PictureBox::PictureBox(Control* c, std::string_view name, int index)
-    : Control(c, name, index, ControlKind::PictureBox) {
+PictureBox::PictureBox(ControlParent parent, std::string_view name, int index)
+    : Control(parent, name, index, ControlKind::PictureBox) {
     SetBorderStyle(1);
 }
 PictureBox::~PictureBox() = default;
@@ -1056,8 +1041,8 @@ void PictureBox::Invalidate() {
 
 // ---- Image
 
-Image::Image(Form* form, std::string_view name, int index) : Control(form, name, index, ControlKind::Image) {}
-Image::Image(Control* c, std::string_view name, int index) : Control(c, name, index, ControlKind::Image) {}
+Image::Image(ControlParent parent, std::string_view name, int index)
+    : Control(parent, name, index, ControlKind::Image) {}
 
 void Image::SetPicture(const Picture& picture) {
     auto* label = static_cast<QLabel*>(Impl().widget.data());
@@ -1075,8 +1060,8 @@ void Image::SetStretch(bool on) {
 
 // ---- Line
 
-Line::Line(Form* form, std::string_view name, int index) : Control(form, name, index, ControlKind::Line) {}
-Line::Line(Control* c, std::string_view name, int index) : Control(c, name, index, ControlKind::Line) {}
+Line::Line(ControlParent parent, std::string_view name, int index)
+    : Control(parent, name, index, ControlKind::Line) {}
 
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
     ControlImpl& d = Impl();
@@ -1110,10 +1095,8 @@ void Line::SetBorderStyle(int style) {
 
 // ---- ProgressBar
 
-ProgressBar::ProgressBar(Form* form, std::string_view name, int index)
-    : Control(form, name, index, ControlKind::ProgressBar) {}
-ProgressBar::ProgressBar(Control* c, std::string_view name, int index)
-    : Control(c, name, index, ControlKind::ProgressBar) {}
+ProgressBar::ProgressBar(ControlParent parent, std::string_view name, int index)
+    : Control(parent, name, index, ControlKind::ProgressBar) {}
 int ProgressBar::Min() const { return Impl().pbMin; }
 int ProgressBar::Max() const { return Impl().pbMax; }
 int ProgressBar::Value() const { return Impl().pbValue; }
@@ -1137,6 +1120,8 @@ void ProgressBar::SetValue(int value) {
 // ---- Timer
 
 struct Timer::Impl {
+    Form* form = nullptr;
+    std::string name;
     QTimer timer;
     int interval = 0;
     bool enabled = true;
@@ -1149,10 +1134,11 @@ struct Timer::Impl {
 };
 
 Timer::Timer(Form* form, std::string_view name) : d_(std::make_unique<Impl>()) {
-    (void)form;
+    d_->form = form;
+    d_->name = std::string(name);
     d_->timer.setObjectName(ToQString(name));
     QObject::connect(&d_->timer, &QTimer::timeout, &d_->timer, [this] {
-        if (Tick) Tick();
+        if (Tick) CallHandler(HandlerSite{d_->form, d_->name, -1, "Timer"}, Caller::Toolkit, Tick);
     });
 }
 

@@ -2,7 +2,8 @@
 //
 // A control is a member of its window: `pf::Label lblNote{this, "lblNote"};`,
 // or inside a frame or picture box: `pf::CheckBox Box{&Frame1, "Box"};` (the
-// container is declared first; the child's place is relative to it). Events
+// container is declared first; the child's place is relative to it). An
+// element of a control array takes its index as the third argument. Events
 // are callbacks the window sets to its handlers:
 //     OKBtn.Click = [this] { OKBtn_Click(); };
 //     NameTxt.KeyPress = [this](int& keyAscii) { NameTxt_KeyPress(keyAscii); };
@@ -40,6 +41,22 @@ constexpr int vbUnchecked = 0;
 constexpr int vbChecked = 1;
 constexpr int vbGrayed = 2;
 
+class Control;
+
+// Where a control sits: on a window, or inside a frame or picture box.
+class ControlParent {
+public:
+    ControlParent(Form* form) : form_(form) {}
+    ControlParent(Control* container);
+    Form* GetForm() const { return form_; }
+    // Null for a control placed on the window itself.
+    Control* Container() const { return container_; }
+
+private:
+    Form* form_;
+    Control* container_ = nullptr;
+};
+
 // Its place (Left, Top, Width, Height, Move) is in twips, relative to the
 // container's inside.
 class Control : public Placed {
@@ -53,6 +70,8 @@ public:
     int Index() const;
     ControlKind Kind() const;
     Form& Parent() const;
+    // The frame or picture box it sits in, or null when on the window itself.
+    Control* Container() const;
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -100,12 +119,9 @@ public:
     virtual void CopyLook(const Control& from);
 
 protected:
-    Control(Form* form, std::string_view name, int index, ControlKind kind);
-    Control(Control* container, std::string_view name, int index, ControlKind kind);
+    Control(ControlParent parent, std::string_view name, int index, ControlKind kind);
 
 private:
-    // container is null for a control placed on the window itself.
-    Control(Form* form, Control* container, std::string_view name, int index, ControlKind kind);
     void ApplyPlace() override;
     std::unique_ptr<ControlImpl> d_;
 };
@@ -126,8 +142,7 @@ protected:
 
 class Label : public CaptionedControl {
 public:
-    Label(Form* form, std::string_view name, int index = -1);
-    Label(Control* container, std::string_view name, int index = -1);
+    Label(ControlParent parent, std::string_view name, int index = -1);
     void SetAlignment(int alignment);
     // 0 none, 1 fixed single.
     void SetBorderStyle(int style);
@@ -141,8 +156,7 @@ public:
 
 class TextBox : public Control {
 public:
-    TextBox(Form* form, std::string_view name, int index = -1);
-    TextBox(Control* container, std::string_view name, int index = -1);
+    TextBox(ControlParent parent, std::string_view name, int index = -1);
     std::string Text() const override;
     void SetText(std::string_view text);
     // Multi-line boxes wrap words unless they have a horizontal scroll bar.
@@ -172,8 +186,7 @@ public:
 
 class CommandButton : public CaptionedControl {
 public:
-    CommandButton(Form* form, std::string_view name, int index = -1);
-    CommandButton(Control* container, std::string_view name, int index = -1);
+    CommandButton(ControlParent parent, std::string_view name, int index = -1);
     // Enter clicks the default button, Esc the cancel button.
     void SetDefault(bool on);
     bool Default() const;
@@ -185,8 +198,7 @@ public:
 
 class CheckBox : public CaptionedControl {
 public:
-    CheckBox(Form* form, std::string_view name, int index = -1);
-    CheckBox(Control* container, std::string_view name, int index = -1);
+    CheckBox(ControlParent parent, std::string_view name, int index = -1);
     // vbUnchecked, vbChecked or vbGrayed. Click fires on every change.
     int Value() const;
     void SetValue(int value);
@@ -194,8 +206,7 @@ public:
 
 class OptionButton : public CaptionedControl {
 public:
-    OptionButton(Form* form, std::string_view name, int index = -1);
-    OptionButton(Control* container, std::string_view name, int index = -1);
+    OptionButton(ControlParent parent, std::string_view name, int index = -1);
     bool Value() const;
     // Selecting one clears the others of its container and fires its Click.
     void SetValue(bool on);
@@ -203,8 +214,7 @@ public:
 
 class Frame : public CaptionedControl {
 public:
-    Frame(Form* form, std::string_view name, int index = -1);
-    Frame(Control* container, std::string_view name, int index = -1);
+    Frame(ControlParent parent, std::string_view name, int index = -1);
     void SetBorderStyle(int style);
 };
 
@@ -230,28 +240,24 @@ public:
     std::function<void()> Scroll;
 
 protected:
-    ScrollBar(Form* form, std::string_view name, int index, ControlKind kind);
+    ScrollBar(ControlParent parent, std::string_view name, int index, ControlKind kind);
     void SetLimit(int& limit, int value);
-    ScrollBar(Control* container, std::string_view name, int index, ControlKind kind);
 };
 
 class HScrollBar : public ScrollBar {
 public:
-    HScrollBar(Form* form, std::string_view name, int index = -1);
-    HScrollBar(Control* container, std::string_view name, int index = -1);
+    HScrollBar(ControlParent parent, std::string_view name, int index = -1);
 };
 
 class VScrollBar : public ScrollBar {
 public:
-    VScrollBar(Form* form, std::string_view name, int index = -1);
-    VScrollBar(Control* container, std::string_view name, int index = -1);
+    VScrollBar(ControlParent parent, std::string_view name, int index = -1);
 };
 
 // A drawing surface with its own scale and mouse events; also a container.
 class PictureBox : public Control {
 public:
-    PictureBox(Form* form, std::string_view name, int index = -1);
-    PictureBox(Control* container, std::string_view name, int index = -1);
+    PictureBox(ControlParent parent, std::string_view name, int index = -1);
     ~PictureBox() override;
     WindowSurface& Surface();
     int ScaleWidth() const;
@@ -272,8 +278,7 @@ public:
 
 class Image : public Control {
 public:
-    Image(Form* form, std::string_view name, int index = -1);
-    Image(Control* container, std::string_view name, int index = -1);
+    Image(ControlParent parent, std::string_view name, int index = -1);
     // An empty picture shows nothing.
     void SetPicture(const Picture& picture);
     void SetStretch(bool on);
@@ -281,8 +286,7 @@ public:
 
 class Line : public Control {
 public:
-    Line(Form* form, std::string_view name, int index = -1);
-    Line(Control* container, std::string_view name, int index = -1);
+    Line(ControlParent parent, std::string_view name, int index = -1);
     // End points in twips of the container.
     void SetPoints(int x1, int y1, int x2, int y2);
     int X1() const;
@@ -297,8 +301,7 @@ public:
 
 class ProgressBar : public Control {
 public:
-    ProgressBar(Form* form, std::string_view name, int index = -1);
-    ProgressBar(Control* container, std::string_view name, int index = -1);
+    ProgressBar(ControlParent parent, std::string_view name, int index = -1);
     int Min() const;
     int Max() const;
     int Value() const;

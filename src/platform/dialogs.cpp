@@ -8,7 +8,9 @@
 #include <QFontDialog>
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/fonts_internal.h"
+#include "platform/form_internal.h"
 #include "platform/rt.h"
 #include "platform/script_internal.h"
 #include "platform/text1252.h"
@@ -97,7 +99,7 @@ void ApplyAnswer(CommonDialog& d, DialogKind kind, const DialogAnswer& a) {
 bool Scripted(CommonDialog& d, DialogKind kind) {
     DialogAnswer answer;
     const bool have = script::TakeDialogAnswer(answer);
-    script::RecordDialog(DialogAsked{kind, d});
+    script::RecordDialog(DialogAsked{kind, d, DialogOwner().name});
     if (!have) {
         script::Unscripted(std::string(KindName(kind)) + ": " + d.dialogTitle);
         return false;
@@ -109,15 +111,18 @@ bool Scripted(CommonDialog& d, DialogKind kind) {
 
 bool ShowFile(CommonDialog& d, DialogKind kind) {
     if (script::Active()) return Scripted(d, kind);
-    QFileDialog dialog(nullptr, ToQString(d.dialogTitle));
+    const DialogOwnerWindow owner = DialogOwner();
+    QFileDialog dialog(owner.widget, ToQString(d.dialogTitle));
+    KeepAboveOwner(dialog, owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     const QStringList filters = QtFilters(d.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     const int index = std::max(1, d.filterIndex);
     if (index <= filters.size()) dialog.selectNameFilter(filters[index - 1]);
-    const QString initial = QString::fromStdString(Cp1252ToUtf8(d.fileName));
+    // Relative names start in the program folder, as every file routine's do.
+    const QString initial = d.fileName.empty() ? QString() : ToQString(ResolvePath(d.fileName));
     const QFileInfo info(initial);
-    if (!d.initDir.empty()) dialog.setDirectory(QString::fromStdString(Cp1252ToUtf8(d.initDir)));
+    if (!d.initDir.empty()) dialog.setDirectory(ToQString(ResolvePath(d.initDir)));
     if (info.isDir()) {
         dialog.setDirectory(initial);
     } else if (initial.contains(QLatin1Char('*')) || initial.contains(QLatin1Char('?'))) {
@@ -154,9 +159,12 @@ bool ShowFontDialog(CommonDialog& d) {
     asked.italic = d.fontItalic;
     asked.underline = d.fontUnderline;
     asked.strikethrough = d.fontStrikethru;
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, MakeQFont(asked), nullptr, ToQString(d.dialogTitle));
-    if (!ok) return false;
+    const DialogOwnerWindow owner = DialogOwner();
+    QFontDialog dialog(MakeQFont(asked), owner.widget);
+    dialog.setWindowTitle(ToQString(d.dialogTitle));
+    KeepAboveOwner(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dialog.selectedFont();
     DialogAnswer answer =
         DialogAnswer::Font(FromUnicode(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic());
     answer.fontUnderline = chosen.underline();
@@ -172,7 +180,12 @@ bool ShowColorDialog(CommonDialog& d) {
     const int32_t c = d.color;
     const QColor initial((d.flags & cdlCCRGBInit) ? QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)
                                                   : QColor(Qt::black));
-    const QColor chosen = QColorDialog::getColor(initial, nullptr, ToQString(d.dialogTitle));
+    const DialogOwnerWindow owner = DialogOwner();
+    QColorDialog dialog(initial, owner.widget);
+    dialog.setWindowTitle(ToQString(d.dialogTitle));
+    KeepAboveOwner(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return false;
     d.color = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
     return true;

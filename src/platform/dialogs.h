@@ -81,10 +81,12 @@ struct DialogAnswer {
     static DialogAnswer Color(int32_t color);
 };
 
-// A dialog as it was asked: its kind and every setting at the call.
+// A dialog as it was asked: its kind, every setting at the call, and the
+// window it opened above ("" for none).
 struct DialogAsked {
     DialogKind kind;
     CommonDialog settings;
+    std::string owner;
 };
 
 }  // namespace pf

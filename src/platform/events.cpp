@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "platform/form_internal.h"
+#include "platform/handler_internal.h"
 #include "platform/help.h"
 #include "platform/key_codes.h"
 #include "platform/key_map_internal.h"
@@ -98,10 +99,12 @@ bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
         }
     }
 
+    Form& form = *f.self;
     int keyCode = code;
-    if (f.keyPreview || !control) FormEvents::KeyDown(*f.self, keyCode, shift);
+    if (f.keyPreview || !control) FromToolkit(form, "KeyDown", [&] { FormEvents::KeyDown(form, keyCode, shift); });
     // Tab moves the focus; only the window's preview sees it.
-    if (keyCode && control && control->KeyDown && code != vbKeyTab) control->KeyDown(keyCode, shift);
+    if (keyCode && control && control->KeyDown && code != vbKeyTab)
+        FromToolkit(*control, "KeyDown", [&] { control->KeyDown(keyCode, shift); });
 
     // F1 left to the window system opens the window's help topic.
     if (keyCode == vbKeyF1 && f.helpContextId != 0) {
@@ -116,8 +119,8 @@ bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
         return true;
     }
     int k = ascii;
-    if (f.keyPreview || !control) FormEvents::KeyPress(*f.self, k);
-    if (k && control && control->KeyPress) control->KeyPress(k);
+    if (f.keyPreview || !control) FromToolkit(form, "KeyPress", [&] { FormEvents::KeyPress(form, k); });
+    if (k && control && control->KeyPress) FromToolkit(*control, "KeyPress", [&] { control->KeyPress(k); });
     if (k == 0) return true;
     if (k == ascii) {
         Resend(target, e, e->key(), e->text());
@@ -139,9 +142,10 @@ bool HandleKeyRelease(FormImpl& f, QWidget* target, QKeyEvent* e) {
     const int code = VbKeyCode(e->key(), e->modifiers());
     if (code == 0) return false;
     const int shift = VbShift(e->modifiers()) | gSentModifiers;
+    Form& form = *f.self;
     int keyCode = code;
-    if (f.keyPreview || !control) FormEvents::KeyUp(*f.self, keyCode, shift);
-    if (keyCode && control && control->KeyUp) control->KeyUp(keyCode, shift);
+    if (f.keyPreview || !control) FromToolkit(form, "KeyUp", [&] { FormEvents::KeyUp(form, keyCode, shift); });
+    if (keyCode && control && control->KeyUp) FromToolkit(*control, "KeyUp", [&] { control->KeyUp(keyCode, shift); });
     if (keyCode == 0) return true;
     Resend(target, e, e->key(), e->text());
     return true;
@@ -175,20 +179,23 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
         case QEvent::MouseButtonPress:
             c.mousePressed = true;
             if (c.kind == ControlKind::PictureBox) w->setFocus(Qt::MouseFocusReason);
-            if (control->MouseDown) control->MouseDown(VbButton(e->button()), shift, x, y);
+            if (control->MouseDown)
+                FromToolkit(*control, "MouseDown", [&] { control->MouseDown(VbButton(e->button()), shift, x, y); });
             break;
         case QEvent::MouseMove:
-            if (control->MouseMove) control->MouseMove(VbButtons(e->buttons()), shift, x, y);
+            if (control->MouseMove)
+                FromToolkit(*control, "MouseMove", [&] { control->MouseMove(VbButtons(e->buttons()), shift, x, y); });
             break;
         case QEvent::MouseButtonRelease: {
-            if (control->MouseUp) control->MouseUp(VbButton(e->button()), shift, x, y);
             const bool click = c.mousePressed && w->rect().contains(w->mapFrom(receiver, e->position().toPoint()));
             c.mousePressed = false;
-            if (click && ClickFromMouse(c.kind) && control->Click) control->Click();
+            if (control->MouseUp)
+                FromToolkit(*control, "MouseUp", [&] { control->MouseUp(VbButton(e->button()), shift, x, y); });
+            if (click && ClickFromMouse(c.kind) && control->Click) FromToolkit(*control, "Click", control->Click);
             break;
         }
         case QEvent::MouseButtonDblClick:
-            if (control->DblClick) control->DblClick();
+            if (control->DblClick) FromToolkit(*control, "DblClick", control->DblClick);
             break;
         default: break;
     }
@@ -228,10 +235,10 @@ protected:
                 if (event->type() == QEvent::FocusIn) {
                     Control* previous = c->OwnerForm().activeControl;
                     c->OwnerForm().activeControl = c->self;
-                    if (previous != c->self && c->self->GotFocus) c->self->GotFocus();
+                    if (previous != c->self && c->self->GotFocus) FromToolkit(*c->self, "GotFocus", c->self->GotFocus);
                 } else if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
                            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-                    if (c->self->LostFocus) c->self->LostFocus();
+                    if (c->self->LostFocus) FromToolkit(*c->self, "LostFocus", c->self->LostFocus);
                 }
                 return false;
             }

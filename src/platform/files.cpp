@@ -25,6 +25,7 @@ namespace {
 
 std::string gProgramFolder;  // Windows-1252, ends in "/"
 std::string gCommandLine;
+std::string gArgv0;  // the program's name as started, where the system does not tell its file
 int gLockFd = -1;
 std::string gLockFolder;
 
@@ -105,12 +106,15 @@ bool FindNoCase(const std::string& folder, std::string_view name, std::string& f
 }
 
 // The system's path for a program path: "\" becomes "/", the text becomes
-// UTF-8, and each component that does not exist as spelled takes the spelling
-// of an entry that differs only in letter case. Past the first component that
-// exists in no spelling the rest stays as given (a file or folder to be made).
+// UTF-8, a relative path starts in the program folder (the folder the
+// program's procedures take as the current one), and each component that
+// does not exist as spelled takes the spelling of an entry that differs only
+// in letter case. Past the first component that exists in no spelling the
+// rest stays as given (a file or folder to be made).
 std::string Native(std::string_view path1252) {
     std::string path = Cp1252ToUtf8(path1252);
     std::replace(path.begin(), path.end(), '\\', '/');
+    if (!path.empty() && path[0] != '/') path = Cp1252ToUtf8(ProgramFolder()) + path;
     std::string out = !path.empty() && path[0] == '/' ? "/" : "";
     bool resolving = true;
     std::size_t i = 0;
@@ -227,6 +231,14 @@ void MakeFolders(const std::string& native) {
     }
 }
 
+// A folder named relative to the directory the process started in, made whole.
+std::string Absolute(std::string native) {
+    if (!native.empty() && native[0] == '/') return native;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return native;
+    return std::string(cwd) + "/" + native;
+}
+
 std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder.push_back('/');
     return folder;
@@ -248,7 +260,7 @@ std::string DefaultProgramFolder() {
 
 const std::string& ProgramFolder() {
     if (gProgramFolder.empty()) {
-        std::string native = WithSlash(DefaultProgramFolder());
+        std::string native = WithSlash(Absolute(DefaultProgramFolder()));
         MakeFolders(native);
         gProgramFolder = NameTo1252(native);
     }
@@ -262,7 +274,7 @@ void SetProgramFolder(const std::string& folder) {
     }
     std::string f = folder;
     std::replace(f.begin(), f.end(), '\\', '/');
-    gProgramFolder = WithSlash(f);
+    gProgramFolder = NameTo1252(WithSlash(Absolute(Cp1252ToUtf8(f))));
     MakeFolders(Cp1252ToUtf8(gProgramFolder));
 }
 
@@ -306,16 +318,16 @@ void RenameFile(std::string_view from, std::string_view to) {
         Raise(58);  // file already exists
     // The new name as given, even where only its letter case is new.
     std::string target = existing;
-    std::size_t cut = to.find_last_of("\\/");
-    if (cut == std::string_view::npos) target = Cp1252ToUtf8(to);
-    else if (cut + 1 < to.size()) target = ParentOf(existing) + "/" + Cp1252ToUtf8(to.substr(cut + 1));
+    const std::size_t cut = to.find_last_of("\\/");
+    const std::string_view newName = cut == std::string_view::npos ? to : to.substr(cut + 1);
+    if (!newName.empty()) target = ParentOf(existing) + "/" + Cp1252ToUtf8(newName);
     if (!IsDir(ParentOf(target))) Raise(ErrPathNotFound);
     if (::rename(source.c_str(), target.c_str()) != 0) RaiseFor(errno, target);
 }
 
 std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern) {
     std::vector<std::string> names;
-    std::string native = folder.empty() ? std::string(".") : Native(folder);
+    std::string native = Native(folder.empty() ? std::string_view(".") : folder);
     DIR* dir = ::opendir(native.c_str());
     if (!dir) return names;
     while (dirent* e = ::readdir(dir)) {
@@ -539,7 +551,15 @@ bool AnotherCopyRunning() {
 
 const std::string& CommandLine() { return gCommandLine; }
 
+std::string ProgramFileName() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n > 0) return NameTo1252(std::string_view(path, static_cast<std::size_t>(n)));
+    return NameTo1252(gArgv0);
+}
+
 void SetCommandLine(int argc, char** argv) {
+    if (argc > 0) gArgv0 = argv[0];
     gCommandLine.clear();
     for (int i = 1; i < argc; ++i) {
         if (i > 1) gCommandLine.push_back(' ');

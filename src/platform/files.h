@@ -12,7 +12,8 @@
 namespace pf {
 
 // The program's data folder with a trailing separator: $QWENDOLRAKE_HOME when
-// set, else the per-user data folder. Made when missing.
+// set, else the per-user data folder. Made when missing. A relative path
+// given to any routine here starts in it, as in the program's current folder.
 const std::string& ProgramFolder();
 // Tests point the program folder at a fresh temporary folder (made when
 // missing); an empty folder goes back to the one the environment names.
@@ -107,6 +108,8 @@ private:
 bool AnotherCopyRunning();
 // The command line after the program name, as one Windows-1252 text.
 const std::string& CommandLine();
+// The running program's own file, as a full path ("/opt/qwendolrake/qwendolrake").
+std::string ProgramFileName();
 void SetCommandLine(int argc, char** argv);
 
 }  // namespace pf

@@ -15,6 +15,7 @@
 #include "platform/fonts_internal.h"
 #include "platform/form_internal.h"
 #include "platform/cursor_internal.h"
+#include "platform/handler_internal.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/Surface.h"
@@ -130,7 +131,14 @@ void FormImpl::LayoutChildren() {
     client->setGeometry(0, menuH, window->width(), std::max(0, window->height() - menuH));
 }
 
+void FormImpl::FitOuterToInside() {
+    fittedWidth = designWidth + 2 * FrameX() * ScreenTwipsPerPixelX();
+    fittedHeight = designHeight + (2 * FrameX() + CaptionY() + MenuY()) * ScreenTwipsPerPixelY();
+    self->TakePlace(self->Left(), self->Top(), fittedWidth, fittedHeight);
+}
+
 void FormImpl::ApplyGeometry() {
+    if (keepInside) FitOuterToInside();
     applyingGeometry = true;
     const QRect g = ModelGeometry();
     const int w = g.width();
@@ -161,6 +169,7 @@ void FormImpl::TakeGeometryFromWindow() {
     // The program's own twips stay while the window is where they put it.
     if (g == ModelGeometry()) return;
     const int tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
+    if (g.size() != ModelGeometry().size()) keepInside = false;
     self->TakePlace((g.x() - FrameX()) * tx, (g.y() - FrameX() - CaptionY()) * ty, (g.width() + 2 * FrameX()) * tx,
                     (g.height() + 2 * FrameX() + CaptionY()) * ty);
 }
@@ -171,7 +180,7 @@ void FormImpl::FireResizeIfChanged(bool force) {
     if (!force && inside == reportedInside) return;
     reportedInside = inside;
     needsPaint = true;
-    if (loaded && shownOnce) FormEvents::Resize(*self);
+    if (loaded && shownOnce) FromToolkit(*self, "Resize", [this] { FormEvents::Resize(*self); });
 }
 
 void FormImpl::ApplyFlags() {
@@ -251,21 +260,21 @@ void FormImpl::RunProgramPaint() {
     if (inPaint || !loaded) return;
     needsPaint = false;
     inPaint = true;
-    try {
-        FormEvents::Paint(*self);
-    } catch (...) {
-        inPaint = false;
-        throw;
-    }
+    FromToolkit(*self, "Paint", [this] { FormEvents::Paint(*self); });
     inPaint = false;
 }
 
 bool FormImpl::DoUnload(int mode, bool query) {
     if (!loaded) return true;
+    // The program's own Unload gets the handlers' errors back; from the
+    // window system a failed handler keeps the window, as a cancel would.
+    const Caller caller = mode == vbFormCode ? Caller::Program : Caller::Toolkit;
     int cancel = 0;
-    if (query) FormEvents::QueryUnload(*self, cancel, mode);
+    if (query && !CallHandler(SiteOf(*self, "QueryUnload"), caller,
+                              [&] { FormEvents::QueryUnload(*self, cancel, mode); }))
+        return false;
     if (cancel) return false;
-    FormEvents::Unload(*self, cancel);
+    if (!CallHandler(SiteOf(*self, "Unload"), caller, [&] { FormEvents::Unload(*self, cancel); })) return false;
     if (cancel) return false;
     loaded = false;
     shownOnce = false;
@@ -304,22 +313,32 @@ void FormClient::resizeEvent(QResizeEvent*) {
 
 void FormClient::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
-    FormEvents::MouseDown(*form->self, VbButton(e->button()), VbShift(e->modifiers()),
-                          form->XTwips(e->position().x()), form->YTwips(e->position().y()));
+    Form& f = *form->self;
+    const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
+    FromToolkit(f, "MouseDown",
+                [&] { FormEvents::MouseDown(f, VbButton(e->button()), VbShift(e->modifiers()), x, y); });
 }
 
 void FormClient::mouseMoveEvent(QMouseEvent* e) {
-    FormEvents::MouseMove(*form->self, VbButtons(e->buttons()), VbShift(e->modifiers()),
-                          form->XTwips(e->position().x()), form->YTwips(e->position().y()));
+    Form& f = *form->self;
+    const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
+    FromToolkit(f, "MouseMove",
+                [&] { FormEvents::MouseMove(f, VbButtons(e->buttons()), VbShift(e->modifiers()), x, y); });
 }
 
 void FormClient::mouseReleaseEvent(QMouseEvent* e) {
-    FormEvents::MouseUp(*form->self, VbButton(e->button()), VbShift(e->modifiers()),
-                        form->XTwips(e->position().x()), form->YTwips(e->position().y()));
-    if (rect().contains(e->position().toPoint())) FormEvents::Click(*form->self);
+    Form& f = *form->self;
+    const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
+    const bool click = rect().contains(e->position().toPoint());
+    FromToolkit(f, "MouseUp",
+                [&] { FormEvents::MouseUp(f, VbButton(e->button()), VbShift(e->modifiers()), x, y); });
+    if (click) FromToolkit(f, "Click", [&] { FormEvents::Click(f); });
 }
 
-void FormClient::mouseDoubleClickEvent(QMouseEvent*) { FormEvents::DblClick(*form->self); }
+void FormClient::mouseDoubleClickEvent(QMouseEvent*) {
+    Form& f = *form->self;
+    FromToolkit(f, "DblClick", [&] { FormEvents::DblClick(f); });
+}
 
 FormWindow::FormWindow(FormImpl* f) : QWidget(nullptr), form(f) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -331,8 +350,9 @@ bool FormWindow::event(QEvent* e) {
         Form* previous = gLastActive;
         if (previous != form->self) {
             gLastActive = form->self;
-            if (previous) FormEvents::Deactivate(*previous);
-            FormEvents::Activate(*form->self);
+            if (previous) FromToolkit(*previous, "Deactivate", [previous] { FormEvents::Deactivate(*previous); });
+            Form& f = *form->self;
+            FromToolkit(f, "Activate", [&f] { FormEvents::Activate(f); });
         }
     }
     return QWidget::event(e);
@@ -372,10 +392,13 @@ void FormWindow::changeEvent(QEvent* e) {
 
 // ---- Form
 
-Form::Form(std::string_view name) : Placed(4800, 3600), d_(std::make_unique<FormImpl>()) {
+Form::Form(std::string_view name, int insideWidthTwips, int insideHeightTwips)
+    : Placed(insideWidthTwips, insideHeightTwips), d_(std::make_unique<FormImpl>()) {
     InstallEventRouter();
     d_->self = this;
     d_->name = std::string(name);
+    d_->designWidth = insideWidthTwips;
+    d_->designHeight = insideHeightTwips;
     d_->backColor = static_cast<int32_t>(0x8000000Fu);  // button face
     d_->window = new FormWindow(d_.get());
     d_->window->setObjectName(QString::fromLatin1(d_->name.c_str()));
@@ -388,6 +411,9 @@ Form::~Form() {
     auto& forms = LoadedList();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (gLastActive == this) gLastActive = nullptr;
+    // A window kept to the program's end outlives the window system; its
+    // widgets are left to the process's exit.
+    if (!QCoreApplication::instance()) return;
     if (d_->modalLoop) d_->modalLoop->quit();
     // Controls and menus are members of the derived class and already gone.
     delete d_->window;
@@ -395,7 +421,11 @@ Form::~Form() {
 
 const std::string& Form::Name() const { return d_->name; }
 
-void Form::ApplyPlace() { d_->ApplyGeometry(); }
+void Form::ApplyPlace() {
+    // The program set the outer size itself: it stays as set.
+    if (d_->keepInside && (Width() != d_->fittedWidth || Height() != d_->fittedHeight)) d_->keepInside = false;
+    d_->ApplyGeometry();
+}
 
 int Form::ScaleWidth() const { return d_->client->width() * ScreenTwipsPerPixelX(); }
 int Form::ScaleHeight() const { return d_->client->height() * ScreenTwipsPerPixelY(); }
@@ -425,6 +455,15 @@ BorderStyle Form::Border() const { return d_->border; }
 
 void Form::SetBorderStyle(BorderStyle style) {
     d_->border = style;
+    d_->ApplyFlags();
+}
+
+void Form::SetDialogStyle(BorderStyle border) {
+    d_->border = border;
+    d_->controlBox = false;
+    d_->minButton = false;
+    d_->maxButton = false;
+    d_->showInTaskbar = false;
     d_->ApplyFlags();
 }
 
@@ -537,6 +576,9 @@ void Form::Show(int modal) {
         if (!d_->window->isVisible()) d_->window->setWindowModality(Qt::ApplicationModal);
     }
     d_->ApplyGeometry();
+    // From now on the window system keeps the frame: a later change of it
+    // changes the inside, not the outer size.
+    d_->keepInside = false;
     d_->window->show();
     d_->shownOnce = true;
     if (first) {
@@ -549,10 +591,13 @@ void Form::Show(int modal) {
     if (modal != vbModal) return;
 
     if (script::Active()) {
-        if (!script::RunModalAction(*this)) {
+        const std::function<void(Form&)> user = script::TakeModalAction(*this);
+        if (!user) {
             script::Unscripted("modal window: " + d_->name);
-        } else if (d_->window->isVisible()) {
-            script::Unscripted("modal window left open: " + d_->name);
+        } else {
+            // The scripted user stands where the window system would call in.
+            CallHandler(HandlerSite{this, "", -1, "ScriptedUser"}, Caller::Toolkit, [&] { user(*this); });
+            if (d_->window->isVisible()) script::Unscripted("modal window left open: " + d_->name);
         }
         Hide();
     } else {
@@ -638,6 +683,8 @@ Control* Form::FindControl(std::string_view name, int index) const {
     return nullptr;
 }
 
+std::vector<Control*> Form::Controls() const { return d_->controls; }
+
 Control* Form::ActiveControl() const { return d_->activeControl; }
 
 Form* ActiveForm() {
@@ -659,11 +706,23 @@ std::string ActiveControlName() {
 
 std::vector<Form*> LoadedForms() { return LoadedList(); }
 
+DialogOwnerWindow DialogOwner() {
+    Form* owner = ActiveForm();
+    if (!owner && gLastActive && FormEvents::Of(*gLastActive).loaded && gLastActive->Visible()) owner = gLastActive;
+    if (!owner) return {};
+    const FormImpl& f = FormEvents::Of(*owner);
+    return {f.window, f.name, f.alwaysOnTop};
+}
+
+void KeepAboveOwner(QWidget& dialog, const DialogOwnerWindow& owner) {
+    if (owner.onTop) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 bool UnloadAllForms(int mode) {
     const std::vector<Form*> forms = LoadedList();
     for (Form* f : forms) {
         int cancel = 0;
-        FormEvents::QueryUnload(*f, cancel, mode);
+        if (!FromToolkit(*f, "QueryUnload", [&] { FormEvents::QueryUnload(*f, cancel, mode); })) return false;
         if (cancel) return false;
     }
     for (Form* f : forms) FormEvents::Of(*f).DoUnload(mode, false);

@@ -6,8 +6,8 @@
 //
 //     class frmError : public pf::Form {
 //     public:
-//         frmError() : Form("frmError") {
-//             Move(0, 0, 7995, 6255);
+//         frmError() : Form("frmError", 7995, 6255) {
+//             SetDialogStyle(pf::BorderStyle::FixedSingle);
 //             cmdContinue.Move(120, 1560, 2280, 435);
 //             cmdContinue.SetCaption("&Continue working");
 //             cmdContinue.Click = [this] { cmdContinue_Click(); };
@@ -17,6 +17,13 @@
 //         void cmdContinue_Click();
 //         pf::CommandButton cmdContinue{this, "cmdContinue"};
 //     };
+//
+// The size a window is designed with is its inside (ScaleWidth x ScaleHeight),
+// where its controls are placed: the outer size follows from it and the frame,
+// caption and menu bar of its border style, and keeps following them until the
+// window is first shown or its outer size is set (Width, Height, Move with a
+// size), as for a window whose outer size is given. Run-time Left, Top, Width
+// and Height are always the outer frame.
 //
 // Load runs Form_Load once; Show(vbModal) runs a nested event loop until the
 // window is hidden or unloaded. While the test script is on, a modal Show runs
@@ -83,8 +90,9 @@ enum class BorderStyle {
 // Its place (Left, Top, Width, Height, Move) is the outer frame in screen twips.
 class Form : public Placed {
 public:
-    // name: the window's program name ("DisplayWnd"), by which it is compared.
-    explicit Form(std::string_view name);
+    // name: the window's program name ("DisplayWnd"), by which it is compared;
+    // the inside it is designed with, twips.
+    explicit Form(std::string_view name, int insideWidthTwips = 4800, int insideHeightTwips = 3600);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -105,6 +113,10 @@ public:
     void SetCaption(std::string_view caption);
     BorderStyle Border() const;
     void SetBorderStyle(BorderStyle style);
+    // The style the program's dialogs share: the fixed border given, no
+    // control box, no minimise or maximise button, no task-bar entry. A
+    // dialog that differs turns its one difference back on after this.
+    void SetDialogStyle(BorderStyle border = BorderStyle::FixedDialog);
     void SetControlBox(bool on);
     void SetMinButton(bool on);
     void SetMaxButton(bool on);
@@ -155,6 +167,8 @@ public:
 
     // The control of that name (and index in an array), or null.
     Control* FindControl(std::string_view name, int index = -1) const;
+    // Every control of this window, in the order they were made.
+    std::vector<Control*> Controls() const;
     // The control that has or last had the focus in this window, or null.
     Control* ActiveControl() const;
 

@@ -86,6 +86,11 @@ struct FormImpl {
     bool inPaint = false;
     bool applyingGeometry = false;
     QSize reportedInside{-1, -1};
+    // The inside the window is designed with, twips; the outer size follows
+    // it (and the frame) while keepInside holds.
+    int designWidth = 0, designHeight = 0;
+    bool keepInside = true;
+    int fittedWidth = 0, fittedHeight = 0;
     std::vector<Control*> controls;  // in tab order
     std::vector<Menu*> barMenus;
     Control* activeControl = nullptr;
@@ -98,6 +103,8 @@ struct FormImpl {
     int InsideHeightPx() const;
 
     QRect ModelGeometry() const;
+    // The outer size from the designed inside and the frame now.
+    void FitOuterToInside();
     void ApplyGeometry();
     void ApplyFlags();
     void ApplyCursor();
@@ -199,6 +206,8 @@ struct ControlImpl {
     void ApplyFont();
     // Builds the widget for the kind (again, for a text box that changes lines).
     void CreateWidget();
+    // The user typed or pasted into a text box.
+    void UserChangedText();
     FormImpl& OwnerForm() const { return FormEvents::Of(*form); }
     void RunProgramPaint();
 };
@@ -221,6 +230,19 @@ struct MenuImpl {
 // The platform widget behind a control or form widget, if any.
 ControlImpl* ControlOf(QObject* object);
 FormImpl* FormOf(QObject* object);
+
+// The window a message box or dialog asked now belongs to: the program's
+// active window, else the last one active while it is still shown. The box
+// opens above it, even above an always-on-top window.
+struct DialogOwnerWindow {
+    QWidget* widget = nullptr;  // null for none
+    std::string name;           // as the test script records it, "" for none
+    bool onTop = false;         // the owner stays on top: so must the box
+};
+DialogOwnerWindow DialogOwner();
+// Keeps a dialog made with the owner's widget as parent above an owner that
+// stays on top.
+void KeepAboveOwner(QWidget& dialog, const DialogOwnerWindow& owner);
 
 // Asks every loaded window whether it may close (QueryUnload with mode), then
 // unloads them all; false, with every window left loaded, when one refuses.

@@ -2,12 +2,14 @@
 #include "platform/menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 
 #include "platform/form_internal.h"
+#include "platform/handler_internal.h"
 #include "platform/menu_internal.h"
 #include "platform/text1252.h"
 
@@ -19,7 +21,7 @@ QMenu* MenuImpl::EnsureSubmenu() {
     submenu->setTitle(ToQString(caption));
     Menu* owner = self;
     QObject::connect(submenu, &QMenu::aboutToShow, submenu, [owner] {
-        if (owner->Click) owner->Click();
+        if (owner->Click) FromToolkit(*owner, "Click", owner->Click);
     });
     if (action) action->setMenu(submenu);
     return submenu;
@@ -39,7 +41,7 @@ QAction* MakeAction(MenuImpl& d, QObject* owner) {
     Menu* self = d.self;
     QObject::connect(action, &QAction::triggered, action, [self] {
         // Submenus drop down; only items report a choice.
-        if (!self->Impl().submenu && self->Click) self->Click();
+        if (!self->Impl().submenu && self->Click) FromToolkit(*self, "Click", self->Click);
     });
     return action;
 }
@@ -109,6 +111,9 @@ Menu::~Menu() {
         auto& bar = FormEvents::Of(*d_->form).barMenus;
         bar.erase(std::remove(bar.begin(), bar.end(), this), bar.end());
     }
+    // After the program's end the window system is gone: they are left to
+    // the process's exit.
+    if (!QCoreApplication::instance()) return;
     delete d_->action;
     delete d_->submenu;
 }
@@ -172,11 +177,12 @@ Menu* FindItem(Menu& menu, const std::string& item, int index) {
 }  // namespace
 
 bool ChoosePopupItem(Menu& menu, const std::string& item, int index) {
-    if (menu.Click) menu.Click();
+    if (menu.Click) FromToolkit(menu, "Click", menu.Click);
     if (item.empty()) return true;
     Menu* chosen = FindItem(menu, item, index);
     if (!chosen) return false;
-    if (chosen->Enabled() && chosen->Visible() && chosen->Caption() != "-" && chosen->Click) chosen->Click();
+    if (chosen->Enabled() && chosen->Visible() && chosen->Caption() != "-" && chosen->Click)
+        FromToolkit(*chosen, "Click", chosen->Click);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "platform/form_internal.h"
 #include "platform/script_internal.h"
 #include "platform/text1252.h"
 
@@ -49,7 +50,8 @@ std::vector<int> Buttons(int buttons) {
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
     const int buttons = style & 7;
-    script::ShownMessage shown{std::string(prompt), std::string(title), style, 0, {}};
+    const DialogOwnerWindow owner = DialogOwner();
+    script::ShownMessage shown{std::string(prompt), std::string(title), style, 0, {}, owner.name};
     if (script::Active()) {
         if (!script::TakeMsgBoxAnswer(shown.answer)) {
             script::Unscripted("message box: " + shown.prompt);
@@ -65,7 +67,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
         return shown.answer;
     }
 
-    QMessageBox box;
+    QMessageBox box(owner.widget);
     box.setWindowTitle(ToQString(title));
     box.setText(ToQString(prompt));
     switch (style & 0x70) {
@@ -79,7 +81,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     for (int a : answers) box.addButton(ToQt(a));
     const std::size_t def = static_cast<std::size_t>((style >> 8) & 3);
     if (def < answers.size()) box.setDefaultButton(ToQt(answers[def]));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, (style & 4096) != 0);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, (style & 4096) != 0 || owner.onTop);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (int a : answers)
@@ -90,8 +92,10 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
 InputBoxAnswer InputBox(std::string_view prompt, std::string_view title,
                         std::string_view defaultText) {
     InputBoxAnswer answer;
+    const DialogOwnerWindow owner = DialogOwner();
     if (script::Active()) {
-        script::ShownMessage shown{std::string(prompt), std::string(title), -1, 0, std::string(defaultText)};
+        script::ShownMessage shown{std::string(prompt), std::string(title), -1, 0, std::string(defaultText),
+                                   owner.name};
         if (!script::TakeInputBoxAnswer(answer.text, answer.cancelled)) {
             script::Unscripted("input box: " + shown.prompt);
             answer.cancelled = true;
@@ -100,8 +104,9 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title,
         return answer;
     }
     bool ok = false;
-    QString text = QInputDialog::getText(nullptr, ToQString(title), ToQString(prompt),
-                                         QLineEdit::Normal, ToQString(defaultText), &ok);
+    const Qt::WindowFlags flags = owner.onTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+    QString text = QInputDialog::getText(owner.widget, ToQString(title), ToQString(prompt), QLineEdit::Normal,
+                                         ToQString(defaultText), &ok, flags);
     answer.cancelled = !ok;
     answer.text = ok ? FromUnicode(text) : std::string();
     return answer;

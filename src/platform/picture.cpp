@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "platform/files.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/text1252.h"
@@ -51,8 +52,7 @@ const QImage& Picture::Image() const {
 }
 
 Picture LoadPicture(std::string_view path) {
-    QString name = ToQString(path);
-    name.replace('\\', '/');
+    const QString name = ToQString(ResolvePath(path));
     QFileInfo info(name);
     if (!info.exists() || !info.isFile()) Raise(ErrFileNotFound);
     QImageReader reader(name);

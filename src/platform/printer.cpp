@@ -1,7 +1,6 @@
 // platform/printer.cpp: the printer, its document and its dialogs.
 #include "platform/printer.h"
 
-#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include <deque>
 
 #include "platform/files.h"
+#include "platform/form_internal.h"
 #include "platform/painter_device.h"
 #include "platform/printer_script.h"
 #include "platform/recording_device.h"
@@ -368,7 +368,8 @@ void CheckRange(int value, int low, int high) {
 }
 
 bool ScriptedDialog(Printer& printer, bool setup) {
-    script::ShownPrintDialog shown{setup, printer.Orientation(), printer.Copies(), printer.Duplex(), false};
+    script::ShownPrintDialog shown{setup, printer.Orientation(), printer.Copies(), printer.Duplex(), false,
+                                   DialogOwner().name};
     if (S().answers.empty()) {
         S().shown.push_back(shown);
         script::Unscripted(setup ? "Print Setup dialog" : "Print dialog");
@@ -472,7 +473,9 @@ namespace {
 bool SystemDialog(bool setup) {
     QPrinter* system = Dev().System();
     if (!system) return false;
-    QPrintDialog dialog(system, QApplication::activeWindow());
+    const DialogOwnerWindow owner = DialogOwner();
+    QPrintDialog dialog(system, owner.widget);
+    KeepAboveOwner(dialog, owner);
     if (setup) {
         dialog.setWindowTitle(QStringLiteral("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -39,6 +39,7 @@ struct ShownPrintDialog {
     int copies = 1;
     int duplex = 1;
     bool accepted = false;
+    std::string owner;  // the window it opened above, "" for none
 };
 const std::vector<ShownPrintDialog>& PrintDialogs();
 

@@ -1,8 +1,8 @@
 // platform/recording_surface.cpp: drawing operations written down as text.
 #include "platform/recording_surface.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/picture.h"
 #include "platform/recording_device.h"
@@ -13,9 +13,11 @@ namespace {
 
 // Twips with at most two decimals and no trailing zeros: "1440", "8.25".
 std::string Num(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::round(value * 100) / 100);
-    std::string text = buffer;
+    // to_chars, not printf: the locale must never bring a decimal comma.
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::round(value * 100) / 100, std::chars_format::fixed, 2);
+    std::string text(buffer, written.ptr);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";

@@ -161,6 +161,22 @@ QImage TrashCan() {
     return image;
 }
 
+// A yellow warning triangle with a black exclamation mark, on a clear ground
+// so that it sits on any window colour.
+QImage ExclamationSign() {
+    QImage image = Blank(32, 32, Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kBlack, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 204, 0));
+    p.drawPolygon(QPolygonF({QPointF(16, 2), QPointF(30.5, 29), QPointF(1.5, 29)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
+    p.drawPolygon(QPolygonF({QPointF(14, 10), QPointF(18, 10), QPointF(17, 21), QPointF(15, 21)}));
+    p.drawEllipse(QRectF(14.2, 22.6, 3.6, 3.6));
+    return image;
+}
+
 QImage Logo() {
     QImage image = Blank(341, 87);
     QPainter p(&image);
@@ -183,6 +199,7 @@ const std::vector<Tab> kPrefsTabs = {{12, 76, "General"}, {84, 148, "Flip Pairs"
 
 QImage Draw(int number) {
     switch (number) {
+    case ResExclamationSign: return ExclamationSign();
     case 474: return ListButton(true, 'L');
     case 476: return ListButton(false, 'N');
     case 477: return TabStrip(176, 16, kModeTabs, 0);

@@ -6,6 +6,9 @@
 
 namespace pf {
 
+// The exclamation sign of the error window, 32 by 32 pixels (480 twips).
+constexpr int ResExclamationSign = 101;
+
 // The numbered bitmap; error 326 for a number the program does not hold.
 Picture LoadResPicture(int number);
 // The program's name as a picture, 341 by 87 pixels.

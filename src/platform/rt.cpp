@@ -2,9 +2,8 @@
 // checked integer arithmetic.
 #include "platform/rt.h"
 
-#include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <new>
 
@@ -88,6 +87,37 @@ double ValRadix(std::string_view s) {
     return static_cast<int32_t>(static_cast<uint32_t>(v));
 }
 
+// Whether a number too far out for a double (as from_chars reads it) is too
+// large rather than too small: its first significant digit's place plus its
+// exponent.
+bool BeyondLargest(const std::string& num) {
+    int place = 0;
+    bool significant = false, afterPoint = false;
+    std::size_t i = 0;
+    for (; i < num.size() && num[i] != 'e'; ++i) {
+        const char c = num[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (IsDigit(c)) {
+            if (!afterPoint && (significant || c != '0')) {
+                significant = true;
+                ++place;
+            } else if (afterPoint && !significant) {
+                if (c != '0') significant = true;
+                else --place;
+            }
+        }
+    }
+    long long exponent = 0;
+    if (i < num.size()) {
+        const char* first = num.data() + i + 1;
+        if (*first == '+') ++first;
+        const auto read = std::from_chars(first, num.data() + num.size(), exponent);
+        if (read.ec == std::errc::result_out_of_range) return num[i + 1] != '-';
+    }
+    return place + exponent > 0;
+}
+
 double RoundHalfEven(double v) {
     double fl = std::floor(v);
     double frac = v - fl;  // exact for every finite double
@@ -105,7 +135,8 @@ double Val(std::string_view text) {
         if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
     if (!s.empty() && s[0] == '&') return ValRadix(s);
 
-    // The longest leading number, copied in the form strtod reads.
+    // The longest leading number, copied in the form from_chars reads (which,
+    // unlike strtod, never takes a decimal comma from the locale).
     std::string num;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
@@ -125,8 +156,12 @@ double Val(std::string_view text) {
             num += ex;
         }
     }
-    double v = std::strtod(num.c_str(), nullptr);
-    if (std::isinf(v)) Raise(ErrOverflow);
+    const char* first = num.data() + (num[0] == '+' ? 1 : 0);
+    double v = 0;
+    if (std::from_chars(first, num.data() + num.size(), v).ec == std::errc::result_out_of_range) {
+        if (BeyondLargest(num)) Raise(ErrOverflow);
+        v = 0;  // below the smallest double
+    }
     return v == 0 ? 0.0 : v;  // never a negative zero
 }
 

@@ -1,6 +1,7 @@
 // platform/rt_format.cpp: numbers as text, alone (Str) and through format patterns.
 #include "platform/rt.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +23,10 @@ struct Decimal {
 Decimal ToDecimal(double magnitude, int significant) {
     Decimal d;
     if (magnitude == 0 || !std::isfinite(magnitude)) return d;
+    // to_chars, not printf: the locale must never bring a decimal comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+    std::string s(buf, written.ptr);
     std::size_t e = s.find('e');
     for (std::size_t i = 0; i < e; ++i)
         if (s[i] != '.') d.digits.push_back(s[i]);

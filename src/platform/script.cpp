@@ -49,6 +49,8 @@ void OnReset(void (*clear)()) { ResetHooks().push_back(clear); }
 
 bool Active() { return S().active; }
 
+void Stop() { S().active = false; }
+
 void QueueMsgBoxAnswer(int answer) { S().msgBoxAnswers.push_back(answer); }
 
 void QueueInputBoxAnswer(const std::string& text, bool cancel) {
@@ -98,13 +100,12 @@ const std::vector<std::string>& ModalWindows() { return S().modalWindows; }
 void QueuePopupChoice(const std::string& item, int index) { S().popupChoices.emplace_back(item, index); }
 const std::vector<std::string>& PopupMenus() { return S().popupMenus; }
 
-bool RunModalAction(Form& form) {
+std::function<void(Form&)> TakeModalAction(Form& form) {
     S().modalWindows.push_back(form.Name());
-    if (S().modalActions.empty()) return false;
+    if (S().modalActions.empty()) return {};
     auto action = std::move(S().modalActions.front());
     S().modalActions.pop_front();
-    action(form);
-    return true;
+    return action;
 }
 
 bool RunPopupAction(Menu& menu) {

@@ -20,6 +20,7 @@ struct ShownMessage {
     int style = 0;       // buttons + icon + default button; -1 for an input box
     int answer = 0;
     std::string defaultText;  // an input box's default answer
+    std::string owner;        // the window it opened above, "" for none
 };
 
 // Turns scripting on and clears queued answers, shown messages and recordings.
@@ -28,6 +29,9 @@ void Reset();
 // register how to clear it; Reset calls every one.
 void OnReset(void (*clear)());
 bool Active();
+// Turns scripting off: questions go to the window system again and the
+// program's end is real (a death test that ends the program).
+void Stop();
 
 void QueueMsgBoxAnswer(int answer);
 // An input box answer; cancelled when cancel is true.
@@ -36,7 +40,7 @@ const std::vector<ShownMessage>& Messages();
 
 // The answer to the next common dialog (open, save, font, colour).
 void QueueDialogAnswer(const DialogAnswer& answer);
-// The dialogs asked, with every setting they were shown with.
+// The dialogs asked, with every setting they were shown with and their owner.
 const std::vector<DialogAsked>& Dialogs();
 
 // The sounds played (WAV paths, "beep" for the beep) and the help topics

@@ -1,5 +1,6 @@
 // platform/script_internal.h: what the platform's dialogs use of the test script.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/script.h"
@@ -18,8 +19,10 @@ void RecordDialog(const DialogAsked& asked);
 void RecordSound(const std::string& sound);
 void RecordHelpTopic(int topic);
 void RecordProgramEnd(int code);
-// Runs the queued modal action for the window; false when none was queued.
-bool RunModalAction(Form& form);
+// The queued modal action for the window (it stands in the window system's
+// place, so the caller runs it through the handler boundary); empty when none
+// was queued.
+std::function<void(Form&)> TakeModalAction(Form& form);
 // Chooses the queued item of a pop-up menu; false when none was queued.
 bool RunPopupAction(Menu& menu);
 // A question the test did not script: the test fails at once.

@@ -442,6 +442,37 @@ TEST_F(FileRules, OneCopyHoldsTheLockInTheProgramFolder) {
     EXPECT_FALSE(pf::AnotherCopyRunning());
 }
 
+// The program's procedures take the program folder as the current folder.
+TEST_F(FileRules, RelativePathsStartInTheProgramFolder) {
+    EXPECT_EQ(pf::ReadAll("SETTINGS\\QW3 Settings"), "settings\r\n");
+    EXPECT_EQ(pf::ResolvePath("settings"), Folder() + "Settings");
+    pf::SafeWrite("note.txt", "n");
+    EXPECT_EQ(ReadRaw(Folder() + "note.txt"), "n");
+    pf::RenameFile("note.txt", "Renamed.txt");
+    EXPECT_EQ(ReadRaw(Folder() + "Renamed.txt"), "n");
+    EXPECT_EQ(pf::ListFolder("", "*.txt"), std::vector<std::string>{"Renamed.txt"});
+    pf::AppendToFile("Errors.log", "e");
+    EXPECT_EQ(ReadRaw(Folder() + "Errors.log"), "e");
+}
+
+TEST_F(FileRules, RelativeProgramFolderIsTakenFromWhereTheProgramStarted) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(Folder());
+    pf::SetProgramFolder("data");
+    const std::string chosen = pf::ProgramFolder();
+    std::filesystem::current_path(started);
+    EXPECT_EQ(chosen, Folder() + "data/");
+    pf::SafeWrite("x", "x");
+    EXPECT_EQ(ReadRaw(Folder() + "data/x"), "x");
+}
+
+TEST(ProgramFile, IsTheRunningProgramsOwnFile) {
+    const std::filesystem::path file = pf::ProgramFileName();
+    EXPECT_TRUE(file.is_absolute()) << file;
+    EXPECT_EQ(file.filename(), "platform_tests");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
 TEST(CommandLine, IsTheArgumentsAfterTheProgramNameInWindows1252) {
     char prog[] = "qwendolrake", file[] = "/home/me/My Caf\xC3\xA9.qw3", extra[] = "x";
     char* one[] = {prog, file};

@@ -191,6 +191,24 @@ TEST_P(FormFrames, InsideIsOuterLessFrameCaptionAndMenu) {
     EXPECT_EQ(w.Height(), 3950);
 }
 
+// A window designed with its inside: the outer size adds the frame.
+TEST_P(FormFrames, DesignedSizeIsTheInsideAndTheOuterAddsFrameCaptionAndMenu) {
+    const FrameCase& c = GetParam();
+    pf::Form w("FrameWnd", 4680, 2550);
+    std::unique_ptr<pf::Menu> menu;
+    if (c.menu) menu = std::make_unique<pf::Menu>(&w, "FileMenu", "&File");
+    w.SetBorderStyle(c.border);
+    w.SetControlBox(c.caption);
+    w.SetCaption(c.caption ? "Caption" : "");
+    w.Move(300, 450);  // a place only: the size stays as designed
+    w.Show();
+    EXPECT_EQ(w.ScaleWidth(), 4680);
+    EXPECT_EQ(w.ScaleHeight(), 2550);
+    EXPECT_EQ(w.Width(), 4680 + c.insideWidthLoss * 15);
+    EXPECT_EQ(w.Height(), 2550 + c.insideHeightLoss * 15);
+    EXPECT_EQ(w.Left(), 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Borders, FormFrames,
     ::testing::Values(FrameCase{"SizableWithMenu", pf::BorderStyle::Sizable, true, true, 8, 8 + 20 + 19},
@@ -200,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"ToolWindow", pf::BorderStyle::FixedToolWindow, true, false, 6, 6 + 16},
                       FrameCase{"NoBorder", pf::BorderStyle::None, true, false, 0, 0}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Once shown the window system keeps the outer frame: a caption that comes
+// later takes its room from the inside.
+TEST_F(Forms, FrameChangedAfterShowingKeepsTheOuterSize) {
+    pf::Form w("FrameWnd", 4680, 2550);
+    w.SetDialogStyle();
+    w.Show();
+    const int outer = w.Height();
+    w.SetCaption("Now with a caption");
+    EXPECT_EQ(w.Height(), outer);
+    EXPECT_EQ(w.ScaleHeight(), 2550 - 20 * 15);
+}
 
 TEST_F(Forms, SystemMetricsGiveTheCaptionAndMenuEstimateOfTheWorksheet) {
     EXPECT_EQ(pf::ScreenTwipsPerPixelX(), 15);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "support/ShowTables.h"
@@ -61,4 +63,32 @@ TEST_F(MessageBoxes, InputBoxTellsCancelFromAnEmptyAnswer) {
     EXPECT_EQ(pf::script::Messages()[0].title, "Renumber");
     EXPECT_EQ(pf::script::Messages()[0].defaultText, "12");
     EXPECT_EQ(pf::script::Messages()[1].title, "Qwendolrake 3");
+}
+
+// A box asked from an always-on-top window opens above it, owned by it; so do
+// the input box and the common dialogs. With no window shown there is none.
+TEST_F(MessageBoxes, BoxesAndDialogsAskedFromAWindowHaveItAsTheirOwner) {
+    pf::Form onTop("OnTopWnd", 3000, 2000);
+    onTop.SetAlwaysOnTop(true);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueInputBoxAnswer("typed");
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    pf::script::QueueModal([](pf::Form& f) {
+        pf::MsgBox("Help");
+        pf::InputBox("Name?");
+        pf::CommonDialog dialog;
+        dialog.ShowOpen();
+        f.Hide();
+    });
+    onTop.Show(pf::vbModal);
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].owner, "OnTopWnd");
+    EXPECT_EQ(pf::script::Messages()[1].owner, "OnTopWnd");
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_EQ(pf::script::Dialogs()[0].owner, "OnTopWnd");
+    onTop.Unload();
+
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::MsgBox("Alone");
+    EXPECT_EQ(pf::script::Messages().back().owner, "");
 }

@@ -1,14 +1,21 @@
 // tests/support/test_main.cpp: the main of every test executable. The window
-// system runs offscreen, and a question the test did not script fails it.
+// system runs offscreen, a question the test did not script fails it, and so
+// does an error that leaves one of the program's event handlers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/application.h"
+#include "platform/handlers.h"
 #include "platform/script.h"
 
 namespace {
 void FailUnscripted(const std::string& what) { ADD_FAILURE() << "Unscripted question: " << what; }
+
+void FailHandlerError(const pf::HandlerError& e) {
+    ADD_FAILURE() << "Error " << e.number << " (" << e.description << ") left the handler " << e.window << "."
+                  << e.Procedure() << (e.index >= 0 ? "(" + std::to_string(e.index) + ")" : std::string());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -16,6 +23,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     pf::InitApplication(argc, argv);
     pf::script::SetUnscriptedHandler(FailUnscripted);
+    pf::SetHandlerErrorSink(FailHandlerError);
     pf::script::Reset();
     return RUN_ALL_TESTS();
 }
