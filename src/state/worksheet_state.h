@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/checked_array.h"
+
 namespace pf {
 class Form;
 }
@@ -27,6 +29,11 @@ extern int16_t gProgressType;
 extern int16_t FullRedraw;
 // The item whose row the next full redraw brings to the top; -1 none.
 extern int16_t ScrollToItem;
+
+// Category of each worksheet sort order 0..19 (-1 for 19, Custom) and of each
+// View 1..23 (-1 for Marked, Not Marked, Flagged and All); fixed at start.
+extern pf::Arr<int16_t, 0, 25> SortCategory;
+extern pf::Arr<int16_t, 0, 25> ViewCategory;
 
 // Start values: worksheet mode, View All.
 void ResetWorksheetState();
