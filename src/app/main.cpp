@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     pf::InitApplication(argc, argv);
     ResetShowTables();
     Init::ConnectErrorReporting();
+    Init::ConnectHandlerErrors();
     pf::ShowPlaceholderWindow("Qwendolrake 3\n\nThis program is being built.");
     return pf::RunEventLoop();
 }

@@ -4,6 +4,7 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "files/save_show.h"
+#include "platform/handlers.h"
 
 namespace Init {
 
@@ -14,6 +15,13 @@ void ConnectErrorReporting() {
     frmError::RescueSave() = [](std::string_view name, std::string_view folder) {
         return File4::FNSaveVer3File(name, folder, -1);
     };
+}
+
+void ConnectHandlerErrors() {
+    // A handler has no statement numbers of its own: its window stands as the module.
+    pf::SetHandlerErrorSink([](const pf::HandlerError& e) {
+        frmError::ErrMsg(e.Procedure(), e.window, 0, e.number);
+    });
 }
 
 }  // namespace Init

@@ -6,5 +6,7 @@ namespace Init {
 // Trapped errors go to the error entry, and the error window's rescue save
 // writes the version-3 show file.
 void ConnectErrorReporting();
+// Errors that leave an event handler go to the error entry too.
+void ConnectHandlerErrors();
 
 }  // namespace Init

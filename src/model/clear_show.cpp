@@ -73,8 +73,8 @@ void ClearSys() {
         RangeKindsV2.clear();
         CurrentDimRange = -1;
         DimClickAnchor = -1;
-        DefaultCircuitAmps = 20;
-        DefaultTwoferAmps = 15;
+        DefaultCircuitAmps = FactoryCircuitAmps;
+        DefaultTwoferAmps = FactoryTwoferAmps;
         EnsureRangeKinds();
     });
     trap(10, [] {

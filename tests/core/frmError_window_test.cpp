@@ -17,11 +17,13 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
+#include "model/phrase_pruning.h"
 #include "platform/rt.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
+#include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
@@ -188,6 +190,13 @@ TEST_F(ErrorWindowTest, TheTrappedProcedureGoesOnAfterContinue) {
     EXPECT_EQ(after, 1);
     EXPECT_EQ(LastError.number, pf::ErrInternal);
     EXPECT_NE(Log().find("Error Number: \t51\r\n"), std::string::npos);
+}
+
+TEST_F(ErrorWindowTest, TheQwModuleIsReportedInCapitals) {
+    Answer("", "cmdContinue");
+    qw::Unused(PhraseListCount, 0);  // no such list: a subscript error inside the module
+    EXPECT_EQ(LastError.module, "QW");
+    EXPECT_NE(Log().find("Module: \tQW\r\n"), std::string::npos);
 }
 
 TEST_F(ErrorWindowTest, HelpAndPrintLeaveTheWindowOpen) {
