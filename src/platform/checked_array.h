@@ -53,4 +53,25 @@ private:
     std::array<T, (Hi1 - Lo1 + 1) * (Hi2 - Lo2 + 1)> data_{};
 };
 
+template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
+class Arr3 {
+public:
+    static constexpr int LBound1 = Lo1, UBound1 = Hi1, LBound2 = Lo2, UBound2 = Hi2, LBound3 = Lo3, UBound3 = Hi3;
+    static constexpr int Width2 = Hi2 - Lo2 + 1, Width3 = Hi3 - Lo3 + 1;
+
+    T& operator()(int i, int j, int k) { return data_[Index(i, j, k)]; }
+    const T& operator()(int i, int j, int k) const { return data_[Index(i, j, k)]; }
+    void Fill(const T& value) { data_.fill(value); }
+    T* data() { return data_.data(); }
+    const T* data() const { return data_.data(); }
+    static constexpr std::size_t size() { return std::size_t(Hi1 - Lo1 + 1) * Width2 * Width3; }
+
+private:
+    static std::size_t Index(int i, int j, int k) {
+        if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2 || k < Lo3 || k > Hi3) Raise(ErrSubscript);
+        return (std::size_t(i - Lo1) * Width2 + std::size_t(j - Lo2)) * Width3 + std::size_t(k - Lo3);
+    }
+    std::array<T, std::size_t(Hi1 - Lo1 + 1) * Width2 * Width3> data_{};
+};
+
 }  // namespace pf

@@ -1,16 +1,88 @@
-// state/layout_tables.h: the titles of the paperwork kinds and the show's own
-// fonts for the title and page-header slots.
+// state/layout_tables.h: the page layouts of the 24 paperwork kinds (blocks and
+// their attributes, fonts, page options, column sequences, margins), the
+// titles of the kinds and the show's own fonts for the title and page-header slots.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "platform/checked_array.h"
 
+// Paperwork kinds, the first index of every layout table.
+enum PaperworkKind : int {
+    KindWorksheet = 0, KindMarks = 1, KindChannel = 2, KindDimmer = 3, KindInstrument = 4,
+    KindCircuitName = 5, KindCircuitNum = 6, KindSystem = 7, KindColor = 8, KindTemplate = 9,
+    KindNumber1 = 10, KindNumber4 = 13, KindText1 = 14, KindText4 = 17, KindFocus = 18,
+    KindFocus2 = 19, KindCheatSheet = 20, KindDimmerInfo = 21, KindFootnotes = 22, KindReport = 23
+};
+constexpr int LastKind = 23;
+
+// The blocks of a page.
+enum LayoutSlot : int {
+    SlotShowTitle = 0, SlotPworkTitle = 1, SlotPageNumber = 2, SlotDate = 3, SlotTime = 4,
+    SlotLongHeader1 = 5, SlotLongHeader6 = 10, SlotHeaderGraphic = 11, SlotBodyGraphic = 13,
+    SlotFixedText = 15, SlotFixedTextTag = 16, SlotStacked = 17, SlotGanging = 18,
+    SlotColumnHeaders = 19, SlotMajorTitle = 20, SlotBodyRows = 21, SlotFootnotes = 22, SlotRightFooter = 23
+};
+constexpr int LastSlot = 23;
+
+// The attributes of a block.
+enum SlotAttribute : int {
+    AttrShown = 0, AttrSelected = 1, AttrSize = 3, AttrLineHt = 4, AttrLineHt3Q = 5, AttrLineHt1Q = 6,
+    AttrLineHtHalf = 7, AttrStyle = 9, AttrHugs = 10, AttrBox = 11, AttrTop = 12, AttrLeft = 13,
+    AttrBottom = 14, AttrRight = 15, AttrCapitals = 16, AttrDrawnTop = 17, AttrDrawnLeft = 18,
+    AttrDrawnBottom = 19, AttrDrawnRight = 20
+};
+constexpr int LastAttr = 20;
+
+// Page options.
+enum PageOption : int {
+    OptUnitLines = 1, OptMajorThick = 2, OptLongHeaderEvery = 3, OptDittos = 4, OptDimmerTable = 8,
+    OptOnePerPage = 9, OptPrintUnused = 10, OptActualLoads = 11, OptCategoryTitle = 12,
+    OptRepeatHeaders = 13, OptItemsWithout = 15, OptPageIndex = 16, OptDimmerTypes = 17,
+    OptDimmerStatus = 18, OptWidthsLocked = 19
+};
+constexpr int LastPageOption = 20;
+
+// Column sequences: position 0 the count, 1..count the column item codes.
+constexpr int LastSeqPos = 50;
+// Column items besides the categories 0 to 20.
+enum ColumnItem : int {
+    ItemPosUnit = 30, ItemTypeWatt = 31, ItemCktNameNum = 32, ItemColorTemplate = 33, ItemDottedLine = 40,
+    ItemThinLine = 41, ItemThickLine = 42, ItemExtraSpace = 43, ItemEndMarker = 100
+};
+
+// Margins in hundredths of an inch.
+enum MarginSide : int { MarginTop = 0, MarginLeft = 1, MarginBottom = 2, MarginRight = 3 };
+
 extern pf::Arr<std::string, 0, 23> PaperworkTitles;
+// kind x slot x attribute.
+extern pf::Arr3<int16_t, 0, 23, 0, 23, 0, 20> PInfo;
+// Font name of each block, empty to keep the output's font.
+extern pf::Arr2<std::string, 0, 23, 0, 23> PFontStr;
+extern pf::Arr2<int16_t, 0, 23, 0, 20> PageOpts;
+// Short-header height, hundredths of an inch.
+extern pf::Arr<int16_t, 0, 23> ShortHt;
+extern pf::Arr2<int16_t, 0, 23, 0, 50> PrintSeq;
+// Twips from the body's left edge and widths, by sequence position.
+extern pf::Arr2<int16_t, 0, 23, 0, 50> ColumnStarts;
+extern pf::Arr2<int16_t, 0, 23, 0, 50> ColumnWidths;
+// Top, left, bottom, right in hundredths of an inch.
+extern pf::Arr2<int16_t, 0, 23, 0, 3> Margins;
+// Fixed text (slot 15) and body picture path (slot 13) of each kind.
+extern pf::Arr<std::string, 0, 23> BodyText;
+extern pf::Arr<std::string, 0, 23> BodyGraphics;
+// Picture path of the header graphic (slot 11), one for all kinds.
+extern std::string HeaderGraphic;
+// The printer's driver name when a layout file was last read.
+extern std::string PrinterName;
+// Element 1 the page orientation (1 portrait, 2 landscape); the rest only kept.
+extern pf::Arr<int16_t, 0, 10> PrinterInfo;
+
 // Slots 0..10 by attribute 0..9: 0 on (-1) or off, 3 size in points, 9 style word.
 extern pf::Arr2<int16_t, 0, 10, 0, 9> HeaderOverrideAttrs;
 // Face of each slot's override, empty for none.
 extern pf::Arr<std::string, 0, 10> HeaderOverrideFonts;
 
-// Factory titles, no header overrides.
+// Factory titles, no header overrides; the layout tables empty until the
+// built-in layouts fill them at start.
 void ResetLayoutTables();

@@ -1,7 +1,8 @@
 // state/prefs_state.h: the sort definitions, the one the Sorting window shows,
-// and the default circuit and twofer ratings of the preferences.
+// and the program-wide preferences the preferences file carries.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/checked_array.h"
 
@@ -18,5 +19,33 @@ extern int16_t gSortBy;
 // Ratings in amperes, kept in the preferences file and put back when a show is emptied.
 extern int16_t DefaultCircuitAmps;
 extern int16_t DefaultTwoferAmps;
+
+// Preference words 0..10 (7: bits 2 vocabulary note off, 4 save without asking,
+// 8 save layouts without asking, 16 Update default; 10: 0 AutoFill on).
+extern pf::Arr<int16_t, 0, 10> PrefWords;
+// The list at the end of the preferences file, only kept.
+extern pf::Arr<int16_t, 0, 20> PrefsList;
+
+extern int16_t DefaultVolts;
+
+// Word pairs of the flip command: left word, character 254, right word; "" unused.
+extern pf::Arr<std::string, 0, 20> FlipPairs;
+constexpr char FlipPairSeparator = '\xFE';
+
+// Three fonts: attribute 1 the point size, 3 the measured line height in twips.
+extern pf::Arr2<int16_t, 0, 2, 0, 5> PrefsGrid;
+extern pf::Arr<std::string, 0, 2> PrefsGridText;
+
+// Function keys: entry k + 2 belongs to F(k + 5); label, character 255, playback.
+extern pf::Arr<std::string, 0, 9> FKeyTexts;
+constexpr char FKeySeparator = '\xFF';
+
+// Values only the preferences file carries (entries 1 to 5).
+extern pf::Arr<int16_t, 0, 5> PrefsSpareWords;
+// Bit value 32: sizes and margins in millimetres; the other bits are only kept.
+extern int16_t UseMetric;
+
+// List position of the first row the Names page of the show preferences shows.
+extern int16_t NameFirstRow;
 
 void ResetPrefsState();

@@ -14,10 +14,36 @@ int16_t gChosenHIX2;
 int16_t ChosenIsRange;
 int16_t ChosenIsGroup;
 int16_t gProgressType;
+pf::Arr<int16_t, 0, 12> ToolbarTable;
+int16_t ToolbarSet;
+int16_t ToolbarSelectedButton;
+pf::Arr2<int16_t, 0, 19, 0, 22> WorkColumns;
+pf::Arr<int16_t, 0, 21> DefaultColumnOrder;
+pf::Arr<int16_t, 0, 6> FlagOn;
+pf::Arr<int32_t, 0, 6> FlagColor;
+pf::Arr<int16_t, 0, 6> FlagKind;
+pf::Arr<int16_t, 0, 6> FlagCategory;
+pf::Arr<int16_t, 0, 6> FlagRelation;
+pf::Arr<std::string, 0, 6> FlagText;
+int16_t FlaggedViewCondition;
+int16_t WorksheetTop;
+int16_t WorksheetLeft;
+std::string WorksheetWarning;
+std::string ChosenText;
+std::string ChosenShown;
+int16_t LastDrawnTopRow;
+pf::Arr<int16_t, 0, 1> PreviousCursorCell;
+int16_t PendingDoubleClick;
+pf::Arr2<int32_t, 0, 9, 0, 3> AddingRowRects;
+int16_t AddingCurrentField;
+int16_t SearchCategory;
+int16_t ReplaceCategory;
+int16_t NotesPage;
 int16_t FullRedraw;
 int16_t ScrollToItem;
 pf::Arr<int16_t, 0, 25> SortCategory;
 pf::Arr<int16_t, 0, 25> ViewCategory;
+pf::Arr2<int16_t, 0, 19, 0, 22> WorkColShown;
 
 namespace {
 constexpr int16_t ViewAll = 23;
@@ -26,6 +52,58 @@ constexpr int16_t FactorySortCategory[20] = {12, 1, 2, 11, 13, 14, 15, 16, 5, 6,
 constexpr int16_t FactoryViewCategory[24] = {-1, 1,  2,  12, 11, 13, 14, 15, 5,  16, 4,  6,
                                              7,  8,  9,  10, 17, 18, 19, 20, -1, -1, -1, -1};
 }
+
+namespace {
+
+// Standard: views Hanging Position, Channel, Dimmer and sorts Position,
+// Channel, Dimmer; Alternate: views Color, Template, Circuit Name and sorts
+// Purpose, Type, Circuit Name.
+constexpr int16_t FactoryToolbar[12] = {3, 1, 2, 0, 1, 2, 6, 7, 9, 3, 4, 7};
+constexpr int16_t FactoryColumnOrder[21] = {11, 12, 3, 13, 4, 14, 15, 1, 2, 16, 5, 0, 6, 7, 8, 9, 10, 17, 18, 19, 20};
+// Blue, cyan, green, magenta, red, yellow (red in the lowest byte).
+constexpr int32_t FactoryFlagColors[6] = {16711680, 16776960, 65280, 16711935, 255, 65535};
+constexpr int16_t PurposeCategory = 11;
+
+void ResetToolbarAndColumns() {
+    ToolbarTable.Fill(0);
+    for (int k = 1; k <= 12; ++k) ToolbarTable(k) = FactoryToolbar[k - 1];
+    ToolbarSet = 0;
+    ToolbarSelectedButton = 11;
+    WorkColumns.Fill(0);
+    DefaultColumnOrder.Fill(0);
+    for (int row = 0; row <= 20; ++row) DefaultColumnOrder(row) = FactoryColumnOrder[row];
+}
+
+void ResetFlags() {
+    FlagOn.Fill(0);
+    FlagColor.Fill(0);
+    FlagKind.Fill(0);
+    FlagCategory.Fill(0);
+    FlagRelation.Fill(0);
+    FlagText.Fill(std::string());
+    for (int f = 1; f <= 6; ++f) {
+        FlagCategory(f) = PurposeCategory;
+        FlagColor(f) = FactoryFlagColors[f - 1];
+    }
+    FlaggedViewCondition = 0;
+}
+
+void ResetEditingWindows() {
+    // Consecutive rows overlap by design: each bottom grows faster than the tops.
+    AddingRowRects.Fill(0);
+    for (int i = 0; i <= 9; ++i) {
+        AddingRowRects(i, RectLeft) = 270;
+        AddingRowRects(i, RectRight) = 1935;
+        AddingRowRects(i, RectTop) = 195 + 280 * i;
+        AddingRowRects(i, RectBottom) = 495 + 300 * i;
+    }
+    AddingCurrentField = 0;
+    SearchCategory = 0;
+    ReplaceCategory = 0;
+    NotesPage = 0;
+}
+
+}  // namespace
 
 void ResetWorksheetState() {
     DisplayWndForm = nullptr;
@@ -41,10 +119,22 @@ void ResetWorksheetState() {
     ChosenIsRange = 0;
     ChosenIsGroup = 0;
     gProgressType = 0;
+    ResetToolbarAndColumns();
+    ResetFlags();
+    ResetEditingWindows();
+    WorksheetTop = 1515;
+    WorksheetLeft = 0;  // measured from the window frame at start-up
+    WorksheetWarning.clear();
+    ChosenText.clear();
+    ChosenShown.clear();
+    LastDrawnTopRow = -1;
+    PreviousCursorCell.Fill(-1);
+    PendingDoubleClick = 0;
     FullRedraw = 0;
     ScrollToItem = -1;
     SortCategory.Fill(-1);
     ViewCategory.Fill(-1);
     for (int k = 0; k <= 19; ++k) SortCategory(k) = FactorySortCategory[k];
     for (int v = 1; v <= 23; ++v) ViewCategory(v) = FactoryViewCategory[v];
+    WorkColShown.Fill(0);
 }

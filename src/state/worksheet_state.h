@@ -2,6 +2,7 @@
 // that picks the worksheet's rows, and what the next painting is asked to do.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/checked_array.h"
 
@@ -25,10 +26,53 @@ extern int16_t ChosenIsGroup;
 // The long job or dialog operation under way, 0 when none (the save reminder waits for 0).
 extern int16_t gProgressType;
 
+// The six toolbar buttons of each set: entries 1..3 views and 4..6 sort orders
+// of the Standard set, 7..12 of the Alternate set.
+extern pf::Arr<int16_t, 0, 12> ToolbarTable;
+extern int16_t ToolbarSet;             // 0 Standard, 1 Alternate
+extern int16_t ToolbarSelectedButton;  // 10..16 in the toolbar settings window
+// Sort order 0..19 by position 0..22: (s, 0) the number of screen columns,
+// (s, 1..n) the category of each column from left to right.
+extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColumns;
+constexpr int MaxWorkColumns = 22;
+// The category in each row of the full-row column lists.
+extern pf::Arr<int16_t, 0, 21> DefaultColumnOrder;
+// Worksheet flag conditions 1..6.
+extern pf::Arr<int16_t, 0, 6> FlagOn;
+extern pf::Arr<int32_t, 0, 6> FlagColor;
+extern pf::Arr<int16_t, 0, 6> FlagKind;       // mask of instrument kinds, 63 any
+extern pf::Arr<int16_t, 0, 6> FlagCategory;
+extern pf::Arr<int16_t, 0, 6> FlagRelation;   // 0 is, 1 is not, 2 contains, 3 does not contain
+extern pf::Arr<std::string, 0, 6> FlagText;
+extern int16_t FlaggedViewCondition;          // flag 1..6 of the Flagged view, 0 none
+// The worksheet area's top and left edges in the main window, twips.
+extern int16_t WorksheetTop;
+extern int16_t WorksheetLeft;
+extern std::string WorksheetWarning;  // "" = none
+extern std::string ChosenText;        // the value the View is restricted to
+extern std::string ChosenShown;       // that value as the window shows it
+// The first row of the previous redraw, -1 none; the previous cursor cell
+// (row, screen column), -1 none; -1 after a double click until the next press.
+extern int16_t LastDrawnTopRow;
+extern pf::Arr<int16_t, 0, 1> PreviousCursorCell;
+extern int16_t PendingDoubleClick;
+// Adding Units: row rectangles 0..9 (left, top, right, bottom, twips) and the
+// current field, a row of DefaultColumnOrder.
+enum RectSide : int { RectLeft = 0, RectTop = 1, RectRight = 2, RectBottom = 3 };
+extern pf::Arr2<int32_t, 0, 9, 0, 3> AddingRowRects;
+extern int16_t AddingCurrentField;
+// Search and replace: the categories of its two menus, 0 none.
+extern int16_t SearchCategory;
+extern int16_t ReplaceCategory;
+extern int16_t NotesPage;  // 0 footnotes, 1 mark notes
+
 // -1 asks the worksheet for a full redraw; the painting clears it.
 extern int16_t FullRedraw;
 // The item whose row the next full redraw brings to the top; -1 none.
 extern int16_t ScrollToItem;
+
+// Sort order 0..19 by category 0..22: 1 when that category's column is shown.
+extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColShown;
 
 // Category of each worksheet sort order 0..19 (-1 for 19, Custom) and of each
 // View 1..23 (-1 for Marked, Not Marked, Flagged and All); fixed at start.
