@@ -1,11 +1,13 @@
 // state/reset.cpp: every owner's reset, in one place.
 #include "state/reset.h"
 
+#include "state/checks_state.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/dimmers_state.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
+#include "state/interchange_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -33,4 +35,6 @@ void ResetShowTables() {
     ResetPrintState();
     ResetDimmersState();
     ResetCountingState();
+    ResetInterchangeState();
+    ResetChecksState();
 }

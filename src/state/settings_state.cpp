@@ -7,6 +7,11 @@ int16_t SoundsOn;
 int16_t SaveReminderSecs;
 int16_t FileLocking;
 pf::Arr<int16_t, 0, 80> WindowOpen;
+pf::Arr2<int32_t, 0, 80, 0, 3> WindowPlace;
+pf::Arr<int16_t, 0, 80> WindowStates;
+pf::Arr<std::string, 0, 80> WindowFontName;
+pf::Arr2<int16_t, 0, 80, 0, 2> WindowFontAttr;
+pf::Arr<int16_t, 0, 1> SettingsReservedWords;
 int16_t DataChanged;
 
 void ResetSettings() {
@@ -16,5 +21,16 @@ void ResetSettings() {
     SaveReminderSecs = 1800;
     FileLocking = 0;
     WindowOpen.Fill(0);
+    WindowPlace.Fill(0);
+    WindowStates.Fill(0);
+    // Every slot "Arial" 10; the line heights are measured at start-up.
+    WindowFontName.Fill(std::string());
+    WindowFontAttr.Fill(0);
+    for (int slot = 1; slot <= 80; ++slot) {
+        WindowFontName(slot) = "Arial";
+        WindowFontAttr(slot, FontAttrSize) = 10;
+    }
+    SettingsReservedWords(0) = 800;
+    SettingsReservedWords(1) = 0;
     DataChanged = 0;
 }

@@ -2,6 +2,7 @@
 // open flags of the program's windows, and the idle run's data-changed note.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/checked_array.h"
 
@@ -16,11 +17,25 @@ extern int16_t FileLocking;       // hold an open show's file read-only
 // Program windows by number: the open flag, placement and font slot of each.
 constexpr int WindowMain = 1;
 constexpr int WindowSorting = 2;
+constexpr int WindowAbout = 12;
 constexpr int WindowPrefs = 18;
 constexpr int WindowFKeys = 23;
 constexpr int WindowShowPrefs = 55;
 // -1 while window n is loaded, else 0.
 extern pf::Arr<int16_t, 0, 80> WindowOpen;
+// Where window n was last stored: top, left, height, width of its outer frame
+// in twips; a slot never stored holds zeros.
+enum PlaceField : int { PlaceTop = 0, PlaceLeft = 1, PlaceHeight = 2, PlaceWidth = 3 };
+extern pf::Arr2<int32_t, 0, 80, 0, 3> WindowPlace;
+// The state it was stored in: 0 normal, 2 maximized.
+extern pf::Arr<int16_t, 0, 80> WindowStates;
+// The font slot of window n: the face, and attributes 1 point size, 2 line height in twips.
+extern pf::Arr<std::string, 0, 80> WindowFontName;
+extern pf::Arr2<int16_t, 0, 80, 0, 2> WindowFontAttr;
+constexpr int FontAttrSize = 1;
+constexpr int FontAttrLineHeight = 2;
+// Two words the settings file carries after FileLocking; kept and written back.
+extern pf::Arr<int16_t, 0, 1> SettingsReservedWords;
 
 // -1 after a change of the show's data (a phrase added or pruned); the idle
 // run then refreshes the Free Space counts (deferred action 1) and clears it.
