@@ -1,0 +1,61 @@
+// model/vocab_crc.cpp: the vocabulary checksum and the note on its change.
+#include "model/vocab_crc.h"
+
+#include <string_view>
+
+#include "core/crc16.h"
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "state/prefs_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+
+namespace qw {
+
+namespace {
+
+// Category 0 and categories 21 to 39 are left out: a show's reader sets
+// them itself, so they never tell one vocabulary from another.
+constexpr int FirstFedCategory = 1;
+constexpr int LastFedCategory = 20;
+// PrefWords(7): never tell when the vocabulary changes.
+constexpr int16_t QuietVocabularyBit = 2;
+
+int32_t Feed(int32_t reg, std::string_view text) {
+    for (char c : text) reg = FileCalc::FNCalcCRC(reg, static_cast<unsigned char>(c));
+    return reg;
+}
+
+}  // namespace
+
+int32_t FNCalcVocabCrc() {
+    ErrorTrap trap("FNCalcVocabCrc", "qw");
+    int32_t reg = 0;
+    trap(1, [&] {
+        for (int c = FirstFedCategory; c <= LastFedCategory; ++c)
+            for (int kind = LongName; kind <= ShortName; ++kind)
+                reg = Feed(reg, QW2::TrimAll(CategoryNames(c, kind)));
+    });
+    trap(2, [&] {
+        for (const std::string* word : {&gNCStr, &gGBOStr, &gACStr, &gACSStr, &gCSStr, &gFootnoteStr})
+            reg = Feed(reg, *word);
+        reg = Feed(reg, MarkSymbols);
+    });
+    return reg;
+}
+
+void NoteVocabularyChange(int32_t before, int32_t after) {
+    ErrorTrap trap("NoteVocabularyChange", "qw");
+    if (before == after) return;
+    trap(1, [] { pf::SetScreenMousePointer(pf::vbDefault); });
+    trap(2, [] {
+        if ((PrefWords(7) & QuietVocabularyBit) == 0)
+            pf::MsgBox("Note!\r\nVocabulary has changed", pf::vbOKOnly | pf::vbInformation);
+    });
+    trap(3, [] { DocDirty(DocPrefs) = -1; });
+}
+
+}  // namespace qw

@@ -1,0 +1,73 @@
+// prefs/FKeyWnd.cpp: the strip's layout and its open flag.
+#include "prefs/FKeyWnd.h"
+
+#include <memory>
+#include <string>
+
+#include "core/error_trap.h"
+#include "platform/rt.h"
+#include "prefs/function_keys.h"
+#include "state/settings_state.h"
+
+namespace {
+
+constexpr int KeyWidth = 1200;
+constexpr int LabelHeight = 375;
+constexpr int KeyCapTop = 390;
+constexpr int KeyCapHeight = 300;
+
+std::unique_ptr<FKeyWnd>& Strip() {
+    static std::unique_ptr<FKeyWnd> strip;
+    return strip;
+}
+
+}  // namespace
+
+FKeyWnd::FKeyWnd() : Form("FKeyWnd", 9630, 765) {
+    SetCaption("Qwendolrake Function Key Assignments");
+    SetBorderStyle(pf::BorderStyle::FixedToolWindow);
+    const pf::FontSpec labelFont{"Arial", 9};
+    pf::FontSpec keyFont{"System", 9.75};
+    keyFont.bold = true;
+    for (int n = 2; n <= 9; ++n) {
+        const int left = (n - 2) * KeyWidth;
+        pf::Label& label = FTxt(n);
+        label.Move(left, 0, KeyWidth, LabelHeight);
+        label.SetBorderStyle(1);
+        label.SetAlignment(pf::vbCenter);
+        label.SetFont(labelFont);
+        // Labels are the user's own text: an "&" shows as typed.
+        label.SetUseMnemonic(false);
+        pf::Label& cap = KeyCap(n);
+        cap.Move(left, KeyCapTop, KeyWidth, KeyCapHeight);
+        cap.SetAlignment(pf::vbCenter);
+        cap.SetFont(keyFont);
+        cap.SetCaption("F" + std::to_string(n + 3));
+    }
+}
+
+FKeyWnd& FKeyWnd::Instance() {
+    if (!Strip()) Strip() = std::make_unique<FKeyWnd>();
+    return *Strip();
+}
+
+FKeyWnd* FKeyWnd::Existing() { return Strip().get(); }
+
+pf::Label& FKeyWnd::FTxt(int n) {
+    pf::Label* const labels[8] = {&FTxt2, &FTxt3, &FTxt4, &FTxt5, &FTxt6, &FTxt7, &FTxt8, &FTxt9};
+    if (n < 2 || n > 9) pf::Raise(pf::ErrSubscript);
+    return *labels[n - 2];
+}
+
+void FKeyWnd::Form_Load() {
+    ErrorTrap trap("Form_Load", "FKeyWnd");
+    trap(1, [] { WindowOpen(WindowFKeys) = -1; });
+}
+
+void FKeyWnd::Form_Paint() { Preferences::SetFKeyWnd(); }
+
+void FKeyWnd::Form_Unload(int& cancel) {
+    (void)cancel;
+    ErrorTrap trap("Form_Unload", "FKeyWnd");
+    trap(1, [] { WindowOpen(WindowFKeys) = 0; });
+}

@@ -1,0 +1,128 @@
+// prefs/number_formats.cpp: the checks and rescaling of a number format change.
+#include "prefs/number_formats.h"
+
+#include <cmath>
+
+#include "core/error_trap.h"
+#include "model/doc_slots.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "platform/rt.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+
+namespace Preferences {
+
+namespace {
+
+constexpr int FirstNumberCategory = 7;
+
+bool Outside(int v, int limit) { return v < -limit || v > limit; }
+
+// Whether a stored value v changes its meaning from one format to the other.
+bool Changes(int16_t oldCode, int16_t newCode, int v) {
+    switch (oldCode * 10 + newCode) {
+        case 56: return Outside(v, 3200);
+        case 57: return Outside(v, 320);
+        case 65: return FNFRAC(float(v), 10.0f) != 0;
+        case 67: return Outside(v, 3200);
+        case 75: return FNFRAC(float(v), 100.0f) != 0;
+        case 76: return FNFRAC(float(v), 10.0f) != 0;
+        default: return false;
+    }
+}
+
+// Whole part of v / divisor toward minus infinity, divided in single precision.
+int16_t Floored(int v, float divisor) {
+    return static_cast<int16_t>(pf::Int(float(v) / divisor));
+}
+
+int16_t Rescaled(int16_t oldCode, int16_t newCode, int v) {
+    switch (oldCode * 10 + newCode) {
+        case 56: return Outside(v, 3200) ? 0 : static_cast<int16_t>(v * 10);
+        case 57: return Outside(v, 320) ? 0 : static_cast<int16_t>(v * 100);
+        case 65: return Floored(v, 10.0f);
+        case 67: return Outside(v, 3200) ? 0 : static_cast<int16_t>(v * 10);
+        case 75: return Floored(v, 100.0f);
+        case 76: return Floored(v, 10.0f);
+        default: return static_cast<int16_t>(v);
+    }
+}
+
+}  // namespace
+
+void ShowNumBtns(int16_t number, int16_t option) {
+    ErrorTrap trap("ShowNumBtns", "Preferences");
+    if (number < 1 || number > 4 || option < 0 || option > 2) return;
+    const int16_t code = static_cast<int16_t>(FormatWhole + option);
+    const int16_t category = static_cast<int16_t>(FirstNumberCategory - 1 + number);
+    trap(1, [&] {
+        if (FNShowNumsOK(code, category)) ShowNumsSwitch(code, category);
+    });
+}
+
+int16_t FNShowNumsOK(int16_t newCode, int16_t category) {
+    ErrorTrap trap("FNShowNumsOK", "Preferences");
+    int16_t ok = -1;
+    trap(1, [&] {
+        if (Interpretations(category) == newCode) return;
+        if (!FNShowNumsCheck(newCode, category)) return;
+        pf::SetScreenMousePointer(pf::vbDefault);
+        const int answer = pf::MsgBox(
+            "Some numbers you are already using\r\nwill be changed to fit the number\r\n"
+            "range you have selected.\r\nDo you want to continue anyway?",
+            pf::vbYesNo | pf::vbExclamation);
+        ok = answer == pf::vbYes ? -1 : 0;
+    });
+    return ok;
+}
+
+int16_t FNShowNumsCheck(int16_t newCode, int16_t category) {
+    ErrorTrap trap("FNShowNumsCheck", "Preferences");
+    int16_t found = 0;
+    trap(1, [&] {
+        const int16_t oldCode = Interpretations(category);
+        if (oldCode == newCode) return;
+        for (int item = 0; item < gTN; ++item)
+            if (Changes(oldCode, newCode, ItemTable(item, category))) {
+                found = -1;
+                return;
+            }
+    });
+    return found;
+}
+
+void ShowNumsSwitch(int16_t newCode, int16_t category) {
+    ErrorTrap trap("ShowNumsSwitch", "Preferences");
+    trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
+    bool unchanged = false;
+    trap(2, [&] { unchanged = Interpretations(category) == newCode; });
+    if (!unchanged) {
+        trap(3, [&] {
+            const int16_t oldCode = Interpretations(category);
+            for (int item = 0; item < gTN; ++item)
+                ItemTable(item, category) = Rescaled(oldCode, newCode, ItemTable(item, category));
+        });
+        trap(4, [&] { Interpretations(category) = newCode; });
+        // The stored values changed as well as the preferences: both are saved.
+        trap(5, [] {
+            DocDirty(DocPrefs) = -1;
+            QW2::MarkShowChanged();
+        });
+    }
+    trap(6, [] { pf::SetScreenMousePointer(pf::vbDefault); });
+}
+
+int16_t FNFRAC(float a, float b) {
+    ErrorTrap trap("FNFRAC", "Preferences");
+    int16_t fractional = 0;
+    trap(1, [&] {
+        if (b == 0) pf::Raise(pf::ErrDivisionByZero);
+        const float quotient = a / b;
+        fractional = std::floor(quotient) != quotient ? -1 : 0;
+    });
+    return fractional;
+}
+
+}  // namespace Preferences

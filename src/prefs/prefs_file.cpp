@@ -1,0 +1,166 @@
+// prefs/prefs_file.cpp: reading and writing "QW3 Prefs". Both walk one table
+// of the lines after the names and interpretations, so that the reader takes
+// every line from where the writer put it.
+#include "prefs/prefs_file.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/rt.h"
+#include "state/prefs_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+
+namespace Preferences {
+
+namespace {
+
+constexpr int MarkCount = 15;
+constexpr int DimmerCategory = 2;
+// The old code for a plain dimmer, read and written as its newer twin.
+constexpr int16_t OldPlainDimmer = 2;
+constexpr int16_t PlainDimmer = 11;
+
+// Lines 144 to 239: a text or a number each; the mark letters fill their
+// fifteen characters whichever length the line has.
+struct Line {
+    std::string* text = nullptr;
+    int16_t* number = nullptr;
+    bool markLetters = false;
+};
+
+std::vector<Line> TailLines() {
+    std::vector<Line> lines;
+    auto text = [&](std::string& s) { lines.push_back({&s, nullptr, false}); };
+    auto number = [&](int16_t& n) { lines.push_back({nullptr, &n, false}); };
+    auto marks = [&] { lines.push_back({&MarkSymbols, nullptr, true}); };
+    for (int k = 0; k <= 20; ++k) text(FlipPairs(k));
+    for (int f = 0; f <= 2; ++f)
+        for (int a = 0; a <= 5; ++a) number(PrefsGrid(f, a));
+    for (int f = 0; f <= 2; ++f) text(PrefsGridText(f));
+    for (int k = 0; k <= 9; ++k) text(FKeyTexts(k));
+    marks();
+    for (int k = 0; k < MarkCount; ++k) text(NoteTexts(MarkNoteRow, k));
+    text(gNCStr);
+    text(gGBOStr);
+    number(DefaultCircuitAmps);
+    number(DefaultTwoferAmps);
+    number(DefaultVolts);
+    text(gACStr);
+    text(gCSStr);
+    text(gACSStr);
+    text(gFootnoteStr);
+    marks();
+    for (int k = 1; k <= 3; ++k) number(PrefsSpareWords(k));
+    number(UseMetric);
+    for (int k = 4; k <= 5; ++k) number(PrefsSpareWords(k));
+    for (int w = 0; w <= 10; ++w) number(PrefWords(w));
+    // The list's count is always 0: one entry.
+    number(PrefsList(0));
+    return lines;
+}
+
+std::string Fitted(const std::string& text, std::size_t width) {
+    std::string out = text.substr(0, width);
+    out.resize(width, ' ');
+    return out;
+}
+
+// Categories 22 to 26 take these names whatever a file says.
+struct FixedNames {
+    int category;
+    const char* names[3];
+};
+constexpr FixedNames ForcedNames[5] = {
+    {22, {"Device Type", "Dev Typ", "Dev"}},
+    {23, {"External ID", "Ext ID", "Ext"}},
+    {24, {"Qwendolrake ID#", "QW ID#", "QW#"}},
+    {25, {"Position Order", "Pos Order", "P Ord"}},
+    {26, {"Unit Sequence", "Unit Seq", "U Seq"}},
+};
+
+}  // namespace
+
+int16_t FNGetPrefs(const std::string& name, const std::string& folder) {
+    ErrorTrap trap("FNGetPrefs", "Preferences");
+    int16_t result = 0;
+    std::unique_ptr<pf::LineReader> in;
+    std::string first;
+    trap(1, [&] {
+        in = std::make_unique<pf::LineReader>(folder + name);
+        first = in->ReadLine();
+    });
+    if (!in) return result;
+    if (first != PrefsFirstLine) {
+        trap(2, [] { DocDirty(DocPrefs) = -1; });
+        return result;
+    }
+    trap(3, [&] {
+        for (int kind = LongName; kind <= ShortName; ++kind)
+            for (int c = 0; c <= 39; ++c) SetCategoryName(c, kind, in->ReadLine());
+    });
+    trap(4, [] {
+        for (const FixedNames& fixed : ForcedNames)
+            for (int kind = LongName; kind <= ShortName; ++kind)
+                SetCategoryName(fixed.category, kind, fixed.names[kind]);
+    });
+    trap(5, [&] {
+        for (int c = 0; c <= 21; ++c) Interpretations(c) = pf::CInt(in->ReadNumber());
+        if (Interpretations(DimmerCategory) == OldPlainDimmer) Interpretations(DimmerCategory) = PlainDimmer;
+    });
+    trap(6, [&] {
+        for (const Line& line : TailLines()) {
+            if (line.number) *line.number = pf::CInt(in->ReadNumber());
+            else if (line.markLetters) *line.text = Fitted(in->ReadLine(), MarkCount);
+            else *line.text = in->ReadLine();
+        }
+    });
+    trap(7, [&] {
+        if (in->ReadLine() == PrefsLastLine) {
+            result = -1;
+        } else {
+            pf::MsgBox("QW Prefs file may be corrupted", pf::vbOKOnly);
+        }
+    });
+    return result;
+}
+
+int16_t FNSavePrefs(const std::string& name, const std::string& folder) {
+    ErrorTrap trap("FNSavePrefs", "Preferences");
+    pf::LineWriter out;
+    // A file short of any line would lose values at the next start: the old
+    // file stays unless every part was built.
+    int partsBuilt = 0;
+    trap(1, [&] {
+        out.Line(PrefsFirstLine);
+        for (int kind = LongName; kind <= ShortName; ++kind)
+            for (int c = 0; c <= 39; ++c) out.Line(QW2::TrimAll(CategoryNames(c, kind)));
+        ++partsBuilt;
+    });
+    trap(2, [&] {
+        if (Interpretations(DimmerCategory) == OldPlainDimmer) Interpretations(DimmerCategory) = PlainDimmer;
+        for (int c = 0; c <= 21; ++c) out.Number(int(Interpretations(c)));
+        ++partsBuilt;
+    });
+    trap(3, [&] {
+        for (const Line& line : TailLines()) {
+            if (line.number) out.Number(int(*line.number));
+            else out.Line(*line.text);
+        }
+        out.Line(PrefsLastLine);
+        ++partsBuilt;
+    });
+    int16_t result = 0;
+    if (partsBuilt != 3) return result;
+    trap(4, [&] {
+        out.Save(folder + name);
+        result = -1;
+    });
+    return result;
+}
+
+}  // namespace Preferences

@@ -1,0 +1,123 @@
+// tests/prefs/number_formats_test.cpp: switching Number 1 to 4 between whole
+// numbers, tenths and hundredths.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "prefs/number_formats.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+constexpr int Number1 = 7;
+const char* const Question =
+    "Some numbers you are already using\r\nwill be changed to fit the number\r\n"
+    "range you have selected.\r\nDo you want to continue anyway?";
+
+struct SwitchCase {
+    const char* name;
+    int16_t from;
+    int16_t to;
+    int16_t value;
+    bool asks;
+    int16_t want;  // after Yes, or without a question
+};
+
+class NumberFormatSwitch : public ShowTables, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(NumberFormatSwitch, RescalesAndAsksWhenAValueChanges) {
+    const SwitchCase& c = GetParam();
+    Interpretations(Number1) = c.from;
+    gTN = 2;
+    ItemTable(0, Number1) = c.value;
+    ItemTable(1, Number1) = 0;
+    if (c.asks) pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    Preferences::ShowNumBtns(1, static_cast<int16_t>(c.to - Preferences::FormatWhole));
+    ASSERT_EQ(pf::script::Messages().size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+        EXPECT_EQ(pf::script::Messages()[0].prompt, Question);
+        EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNo | pf::vbExclamation);
+    }
+    EXPECT_EQ(ItemTable(0, Number1), c.want);
+    EXPECT_EQ(ItemTable(1, Number1), 0);
+    EXPECT_EQ(Interpretations(Number1), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberFormatSwitch,
+    ::testing::Values(SwitchCase{"WholeToTenths", 5, 6, 3200, false, 32000},
+                      SwitchCase{"WholeTooLargeForTenths", 5, 6, 3201, true, 0},
+                      SwitchCase{"WholeTooSmallForTenths", 5, 6, -3201, true, 0},
+                      SwitchCase{"NegativeWholeToTenths", 5, 6, -3200, false, -32000},
+                      SwitchCase{"WholeToHundredths", 5, 7, 320, false, 32000},
+                      SwitchCase{"WholeTooLargeForHundredths", 5, 7, 321, true, 0},
+                      SwitchCase{"TenthsWithFractionToWhole", 6, 5, 15, true, 1},
+                      SwitchCase{"TenthsWholeToWhole", 6, 5, 20, false, 2},
+                      SwitchCase{"NegativeTenthsRoundDown", 6, 5, -15, true, -2},
+                      SwitchCase{"HundredthsToTenths", 7, 6, 12345, true, 1234},
+                      SwitchCase{"HundredthsWholeToWhole", 7, 5, 32000, false, 320},
+                      SwitchCase{"TenthsTooLargeForHundredths", 6, 7, 3201, true, 0},
+                      SwitchCase{"TenthsToHundredths", 6, 7, 3200, false, 32000},
+                      SwitchCase{"EmptyStaysEmpty", 5, 7, 0, false, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+using NumberFormats = ShowTables;
+
+TEST_F(NumberFormats, NoLeavesFormatAndValues) {
+    gTN = 1;
+    ItemTable(0, Number1) = 3201;
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    Preferences::ShowNumBtns(1, 1);
+    EXPECT_EQ(ItemTable(0, Number1), 3201);
+    EXPECT_EQ(Interpretations(Number1), Preferences::FormatWhole);
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+TEST_F(NumberFormats, SwitchMarksPreferencesAndShowChanged) {
+    gTN = 1;
+    ItemTable(0, 10) = 12;  // Number 4, whole numbers
+    Preferences::ShowNumBtns(4, 2);
+    EXPECT_EQ(ItemTable(0, 10), 1200);
+    EXPECT_EQ(Interpretations(10), Preferences::FormatHundredths);
+    EXPECT_EQ(DocDirty(DocPrefs), -1);
+    // The rescaled values are saved with the show.
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    EXPECT_EQ(ShowChanged, -1);
+}
+
+TEST_F(NumberFormats, FormatInUseAsksNothingAndChangesNothing) {
+    gTN = 1;
+    ItemTable(0, 8) = 15;  // Number 2 is tenths
+    Preferences::ShowNumBtns(2, 1);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(ItemTable(0, 8), 15);
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+TEST_F(NumberFormats, CheckLooksOnlyAtItemsInUse) {
+    gTN = 1;
+    ItemTable(1, Number1) = 9999;  // beyond the last item
+    EXPECT_EQ(Preferences::FNShowNumsCheck(6, Number1), 0);
+    EXPECT_EQ(Preferences::FNShowNumsOK(6, Number1), -1);
+}
+
+TEST_F(NumberFormats, EmptyShowSwitchesWithoutQuestion) {
+    Preferences::ShowNumBtns(3, 0);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(Interpretations(9), Preferences::FormatWhole);
+}
+
+TEST_F(NumberFormats, FractionTestInSinglePrecision) {
+    EXPECT_EQ(Preferences::FNFRAC(15, 10), -1);
+    EXPECT_EQ(Preferences::FNFRAC(-20, 10), 0);
+    EXPECT_EQ(Preferences::FNFRAC(12300, 100), 0);
+    EXPECT_EQ(Preferences::FNFRAC(12345, 100), -1);
+}
+
+}  // namespace

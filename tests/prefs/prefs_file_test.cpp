@@ -1,0 +1,200 @@
+// tests/prefs/prefs_file_test.cpp: "QW3 Prefs" written byte for byte, read
+// back, and the reader's rules for wrong first and last lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "prefs/prefs_file.h"
+#include "state/prefs_state.h"
+#include "state/reset.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Byte for byte; on a difference, the first differing line with both texts.
+void ExpectSameFile(const std::string& got, const std::string& want) {
+    if (got == want) return;
+    const auto a = Lines(got), b = Lines(want);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "<missing>";
+        const std::string y = i < b.size() ? b[i] : "<missing>";
+        if (x != y) {
+            ADD_FAILURE() << "line " << i + 1 << ": wrote \"" << x << "\", golden \"" << y << "\"";
+            return;
+        }
+    }
+    ADD_FAILURE() << "files differ in their line ends";
+}
+
+class PrefsFile : public ShowTables {
+protected:
+    std::string Path() const { return Folder() + Preferences::PrefsFileName; }
+    std::string Write() {
+        EXPECT_EQ(Preferences::FNSavePrefs(Preferences::PrefsFileName, Folder()), -1);
+        return pf::ReadAll(Path());
+    }
+    int16_t Read() { return Preferences::FNGetPrefs(Preferences::PrefsFileName, Folder()); }
+    // The factory file with line n (from 1) replaced.
+    void WriteFactoryWithLine(int n, const std::string& text) {
+        auto lines = Lines(Write());
+        lines[std::size_t(n - 1)] = text;
+        std::string bytes;
+        for (const auto& line : lines) bytes += line + "\r\n";
+        pf::SafeWrite(Path(), bytes);
+    }
+};
+
+TEST_F(PrefsFile, FactoryPreferencesMatchTheGoldenFile) {
+    const std::string bytes = Write();
+    ExpectSameFile(bytes, pf::ReadAll(std::string(QW_TEST_DATA) + "/prefs/factory_prefs"));
+    const auto lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 240u);
+    EXPECT_EQ(lines.front(), "Win3 Qwendolrake Prefs 8/18/98");
+    EXPECT_EQ(lines[143], "Left\xFERight");
+    EXPECT_EQ(lines[215], " 120 ");
+    EXPECT_EQ(lines.back(), "End of Preferences");
+}
+
+TEST_F(PrefsFile, ReadBackGivesTheSameValues) {
+    SetCategoryName(14, LongName, "  Gel");
+    SetCategoryName(20, ShortName, "Acc");
+    Interpretations(9) = 5;
+    FlipPairs(12) = "Stage L\xFEStage R";
+    PrefsGrid(2, 3) = 225;
+    PrefsGridText(0) = "Courier New";
+    FKeyTexts(0) = "Zero";
+    FKeyTexts(5) = "Cable" + std::string(1, '\xFF') + "CABLE{ENTER}";
+    MarkSymbols = "XYZ            ";
+    NoteTexts(MarkNoteRow, 14) = "Last mark";
+    gNCStr = "No Color";
+    gFootnoteStr = "";
+    DefaultCircuitAmps = -5;
+    DefaultVolts = 230;
+    PrefsSpareWords(5) = 7;
+    UseMetric = 32;
+    PrefWords(10) = 1;
+    PrefsList(0) = 3;
+    const std::string first = Write();
+    ResetShowTables();
+    ASSERT_EQ(Read(), -1);
+    EXPECT_EQ(CategoryNames(14, LongName), "Gel" + std::string(27, ' '));
+    EXPECT_EQ(CategoryNames(20, ShortName), "Acc" + std::string(7, ' '));
+    EXPECT_EQ(Interpretations(9), 5);
+    EXPECT_EQ(FlipPairs(12), "Stage L\xFEStage R");
+    EXPECT_EQ(PrefsGrid(2, 3), 225);
+    EXPECT_EQ(PrefsGridText(0), "Courier New");
+    EXPECT_EQ(FKeyTexts(0), "Zero");
+    EXPECT_EQ(FKeyTexts(5), "Cable" + std::string(1, '\xFF') + "CABLE{ENTER}");
+    EXPECT_EQ(MarkSymbols, "XYZ            ");
+    EXPECT_EQ(NoteTexts(MarkNoteRow, 14), "Last mark");
+    EXPECT_EQ(gNCStr, "No Color");
+    EXPECT_EQ(gFootnoteStr, "");
+    EXPECT_EQ(DefaultCircuitAmps, -5);
+    EXPECT_EQ(DefaultVolts, 230);
+    EXPECT_EQ(PrefsSpareWords(5), 7);
+    EXPECT_EQ(UseMetric, 32);
+    EXPECT_EQ(PrefWords(10), 1);
+    EXPECT_EQ(PrefsList(0), 3);
+    EXPECT_EQ(Write(), first);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+}
+
+TEST_F(PrefsFile, WrongFirstLineChangesNothingButTheChangedMark) {
+    SetCategoryName(14, LongName, "Gel");
+    WriteFactoryWithLine(1, "Win3 Qwendolrake Prefs 8/18/97");
+    SetCategoryName(14, LongName, "Filter");
+    EXPECT_EQ(Read(), 0);
+    EXPECT_EQ(CategoryNames(14, LongName).substr(0, 6), "Filter");
+    EXPECT_EQ(DocDirty(DocPrefs), -1);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(PrefsFile, WrongLastLineIsToldAndKeepsWhatWasRead) {
+    gNCStr = "None";
+    WriteFactoryWithLine(240, "End of Preference");
+    gNCStr = "N/C";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(), 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "QW Prefs file may be corrupted");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly);
+    EXPECT_EQ(gNCStr, "None");
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+}
+
+TEST_F(PrefsFile, CategoriesTwentyTwoToTwentySixKeepTheirFixedNames) {
+    WriteFactoryWithLine(2 + 22, "Kind");
+    WriteFactoryWithLine(42 + 25, "Order");
+    WriteFactoryWithLine(82 + 24, "ID");
+    ASSERT_EQ(Read(), -1);
+    EXPECT_EQ(CategoryNames(22, LongName).substr(0, 11), "Device Type");
+    EXPECT_EQ(CategoryNames(25, MediumName).substr(0, 9), "Pos Order");
+    EXPECT_EQ(CategoryNames(24, ShortName), "QW#" + std::string(7, ' '));
+}
+
+TEST_F(PrefsFile, OldDimmerInterpretationReadsAndWritesAsPlainDimmer) {
+    WriteFactoryWithLine(122 + 2, " 2 ");
+    ASSERT_EQ(Read(), -1);
+    EXPECT_EQ(Interpretations(2), 11);
+    Interpretations(2) = 2;
+    EXPECT_EQ(Lines(Write())[121 + 2], " 11 ");
+    EXPECT_EQ(Interpretations(2), 11);
+}
+
+TEST_F(PrefsFile, OverlongNameLineIsCutToItsField) {
+    WriteFactoryWithLine(2 + 14, std::string(30, 'g') + "X");
+    ASSERT_EQ(Read(), -1);
+    EXPECT_EQ(CategoryNames(14, LongName), std::string(30, 'g'));
+}
+
+TEST_F(PrefsFile, SecondMarkLettersLineDecides) {
+    WriteFactoryWithLine(196, "QRS");
+    WriteFactoryWithLine(221, "ABCDEFGHIJKLMNOPQ");
+    ASSERT_EQ(Read(), -1);
+    EXPECT_EQ(MarkSymbols, "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(PrefsFile, MissingFileGivesItsMessageAndChangesNothing) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(), 0);
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+}
+
+TEST_F(PrefsFile, ShortFileStopsAtTheSecondErrorAndKeepsWhatWasRead) {
+    auto lines = Lines(Write());
+    lines.resize(60);
+    lines[1] = "Marks";
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + "\r\n";
+    pf::SafeWrite(Path(), bytes);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(), 0);
+    EXPECT_EQ(CategoryNames(0, LongName).substr(0, 5), "Marks");
+}
+
+}  // namespace
