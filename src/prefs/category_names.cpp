@@ -21,7 +21,6 @@ namespace {
 
 // Category 39 is never restored; Device Type's names are fixed elsewhere.
 constexpr int LastRestoredCategory = 38;
-constexpr int DeviceTypeCategory = 22;
 
 constexpr int RowTop = 1575;
 constexpr int RowHeight = 360;

@@ -70,18 +70,16 @@ std::string Fitted(const std::string& text, std::size_t width) {
     return out;
 }
 
-// Categories 22 to 26 take these names whatever a file says.
-struct FixedNames {
-    int category;
-    const char* names[3];
-};
-constexpr FixedNames ForcedNames[5] = {
-    {22, {"Device Type", "Dev Typ", "Dev"}},
-    {23, {"External ID", "Ext ID", "Ext"}},
-    {24, {"Qwendolrake ID#", "QW ID#", "QW#"}},
-    {25, {"Position Order", "Pos Order", "P Ord"}},
-    {26, {"Unit Sequence", "Unit Seq", "U Seq"}},
-};
+// Categories 22 to 26 take their fixed names whatever a file says.
+constexpr int LastFixedCategory = 26;
+
+void SetFixedCategoryNames() {
+    for (int kind = LongName; kind <= ShortName; ++kind) {
+        SetCategoryName(DeviceTypeCategory, kind, DeviceTypeNames[kind]);
+        for (int c = DeviceTypeCategory + 1; c <= LastFixedCategory; ++c)
+            SetCategoryName(c, kind, PermanentCategoryName(c, kind));
+    }
+}
 
 }  // namespace
 
@@ -103,11 +101,7 @@ int16_t FNGetPrefs(const std::string& name, const std::string& folder) {
         for (int kind = LongName; kind <= ShortName; ++kind)
             for (int c = 0; c <= 39; ++c) SetCategoryName(c, kind, in->ReadLine());
     });
-    trap(4, [] {
-        for (const FixedNames& fixed : ForcedNames)
-            for (int kind = LongName; kind <= ShortName; ++kind)
-                SetCategoryName(fixed.category, kind, fixed.names[kind]);
-    });
+    trap(4, [] { SetFixedCategoryNames(); });
     trap(5, [&] {
         for (int c = 0; c <= 21; ++c) Interpretations(c) = pf::CInt(in->ReadNumber());
         if (Interpretations(DimmerCategory) == OldPlainDimmer) Interpretations(DimmerCategory) = PlainDimmer;

@@ -34,10 +34,6 @@ constexpr std::array<int16_t, 22> FactoryInterpretations{
 // The string table marks a category without a built-in name this way.
 constexpr std::string_view NoBuiltInName = "---";
 
-// Device Type's names are fixed texts, set apart from the string table.
-constexpr int DeviceTypeCategory = 22;
-constexpr const char* DeviceTypeNames[3] = {"Device Type", "Dev Typ", "Dev"};
-
 }  // namespace
 
 std::string PermanentCategoryName(int category, int kind) {

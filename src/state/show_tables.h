@@ -59,6 +59,11 @@ constexpr int MarkNoteRow = 1;
 // 1 when footnote n is broken down during counting.
 extern pf::Arr<int16_t, 0, 100> FootnoteBreakdown;
 
+// Device Type's names are fixed texts, set apart from the string table, and
+// set again whenever a show or the preferences are read.
+constexpr int DeviceTypeCategory = 22;
+inline constexpr const char* DeviceTypeNames[3] = {"Device Type", "Dev Typ", "Dev"};
+
 // The built-in name of a category from the string table; blank where it has none.
 std::string PermanentCategoryName(int category, int kind);
 // Stores a category name blank-padded (or cut) to its table's width.
