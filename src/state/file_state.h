@@ -1,10 +1,59 @@
-// state/file_state.h: what the show-file readers and writers keep between calls.
+// state/file_state.h: what the show-file readers and writers keep between
+// calls: the files being opened and saved, the whole-file buffer, the layout
+// and automated-action file lists, the recent files and the read-only lock.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "platform/checked_array.h"
 
 // -1 while a show file is being written; quitting is refused meanwhile.
 extern int16_t SaveInProgress;
+// -1 while a show file is being written or read: the idle run then takes no
+// deferred action and gives no save reminder.
+extern int16_t ShowFileBusy;
 // Last index used in BadDimmersV2; -1 when there are none.
 extern int16_t BadDimmerLastV2;
+
+// The file being opened; the folder ends with a separator.
+extern std::string OpenFileName;
+extern std::string OpenFileFolder;
+// The file the next save writes; between saves the show's own file, an empty
+// name when the show has none yet.
+extern std::string SaveFileName;
+extern std::string SaveFileFolder;
+// -1 when the file being opened carries the read-only attribute.
+extern int16_t OpenFileReadOnly;
+// The File Identifier of the show file read last; empty when it had none.
+extern std::string ReadFileIdentifier;
+// The full path of the file the program itself made read-only as the open
+// show's lock; only that file is ever made writable again by a save under
+// another name.
+extern std::string LockedFilePath;
+
+// The whole file last read by File2::GetFile, bytes unchanged.
+extern std::string FileImage;
+extern int32_t FileImageLength;
+
+// Bare names of the layout files (entries 1..LayoutFileCount, at most 20)
+// and of the automated-action files with their folders.
+constexpr int FileListLimit = 20;
+extern pf::Arr<std::string, 0, FileListLimit> LayoutFileList;
+extern int16_t LayoutFileCount;
+extern pf::Arr<std::string, 0, FileListLimit> AutoFileList;
+extern pf::Arr<std::string, 0, FileListLimit> AutoFileFolders;
+extern int16_t AutoFileCount;
+
+// The automated action being replayed (1-based, 0 none), -1 while one
+// replays, and the data file of the file action just done.
+extern int16_t AutoActionNumber;
+extern int16_t AutoActionRunning;
+extern std::string AutoDataPath;
+// Field separator of text being imported: 9 TAB or 44 comma.
+extern int16_t ImportSeparator;
+
+// The five most recent show files, newest first; empty entries last.
+constexpr int RecentFileCount = 5;
+extern pf::Arr<std::string, 0, RecentFileCount - 1> RecentFiles;
 
 void ResetFileState();

@@ -6,6 +6,7 @@ int16_t gPwork;
 int16_t gPrintT, gPrintL, gPrintB, gPrintR;
 int16_t gPaperT, gPaperL, gPaperB, gPaperR;
 int16_t gMarginT, gMarginL, gMarginB, gMarginR;
+int16_t PrintableHeight, PrintableWidth;
 int16_t gSomethingToPrint;
 int16_t gPrintItOut;
 
@@ -15,6 +16,7 @@ void ResetPrintState() {
     gPrintT = gPrintL = gPrintB = gPrintR = 0;
     gPaperT = gPaperL = gPaperB = gPaperR = 0;
     gMarginT = gMarginL = gMarginB = gMarginR = 0;
+    PrintableHeight = PrintableWidth = 0;
     gSomethingToPrint = 0;
     gPrintItOut = 0;
 }

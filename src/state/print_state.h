@@ -18,6 +18,8 @@ extern int16_t gPrintT, gPrintL, gPrintB, gPrintR;
 // The paper's edges and the margins of the current kind, twips.
 extern int16_t gPaperT, gPaperL, gPaperB, gPaperR;
 extern int16_t gMarginT, gMarginL, gMarginB, gMarginR;
+// The printer's printable page in twips, taken again after a layout file is read.
+extern int16_t PrintableHeight, PrintableWidth;
 // Not 0 while a print job runs.
 extern int16_t gSomethingToPrint;
 // -1 while pages are being sent to the printer.

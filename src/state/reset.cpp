@@ -11,6 +11,7 @@
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
+#include "state/phrases_state.h"
 #include "state/prefs_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -35,6 +36,7 @@ void ResetShowTables() {
     ResetPrintState();
     ResetDimmersState();
     ResetCountingState();
+    ResetPhrasesState();
     ResetInterchangeState();
     ResetChecksState();
 }

@@ -13,6 +13,8 @@ pf::Arr<std::string, 0, 80> WindowFontName;
 pf::Arr2<int16_t, 0, 80, 0, 2> WindowFontAttr;
 pf::Arr<int16_t, 0, 1> SettingsReservedWords;
 int16_t DataChanged;
+int32_t ChangesStartedAt;
+int32_t ReminderIntervalStart;
 
 void ResetSettings() {
     OptionBits = 346;
@@ -33,4 +35,6 @@ void ResetSettings() {
     SettingsReservedWords(0) = 800;
     SettingsReservedWords(1) = 0;
     DataChanged = 0;
+    ChangesStartedAt = 0;
+    ReminderIntervalStart = 0;
 }

@@ -40,6 +40,10 @@ extern pf::Arr<int16_t, 0, 1> SettingsReservedWords;
 // -1 after a change of the show's data (a phrase added or pruned); the idle
 // run then refreshes the Free Space counts (deferred action 1) and clears it.
 extern int16_t DataChanged;
+// The save reminder's clock readings in whole seconds; 0 = not running. The
+// show writer and readers stop both, so the reminder counts from the next change.
+extern int32_t ChangesStartedAt;
+extern int32_t ReminderIntervalStart;
 
 // Factory values: before the settings file is read.
 void ResetSettings();

@@ -25,6 +25,11 @@ std::string MarkSymbols;
 pf::Arr<std::string, 0, 7> ShowInfo;
 pf::Arr2<std::string, 0, 1, 0, 100> NoteTexts;
 pf::Arr<int16_t, 0, 100> FootnoteBreakdown;
+std::string ShowNote;
+std::string FileIdentifier;
+std::string LastLayoutUsed;
+pf::Arr<int16_t, 0, 21> SystemBreakdown;
+pf::Arr2<int16_t, 0, 1, 0, 2000> FocusChartSetup;
 
 namespace {
 
@@ -83,4 +88,11 @@ void ResetShowNotes() {
     ShowInfo.Fill(std::string());
     NoteTexts.Fill(std::string());
     FootnoteBreakdown.Fill(0);
+    ShowNote.assign(ShowNoteWidth, ' ');
+    FileIdentifier.clear();
+    LastLayoutUsed.clear();
+    // Channel, Dimmer, Circuit#, System and Circuit Name are kept per system.
+    SystemBreakdown.Fill(0);
+    for (int category : {1, 2, 5, 6, 16}) SystemBreakdown(category) = -1;
+    FocusChartSetup.Fill(0);
 }

@@ -58,6 +58,17 @@ constexpr int FootnoteRow = 0;
 constexpr int MarkNoteRow = 1;
 // 1 when footnote n is broken down during counting.
 extern pf::Arr<int16_t, 0, 100> FootnoteBreakdown;
+// The show's one-line note, always ShowNoteWidth characters.
+constexpr int ShowNoteWidth = 40;
+extern std::string ShowNote;
+// The show file's identity, made at its first save and kept by every later one.
+extern std::string FileIdentifier;
+// The layout file the show was last printed with; empty when never printed.
+extern std::string LastLayoutUsed;
+// Per category 0-21: -1 when it is broken down by control system.
+extern pf::Arr<int16_t, 0, 21> SystemBreakdown;
+// The two-column focus charts: per chart 0-1, entries 0-2000.
+extern pf::Arr2<int16_t, 0, 1, 0, 2000> FocusChartSetup;
 
 // Device Type's names are fixed texts, set apart from the string table, and
 // set again whenever a show or the preferences are read.
@@ -71,7 +82,9 @@ void SetCategoryName(int category, int kind, std::string_view name);
 // A blank External ID.
 std::string BlankExternalId();
 
-// No items, the factory vocabulary, no title lines or notes.
+// No items, the factory vocabulary, no title lines or notes (ResetShowNotes
+// also empties the note, identity, layout name and focus charts, and sets
+// the factory system breakdown).
 void ResetItemTables();
 void ResetVocabulary();
 void ResetShowNotes();

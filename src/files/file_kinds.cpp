@@ -1,0 +1,116 @@
+// files/file_kinds.cpp: file kinds from the first line, file lists, whole files.
+#include "files/file_kinds.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "files/file_paths.h"
+#include "files/show_file_format.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "state/file_state.h"
+
+namespace File2 {
+namespace {
+
+// Only the start of a file is looked at.
+constexpr std::size_t KindProbeBytes = 250;
+
+struct KnownFirstLine {
+    const char* line;
+    int16_t kind;
+};
+constexpr KnownFirstLine KnownFirstLines[] = {
+    {ShowFile::FirstLine, FileShow3},
+    {ShowFile::Mac072097, FileShow3},
+    {ShowFile::Mac100596, FileShow3},
+    {ShowFile::Mac053197, FileShow3},
+    {ShowFile::Mac060297, FileShow3},
+    {ShowFile::Mac070197, FileShow3},
+    {"Qwendolrake/Win Layout File", FileLayouts},
+    {"Win3 Qwendolrake Prefs 8/18/98", FilePrefs},
+    {"Win3 Qwendolrake Prefs 6/17/98", FilePrefs},
+    {"Win3 Qwendolrake Options 9/1/01", FileSettings},
+    {"Win3 Qwendolrake Options 9/1/99", FileSettings},
+    {"Win3 Qwendolrake Options 7/10/99", FileSettings},
+    {"Win3 Qwendolrake Options 7/16/98", FileSettings},
+    {"Qwendolrake 3 for Windows Library File", FileLibrary},
+    {"QWFORMAT V1 4/30/88", FileShow12},
+    {"QWFORMAT V2 5/30/89", FileShow12},
+    {"QWFORMAT V2 1/01/92", FileShow12},
+    {"QW3 Automated Action Data File 11/24/98", FileAutoAction},
+};
+
+int16_t KindOfFirstLine(std::string_view start) {
+    // Any control character but TAB ends the line.
+    std::size_t end = 0;
+    while (end < start.size() && (static_cast<unsigned char>(start[end]) >= 32 || start[end] == '\t')) ++end;
+    const std::string line = QW2::TrimAll(start.substr(0, end));
+    for (const KnownFirstLine& known : KnownFirstLines)
+        if (line == known.line) return known.kind;
+    if (line.find('\t') != std::string::npos) return FileTabText;
+    if (line.find(',') != std::string::npos) return FileCommaText;
+    return FileUnknown;
+}
+
+}  // namespace
+
+int16_t FNGetFileKind(std::string_view fileName, std::string_view folder) {
+    int16_t kind = FileUnknown;
+    IgnoreErrors([&] {
+        const std::string path = pf::ResolvePath(std::string(folder) + std::string(fileName));
+        if (pf::FileLen(path) <= 0) return;
+        std::ifstream in(path, std::ios::binary);
+        std::string start(KindProbeBytes, '\0');
+        in.read(start.data(), std::streamsize(start.size()));
+        start.resize(std::size_t(in.gcount()));
+        kind = KindOfFirstLine(start);
+    });
+    return kind;
+}
+
+void GetFileList(int16_t listKind) {
+    ErrorTrap trap("GetFileList", "File2");
+    if (listKind != LayoutFiles && listKind != AutoActionFiles) return;
+    const bool layouts = listKind == LayoutFiles;
+    const std::string folder = pf::ProgramFolder() + (layouts ? "LAYOUTS/" : "AUTO/");
+    auto& list = layouts ? LayoutFileList : AutoFileList;
+    int16_t& count = layouts ? LayoutFileCount : AutoFileCount;
+    trap(1, [&] {
+        count = 0;
+        for (const std::string& name : pf::ListFolder(folder, layouts ? "*.QWL" : "*.QWA")) {
+            if (count >= FileListLimit) break;
+            ++count;
+            list(count) = name;
+            if (!layouts) AutoFileFolders(count) = folder;
+        }
+    });
+    trap(2, [&] { std::sort(&list(1), &list(1) + count); });
+}
+
+void GetFile(std::string_view fileName, std::string_view folder) {
+    ErrorTrap trap("GetFile", "File2");
+    const std::string path = std::string(folder) + std::string(fileName);
+    trap(1, [&] {
+        FileImageLength = 0;
+        FileImage.clear();
+    });
+    if (path.empty()) return;
+    trap(2, [&] {
+        FileImage = pf::ReadAll(path);
+        FileImageLength = int32_t(FileImage.size());
+    });
+    trap(3, [&] {
+        OpenFileReadOnly = File4::FNIsReadOnly(fileName, folder);
+        if (OpenFileReadOnly)
+            pf::MsgBox("Note!\r\n\"" + std::string(fileName) + "\"\r\nis read-only. You will not\r\nbe able to save changes to it.",
+                       pf::vbOKOnly + pf::vbExclamation);
+    });
+    IgnoreErrors([] { pf::SetScreenMousePointer(pf::vbDefault); });
+}
+
+}  // namespace File2

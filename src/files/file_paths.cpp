@@ -1,0 +1,106 @@
+// files/file_paths.cpp: file dialogs, path splitting and the read-only attribute.
+#include "files/file_paths.h"
+
+#include "core/error_trap.h"
+#include "core/file_checks.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/rt.h"
+
+namespace File4 {
+namespace {
+
+constexpr int OpenFlags = pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist | pf::cdlOFNFileMustExist;
+constexpr int SaveFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
+
+// Runs one file dialog; errors inside it count as a cancel.
+std::string AskForFile(bool save, std::string_view fileName, std::string_view filter) {
+    std::string chosen;
+    try {
+        pf::CommonDialog dialog;
+        dialog.cancelError = true;
+        dialog.dialogTitle = save ? "Save File" : "Open a File";
+        dialog.fileName = std::string(fileName);
+        dialog.filter = std::string(filter);
+        dialog.filterIndex = save ? 0 : 1;
+        dialog.flags = save ? SaveFlags : OpenFlags;
+        if (save)
+            dialog.ShowSave();
+        else
+            dialog.ShowOpen();
+        chosen = dialog.fileName;
+    } catch (...) {
+        chosen.clear();
+    }
+    IgnoreErrors([] { pf::DoEvents(); });
+    return chosen;
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/' || c == ':'; }
+
+// The file of name and folder when both are given and it exists as a file.
+bool ExistingFile(std::string_view fileName, std::string_view folder, std::string& path) {
+    if (fileName.empty() || folder.empty()) return false;
+    path = std::string(folder) + std::string(fileName);
+    return pf::PathExists(path) && !pf::IsFolder(path);
+}
+
+}  // namespace
+
+std::string FNFileOpen(std::string_view fileName, std::string_view filter) {
+    return AskForFile(false, fileName, filter);
+}
+
+std::string FNFileSave(std::string_view proposedName, std::string_view filter) {
+    return AskForFile(true, proposedName, filter);
+}
+
+void ChooseAnyFile(std::string& path, std::string& name, std::string& folder) {
+    std::string chosen = FNFileOpen(path, "All|*.*");
+    if (chosen.empty()) {
+        path.clear();
+        return;
+    }
+    FigureFilePath(chosen, name, folder);
+}
+
+void FigureFilePath(std::string& full, std::string& name, std::string& folder) {
+    ErrorTrap trap("FigureFilePath", "File4");
+    trap(1, [&] {
+        if (!full.empty()) {
+            for (std::size_t i = full.size(); i-- > 0;) {
+                if (!IsSeparator(full[i])) continue;
+                folder = full.substr(0, i + 1);
+                name = full.substr(i + 1);
+                return;
+            }
+            return;
+        }
+        if (!folder.empty() && !IsSeparator(folder.back())) folder += '/';
+        full = folder + name;
+    });
+}
+
+int16_t FNIsReadOnly(std::string_view fileName, std::string_view folder) {
+    try {
+        std::string path;
+        if (!ExistingFile(fileName, folder, path)) return 0;
+        return pf::IsReadOnly(path) ? -1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int16_t FNSetReadOnly(std::string_view fileName, std::string_view folder) {
+    try {
+        std::string path;
+        if (!ExistingFile(fileName, folder, path)) return 0;
+        pf::SetReadOnly(path, true);
+        return -1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace File4

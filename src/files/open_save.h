@@ -1,0 +1,72 @@
+// files/open_save.h: carrying a show, and the other documents File > Open
+// accepts, through the program: the question before closing, opening by
+// kind, saving the current document, File > New, and the read-only lock.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace File2 {
+
+// Asks whether to save before closing when changed is not 0: 1 save,
+// 2 do not save (or nothing to save), 3 cancel.
+int16_t FNSaveB4Closing(int16_t changed, std::string_view name);
+
+}  // namespace File2
+
+namespace File4 {
+
+// The readers and writers of the other document kinds, which their own
+// subsystems connect; an unconnected one reads or writes nothing.
+struct DocumentRoads {
+    // Name and folder -> -1 when read.
+    std::function<int16_t(const std::string&, const std::string&)> readVer2Show;
+    std::function<int16_t(const std::string&, const std::string&)> readLayouts;
+    std::function<int16_t(const std::string&, const std::string&)> readSettings;
+    // Delimited text in FileImage: opens the import window, or imports it
+    // straight away while an automated action replays (direct true).
+    std::function<void(bool direct)> importText;
+    // Name and folder -> -1 when written.
+    std::function<int16_t(const std::string&, const std::string&)> saveTabText;
+    std::function<int16_t(const std::string&, const std::string&)> saveCommaText;
+    // Records the export just done as an automated action (5 tab, 4 comma).
+    std::function<int16_t(int16_t)> saveAutoAction;
+};
+DocumentRoads& Roads();
+
+// May the show be closed? Asks to save a changed show (saving it on Yes)
+// and lifts the program's read-only lock; false on Cancel or a failed save.
+int16_t FNCloseShowFile();
+// Closes the show, then opens OpenFileFolder + OpenFileName by its kind:
+// -1 when a show, layout, preferences or settings file was read. A file that
+// cannot be read leaves the current show as it was.
+int16_t FNOpenFile();
+// Writes the current document (a show, or the delimited text of an export)
+// to SaveFileFolder + SaveFileName, asking for a name when there is none.
+int16_t FNSaveFile();
+// Reminds that layouts, preferences and settings belong in the program's folder.
+void SettingsFolderReminder();
+
+// File > Open..., Save, Save As..., New: the menu commands' roads. The save
+// commands always write the show.
+void OpenCommand();
+int16_t SaveCommand();
+int16_t SaveAsCommand();
+void NewCommand();
+
+}  // namespace File4
+
+namespace File5 {
+
+// Opens a file chosen in the menu (full path) and sets the show up for it.
+void OpenMenuItem(std::string_view path);
+
+}  // namespace File5
+
+namespace Dialogs {
+
+// "Would you like to automate the file action you just did?": -1 on Yes.
+int16_t FNWantToAutomate();
+
+}  // namespace Dialogs

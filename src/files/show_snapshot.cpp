@@ -1,0 +1,140 @@
+// files/show_snapshot.cpp: the tables a show reader replaces, kept whole.
+#include "files/show_snapshot.h"
+
+#include "state/counting_state.h"
+#include "state/dimmer_tables.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/phrase_tables.h"
+#include "state/prefs_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+
+namespace File {
+namespace {
+
+// Calls visit(live, kept) for every table, in one list for taking and restoring.
+template <class Kept, class Visit>
+void EachTable(Kept& k, Visit&& visit) {
+    visit(gTN, k.tn);
+    visit(ItemTable, k.itemTable);
+    visit(Interpretations, k.interpretations);
+    visit(ItemIds, k.itemIds);
+    visit(ExternalIds, k.externalIds);
+    visit(ItemIdCounter, k.itemIdCounter);
+    visit(CategoryNames, k.categoryNames);
+    visit(gNCStr, k.words[0]);
+    visit(gGBOStr, k.words[1]);
+    visit(gACStr, k.words[2]);
+    visit(gCSStr, k.words[3]);
+    visit(gACSStr, k.words[4]);
+    visit(gFootnoteStr, k.words[5]);
+    visit(MarkSymbols, k.markSymbols);
+    visit(ShowInfo, k.showInfo);
+    visit(NoteTexts, k.noteTexts);
+    visit(FootnoteBreakdown, k.footnoteBreakdown);
+    visit(ShowNote, k.showNote);
+    visit(LastLayoutUsed, k.lastLayoutUsed);
+    visit(SystemBreakdown, k.systemBreakdown);
+    visit(FKeyTexts, k.fKeyTexts);
+    visit(FocusChartSetup, k.focusChartSetup);
+    visit(CategoryPhrases, k.categoryPhrases);
+    visit(CategoryOrderPointers, k.orderPointers);
+    visit(CategoryReversePointers, k.reversePointers);
+    visit(gEX, k.ex);
+    visit(gHX, k.hx);
+    visit(ListNeedsSort, k.listNeedsSort);
+    visit(KeepAlphabetized, k.keepAlphabetized);
+    visit(TypeDetails, k.typeDetails);
+    visit(PositionNotes, k.positionNotes);
+    visit(CircuitNotes, k.circuitNotes);
+    visit(PositionLockFlags, k.positionLockFlags);
+    visit(FrameSizes, k.frameSizes);
+    visit(DimmerRanges, k.dimmerRanges);
+    visit(DimmerRangeLabels, k.dimmerRangeLabels);
+    visit(DimmerDetails, k.dimmerDetails);
+    visit(SystemSettings, k.systemSettings);
+    visit(SystemNotes, k.systemNotes);
+    visit(gHD, k.hd);
+    visit(DmxUniverses, k.dmxUniverses);
+    visit(DmxUniverseLabels, k.dmxUniverseLabels);
+    visit(RangeKindsV2, k.rangeKindsV2);
+    visit(CurrentDimRange, k.currentDimRange);
+    visit(HighNums, k.highNums);
+    visit(LowNums, k.lowNums);
+    visit(HeaderOverrideAttrs, k.headerOverrideAttrs);
+    visit(HeaderOverrideFonts, k.headerOverrideFonts);
+    visit(RowList, k.rowList);
+    visit(gNF, k.nf);
+    visit(gSel, k.sel);
+    visit(ShowChanged, k.showChanged);
+    visit(DatedText, k.datedText);
+    visit(TimeText, k.timeText);
+}
+
+}  // namespace
+
+struct ShowSnapshot::Tables {
+    decltype(gTN) tn;
+    decltype(ItemTable) itemTable;
+    decltype(Interpretations) interpretations;
+    decltype(ItemIds) itemIds;
+    decltype(ExternalIds) externalIds;
+    decltype(ItemIdCounter) itemIdCounter;
+    decltype(CategoryNames) categoryNames;
+    std::string words[6];
+    std::string markSymbols;
+    decltype(ShowInfo) showInfo;
+    decltype(NoteTexts) noteTexts;
+    decltype(FootnoteBreakdown) footnoteBreakdown;
+    std::string showNote;
+    std::string lastLayoutUsed;
+    decltype(SystemBreakdown) systemBreakdown;
+    decltype(FKeyTexts) fKeyTexts;
+    decltype(FocusChartSetup) focusChartSetup;
+    decltype(CategoryPhrases) categoryPhrases;
+    decltype(CategoryOrderPointers) orderPointers;
+    decltype(CategoryReversePointers) reversePointers;
+    decltype(gEX) ex;
+    decltype(gHX) hx;
+    decltype(ListNeedsSort) listNeedsSort;
+    decltype(KeepAlphabetized) keepAlphabetized;
+    decltype(TypeDetails) typeDetails;
+    decltype(PositionNotes) positionNotes;
+    decltype(CircuitNotes) circuitNotes;
+    decltype(PositionLockFlags) positionLockFlags;
+    decltype(FrameSizes) frameSizes;
+    decltype(DimmerRanges) dimmerRanges;
+    decltype(DimmerRangeLabels) dimmerRangeLabels;
+    decltype(DimmerDetails) dimmerDetails;
+    decltype(SystemSettings) systemSettings;
+    decltype(SystemNotes) systemNotes;
+    decltype(gHD) hd;
+    decltype(DmxUniverses) dmxUniverses;
+    decltype(DmxUniverseLabels) dmxUniverseLabels;
+    decltype(RangeKindsV2) rangeKindsV2;
+    decltype(CurrentDimRange) currentDimRange;
+    decltype(HighNums) highNums;
+    decltype(LowNums) lowNums;
+    decltype(HeaderOverrideAttrs) headerOverrideAttrs;
+    decltype(HeaderOverrideFonts) headerOverrideFonts;
+    decltype(RowList) rowList;
+    decltype(gNF) nf;
+    decltype(gSel) sel;
+    decltype(ShowChanged) showChanged;
+    decltype(DatedText) datedText;
+    decltype(TimeText) timeText;
+};
+
+ShowSnapshot::ShowSnapshot() : kept_(std::make_unique<Tables>()) {
+    EachTable(*kept_, [](auto& live, auto& kept) { kept = live; });
+}
+
+ShowSnapshot::~ShowSnapshot() = default;
+
+void ShowSnapshot::Restore() {
+    EachTable(*kept_, [](auto& live, auto& kept) { live = std::move(kept); });
+}
+
+}  // namespace File
