@@ -184,6 +184,17 @@ TEST_F(PrefsFile, MissingFileGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(DocDirty(DocPrefs), 0);
 }
 
+TEST_F(PrefsFile, RefusedWriteKeepsTheOldFile) {
+    const std::string old = Write();
+    pf::SetReadOnly(Path(), true);
+    gNCStr = "None";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Preferences::FNSavePrefs(Preferences::PrefsFileName, Folder()), 0);
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    pf::SetReadOnly(Path(), false);
+    EXPECT_EQ(pf::ReadAll(Path()), old);
+}
+
 TEST_F(PrefsFile, ShortFileStopsAtTheSecondErrorAndKeepsWhatWasRead) {
     auto lines = Lines(Write());
     lines.resize(60);
