@@ -44,6 +44,9 @@ constexpr bool IsPaperworkEntry(int entry) {
            (entry >= 15 && entry <= 26) || (entry >= 28 && entry <= 32);
 }
 
+// The Paperwork menu entry of a paperwork kind; -1 for none.
+int PaperworkMenuEntry(int kind) { return kind >= 0 && kind <= 23 ? PaperworkEntries[kind] : -1; }
+
 std::string Name(int category) { return PlainCaption(TrimAll(CategoryNames(category, LongName))); }
 
 // Every caption in the order the entries are renewed.
@@ -79,7 +82,7 @@ std::vector<MenuCaption> CategoryMenuCaptions() {
 
 // The check mark on the entry of the current paperwork kind alone.
 void CheckPaperworkEntry(pf::Form& form) {
-    const int16_t checked = PaperworkMenuEntry(gPwork);
+    const int checked = PaperworkMenuEntry(gPwork);
     for (int entry = 0; entry <= 32; ++entry) {
         if (!IsPaperworkEntry(entry)) continue;
         if (pf::Menu* item = pf::FindMenu(form, "PaperworkItem", entry)) item->SetChecked(entry == checked);
@@ -96,11 +99,6 @@ std::string PlainCaption(std::string_view text) {
         out += c;
     }
     return out;
-}
-
-int16_t PaperworkMenuEntry(int16_t kind) {
-    if (kind < 0 || kind > 23) return -1;
-    return PaperworkEntries[kind];
 }
 
 void SetCategoryCaptions(pf::Form& form) {

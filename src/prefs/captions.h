@@ -1,7 +1,6 @@
 // prefs/captions.h: the menu entries that show category names or paperwork
 // titles, renewed whenever the names may have changed.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@ namespace QW2 {
 // The text with every "&" doubled, so that a caption shows a name as typed
 // and never takes an access key from it.
 std::string PlainCaption(std::string_view text);
-// The entry of the page-layout Paperwork menu that stands for a paperwork kind.
-int16_t PaperworkMenuEntry(int16_t kind);
 // Renews the category-named menu captions, the Paperwork menu's titles and its
 // check mark on every loaded window that has those menus.
 void SetPops();
