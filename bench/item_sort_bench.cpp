@@ -2,27 +2,17 @@
 // worksheet and every printout do.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <random>
 
 #include "model/item_sort.h"
-#include "platform/application.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "window_system.h"
 
 namespace {
-
-// The busy pointer needs the window system.
-void StartWindowSystem() {
-    static int argc = 1;
-    static char name[] = "qwbench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    pf::InitApplication(argc, argv);
-}
 
 // 5000 items on 40 positions in a non-alphabetical display order, with unit
 // numbers, channels, dimmers (some non-dims) and colors; many equal keys.

@@ -6,6 +6,8 @@
 #include "files/show_file_reader.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,19 @@ constexpr Format Formats[] = {
     {FirstLine, true, false, true, true, true, true},
 };
 
+// The number lines the writer makes (" 12 ", "-3 "), read without the full
+// number rules; anything else goes through them.
+bool PlainWholeNumber(std::string_view line, int64_t& value) {
+    std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string_view::npos) return false;
+    std::size_t end = line.find_last_not_of(' ') + 1;
+    const char* first = line.data() + at;
+    const char* last = line.data() + end;
+    if (last - first > 12) return false;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    return error == std::errc() && stop == last && *first != '+';
+}
+
 class Ver3Reader {
 public:
     explicit Ver3Reader(pf::LineReader& in) : in_(in) {}
@@ -88,8 +103,18 @@ public:
     void Header(const char* expected) {
         if (Line() != expected) throw StructureError{};
     }
-    int16_t Number() { return pf::CInt(pf::Val(Line())); }
-    int32_t Long() { return pf::CLng(pf::Val(Line())); }
+    int16_t Number() {
+        const std::string line = Line();
+        int64_t value = 0;
+        if (PlainWholeNumber(line, value) && value >= INT16_MIN && value <= INT16_MAX) return int16_t(value);
+        return pf::CInt(pf::Val(line));
+    }
+    int32_t Long() {
+        const std::string line = Line();
+        int64_t value = 0;
+        if (PlainWholeNumber(line, value) && value >= INT32_MIN && value <= INT32_MAX) return int32_t(value);
+        return pf::CLng(pf::Val(line));
+    }
     void Count(int expected) {
         if (Number() != expected) throw StructureError{};
     }

@@ -272,10 +272,12 @@ TEST_F(ErrorWindowTest, TerminateLogsReleasesTheLockTriesTheRescueAndEnds) {
     EXPECT_EQ(SaveInProgress, 0);
     EXPECT_EQ(pf::clipboard::GetText() + "\r\n", Log());
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    // The show writer is not built yet, so the rescue reports its failure.
+    // The rescue goes through the show writer, beside the show.
+    const std::string rescued = pf::ProgramFolder() + "Rescued Untitled.qw3";
     EXPECT_EQ(pf::script::Messages()[0].prompt,
-              "Qwendolrake is now terminating - \r\n\r\nYour current show file was NOT able to be "
-              "saved\r\n\r\nSorry!\r\n");
+              "Qwendolrake is now terminating - \r\n\r\nYour current show file has been saved as\r\n" + rescued +
+                  "\r\n\r\nIt might be damaged, so please check it!\r\n");
+    EXPECT_EQ(pf::ReadAll(rescued).substr(0, 20), "QWFORMAT V3 2/8/99\r\n");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly + pf::vbCritical);
 }
 
