@@ -1,0 +1,49 @@
+// layouts/builtin/system_color.cpp: the factory page blocks of the System Hookup and the Color
+// Schedule (kinds 7 and 8).
+#include "layouts/builtin/system_color.h"
+
+#include "layouts/builtin/cell_stores.h"
+
+namespace Defaults7 {
+
+namespace {
+
+// Kind 7, the System Hookup: slot by slot, attributes 0 to 20.
+constexpr Builtin::Plane kSystemHookup = {{
+    {   -1,    0,   21,   18,   18,   14,    4,    0,    0,    0,    6,    0,    0,   36,   56,  122,    0,    0,    0,    0,    0},  // 0 Show title
+    {   -1,    0,   21,   18,   18,   14,    4,    0,    1,    0,   18,    0,    0,  250,   56,  286,   -1,    0,    0,    0,    0},  // 1 Paperwork title
+    {   -1,    0,   21,   12,   14,   10,    3,    1,   -1,    0,    8,    0,    0,   36,   56,   82,    0,    0,    0,    0,    0},  // 2 Page#
+    {   -1,    0,   21,   12,   14,   10,    3,    1,   -1,    0,    8,    0,   15,  468,   30,  506,    0,    0,    0,    0,    0},  // 3 Date
+    {    0,    0,   21,   12,   14,   10,    3,    1,   -1,    0,    8,    0,   46,   36,   56,  136,    0,    0,    0,    0,    0},  // 4 Time
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 5 Long header A
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 6 Long header B
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 7 Long header C
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 8 Long header D
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 9 Long header E
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 10 Long header F
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,   56,  136,    0,    0,    0,    0,    0},  // 11 Header graphic
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,    8,    8,    0,    0,    0,    0,    0},  // 12 Spare
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,   56,  136,    0,    0,    0,    0,    0},  // 13 Body graphic
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,    8,    8,    0,    0,    0,    0,    0},  // 14 Spare
+    {    0,    0,   21,   10,   11,    9,    2,    0,    0,    0,    0,    3,    0,  540,  840, 2040,    0,    0,    0,    0,    0},  // 15 Fixed text
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,  120,  120,    0,    0,    0,    0,    0},  // 16 Fixed-text size tag
+    {   -1,    0,   21,   10,   11,    9,    2,    0,    0,    0,    0,    1,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 17 Stacked lines
+    {   -1,    0,   21,   10,   11,    9,    2,    0,    0,    0,    0,    1,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 18 Ganging note
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    0,    5,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 19 Column headers
+    {   -1,    0,   21,   14,   15,   11,    3,    1,    1,    1,    0,    1,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 20 Major column
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    0,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 21 Body rows
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 22 Footnotes, left footer
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 23 Right footer
+}};
+
+}  // namespace
+
+// The Color Schedule's major column is not boxed; every other cell is the System Hookup's.
+void MoreDefaults8() {
+    ErrorTrap trap("MoreDefaults8", "Defaults7");
+    int16_t line = Builtin::FirstStoreLine;
+    Builtin::StorePlane(trap, line, 7, kSystemHookup);
+    Builtin::StorePlane(trap, line, 8, kSystemHookup, {{20, 11, 0}});
+}
+
+}  // namespace Defaults7

@@ -1,0 +1,50 @@
+// layouts/builtin/text3_text4.cpp: the factory page blocks of the Text 3 and Text 4 Schedules
+// (kinds 16 and 17).
+#include "layouts/builtin/text3_text4.h"
+
+#include "layouts/builtin/cell_stores.h"
+
+namespace Defaults6 {
+
+namespace {
+
+// Kind 16, the Text 3 Schedule: slot by slot, attributes 0 to 20.
+constexpr Builtin::Plane kText3Text4 = {{
+    {   -1,    0,   21,   18,   18,   14,    4,    0,    0,    0,    6,    0,    0,   36,   56,  122,    0,    0,    0,    0,    0},  // 0 Show title
+    {   -1,    0,   21,   18,   18,   14,    4,    0,    1,    0,   18,    0,    0,  250,   56,  286,   -1,    0,    0,    0,    0},  // 1 Paperwork title
+    {   -1,    0,   21,   12,   14,   10,    3,    1,   -1,    0,    8,    0,    0,   36,   56,   82,    0,    0,    0,    0,    0},  // 2 Page#
+    {   -1,    0,   21,   12,   14,   10,    3,    1,   -1,    0,    8,    0,   15,  468,   30,  506,    0,    0,    0,    0,    0},  // 3 Date
+    {    0,    0,   21,   12,   14,   10,    3,    1,   -1,    0,    8,    0,   46,   36,   56,  136,    0,    0,    0,    0,    0},  // 4 Time
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 5 Long header A
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 6 Long header B
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 7 Long header C
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 8 Long header D
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 9 Long header E
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 10 Long header F
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,   56,  136,    0,    0,    0,    0,    0},  // 11 Header graphic
+    {    0,    0,   21,    0,   13,   10,    3,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0},  // 12 Spare
+    {    0,    0,   21,   18,   18,   14,    4,    0,    0,    0,    0,    0,    0,    0,   56,  136,    0,    0,    0,    0,    0},  // 13 Body graphic
+    {    0,    0,   21,    0,   13,   10,    3,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0},  // 14 Spare
+    {    0,    0,   21,    0,   13,   10,    3,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0},  // 15 Fixed text
+    {    0,    0,   21,    0,   13,   10,    3,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0},  // 16 Fixed-text size tag
+    {    0,    0,   21,    0,   13,   10,    3,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0},  // 17 Stacked lines
+    {    0,    0,   21,    0,   13,   10,    3,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0},  // 18 Ganging note
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    0,    5,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 19 Column headers
+    {   -1,    0,   21,   14,   15,   11,    3,    1,    1,    1,    0,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 20 Major column
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    0,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 21 Body rows
+    {   -1,    0,   21,   10,   12,    9,    2,    1,    0,    0,    4,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 22 Footnotes, left footer
+    {   -1,    0,   21,   10,   12,    9,    2,    1,   -1,    0,    8,    0,    0,   36,   56,  136,    0,    0,    0,    0,    0},  // 23 Right footer
+}};
+
+}  // namespace
+
+// Both kinds have the same blocks. The size 0 of slots 12 and 14 to 18 is
+// kept: measuring turns it into 12 and marks the layouts changed.
+void MoreDefaults12() {
+    ErrorTrap trap("MoreDefaults12", "Defaults6");
+    int16_t line = Builtin::FirstStoreLine;
+    Builtin::StorePlane(trap, line, 16, kText3Text4);
+    Builtin::StorePlane(trap, line, 17, kText3Text4);
+}
+
+}  // namespace Defaults6
