@@ -194,7 +194,8 @@ TEST_F(ErrorWindowTest, TheTrappedProcedureGoesOnAfterContinue) {
 
 TEST_F(ErrorWindowTest, TheQwModuleIsReportedInCapitals) {
     Answer("", "cmdContinue");
-    qw::Unused(PhraseListCount, 0);  // no such list: a subscript error inside the module
+    Answer("", "cmdContinue");
+    qw::Unused(PhraseListCount, 0);  // no such list: subscript errors inside the module
     EXPECT_EQ(LastError.module, "QW");
     EXPECT_NE(Log().find("Module: \tQW\r\n"), std::string::npos);
 }
