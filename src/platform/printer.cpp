@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <deque>
 
 #include "platform/files.h"
@@ -63,24 +64,49 @@ struct Geometry {
     int physW = 0, physH = 0, offX = 0, offY = 0, printW = 0, printH = 0;
 };
 
+struct ScriptState {
+    std::vector<script::PrintedDocument> documents;
+    std::string pdfPath;
+    int dpi = 600;
+    std::deque<script::PrintDialogAnswer> answers;
+    std::vector<script::ShownPrintDialog> shown;
+    int sheetW = -1, sheetH = -1;  // -1: the paper size's own
+    bool bordersSet = false;
+    int borderL = 0, borderT = 0, borderR = 0, borderB = 0;
+    std::vector<std::string> names{"Qwendolrake Test Printer"};
+    std::string current = "Qwendolrake Test Printer";
+};
+ScriptState& S() {
+    static ScriptState state;
+    return state;
+}
+
 // The scripted printer's unprintable edges: a sixth of an inch at the sides,
-// a fifth at top and bottom, as a laser printer has.
+// a fifth at top and bottom, as a laser printer has, unless the script sets
+// its sheet or borders.
 Geometry TestGeometry(const Settings& s, int dpi) {
     Geometry g;
     g.dpiX = g.dpiY = dpi;
     const Paper* paper = FindPaper(s.paper);
     const QSize size = QPageSize(paper ? paper->id : QPageSize::Letter).sizePixels(dpi);
-    int sideX = dpi / 6, sideY = dpi / 5;
-    g.physW = size.width();
-    g.physH = size.height();
+    g.physW = S().sheetW >= 0 ? S().sheetW : size.width();
+    g.physH = S().sheetH >= 0 ? S().sheetH : size.height();
+    int left = dpi / 6, top = dpi / 5, right = left, bottom = top;
+    if (S().bordersSet) {
+        left = S().borderL;
+        top = S().borderT;
+        right = S().borderR;
+        bottom = S().borderB;
+    }
     if (s.orientation == vbPRORLandscape) {
         std::swap(g.physW, g.physH);
-        std::swap(sideX, sideY);
+        std::swap(left, top);
+        std::swap(right, bottom);
     }
-    g.offX = sideX;
-    g.offY = sideY;
-    g.printW = g.physW - 2 * sideX;
-    g.printH = g.physH - 2 * sideY;
+    g.offX = left;
+    g.offY = top;
+    g.printW = std::max(0, g.physW - left - right);
+    g.printH = std::max(0, g.physH - top - bottom);
     return g;
 }
 
@@ -135,18 +161,6 @@ Settings ReadSettings(const QPrinter& printer) {
     s.copies = std::max(1, printer.copyCount());
     s.duplex = DuplexNumber(printer.duplex());
     return s;
-}
-
-struct ScriptState {
-    std::vector<script::PrintedDocument> documents;
-    std::string pdfPath;
-    int dpi = 600;
-    std::deque<script::PrintDialogAnswer> answers;
-    std::vector<script::ShownPrintDialog> shown;
-};
-ScriptState& S() {
-    static ScriptState state;
-    return state;
 }
 
 }  // namespace
@@ -205,7 +219,7 @@ public:
     }
 
     std::string Name() const {
-        if (!system_) return "Qwendolrake Test Printer";
+        if (!system_) return S().current;
         if (system_->outputFormat() == QPrinter::PdfFormat) return "PDF";
         return FromUnicode(system_->printerName());
     }
@@ -254,6 +268,21 @@ public:
     bool Scripted() const { return scripted_; }
     QPrinter* System() const { return system_.get(); }
     void ReadBack() { settings_ = ReadSettings(*system_); }
+
+    // Another installed printer, with its own settings; "PDF" is the file printer.
+    void SelectSystem(const std::string& name) {
+        if (open_) Raise(ErrPrinter, "Printer error");  // not in the middle of a document
+        if (name == "PDF") {
+            if (system_->outputFormat() != QPrinter::PdfFormat) Raise(ErrPrinter, "Printer error");
+            return;
+        }
+        const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(name));
+        if (info.isNull()) Raise(ErrPrinter, "Printer error");
+        system_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        system_->setFullPage(false);
+        settings_ = ReadSettings(*system_);
+        ApplySettings(*system_, settings_);
+    }
 
 protected:
     QPainter* Begin() override {
@@ -367,9 +396,11 @@ void CheckRange(int value, int low, int high) {
     if (value < low || value > high) Raise(ErrInvalidProperty, "Invalid property value");
 }
 
-bool ScriptedDialog(Printer& printer, bool setup) {
+// The choice starts from the printer's settings; the answer's non-zero
+// fields replace them.
+bool ScriptedDialog(Printer& printer, bool setup, PrintDialogChoice& choice, const DialogOwnerWindow& owner) {
     script::ShownPrintDialog shown{setup, printer.Orientation(), printer.Copies(), printer.Duplex(), false,
-                                   DialogOwner().name};
+                                   owner.name};
     if (S().answers.empty()) {
         S().shown.push_back(shown);
         script::Unscripted(setup ? "Print Setup dialog" : "Print dialog");
@@ -380,9 +411,12 @@ bool ScriptedDialog(Printer& printer, bool setup) {
     shown.accepted = answer.accept;
     S().shown.push_back(shown);
     if (!answer.accept) return false;
-    if (answer.orientation) printer.SetOrientation(answer.orientation);
-    if (answer.copies) printer.SetCopies(answer.copies);
-    if (answer.duplex) printer.SetDuplex(answer.duplex);
+    choice = {printer.DeviceName(), printer.Orientation(), printer.PaperSize(), printer.Copies(), printer.Duplex()};
+    if (!answer.printer.empty()) choice.deviceName = answer.printer;
+    if (answer.orientation) choice.orientation = answer.orientation;
+    if (answer.paperSize) choice.paperSize = answer.paperSize;
+    if (answer.copies) choice.copies = answer.copies;
+    if (answer.duplex) choice.duplex = answer.duplex;
     return true;
 }
 
@@ -470,31 +504,79 @@ Printer& ThePrinter() {
 
 namespace {
 
-bool SystemDialog(bool setup) {
+// The dialog works on a copy of the printer, so that nothing changes until
+// the caller applies the choice.
+bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow& owner) {
     QPrinter* system = Dev().System();
     if (!system) return false;
-    const DialogOwnerWindow owner = DialogOwner();
-    QPrintDialog dialog(system, owner.widget);
+    QPrinter probe(QPrinter::HighResolution);
+    if (system->outputFormat() == QPrinter::PdfFormat) {
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        probe.setOutputFileName(system->outputFileName());
+    } else {
+        probe.setPrinterName(system->printerName());
+    }
+    ApplySettings(probe, Dev().Get());
+    QPrintDialog dialog(&probe, owner.widget);
     KeepAboveOwner(dialog, owner);
     if (setup) {
         dialog.setWindowTitle(QStringLiteral("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted) Dev().ReadBack();
-    return accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const Settings chosen = ReadSettings(probe);
+    choice = {probe.outputFormat() == QPrinter::PdfFormat ? std::string("PDF") : FromUnicode(probe.printerName()),
+              chosen.orientation, chosen.paper == vbPRPSUser ? 0 : chosen.paper, chosen.copies, chosen.duplex};
+    return true;
+}
+
+// The platform's own use of the dialogs: the whole choice is applied.
+bool ShowAndApply(bool setup) {
+    PrintDialogChoice choice;
+    if (!AskPrintDialog(setup, choice)) return false;
+    Printer& printer = ThePrinter();
+    if (choice.deviceName != printer.DeviceName()) SelectPrinter(choice.deviceName);
+    printer.SetOrientation(choice.orientation);
+    printer.SetCopies(choice.copies);
+    printer.SetDuplex(choice.duplex);
+    if (FindPaper(choice.paperSize)) printer.SetPaperSize(choice.paperSize);
+    return true;
 }
 
 }  // namespace
 
-bool ShowPrintDialog() {
+bool AskPrintDialog(bool setup, PrintDialogChoice& choice, const Form* owner) {
     Printer& printer = ThePrinter();
-    return script::Active() ? ScriptedDialog(printer, false) : SystemDialog(false);
+    DialogOwnerWindow above = DialogOwner();
+    if (owner && FormEvents::Of(*owner).loaded && owner->Visible()) {
+        const FormImpl& f = FormEvents::Of(*owner);
+        above = {f.window, f.name, f.alwaysOnTop};
+    }
+    return script::Active() ? ScriptedDialog(printer, setup, choice, above) : SystemDialog(setup, choice, above);
 }
 
-bool ShowPrintSetupDialog() {
-    Printer& printer = ThePrinter();
-    return script::Active() ? ScriptedDialog(printer, true) : SystemDialog(true);
+bool ShowPrintDialog() { return ShowAndApply(false); }
+bool ShowPrintSetupDialog() { return ShowAndApply(true); }
+
+std::vector<std::string> PrinterNames() {
+    ThePrinter();
+    if (Dev().Scripted()) return S().names;
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromUnicode(name));
+    if (Dev().System() && Dev().System()->outputFormat() == QPrinter::PdfFormat) names.push_back("PDF");
+    return names;
+}
+
+void SelectPrinter(std::string_view name) {
+    ThePrinter();
+    const std::string wanted(name);
+    if (Dev().Scripted()) {
+        if (std::find(S().names.begin(), S().names.end(), wanted) == S().names.end())
+            Raise(ErrPrinter, "Printer error");
+        S().current = wanted;
+        return;
+    }
+    Dev().SelectSystem(wanted);
 }
 
 }  // namespace pf
@@ -508,6 +590,21 @@ const std::vector<PrintedDocument>& PrintedDocuments() {
 
 void PrintToPdf(const std::string& path) { S().pdfPath = path; }
 void SetPrinterResolution(int dotsPerInch) { S().dpi = dotsPerInch; }
+void SetPrinterSheet(int widthPixels, int heightPixels) {
+    S().sheetW = widthPixels;
+    S().sheetH = heightPixels;
+}
+void SetPrinterBorders(int left, int top, int right, int bottom) {
+    S().bordersSet = true;
+    S().borderL = left;
+    S().borderT = top;
+    S().borderR = right;
+    S().borderB = bottom;
+}
+void SetInstalledPrinters(const std::vector<std::string>& names) {
+    S().names = names;
+    S().current = names.empty() ? std::string() : names.front();
+}
 void QueuePrintDialogAnswer(const PrintDialogAnswer& answer) { S().answers.push_back(answer); }
 const std::vector<ShownPrintDialog>& PrintDialogs() { return S().shown; }
 

@@ -3,10 +3,14 @@
 // It is a Surface in twips whose origin is the top-left of the printable area.
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Surface.h"
 
 namespace pf {
+
+class Form;
 
 enum PrinterOrientation : int { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 // The paper sizes of the original numbering; 256 is a size of the printer's own.
@@ -74,5 +78,25 @@ Printer& ThePrinter();
 // are then the printer's. Cancel leaves the printer as it was.
 bool ShowPrintDialog();
 bool ShowPrintSetupDialog();
+
+// What the user chose in a print dialog, not yet applied to the printer.
+struct PrintDialogChoice {
+    std::string deviceName;
+    int orientation = vbPRORPortrait;
+    int paperSize = 0;  // 0: none the printer numbers
+    int copies = 1;
+    int duplex = vbPRDPSimplex;
+};
+// The print (setup false) or print-setup dialog opened on the printer's
+// settings above the owner (null or not shown: the active window); true with
+// the choice when the user accepted. The printer itself is left as it was,
+// for the caller to apply what it takes of the choice.
+bool AskPrintDialog(bool setup, PrintDialogChoice& choice, const Form* owner = nullptr);
+
+// The installed printers' device names, in the system's order.
+std::vector<std::string> PrinterNames();
+// Makes the installed printer of that exact name the program's printer, with
+// its own settings; error 482 when there is none of that name.
+void SelectPrinter(std::string_view name);
 
 }  // namespace pf

@@ -22,6 +22,15 @@ const std::vector<PrintedDocument>& PrintedDocuments();
 void PrintToPdf(const std::string& path);
 // The test printer's resolution (600 unless set).
 void SetPrinterResolution(int dotsPerInch);
+// The sheet the test printer reports, in device pixels as held upright, in
+// place of its paper size's own (0 x 0: a printer that reports no paper).
+void SetPrinterSheet(int widthPixels, int heightPixels);
+// The test printer's unprintable borders in device pixels as held upright
+// (unset: a sixth of an inch at the sides, a fifth at top and bottom).
+void SetPrinterBorders(int left, int top, int right, int bottom);
+// The installed printers' names; the first is the current one (unset: one,
+// "Qwendolrake Test Printer").
+void SetInstalledPrinters(const std::vector<std::string>& names);
 
 // An answer to the print or print-setup dialog; 0 keeps a setting as it was.
 struct PrintDialogAnswer {
@@ -29,6 +38,8 @@ struct PrintDialogAnswer {
     int orientation = 0;
     int copies = 0;
     int duplex = 0;
+    int paperSize = 0;
+    std::string printer{};  // the device chosen; "" keeps the current one
 };
 void QueuePrintDialogAnswer(const PrintDialogAnswer& answer);
 

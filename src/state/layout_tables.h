@@ -51,6 +51,15 @@ enum ColumnItem : int {
     ItemThinLine = 41, ItemThickLine = 42, ItemExtraSpace = 43, ItemEndMarker = 100
 };
 
+// Box styles of a block (attribute 11), in the order of the box menu.
+enum BoxStyle : int {
+    BoxNone = 0, BoxPlain = 1, BoxThick = 2, BoxShadow = 3, BoxFrame = 4, BoxTopBottomThin = 5,
+    BoxTopBottomThick = 6, BoxTopBottomDouble = 7, BoxBottomThin = 8, BoxBottomDouble = 9
+};
+constexpr int LastBoxStyle = 9;
+// Margin hugging bits of a block (attribute 10): left, right and center exclude each other.
+enum HugBit : int { HugTop = 2, HugLeft = 4, HugRight = 8, HugCenter = 16 };
+
 // Margins in hundredths of an inch.
 enum MarginSide : int { MarginTop = 0, MarginLeft = 1, MarginBottom = 2, MarginRight = 3 };
 

@@ -2,11 +2,31 @@
 // its page geometry and the job's running flags.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/checked_array.h"
 
-// Per paperwork kind 0..23, the state of its print steps (columns 0..40).
+// Per paperwork kind 0..23, the state of its print steps (columns 0..40);
+// row 23 also serves the report jobs.
 extern pf::Arr2<int16_t, 0, 23, 0, 40> PrintSteps;
+// Its columns: the number of steps of the kind and the step in hand (0 before the kind starts).
+constexpr int PrintStepCount = 0;
+constexpr int PrintStepCurrent = 1;
+// The next and the last row of RowList list 1 to print.
+constexpr int PrintStepNextRow = 2;
+constexpr int PrintStepLastRow = 5;
+// -1 once the step in hand has done its work; 0 repeats it.
+constexpr int PrintStepDone = 4;
+// -1 when the next page is the first of a run of the kind.
+constexpr int PrintStepFirstPage = 6;
+// The page number of the kind's next page.
+constexpr int PrintStepPageNumber = 7;
+// Row 0 only: -1 while a started printer page holds output and must be ejected first.
+constexpr int PrintStepPageStarted = 8;
+// Kind 3: -1 when the Dimmer Hookup prints range by range.
+constexpr int PrintStepByRange = 9;
+// Kind 1 the mark being listed (-1 after the last), kind 3 the dimmer range, kind 19 the pair.
+constexpr int PrintStepPass = 10;
 // Column of the flag "printed once per control system" (-1) and of the system being printed.
 constexpr int PrintStepSplitFlag = 30;
 constexpr int PrintStepSystem = 31;
@@ -20,9 +40,24 @@ extern int16_t gPaperT, gPaperL, gPaperB, gPaperR;
 extern int16_t gMarginT, gMarginL, gMarginB, gMarginR;
 // The printer's printable page in twips, taken again after a layout file is read.
 extern int16_t PrintableHeight, PrintableWidth;
+// The printer's unprintable top and left borders, twips.
+extern int16_t PrinterOffsetX, PrinterOffsetY;
 // Not 0 while a print job runs.
 extern int16_t gSomethingToPrint;
 // -1 while pages are being sent to the printer.
 extern int16_t gPrintItOut;
+
+// -1 while comparison paperwork prints.
+extern int16_t ComparePaperwork;
+// -1 unless the user asked for no page indexes; an index prints only at -1.
+extern int16_t PageIndexesAllowed;
+// The note printed above the rows of the pass in hand.
+extern std::string PassNote;
+// The title of the kind being printed, or a report's own title.
+extern std::string PworkTitle;
+// The number of the first page of every kind and control-system run, 1 to 999.
+extern int16_t FirstPageNumber;
+// -1 while the print dialog is up: the idle run starts no deferred action.
+extern int16_t SpecialsOnHold;
 
 void ResetPrintState();

@@ -1,0 +1,62 @@
+// layouts/layout_copy.cpp: copying blocks or a whole page design between kinds.
+#include "layouts/layout_copy.h"
+
+#include <algorithm>
+
+#include "core/error_trap.h"
+#include "layouts/column_sequence.h"
+#include "state/layout_tables.h"
+
+namespace Layout {
+
+namespace {
+
+constexpr int Position = 12;
+constexpr int UnitNumber = 3;
+constexpr int LastCopiedOption = 13;
+
+}  // namespace
+
+void CopyLayout(int16_t sourceKind, int16_t targetKind, int16_t firstSlot, int16_t lastSlot) {
+    ErrorTrap trap("CopyLayout", "Layout");
+    trap(1, [&] {
+        for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+            for (int attr = 0; attr <= LastAttr; ++attr) PInfo(targetKind, slot, attr) = PInfo(sourceKind, slot, attr);
+            PFontStr(targetKind, slot) = PFontStr(sourceKind, slot);
+        }
+    });
+}
+
+void CopyWholeLayout(int16_t sourceKind, int16_t targetKind) {
+    ErrorTrap trap("CopyWholeLayout", "Layout");
+    trap(1, [&] {
+        // Slots 12 and 14 to 18 are the target's own.
+        CopyLayout(sourceKind, targetKind, SlotShowTitle, SlotTime);
+        CopyLayout(sourceKind, targetKind, SlotHeaderGraphic, SlotHeaderGraphic);
+        CopyLayout(sourceKind, targetKind, SlotLongHeader1, SlotLongHeader6);
+        CopyLayout(sourceKind, targetKind, SlotColumnHeaders, SlotBodyRows);
+        CopyLayout(sourceKind, targetKind, SlotBodyGraphic, SlotBodyGraphic);
+        CopyLayout(sourceKind, targetKind, SlotFootnotes, SlotRightFooter);
+    });
+    trap(2, [&] {
+        ShortHt(targetKind) = ShortHt(sourceKind);
+        const int count = std::clamp<int>(PrintSeq(sourceKind, 0), 0, LastSeqPos);
+        for (int pos = 0; pos <= count; ++pos) PrintSeq(targetKind, pos) = PrintSeq(sourceKind, pos);
+        for (int opt = 1; opt <= LastCopiedOption; ++opt) PageOpts(targetKind, opt) = PageOpts(sourceKind, opt);
+        for (int side = MarginTop; side <= MarginRight; ++side) Margins(targetKind, side) = Margins(sourceKind, side);
+    });
+    trap(3, [&] {
+        const int count = PrintSeq(targetKind, 0);
+        // A full sequence has no room for Position; the repair deals with it.
+        if (count < 2 || count >= LastSeqPos || !SequenceHolds(targetKind, UnitNumber) ||
+            SequenceHolds(targetKind, Position))
+            return;
+        int lastUnit = count;
+        while (PrintSeq(targetKind, lastUnit) != UnitNumber) --lastUnit;
+        for (int pos = count; pos >= lastUnit; --pos) PrintSeq(targetKind, pos + 1) = PrintSeq(targetKind, pos);
+        PrintSeq(targetKind, lastUnit) = Position;
+        PrintSeq(targetKind, 0) = static_cast<int16_t>(count + 1);
+    });
+}
+
+}  // namespace Layout
