@@ -17,6 +17,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
 
 void ResetShowTables() {
@@ -39,4 +40,5 @@ void ResetShowTables() {
     ResetPhrasesState();
     ResetInterchangeState();
     ResetChecksState();
+    ResetTextReader();
 }
