@@ -4,12 +4,14 @@
 int16_t gCountCat;
 int16_t gCountHow;
 int16_t AskFPIAnswer;
+int16_t HighFootnote;
 pf::Arr2<int16_t, 0, 105, 0, 1> FrameSizes;
 
 void ResetCountingState() {
     gCountCat = 0;
     gCountHow = 0;
     AskFPIAnswer = 0;
+    HighFootnote = 0;
     FrameSizes.Fill(0);
     FrameSizes(ColorSheetSlot, 0) = 2400;
     FrameSizes(ColorSheetSlot, 1) = 2000;

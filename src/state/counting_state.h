@@ -11,11 +11,14 @@ extern int16_t gCountCat;
 extern int16_t gCountHow;
 // The frames question's answer: frames per color circuit, or 0 not to count the type.
 extern int16_t AskFPIAnswer;
+// The highest footnote 1..100 with a text, 0 when none; set when a counting
+// list is assembled.
+extern int16_t HighFootnote;
 
 // Slots 1..104 the frame sizes A..ZZZZ, slot 105 one color sheet; two
 // dimensions each, in hundredths of an inch.
 extern pf::Arr2<int16_t, 0, 105, 0, 1> FrameSizes;
 constexpr int ColorSheetSlot = 105;
 
-// Nothing counted, no frame sizes, the sheet 2400 by 2000.
+// Nothing counted, no footnote seen, no frame sizes, the sheet 2400 by 2000.
 void ResetCountingState();
