@@ -34,6 +34,10 @@ constexpr const char* FactoryFKeys[8][2] = {
 
 void ResetPrefsState() {
     SortOrders.Fill(0);
+    for (int d = 0; d < WorksheetSortOrders; ++d)
+        for (int k = 0; k <= FactorySortKeys[d][0]; ++k) SortOrders(d, k) = FactorySortKeys[d][k];
+    SortOrders(SortDefCompact, 0) = 1;
+    SortOrders(SortDefCompact, 1) = PositionAndUnitKey;
     gSortBy = 0;
     DefaultCircuitAmps = FactoryCircuitAmps;
     DefaultTwoferAmps = FactoryTwoferAmps;

@@ -12,6 +12,18 @@ extern pf::Arr2<int16_t, 0, 32, 0, 21> SortOrders;
 constexpr int SortDefDimmerAssign = 20;
 constexpr int SortDefCompact = 30;
 constexpr int SortDefScratch = 31;
+// The factory key lists of the worksheet's sort orders 0..19: the count of
+// keys, then the categories, most important first (the Sorting window's
+// "Restore Default" puts them back).
+constexpr int WorksheetSortOrders = 20;
+inline constexpr int16_t FactorySortKeys[WorksheetSortOrders][6] = {
+    {3, 12, 3, 13},     {4, 1, 12, 3, 13},  {4, 2, 12, 3, 13},  {4, 11, 12, 3, 13},
+    {3, 13, 12, 3},     {4, 14, 12, 3, 13}, {4, 15, 12, 3, 13}, {5, 16, 5, 12, 3, 13},
+    {4, 5, 12, 3, 13},  {5, 6, 1, 12, 3, 13}, {4, 7, 12, 3, 13}, {4, 8, 12, 3, 13},
+    {4, 9, 12, 3, 13},  {4, 10, 12, 3, 13}, {4, 17, 12, 3, 13}, {4, 18, 12, 3, 13},
+    {4, 19, 12, 3, 13}, {4, 20, 12, 3, 13}, {5, 0, 12, 3, 13, 4}, {3, 12, 1, 13}};
+// Compaction's one key: Position & Unit#.
+constexpr int16_t PositionAndUnitKey = 30;
 
 // A row 0 to 32 of SortOrders; 0 whenever the Sorting window opens.
 extern int16_t gSortBy;

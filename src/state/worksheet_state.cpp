@@ -59,6 +59,18 @@ namespace {
 // Channel, Dimmer; Alternate: views Color, Template, Circuit Name and sorts
 // Purpose, Type, Circuit Name.
 constexpr int16_t FactoryToolbar[12] = {3, 1, 2, 0, 1, 2, 6, 7, 9, 3, 4, 7};
+// Per sort order: the number of screen columns, then their categories from the left.
+constexpr int16_t FactoryWorkColumns[20][12] = {
+    {9, 12, 3, 13, 4, 11, 14, 15, 1, 2},       {9, 1, 12, 3, 13, 4, 11, 14, 15, 2},
+    {11, 2, 16, 5, 12, 3, 13, 4, 11, 14, 15, 1}, {9, 11, 12, 3, 13, 4, 14, 15, 2, 1},
+    {9, 13, 12, 3, 4, 14, 15, 11, 2, 1},       {9, 14, 12, 3, 13, 4, 15, 11, 2, 1},
+    {9, 15, 14, 12, 3, 13, 4, 11, 2, 1},       {11, 16, 5, 12, 3, 13, 4, 11, 14, 15, 1, 2},
+    {10, 5, 12, 3, 13, 4, 11, 14, 15, 1, 2},   {10, 6, 1, 12, 3, 13, 4, 11, 14, 15, 2},
+    {9, 7, 12, 3, 13, 4, 14, 15, 1, 2},        {9, 8, 12, 3, 13, 4, 14, 15, 1, 2},
+    {9, 9, 12, 3, 13, 4, 14, 15, 1, 2},        {9, 10, 12, 3, 13, 4, 14, 15, 1, 2},
+    {9, 17, 12, 3, 13, 4, 14, 15, 1, 2},       {9, 18, 12, 3, 13, 4, 14, 15, 1, 2},
+    {9, 19, 12, 3, 13, 4, 14, 15, 1, 2},       {9, 20, 12, 3, 13, 4, 14, 15, 1, 2},
+    {7, 0, 12, 3, 13, 14, 15, 1},              {6, 12, 3, 13, 14, 15, 1}};
 constexpr int16_t FactoryColumnOrder[21] = {11, 12, 3, 13, 4, 14, 15, 1, 2, 16, 5, 0, 6, 7, 8, 9, 10, 17, 18, 19, 20};
 // Blue, cyan, green, magenta, red, yellow (red in the lowest byte).
 constexpr int32_t FactoryFlagColors[6] = {16711680, 16776960, 65280, 16711935, 255, 65535};
@@ -70,6 +82,8 @@ void ResetToolbarAndColumns() {
     ToolbarSet = 0;
     ToolbarSelectedButton = 11;
     WorkColumns.Fill(0);
+    for (int s = 0; s <= 19; ++s)
+        for (int k = 0; k <= FactoryWorkColumns[s][0]; ++k) WorkColumns(s, k) = FactoryWorkColumns[s][k];
     DefaultColumnOrder.Fill(0);
     for (int row = 0; row <= 20; ++row) DefaultColumnOrder(row) = FactoryColumnOrder[row];
 }
