@@ -1,4 +1,8 @@
-// app/main.cpp: the program's entry point.
+// app/main.cpp: the program's entry point: the splash window's load step is
+// the start-up, then the window system's event loop runs the program.
+#include <memory>
+
+#include "app/SplashWnd.h"
 #include "app/wiring.h"
 #include "platform/application.h"
 #include "state/reset.h"
@@ -8,6 +12,11 @@ int main(int argc, char** argv) {
     ResetShowTables();
     Init::ConnectErrorReporting();
     Init::ConnectHandlerErrors();
-    pf::ShowPlaceholderWindow("Qwendolrake 3\n\nThis program is being built.");
+    Init::ConnectMainWindow();
+    {
+        auto splash = std::make_unique<SplashWnd>();
+        splash->Load();
+        if (splash->Loaded()) splash->Unload();
+    }
     return pf::RunEventLoop();
 }

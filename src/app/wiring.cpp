@@ -1,9 +1,12 @@
 // app/wiring.cpp: the error entry registered as the error sink.
 #include "app/wiring.h"
 
+#include "app/AboutWnd.h"
+#include "app/settings_file.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "files/save_show.h"
+#include "worksheet/DisplayWnd.h"
 #include "platform/handlers.h"
 
 namespace Init {
@@ -22,6 +25,11 @@ void ConnectHandlerErrors() {
     pf::SetHandlerErrorSink([](const pf::HandlerError& e) {
         frmError::ErrMsg(e.Procedure(), e.window, 0, e.number);
     });
+}
+
+void ConnectMainWindow() {
+    DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
+    DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
 }
 
 }  // namespace Init

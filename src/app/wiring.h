@@ -8,5 +8,7 @@ namespace Init {
 void ConnectErrorReporting();
 // Errors that leave an event handler go to the error entry too.
 void ConnectHandlerErrors();
+// The main window's About box and the settings step of its quit road.
+void ConnectMainWindow();
 
 }  // namespace Init

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AboutWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
 #include "platform/controls.h"
@@ -30,6 +31,7 @@ const WindowCase BuiltWindows[] = {
     {"frmError", Make<frmError>},
     {"AskFPI", Make<AskFPI>},
     {"ProgressWnd", Make<ProgressWnd>},
+    {"AboutWnd", Make<AboutWnd>},
 };
 
 bool Shown(const pf::Control& control) {

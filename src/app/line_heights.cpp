@@ -1,0 +1,20 @@
+// app/line_heights.cpp: measuring a font's line height in twips.
+#include "app/line_heights.h"
+
+#include <cmath>
+
+#include "platform/fonts.h"
+#include "platform/rt.h"
+
+namespace Init {
+
+int16_t HappyHeight(const std::string& face, double points) {
+    if (points < 1 || points > 2048) points = 12;
+    pf::FontSpec font;
+    font.face = face;
+    font.points = points;
+    // The measure does not depend on the text of one line.
+    return pf::CInt(pf::LineHeightTwips(font));
+}
+
+}  // namespace Init

@@ -1,0 +1,448 @@
+// app/settings_file.cpp: writing and reading "QW3 Settings".
+#include "app/settings_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "app/line_heights.h"
+#include "app/window_placements.h"
+#include "core/error_trap.h"
+#include "core/file_checks.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/rt.h"
+#include "state/checks_state.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
+#include "state/phrase_tables.h"
+#include "state/prefs_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace Init {
+
+namespace {
+
+constexpr int SortOrderCount = 20;   // worksheet sort orders 0..19
+constexpr int SortDefinitionLast = 32;
+constexpr int SortKeyLast = 21;
+constexpr int ColumnCategoryLast = 22;
+constexpr int FontSlots = 80;
+constexpr int ToolbarEntries = 12;
+constexpr int LimitCount = 10;
+constexpr int PlaceSlots = 80;
+constexpr int ErrorCheckLast = 35;
+constexpr int TechReportLast = 20;
+constexpr int16_t FactoryReminderSecs = 1800;
+// The Mark sort definition an older file gets: Mark, Position, Unit#,
+// Instrument Type, Wattage.
+constexpr int16_t MarkSortKeys[5] = {0, 12, 3, 13, 4};
+constexpr int MarkSortOrder = 18;
+constexpr int CustomSortOrder = 19;
+
+enum class Form { Old7_16_98, Old7_10_99, Old9_1_99, Current, Unknown };
+
+Form FormOf(std::string_view line) {
+    if (line == SettingsLine9_1_01) return Form::Current;
+    if (line == SettingsLine9_1_99) return Form::Old9_1_99;
+    if (line == SettingsLine7_10_99) return Form::Old7_10_99;
+    if (line == SettingsLine7_16_98) return Form::Old7_16_98;
+    return Form::Unknown;
+}
+
+void WriteFlag(pf::LineWriter& out, int16_t on) { out.Line(on ? "True" : "False"); }
+
+// The block 2..23 writer, in file order.
+void WriteBlocks(pf::LineWriter& out) {
+    out.Line(SettingsLine9_1_01);
+    for (int s = 0; s < SortOrderCount; ++s)
+        for (int c = 0; c <= ColumnCategoryLast; ++c) out.Number(int(WorkColShown(s, c)));
+    for (int row = 0; row <= 21; ++row) out.Number(int(DefaultColumnOrder(row)));
+    for (int s = 0; s < SortOrderCount; ++s)
+        for (int p = 0; p <= MaxWorkColumns; ++p) out.Number(int(WorkColumns(s, p)));
+    for (int d = 0; d <= SortDefinitionLast; ++d)
+        for (int k = 0; k <= SortKeyLast; ++k) out.Number(int(SortOrders(d, k)));
+    for (int f = 1; f <= MapFields; ++f) {
+        out.Number(int(ImportMap(f, MapUse)));
+        out.Number(int(ImportMap(f, MapCategory)));
+    }
+    out.Number(int(ImportSkipFirst));
+    out.Number(int(ImportOptionBits));
+    out.Line(ImportIgnoreText);
+    for (int p = 1; p <= MapFields; ++p) {
+        out.Number(int(ExportMap(p, MapUse)));
+        out.Number(int(ExportMap(p, MapCategory)));
+    }
+    out.Number(int(ExportNoLabels));
+    out.Number(int(ExportOptionBits));
+    out.Line(ExportFillText);
+    out.Number(int(KeepAlphabetized));
+    out.Number(int(OptionBits));
+    out.Number(int(FileLocking));
+    out.Number(int(SettingsReservedWords(0)));
+    out.Number(int(SettingsReservedWords(1)));
+    out.Number(int(gDIO));
+    for (int slot = DocLayouts; slot <= DocSettings; ++slot) {
+        out.Line(DocNames(slot));
+        out.Line(DocFolders(slot));
+    }
+    out.Number(int(SoundsOn));
+    out.Number(int(PermitUndo));
+    for (int f = 1; f <= 6; ++f) {
+        WriteFlag(out, FlagOn(f));
+        out.Number(long(FlagColor(f)));
+        out.Number(int(FlagKind(f)));
+        out.Number(int(FlagCategory(f)));
+        out.Number(int(FlagRelation(f)));
+        out.Line(FlagText(f));
+    }
+    out.Number(int(SaveReminderSecs));
+    out.Number(FontSlots);
+    for (int slot = 1; slot <= FontSlots; ++slot) {
+        out.Line(WindowFontName(slot));
+        out.Number(int(WindowFontAttr(slot, FontAttrSize)));
+    }
+    out.Number(ToolbarEntries);
+    for (int k = 1; k <= ToolbarEntries; ++k) out.Number(int(ToolbarTable(k)));
+    out.Number(LimitCount);
+    for (int limit = 1; limit <= LimitCount; ++limit) {
+        out.Number(int(LimitKinds(limit)));
+        out.Number(int(LimitCategory(limit)));
+        out.Line(LimitText(limit));
+        out.Number(int(LimitValue(limit)));
+        out.Line(LimitLabel(limit));
+        out.Number(int(LimitOperator(limit)));
+    }
+    out.Number(PlaceSlots);
+    for (int slot = 1; slot <= PlaceSlots; ++slot)
+        for (int field = PlaceTop; field <= PlaceWidth; ++field) out.Number(long(WindowPlace(slot, field)));
+    out.Number(PlaceSlots);
+    for (int slot = 1; slot <= PlaceSlots; ++slot) out.Number(int(WindowStates(slot)));
+    for (int check = 0; check <= ErrorCheckLast; ++check) {
+        out.Number(int(ErrorCheckChoices(check, 0)));
+        out.Number(int(ErrorCheckChoices(check, 1)));
+    }
+    for (int report = 0; report <= TechReportLast; ++report) out.Number(int(TechReportChoices(report)));
+    out.Line(DocFolders(DocShow));
+    for (int k = 0; k < RecentFileCount; ++k) out.Line(RecentFiles(k));
+}
+
+// A number line: blanks around it ignored, an empty line is 0; a line that
+// does not start with a number is a type mismatch.
+double NumberOf(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    const char c = line[first];
+    const bool numeric = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&';
+    if (!numeric) pf::Raise(pf::ErrTypeMismatch);
+    return pf::Val(line);
+}
+
+// Reads the file's lines under the reader's trap: each value is a statement
+// of its block; a failed value keeps the table's entry as it was.
+class Reader {
+public:
+    Reader(pf::LineReader& in, ErrorTrap& trap) : in_(in), trap_(trap) {}
+
+    bool Left() const { return trap_.Left(); }
+    bool AtEnd() const { return in_.AtEnd(); }
+    void SetBlock(int16_t block) { block_ = block; }
+
+    // A 16-bit value; with a range, one outside it keeps the entry as it was.
+    void Int(int16_t& dest, int low = -32768, int high = 32767) {
+        trap_(block_, [&] {
+            const int16_t value = pf::CInt(NumberOf(in_.ReadLine()));
+            if (value >= low && value <= high) dest = value;
+        });
+    }
+    void Long(int32_t& dest) {
+        trap_(block_, [&] { dest = pf::CLng(NumberOf(in_.ReadLine())); });
+    }
+    void Text(std::string& dest) {
+        trap_(block_, [&] { dest = in_.ReadLine(); });
+    }
+    // A switch is on only when its line reads "True".
+    void Switch(int16_t& dest) {
+        trap_(block_, [&] {
+            std::string line = in_.ReadLine();
+            const std::size_t first = line.find_first_not_of(' ');
+            const std::size_t last = line.find_last_not_of(' ');
+            line = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+            dest = line == "True" ? -1 : 0;
+        });
+    }
+    // A block's count: the entries to read (at most the table's size) and
+    // the surplus entries whose lines are passed over.
+    void Count(int tableSize, int& take, int& skip) {
+        int16_t n = 0;
+        Int(n);
+        take = std::clamp<int>(n, 0, tableSize);
+        skip = std::max(0, n - tableSize);
+    }
+    void SkipLines(int lines) {
+        for (int k = 0; k < lines && !Left(); ++k) trap_(block_, [&] { in_.ReadLine(); });
+    }
+
+private:
+    pf::LineReader& in_;
+    ErrorTrap& trap_;
+    int16_t block_ = 1;
+};
+
+void UpgradeOlderSortOrders() {
+    for (int c = 0; c <= ColumnCategoryLast; ++c) WorkColShown(CustomSortOrder, c) = WorkColShown(MarkSortOrder, c);
+    WorkColShown(MarkSortOrder, 0) = 1;
+}
+
+void ReadColumnBlocks(Reader& in, Form form) {
+    const bool upgrade = form == Form::Old7_16_98 || form == Form::Old7_10_99;
+    in.SetBlock(2);
+    for (int s = 0; s < SortOrderCount; ++s)
+        for (int c = 0; c <= ColumnCategoryLast; ++c) in.Int(WorkColShown(s, c));
+    if (upgrade) UpgradeOlderSortOrders();
+    in.SetBlock(3);
+    for (int row = 0; row <= 21; ++row) in.Int(DefaultColumnOrder(row), 0, ColumnCategoryLast);
+    in.SetBlock(4);
+    for (int s = 0; s < SortOrderCount; ++s) {
+        in.Int(WorkColumns(s, 0), 0, MaxWorkColumns);
+        for (int p = 1; p <= MaxWorkColumns; ++p) in.Int(WorkColumns(s, p), 0, ColumnCategoryLast);
+    }
+    if (upgrade)
+        for (int p = 0; p <= MaxWorkColumns; ++p) WorkColumns(CustomSortOrder, p) = WorkColumns(MarkSortOrder, p);
+    in.SetBlock(5);
+    for (int d = 0; d <= SortDefinitionLast; ++d) {
+        in.Int(SortOrders(d, 0), 0, SortKeyLast);
+        for (int k = 1; k <= SortKeyLast; ++k) in.Int(SortOrders(d, k), -1, 39);
+    }
+    if (upgrade) {
+        for (int k = 0; k <= SortKeyLast; ++k) SortOrders(CustomSortOrder, k) = SortOrders(MarkSortOrder, k);
+        SortOrders(MarkSortOrder, 0) = 5;
+        for (int k = 1; k <= 5; ++k) SortOrders(MarkSortOrder, k) = MarkSortKeys[k - 1];
+    }
+}
+
+bool MapHasCategory(const pf::Arr2<int16_t, 0, MapFields, 0, 1>& map, int category) {
+    for (int f = 1; f <= MapFields; ++f)
+        if (map(f, MapCategory) == category) return true;
+    return false;
+}
+
+void ReadMapBlocks(Reader& in) {
+    in.SetBlock(6);
+    for (int f = 1; f <= MapFields; ++f) {
+        in.Int(ImportMap(f, MapUse));
+        in.Int(ImportMap(f, MapCategory), -1, 39);
+    }
+    // Files older than the Device Type field get fields 22 to 24 back.
+    if (!MapHasCategory(ImportMap, 22))
+        for (int f = 22; f <= 24; ++f) ImportMap(f, MapCategory) = int16_t(f);
+    in.SetBlock(7);
+    in.Int(ImportSkipFirst);
+    in.Int(ImportOptionBits);
+    in.Text(ImportIgnoreText);
+    in.SetBlock(8);
+    for (int p = 1; p <= MapFields; ++p) {
+        in.Int(ExportMap(p, MapUse));
+        in.Int(ExportMap(p, MapCategory), -1, 39);
+    }
+    if (!MapHasCategory(ExportMap, 22) || !MapHasCategory(ExportMap, 25))
+        for (int p = 22; p <= 26; ++p) ExportMap(p, MapCategory) = int16_t(p);
+    in.SetBlock(9);
+    in.Int(ExportNoLabels);
+    in.Int(ExportOptionBits);
+    in.Text(ExportFillText);
+}
+
+void ReadOptionBlocks(Reader& in) {
+    in.SetBlock(10);
+    in.Int(KeepAlphabetized);
+    in.Int(OptionBits);
+    in.Int(FileLocking);
+    in.Int(SettingsReservedWords(0));
+    in.Int(SettingsReservedWords(1));
+    in.Int(gDIO, 0, SortOrderCount - 1);
+    in.SetBlock(11);
+    for (int slot = DocLayouts; slot <= DocSettings; ++slot) {
+        in.Text(DocNames(slot));
+        in.Text(DocFolders(slot));
+    }
+    in.SetBlock(12);
+    in.Int(SoundsOn);
+    in.Int(PermitUndo);
+    in.SetBlock(13);
+    for (int f = 1; f <= 6; ++f) {
+        in.Switch(FlagOn(f));
+        in.Long(FlagColor(f));
+        in.Int(FlagKind(f));
+        in.Int(FlagCategory(f), 0, 21);
+        in.Int(FlagRelation(f), 0, 3);
+        in.Text(FlagText(f));
+    }
+    in.SetBlock(14);
+    in.Int(SaveReminderSecs);
+    if (SaveReminderSecs == 0) {
+        SaveReminderSecs = FactoryReminderSecs;
+        DocDirty(DocSettings) = -1;
+    }
+}
+
+void ReadFontAndToolbarBlocks(Reader& in) {
+    int take = 0, skip = 0;
+    in.SetBlock(15);
+    in.Count(FontSlots, take, skip);
+    for (int slot = 1; slot <= take && !in.Left(); ++slot) {
+        std::string face;
+        int16_t size = WindowFontAttr(slot, FontAttrSize);
+        in.Text(face);
+        in.Int(size);
+        // A face this computer lacks becomes "Arial", without a word.
+        if (face.empty() || pf::FaceInUse(face) != face) face = "Arial";
+        WindowFontName(slot) = face;
+        WindowFontAttr(slot, FontAttrSize) = size;
+        WindowFontAttr(slot, FontAttrLineHeight) = HappyHeight(face, size);
+    }
+    in.SkipLines(skip * 2);
+    in.SetBlock(16);
+    in.Count(ToolbarEntries, take, skip);
+    // Entries 1..3 and 7..9 are views, 4..6 and 10..12 sort orders.
+    for (int k = 1; k <= take; ++k) {
+        const bool view = (k - 1) % 6 < 3;
+        in.Int(ToolbarTable(k), view ? 1 : 0, view ? 23 : SortOrderCount - 1);
+    }
+    in.SkipLines(skip);
+    in.SetBlock(17);
+    in.Count(LimitCount, take, skip);
+    for (int limit = 1; limit <= take; ++limit) {
+        in.Int(LimitKinds(limit));
+        in.Int(LimitCategory(limit), -1, 20);
+        in.Text(LimitText(limit));
+        in.Int(LimitValue(limit));
+        in.Text(LimitLabel(limit));
+        in.Int(LimitOperator(limit), 0, 3);
+    }
+    in.SkipLines(skip * 6);
+}
+
+void ReadPlacementBlocks(Reader& in, Form form) {
+    int take = 0, skip = 0;
+    in.SetBlock(18);
+    in.Count(PlaceSlots, take, skip);
+    for (int slot = 1; slot <= take; ++slot)
+        for (int field = PlaceTop; field <= PlaceWidth; ++field) in.Long(WindowPlace(slot, field));
+    in.SkipLines(skip * 4);
+    if (!in.AtEnd() && form == Form::Current) {
+        in.SetBlock(19);
+        in.Count(PlaceSlots, take, skip);
+        for (int slot = 1; slot <= take; ++slot) {
+            in.Int(WindowStates(slot));
+            if (WindowStates(slot) != 0 && WindowStates(slot) != 2) WindowStates(slot) = 0;
+        }
+        in.SkipLines(skip);
+    }
+    if (!in.AtEnd()) {
+        in.SetBlock(20);
+        for (int check = 0; check <= ErrorCheckLast; ++check) {
+            in.Int(ErrorCheckChoices(check, 0));
+            in.Int(ErrorCheckChoices(check, 1));
+        }
+        in.SetBlock(21);
+        for (int report = 0; report <= TechReportLast; ++report) in.Int(TechReportChoices(report));
+    }
+    if (!in.AtEnd()) {
+        in.SetBlock(22);
+        in.Text(DocFolders(DocShow));
+    }
+    if (!in.AtEnd() && form != Form::Old7_16_98) {
+        in.SetBlock(23);
+        for (int k = 0; k < RecentFileCount; ++k) in.Text(RecentFiles(k));
+    }
+}
+
+}  // namespace
+
+int16_t FNSaveOptions(const std::string& name, const std::string& folder) {
+    ErrorTrap trap("FNSaveOptions", "Init");
+    int16_t result = 0;
+    pf::LineWriter out;
+    trap(1, [&] { WriteBlocks(out); });
+    trap(2, [&] {
+        out.Save(folder + name);
+        result = -1;
+    });
+    return result;
+}
+
+std::string UnreadableSettingsName(const std::string& name, const std::string& folder) {
+    std::string aside = name + ".unreadable";
+    for (int n = 2; qw::FileExists(folder + aside); ++n) aside = name + ".unreadable " + std::to_string(n);
+    return aside;
+}
+
+void SaveSettingsAtQuit() {
+    SaveWindowPlace(WindowMain, TheDisplayWnd());
+    DocFolders(DocSettings) = pf::ProgramFolder() + SettingsFolderName;
+    if (DocNames(DocSettings).empty()) DocNames(DocSettings) = SettingsFileName;
+    FNSaveOptions(DocNames(DocSettings), DocFolders(DocSettings));
+}
+
+int16_t FNGetOptions(const std::string& name, const std::string& folder) {
+    ErrorTrap trap("FNGetOptions", "Init");
+    int16_t result = 0;
+    const std::string path = folder + name;
+    std::optional<pf::LineReader> file;
+    Form form = Form::Unknown;
+    trap(1, [&] {
+        file.emplace(path);
+        form = FormOf(file->ReadLine());
+    });
+    if (!file || trap.Left()) return result;
+    if (form == Form::Unknown) {
+        // Nothing of it is read; it is kept beside the fresh file the next
+        // quit writes.
+        file.reset();
+        trap(1, [&] { pf::RenameFile(path, folder + UnreadableSettingsName(name, folder)); });
+        return result;
+    }
+    Reader in(*file, trap);
+    ReadColumnBlocks(in, form);
+    ReadMapBlocks(in);
+    ReadOptionBlocks(in);
+    ReadFontAndToolbarBlocks(in);
+    if (in.Left()) return result;
+    result = -1;
+    ReadPlacementBlocks(in, form);
+    if (in.Left()) return 0;
+    // Showing the recent files makes the main window, which loads at once.
+    trap(24, [] {
+        TheDisplayWnd().Load();
+        TheDisplayWnd().AdjustRecentItems();
+    });
+    Misc::CleanupDSQ();
+    DocDirty(DocSettings) = -1;
+    return result;
+}
+
+}  // namespace Init
+
+namespace Misc {
+
+void CleanupDSQ() {
+    for (int s = 0; s < 20; ++s) {
+        int n = std::clamp<int>(WorkColumns(s, 0), 0, MaxWorkColumns);
+        for (int c = 0; c <= 20; ++c) {
+            bool found = false;
+            for (int p = 1; p <= n && !found; ++p) found = WorkColumns(s, p) == c;
+            // A full sequence has no room left for the category.
+            if (found || n >= MaxWorkColumns) continue;
+            ++n;
+            WorkColumns(s, n) = int16_t(c);
+            WorkColShown(s, c) = 0;
+        }
+        WorkColumns(s, 0) = int16_t(n);
+    }
+}
+
+}  // namespace Misc

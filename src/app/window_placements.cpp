@@ -1,0 +1,50 @@
+// app/window_placements.cpp: storing and restoring window placements by slot.
+#include "app/window_placements.h"
+
+#include "core/error_trap.h"
+#include "platform/form.h"
+#include "platform/screen.h"
+#include "state/settings_state.h"
+
+namespace Init {
+
+namespace {
+
+// Where a window stored off the top or left edge comes back.
+constexpr int OffEdgePlace = 360;
+
+}  // namespace
+
+void RestoreWindowPlace(int number, pf::Form& window, bool withSize) {
+    // Every step on its own: one that fails leaves that property as it was.
+    if (window.WindowState() != pf::vbNormal) return;
+    // A slot outside the table leaves the window where it is.
+    if (number < WindowPlace.LBound1 || number > WindowPlace.UBound1) return;
+    int32_t top = WindowPlace(number, PlaceTop), left = WindowPlace(number, PlaceLeft);
+    int32_t height = WindowPlace(number, PlaceHeight), width = WindowPlace(number, PlaceWidth);
+    if (top < 0) top = OffEdgePlace;
+    if (left < 0) left = OffEdgePlace;
+    const int screenHeight = pf::ScreenHeightTwips(), screenWidth = pf::ScreenWidthTwips();
+    if (top + height > screenHeight) height = screenHeight - top;
+    if (left + width > screenWidth) width = screenWidth - left;
+    IgnoreErrors([&] { window.Move(left, top); });
+    if (withSize) {
+        if (height >= 0) IgnoreErrors([&] { window.SetHeight(height); });
+        if (width >= 0) IgnoreErrors([&] { window.SetWidth(width); });
+    }
+    IgnoreErrors([&] {
+        if (WindowStates(number) == pf::vbMaximized && window.WindowState() != pf::vbMaximized)
+            window.SetWindowState(pf::vbMaximized);
+    });
+}
+
+void SaveWindowPlace(int number, pf::Form& window) {
+    if (window.WindowState() == pf::vbMinimized) return;
+    WindowPlace(number, PlaceTop) = window.Top();
+    WindowPlace(number, PlaceLeft) = window.Left();
+    WindowPlace(number, PlaceHeight) = window.Height();
+    WindowPlace(number, PlaceWidth) = window.Width();
+    WindowStates(number) = int16_t(window.WindowState() == pf::vbMaximized ? pf::vbMaximized : pf::vbNormal);
+}
+
+}  // namespace Init

@@ -1,0 +1,17 @@
+// app/window_placements.h: windows that reopen where they were last closed.
+#pragma once
+
+namespace pf {
+class Form;
+}
+
+namespace Init {
+
+// Puts the window where slot number says (withSize: its size too), kept on
+// the screen; a window already minimized or maximized is left alone.
+void RestoreWindowPlace(int number, pf::Form& window, bool withSize);
+// Stores the window's placement and state in slot number; a minimized window
+// leaves the slot as it was.
+void SaveWindowPlace(int number, pf::Form& window);
+
+}  // namespace Init

@@ -1,0 +1,134 @@
+// worksheet/DisplayWnd.cpp: the main window.
+#include "worksheet/DisplayWnd.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/error_trap.h"
+#include "platform/application.h"
+#include "prefs/prefs_file.h"
+#include "state/file_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+
+namespace {
+
+std::unique_ptr<DisplayWnd> theWindow;
+// Set while the window is released without quitting the program.
+bool releasing = false;
+
+// The smallest and largest main window in its normal state, twips.
+constexpr int MinWidth = 7500, MinHeight = 3950, MaxSize = 32000;
+constexpr int KindOfText = 4;
+
+}  // namespace
+
+DisplayWnd::DisplayWnd() : Form("DisplayWnd", MinWidth, MinHeight) {
+    SetBorderStyle(pf::BorderStyle::Sizable);
+    SetMaxButton(true);
+    SetMinButton(true);
+    for (int k = 0; k <= 4; ++k) {
+        RecentItem[k].SetVisible(false);
+        RecentItem[k].Click = [] {};
+    }
+    RecentDivider.SetVisible(false);
+    static constexpr const char* HugCaptions[] = {"Hug Top Margin", "Hug Left Margin", "Hug Right Margin",
+                                                  "Hug Center"};
+    static constexpr const char* BoxCaptions[] = {"No Box", "Plain Box", "Thick Box", "Shadow Box",
+                                                  "Frame Box", "Top && Bottom Thin", "Top && Bottom Thick",
+                                                  "Top && Bottom Double", "Bottom Thin", "Bottom Double"};
+    HugItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(HugCaptions[i]); });
+    BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
+    ContextLayoutMenu.SetVisible(false);
+    ExitItem.Click = [this] { Unload(); };
+    AboutQWItem.Click = [] {
+        if (ShowAbout()) ShowAbout()();
+    };
+    DisplayWndForm = this;
+}
+
+DisplayWnd::~DisplayWnd() {
+    if (DisplayWndForm == this) DisplayWndForm = nullptr;
+}
+
+std::function<void()>& DisplayWnd::ShowAbout() {
+    static std::function<void()> show;
+    return show;
+}
+
+std::function<void()>& DisplayWnd::SaveSettingsAtQuit() {
+    static std::function<void()> save;
+    return save;
+}
+
+void DisplayWnd::Form_Load() {
+    WindowOpen(WindowMain) = -1;
+    SetDisplayCaption(DocNames(DocShow), DocShow);
+}
+
+void DisplayWnd::AdjustRecentItems() {
+    ErrorTrap trap("AdjustRecentItems", "SysMetrics");
+    trap(1, [&] {
+        bool any = false;
+        for (int k = 0; k < RecentFileCount; ++k) {
+            const std::string& path = RecentFiles(k);
+            RecentItem[k].SetVisible(!path.empty());
+            if (path.empty()) continue;
+            RecentItem[k].SetCaption("&" + std::to_string(k + 1) + " " + path);
+            any = true;
+        }
+        RecentDivider.SetVisible(any);
+    });
+}
+
+void DisplayWnd::SetDisplayCaption(std::string_view name, int kind) {
+    std::string shown(name);
+    if (shown.empty() && kind < KindOfText) shown = "Untitled.qw3";
+    DocNames(0) = shown;
+    SetCaption("Qwendolrake 3: " + shown);
+}
+
+void DisplayWnd::Form_Resize() {
+    IgnoreErrors([&] {
+        if (!pf::ActiveForm() || WindowState() != pf::vbNormal) return;
+        const int width = std::clamp(Width(), MinWidth, MaxSize);
+        const int height = std::clamp(Height(), MinHeight, MaxSize);
+        if (width != Width() || height != Height()) Move(Left(), Top(), width, height);
+    });
+}
+
+// The quit road as far as it is built: refused while a file is written; the
+// preferences (Cancel keeps the program), then the settings, always.
+void DisplayWnd::Form_QueryUnload(int& cancel, int unloadMode) {
+    (void)unloadMode;
+    if (releasing) return;
+    if (SaveInProgress || !Preferences::FNPrefsAtQuit()) {
+        cancel = 1;
+        return;
+    }
+    if (SaveSettingsAtQuit()) SaveSettingsAtQuit()();
+}
+
+void DisplayWnd::Form_Unload(int& cancel) {
+    (void)cancel;
+    WindowOpen(WindowMain) = 0;
+    if (!releasing) pf::QuitApplication(0);
+}
+
+DisplayWnd& TheDisplayWnd() {
+    if (!theWindow) theWindow = std::make_unique<DisplayWnd>();
+    return *theWindow;
+}
+
+void UnloadDisplayWnd() {
+    if (!theWindow) return;
+    releasing = true;
+    if (theWindow->Loaded()) {
+        theWindow->Hide();
+        theWindow->Unload();
+    }
+    theWindow.reset();
+    releasing = false;
+}

@@ -1,0 +1,291 @@
+// tests/app/settings_file_test.cpp: "QW3 Settings" written and read: its
+// layout, the older dated forms, and files that must not spoil the tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/factory_defaults.h"
+#include "app/settings_file.h"
+#include "platform/files.h"
+#include "platform/script.h"
+#include "state/file_state.h"
+#include "state/prefs_state.h"
+#include "state/reset.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", start)) {
+        lines.push_back(bytes.substr(start, at - start));
+        start = at + 2;
+    }
+    EXPECT_EQ(start, bytes.size()) << "the file ends without its last line end";
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+// Where the counted blocks begin in a file of this version (0-based lines).
+constexpr int GDioLine = 2080;
+constexpr int FlagLine = 2089;
+constexpr int ReminderLine = 2125;
+constexpr int FontCount = 2126;
+constexpr int ToolbarCount = 2287;
+constexpr int LimitCount = 2300;
+constexpr int PlaceCount = 2361;
+constexpr int StateCount = 2682;
+
+class SettingsFile : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        ASSERT_TRUE(Init2::Initialize());
+    }
+    void TearDown() override {
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    std::string Write() {
+        EXPECT_EQ(Init::FNSaveOptions("QW3 Settings", Folder()), -1);
+        return pf::ReadAll(Folder() + "QW3 Settings");
+    }
+    int16_t Read(const std::string& bytes) {
+        pf::SafeWrite(Folder() + "QW3 Settings", bytes);
+        return Init::FNGetOptions("QW3 Settings", Folder());
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, FactorySettingsHaveTheirLayoutAndComeBackByteForByte) {
+    // As the start-up leaves them: every sequence completed.
+    Misc::CleanupDSQ();
+    const std::string first = Write();
+    const std::vector<std::string> lines = Lines(first);
+    ASSERT_EQ(lines.size(), std::size_t(Init::SettingsLineCount));
+    EXPECT_EQ(lines[0], "Win3 Qwendolrake Options 9/1/01");
+    EXPECT_EQ(lines[FontCount], " 80 ");
+    EXPECT_EQ(lines[FontCount + 1], "Arial");
+    EXPECT_EQ(lines[FontCount + 2], " 10 ");
+    EXPECT_EQ(lines[ToolbarCount], " 12 ");
+    EXPECT_EQ(lines[ToolbarCount + 1], " 3 ");
+    EXPECT_EQ(lines[PlaceCount], " 80 ");
+    EXPECT_EQ(lines[StateCount], " 80 ");
+    // Flag 1: off, blue, Lights, Purpose, "is", no text.
+    const std::vector<std::string> flag1{"False", " 16711680 ", " 0 ", " 11 ", " 0 ", ""};
+    for (std::size_t k = 0; k < flag1.size(); ++k) EXPECT_EQ(lines[FlagLine + k], flag1[k]) << k;
+    EXPECT_EQ(lines[ReminderLine], " 1800 ");
+
+    ASSERT_EQ(Read(first), -1);
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    EXPECT_EQ(Write(), first);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(SettingsFile, ChangedValuesSurviveTheRoundTrip) {
+    gDIO = 7;
+    SoundsOn = 0;
+    FlagOn(3) = -1;
+    FlagText(3) = "Spot, Left";
+    WindowPlace(1, PlaceTop) = -120;
+    WindowPlace(4, PlaceWidth) = 123456;
+    WindowStates(1) = 2;
+    RecentFiles(0) = "/home/show/Hamlet, Act 1.qw3";
+    DocFolders(DocShow) = "/home/show/";
+    WindowFontName(5) = "Courier New";
+    WindowFontAttr(5, FontAttrSize) = 12;
+    const std::string written = Write();
+    ResetShowTables();
+    ASSERT_TRUE(Init2::Initialize());
+    ASSERT_EQ(Read(written), -1);
+    EXPECT_EQ(gDIO, 7);
+    EXPECT_EQ(SoundsOn, 0);
+    EXPECT_EQ(FlagOn(3), -1);
+    EXPECT_EQ(FlagText(3), "Spot, Left");
+    EXPECT_EQ(WindowPlace(1, PlaceTop), -120);
+    EXPECT_EQ(WindowPlace(4, PlaceWidth), 123456);
+    EXPECT_EQ(WindowStates(1), 2);
+    EXPECT_EQ(RecentFiles(0), "/home/show/Hamlet, Act 1.qw3");
+    EXPECT_EQ(DocFolders(DocShow), "/home/show/");
+    EXPECT_EQ(WindowFontName(5), "Courier New");
+    EXPECT_EQ(WindowFontAttr(5, FontAttrSize), 12);
+    EXPECT_GT(WindowFontAttr(5, FontAttrLineHeight), WindowFontAttr(6, FontAttrLineHeight));
+    // The recent files are shown in the main window's File menu.
+    EXPECT_TRUE(TheDisplayWnd().Loaded());
+    EXPECT_TRUE(TheDisplayWnd().RecentItem[0].Visible());
+    EXPECT_FALSE(TheDisplayWnd().RecentItem[1].Visible());
+}
+
+TEST_F(SettingsFile, ReadingReplacesOnlyWhatTheFileHoldsAndFixesOddValues) {
+    std::vector<std::string> lines = Lines(Write());
+    lines[ReminderLine] = " 0 ";                      // save reminder off: back to 1800
+    lines[FlagLine] = " True ";                   // flag 1 on
+    lines[FlagLine + 6] = "true";                     // flag 2 stays off
+    lines[FontCount + 1] = "No Such Face";    // becomes "Arial"
+    lines[StateCount + 1] = " 1 ";            // minimized is never restored
+    lines[StateCount + 2] = " 2 ";
+    FlagOn(2) = -1;
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(SaveReminderSecs, 1800);
+    EXPECT_EQ(FlagOn(1), -1);
+    EXPECT_EQ(FlagOn(2), 0);
+    EXPECT_EQ(WindowFontName(1), "Arial");
+    EXPECT_EQ(WindowStates(1), 0);
+    EXPECT_EQ(WindowStates(2), 2);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(SettingsFile, ValuesThatIndexTablesAreCheckedOnReading) {
+    std::vector<std::string> lines = Lines(Write());
+    lines[GDioLine] = " 45 ";                         // gDIO
+    lines[ToolbarCount + 1] = " 99 ";             // a view that does not exist
+    lines[ToolbarCount + 5] = "-3 ";          // a sort order that does not exist
+    lines[LimitCount + 2] = " 300 ";                        // limit 1's category
+    lines[1 + 460 + 22] = " 40 ";                 // sort order 0's column count
+    lines[1 + 460 + 22 + 460] = " 25 ";           // sort definition 0's key count
+    WorkColumns(0, 0) = 3;
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(gDIO, 1);
+    EXPECT_EQ(ToolbarTable(1), 3);
+    EXPECT_EQ(ToolbarTable(5), 1);
+    EXPECT_EQ(LimitCategory(1), 0);
+    EXPECT_LE(WorkColumns(0, 0), 22);
+    EXPECT_LE(SortOrders(0, 0), 21);
+}
+
+TEST_F(SettingsFile, SurplusEntriesOfACountedBlockAreReadAndDropped) {
+    std::vector<std::string> lines = Lines(Write());
+    // Two more font slots than the table holds, and three more toolbar entries.
+    lines[FontCount] = " 82 ";
+    lines.insert(lines.begin() + ToolbarCount, {"Arial", " 10 ", "Arial", " 10 "});
+    const int toolbar = ToolbarCount + 4;
+    lines[toolbar] = " 15 ";
+    lines[toolbar + 1] = " 6 ";
+    lines.insert(lines.begin() + toolbar + 13, {" 1 ", " 1 ", " 1 "});
+    lines[toolbar + 16 + 2] = " 4 ";  // limit 1's category, after the surplus
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(ToolbarTable(1), 6);
+    EXPECT_EQ(ToolbarTable(12), 7);
+    EXPECT_EQ(LimitCategory(1), 4);
+    EXPECT_EQ(WindowPlace(1, PlaceTop), 0);
+}
+
+TEST_F(SettingsFile, AnUnknownFirstLineReadsNothingAndKeepsTheFileAside) {
+    std::vector<std::string> lines = Lines(Write());
+    lines[0] = "Win3 Qwendolrake Options 1/1/02";
+    lines[GDioLine] = " 9 ";
+    const std::string bad = Joined(lines);
+    ASSERT_EQ(Read(bad), 0);
+    EXPECT_EQ(gDIO, 1);
+    EXPECT_FALSE(pf::PathExists(Folder() + "QW3 Settings"));
+    EXPECT_EQ(pf::ReadAll(Folder() + "QW3 Settings.unreadable"), bad);
+    // A second bad file does not replace the first one kept.
+    ASSERT_EQ(Read(bad), 0);
+    EXPECT_TRUE(pf::PathExists(Folder() + "QW3 Settings.unreadable 2"));
+}
+
+TEST_F(SettingsFile, AFileEndingAfterThePlacementsKeepsTheRest) {
+    std::vector<std::string> lines = Lines(Write());
+    lines[PlaceCount + 1] = " 900 ";
+    lines.resize(StateCount);
+    WindowStates(1) = 2;
+    RecentFiles(0) = "/kept.qw3";
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(WindowPlace(1, PlaceTop), 900);
+    EXPECT_EQ(WindowStates(1), 2);
+    EXPECT_EQ(RecentFiles(0), "/kept.qw3");
+}
+
+namespace {
+
+struct OlderForm {
+    const char* firstLine;
+    bool upgraded;     // Custom takes the Mark order's set-up
+    bool recentFiles;  // the file carries the recent files
+};
+
+class OlderSettings : public SettingsFile, public ::testing::WithParamInterface<OlderForm> {};
+
+}  // namespace
+
+TEST_P(OlderSettings, AreReadWithTheirDifferences) {
+    for (int c = 0; c <= 22; ++c) WorkColShown(18, c) = int16_t(c % 2);
+    const int16_t columns[4] = {3, 0, 11, 12};
+    for (int p = 0; p <= 3; ++p) WorkColumns(18, p) = columns[p];
+    SortOrders(18, 0) = 1;
+    SortOrders(18, 1) = 14;
+    RecentFiles(2) = "/in the file.qw3";
+    const int16_t customKeys = SortOrders(19, 0);
+    std::vector<std::string> lines = Lines(Write());
+    lines[0] = GetParam().firstLine;
+    // Older files have no window states; the oldest no recent files either.
+    lines.erase(lines.begin() + StateCount, lines.begin() + StateCount + 81);
+    if (!GetParam().recentFiles) lines.resize(lines.size() - 5);
+    ResetShowTables();
+    ASSERT_TRUE(Init2::Initialize());
+    WindowStates(3) = 2;
+    RecentFiles(2) = "/before.qw3";
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(WindowStates(3), 2);
+    EXPECT_EQ(RecentFiles(2), GetParam().recentFiles ? "/in the file.qw3" : "/before.qw3");
+    if (GetParam().upgraded) {
+        // Custom (19) takes the Mark order's flags, sequence and keys; Mark
+        // shows its own column and sorts by its five keys.
+        EXPECT_EQ(WorkColShown(19, 11), 1);
+        EXPECT_EQ(WorkColShown(19, 21), 1);
+        EXPECT_EQ(WorkColShown(18, 0), 1);
+        for (int p = 0; p <= 3; ++p) EXPECT_EQ(WorkColumns(19, p), p == 0 ? 21 : columns[p]) << p;
+        EXPECT_EQ(SortOrders(19, 0), 1);
+        EXPECT_EQ(SortOrders(19, 1), 14);
+        const int16_t mark[6] = {5, 0, 12, 3, 13, 4};
+        for (int k = 0; k <= 5; ++k) EXPECT_EQ(SortOrders(18, k), mark[k]) << k;
+    } else {
+        EXPECT_EQ(WorkColShown(18, 0), 0);
+        EXPECT_EQ(WorkColShown(19, 21), 0);
+        EXPECT_EQ(SortOrders(18, 0), 1);
+        EXPECT_EQ(SortOrders(19, 0), customKeys);
+    }
+    // The sequences lacking categories get them appended, not shown.
+    EXPECT_EQ(WorkColumns(18, 0), 21);
+    EXPECT_EQ(WorkColumns(18, 4), 1);
+    EXPECT_EQ(WorkColShown(18, 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dated, OlderSettings,
+                         ::testing::Values(OlderForm{"Win3 Qwendolrake Options 7/16/98", true, false},
+                                           OlderForm{"Win3 Qwendolrake Options 7/10/99", true, true},
+                                           OlderForm{"Win3 Qwendolrake Options 9/1/99", false, true}));
+
+TEST_F(SettingsFile, ColumnSequencesAreCompletedInCategoryOrder) {
+    WorkColumns.Fill(0);
+    WorkColShown.Fill(1);
+    WorkColumns(0, 0) = 2;
+    WorkColumns(0, 1) = 12;
+    WorkColumns(0, 2) = 3;
+    // A full sequence that lacks category 20 has no room for it.
+    WorkColumns(1, 0) = 22;
+    for (int p = 1; p <= 22; ++p) WorkColumns(1, p) = int16_t(p == 22 ? 0 : p - 1);
+    Misc::CleanupDSQ();
+    EXPECT_EQ(WorkColumns(0, 0), 21);
+    EXPECT_EQ(WorkColumns(0, 1), 12);
+    EXPECT_EQ(WorkColumns(0, 2), 3);
+    EXPECT_EQ(WorkColumns(0, 3), 0);
+    EXPECT_EQ(WorkColumns(0, 4), 1);
+    EXPECT_EQ(WorkColumns(0, 21), 20);
+    EXPECT_EQ(WorkColShown(0, 12), 1);
+    EXPECT_EQ(WorkColShown(0, 0), 0);
+    EXPECT_EQ(WorkColumns(1, 0), 22);
+    EXPECT_EQ(WorkColShown(1, 20), 1);
+}

@@ -1,0 +1,230 @@
+// tests/app/startup_test.cpp: the start-up the splash window runs: a first
+// start, a start with a settings file, the second copy, the five seconds of
+// splash on an injected clock, and the start-up sound.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/SplashWnd.h"
+#include "app/factory_defaults.h"
+#include "app/settings_file.h"
+#include "app/wiring.h"
+#include "platform/datetime.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "state/reset.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+class StartUp : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        kept_ = SplashWnd::WaitTurn();
+        // Each turn of the five-second wait moves the test clock on.
+        SplashWnd::WaitTurn() = [this] {
+            ++turns_;
+            pf::AdvanceTestClock(0.25);
+        };
+    }
+    void TearDown() override {
+        SplashWnd::WaitTurn() = kept_;
+        pf::UseSystemClock();
+        DisplayWnd::ShowAbout() = nullptr;
+        DisplayWnd::SaveSettingsAtQuit() = nullptr;
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    void Run() {
+        SplashWnd splash;
+        splash.Load();
+        splashShown_ = splash.Loaded();
+        if (splash.Loaded()) splash.Unload();
+    }
+    int turns_ = 0;
+    bool splashShown_ = false;
+
+private:
+    std::function<void()> kept_;
+};
+
+bool IsFolder(const std::string& path) { return pf::IsFolder(path); }
+
+}  // namespace
+
+TEST_F(StartUp, AFirstStartMakesTheFoldersAndShowsTheMainWindow) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    Run();
+    for (const char* name : {"Auto", "Layouts", "Library", "Phases", "Settings"})
+        EXPECT_TRUE(IsFolder(Folder() + name)) << name;
+    EXPECT_EQ(DocNames(DocSettings), "");
+    EXPECT_EQ(DocNames(DocPrefs), "");
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(ShowNote, "QW3 from Windows                        ");
+    EXPECT_EQ(gIT, 23);
+    EXPECT_EQ(ItemIdBase % 100000, 0);
+    EXPECT_GE(ItemIdBase, 100000);
+    EXPECT_TRUE(TheDisplayWnd().Visible());
+    EXPECT_EQ(TheDisplayWnd().Caption(), "Qwendolrake 3: Untitled.qw3");
+    EXPECT_EQ(WindowOpen(WindowMain), -1);
+    EXPECT_EQ(pf::script::ProgramEnded(), -1);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    // No factory file was there: the settings count as changed, to be written at quit.
+    Init::SaveSettingsAtQuit();
+    EXPECT_TRUE(pf::PathExists(Folder() + "SETTINGS/QW3 Settings"));
+}
+
+TEST_F(StartUp, TheMainWindowWaitsForFiveSecondsOfSplash) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    Run();
+    // Started on a whole second: the wait ends with the twentieth quarter.
+    EXPECT_EQ(turns_, 20);
+    EXPECT_TRUE(TheDisplayWnd().Visible());
+}
+
+TEST_F(StartUp, AStartJustBeforeMidnightEndsFiveSecondsLater) {
+    pf::SetTestClock({2026, 12, 31, 23, 59, 58});
+    const int64_t start = pf::ClockSeconds();
+    Run();
+    EXPECT_EQ(pf::ClockSeconds() - start, 5);
+    EXPECT_LT(pf::Timer(), 10.0);
+    EXPECT_TRUE(TheDisplayWnd().Visible());
+}
+
+TEST_F(StartUp, ASecondCopyIsRefusedAndTheFirstKeepsItsLock) {
+    // The first copy holds the program folder's lock.
+    const std::string lock = Folder() + ".Qwendolrake.lock";
+    const int first = ::open(lock.c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Run();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nYou can only have one copy of\r\nQwendolrake running at once");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbCritical);
+    EXPECT_EQ(pf::script::ProgramEnded(), 0);
+    // Nothing else of the start-up ran.
+    EXPECT_FALSE(IsFolder(Folder() + "Auto"));
+    EXPECT_EQ(turns_, 0);
+    EXPECT_EQ(ItemIdBase, 0);
+    // The first copy still holds its lock.
+    const int probe = ::open(lock.c_str(), O_RDWR);
+    EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0);
+    ::close(probe);
+    ::close(first);
+}
+
+TEST_F(StartUp, ASettingsFileIsReadAndTheMainWindowTakesItsPlace) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    ASSERT_TRUE(Init2::Initialize());
+    gDIO = 4;
+    WindowPlace(WindowMain, PlaceTop) = 900;
+    WindowPlace(WindowMain, PlaceLeft) = 600;
+    WindowPlace(WindowMain, PlaceHeight) = 6000;
+    WindowPlace(WindowMain, PlaceWidth) = 9000;
+    pf::MkDir(Folder() + "Settings");
+    ASSERT_EQ(Init::FNSaveOptions("QW3 Settings", Folder() + "Settings/"), -1);
+    ResetShowTables();
+    Run();
+    EXPECT_EQ(gDIO, 4);
+    EXPECT_EQ(DocNames(DocSettings), "QW3 Settings");
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    EXPECT_EQ(TheDisplayWnd().Top(), 900);
+    EXPECT_EQ(TheDisplayWnd().Left(), 600);
+    EXPECT_EQ(TheDisplayWnd().Width(), 9000);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(StartUp, AnUnreadableSettingsFileIsKeptAsideAndTheStartIsAFirstOne) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    pf::MkDir(Folder() + "Settings");
+    pf::SafeWrite(Folder() + "Settings/QW3 Settings", "Some other program's options\r\n 1 \r\n");
+    Run();
+    EXPECT_EQ(DocNames(DocSettings), "");
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    EXPECT_TRUE(pf::PathExists(Folder() + "Settings/QW3 Settings.unreadable"));
+    Init::SaveSettingsAtQuit();
+    EXPECT_EQ(pf::ReadAll(Folder() + "Settings/QW3 Settings").substr(0, 33), "Win3 Qwendolrake Options 9/1/01\r\n");
+}
+
+namespace {
+
+struct SoundCase {
+    int16_t soundsOn;
+    bool fileThere;
+    bool heard;
+};
+
+class StartUpSound : public StartUp, public ::testing::WithParamInterface<SoundCase> {};
+
+}  // namespace
+
+TEST_P(StartUpSound, PlaysOnlyWhenOnAndThere) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    if (GetParam().fileThere) {
+        pf::MkDir(Folder() + "Sounds");
+        pf::SafeWrite(Folder() + "Sounds/chime.WAV", "RIFF");
+    }
+    if (!GetParam().soundsOn) {
+        // The settings file turns the sounds off.
+        ASSERT_TRUE(Init2::Initialize());
+        SoundsOn = 0;
+        pf::MkDir(Folder() + "Settings");
+        ASSERT_EQ(Init::FNSaveOptions("QW3 Settings", Folder() + "Settings/"), -1);
+        ResetShowTables();
+    }
+    Run();
+    EXPECT_EQ(pf::script::Sounds().size(), GetParam().heard ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chime, StartUpSound,
+                         ::testing::Values(SoundCase{-1, true, true}, SoundCase{-1, false, false},
+                                           SoundCase{0, true, false}));
+
+TEST_F(StartUp, TheAboutBoxOpensFromTheHelpMenuAndClosesWithOK) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    Run();
+    Init::ConnectMainWindow();
+    pf::script::QueueModal([](pf::Form& about) {
+        EXPECT_EQ(WindowOpen(WindowAbout), -1);
+        const auto* version = about.FindControl("TitleVer");
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(version->Text(), "Version 3s");
+        pf::user::Click(*about.FindControl("AboutOKBtn"));
+    });
+    pf::user::ChooseMenu(TheDisplayWnd().AboutQWItem);
+    EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"AboutWnd"});
+    EXPECT_EQ(WindowOpen(WindowAbout), 0);
+}
+
+TEST_F(StartUp, ExitWritesThePreferencesAndTheSettings) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    Run();
+    Init::ConnectMainWindow();
+    TheDisplayWnd().Move(600, 900, 9000, 6000);
+    pf::user::ChooseMenu(TheDisplayWnd().ExitItem);
+    EXPECT_FALSE(TheDisplayWnd().Loaded());
+    EXPECT_EQ(WindowOpen(WindowMain), 0);
+    EXPECT_TRUE(pf::PathExists(Folder() + "Settings/QW3 Prefs"));
+    const std::string settings = pf::ReadAll(Folder() + "Settings/QW3 Settings");
+    EXPECT_EQ(settings.size() > 0, true);
+    EXPECT_EQ(DocNames(DocSettings), "QW3 Settings");
+    EXPECT_EQ(WindowPlace(WindowMain, PlaceLeft), 600);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
