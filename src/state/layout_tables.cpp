@@ -5,6 +5,7 @@
 #include "platform/strings.h"
 
 pf::Arr<std::string, 0, 23> PaperworkTitles;
+int16_t PartialPageView;
 pf::Arr3<int16_t, 0, 23, 0, 23, 0, 20> PInfo;
 pf::Arr2<std::string, 0, 23, 0, 23> PFontStr;
 pf::Arr2<int16_t, 0, 23, 0, 20> PageOpts;
@@ -27,6 +28,7 @@ void ResetLayoutTables() {
     PaperworkTitles(0) = "Worksheet";
     for (int kind = 1; kind <= 22; ++kind) PaperworkTitles(kind) = pf::LoadResString(pf::StrPaperworkTitles + kind);
     PaperworkTitles(23) = "Report";
+    PartialPageView = 1;
     PInfo.Fill(0);
     PFontStr.Fill(std::string());
     PageOpts.Fill(0);

@@ -64,6 +64,8 @@ enum HugBit : int { HugTop = 2, HugLeft = 4, HugRight = 8, HugCenter = 16 };
 enum MarginSide : int { MarginTop = 0, MarginLeft = 1, MarginBottom = 2, MarginRight = 3 };
 
 extern pf::Arr<std::string, 0, 23> PaperworkTitles;
+// 1: the page view shows part of a page; 0: complete pages.
+extern int16_t PartialPageView;
 // kind x slot x attribute.
 extern pf::Arr3<int16_t, 0, 23, 0, 23, 0, 20> PInfo;
 // Font name of each block, empty to keep the output's font.
