@@ -2,11 +2,14 @@
 #include "draw/invalidate.h"
 
 #include "platform/form.h"
+#include "platform/paint_requests.h"
 #include "state/worksheet_state.h"
 
 namespace QW2 {
 
 void InvalidateWindow(pf::Form& form) { form.Invalidate(); }
+
+void ValidateWindow(pf::Form& form) { pf::ValidateForm(form); }
 
 }  // namespace QW2
 

@@ -11,6 +11,9 @@ std::string ReportText;
 int16_t PrintCancelled;
 pf::Arr2<int16_t, 0, 5, 1, 10> HighNums;
 pf::Arr2<int16_t, 0, 5, 1, 10> LowNums;
+TwipsRect BoxRect;
+pf::Picture HeaderPicture;
+pf::Picture BodyPicture;
 
 void ResetOutput() {
     gRouteToPrinter = 0;
@@ -24,4 +27,7 @@ void ResetOutput() {
     PrintCancelled = 0;
     HighNums.Fill(0);
     LowNums.Fill(0);
+    BoxRect = {};
+    HeaderPicture = pf::Picture();
+    BodyPicture = pf::Picture();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/checked_array.h"
+#include "platform/picture.h"
 
 namespace pf {
 class Form;
@@ -33,5 +34,17 @@ extern int16_t PrintCancelled;
 // numeric category 1..10.
 extern pf::Arr2<int16_t, 0, 5, 1, 10> HighNums;
 extern pf::Arr2<int16_t, 0, 5, 1, 10> LowNums;
+
+// A rectangle in twips, its edges in the program's order.
+struct TwipsRect {
+    int16_t top, left, bottom, right;
+};
+// The page block being boxed; QW1::BoxIt grows it by the room its box took.
+extern TwipsRect BoxRect;
+
+// The pictures of the header graphic (slot 11, shared by all kinds) and of the
+// current kind's body graphic (slot 13), loaded before a page is drawn.
+extern pf::Picture HeaderPicture;
+extern pf::Picture BodyPicture;
 
 void ResetOutput();

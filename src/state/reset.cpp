@@ -18,6 +18,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 
 void ResetShowTables() {
@@ -33,6 +34,7 @@ void ResetShowTables() {
     ResetSettings();
     ResetOutput();
     ResetWorksheetState();
+    ResetWorksheetGeometry();
     ResetLayoutTables();
     ResetPrintState();
     ResetDimmersState();

@@ -1,0 +1,51 @@
+// draw/fonts_styles.h: the fonts of layout slots, window slots and reports on
+// the output, the test for installed faces, and the line heights of a layout.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pf {
+class Surface;
+}
+
+// Bits of a font style word.
+constexpr int16_t StyleBold = 1;
+constexpr int16_t StyleItalic = 2;
+constexpr int16_t StyleUnderline = 4;
+constexpr int16_t StyleStrikethrough = 128;
+// The place of a face whose test is not to be listed as missing.
+constexpr int16_t FontPlaceUnlisted = -1;
+
+namespace QW1 {
+
+// Bold, italic, underline and strikethrough of the output from the style word.
+void SetOnlySty(const int16_t& style);
+// The face when the screen (and with onPrinter -1 the printer) uses it as
+// named, letter case included; otherwise "" and the face is listed as missing
+// under place.
+std::string CheckFontName(std::string_view face, int16_t onPrinter, int16_t place);
+// The font of a layout slot of gPwork on the output; on the Reports window
+// its text box takes the report font instead.
+void SetFontSizeSty(int16_t slot);
+// The report font on the output.
+void FixedFont();
+
+}  // namespace QW1
+
+namespace QW2 {
+
+// The window font of the slot on the printer while routed to it, else on the
+// window; a face that is not installed becomes "Arial" in the font table.
+void SetFontHere(pf::Surface& window, int16_t slot);
+
+}  // namespace QW2
+
+namespace qw {
+
+// Measures the line height of every slot of gPwork's layout ("Testy") into
+// attributes 4 to 7; on the printer when a printout or a printed report is
+// under way.
+void CalcHeights();
+
+}  // namespace qw

@@ -1,0 +1,24 @@
+// state/worksheet_geometry_state.h: the worksheet body's edges on the main
+// window, the columns' left edges and widths per sort order, and the requests
+// that make the next painting lay the columns out again.
+#pragma once
+#include <cstdint>
+
+#include "platform/checked_array.h"
+
+// The worksheet body on the main window, twips.
+extern int16_t BodyTop;
+extern int16_t BodyLeft;
+extern int16_t BodyBottom;
+extern int16_t BodyRight;
+// Sort order 0..19 by category 0..22: each column's left edge (from the left
+// of the window's inside) and width, twips.
+extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColLeft;
+extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColWidth;
+// The text column the user widened to its list's widest name; 0 for none.
+extern int16_t WidenedCategory;
+// -1 asks the next painting to lay the columns out again; the painting clears it.
+extern int16_t RefigureColumns;
+
+// Start values: the body below the toolbar inside the window frame, no widths yet.
+void ResetWorksheetGeometry();
