@@ -8,5 +8,5 @@ std::string QuoteChar;
 void ResetTextReader() {
     ReadPos = 0;
     ParseLine.clear();
-    QuoteChar = "\"";
+    QuoteChar.assign(1, '"');
 }
