@@ -13,6 +13,7 @@
 #include "core/error_trap.h"
 #include "core/file_checks.h"
 #include "core/holiday.h"
+#include "draw/fonts_styles.h"
 #include "files/file_kinds.h"
 #include "model/dimmer_storage.h"
 #include "platform/application.h"
@@ -172,6 +173,7 @@ void SplashWnd::StartUp() {
         pf::DoEvents();
     });
     step(12, [] { Init::InitBasis(); });
+    step(13, [] { BoxRect = {0, -8000, 200, -7500}; });
     step(14, [&] {
         if (!Init2::Initialize()) ended = true;
     });
@@ -211,6 +213,7 @@ void SplashWnd::StartUp() {
         strip.Load();
         if ((OptionBits & FKeyStripBit) && !strip.Visible()) strip.Show();
     });
+    step(21, [] { QW2::SetFontHere(TheDisplayWnd().Surface(), 1); });
     step(22, [] { QW1::EnsureRangeKinds(); });
     step(23, [] { gIT = 23; });
     step(24, [] {
