@@ -28,8 +28,10 @@ namespace pf {
 namespace {
 
 std::vector<Form*>& LoadedList() {
-    static std::vector<Form*> forms;
-    return forms;
+    // Never destroyed: a window kept in a static of the program's own may be
+    // destroyed at exit after this list would be.
+    static auto* forms = new std::vector<Form*>;
+    return *forms;
 }
 
 Form* gLastActive = nullptr;
