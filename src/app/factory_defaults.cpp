@@ -30,7 +30,6 @@ namespace Init2 {
 
 namespace {
 
-constexpr int16_t ViewAll = 23;
 constexpr int16_t SortedByChannel = 1;
 constexpr int16_t MarksListing = 1;
 constexpr int PrefsGridSize = 1;

@@ -13,8 +13,6 @@ namespace Misc {
 
 namespace {
 
-constexpr int16_t ViewAll = 23;
-
 struct Preparation {
     int16_t sortOrder;
     int16_t major;

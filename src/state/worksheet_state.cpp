@@ -46,7 +46,6 @@ pf::Arr<int16_t, 0, 25> ViewCategory;
 pf::Arr2<int16_t, 0, 19, 0, 22> WorkColShown;
 
 namespace {
-constexpr int16_t ViewAll = 23;
 constexpr int16_t FactorySortCategory[20] = {12, 1, 2, 11, 13, 14, 15, 16, 5, 6,
                                              7, 8, 9, 10, 17, 18, 19, 20, 0, -1};
 constexpr int16_t FactoryViewCategory[24] = {-1, 1,  2,  12, 11, 13, 14, 15, 5,  16, 4,  6,
