@@ -11,6 +11,14 @@ pf::Arr2<int16_t, 0, 19, 0, 22> WorkColLeft;
 pf::Arr2<int16_t, 0, 19, 0, 22> WorkColWidth;
 int16_t WidenedCategory;
 int16_t RefigureColumns;
+int16_t TopRow;
+int16_t VisibleRows;
+int16_t RowsTop;
+int16_t RowsBottom;
+HotRect RowsHotRect;
+HotRect MarkerHotRect;
+HotRect HeaderHotRect;
+HotRect CornerHotRect;
 
 namespace {
 constexpr int16_t FactoryBodyTop = 1515;
@@ -25,4 +33,9 @@ void ResetWorksheetGeometry() {
     WorkColWidth.Fill(0);
     WidenedCategory = 0;
     RefigureColumns = 0;
+    TopRow = 0;
+    VisibleRows = 0;
+    RowsTop = 0;
+    RowsBottom = 0;
+    RowsHotRect = MarkerHotRect = HeaderHotRect = CornerHotRect = HotRect{0, 0, 0, 0};
 }

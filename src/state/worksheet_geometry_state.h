@@ -20,5 +20,21 @@ extern int16_t WidenedCategory;
 // -1 asks the next painting to lay the columns out again; the painting clears it.
 extern int16_t RefigureColumns;
 
+// What the last painting of the worksheet drew: the row at the top of the
+// body (the vertical scroll bar's value), the number of rows the body shows,
+// and the rows' top and bottom edges, twips.
+extern int16_t TopRow;
+extern int16_t VisibleRows;
+extern int16_t RowsTop;
+extern int16_t RowsBottom;
+// A rectangle the mouse handling tests, twips; right and bottom lie outside.
+struct HotRect {
+    int32_t left, top, right, bottom;
+};
+extern HotRect RowsHotRect;    // the rows' cells
+extern HotRect MarkerHotRect;  // the row markers left of the cells
+extern HotRect HeaderHotRect;  // the column titles
+extern HotRect CornerHotRect;  // left of the titles
+
 // Start values: the body below the toolbar inside the window frame, no widths yet.
 void ResetWorksheetGeometry();

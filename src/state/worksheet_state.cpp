@@ -25,6 +25,7 @@ pf::Arr<int16_t, 0, 6> FlagKind;
 pf::Arr<int16_t, 0, 6> FlagCategory;
 pf::Arr<int16_t, 0, 6> FlagRelation;
 pf::Arr<std::string, 0, 6> FlagText;
+pf::Arr<int16_t, 0, 6> FlagValue;
 int16_t FlaggedViewCondition;
 int16_t WorksheetTop;
 int16_t WorksheetLeft;
@@ -94,6 +95,7 @@ void ResetFlags() {
     FlagCategory.Fill(0);
     FlagRelation.Fill(0);
     FlagText.Fill(std::string());
+    FlagValue.Fill(0);
     for (int f = 1; f <= 6; ++f) {
         FlagCategory(f) = PurposeCategory;
         FlagColor(f) = FactoryFlagColors[f - 1];

@@ -41,18 +41,22 @@ extern pf::Arr<int16_t, 0, 21> DefaultColumnOrder;
 // Worksheet flag conditions 1..6.
 extern pf::Arr<int16_t, 0, 6> FlagOn;
 extern pf::Arr<int32_t, 0, 6> FlagColor;
-extern pf::Arr<int16_t, 0, 6> FlagKind;       // mask of instrument kinds, 63 any
+extern pf::Arr<int16_t, 0, 6> FlagKind;       // instrument kind 0..5 the flag considers, 63 any
 extern pf::Arr<int16_t, 0, 6> FlagCategory;
 extern pf::Arr<int16_t, 0, 6> FlagRelation;   // 0 is, 1 is not, 2 contains, 3 does not contain
 extern pf::Arr<std::string, 0, 6> FlagText;
-extern int16_t FlaggedViewCondition;          // flag 1..6 of the Flagged view, 0 none
+// FlagText as a stored value of FlagCategory for "is" and "is not", else 0;
+// belongs to the open show, so it is worked out again for every show.
+extern pf::Arr<int16_t, 0, 6> FlagValue;
+extern int16_t FlaggedViewCondition;          // flag 1..6 of the Flagged view (FlagToView), 0 none
 // The worksheet area's top and left edges in the main window, twips.
 extern int16_t WorksheetTop;
 extern int16_t WorksheetLeft;
-extern std::string WorksheetWarning;  // "" = none
+extern std::string WorksheetWarning;  // the warning under the body (WarningText), "" = none
 extern std::string ChosenText;        // the value the View is restricted to
 extern std::string ChosenShown;       // that value as the window shows it
-// The first row of the previous redraw, -1 none; the previous cursor cell
+// The top row of the last painting (DrawnTopRow), -1 when no drawn row may
+// be reused; the previous cursor cell
 // (row, screen column), -1 none; -1 after a double click until the next press.
 extern int16_t LastDrawnTopRow;
 extern pf::Arr<int16_t, 0, 1> PreviousCursorCell;
