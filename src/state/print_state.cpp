@@ -16,6 +16,11 @@ std::string PassNote;
 std::string PworkTitle;
 int16_t FirstPageNumber;
 int16_t SpecialsOnHold;
+pf::Arr2<int16_t, 0, 23, 0, 8> WhatToPrint;
+pf::Arr2<int16_t, 0, 13, 0, 2000> PrintNameChoice;
+pf::Arr<int16_t, 0, 50> WidestItems;
+pf::Arr<int16_t, 0, 50> AverageWidths;
+int16_t MajorColumnPos;
 
 void ResetPrintState() {
     PrintSteps.Fill(0);
@@ -33,4 +38,10 @@ void ResetPrintState() {
     PworkTitle.clear();
     FirstPageNumber = 1;
     SpecialsOnHold = 0;
+    WhatToPrint.Fill(0);
+    for (int kind = 0; kind <= 23; ++kind) WhatToPrint(kind, WhatSystem) = -1;
+    PrintNameChoice.Fill(0);
+    WidestItems.Fill(0);
+    AverageWidths.Fill(0);
+    MajorColumnPos = 0;
 }

@@ -60,4 +60,27 @@ extern int16_t FirstPageNumber;
 // -1 while the print dialog is up: the idle run starts no deferred action.
 extern int16_t SpecialsOnHold;
 
+// Per paperwork kind, what the Printouts window chose: column 0 the choice
+// (0 none, 1 All, 2 Partial, 3 Blank), 1 and 2 a numbered kind's range in
+// stored values, 5 -1 for a whole printout, 6 -1 for the items-without pass,
+// 7 -1 for the Dimmer Hookup's non-dims, 8 the one control system or -1 for all.
+extern pf::Arr2<int16_t, 0, 23, 0, 8> WhatToPrint;
+constexpr int WhatChoice = 0;
+constexpr int WhatLow = 1;
+constexpr int WhatHigh = 2;
+constexpr int WhatWhole = 5;
+constexpr int WhatItemsWithout = 6;
+constexpr int WhatNonDims = 7;
+constexpr int WhatSystem = 8;
+// Rows 0..9: per phrase list, -1 at the display positions chosen for a partial
+// printout; row 13 keeps the worksheet's GroupChoice while such a printout runs.
+extern pf::Arr2<int16_t, 0, 13, 0, 2000> PrintNameChoice;
+constexpr int PrintNameSaved = 13;
+// From the last survey of the show, by column item code: the item whose cell
+// measured widest, and the average width in twips of the cells with a value.
+extern pf::Arr<int16_t, 0, 50> WidestItems;
+extern pf::Arr<int16_t, 0, 50> AverageWidths;
+// Position in the kind's column sequence of the major column; 0 for none.
+extern int16_t MajorColumnPos;
+
 void ResetPrintState();
