@@ -219,7 +219,7 @@ void SplashWnd::StartUp() {
     step(24, [] {
         PreviousCursorCell.Fill(-1);
         LastDrawnTopRow = -1;
-        AddingCurrentField = 0;
+        AddingFocusRow = 0;
     });
     step(25, [] {
         PartialPageView = PrefWords(9) != 0 ? 0 : 1;

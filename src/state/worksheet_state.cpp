@@ -37,7 +37,7 @@ int16_t LastDrawnTopRow;
 pf::Arr<int16_t, 0, 1> PreviousCursorCell;
 int16_t PendingDoubleClick;
 pf::Arr2<int32_t, 0, 9, 0, 3> AddingRowRects;
-int16_t AddingCurrentField;
+int16_t AddingFocusRow;
 int16_t SearchCategory;
 int16_t ReplaceCategory;
 int16_t NotesPage;
@@ -113,7 +113,7 @@ void ResetEditingWindows() {
         AddingRowRects(i, RectTop) = 195 + 280 * i;
         AddingRowRects(i, RectBottom) = 495 + 300 * i;
     }
-    AddingCurrentField = 0;
+    AddingFocusRow = 0;
     SearchCategory = 0;
     ReplaceCategory = 0;
     NotesPage = 0;

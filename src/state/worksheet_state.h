@@ -68,7 +68,7 @@ extern int16_t PendingDoubleClick;
 // current field, a row of DefaultColumnOrder.
 enum RectSide : int { RectLeft = 0, RectTop = 1, RectRight = 2, RectBottom = 3 };
 extern pf::Arr2<int32_t, 0, 9, 0, 3> AddingRowRects;
-extern int16_t AddingCurrentField;
+extern int16_t AddingFocusRow;
 // Search and replace: the categories of its two menus, 0 none.
 extern int16_t SearchCategory;
 extern int16_t ReplaceCategory;
