@@ -49,6 +49,9 @@ extern int16_t gPrintItOut;
 
 // -1 while comparison paperwork prints.
 extern int16_t ComparePaperwork;
+// The show compared against, as the comparison banner names it: its file name,
+// and once read ", dated " and its date text.
+extern std::string CompareFileText;
 // -1 unless the user asked for no page indexes; an index prints only at -1.
 extern int16_t PageIndexesAllowed;
 // The note printed above the rows of the pass in hand.
@@ -59,6 +62,14 @@ extern std::string PworkTitle;
 extern int16_t FirstPageNumber;
 // -1 while the print dialog is up: the idle run starts no deferred action.
 extern int16_t SpecialsOnHold;
+
+// The footnotes the rows of the page in hand refer to (entries 1..100, 0 unused):
+// how many references each has, and the height of its text in the footnote block
+// at the page foot. The page routines zero both at each page start, QW::CheckFoot
+// raises them, the footnote block and the page-bottom reckoning read them.
+// (One table: some callers know it as FootnoteUses / FootnoteHeights.)
+extern pf::Arr<int16_t, 0, 100> PageFootnoteCount;
+extern pf::Arr<int16_t, 0, 100> PageFootnoteHeight;
 
 // Per paperwork kind, what the Printouts window chose: column 0 the choice
 // (0 none, 1 All, 2 Partial, 3 Blank), 1 and 2 a numbered kind's range in
