@@ -19,16 +19,24 @@ std::unique_ptr<DisplayWnd> theWindow;
 // Set while the window is released without quitting the program.
 bool releasing = false;
 
-// The smallest and largest main window in its normal state, twips.
+// The inside the window is designed with; the smallest and largest main
+// window in its normal state, twips.
+constexpr int DesignWidth = 7560, DesignHeight = 4545;
 constexpr int MinWidth = 7500, MinHeight = 3950, MaxSize = 32000;
+constexpr int ButtonTop = 30, ButtonWidth = 640, ButtonHeight = 280;
 constexpr int KindOfText = 4;
 
 }  // namespace
 
-DisplayWnd::DisplayWnd() : Form("DisplayWnd", MinWidth, MinHeight) {
+DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     SetBorderStyle(pf::BorderStyle::Sizable);
     SetMaxButton(true);
     SetMinButton(true);
+    SetCaption(" Untitled");
+    SetBackColor(0xFFFFFF);
+    SetFont(pf::FontSpec{"Arial", 9.75});
+    SetKeyPreview(true);
+    PlaceControls();
     for (int k = 0; k <= 4; ++k) {
         RecentItem[k].SetVisible(false);
         RecentItem[k].Click = [] {};
@@ -47,6 +55,44 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", MinWidth, MinHeight) {
         if (ShowAbout()) ShowAbout()();
     };
     DisplayWndForm = this;
+}
+
+void DisplayWnd::PlaceControls() {
+    DisplayToolPict.Move(0, 0, 7290, 345);
+    DisplayToolPict.SetBorderStyle(0);
+    WorksheetAllBtn.Move(1170, ButtonTop, ButtonWidth, ButtonHeight);
+    WorksheetAllBtn.SetCaption("&All");
+    constexpr int ViewBtnLeft[6] = {1890, 2535, 3180, 4335, 4980, 5625};
+    pf::CommandButton* viewBtns[6] = {&ViewBtn11, &ViewBtn12, &ViewBtn13, &ViewBtn14, &ViewBtn15, &ViewBtn16};
+    for (int k = 0; k < 6; ++k) viewBtns[k]->Move(ViewBtnLeft[k], ButtonTop, ButtonWidth, ButtonHeight);
+    Label5.Move(0, 390, 975, 255);
+    Label5.SetCaption("View:");
+    Label5.SetAlignment(pf::vbRightJustify);
+    DisplayWhat.Move(3120, 390, 4170, 255);
+    DisplayWhat.SetUseMnemonic(false);
+    DisplayEditBox.Move(1035, 735, 3285, 315);
+    DisplayAppendBtn.Move(4410, 765, 915, 255);
+    DisplayAppendBtn.SetCaption("Append");
+    DisplayListBtn.Move(5400, 735, 840, 315);
+    DisplayListBtn.SetCaption("&List");
+    DisplayLibBtn.Move(6315, 735, 840, 315);
+    DisplayLibBtn.SetCaption("L&ib");
+    Label7.Move(0, 1130, 975, 255);
+    Label7.SetCaption("Sorted by:");
+    Label7.SetAlignment(pf::vbRightJustify);
+    Label2.Move(3120, 1130, 615, 255);
+    Label2.SetCaption("Hold:");
+    Label2.SetAlignment(pf::vbRightJustify);
+    HoldTxt.Move(3780, 1130, 1590, 255);
+    HoldTxt.SetUseMnemonic(false);
+    DisplayMouseOver.Move(5415, 1130, 1875, 255);
+    DisplayMouseOver.SetUseMnemonic(false);
+    DisWndVScroll.Move(7306, 721, 240, 3540);
+    DisWndHScroll.Move(3800, 4290, 3490, 240);
+    DisWndHScroll.SetVisible(false);
+    LayoutTextEF.Move(0, 0, 2000, 315);
+    LayoutTextEF.SetMultiLine(true);
+    LayoutTextEF.SetVisible(false);
 }
 
 DisplayWnd::~DisplayWnd() {

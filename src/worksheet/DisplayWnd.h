@@ -31,6 +31,8 @@ public:
     pf::ControlArray<pf::Menu> RecentItem{&FileMenu, "RecentItem", 0, 4};
     pf::Menu ExitDivider{&FileMenu, "ExitDivider", "-"};
     pf::Menu ExitItem{&FileMenu, "ExitItem", "E&xit", "Ctrl+Q"};
+    pf::Menu EditMenu{this, "EditMenu", "&Edit"};
+    pf::Menu SelectAllItem{&EditMenu, "SelectAllItem", "Select All"};
     pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "&About Qwendolrake..."};
     // Page-layout mode's pop-up menu on a block, never on the menu bar; the
@@ -41,7 +43,36 @@ public:
     pf::Menu NoHug{&LayoutAttributesItem, "NoHug", "-"};
     pf::ControlArray<pf::Menu> BoxItem{&LayoutAttributesItem, "BoxItem", 0, 9};
 
+    // Worksheet mode: the toolbar strip with "All" and the six view buttons,
+    // the labels beside the View and Sorted by fields (which the painting
+    // draws at 1035, 360 and 1035, 1100), the edit line with its helpers.
+    pf::PictureBox DisplayToolPict{this, "DisplayToolPict"};
+    pf::CommandButton WorksheetAllBtn{this, "WorksheetAllBtn"};
+    pf::CommandButton ViewBtn11{this, "ViewBtn11"};
+    pf::CommandButton ViewBtn12{this, "ViewBtn12"};
+    pf::CommandButton ViewBtn13{this, "ViewBtn13"};
+    pf::CommandButton ViewBtn14{this, "ViewBtn14"};
+    pf::CommandButton ViewBtn15{this, "ViewBtn15"};
+    pf::CommandButton ViewBtn16{this, "ViewBtn16"};
+    pf::Label Label5{this, "Label5"};
+    pf::Label DisplayWhat{this, "DisplayWhat"};
+    pf::TextBox DisplayEditBox{this, "DisplayEditBox"};
+    pf::CheckBox DisplayAppendBtn{this, "DisplayAppendBtn"};
+    pf::CommandButton DisplayListBtn{this, "DisplayListBtn"};
+    pf::CommandButton DisplayLibBtn{this, "DisplayLibBtn"};
+    pf::Label Label7{this, "Label7"};
+    pf::Label Label2{this, "Label2"};
+    pf::Label HoldTxt{this, "HoldTxt"};
+    pf::Label DisplayMouseOver{this, "DisplayMouseOver"};
+    // The worksheet's rows (TopRow is its value); in page-layout mode both
+    // bars scroll the page.
+    pf::VScrollBar DisWndVScroll{this, "DisWndVScroll"};
+    pf::HScrollBar DisWndHScroll{this, "DisWndHScroll"};
+    // Page-layout mode's in-place editor of a block's fixed text.
+    pf::TextBox LayoutTextEF{this, "LayoutTextEF"};
+
 private:
+    void PlaceControls();
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
