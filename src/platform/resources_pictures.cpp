@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fonts_internal.h"
+#include "platform/kind_pictures_internal.h"
 #include "platform/rt.h"
 
 namespace pf {
@@ -222,7 +223,7 @@ QImage Draw(int number) {
     case 574: return TabStrip(462, 24, kPrefsTabs, 0);
     case 576: return TabStrip(462, 24, kPrefsTabs, 1);
     case 578: return TabStrip(462, 24, kPrefsTabs, 2);
-    default: return {};
+    default: return DrawKindPicture(number);
     }
 }
 

@@ -76,6 +76,7 @@ const std::map<int, std::string>& Table() {
         t[402] = "kw";
         t[403] = "w";
         t[404] = "- Please wait -";
+        t[406] = "Sorry!";
         for (int i = 0; i < 18; ++i) {
             t[413 + i] = Holidays[i].date;
             t[432 + i] = Holidays[i].name;

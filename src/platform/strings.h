@@ -16,6 +16,7 @@ constexpr int StrKiloSuffix = 401;
 constexpr int StrKilowatts = 402;
 constexpr int StrWatts = 403;
 constexpr int StrPleaseWait = 404;
+constexpr int StrSorry = 406;
 constexpr int StrHolidayDates = 413;
 constexpr int StrHolidayNames = 432;
 

@@ -1,10 +1,20 @@
-// state/phrases_state.cpp: the list chooser's requester at start.
+// state/phrases_state.cpp: the list chooser's requester and choice at start.
 #include "state/phrases_state.h"
 
 int16_t ChooseRequester;
 std::string ChosenName;
+pf::Arr<int16_t, 0, 2000> GroupChoice;
+int16_t ArrowKeysNavigate;
+int16_t MaintOpenedFromChooser;
+int16_t ChosenEditIndex;
+int16_t CurrentListPos;
 
 void ResetPhrasesState() {
     ChooseRequester = 0;
     ChosenName.clear();
+    GroupChoice.Fill(0);
+    ArrowKeysNavigate = 0;
+    MaintOpenedFromChooser = 0;
+    ChosenEditIndex = 0;
+    CurrentListPos = 0;
 }

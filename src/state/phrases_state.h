@@ -1,14 +1,32 @@
 // state/phrases_state.h: how a window asks the shared list chooser for a name
-// and gets it back.
+// and gets it back, and the chosen entries of the phrase list windows.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "platform/checked_array.h"
+
+// The name chooser's number: its open flag, placement and font slot.
+constexpr int WindowChooseName = 4;
 
 // Who asked the chooser: 1 view, 2 cell edit, 3 Adding Units, 4 search,
 // 5 replace, 6 color frames, 7 clone, 8 print group, 13 flag text; 10 and 11
 // the import window serving an import-merge.
 extern int16_t ChooseRequester;
-// The name chosen, handed to the requester by deferred action 300.
+// The name chosen, handed to the requester by the chooser's OK or by
+// deferred action 300.
 extern std::string ChosenName;
+// Per display position 0..2000 of the list shown: -1 chosen, 0 not.
+extern pf::Arr<int16_t, 0, 2000> GroupChoice;
+// -1 while the arrow keys move in a list window's list, 0 while they stay
+// in the text being typed.
+extern int16_t ArrowKeysNavigate;
+// 999 while List Maintenance was opened by the chooser, else 0.
+extern int16_t MaintOpenedFromChooser;
+// The Adding Units field a double-click's hand-back fills (its AddingEditIndex
+// at the double-click).
+extern int16_t ChosenEditIndex;
+// The display position last clicked in a phrase list window; below 1 none.
+extern int16_t CurrentListPos;
 
 void ResetPhrasesState();

@@ -1,6 +1,7 @@
 // state/reset.cpp: every owner's reset, in one place.
 #include "state/reset.h"
 
+#include "state/adding_state.h"
 #include "state/checks_state.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
@@ -40,6 +41,7 @@ void ResetShowTables() {
     ResetDimmersState();
     ResetCountingState();
     ResetPhrasesState();
+    ResetAddingState();
     ResetInterchangeState();
     ResetChecksState();
     ResetTextReader();

@@ -1,0 +1,49 @@
+// phrases/kind_icons.cpp: drawing the instrument kind pictures.
+#include "phrases/kind_icons.h"
+
+#include "core/error_trap.h"
+#include "draw/output_surface.h"
+#include "platform/Surface.h"
+#include "platform/resources_pictures.h"
+#include "state/phrase_tables.h"
+
+namespace Lists {
+
+namespace {
+
+constexpr int IconCell = 330;
+
+}  // namespace
+
+void drawTypePict(pf::Surface& form, int picture, int16_t top, int16_t left) {
+    ErrorTrap trap("drawTypePict", "Lists");
+    trap(1, [&] { RoutedSurface(form).PaintImage(pf::LoadResPicture(picture), left, top); });
+}
+
+bool KindInUse(int kind) {
+    for (int p = 1; p <= gEX(InstrumentTypeList); ++p)
+        if (TypeDetails(CategoryOrderPointers(p, InstrumentTypeList), TypeKind) == kind) return true;
+    return false;
+}
+
+void DrawTypeIcons(pf::Surface& form, int16_t top, int16_t left) {
+    ErrorTrap trap("DrawTypeIcons", "Lists");
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const int x = left + IconCell * kind;
+        if (!trap(1, [&] {
+                if (KindInUse(kind)) {
+                    form.PaintImage(pf::LoadResPicture(LargeKindPicture + kind), x, top);
+                    return;
+                }
+                form.SetFillPattern(pf::FillSolid);
+                form.SetPenColor(pf::vbButtonFace);
+                form.SetFillColor(pf::vbButtonFace);
+                form.DrawBox(x, top, x + IconCell, top + IconCell);
+                form.SetPenColor(pf::vbBlack);
+                form.SetFillColor(pf::vbWhite);
+            }))
+            return;
+    }
+}
+
+}  // namespace Lists

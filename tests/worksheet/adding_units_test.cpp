@@ -1,0 +1,331 @@
+// tests/worksheet/adding_units_test.cpp: making items from the Adding Units
+// rows (positions, unit lists, ranges, letter runs, the Multiplier, the item
+// limit) and the window's fields, Multiplier, arrow keys and row moves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text_edits.h"
+#include "model/phrase_lists.h"
+#include "model/value_text.h"
+#include "platform/key_codes.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "state/adding_state.h"
+#include "state/phrase_tables.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/adding_items.h"
+#include "worksheet/adding_rows.h"
+
+namespace {
+
+constexpr int Channel = 1, UnitNo = 3, Wattage = 4, Purpose = 11, Position = 12, InstrumentType = 13;
+
+int RowOf(int category) {
+    for (int r = 0; r <= AddingLastRow; ++r)
+        if (DefaultColumnOrder(r) == category) return r;
+    return -1;
+}
+
+void Type(int category, const std::string& text) { Adding::SetAddingRowText(RowOf(category), text); }
+
+// "position unit" of each item from the first new one, the unit as written.
+std::vector<std::string> Made(int from) {
+    std::vector<std::string> made;
+    for (int item = from; item < gTN; ++item)
+        made.push_back(QW1::FNMakeStringStr(item, Position) + " " +
+                       QW2::TrimAll(QW1::FNMakeBareStringStr(ItemTable(item, UnitNo), UnitNo)));
+    return made;
+}
+
+class AddingRun : public ShowTables {
+protected:
+    void TearDown() override {
+        if (AddingUnitsWnd::IsLoaded()) AddingUnitsWnd::Existing()->Unload();
+        ShowTables::TearDown();
+    }
+};
+
+struct GrammarCase {
+    const char* positions;
+    const char* units;
+    int multiplier;
+    std::vector<std::string> want;
+};
+
+class UnitGrammar : public AddingRun, public ::testing::WithParamInterface<GrammarCase> {};
+
+}  // namespace
+
+TEST_P(UnitGrammar, MakesOneItemPerUnitAndCopyInOrder) {
+    Type(Position, GetParam().positions);
+    Type(UnitNo, GetParam().units);
+    AddingMultiplier = int16_t(GetParam().multiplier);
+    Adding::AddingGo();
+    EXPECT_EQ(Made(0), GetParam().want);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitGrammar,
+    ::testing::Values(
+        GrammarCase{"Pipe", "1-3", 2, {"Pipe 1", "Pipe 2", "Pipe 3", "Pipe 1", "Pipe 2", "Pipe 3"}},
+        GrammarCase{"Pipe", "1,2-3", 2, {"Pipe 1", "Pipe 1", "Pipe 2", "Pipe 3", "Pipe 2", "Pipe 3"}},
+        GrammarCase{"Pipe", "5,7,9", 1, {"Pipe 5", "Pipe 7", "Pipe 9"}},
+        GrammarCase{"Pipe", "AC12", 1, {"Pipe A12", "Pipe B12", "Pipe C12"}},
+        GrammarCase{"Pipe", "3-5,AB2", 1, {"Pipe 3", "Pipe 4", "Pipe 5", "Pipe A2", "Pipe B2"}},
+        GrammarCase{"Pipe", "1a-3a", 1, {"Pipe 1a", "Pipe 2a", "Pipe 3a"}},
+        GrammarCase{"Pipe", "A1-3", 1, {"Pipe 1", "Pipe 2", "Pipe 3"}},
+        GrammarCase{"Pipe", "AC12,5", 1, {"Pipe A", "Pipe 5"}},
+        GrammarCase{"Pipe", "5-1", 1, {}},
+        GrammarCase{"Pipe", "CA12,4", 1, {"Pipe C", "Pipe 4"}},
+        GrammarCase{"Pipe", "1,,2", 1, {"Pipe 1", "Pipe 1", "Pipe 2"}},
+        GrammarCase{"Pipe", "10-", 1, {"Pipe 10"}},
+        GrammarCase{"Pipe", "", 3, {"Pipe ", "Pipe ", "Pipe "}},
+        GrammarCase{"1ST ELEC\\2ND ELEC", "1-2", 1, {"1ST ELEC 1", "1ST ELEC 2", "2ND ELEC 1", "2ND ELEC 2"}},
+        GrammarCase{"A\\B", "1,2,", 1, {"A 1", "A 2", "B 1", "B 2"}},
+        GrammarCase{"A\\\\B", "7", 1, {"A 7", " 7", "B 7"}},
+        GrammarCase{"", "1-2", 1, {" 1", " 2"}}));
+
+TEST_F(AddingRun, ReversedLetterRunMakesNothing) {
+    Type(Position, "Pipe");
+    Type(UnitNo, "CA12");
+    Adding::AddingGo();
+    EXPECT_EQ(gTN, 0);
+}
+
+TEST_F(AddingRun, NewItemsTakeEveryRowAndAFreshIdentity) {
+    gTN = 1;
+    ItemIds(0) = 7;
+    ItemIds(1) = 7;  // left over in a freed slot
+    ExternalIds(1) = "stale";
+    ItemTable(1, 21) = 3;
+    Type(Position, "Box Boom");
+    Type(UnitNo, "1-2");
+    Type(Purpose, "Warm");
+    Type(Channel, "12");
+    Adding::AddingGo();
+    ASSERT_EQ(gTN, 3);
+    for (int item = 1; item <= 2; ++item) {
+        EXPECT_EQ(QW1::FNMakeStringStr(item, Purpose), "Warm");
+        EXPECT_EQ(QW1::FNMakeStringStr(item, Channel), QW1::FNMakeStringStr(1, Channel));
+        EXPECT_EQ(ItemTable(item, 21), 0);
+        EXPECT_EQ(ExternalIds(item), "");
+        EXPECT_NE(ItemIds(item), 0);
+        EXPECT_NE(ItemIds(item), 7);
+    }
+    EXPECT_NE(ItemIds(1), ItemIds(2));
+    EXPECT_EQ(ScrollToItem, 1);
+    EXPECT_EQ(FullRedraw, -1);
+    EXPECT_EQ(DataChanged, -1);
+    EXPECT_EQ(SpecialQueue(0), 1);
+    EXPECT_EQ(SpecialQueue(1), 51);
+}
+
+TEST_F(AddingRun, UnreadableRowStopsBeforeAnyItem) {
+    Type(Position, "Pipe");
+    Type(UnitNo, "1-3");
+    Type(Channel, "abc");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Adding::AddingGo();
+    EXPECT_EQ(gTN, 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_NE(pf::script::Messages()[0].prompt.find("is not a valid entry for"), std::string::npos);
+}
+
+TEST_F(AddingRun, ItemLimitWarnsBeforeTheLastItemAndStopsOnce) {
+    gTN = 4998;
+    Type(Position, "Pipe");
+    Type(UnitNo, "1-5");
+    AddingMultiplier = 2;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Adding::AddingGo();
+    EXPECT_EQ(gTN, 5000);
+    const auto& shown = pf::script::Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].prompt, "WARNING!\r\nOnly ONE MORE ITEM can be added\r\nbefore limit is reached!");
+    EXPECT_EQ(shown[0].style, pf::vbExclamation);
+    EXPECT_EQ(shown[1].prompt, "Sorry!\r\nNo more items can be added!\r\n 5000 item limit has been reached!");
+    EXPECT_EQ(shown[1].style, pf::vbCritical);
+    EXPECT_EQ(SpecialQueue(1), 51);
+}
+
+TEST_F(AddingRun, FullPositionListStopsTheRun) {
+    for (int slot = 1; slot <= MaxPhrases; ++slot) {
+        SetPhrase(slot, PositionList, "P" + std::to_string(slot));
+        CategoryOrderPointers(slot, PositionList) = int16_t(slot);
+    }
+    gEX(PositionList) = MaxPhrases;
+    gHX(PositionList) = MaxPhrases;
+    Type(Position, "P1\\New Pipe\\P2");
+    Type(UnitNo, "1");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Adding::AddingGo();
+    EXPECT_EQ(Made(0), std::vector<std::string>{"P1 1"});
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt.rfind("Sorry!", 0), 0u);
+}
+
+TEST_F(AddingRun, SnapshotFillsEveryRowFromTheItem) {
+    Type(Position, "Pipe");
+    Type(UnitNo, "A3");
+    Type(Purpose, "Cool");
+    Adding::AddingGo();
+    for (int r = 0; r <= AddingLastRow; ++r) Adding::SetAddingRowText(r, "x");
+    Adding::DoSnapshot(0);
+    EXPECT_EQ(Adding::AddingRowText(RowOf(Position)), "Pipe");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(UnitNo)), "A3");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(Purpose)), "Cool");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(Channel)), "");
+}
+
+namespace {
+
+// A type with its default wattage in the Instrument Type list.
+void AddType(const std::string& name, int16_t watts) {
+    QW1::FNOneFifty(name, InstrumentTypeList, 2);
+    TypeDetails(gHIX, 4) = watts;
+}
+
+class AddingWindow : public AddingRun {
+protected:
+    void SetUp() override {
+        AddingRun::SetUp();
+        AddingUnitsWnd::Open();
+    }
+    AddingUnitsWnd& W() { return AddingUnitsWnd::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(AddingWindow, LeavingTheTypeRowWritesItsDefaultWattage) {
+    AddType("Leko", 575);
+    W().AddingEdit[RowOf(Wattage)].SetText("1k");
+    W().AddingEdit[RowOf(InstrumentType)].SetFocus();
+    W().AddingEdit[RowOf(InstrumentType)].SetText("Leko");
+    pf::user::Key(W(), pf::vbKeyDown);
+    EXPECT_EQ(AddingTexts(RowOf(Wattage)).substr(0, 4), " 575");
+    EXPECT_EQ(W().AddingEdit[RowOf(Wattage)].Text(), "575");
+    EXPECT_EQ(AddingFocusRow, RowOf(Wattage));
+}
+
+TEST_F(AddingWindow, TypeInOtherLetterCaseLeavesTheWattage) {
+    AddType("Leko", 575);
+    W().AddingEdit[RowOf(Wattage)].SetText("1k");
+    W().AddingEdit[RowOf(InstrumentType)].SetFocus();
+    W().AddingEdit[RowOf(InstrumentType)].SetText("leko");
+    pf::user::Key(W(), pf::vbKeyDown);
+    EXPECT_EQ(Adding::AddingRowText(RowOf(Wattage)), "1k");
+}
+
+TEST_F(AddingWindow, JustAddMakesTheUnitsAndCountsThem) {
+    W().AddingEdit[RowOf(Position)].SetText("1ST ELECTRIC");
+    W().AddingEdit[RowOf(UnitNo)].SetText("5");
+    W().AddingEdit[RowOf(Purpose)].SetText("Warm");
+    W().AddingEdit[RowOf(Channel)].SetText("12");
+    pf::user::Click(W().AddingGoBtn);
+    ASSERT_EQ(gTN, 1);
+    EXPECT_EQ(W().AddedQtyTxt.Caption(), " 1 items added");
+    EXPECT_EQ(W().LastAddedField.Caption(), "1ST ELECTRIC #5 - Warm " + QW1::FNMakeStringStr(0, Channel));
+    EXPECT_EQ(UndoKind, PermitUndo ? 4 : 0);
+    pf::user::Click(W().AddingGoBtn);
+    EXPECT_EQ(gTN, 2);  // the rows stay for the next add
+}
+
+TEST_F(AddingWindow, ClearAndAddEmptiesFromTheFocusRowDown) {
+    for (int r = 0; r <= 9; ++r) W().AddingEdit[r].SetText("t" + std::to_string(r));
+    W().AddingEdit[3].SetFocus();
+    pf::user::Click(W().AddingClearBtn);
+    EXPECT_EQ(Adding::AddingRowText(2), "t2");
+    for (int r = 3; r <= AddingLastRow; ++r) EXPECT_EQ(Adding::AddingRowText(r), "") << r;
+}
+
+struct MultiplierCase {
+    const char* typed;
+    int16_t want;
+    const char* shown;
+};
+class Multiplier : public AddingWindow, public ::testing::WithParamInterface<MultiplierCase> {};
+
+TEST_P(Multiplier, ReadsWholeCopiesOfAtLeastOne) {
+    W().AddQtyEF.SetText(GetParam().typed);
+    Adding::SaveAddingFields();
+    EXPECT_EQ(AddingMultiplier, GetParam().want);
+    EXPECT_EQ(W().AddQtyEF.Text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Multiplier,
+                         ::testing::Values(MultiplierCase{"", 1, "1"}, MultiplierCase{"0", 1, "1"},
+                                           MultiplierCase{"-3", 1, "1"}, MultiplierCase{"abc", 1, "1"},
+                                           MultiplierCase{"2.5", 2, "2.5"}, MultiplierCase{"3.5", 4, "3.5"},
+                                           MultiplierCase{"3", 3, "3"}));
+
+TEST_F(AddingWindow, DownArrowScrollsOneRowPastTheTenShown) {
+    W().AddingEdit[9].SetFocus();
+    ASSERT_EQ(AddingFocusRow, 9);
+    pf::user::Key(W(), pf::vbKeyDown);
+    EXPECT_EQ(AddingFocusRow, 10);
+    EXPECT_EQ(AddingTopRow, 1);
+    EXPECT_EQ(W().AddingCat[9].Caption(), QW2::TrimAll(CategoryNames(DefaultColumnOrder(10), 0)));
+    W().AddScrollBar.SetValue(AddingLastTopRow);
+    W().AddingEdit[9].SetFocus();
+    pf::user::Key(W(), pf::vbKeyDown);
+    EXPECT_EQ(AddingFocusRow, AddingLastRow);
+}
+
+TEST_F(AddingWindow, ScrolledRowsKeepWhatWasTyped) {
+    W().AddingEdit[0].SetText("Front");
+    W().AddScrollBar.SetValue(AddingLastTopRow);
+    EXPECT_EQ(W().AddingEdit[0].Text(), Adding::AddingRowText(AddingLastTopRow));
+    W().AddScrollBar.SetValue(0);
+    EXPECT_EQ(W().AddingEdit[0].Text(), "Front");
+}
+
+TEST_F(AddingWindow, AMovedRowTakesItsTextAndTheRowsBetweenShift) {
+    W().AddingEdit[0].SetText("Warm");
+    const int moved = DefaultColumnOrder(0), second = DefaultColumnOrder(1), ninth = DefaultColumnOrder(9);
+    Adding::SaveAddingFields();
+    Adding::MoveAddingRow(0, 9);
+    EXPECT_EQ(DefaultColumnOrder(9), moved);
+    EXPECT_EQ(DefaultColumnOrder(0), second);
+    EXPECT_EQ(DefaultColumnOrder(8), ninth);
+    EXPECT_EQ(Adding::AddingRowText(9), "Warm");
+    EXPECT_EQ(DefaultColumnOrder(21), 0);
+    Adding::MoveAddingRow(9, 0);
+    EXPECT_EQ(DefaultColumnOrder(0), moved);
+    EXPECT_EQ(DefaultColumnOrder(9), ninth);
+}
+
+TEST_F(AddingRun, LabelHitTestLeavesTheLeftEdgeOut) {
+    EXPECT_EQ(Adding::FNAddingMouseFind(270, 300), -1);
+    EXPECT_EQ(Adding::FNAddingMouseFind(271, 300), 0);
+    EXPECT_EQ(Adding::FNAddingMouseFind(1000, 480), 0);  // rows overlap: the lower field wins
+    EXPECT_EQ(Adding::FNAddingMouseFind(1000, 500), 1);
+    EXPECT_EQ(Adding::FNAddingMouseFind(1935, 500), -1);
+}
+
+TEST_F(AddingRun, ViewsOfMarksHaveACategoryButNoRow) {
+    gIT = 20;
+    EXPECT_EQ(Adding::FNCurrentCat(), 0);
+    EXPECT_EQ(Adding::FNWorkingHere(), -1);
+    gIT = 3;
+    EXPECT_EQ(Adding::FNCurrentCat(), Position);
+    EXPECT_EQ(Adding::FNWorkingHere(), RowOf(Position));
+}
+
+TEST_F(AddingRun, OpeningPutsTheViewsValueIntoItsRow) {
+    gIT = 3;
+    ChosenText = "2ND ELEC";
+    AddingUnitsWnd::Open();
+    EXPECT_EQ(Adding::AddingRowText(RowOf(Position)), "2ND ELEC");
+    EXPECT_EQ(AddingUnitsWnd::Instance().AddingEdit[RowOf(Position)].Text(), "2ND ELEC");
+    EXPECT_EQ(WindowOpen(WindowAddingUnits), -1);
+}
