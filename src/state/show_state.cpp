@@ -44,6 +44,7 @@ int16_t UnitPrefix;
 int16_t UnitCode;
 int16_t ImportRunning;
 int16_t ImportCancelled;
+int16_t EntryWarningsOff;
 
 namespace {
 
@@ -90,6 +91,7 @@ void ResetRegisters() {
     UnitNumber = UnitLetter = UnitPrefix = UnitCode = 0;
     ImportRunning = 0;
     ImportCancelled = 0;
+    EntryWarningsOff = 0;
 }
 
 }  // namespace

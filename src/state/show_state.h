@@ -15,6 +15,8 @@ extern pf::Arr2<int16_t, 0, 1, 0, 7000> RowList;
 extern int16_t gNF;
 // Per worksheet row, bit 2^c set = the cell of category c is selected.
 extern pf::Arr<int32_t, 0, 5000> gSel;
+// The selection mask of a row selected as a whole: bits 0 to 21.
+constexpr int32_t WholeRowMask = 0x3FFFFF;
 // Work arrays shared by many commands in turn; no lasting meaning.
 extern pf::Arr<int16_t, 0, 7000> ScratchList;
 extern pf::Arr<int32_t, 0, 7000> ScratchLongs;
@@ -91,6 +93,9 @@ extern int16_t UnitCode;      // -1 on input: build the code from the three part
 // Cancel; its Cancel sets ImportCancelled to -1.
 extern int16_t ImportRunning;
 extern int16_t ImportCancelled;
+// -1 while stored values are worked out from texts the user is not typing
+// now (the flags' values after a show is opened): QW2::BadNum stays silent.
+extern int16_t EntryWarningsOff;
 
 // Everything above at its start value; the document slots point the
 // preferences at the program's Settings folder.
