@@ -13,7 +13,6 @@ int16_t gChosenHIX;
 int16_t gChosenHIX2;
 int16_t ChosenIsRange;
 int16_t ChosenIsGroup;
-pf::Arr<int16_t, 0, 2000> GroupChoice;
 int16_t gProgressType;
 pf::Arr<int16_t, 0, 12> ToolbarTable;
 int16_t ToolbarSet;
@@ -134,7 +133,6 @@ void ResetWorksheetState() {
     gChosenHIX2 = 0;
     ChosenIsRange = 0;
     ChosenIsGroup = 0;
-    GroupChoice.Fill(0);
     gProgressType = 0;
     ResetToolbarAndColumns();
     ResetFlags();

@@ -24,9 +24,6 @@ extern int16_t gChosenHIX;  // the value the View chose, or a range's low end
 extern int16_t gChosenHIX2; // a range's high end
 extern int16_t ChosenIsRange;
 extern int16_t ChosenIsGroup;
-// Per display position 0..2000 of the View's phrase list, -1 when that name is
-// chosen (position 0 the empty name); the name chooser fills it.
-extern pf::Arr<int16_t, 0, 2000> GroupChoice;
 // The long job or dialog operation under way, 0 when none (the save reminder waits for 0).
 extern int16_t gProgressType;
 
