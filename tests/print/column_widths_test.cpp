@@ -1,0 +1,248 @@
+// tests/print/column_widths_test.cpp: the survey of the show's widest texts
+// and the fit of a kind's columns to the body's width, on the 600 dpi test printer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/text_edits.h"
+#include "model/value_text.h"
+#include "platform/printer.h"
+#include "platform/rt.h"
+#include "print/column_widths.h"
+#include "state/dimmer_tables.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/phrase_tables.h"
+#include "state/print_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+#include "print/small_show.h"
+
+namespace {
+
+constexpr int Purpose = 11;
+constexpr int Type = 13;
+constexpr int Channel = 1;
+constexpr int Dimmer = 2;
+
+class ColumnFit : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        for (int kind = 0; kind <= LastKind; ++kind) {
+            for (int slot = 0; slot <= LastSlot; ++slot) {
+                PFontStr(kind, slot) = "Arial";
+                PInfo(kind, slot, AttrSize) = 10;
+            }
+            PInfo(kind, SlotMajorTitle, AttrStyle) = 1;
+        }
+        gPwork = KindInstrument;
+        gMajorTyp = -1;
+        gSysNum = 0;
+    }
+    static void Sequence(int kind, std::vector<int> codes) {
+        PrintSeq(kind, 0) = static_cast<int16_t>(codes.size() + 1);
+        for (std::size_t p = 0; p < codes.size(); ++p) PrintSeq(kind, int(p) + 1) = static_cast<int16_t>(codes[p]);
+        PrintSeq(kind, int(codes.size()) + 1) = ItemEndMarker;
+    }
+    // The printer's width of the text in a slot's font, plus printer pixels.
+    static int16_t Measure(const std::string& text, int slot, int pixels, int kind = KindInstrument) {
+        pf::Printer& printer = pf::ThePrinter();
+        printer.SetFontFace(PFontStr(kind, slot));
+        printer.SetFontPoints(PInfo(kind, slot, AttrSize));
+        printer.SetFontBold((PInfo(kind, slot, AttrStyle) & 1) != 0);
+        return pf::CInt(pf::CInt(printer.MeasureWidth(text)) + pixels * printer.PixelSizeX());
+    }
+    static int16_t Header(int code, int slot = SlotBodyRows) {
+        return Measure(QW2::TrimAll(CategoryNames(code, ShortName)), slot, 10);
+    }
+    // Natural width of a column by its widest item's cell or its header.
+    static int16_t Natural(int code) {
+        return std::max(Measure(QW1::FNMakeStringStr(WidestItems(code), code), SlotBodyRows, 10), Header(code));
+    }
+    static int16_t Gap(int kind = KindInstrument) { return pf::CInt(PInfo(kind, SlotBodyRows, AttrLineHt3Q) / 2.0); }
+    static int32_t RowWidth(int kind, int columns) {
+        return ColumnStarts(kind, columns) + ColumnWidths(kind, columns) + Gap(kind);
+    }
+    void Survey() {
+        gRouteToPrinter = -1;
+        Display3::GetFigwidInfo();
+        gRouteToPrinter = 0;
+    }
+    // A show with channels, purposes and types of very different widths.
+    void SmallShow() {
+        const int16_t wash = AddName(0, "Wash");
+        const int16_t longName = AddName(0, "Front Light From The Balcony Rail Left");
+        const int16_t leko = AddName(2, "Source Four 36 Degree");
+        AddItem({{Channel, 10}, {Purpose, wash}, {Type, leko}});
+        AddItem({{Channel, 1230}, {Purpose, longName}, {Type, leko}});
+        AddItem({{Channel, 20}, {Purpose, wash}});
+        Survey();
+    }
+};
+
+TEST_F(ColumnFit, SurveyKeepsTheHigherOfEquallyWideItemsAndAveragesTheNamedCells) {
+    const int16_t a = AddName(0, "Side");
+    const int16_t b = AddName(0, "Bigger Name Here");
+    AddItem({{Purpose, a}});
+    AddItem({{Purpose, 0}});
+    AddItem({{Purpose, a}});
+    AddItem({{Purpose, b}});
+    AddItem({{Purpose, b}});
+    Survey();
+    EXPECT_EQ(WidestItems(Purpose), 4);
+    const int32_t side = Measure("Side", SlotBodyRows, 6), big = Measure("Bigger Name Here", SlotBodyRows, 6);
+    EXPECT_EQ(AverageWidths(Purpose), (2 * side + 2 * big) / 4);
+    // Numbered columns keep no average; an empty column remembers item 0.
+    EXPECT_EQ(AverageWidths(Channel), 0);
+    EXPECT_EQ(WidestItems(Type), 0);
+}
+
+TEST_F(ColumnFit, AHeaderWiderThanEveryCellIsTheColumnsWidth) {
+    AddItem({{6, 1}});  // System B: one letter under a longer header
+    gRouteToPrinter = -1;
+    pf::ThePrinter().SetFontFace("Arial");
+    pf::ThePrinter().SetFontPoints(10);
+    pf::ThePrinter().SetFontBold(false);
+    const int16_t width = Display3::FNFindWidest(6, -1);
+    gRouteToPrinter = 0;
+    EXPECT_EQ(width, Header(6));
+    EXPECT_EQ(WidestItems(6), 0) << "mode -1 stores nothing";
+    EXPECT_EQ(Display3::FNFindWidest(25, 0), 0) << "codes 21 to 29 are not measured";
+}
+
+TEST_F(ColumnFit, WidestTextsThatFitFillTheRowExactly) {
+    SmallShow();
+    Sequence(KindInstrument, {Channel, Purpose, ItemThinLine, Type, ItemExtraSpace});
+    Display3::Figwid(9000);
+    EXPECT_EQ(RowWidth(KindInstrument, 5), 9000);
+    // Fixed, line and space columns keep their natural widths but for the
+    // one-twip top-up, which every walk gives each column alike.
+    const int topUp = ColumnWidths(KindInstrument, 1) - Natural(Channel);
+    EXPECT_GE(topUp, 0);
+    EXPECT_NEAR(ColumnWidths(KindInstrument, 3) - 90, topUp, 1);
+    EXPECT_NEAR(ColumnWidths(KindInstrument, 5) - 360, topUp, 1);
+    // The flexible columns are widened in proportion to their widest texts.
+    EXPECT_GT(ColumnWidths(KindInstrument, 2), Natural(Purpose));
+    const double wanted = double(Natural(Purpose) + Gap()) / (Natural(Type) + Gap());
+    EXPECT_NEAR(double(ColumnWidths(KindInstrument, 2) + Gap()) / (ColumnWidths(KindInstrument, 4) + Gap()), wanted, 0.02);
+    EXPECT_EQ(MajorColumnPos, 0);
+}
+
+TEST_F(ColumnFit, WidestTextsTooWideSizeTheFlexibleColumnsByTheirAverages) {
+    SmallShow();
+    Sequence(KindInstrument, {Channel, Purpose, Type});
+    const int16_t avail = pf::ToInt16(Natural(Channel) + Natural(Purpose) / 2 + Natural(Type) + 3 * Gap());
+    Display3::Figwid(avail);
+    EXPECT_EQ(RowWidth(KindInstrument, 3), avail);
+    EXPECT_GE(ColumnWidths(KindInstrument, 1), Natural(Channel));
+    // Scaled in proportion to their average texts (or headers), not their widest.
+    const int16_t gap = Gap();
+    const double wanted = double(std::max(AverageWidths(Purpose), Header(Purpose)) + gap) /
+                          (std::max(AverageWidths(Type), Header(Type)) + gap);
+    EXPECT_NEAR(double(ColumnWidths(KindInstrument, 2) + gap) / (ColumnWidths(KindInstrument, 3) + gap), wanted, 0.02);
+}
+
+TEST_F(ColumnFit, OnlyFixedLineAndSpaceColumnsKeepTheirNaturalWidthsAndOtherCodesNone) {
+    SmallShow();
+    Sequence(KindInstrument, {Channel, ItemDottedLine, ItemExtraSpace, 34});
+    Display3::Figwid(9000);
+    const int16_t gap = Gap();
+    const int16_t want[] = {Natural(Channel), 90, 360, 0};
+    int32_t x = 0;
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(ColumnWidths(KindInstrument, p), want[p - 1]) << p;
+        EXPECT_EQ(ColumnStarts(KindInstrument, p), x) << p;
+        x += want[p - 1] + gap;
+    }
+    EXPECT_LT(x, 9000);
+}
+
+TEST_F(ColumnFit, ShortfallAfterScalingGoesOneTwipToEachOfTheFirstColumns) {
+    SmallShow();
+    Sequence(KindInstrument, {Purpose, Channel, Type, Purpose, Type});
+    const int16_t gap = Gap();
+    // Two twips more than the widest texts need: every flexible column is
+    // widened a little and the rounding down leaves a few twips over.
+    const int16_t avail = pf::ToInt16(2 * Natural(Purpose) + Natural(Channel) + 2 * Natural(Type) + 5 * gap + 2);
+    Display3::Figwid(avail);
+    ASSERT_EQ(RowWidth(KindInstrument, 5), avail);
+    // Redo the arithmetic of the scaled widths to find the top-up.
+    const int32_t fixed = Natural(Channel) + gap;
+    const int32_t flexible = 2 * (Natural(Purpose) + gap) + 2 * (Natural(Type) + gap);
+    const float ratio = float(avail - fixed) / float(flexible);
+    const int codes[] = {Purpose, Channel, Type, Purpose, Type};
+    std::vector<int> extra;
+    int32_t total = 0;
+    for (int p = 1; p <= 5; ++p) {
+        const int code = codes[p - 1];
+        const int scaled = code == Channel ? Natural(code) : int(float(Natural(code)) * ratio);
+        extra.push_back(ColumnWidths(KindInstrument, p) - scaled);
+        total += scaled + gap;
+    }
+    const int shortfall = avail - total;
+    ASSERT_GT(shortfall, 0);
+    // Each walk starts again at position 1.
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(extra[p], shortfall / 5 + (p < shortfall % 5 ? 1 : 0)) << "position " << p + 1;
+}
+
+TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
+    SmallShow();
+    struct Case { int kind; int secondWidth; bool kept; };
+    for (const Case c : {Case{KindInstrument, 700, true}, Case{KindInstrument, 0, false}, Case{KindCheatSheet, 700, false}}) {
+        gPwork = static_cast<int16_t>(c.kind);
+        Sequence(c.kind, {Channel, Purpose, Type});
+        PageOpts(c.kind, OptWidthsLocked) = -1;
+        ColumnWidths(c.kind, 1) = 500;
+        ColumnWidths(c.kind, 2) = static_cast<int16_t>(c.secondWidth);
+        ColumnWidths(c.kind, 3) = 900;
+        ColumnStarts(c.kind, 2) = 1;
+        Display3::Figwid(9000);
+        if (c.kept) {
+            EXPECT_EQ(ColumnWidths(c.kind, 2), 700);
+            EXPECT_EQ(ColumnStarts(c.kind, 2), 500 + Gap(c.kind));
+            EXPECT_EQ(ColumnStarts(c.kind, 3), 500 + 700 + 2 * Gap(c.kind));
+        } else {
+            EXPECT_EQ(RowWidth(c.kind, 3), 9000) << "kind " << c.kind << " recomputed";
+        }
+    }
+}
+
+TEST_F(ColumnFit, FixedColumnsWiderThanTheBodyKeepTheirWidthsAndOverflow) {
+    SmallShow();
+    for (std::vector<int> seq : {std::vector<int>{Channel, Dimmer, 5, Purpose}, std::vector<int>{Channel, Dimmer}}) {
+        Sequence(KindInstrument, seq);
+        Display3::Figwid(300);
+        int32_t x = 0;
+        for (int p = 1; p <= int(seq.size()); ++p) {
+            EXPECT_GT(ColumnWidths(KindInstrument, p), 0) << p;
+            EXPECT_EQ(ColumnStarts(KindInstrument, p), x) << p;
+            x += ColumnWidths(KindInstrument, p) + Gap();
+        }
+        EXPECT_GT(x, 300);
+    }
+    EXPECT_EQ(ColumnWidths(KindInstrument, 1), Natural(Channel));
+}
+
+TEST_F(ColumnFit, TheMajorColumnIsAsWideAsTheSystemsLastDimmerRange) {
+    AddItem({{Dimmer, 10}});
+    Survey();
+    gPwork = KindDimmer;
+    gMajorTyp = Dimmer;
+    Sequence(KindDimmer, {Dimmer, Purpose});
+    gHD(0) = 1;
+    DimmerRanges(0)(1, RangeStart) = 1;
+    DimmerRanges(0)(1, RangeEnd) = 1200;
+    Display3::Figwid(9000);
+    EXPECT_EQ(MajorColumnPos, 1);
+    const int16_t digits = Measure("1200", SlotMajorTitle, 10, KindDimmer);
+    const int16_t header = Measure(QW2::TrimAll(CategoryNames(Dimmer, ShortName)), SlotMajorTitle, 10, KindDimmer);
+    const int16_t widest = std::max(digits, header);
+    EXPECT_EQ(ColumnWidths(KindDimmer, 1),
+              pf::CInt(PInfo(KindDimmer, SlotMajorTitle, AttrLineHt3Q) / 2.0 + widest + Gap(KindDimmer)));
+    EXPECT_EQ(RowWidth(KindDimmer, 2), 9000);
+}
+
+}  // namespace
