@@ -245,4 +245,21 @@ TEST_F(ColumnFit, TheMajorColumnIsAsWideAsTheSystemsLastDimmerRange) {
     EXPECT_EQ(RowWidth(KindDimmer, 2), 9000);
 }
 
+TEST_F(ColumnFit, ThePageViewFitsTwoColumnFocusChartsToHalfTheAreaLessThreePixels) {
+    SmallShow();
+    gPrintL = 720;
+    gPrintR = 11520;
+    for (int kind : {KindFocus2, KindCheatSheet}) {
+        Sequence(kind, {Purpose, Type});
+        ColumnWidths(kind, 1) = 1;
+    }
+    gOutputTwipsX = 15;
+    gPwork = KindFocus2;
+    MainCode4::ImageFigwid();
+    EXPECT_EQ(RowWidth(KindFocus2, 2), pf::CInt((11520 - 720 - 45) / 2.0));
+    gPwork = KindCheatSheet;
+    MainCode4::ImageFigwid();
+    EXPECT_EQ(ColumnWidths(KindCheatSheet, 1), 1) << "the cheat sheet fits its own columns";
+}
+
 }  // namespace
