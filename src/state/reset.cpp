@@ -9,6 +9,7 @@
 #include "state/error_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
+#include "state/keyboard_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -19,6 +20,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "state/view_choice_state.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 
@@ -45,4 +47,6 @@ void ResetShowTables() {
     ResetInterchangeState();
     ResetChecksState();
     ResetTextReader();
+    ResetKeyboardState();
+    ResetViewChoiceState();
 }
