@@ -23,6 +23,8 @@ struct DocumentRoads {
     // Name and folder -> -1 when read.
     std::function<int16_t(const std::string&, const std::string&)> readVer2Show;
     std::function<int16_t(const std::string&, const std::string&)> readLayouts;
+    // Name and folder -> -1 when the layouts were written (the quit road's).
+    std::function<int16_t(const std::string&, const std::string&)> saveLayouts;
     std::function<int16_t(const std::string&, const std::string&)> readSettings;
     // Delimited text in FileImage: opens the import window, or imports it
     // straight away while an automated action replays (direct true).

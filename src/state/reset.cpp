@@ -11,6 +11,7 @@
 #include "state/interchange_state.h"
 #include "state/keyboard_state.h"
 #include "state/layout_tables.h"
+#include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -47,6 +48,7 @@ void ResetShowTables() {
     ResetInterchangeState();
     ResetChecksState();
     ResetTextReader();
+    ResetMainWindowState();
     ResetKeyboardState();
     ResetViewChoiceState();
 }

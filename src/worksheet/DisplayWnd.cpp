@@ -6,8 +6,31 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "draw/fonts_styles.h"
+#include "draw/invalidate.h"
+#include "phrases/ChooseNameWnd.h"
+#include "phrases/choose_list.h"
+#include "files/open_save.h"
+#include "model/value_text.h"
+#include "platform/Surface.h"
+#include "platform/files.h"
+#include "platform/help.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/window_surface.h"
+#include "state/main_window_state.h"
+#include "state/output_state.h"
+#include "state/phrase_tables.h"
+#include "state/phrases_state.h"
+#include "state/print_state.h"
+#include "state/keyboard_state.h"
+#include "state/worksheet_geometry_state.h"
+#include "worksheet/main_window_life.h"
+#include "worksheet/pop_special.h"
+#include "worksheet/worksheet_extents.h"
+#include "worksheet/worksheet_paint.h"
+#include "worksheet/worksheet_warnings.h"
 #include "platform/application.h"
-#include "prefs/prefs_file.h"
 #include "state/file_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -25,6 +48,15 @@ constexpr int DesignWidth = 7560, DesignHeight = 4545;
 constexpr int MinWidth = 7500, MinHeight = 3950, MaxSize = 32000;
 constexpr int ButtonTop = 30, ButtonWidth = 640, ButtonHeight = 280;
 constexpr int KindOfText = 4;
+constexpr int MainHelpContext = 4680;
+constexpr int16_t ChooseForCell = 2;
+constexpr int16_t FirstListCategory = 11;
+
+// While the Sorting or Printouts window is active the worksheet is not redrawn.
+bool WorksheetWindowActive() {
+    const std::string active = pf::ActiveFormName();
+    return active != "SortingWnd" && active != "PrintChoicesWnd";
+}
 
 }  // namespace
 
@@ -51,6 +83,11 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
     ContextLayoutMenu.SetVisible(false);
     ExitItem.Click = [this] { Unload(); };
+    SelectAllItem.Click = [this] { SelectAllItem_Click(); };
+    DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
+    DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
+    DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
+    DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
     AboutQWItem.Click = [] {
         if (ShowAbout()) ShowAbout()();
     };
@@ -110,8 +147,52 @@ std::function<void()>& DisplayWnd::SaveSettingsAtQuit() {
 }
 
 void DisplayWnd::Form_Load() {
-    WindowOpen(WindowMain) = -1;
-    SetDisplayCaption(DocNames(DocShow), DocShow);
+    ErrorTrap trap("Form_Load", "DisplayWnd");
+    trap(1, [] { WindowOpen(WindowMain) = -1; });
+    trap(2, [&] {
+        pf::SetHelpFile(pf::ProgramFolder() + "Qwendolrake.HLP");
+        SetHelpContextID(MainHelpContext);
+    });
+    trap(3, [] { Display::LoadLayoutsAtStart(); });
+    trap(5, [&] { SetDisplayCaption("", DocShow); });
+    trap(7, [&] { DisWndHScroll.SetVisible(false); });
+    trap(8, [] { CommandLineFile = pf::CommandLine(); });
+}
+
+void DisplayWnd::Form_Paint() {
+    ErrorTrap trap("Form_Paint", "DisplayWnd");
+    trap(1, [] { PostCommandLineFile(); });
+    bool draw = false;
+    trap(2, [&] {
+        draw = pf::ActiveForm() && WindowState() != pf::vbMinimized && gProgressType == 0;
+        if (!draw) return;
+        OutputForm = this;
+        gOutputTwipsX = int16_t(pf::ScreenTwipsPerPixelX());
+        gOutputTwipsY = int16_t(pf::ScreenTwipsPerPixelY());
+    });
+    trap(3, [&] {
+        if (gSomethingToPrint != 0) draw = false;
+    });
+    if (draw && gWorkMode == 0) trap(4, [&] { PaintWorksheetMode(); });
+    trap(6, [] {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        MouseIconId = 0;
+    });
+}
+
+void DisplayWnd::PaintWorksheetMode() {
+    if (!WorksheetWindowActive()) return;
+    Display3::DisplayWarnings();
+    Display::DisplayRefresh();
+    // The rule on both sides of the mode tabs under the body.
+    pf::Surface& surface = Surface();
+    surface.SetPenStyle(pf::PenSolid);
+    surface.SetPenWidth(1);
+    surface.SetPenColor(pf::vbBlack);
+    const int y = BodyBottom + 2 * pf::ScreenTwipsPerPixelY();
+    surface.DrawSegment(BodyLeft, y, BodyLeft + 240, y);
+    surface.DrawSegment(BodyLeft + 2885, y, BodyRight + 240, y);
+    QW2::SetFontHere(surface, WindowMain);
 }
 
 void DisplayWnd::AdjustRecentItems() {
@@ -138,29 +219,84 @@ void DisplayWnd::SetDisplayCaption(std::string_view name, int kind) {
 
 void DisplayWnd::Form_Resize() {
     IgnoreErrors([&] {
-        if (!pf::ActiveForm() || WindowState() != pf::vbNormal) return;
-        const int width = std::clamp(Width(), MinWidth, MaxSize);
-        const int height = std::clamp(Height(), MinHeight, MaxSize);
-        if (width != Width() || height != Height()) Move(Left(), Top(), width, height);
+        if (!pf::ActiveForm()) return;
+        if (WindowState() == pf::vbNormal) {
+            const int width = std::clamp(Width(), MinWidth, MaxSize);
+            const int height = std::clamp(Height(), MinHeight, MaxSize);
+            if (width != Width() || height != Height()) Move(Left(), Top(), width, height);
+        }
+        RefigureColumns = -1;
+        if (gWorkMode == 0) {
+            if (WorksheetWindowActive()) {
+                Surface().Clear();
+                Display::SizeWorksheetArea();
+            }
+        } else if (pf::ActiveFormName() == Name()) {
+            Display::SizeLayoutArea();
+        }
+        Refresh();
     });
 }
 
-// The quit road as far as it is built: refused while a file is written; the
-// preferences (Cancel keeps the program), then the settings, always.
 void DisplayWnd::Form_QueryUnload(int& cancel, int unloadMode) {
     (void)unloadMode;
     if (releasing) return;
-    if (SaveInProgress || !Preferences::FNPrefsAtQuit()) {
-        cancel = 1;
+    if (!Display::FNQuitRoad()) {
+        cancel = -1;
         return;
     }
-    if (SaveSettingsAtQuit()) SaveSettingsAtQuit()();
+    pf::EndProgram(0);
 }
 
 void DisplayWnd::Form_Unload(int& cancel) {
     (void)cancel;
+    pf::CloseHelp();
+    if (!releasing) QuitRequested = -1;
+    pf::SetScreenMousePointer(pf::vbDefault);
     WindowOpen(WindowMain) = 0;
     if (!releasing) pf::QuitApplication(0);
+}
+
+// The Mark column's editor is not part of the program yet: the button does
+// nothing there.
+void DisplayWnd::DisplayListBtn_Click() {
+    ErrorTrap trap("DisplayListBtn_Click", "DisplayWnd");
+    trap(1, [] {
+        if (gCid < FirstListCategory) return;
+        ChooseRequester = ChooseForCell;
+        gSC = int16_t(gCid - FirstListCategory);
+        if (gEX(gSC) == 0) return;
+        ChooseNameWnd::ShowChooser();
+        ChooseNameWnd::Instance().SetFocus();
+        if (gChosen >= 0 && gChosen <= gNF) Lists::SetChooseChoice(QW1::FNMakeStringStr(RowList(1, gChosen), gCid));
+    });
+}
+
+void DisplayWnd::DisplayAppendBtn_Click() {
+    IgnoreErrors([&] { DisplayEditBox.SetFocus(); });
+}
+
+void DisplayWnd::DisplayEditBox_Click() { CellMode = 0; }
+
+void DisplayWnd::SelectAllItem_Click() {
+    ErrorTrap trap("SelectAllItem_Click", "DisplayWnd");
+    trap(1, [&] {
+        if (pf::ActiveFormName() != Name() || gWorkMode != 0) return;
+        for (int r = 0; r <= gNF; ++r) gSel(r) = WholeRowMask;
+        qw::RefreshWorksheet();
+    });
+}
+
+void DisplayWnd::DisWndVScroll_Change() {
+    ErrorTrap trap("DisWndVScroll_Change", "DisplayWnd");
+    trap(1, [&] {
+        if (gWorkMode == 0) {
+            Display::DisplayRefresh();
+        } else {
+            SetScaleTop(DisWndVScroll.Value());
+            Refresh();
+        }
+    });
 }
 
 DisplayWnd& TheDisplayWnd() {

@@ -73,10 +73,17 @@ public:
 
 private:
     void PlaceControls();
+    void PaintWorksheetMode();
     void Form_Load() override;
+    void Form_Paint() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
+    void DisplayListBtn_Click();
+    void DisplayAppendBtn_Click();
+    void DisplayEditBox_Click();
+    void SelectAllItem_Click();
+    void DisWndVScroll_Change();
 };
 
 // The one main window, made when first asked for.

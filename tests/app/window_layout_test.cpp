@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "print/ProgressWnd.h"
 #include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ const WindowCase BuiltWindows[] = {
     {"AskFPI", Make<AskFPI>},
     {"ProgressWnd", Make<ProgressWnd>},
     {"AboutWnd", Make<AboutWnd>},
+    {"DisplayWnd", Make<DisplayWnd>},
 };
 
 bool Shown(const pf::Control& control) {

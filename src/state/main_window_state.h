@@ -1,0 +1,24 @@
+// state/main_window_state.h: what the main window's mouse handling and cell
+// commit keep between calls: the mouse positions, what the last hover test
+// found under the mouse, and the one-cell commit of a Ctrl+Shift click.
+#pragma once
+#include <cstdint>
+
+// The position stored by every mouse event of the main window, twips.
+extern int16_t LastMouseX;
+extern int16_t LastMouseY;
+// The position the hit tests work on; Display::FNBodyFind copies the above.
+extern int16_t MouseX;
+extern int16_t MouseY;
+// What the hover test found under the mouse: the row (-1 none), the screen
+// column 1..n and its category (-1 none), and -1 on a row's flag stripe.
+extern int16_t HoverRow;
+extern int16_t HoverCol;
+extern int16_t HoverCat;
+extern int16_t OnFlagStripe;
+// 1 makes the next commit write the row HoverRow alone; every commit sets it
+// back to 0.
+extern int16_t EditOneRow;
+
+// Start values: nothing under the mouse, commits write the selection.
+void ResetMainWindowState();

@@ -1,0 +1,123 @@
+// worksheet/cell_selection.cpp: toggling, clearing and highlighting the
+// worksheet's selected cells.
+#include "worksheet/cell_selection.h"
+
+#include <algorithm>
+
+#include "core/error_trap.h"
+#include "draw/fonts_styles.h"
+#include "draw/lines_boxes.h"
+#include "draw/wrapped_text.h"
+#include "model/selection.h"
+#include "platform/Surface.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_geometry_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/worksheet_rows.h"
+
+namespace {
+
+constexpr int MarkerPixels = 10;
+constexpr const char* DotFont = "Marlett";
+constexpr const char* RowDot = "h";
+
+int16_t LineHeight() { return WindowFontAttr(WindowMain, FontAttrLineHeight); }
+
+// TopRow from the scroll bar, and the last row the body shows.
+int16_t LastVisibleRow() {
+    TopRow = int16_t(TheDisplayWnd().DisWndVScroll.Value());
+    return int16_t(std::min<int>(gNF, TopRow + VisibleRows - 1));
+}
+
+}  // namespace
+
+namespace Display {
+
+int16_t RowCellTop(int16_t row) {
+    const int pitch = LineHeight() + PixelsY(1);
+    return pf::ToInt16(BodyTop + int32_t{row - TopRow + 1} * pitch);
+}
+
+}  // namespace Display
+
+namespace Display3 {
+
+void ToggleSel(int16_t item, int16_t row, int16_t category) {
+    ErrorTrap trap("ToggleSel", "Display3");
+    int16_t last = -1;
+    trap(1, [&] { last = LastVisibleRow(); });
+    if (trap.Left()) return;
+    if (row == -1) {
+        if (item == -1) return;
+        for (int16_t r = 0; r <= gNF && row == -1; ++r)
+            if (RowList(1, r) == item) row = r;
+        if (row == -1) return;
+    }
+    if (row < TopRow || row > last) return;
+    trap(2, [&] {
+        const int16_t top = Display::RowCellTop(row);
+        const int s = gDIO;
+        for (int i = 1; i <= WorkColumns(s, 0); ++i) {
+            if (WorkColumns(s, i) != category || WorkColShown(s, category) != 1) continue;
+            const int16_t left = WorkColLeft(s, category);
+            QW2::InvertArea(Display::DisplaySurface(), top, pf::ToInt16(left + Display::PixelsX(1)),
+                            pf::ToInt16(top + LineHeight()), pf::ToInt16(left + WorkColWidth(s, category)));
+        }
+    });
+    trap(3, [&] {
+        if (QW2::FNTestTheBit(row, category)) QW2::UnSetTheBit(row, category);
+        else QW2::SetTheBit(row, category);
+    });
+}
+
+void ClearAllSel() {
+    for (int r = 0; r <= gNF; ++r) gSel(r) = 0;
+}
+
+void InvertRow(int32_t selMask, int16_t bandTop, int16_t bandHeight) {
+    ErrorTrap trap("InvertRow", "Display3");
+    trap(1, [&] {
+        pf::Surface& surface = Display::DisplaySurface();
+        const int s = gDIO;
+        for (int i = 1; i <= WorkColumns(s, 0); ++i) {
+            const int16_t c = WorkColumns(s, i);
+            if (c < 0 || c > 31 || WorkColShown(s, c) != 1 || (selMask & (int32_t{1} << c)) == 0) continue;
+            const int16_t left = WorkColLeft(s, c);
+            QW2::InvertArea(surface, bandTop, pf::ToInt16(left + Display::PixelsX(1)),
+                            pf::ToInt16(bandTop + bandHeight), pf::ToInt16(left + WorkColWidth(s, c)));
+        }
+    });
+}
+
+// The band is the whole cell, as the painting inverts it: the line above the
+// row lies one pixel higher, so it is never touched.
+void DoAllInverts() {
+    ErrorTrap trap("DoAllInverts", "Display3");
+    trap(1, [] {
+        const int16_t last = LastVisibleRow();
+        for (int16_t r = TopRow; r <= last; ++r) InvertRow(gSel(r), Display::RowCellTop(r), LineHeight());
+    });
+}
+
+void DoAllDots() {
+    ErrorTrap trap("DoAllDots", "Display3");
+    pf::Surface* surface = nullptr;
+    trap(1, [&] {
+        surface = &Display::DisplaySurface();
+        surface->SetFontFace(DotFont);
+    });
+    if (!surface) return;
+    trap(2, [&] {
+        const int16_t last = LastVisibleRow();
+        for (int16_t r = TopRow; r <= last; ++r) {
+            const int16_t top = Display::RowCellTop(r);
+            QW2::TextBox(*surface, gSel(r) == WholeRowMask ? RowDot : "", pf::ToInt16(top + Display::PixelsY(1)), 0,
+                         pf::ToInt16(top + LineHeight()), Display::PixelsX(MarkerPixels), AlignLeft);
+        }
+    });
+    trap(3, [&] { QW2::SetFontHere(*surface, WindowMain); });
+}
+
+}  // namespace Display3

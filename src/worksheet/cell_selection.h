@@ -1,0 +1,32 @@
+// worksheet/cell_selection.h: the selected cells of the worksheet and their
+// highlight on the main window. The highlight inverts pixels, so drawing it
+// and removing it are the same operation: a caller that changes gSel without
+// a full redraw inverts the visible selection before and after the change.
+#pragma once
+#include <cstdint>
+
+namespace Display3 {
+
+// Toggles the cell of the category in the row (row -1: the first row showing
+// the item) and inverts it on the window; a row scrolled out of view is left
+// alone, and a category that is not a shown column is toggled unseen.
+void ToggleSel(int16_t item, int16_t row, int16_t category);
+// Clears the masks of rows 0 to gNF; draws nothing.
+void ClearAllSel();
+// Inverts, in the band from bandTop down bandHeight twips, the cells of the
+// shown columns whose category bit is set in the mask.
+void InvertRow(int32_t selMask, int16_t bandTop, int16_t bandHeight);
+// Inverts every selected cell of every visible row.
+void DoAllInverts();
+// Writes every visible row's marker: the dot for a whole row, blank otherwise.
+void DoAllDots();
+
+}  // namespace Display3
+
+namespace Display {
+
+// The top of visible row r's cells on the main window, twips; the same place
+// the worksheet painting draws the row.
+int16_t RowCellTop(int16_t row);
+
+}  // namespace Display

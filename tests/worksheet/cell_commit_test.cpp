@@ -1,0 +1,193 @@
+// tests/worksheet/cell_commit_test.cpp: the edit line written into the
+// selected cells of a column: plain, appended and replacing commits, the undo
+// copy, and what is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/phrase_lists.h"
+#include "model/selection.h"
+#include "model/text_to_num.h"
+#include "model/undo.h"
+#include "model/value_text.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "state/dimmer_tables.h"
+#include "state/main_window_state.h"
+#include "state/phrase_tables.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_commit.h"
+
+namespace {
+
+constexpr int16_t Mark = 0, Channel = 1, Dimmer = 2, System = 6, Purpose = 11, Position = 12;
+
+class CellCommit : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        pf::MkDir(Folder() + "Settings");  // the undo copy's folder
+    }
+    void TearDown() override {
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    // A listed row whose item has one field set from its text as typed.
+    int16_t Row(int16_t category, const std::string& text, bool selected = true) {
+        const int16_t item = gTN++;
+        ItemTable(item, category) = QW1::FNTextToNum(text, category, 2);
+        RowList(1, ++gNF) = item;
+        if (selected) QW2::SetTheBit(gNF, category);
+        return item;
+    }
+    int16_t Commit(int16_t category, const std::string& text, int16_t append = 0, int16_t undoEachCell = -1) {
+        TheDisplayWnd().DisplayEditBox.SetText(text);
+        return Display::FNEditGo(category, append, 0, undoEachCell);
+    }
+    static std::string Cell(int16_t item, int16_t category) { return QW1::FNMakeStringStr(item, category); }
+};
+
+TEST_F(CellCommit, PlainTextGoesIntoEverySelectedCellAndOneUndoRestoresThemAll) {
+    for (int k = 0; k < 3; ++k) Row(Channel, std::to_string(k + 1));
+    Row(Channel, "9", false);
+    Commit(Channel, "12");
+    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ItemTable(item, Channel), 120) << item;
+    EXPECT_EQ(ItemTable(3, Channel), 90);
+    EXPECT_EQ(UndoKind, 1);
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    ASSERT_EQ(Undo::FNUndoRestore(), -1);
+    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ItemTable(item, Channel), 10 * (item + 1)) << item;
+}
+
+TEST_F(CellCommit, CommitThatChangesNothingTakesNoUndoCopyAndMarksNothing) {
+    Row(Channel, "12");
+    Row(Channel, "12");
+    Commit(Channel, "12");
+    EXPECT_EQ(UndoKind, 0);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+TEST_F(CellCommit, CallerThatTookTheUndoCopyGetsNoSecondOne) {
+    Row(Channel, "1");
+    Commit(Channel, "12", 0, 0);
+    EXPECT_EQ(ItemTable(0, Channel), 120);
+    EXPECT_EQ(UndoKind, 0);
+}
+
+TEST_F(CellCommit, EmptyEditLineEmptiesTheSelectedCells) {
+    Row(Purpose, "Front Wash");
+    Row(Mark, "AB");
+    Commit(Purpose, "");
+    Commit(Mark, "");
+    EXPECT_EQ(ItemTable(0, Purpose), 0);
+    EXPECT_EQ(ItemTable(1, Mark), 0);
+}
+
+TEST_F(CellCommit, InvalidTextIsReportedAndNothingStored) {
+    Row(Channel, "7");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Commit(Channel, "abc");
+    EXPECT_EQ(ItemTable(0, Channel), 70);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\n\"abc\"\r\nis not a valid entry for " + CategoryNames(Channel, LongName));
+    EXPECT_EQ(UndoKind, 0);
+}
+
+struct TextCase {
+    const char* name;
+    int16_t category;
+    std::vector<const char*> cells;
+    const char* typed;
+    int16_t append;
+    std::vector<const char*> want;
+};
+
+class CommitKinds : public CellCommit, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(CommitKinds, ChangeTheSelectedCells) {
+    const TextCase& c = GetParam();
+    for (const char* text : c.cells) Row(c.category, text);
+    Commit(c.category, c.typed, c.append);
+    for (size_t k = 0; k < c.want.size(); ++k) EXPECT_EQ(Cell(int16_t(k), c.category), c.want[k]) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CommitKinds,
+    ::testing::Values(
+        TextCase{"AppendAddsToTheName", Purpose, {"Front Wash", ""}, " 2", -1, {"Front Wash 2", "2"}},
+        TextCase{"AppendAddsMarks", Mark, {"A", ""}, "b?", -1, {"AB?", "B?"}},
+        TextCase{"PlainReplacesMarks", Mark, {"A"}, "C", 0, {"C"}},
+        TextCase{"ReplaceInNamesIsCaseSensitive",
+                 Position,
+                 {"Pipe 1", "Box Boom Left", "pipe 3"},
+                 "Pipe=Boom",
+                 0,
+                 {"Boom 1", "Box Boom Left", "pipe 3"}},
+        TextCase{"EmptyOldTextPutsTheNewInFront", Position, {"Pipe 1", ""}, "=Low ", 0, {"Low Pipe 1", ""}},
+        TextCase{"ReplaceMarkTurnsAIntoB", Mark, {"AC", "C"}, "A=B", 0, {"BC", "C"}},
+        TextCase{"ReplaceMarksAddsOnlyWhereOneWasRemoved", Mark, {"AB", "B", "D"}, "AB=C", 0, {"C", "C", "D"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(CellCommit, AppendIsIgnoredForNumbers) {
+    Row(Channel, "3");
+    Commit(Channel, "5", -1);
+    EXPECT_EQ(ItemTable(0, Channel), 50);
+}
+
+TEST_F(CellCommit, EqualsInNumberColumnGoesToTheConverterWhole) {
+    Row(Channel, "3");
+    Commit(Channel, "4=5");
+    EXPECT_EQ(ItemTable(0, Channel), QW1::FNTextToNum("4=5", Channel, 0));
+    EXPECT_NE(ItemTable(0, Channel), 30);
+}
+
+TEST_F(CellCommit, NamesMadeByAppendGoToTheEndOfTheListAndAreSortedWhenKept) {
+    KeepAlphabetized = 1 << 0;  // Purpose stays alphabetical
+    Row(Purpose, "Zed");
+    Row(Purpose, "Front", false);
+    Commit(Purpose, " Wash", -1);
+    EXPECT_EQ(PhraseText(CategoryOrderPointers(1, 0), 0), "Front");
+    EXPECT_EQ(PhraseText(CategoryOrderPointers(2, 0), 0), "Zed");
+    EXPECT_EQ(PhraseText(CategoryOrderPointers(3, 0), 0), "Zed Wash");
+}
+
+TEST_F(CellCommit, CtrlShiftClickWritesTheClickedCellAlone) {
+    Row(Channel, "1");
+    Row(Channel, "2");
+    Row(Channel, "3");
+    EditOneRow = 1;
+    HoverRow = 1;
+    Commit(Channel, "9");
+    EXPECT_EQ(ItemTable(0, Channel), 10);
+    EXPECT_EQ(ItemTable(1, Channel), 90);
+    EXPECT_EQ(ItemTable(2, Channel), 30);
+    EXPECT_EQ(EditOneRow, 0);
+}
+
+TEST_F(CellCommit, DimmerReadsInEachItemsSystemAndARefusedOneKeepsItsDimmer) {
+    DmxUniverses(0)(1, 0) = 513;   // system A: universe 2 starts at 513
+    DmxUniverses(1)(1, 0) = 3001;  // system B: universe 2 starts at 3001
+    const int16_t inA = Row(Dimmer, "5");
+    const int16_t inB = Row(Dimmer, "6");
+    ItemTable(inB, System) = 1;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Commit(Dimmer, "2/10");
+    EXPECT_EQ(ItemTable(inA, Dimmer), 5220);
+    EXPECT_EQ(ItemTable(inB, Dimmer), 60);
+}
+
+TEST_F(CellCommit, NoRowsStillEndsTheCommit) {
+    Commit(Channel, "12");
+    ASSERT_GE(SpecialQueue(0), 1);
+    EXPECT_EQ(SpecialQueue(1), 51);
+    EXPECT_EQ(EditOneRow, 0);
+}
+
+}  // namespace

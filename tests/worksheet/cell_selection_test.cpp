@@ -1,0 +1,144 @@
+// tests/worksheet/cell_selection_test.cpp: toggling and clearing selected
+// cells, and their highlight on the main window, which inverting twice
+// takes away without a trace.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Surface.h"
+#include "platform/screen.h"
+#include "platform/window_surface.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_geometry_state.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
+
+namespace {
+
+constexpr int16_t Channel = 1, Dimmer = 2, Purpose = 11;
+constexpr int16_t LineHeight = 225;
+
+class CellSelection : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        DisplayWnd& wnd = TheDisplayWnd();
+        wnd.Show();
+        WindowFontAttr(WindowMain, FontAttrLineHeight) = LineHeight;
+        BodyTop = 1515;
+        gNF = 7;
+        VisibleRows = 5;
+        wnd.DisWndVScroll.SetMax(gNF);
+        wnd.DisWndVScroll.SetValue(0);
+        WorkColumns(gDIO, 0) = 2;
+        WorkColumns(gDIO, 1) = Channel;
+        WorkColumns(gDIO, 2) = Purpose;
+        WorkColShown(gDIO, Channel) = WorkColShown(gDIO, Purpose) = 1;
+        WorkColShown(gDIO, Dimmer) = 0;
+        WorkColLeft(gDIO, Channel) = 300;
+        WorkColWidth(gDIO, Channel) = 900;
+        WorkColLeft(gDIO, Purpose) = 1200;
+        WorkColWidth(gDIO, Purpose) = 2000;
+        // Something that is not one colour, so that a stray inversion shows.
+        pf::Surface& s = wnd.Surface();
+        s.SetFillColor(0xFFFFFF);
+        s.DrawBox(0, 0, 4000, 3500);
+        s.SetPenColor(0x0000FF);
+        for (int y = 1500; y < 3500; y += 37) s.DrawSegment(0, y, 4000, y + 200);
+    }
+    void TearDown() override {
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    static std::vector<int32_t> Pixels() {
+        std::vector<int32_t> out;
+        const pf::Surface& s = TheDisplayWnd().Surface();
+        const int px = pf::ScreenTwipsPerPixelX(), py = pf::ScreenTwipsPerPixelY();
+        for (int y = 1400; y < 3400; y += py)
+            for (int x = 0; x < 3400; x += px) out.push_back(s.ReadPixel(x, y));
+        return out;
+    }
+    static int32_t CellPixel(int16_t row, int16_t left) {
+        return TheDisplayWnd().Surface().ReadPixel(left + 100, Display::RowCellTop(row) + 100);
+    }
+};
+
+TEST_F(CellSelection, TogglingTwiceLeavesMaskAndPixelsAsTheyWere) {
+    const std::vector<int32_t> before = Pixels();
+    const int32_t cell = CellPixel(1, 300);
+    Display3::ToggleSel(-1, 1, Channel);
+    EXPECT_EQ(gSel(1), 1 << Channel);
+    EXPECT_NE(CellPixel(1, 300), cell);
+    Display3::ToggleSel(-1, 1, Channel);
+    EXPECT_EQ(gSel(1), 0);
+    EXPECT_EQ(Pixels(), before);
+}
+
+TEST_F(CellSelection, ToggleFindsTheRowOfAnItem) {
+    RowList(1, 3) = 42;
+    Display3::ToggleSel(42, -1, Purpose);
+    EXPECT_EQ(gSel(3), 1 << Purpose);
+    Display3::ToggleSel(99, -1, Purpose);
+    Display3::ToggleSel(-1, -1, Purpose);
+    EXPECT_EQ(gSel(3), 1 << Purpose);
+}
+
+TEST_F(CellSelection, SelectingAndUnselectingWithTheProtocolRestoresEveryPixel) {
+    const std::vector<int32_t> before = Pixels();
+    Display3::DoAllInverts();
+    gSel(0) = (1 << Channel) | (1 << Purpose);
+    gSel(2) = 1 << Purpose;
+    Display3::DoAllInverts();
+    EXPECT_NE(Pixels(), before);
+    Display3::DoAllInverts();
+    Display3::ClearAllSel();
+    Display3::DoAllInverts();
+    EXPECT_EQ(Pixels(), before);
+}
+
+TEST_F(CellSelection, RowOutOfViewIsNotToggled) {
+    Display3::ToggleSel(-1, 6, Channel);
+    EXPECT_EQ(gSel(6), 0);
+}
+
+TEST_F(CellSelection, CategoryNotShownIsToggledUnseen) {
+    const std::vector<int32_t> before = Pixels();
+    Display3::ToggleSel(-1, 0, Dimmer);
+    EXPECT_EQ(gSel(0), 1 << Dimmer);
+    EXPECT_EQ(Pixels(), before);
+}
+
+TEST_F(CellSelection, ClearingLeavesMasksBeyondTheLastRow) {
+    gSel(7) = 5;
+    gSel(8) = 5;
+    Display3::ClearAllSel();
+    EXPECT_EQ(gSel(7), 0);
+    EXPECT_EQ(gSel(8), 5);
+}
+
+TEST_F(CellSelection, DotMarksOnlyAWholeRow) {
+    auto marker = [] {
+        std::vector<int32_t> out;
+        const pf::Surface& s = TheDisplayWnd().Surface();
+        const int px = pf::ScreenTwipsPerPixelX(), py = pf::ScreenTwipsPerPixelY();
+        const int top = Display::RowCellTop(0);
+        for (int y = top + py; y < top + LineHeight; y += py)
+            for (int x = 0; x < 10 * px; x += px) out.push_back(s.ReadPixel(x, y));
+        return out;
+    };
+    gSel(0) = WholeRowMask & ~(1 << 21);
+    Display3::DoAllDots();
+    const std::vector<int32_t> blank = marker();
+    for (int32_t p : blank) EXPECT_EQ(p, 0xFFFFFF);
+    gSel(0) = WholeRowMask;
+    Display3::DoAllDots();
+    EXPECT_NE(marker(), blank);
+    gSel(0) = WholeRowMask | (1 << 25);
+    Display3::DoAllDots();
+    EXPECT_EQ(marker(), blank);
+}
+
+}  // namespace

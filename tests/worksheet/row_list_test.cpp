@@ -1,0 +1,206 @@
+// tests/worksheet/row_list_test.cpp: which items the worksheet lists for a
+// View, its chosen text and the printout limit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/phrase_lists.h"
+#include "model/text_to_num.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "state/phrase_tables.h"
+#include "state/phrases_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/row_list.h"
+
+namespace {
+
+constexpr int Mark = 0, Channel = 1, Dimmer = 2, Number1 = 7, Purpose = 11, Position = 12;
+constexpr int16_t ViewChannel = 1, ViewDimmer = 2, ViewPosition = 3, ViewNumber1 = 12, ViewMarked = 20,
+                  ViewNotMarked = 21, ViewFlagged = 22;
+
+class WorksheetRows : public ShowTables {
+protected:
+    // A new item with one field set from its text as typed.
+    int16_t Add(int category, const std::string& text) {
+        const int16_t item = gTN++;
+        ItemTable(item, category) = QW1::FNTextToNum(text, category, 2);
+        return item;
+    }
+    std::vector<int16_t> Find(int16_t view, const std::string& text) {
+        gIT = view;
+        ChosenText = text;
+        Display::Chosen();
+        Display::Findem();
+        return Rows();
+    }
+    static std::vector<int16_t> Rows() {
+        std::vector<int16_t> rows;
+        for (int r = 0; r <= gNF; ++r) rows.push_back(RowList(1, r));
+        return rows;
+    }
+};
+
+using V = std::vector<int16_t>;
+
+struct NumberCase {
+    const char* name;
+    int16_t view;
+    const char* text;
+    V want;
+};
+
+class NumberViews : public WorksheetRows, public ::testing::WithParamInterface<NumberCase> {};
+
+// Items: channels 12, 12A, 13; Number 1 values 20, 25, 29, 30; dimmers
+// N11, N12, N12I, 12.
+TEST_P(NumberViews, ListTheItemsInTheChosenBlockInItemOrder) {
+    Add(Channel, "12");
+    Add(Channel, "12A");
+    Add(Channel, "13");
+    Add(Number1, "20");
+    Add(Number1, "25");
+    Add(Number1, "29");
+    Add(Number1, "30");
+    Add(Dimmer, "N11");
+    Add(Dimmer, "N12");
+    Add(Dimmer, "N12I");
+    Add(Dimmer, "12");
+    EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberViews,
+    ::testing::Values(NumberCase{"WholeChannelTakesEveryLetter", ViewChannel, "12", V{0, 1}},
+                      NumberCase{"ChannelWithLetterAlone", ViewChannel, "12A", V{1}},
+                      NumberCase{"ChannelRange", ViewChannel, "12-13", V{0, 1, 2}},
+                      NumberCase{"WholeTenOfNumbers", ViewNumber1, "20", V{3, 4, 5}},
+                      NumberCase{"RangeIsNotWidened", ViewNumber1, "20-25", V{3, 4}},
+                      NumberCase{"ReversedRangeListsNothing", ViewNumber1, "25-20", V{}},
+                      NumberCase{"NonDimTakesItsOwnLetters", ViewDimmer, "N12", V{8, 9}},
+                      NumberCase{"PlainDimmerBesideNonDims", ViewDimmer, "12", V{10}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct MarkCase {
+    const char* name;
+    int16_t view;
+    const char* text;
+    V want;
+};
+
+class MarkViews : public WorksheetRows, public ::testing::WithParamInterface<MarkCase> {};
+
+// Items: no marks, A, B, AB, C.
+TEST_P(MarkViews, CompareTheChosenMarks) {
+    for (const char* marks : {"", "A", "B", "AB", "C"}) Add(Mark, marks);
+    EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MarkViews,
+                         ::testing::Values(MarkCase{"MarkedAny", ViewMarked, "", V{1, 2, 3, 4}},
+                                           MarkCase{"MarkedA", ViewMarked, "A", V{1, 3}},
+                                           MarkCase{"MarkedNeedsBoth", ViewMarked, "AB", V{3}},
+                                           MarkCase{"DashKeepsFirstPart", ViewMarked, "A-B", V{1, 3}},
+                                           MarkCase{"NotMarkedAtAll", ViewNotMarked, "", V{0}},
+                                           MarkCase{"NotMarkedNeither", ViewNotMarked, "AB", V{0, 4}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WorksheetRows, ExactNameListsItsItemsWithoutAsking) {
+    Add(Position, "Pipe 1");
+    Add(Position, "Box Boom");
+    Add(Position, "Pipe 1");
+    EXPECT_EQ(Find(ViewPosition, "Pipe 1"), (V{0, 2}));
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(WorksheetRows, UnknownNameAsksAndYesListsNamesContainingItCaseSensitive) {
+    Add(Position, "Pipe 1");
+    Add(Position, "pipe 2");
+    Add(Position, "Box Boom");
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    EXPECT_EQ(Find(ViewPosition, "Pipe"), (V{0}));
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Nothing found under that exact text.\r\n\r\nDo you want to look for items\r\nCONTAINING this text?");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNo | pf::vbExclamation);
+}
+
+TEST_F(WorksheetRows, UnknownNameAnsweredNoListsNothing) {
+    Add(Position, "Pipe 1");
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    EXPECT_EQ(Find(ViewPosition, "Pipe"), V{});
+}
+
+TEST_F(WorksheetRows, UnknownNameWasNotAddedToTheList) {
+    Add(Position, "Pipe 1");
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    Find(ViewPosition, "Boom");
+    EXPECT_EQ(gEX(PositionList), 1);
+}
+
+TEST_F(WorksheetRows, GroupListsItemsOfEitherNameOnceAndShowsGroup) {
+    Add(Position, "Pipe 1");
+    Add(Position, "Box Boom");
+    Add(Position, "Pipe 2");
+    Add(Position, "Pipe 1");
+    for (int p = 1; p <= gEX(PositionList); ++p) {
+        const std::string name = PhraseText(CategoryOrderPointers(p, PositionList), PositionList);
+        if (name != "Box Boom") GroupChoice(p) = -1;
+    }
+    EXPECT_EQ(Find(ViewPosition, "Pipe 1"), (V{0, 2, 3}));
+    EXPECT_EQ(ChosenIsGroup, -1);
+    EXPECT_EQ(ChosenShown, "(Group)");
+}
+
+TEST_F(WorksheetRows, FlaggedWithoutFlagListsNothingAndAllListsEverything) {
+    Add(Channel, "1");
+    Add(Channel, "2");
+    FlaggedViewCondition = 0;
+    EXPECT_EQ(Find(ViewFlagged, "x"), V{});
+    EXPECT_EQ(ChosenText, "");
+    EXPECT_EQ(ChosenShown, "");
+    EXPECT_EQ(Find(ViewAll, "x"), (V{0, 1}));
+}
+
+TEST_F(WorksheetRows, LimitRemovesItemsFromEveryView) {
+    Add(Channel, "12");
+    Add(Channel, "13");
+    Add(Channel, "12A");
+    LimitKinds(1) = LimitAnyKind;
+    LimitCategory(1) = Channel;
+    LimitOperator(1) = 1;  // is not
+    LimitValue(1) = 130;
+    CurrentLimit = 1;
+    EXPECT_EQ(Find(ViewAll, ""), (V{0, 2}));
+    EXPECT_EQ(Find(ViewChannel, "12A"), (V{2}));
+}
+
+TEST_F(WorksheetRows, EmptyShowListsNothingAndAsksNothing) {
+    EXPECT_EQ(Find(ViewPosition, "Pipe"), V{});
+    EXPECT_EQ(gNF, -1);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(WorksheetRows, FindClearsTheSelectionAndLeavesTheCurrentRow) {
+    Add(Channel, "1");
+    gSel(0) = WholeRowMask;
+    gSel(4000) = 1;
+    gChosen = 0;
+    Find(ViewAll, "");
+    EXPECT_EQ(gSel(0), 0);
+    EXPECT_EQ(gSel(4000), 0);
+    EXPECT_EQ(gChosen, 0);
+}
+
+TEST_F(WorksheetRows, InvalidChoiceShowsTheConverterMessageAndListsNothing) {
+    Add(Channel, "1");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Find(ViewChannel, "abc"), V{});
+    EXPECT_EQ(gChosenHIX, InvalidValue);
+}
+
+}  // namespace
