@@ -7,7 +7,6 @@
 
 #include "core/error_trap.h"
 #include "model/phrase_lists.h"
-#include "model/selection.h"
 #include "model/special_queue.h"
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
@@ -20,6 +19,7 @@
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
+#include "state/show_state.h"
 #include "state/worksheet_state.h"
 
 namespace {
@@ -184,12 +184,15 @@ void ChooseNameWnd::Form_Unload(int& cancel) {
 }
 
 void ChooseNameWnd::Form_MouseDown(int button, int shift, float x, float y) {
-    (void)button, (void)shift;
+    (void)button;
     ErrorTrap trap("Form_MouseDown", "ChooseNameWnd");
     trap(1, [&] {
         mouseX_ = int(std::lround(x));
         mouseY_ = int(std::lround(y));
-        QW2::ReadModifierKeys();
+        // The keys held at the press decide the click and double-click that follow.
+        ShiftDown = (shift & pf::vbShiftMask) ? -1 : 0;
+        CtrlDown = (shift & pf::vbCtrlMask) ? -1 : 0;
+        AltDown = (shift & pf::vbAltMask) ? -1 : 0;
     });
 }
 
@@ -212,7 +215,6 @@ void ChooseNameWnd::Form_MouseUp(int button, int shift, float x, float y) {
 void ChooseNameWnd::Form_Click() {
     ErrorTrap trap("Form_Click", "ChooseNameWnd");
     trap(1, [this] {
-        QW2::ReadModifierKeys();
         CurrentListPos = Lists::FNFindListClick(0, mouseX_, mouseY_);
         ArrowKeysNavigate = -1;
         SetFocus();
@@ -224,7 +226,6 @@ void ChooseNameWnd::Form_Click() {
 void ChooseNameWnd::Form_DblClick() {
     ErrorTrap trap("Form_DblClick", "ChooseNameWnd");
     trap(1, [this] {
-        QW2::ReadModifierKeys();
         CurrentListPos = Lists::FNFindListClick(-1, mouseX_, mouseY_);
         ChooseFromBox.SetText(CurrentListPos > 0 ? PhraseText(CategoryOrderPointers(CurrentListPos, gSC), gSC) : "");
     });

@@ -176,6 +176,7 @@ TEST_F(Chooser, OkHandsTheNameToTheAddingUnitsFieldThatAsked) {
     AddingUnitsWnd::Open();
     AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
     const int typeRow = 3;  // the factory row of Instrument Type
+    adding.AddingEdit[0].SetFocus();
     adding.AddingEdit[typeRow].SetFocus();
     pf::user::Click(adding.AddingListBtn);
     ChooseNameWnd* chooser = ChooseNameWnd::Existing();
@@ -195,6 +196,7 @@ TEST_F(Chooser, CancelGivesTheFocusBackToTheAskingField) {
     AddingUnitsWnd::Open();
     AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
     adding.AddScrollBar.SetValue(2);
+    adding.AddingEdit[0].SetFocus();
     adding.AddingEdit[3].SetFocus();  // row 5, Color
     ASSERT_EQ(AddingFocusRow, 5);
     pf::user::Click(adding.AddingListBtn);
@@ -223,8 +225,9 @@ TEST_F(Chooser, DivisionsStayAtLeastOneForAHugeFont) {
     const Lists::ListArea a = Lists::ChooseListArea();
     EXPECT_GE(a.perColumn, 1);
     EXPECT_GE(a.columns, 1);
-    pf::user::Click(w.ChooseIcon(1));
     EXPECT_EQ(w.HScroll1.Max(), 5);
+    Lists::ChooseIconClicked(1);  // its target column divides by the rows too
+    EXPECT_GE(w.HScroll1.Value(), 1);
 }
 
 TEST_F(Chooser, ANarrowWindowSpringsBackToItsSmallestSize) {

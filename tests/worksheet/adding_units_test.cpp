@@ -9,6 +9,7 @@
 #include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "model/value_text.h"
+#include "platform/files.h"
 #include "platform/key_codes.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
@@ -125,8 +126,9 @@ TEST_F(AddingRun, NewItemsTakeEveryRowAndAFreshIdentity) {
     EXPECT_EQ(ScrollToItem, 1);
     EXPECT_EQ(FullRedraw, -1);
     EXPECT_EQ(DataChanged, -1);
-    EXPECT_EQ(SpecialQueue(0), 1);
-    EXPECT_EQ(SpecialQueue(1), 51);
+    // New names ask for their list's re-sort (50) before the numbers' refresh.
+    EXPECT_EQ(SpecialQueue(0), 2);
+    EXPECT_EQ(SpecialQueue(2), 51);
 }
 
 TEST_F(AddingRun, UnreadableRowStopsBeforeAnyItem) {
@@ -199,9 +201,16 @@ class AddingWindow : public AddingRun {
 protected:
     void SetUp() override {
         AddingRun::SetUp();
+        pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         AddingUnitsWnd::Open();
     }
     AddingUnitsWnd& W() { return AddingUnitsWnd::Instance(); }
+    // The field gets the focus as a click gives it, also when the window
+    // had it focused at its last opening.
+    void Focus(int field) {
+        W().AddingEdit[field == 0 ? 1 : 0].SetFocus();
+        W().AddingEdit[field].SetFocus();
+    }
 };
 
 }  // namespace
@@ -209,7 +218,7 @@ protected:
 TEST_F(AddingWindow, LeavingTheTypeRowWritesItsDefaultWattage) {
     AddType("Leko", 575);
     W().AddingEdit[RowOf(Wattage)].SetText("1k");
-    W().AddingEdit[RowOf(InstrumentType)].SetFocus();
+    Focus(RowOf(InstrumentType));
     W().AddingEdit[RowOf(InstrumentType)].SetText("Leko");
     pf::user::Key(W(), pf::vbKeyDown);
     EXPECT_EQ(AddingTexts(RowOf(Wattage)).substr(0, 4), " 575");
@@ -220,7 +229,7 @@ TEST_F(AddingWindow, LeavingTheTypeRowWritesItsDefaultWattage) {
 TEST_F(AddingWindow, TypeInOtherLetterCaseLeavesTheWattage) {
     AddType("Leko", 575);
     W().AddingEdit[RowOf(Wattage)].SetText("1k");
-    W().AddingEdit[RowOf(InstrumentType)].SetFocus();
+    Focus(RowOf(InstrumentType));
     W().AddingEdit[RowOf(InstrumentType)].SetText("leko");
     pf::user::Key(W(), pf::vbKeyDown);
     EXPECT_EQ(Adding::AddingRowText(RowOf(Wattage)), "1k");
@@ -235,14 +244,14 @@ TEST_F(AddingWindow, JustAddMakesTheUnitsAndCountsThem) {
     ASSERT_EQ(gTN, 1);
     EXPECT_EQ(W().AddedQtyTxt.Caption(), " 1 items added");
     EXPECT_EQ(W().LastAddedField.Caption(), "1ST ELECTRIC #5 - Warm " + QW1::FNMakeStringStr(0, Channel));
-    EXPECT_EQ(UndoKind, PermitUndo ? 4 : 0);
+    EXPECT_EQ(UndoKind, 4);
     pf::user::Click(W().AddingGoBtn);
     EXPECT_EQ(gTN, 2);  // the rows stay for the next add
 }
 
 TEST_F(AddingWindow, ClearAndAddEmptiesFromTheFocusRowDown) {
     for (int r = 0; r <= 9; ++r) W().AddingEdit[r].SetText("t" + std::to_string(r));
-    W().AddingEdit[3].SetFocus();
+    Focus(3);
     pf::user::Click(W().AddingClearBtn);
     EXPECT_EQ(Adding::AddingRowText(2), "t2");
     for (int r = 3; r <= AddingLastRow; ++r) EXPECT_EQ(Adding::AddingRowText(r), "") << r;
@@ -269,14 +278,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, Multiplier,
                                            MultiplierCase{"3", 3, "3"}));
 
 TEST_F(AddingWindow, DownArrowScrollsOneRowPastTheTenShown) {
-    W().AddingEdit[9].SetFocus();
+    Focus(9);
     ASSERT_EQ(AddingFocusRow, 9);
     pf::user::Key(W(), pf::vbKeyDown);
     EXPECT_EQ(AddingFocusRow, 10);
     EXPECT_EQ(AddingTopRow, 1);
     EXPECT_EQ(W().AddingCat[9].Caption(), QW2::TrimAll(CategoryNames(DefaultColumnOrder(10), 0)));
     W().AddScrollBar.SetValue(AddingLastTopRow);
-    W().AddingEdit[9].SetFocus();
+    Focus(9);
     pf::user::Key(W(), pf::vbKeyDown);
     EXPECT_EQ(AddingFocusRow, AddingLastRow);
 }
