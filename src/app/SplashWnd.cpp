@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/DetectIdleTimeWnd.h"
 #include "app/factory_defaults.h"
 #include "app/init_basis.h"
 #include "app/settings_file.h"
@@ -159,6 +160,7 @@ void SplashWnd::StartUp() {
     });
     step(2, [&] { TitleVer.SetCaption(VersionText); });
     step(3, [] { pf::ThePrinter().SetOrientation(pf::vbPRORPortrait); });
+    step(4, [] { TheDetectIdleTimeWnd().Load(); });
     step(5, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     step(6, [&] { FNSplashWait(); });
     step(9, [&] { HolidayTxt.SetCaption(Misc::FNHolidayStr()); });

@@ -15,6 +15,8 @@ pf::Arr<int16_t, 0, 1> SettingsReservedWords;
 int16_t DataChanged;
 int32_t ChangesStartedAt;
 int32_t ReminderIntervalStart;
+int16_t QuitRequested;
+std::string CommandLineFile;
 
 void ResetSettings() {
     OptionBits = 346;
@@ -37,4 +39,6 @@ void ResetSettings() {
     DataChanged = 0;
     ChangesStartedAt = 0;
     ReminderIntervalStart = 0;
+    QuitRequested = 0;
+    CommandLineFile.clear();
 }

@@ -44,6 +44,11 @@ extern int16_t DataChanged;
 // show writer and readers stop both, so the reminder counts from the next change.
 extern int32_t ChangesStartedAt;
 extern int32_t ReminderIntervalStart;
+// -1 once the main window was unloaded: the next idle run ends the program.
+extern int16_t QuitRequested;
+// The program's command line, taken when the main window loads; deferred
+// action 106 empties it and opens the file it names.
+extern std::string CommandLineFile;
 
 // Factory values: before the settings file is read.
 void ResetSettings();

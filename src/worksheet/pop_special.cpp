@@ -1,8 +1,17 @@
-// worksheet/pop_special.cpp: popping the deferred-action queue.
+// worksheet/pop_special.cpp: popping the deferred-action queue, and posting
+// the file named on the command line.
 #include "worksheet/pop_special.h"
 
 #include "core/error_trap.h"
+#include "model/special_queue.h"
+#include "state/settings_state.h"
 #include "state/show_state.h"
+
+namespace {
+
+constexpr int16_t OpenCommandLineFile = 106;
+
+}  // namespace
 
 namespace Display3 {
 
@@ -20,3 +29,9 @@ int16_t FNPopSpecial() {
 }
 
 }  // namespace Display3
+
+void PostCommandLineFile() {
+    if (CommandLineFile.empty()) return;
+    if (CommandLineFile.size() > 1 && CommandLineFile.front() == '%') CommandLineFile.erase(0, 1);
+    QW2::PushSpecial(OpenCommandLineFile);
+}

@@ -1,4 +1,5 @@
-// worksheet/pop_special.h: taking the oldest deferred action off the queue.
+// worksheet/pop_special.h: the main window's ends of the deferred-action
+// queue: taking the oldest code off, and posting the command-line file.
 #pragma once
 #include <cstdint>
 
@@ -8,3 +9,7 @@ namespace Display3 {
 int16_t FNPopSpecial();
 
 }  // namespace Display3
+
+// The main window's paint: while CommandLineFile is not empty, drops its
+// leading "%" and posts deferred action 106, which opens that file.
+void PostCommandLineFile();

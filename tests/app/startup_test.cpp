@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DetectIdleTimeWnd.h"
 #include "app/SplashWnd.h"
 #include "app/factory_defaults.h"
 #include "app/settings_file.h"
@@ -47,6 +48,7 @@ protected:
         DisplayWnd::ShowAbout() = nullptr;
         DisplayWnd::SaveSettingsAtQuit() = nullptr;
         UnloadDisplayWnd();
+        UnloadDetectIdleTimeWnd();
         ShowTables::TearDown();
     }
     void Run() {
@@ -82,6 +84,8 @@ TEST_F(StartUp, AFirstStartMakesTheFoldersAndShowsTheMainWindow) {
     EXPECT_TRUE(TheDisplayWnd().Visible());
     EXPECT_EQ(TheDisplayWnd().Caption(), "Qwendolrake 3: Untitled.qw3");
     EXPECT_EQ(WindowOpen(WindowMain), -1);
+    EXPECT_TRUE(TheDetectIdleTimeWnd().Loaded());
+    EXPECT_FALSE(TheDetectIdleTimeWnd().Visible());
     EXPECT_EQ(pf::script::ProgramEnded(), -1);
     EXPECT_TRUE(pf::script::Messages().empty());
     // No factory file was there: the settings count as changed, to be written at quit.

@@ -1,0 +1,46 @@
+// app/deferred_actions.cpp: the actions of the deferred codes that finish in one call.
+#include "app/deferred_actions.h"
+
+#include <string>
+
+#include "core/error_trap.h"
+#include "draw/widest_texts.h"
+#include "files/open_save.h"
+#include "model/phrase_lists.h"
+#include "state/settings_state.h"
+
+namespace {
+
+enum SpecialCode : int16_t {
+    ResortLists = 50,
+    RecomputeHighs = 51,
+    OpenCommandLineFile = 106,
+};
+
+void OpenCommandLine(ErrorTrap& trap) {
+    std::string path;
+    // Emptied before the open, so that a file that fails to open is not posted again.
+    trap(10, [&] {
+        path = CommandLineFile;
+        CommandLineFile.clear();
+    });
+    trap(11, [&] { File5::OpenMenuItem(path); });
+}
+
+}  // namespace
+
+void RunDeferredAction(int16_t code, ErrorTrap& trap) {
+    switch (code) {
+    case ResortLists:
+        trap(10, [] { Misc::ResortChangedLists(); });
+        break;
+    case RecomputeHighs:
+        trap(10, [] { QW1::CheckHighs(); });
+        break;
+    case OpenCommandLineFile:
+        OpenCommandLine(trap);
+        break;
+    default:
+        break;
+    }
+}

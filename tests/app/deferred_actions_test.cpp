@@ -1,0 +1,163 @@
+// tests/app/deferred_actions_test.cpp: the dispatcher takes one queued code
+// per call and ends with the normal pointer; held or busy, it takes none; a
+// code without an action is only consumed; the command-line file opens once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/DetectIdleTimeWnd.h"
+#include "files/open_save.h"
+#include "model/phrase_lists.h"
+#include "model/special_queue.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "state/file_state.h"
+#include "state/phrase_tables.h"
+#include "state/print_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/pop_special.h"
+
+namespace {
+
+std::vector<int16_t> Waiting() {
+    std::vector<int16_t> codes;
+    for (int k = 1; k <= SpecialQueue(0); ++k) codes.push_back(SpecialQueue(k));
+    return codes;
+}
+
+class Dispatcher : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
+        pf::SetScreenMousePointer(pf::vbHourglass);
+    }
+    void TearDown() override {
+        File4::Roads() = saved_;
+        ShowTables::TearDown();
+    }
+
+    void WriteFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(Folder() + name, std::ios::binary) << bytes;
+    }
+
+    DetectIdleTimeWnd idle_;
+    File4::DocumentRoads saved_ = File4::Roads();
+};
+
+using Codes = std::vector<int16_t>;
+
+}  // namespace
+
+TEST_F(Dispatcher, AnEmptyQueueLeavesEvenThePointerAlone) {
+    idle_.CheckNulls();
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbHourglass);
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(Dispatcher, TakesOneCodePerCallAndEndsWithTheNormalPointer) {
+    for (int16_t code : {999, 998}) QW2::PushSpecial(code);
+    idle_.CheckNulls();
+    EXPECT_EQ(Waiting(), (Codes{998}));
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+}
+
+// Codes outside the table, and codes whose work is not part of the program
+// yet (automatic dimmer assigning, the counting chain), are only consumed.
+class CodeWithoutAction : public Dispatcher, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
+    QW2::PushSpecial(GetParam());
+    idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, 102, 4));
+
+TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
+    QW2::PushSpecial(51);
+    SpecialsOnHold = -1;
+    idle_.CheckNulls();
+    EXPECT_EQ(Waiting(), (Codes{51}));
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbHourglass);
+    SpecialsOnHold = 0;
+    idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(Dispatcher, NoCodeIsTakenWhileAShowIsWrittenOrRead) {
+    QW2::PushSpecial(51);
+    ShowFileBusy = -1;
+    idle_.CheckNulls();
+    EXPECT_EQ(Waiting(), (Codes{51}));
+    ShowFileBusy = 0;
+    SaveInProgress = -1;
+    idle_.CheckNulls();
+    EXPECT_EQ(Waiting(), (Codes{51}));
+}
+
+TEST_F(Dispatcher, NewNamesAreSortedIntoTheirListByCode50) {
+    constexpr int16_t list = 3;  // kept alphabetized from the factory
+    for (const char* name : {"Zeta", "Alpha"}) QW1::FNOneFifty(name, list, 0);
+    ASSERT_EQ(Waiting(), (Codes{50}));
+    idle_.CheckNulls();
+    EXPECT_EQ(ListNeedsSort(list), 0);
+    EXPECT_EQ(PhraseText(CategoryOrderPointers(1, list), list), "Alpha");
+}
+
+TEST_F(Dispatcher, TheCommandLineFileOpensOnce) {
+    std::filesystem::copy_file(std::string(QW_TEST_DATA) + "/files/small_show.qw3", Folder() + "x.qw3");
+    CommandLineFile = "%" + Folder() + "x.qw3";
+    PostCommandLineFile();
+    PostCommandLineFile();  // every paint posts while the text stands
+    EXPECT_EQ(Waiting(), (Codes{106}));
+    EXPECT_EQ(CommandLineFile, Folder() + "x.qw3");
+    idle_.CheckNulls();
+    EXPECT_EQ(DocNames(DocShow), "x.qw3");
+    EXPECT_EQ(DocFolders(DocShow), Folder());
+    EXPECT_EQ(CommandLineFile, "");
+    PostCommandLineFile();
+    EXPECT_EQ(Waiting(), (Codes{54}));  // the opened show's view buttons, not the file again
+}
+
+TEST_F(Dispatcher, TheCommandLineIsEmptiedBeforeTheFileOpens) {
+    WriteFile("notes.qwl", "Qwendolrake/Win Layout File\r\n");
+    std::string seen = "not read";
+    File4::Roads().readLayouts = [&seen](const std::string&, const std::string&) -> int16_t {
+        seen = CommandLineFile;
+        return -1;
+    };
+    CommandLineFile = Folder() + "notes.qwl";
+    PostCommandLineFile();
+    idle_.CheckNulls();
+    EXPECT_EQ(seen, "");
+}
+
+TEST_F(Dispatcher, AnActionUnderWayStartsNoOtherInsideIt) {
+    // The layout reader stands for a modal window an action keeps open: the
+    // idle runs inside it find the dispatcher busy.
+    WriteFile("notes.qwl", "Qwendolrake/Win Layout File\r\n");
+    Codes inside;
+    File4::Roads().readLayouts = [&](const std::string&, const std::string&) -> int16_t {
+        idle_.CheckNulls();
+        inside = Waiting();
+        return -1;
+    };
+    CommandLineFile = Folder() + "notes.qwl";
+    PostCommandLineFile();
+    QW2::PushSpecial(51);
+    idle_.CheckNulls();
+    EXPECT_EQ(inside, (Codes{51}));
+    idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
