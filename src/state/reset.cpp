@@ -13,6 +13,7 @@
 #include "state/layout_tables.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
+#include "state/page_rows_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/prefs_state.h"
@@ -41,6 +42,7 @@ void ResetShowTables() {
     ResetWorksheetGeometry();
     ResetLayoutTables();
     ResetPrintState();
+    ResetPageRows();
     ResetDimmersState();
     ResetCountingState();
     ResetPhrasesState();

@@ -1,0 +1,99 @@
+// tests/print/page_fixture.h: a paperwork page on the scripted 600 dpi
+// printer: the factory layouts, the Channel Hookup as the kind in hand, a
+// column sequence of the test's own, items made from cell texts, and the
+// lines the printer recorded on its current page.
+#pragma once
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "draw/fonts_styles.h"
+#include "draw/major_category.h"
+#include "draw/output_surface.h"
+#include "layouts/builtin/builtin_layouts.h"
+#include "model/text_to_num.h"
+#include "platform/printer_script.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/page_rows_state.h"
+#include "state/print_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+
+struct Column {
+    int16_t code;
+    int16_t width;
+};
+
+class PrinterPage : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        Builtin::StoreFactoryLayouts();
+        gPwork = KindChannel;
+        gRouteToPrinter = -1;
+        gPrintItOut = -1;
+        qw::SetTwips();
+        qw::CalcHeights();
+        QW2::SetOnlyMajor(KindChannel);
+        gPrintT = 720;
+        gPrintL = 1080;
+        gPrintB = 15000;
+        gPrintR = 11160;
+    }
+
+    // The kind's sequence: the columns side by side from 0, then the end marker.
+    static void Sequence(std::initializer_list<Column> columns, int kind = KindChannel) {
+        int p = 0;
+        int16_t x = 0;
+        for (const Column& c : columns) {
+            ++p;
+            PrintSeq(kind, p) = c.code;
+            ColumnStarts(kind, p) = x;
+            ColumnWidths(kind, p) = c.width;
+            x = static_cast<int16_t>(x + c.width);
+        }
+        PrintSeq(kind, p + 1) = ItemEndMarker;
+        PrintSeq(kind, 0) = static_cast<int16_t>(p + 1);
+    }
+
+    // A new item with the cells given as typed texts.
+    static int16_t AddItem(std::initializer_list<std::pair<int, const char*>> cells) {
+        const int16_t item = gTN++;
+        for (const auto& [category, text] : cells) ItemTable(item, category) = QW1::FNTextToNum(text, category, 0);
+        return item;
+    }
+
+    // What the print engine does at each page and group start.
+    static void NewGroup() {
+        for (int p = 1; p <= 50; ++p) RowCellText(p).clear();
+    }
+
+    static std::vector<std::string> PageLines() {
+        const auto& docs = pf::script::PrintedDocuments();
+        if (docs.empty() || docs.back().pages.empty()) return {};
+        return docs.back().pages.back();
+    }
+    // The lines recorded since the mark.
+    static std::vector<std::string> LinesSince(size_t mark) {
+        std::vector<std::string> all = PageLines();
+        return {all.begin() + static_cast<long>(std::min(mark, all.size())), all.end()};
+    }
+    static size_t Mark() { return PageLines().size(); }
+    // The texts written (the part in quotes of each Text line), in order.
+    static std::vector<std::string> Texts(const std::vector<std::string>& lines) {
+        std::vector<std::string> texts;
+        for (const std::string& line : lines) {
+            if (line.rfind("Text ", 0) != 0) continue;
+            const size_t open = line.find('"');
+            const size_t close = line.rfind('"');
+            texts.push_back(line.substr(open + 1, close - open - 1));
+        }
+        return texts;
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& want) {
+        return std::find(lines.begin(), lines.end(), want) != lines.end();
+    }
+};
