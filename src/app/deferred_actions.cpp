@@ -7,6 +7,9 @@
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
 #include "model/phrase_lists.h"
+#include "phrases/hand_back.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "state/settings_state.h"
 
 namespace {
@@ -15,6 +18,7 @@ enum SpecialCode : int16_t {
     ResortLists = 50,
     RecomputeHighs = 51,
     OpenCommandLineFile = 106,
+    HandBackChosenName = 300,
 };
 
 void OpenCommandLine(ErrorTrap& trap) {
@@ -39,6 +43,10 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         break;
     case OpenCommandLineFile:
         OpenCommandLine(trap);
+        break;
+    case HandBackChosenName:
+        trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
+        trap(11, [] { Lists::HandChosenNameBack(true); });
         break;
     default:
         break;

@@ -17,11 +17,13 @@
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "state/file_state.h"
+#include "state/phrases_state.h"
 #include "state/phrase_tables.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
+#include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/pop_special.h"
 
 namespace {
@@ -41,6 +43,7 @@ protected:
         pf::SetScreenMousePointer(pf::vbHourglass);
     }
     void TearDown() override {
+        if (AddingUnitsWnd::IsLoaded()) AddingUnitsWnd::Existing()->Unload();
         File4::Roads() = saved_;
         ShowTables::TearDown();
     }
@@ -160,4 +163,25 @@ TEST_F(Dispatcher, AnActionUnderWayStartsNoOtherInsideIt) {
     EXPECT_EQ(inside, (Codes{51}));
     idle_.CheckNulls();
     EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(Dispatcher, Code300HandsTheChosenNameToTheAddingUnitsField) {
+    ChooseRequester = 3;
+    ChosenEditIndex = 2;
+    ChosenName = "Front";
+    QW2::PushSpecial(300);
+    idle_.CheckNulls();
+    ASSERT_TRUE(AddingUnitsWnd::IsLoaded());
+    EXPECT_EQ(AddingUnitsWnd::Instance().AddingEdit[2].Text(), "Front");
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+}
+
+TEST_F(Dispatcher, Code300ForARequesterWithoutAWindowOpensNothing) {
+    ChooseRequester = 12;
+    ChosenName = "Front";
+    QW2::PushSpecial(300);
+    idle_.CheckNulls();
+    EXPECT_FALSE(AddingUnitsWnd::IsLoaded());
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
