@@ -23,7 +23,8 @@ public:
     bool Empty() const;
     int WidthPixels() const;
     int HeightPixels() const;
-    // The natural size: one picture pixel per screen pixel.
+    // The natural size: a file's picture at the file's resolution (96 dpi when
+    // it states none), a resource picture one pixel per screen pixel.
     double WidthTwips() const;
     double HeightTwips() const;
     // Where it came from: the file name, or "#" and the resource number.
@@ -34,6 +35,7 @@ public:
     const QImage& Image() const;
 
 private:
+    friend Picture LoadPicture(std::string_view path);
     struct Data;
     std::shared_ptr<const Data> data_;
 };
