@@ -2,6 +2,9 @@
 // counter or the base reaches the caller's trap.
 #include "model/item_ids.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/doc_slots.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
@@ -23,9 +26,14 @@ void RepairItemIDs() {
         return;
     }
     int16_t broken = 0;
-    const int32_t* ids = ItemIds.data();  // every pair of up to 5000 items: keep the loop lean
     const int count = gTN;
     if (count > MaxItems + 1) pf::Raise(pf::ErrSubscript);
+    const int32_t* ids = ItemIds.data();  // every pair of up to 5000 items: keep the loop lean
+    // Most shows have no duplicate: find that out in n log n before the
+    // pairwise walk, which decides which copy keeps its ID.
+    std::vector<int32_t> sorted(ids, ids + count);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return;
     for (int i = 0; i <= count - 2; ++i) {
         for (int j = i + 1; j <= count - 1; ++j) {
             if (ids[i] != ids[j]) continue;

@@ -2,6 +2,7 @@
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,21 @@ void StoreDisplayOrder(int list, const std::vector<Entry>& entries) {
 // no exchange. Users see the order it leaves equal texts in, so keep it.
 void ShellSort(std::vector<Entry>& entries) {
     const std::size_t n = entries.size();
+    // With no two keys alike every sort leaves the one order, so a fast sort
+    // serves; only equal keys need the walk below to place them as users know.
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return entries[a].key < entries[b].key; });
+    bool distinct = true;
+    for (std::size_t i = 1; i < n && distinct; ++i) distinct = entries[order[i - 1]].key != entries[order[i]].key;
+    if (distinct) {
+        std::vector<Entry> sorted;
+        sorted.reserve(n);
+        for (std::size_t i : order) sorted.push_back(std::move(entries[i]));
+        entries = std::move(sorted);
+        return;
+    }
     for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
         for (std::size_t start = 0; start < gap; ++start) {
             bool exchanged = true;
@@ -108,26 +124,17 @@ void ShellSort(std::vector<Entry>& entries) {
     }
 }
 
-// Bubble sort by kind, and within a kind alphabetically when asked; equal
-// entries keep their order.
+// By kind, and within a kind alphabetically when asked; equal entries keep
+// their order.
 void SortByKind(std::vector<Entry>& entries, bool alphabetical) {
-    std::vector<int16_t> kinds;
-    kinds.reserve(entries.size());
-    for (const Entry& e : entries) kinds.push_back(TypeDetails(e.slot, TypeKind));
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-            const bool later = kinds[i] > kinds[i + 1] ||
-                               (kinds[i] == kinds[i + 1] && alphabetical &&
-                                entries[i].key.compare(entries[i + 1].key) > 0);
-            if (later) {
-                std::swap(entries[i], entries[i + 1]);
-                std::swap(kinds[i], kinds[i + 1]);
-                exchanged = true;
-            }
-        }
-    }
+    std::vector<std::pair<int16_t, Entry>> keyed;
+    keyed.reserve(entries.size());
+    for (Entry& e : entries) keyed.emplace_back(TypeDetails(e.slot, TypeKind), std::move(e));
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return alphabetical && a.second.key < b.second.key;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
 }
 
 }  // namespace
