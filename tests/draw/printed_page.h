@@ -73,9 +73,9 @@ private:
     std::unique_ptr<TestWnd> wnd_;
 };
 
-// A grey 24-bit BMP of the given size in pixels, at 96 dots per inch or
-// stating no resolution.
-inline void WriteBmp(const std::string& path, int width, int height, bool withResolution = true) {
+// A grey 24-bit BMP of the given size in pixels at the resolution given in
+// dots per meter (3780: 96 dots per inch; 0: the file states none).
+inline void WriteBmp(const std::string& path, int width, int height, uint32_t dotsPerMeter = 3780) {
     auto put32 = [](std::string& b, uint32_t v) {
         for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
     };
@@ -88,7 +88,6 @@ inline void WriteBmp(const std::string& path, int width, int height, bool withRe
     for (uint32_t v : {uint32_t(54 + rowBytes * height), 0u, 54u, 40u, uint32_t(width), uint32_t(height)}) put32(b, v);
     put16(b, 1);
     put16(b, 24);
-    const uint32_t dotsPerMeter = withResolution ? 3780 : 0;
     for (uint32_t v : {0u, uint32_t(rowBytes * height), dotsPerMeter, dotsPerMeter, 0u, 0u}) put32(b, v);
     b += std::string(rowBytes * height, '\x80');
     std::ofstream(path, std::ios::binary) << b;

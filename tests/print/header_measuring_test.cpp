@@ -7,6 +7,7 @@
 
 #include "draw/lines_boxes.h"
 #include "draw/page_headers.h"
+#include "draw/pictures.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "print/header_measuring.h"
@@ -207,7 +208,7 @@ TEST_F(HeaderPage, RightHugWinsOverLeftAndCountsBothPixelGaps) {
 TEST_F(HeaderPage, SetPicturesKeepsTheSizesInTwips) {
     Route(Output::Screen);
     WriteBmp(Folder() + "logo.bmp", 96, 48);
-    WriteBmp(Folder() + "body.bmp", 48, 144, false);
+    WriteBmp(Folder() + "body.bmp", 48, 144, 0);
     HeaderGraphic = Folder() + "logo.bmp";
     BodyGraphics(gPwork) = Folder() + "body.bmp";
     PInfo(gPwork, SlotBodyGraphic, AttrDrawnTop) = 100;
@@ -225,6 +226,15 @@ TEST_F(HeaderPage, SetPicturesKeepsTheSizesInTwips) {
     EXPECT_FALSE(BodyPicture.Empty());
 }
 
+TEST_F(HeaderPage, PictureSizeFollowsTheFilesResolution) {
+    Route(Output::Screen);
+    WriteBmp(Folder() + "fine.bmp", 96, 192, 7559);  // 192 dots per inch
+    HeaderGraphic = Folder() + "fine.bmp";
+    MainCode3::SetPictures();
+    EXPECT_EQ(Attr(SlotHeaderGraphic, AttrRight), 720);
+    EXPECT_EQ(Attr(SlotHeaderGraphic, AttrBottom), 1440);
+}
+
 TEST_F(HeaderPage, MeasuredPictureBlockMatchesTheDrawnOne) {
     Route(Output::Printer);
     WriteBmp(Folder() + "logo.bmp", 96, 48);
@@ -234,6 +244,8 @@ TEST_F(HeaderPage, MeasuredPictureBlockMatchesTheDrawnOne) {
     PInfo(gPwork, SlotHeaderGraphic, AttrLeft) = 300;
     MainCode3::SetPictures();
     EXPECT_EQ(PrePrint::FNPreDrawPict(SlotHeaderGraphic, gPrintT, gPrintL, true), gPrintT + 100 + 720);
+    EXPECT_EQ(Attr(SlotHeaderGraphic, AttrDrawnRight), gPrintL + 300 + 1440);
+    EXPECT_EQ(QW1::FNDrawPict(SlotHeaderGraphic, gPrintT, gPrintL, true), gPrintT + 100 + 720);
     EXPECT_EQ(Attr(SlotHeaderGraphic, AttrDrawnRight), gPrintL + 300 + 1440);
 }
 
