@@ -2,19 +2,74 @@
 #include "phrases/hand_back.h"
 
 #include "core/error_trap.h"
+#include "draw/invalidate.h"
+#include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/input.h"
 #include "state/adding_state.h"
 #include "state/phrases_state.h"
+#include "state/show_state.h"
+#include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/adding_items.h"
+#include "worksheet/cell_commit.h"
+#include "worksheet/refind.h"
+#include "worksheet/worksheet_warnings.h"
 
 namespace Lists {
 
 namespace {
 
+constexpr int16_t RequesterView = 1;
+constexpr int16_t RequesterCell = 2;
 constexpr int16_t RequesterAddingUnits = 3;
+constexpr int16_t UndoCellEdit = 1;
+
+// The main window shown when hidden and focused, after a turn of the window system.
+DisplayWnd& FocusedMainWindow() {
+    DisplayWnd& main = TheDisplayWnd();
+    if (!main.Visible()) main.Show(pf::vbModeless);
+    pf::DoEvents();
+    main.SetFocus();
+    return main;
+}
+
+// The View takes the name (or the chosen group) as its value.
+void BackToView() {
+    ErrorTrap trap("BackToView", "Lists");
+    DisplayWnd* main = nullptr;
+    trap(1, [&] { main = &FocusedMainWindow(); });
+    trap(2, [] {
+        gProgressType = 0;
+        ChosenText = ChosenName;
+        Display::RefindAndSort();
+    });
+    trap(3, [] { Display3::DisplayWarnings(); });
+    trap(4, [&] {
+        qw::RefreshWorksheet();
+        if (main) main->DisWndVScroll.SetValue(0);
+    });
+}
+
+// The name goes into the edit line and from there into the selected cells.
+void BackToCell(bool deferred) {
+    ErrorTrap trap("BackToCell", "Lists");
+    DisplayWnd* main = nullptr;
+    trap(1, [&] { main = &FocusedMainWindow(); });
+    trap(2, [&] {
+        if (!main) return;
+        main->DisplayEditBox.SetText(ChosenName);
+        main->HoldTxt.SetCaption(ChosenName);
+    });
+    trap(3, [&] {
+        if (!deferred) Undo::UndoSave(UndoCellEdit);
+        gProgressType = 0;
+        qw::RefreshWorksheet();
+    });
+    trap(4, [] { Display::FNEditGo(gCid, 0, 0, 0); });
+}
 constexpr int16_t RequesterSearchText = 4;
 
 // The Adding Units window shown and focused, the asking field focused again;
@@ -48,9 +103,13 @@ void BackToAddingUnits(int16_t field, bool withName, bool touchChooser, bool yie
 void HandChosenNameBack(bool deferred) {
     ErrorTrap trap("HandChosenNameBack", "Lists");
     trap(1, [&] {
-        if (ChooseRequester == RequesterAddingUnits) {
-            BackToAddingUnits(deferred ? ChosenEditIndex : AddingEditIndex, true, !deferred, !deferred);
-            return;
+        switch (ChooseRequester) {
+            case RequesterView: BackToView(); return;
+            case RequesterCell: BackToCell(deferred); return;
+            case RequesterAddingUnits:
+                BackToAddingUnits(deferred ? ChosenEditIndex : AddingEditIndex, true, !deferred, !deferred);
+                return;
+            default: break;
         }
         // No window takes the name: the save reminder may run again.
         gProgressType = 0;
@@ -62,8 +121,14 @@ void CancelChoice() {
     trap(1, [] {
         ChooseNameWnd* chooser = ChooseNameWnd::Existing();
         if (chooser) chooser->Hide();
-        if (ChooseRequester == RequesterAddingUnits) BackToAddingUnits(AddingEditIndex, false, true, true);
-        else if (ChooseRequester == RequesterSearchText && chooser) chooser->Unload();
+        if (ChooseRequester == RequesterView) {
+            gIT = PreviousView;
+            gDIO = PreviousSort;
+        } else if (ChooseRequester == RequesterAddingUnits) {
+            BackToAddingUnits(AddingEditIndex, false, true, true);
+        } else if (ChooseRequester == RequesterSearchText && chooser) {
+            chooser->Unload();
+        }
     });
 }
 

@@ -6,7 +6,8 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "model/item_sort.h"
+#include "draw/invalidate.h"
+#include "model/suggest_filter.h"
 #include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
@@ -21,9 +22,9 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "draw/invalidate.h"
 #include "worksheet/adding_items.h"
 #include "worksheet/adding_rows.h"
+#include "worksheet/refind.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr int FirstListCategory = 11;
 constexpr int CtrlL = 12;
 // Where a dragged row label may go, twips.
 constexpr int DragLeft = 270, DragRight = 1935, DragTop = 0, DragBottom = 3000;
-constexpr int16_t SortAllRows = QW1::MoveRowList1 | QW1::MoveSelection;
 
 bool InDragBounds(int x, int y) { return x >= DragLeft && x < DragRight && y >= DragTop && y < DragBottom; }
 
@@ -213,6 +213,7 @@ void AddingUnitsWnd::Form_KeyPress(int& keyAscii) {
     ErrorTrap trap("Form_KeyPress", "AddingUnitsWnd");
     trap(1, [&] {
         if (keyAscii == CtrlL) AskChooser(false);
+        else keyAscii = SuggestFilter::FNSuggestWords(*this, keyAscii);
     });
 }
 
@@ -268,8 +269,7 @@ void AddingUnitsWnd::CloseAndShowWorksheet() {
         DisplayWndForm->SetFocus();
     });
     trap(3, [] {
-        FullRedraw = -1;
-        QW1::SortF(gDIO, 1, SortAllRows, int16_t(gNF + 1));
+        Display::RefindAndSort();
         qw::RefreshWorksheet();
     });
     trap(4, [] {

@@ -25,6 +25,7 @@
 #include "state/print_state.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_geometry_state.h"
+#include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/main_window_life.h"
 #include "worksheet/pop_special.h"
 #include "worksheet/worksheet_extents.h"
@@ -84,6 +85,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     ContextLayoutMenu.SetVisible(false);
     ExitItem.Click = [this] { Unload(); };
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
+    AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };

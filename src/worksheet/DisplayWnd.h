@@ -33,6 +33,7 @@ public:
     pf::Menu ExitItem{&FileMenu, "ExitItem", "E&xit", "Ctrl+Q"};
     pf::Menu EditMenu{this, "EditMenu", "&Edit"};
     pf::Menu SelectAllItem{&EditMenu, "SelectAllItem", "Select All"};
+    pf::Menu AddItemsItem{&EditMenu, "AddItemsItem", "Add &Items...", "Ctrl+I"};
     pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "&About Qwendolrake..."};
     // Page-layout mode's pop-up menu on a block, never on the menu bar; the

@@ -10,10 +10,12 @@
 #include "app/AboutWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
+#include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "print/ProgressWnd.h"
 #include "support/ShowTables.h"
+#include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -33,6 +35,8 @@ const WindowCase BuiltWindows[] = {
     {"AskFPI", Make<AskFPI>},
     {"ProgressWnd", Make<ProgressWnd>},
     {"AboutWnd", Make<AboutWnd>},
+    {"AddingUnitsWnd", Make<AddingUnitsWnd>},
+    {"ChooseNameWnd", Make<ChooseNameWnd>},
     {"DisplayWnd", Make<DisplayWnd>},
 };
 

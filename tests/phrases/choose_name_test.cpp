@@ -20,6 +20,7 @@
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
+#include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
@@ -262,4 +263,19 @@ TEST_F(Chooser, KindIconsShowOnlyTheKindsInUse) {
         if (kind == 2) EXPECT_NE(pixel, face) << kind;
         else EXPECT_EQ(pixel, face) << kind;
     }
+}
+
+TEST_F(Chooser, OkGivesTheViewItsValueAndFindsItsRows) {
+    Fill(ColorList, 3, "R");
+    const int16_t colorSlots[] = {1, 2, 2, 3};
+    for (int16_t slot : colorSlots) ItemTable(gTN++, ColorList + 11) = slot;
+    gIT = 6;  // the Color View
+    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ClickOn(w, 2);
+    gProgressType = 1;
+    pf::user::Click(w.ChooseFromOKBtn);
+    EXPECT_EQ(ChosenText, "R02");
+    EXPECT_EQ(gNF, 1);
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_FALSE(w.Visible());
 }
