@@ -474,8 +474,9 @@ void LineReader::SkipEnd() {
 
 std::string LineReader::ReadLine() {
     if (AtEnd()) Raise(ErrReadPastEnd);
-    std::size_t end = bytes_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) end = bytes_.size();
+    // A plain scan: find_first_of would call memchr on the set for every byte.
+    std::size_t end = pos_;
+    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
     std::string line = bytes_.substr(pos_, end - pos_);
     line_ = ends_ + 1;
     pos_ = end;
