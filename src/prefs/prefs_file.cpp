@@ -8,7 +8,6 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "files/open_save.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
@@ -22,9 +21,6 @@ namespace {
 
 constexpr int MarkCount = 15;
 // PrefWords(7): save the preferences at quit without asking.
-constexpr int16_t SaveWithoutAskingBit = 4;
-constexpr int16_t AnswerSave = 1;
-constexpr int16_t AnswerCancel = 3;
 constexpr int DimmerCategory = 2;
 // The old code for a plain dimmer, read and written as its newer twin.
 constexpr int16_t OldPlainDimmer = 2;
@@ -160,26 +156,6 @@ int16_t FNSavePrefs(const std::string& name, const std::string& folder) {
         result = -1;
     });
     return result;
-}
-
-int16_t FNPrefsAtQuit() {
-    ErrorTrap trap("FNPrefsAtQuit", "Preferences");
-    int16_t goOn = -1;
-    trap(1, [] {
-        DocFolders(DocPrefs) = pf::ProgramFolder() + "SETTINGS\\";
-        if (DocNames(DocPrefs).empty()) DocNames(DocPrefs) = PrefsFileName;
-    });
-    int16_t answer = AnswerSave;
-    trap(2, [&] {
-        if ((PrefWords(7) & SaveWithoutAskingBit) == 0)
-            answer = File2::FNSaveB4Closing(DocDirty(DocPrefs), DocNames(DocPrefs));
-    });
-    trap(3, [&] {
-        if (answer == AnswerCancel) goOn = 0;
-        else if (answer == AnswerSave && FNSavePrefs(DocNames(DocPrefs), DocFolders(DocPrefs)))
-            DocDirty(DocPrefs) = 0;
-    });
-    return goOn;
 }
 
 }  // namespace Preferences

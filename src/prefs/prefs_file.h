@@ -21,10 +21,5 @@ constexpr int PrefsLineCount = 240;
 int16_t FNGetPrefs(const std::string& name, const std::string& folder);
 // Writes the live values to folder + name, replacing it; -1 when written whole.
 int16_t FNSavePrefs(const std::string& name, const std::string& folder);
-// The preferences' turn when the program quits, after the layouts and before
-// the settings: points slot 6 at the Settings folder and writes the file,
-// without a question when the preferences say so, else after asking when
-// they changed. 0 when the user cancelled the quit, else -1.
-int16_t FNPrefsAtQuit();
 
 }  // namespace Preferences

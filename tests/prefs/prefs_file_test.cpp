@@ -208,49 +208,4 @@ TEST_F(PrefsFile, ShortFileStopsAtTheSecondErrorAndKeepsWhatWasRead) {
     EXPECT_EQ(CategoryNames(0, LongName).substr(0, 5), "Marks");
 }
 
-class PrefsAtQuit : public ShowTables {
-protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        pf::MkDir(Folder() + "Settings");
-    }
-    bool Written() const { return pf::PathExists(Folder() + "Settings/QW3 Prefs"); }
-};
-
-TEST_F(PrefsAtQuit, FactoryPreferenceWritesWithoutAsking) {
-    DocNames(DocPrefs) = "";
-    EXPECT_EQ(Preferences::FNPrefsAtQuit(), -1);
-    EXPECT_TRUE(pf::script::Messages().empty());
-    EXPECT_TRUE(Written());
-    EXPECT_EQ(DocNames(DocPrefs), "QW3 Prefs");
-    EXPECT_EQ(DocDirty(DocPrefs), 0);
-}
-
-TEST_F(PrefsAtQuit, ChangedPreferencesAskAndYesWrites) {
-    PrefWords(7) = 0;
-    DocDirty(DocPrefs) = -1;
-    pf::script::QueueMsgBoxAnswer(pf::vbYes);
-    EXPECT_EQ(Preferences::FNPrefsAtQuit(), -1);
-    ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_NE(pf::script::Messages()[0].prompt.find("\"QW3 Prefs\""), std::string::npos);
-    EXPECT_TRUE(Written());
-    EXPECT_EQ(DocDirty(DocPrefs), 0);
-}
-
-TEST_F(PrefsAtQuit, CancelStopsTheQuitWithoutWriting) {
-    PrefWords(7) = 0;
-    DocDirty(DocPrefs) = -1;
-    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
-    EXPECT_EQ(Preferences::FNPrefsAtQuit(), 0);
-    EXPECT_FALSE(Written());
-    EXPECT_EQ(DocDirty(DocPrefs), -1);
-}
-
-TEST_F(PrefsAtQuit, UnchangedPreferencesWithoutTheBitAreLeftAlone) {
-    PrefWords(7) = 0;
-    EXPECT_EQ(Preferences::FNPrefsAtQuit(), -1);
-    EXPECT_TRUE(pf::script::Messages().empty());
-    EXPECT_FALSE(Written());
-}
-
 }  // namespace

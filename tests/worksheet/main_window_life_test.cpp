@@ -93,6 +93,35 @@ TEST_F(MainWindowLife, ChangedPreferencesAskAndCancelStopsTheQuitBeforeTheSettin
     EXPECT_EQ(settingsWritten_, 0);
 }
 
+TEST_F(MainWindowLife, FactoryPreferencesAreWrittenWithoutAsking) {
+    File4::Roads().saveLayouts = nullptr;
+    DocNames(DocPrefs) = "";
+    EXPECT_TRUE(Display::FNQuitRoad());
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_TRUE(PrefsWritten());
+    EXPECT_EQ(DocNames(DocPrefs), "QW3 Prefs");
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+}
+
+TEST_F(MainWindowLife, ChangedPreferencesAskAndYesWrites) {
+    PrefWords(7) = SaveLayoutsBit;
+    DocDirty(DocPrefs) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    EXPECT_TRUE(Display::FNQuitRoad());
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_NE(pf::script::Messages()[0].prompt.find("\"QW3 Prefs\""), std::string::npos);
+    EXPECT_TRUE(PrefsWritten());
+    EXPECT_EQ(DocDirty(DocPrefs), 0);
+}
+
+TEST_F(MainWindowLife, UnchangedPreferencesWithoutTheBitAreLeftAlone) {
+    PrefWords(7) = SaveLayoutsBit;
+    EXPECT_TRUE(Display::FNQuitRoad());
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_FALSE(PrefsWritten());
+    EXPECT_EQ(settingsWritten_, 1);
+}
+
 TEST_F(MainWindowLife, FailedLayoutsWriteAsksWhetherToQuitAnyway) {
     PrefWords(7) = SaveLayoutsBit | SavePrefsBit;
     layoutsWriteWorks_ = false;
