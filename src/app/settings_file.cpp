@@ -21,6 +21,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/color_flags.h"
 
 namespace Init {
 
@@ -421,6 +422,8 @@ int16_t FNGetOptions(const std::string& name, const std::string& folder) {
         TheDisplayWnd().AdjustRecentItems();
     });
     Misc::CleanupDSQ();
+    // The flags' values belong to the show that is open, not to the file.
+    Display::FigureFlagValues();
     DocDirty(DocSettings) = -1;
     return result;
 }

@@ -32,6 +32,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "worksheet/color_flags.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int16_t ReadByKind() {
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
             QW2::PushSpecial(RelabelViews);
+            Display::FigureFlagValues();
             result = -1;
         } else {
             CouldNotOpen("a Qwendolrake Version 3 file.");
@@ -117,6 +119,7 @@ int16_t ReadByKind() {
             DocDirty(DocShow) = 0;
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
+            Display::FigureFlagValues();
         } else {
             CouldNotOpen("a Qwendolrake Version 2 file.");
         }
@@ -389,6 +392,7 @@ void NewCommand() {
         LastLayoutUsed.clear();
         FullRedraw = -1;
     });
+    trap(3, [] { Display::FigureFlagValues(); });
 }
 
 }  // namespace File4

@@ -9,10 +9,12 @@
 #include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "platform/rt.h"
+#include "state/main_window_state.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "worksheet/hit_test.h"
 
 namespace {
 
@@ -108,14 +110,19 @@ std::string FNMakeFlagStr(int16_t flag) {
     return result;
 }
 
-std::string FNMagicBoxStr(int16_t row, bool onFlagStrip, int16_t category) {
+std::string FNMagicBoxStr() {
     ErrorTrap trap("FNMagicBoxStr", "Display");
     std::string result;
-    if (row < 0) return result;
+    int16_t row = -1;
     trap(1, [&] {
+        row = FNBodyFind();
+        HoverRow = row;
+    });
+    if (row < 0) return result;
+    trap(2, [&] {
         const int16_t item = RowList(1, row);
-        if (!onFlagStrip) {
-            result = QW1::FNMakeStringStr(item, category);
+        if (OnFlagStripe != -1) {
+            if (HoverCat >= 0) result = QW1::FNMakeStringStr(item, HoverCat);
             return;
         }
         for (int16_t flag = 1; flag <= 6; ++flag) {
@@ -148,7 +155,10 @@ std::string FNMakeFlagTextStr(double flag) {
     ErrorTrap trap("FNMakeFlagTextStr", "Display4");
     std::string result;
     if (!(flag > 0 && flag < 7)) return result;
-    trap(1, [&] { result = FlagDescription(pf::CInt(flag)); });
+    trap(1, [&] {
+        const int16_t whole = pf::CInt(flag);
+        if (whole >= 1 && whole <= 6) result = FlagDescription(whole);
+    });
     return result;
 }
 

@@ -13,11 +13,11 @@ int16_t FNColorFlag(int16_t item, int16_t flag);
 // "<medium name> is|is not|contains|does not contain <"text"|[nothing]>";
 // "" for a flag outside 1 to 6.
 std::string FNMakeFlagStr(int16_t flag);
-// The main window's mouse-over text for the row the mouse is on (FNBodyFind's
-// row, -1 for none): on the row's flag strip the description of the first
-// flag the row's item meets, elsewhere the full text of the cell of the
-// category under the mouse.
-std::string FNMagicBoxStr(int16_t row, bool onFlagStrip, int16_t category);
+// The main window's mouse-over text at the last mouse position: on a row's
+// flag strip the description of the first flag its item meets, elsewhere on
+// a row the full text of the cell under the mouse, "" off the rows. The row
+// found becomes HoverRow, the row the cell editing reads.
+std::string FNMagicBoxStr();
 // Works FlagValue out again for flags whose relation is "is" or "is not", by
 // looking the text up only: no name is added to a phrase list and no warning
 // is shown; a name the open show lacks gives a value no item holds.
