@@ -10,6 +10,7 @@
 #include "model/phrase_lists.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
+#include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
 #include "platform/Surface.h"
 #include "platform/form.h"
@@ -278,4 +279,21 @@ TEST_F(Chooser, OkGivesTheViewItsValueAndFindsItsRows) {
     EXPECT_EQ(gNF, 1);
     EXPECT_EQ(gProgressType, 0);
     EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(Chooser, DeferredHandBackFillsTheFieldOfTheDoubleClick) {
+    QW1::FNOneFifty("Leko", InstrumentTypeList, 2);
+    TypeDetails(gHIX, 4) = 750;
+    AddingUnitsWnd::Open();
+    AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
+    adding.AddingEdit[1].SetFocus();
+    ChooseRequester = AddingRequest;
+    ChosenName = "Leko";
+    ChosenEditIndex = 3;  // the Instrument Type field had the focus at the double-click
+    gProgressType = 1;
+    Lists::HandChosenNameBack(true);
+    EXPECT_EQ(adding.AddingEdit[3].Text(), "Leko");
+    EXPECT_EQ(AddingFocusRow, 3);
+    EXPECT_EQ(Adding::AddingRowText(4), "750");
+    EXPECT_EQ(gProgressType, 0);
 }
