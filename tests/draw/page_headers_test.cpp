@@ -132,6 +132,27 @@ TEST_F(PrintedHeader, LongShowTitleOverlappingThePaperworkTitleIsNarrowedAndCut)
     EXPECT_EQ(LastError.number, 0);
 }
 
+struct OverlapCase {
+    const char* name;
+    TwipsRect other;
+    bool overlaps;
+};
+class Overlap : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(Overlap, NeedsACommonAreaOfAtLeastOneTwip) {
+    const TwipsRect block{1000, 1000, 1200, 3000};
+    EXPECT_EQ(RectsOverlap(block, GetParam().other), GetParam().overlaps);
+    EXPECT_EQ(RectsOverlap(GetParam().other, block), GetParam().overlaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, Overlap,
+                         ::testing::Values(OverlapCase{"OneTwipInside", {1199, 2999, 1400, 5000}, true},
+                                           OverlapCase{"TouchingSide", {1000, 3000, 1200, 5000}, false},
+                                           OverlapCase{"TouchingBottom", {1200, 1000, 1400, 3000}, false},
+                                           OverlapCase{"Empty", {0, 0, 0, 0}, false},
+                                           OverlapCase{"Inverted", {1200, 3000, 1000, 1000}, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(PrintedHeader, ShowTitleBesideThePaperworkTitleKeepsItsWidth) {
     PworkTitle = "Channel Hookup";
     ShowInfo(1) = "Hamlet";
