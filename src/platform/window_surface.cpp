@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/painter_device.h"
 #include "platform/screen.h"
@@ -51,11 +52,18 @@ public:
         const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
         const QRect target = area.translated(dx, dy).intersected(area);
         if (target.isEmpty()) return;
-        const QImage moved = image_.copy(target.translated(-dx, -dy));
-        QPainter p(&image_);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(target.topLeft(), moved);
-        p.end();
+        // In place, one line at a time, taking the lines in the order that
+        // never reads a line already written: a one-row scroll of a full
+        // window costs one pass over its pixels.
+        const int pixelBytes = image_.depth() / 8;
+        const std::size_t lineBytes = std::size_t(target.width()) * pixelBytes;
+        const int fromX = (target.left() - dx) * pixelBytes, toX = target.left() * pixelBytes;
+        auto moveLine = [&](int y) { std::memmove(image_.scanLine(y) + toX, image_.scanLine(y - dy) + fromX, lineBytes); };
+        if (dy > 0) {
+            for (int y = target.bottom(); y >= target.top(); --y) moveLine(y);
+        } else {
+            for (int y = target.top(); y <= target.bottom(); ++y) moveLine(y);
+        }
         Changed();
     }
 
