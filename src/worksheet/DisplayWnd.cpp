@@ -26,8 +26,10 @@
 #include "state/keyboard_state.h"
 #include "state/worksheet_geometry_state.h"
 #include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/keyboard.h"
 #include "worksheet/main_window_life.h"
 #include "worksheet/pop_special.h"
+#include "worksheet/raise_lower.h"
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_warnings.h"
@@ -90,6 +92,9 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
     DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
+    DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
+    RaiseItem.Click = [this] { RaiseItem_Click(); };
+    LowerItem.Click = [this] { LowerItem_Click(); };
     AboutQWItem.Click = [] {
         if (ShowAbout()) ShowAbout()();
     };
@@ -300,6 +305,32 @@ void DisplayWnd::DisWndVScroll_Change() {
         }
     });
 }
+
+// The worksheet has no horizontal scrolling: the bar serves the page view only.
+void DisplayWnd::DisWndHScroll_Change() {
+    ErrorTrap trap("DisWndHScroll_Change", "DisplayWnd");
+    trap(1, [&] {
+        if (gWorkMode == 0) return;
+        SetScaleLeft(DisWndHScroll.Value());
+        Refresh();
+    });
+}
+
+void DisplayWnd::RaiseItem_Click() { Display2::RaiseLowerItem(1); }
+
+void DisplayWnd::LowerItem_Click() { Display2::RaiseLowerItem(-1); }
+
+void DisplayWnd::Form_KeyDown(int& keyCode, int shift) {
+    (void)shift;  // the keys read the modifiers themselves
+    WorksheetKeys::KeyDown(keyCode);
+}
+
+void DisplayWnd::Form_KeyUp(int& keyCode, int shift) {
+    (void)keyCode, (void)shift;
+    WorksheetKeys::KeyUp();
+}
+
+void DisplayWnd::Form_KeyPress(int& keyAscii) { keyAscii = WorksheetKeys::KeyPress(keyAscii); }
 
 DisplayWnd& TheDisplayWnd() {
     if (!theWindow) theWindow = std::make_unique<DisplayWnd>();

@@ -33,6 +33,9 @@ public:
     pf::Menu ExitItem{&FileMenu, "ExitItem", "E&xit", "Ctrl+Q"};
     pf::Menu EditMenu{this, "EditMenu", "&Edit"};
     pf::Menu SelectAllItem{&EditMenu, "SelectAllItem", "Select All"};
+    pf::Menu RaiseDivider{&EditMenu, "RaiseDivider", "-"};
+    pf::Menu RaiseItem{&EditMenu, "RaiseItem", "Raise#"};
+    pf::Menu LowerItem{&EditMenu, "LowerItem", "Lower#"};
     pf::Menu AddItemsItem{&EditMenu, "AddItemsItem", "Add &Items...", "Ctrl+I"};
     pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "&About Qwendolrake..."};
@@ -85,6 +88,12 @@ private:
     void DisplayEditBox_Click();
     void SelectAllItem_Click();
     void DisWndVScroll_Change();
+    void DisWndHScroll_Change();
+    void RaiseItem_Click();
+    void LowerItem_Click();
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyUp(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
 };
 
 // The one main window, made when first asked for.
