@@ -27,6 +27,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/keyboard.h"
+#include "worksheet/color_flags.h"
 #include "worksheet/main_window_life.h"
 #include "worksheet/pop_special.h"
 #include "worksheet/raise_lower.h"
@@ -276,6 +277,22 @@ void DisplayWnd::DisplayListBtn_Click() {
         ChooseNameWnd::ShowChooser();
         ChooseNameWnd::Instance().SetFocus();
         if (gChosen >= 0 && gChosen <= gNF) Lists::SetChooseChoice(QW1::FNMakeStringStr(RowList(1, gChosen), gCid));
+    });
+}
+
+// The hover text under the worksheet: the cell's whole text, or on a row's
+// flag stripe what the flag means.
+void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
+    (void)button, (void)shift;
+    ErrorTrap trap("Form_MouseMove", "DisplayWnd");
+    trap(1, [&] {
+        LastMouseX = pf::ToInt16(pf::CInt(x));
+        LastMouseY = pf::ToInt16(pf::CInt(y));
+    });
+    trap(2, [&] {
+        if (gWorkMode != 0 || pf::ActiveFormName() != Name()) return;
+        const std::string text = Display::FNMagicBoxStr();
+        if (text != DisplayMouseOver.Caption()) DisplayMouseOver.SetCaption(text);
     });
 }
 

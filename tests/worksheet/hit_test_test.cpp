@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "model/text_to_num.h"
+#include "platform/form.h"
 #include "platform/screen.h"
+#include "platform/user_actions.h"
 #include "state/main_window_state.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
@@ -112,6 +116,19 @@ TEST_F(HitTest, ExternalIdColumnIsNoScreenColumnForTheColumnFind) {
     EXPECT_EQ(Display::FNColumnFind(), 0);
     PrefWords(4) = 0;
     EXPECT_EQ(Display::FNColumnFind(), 3);
+}
+
+TEST_F(HitTest, MovingOverACellShowsItsWholeText) {
+    for (int16_t row = 0; row <= gNF; ++row) {
+        ItemTable(row, Position) = QW1::FNTextToNum("Box Boom " + std::to_string(row), Position, 2);
+        RowList(1, row) = row;
+    }
+    DisplayWnd& wnd = TheDisplayWnd();
+    wnd.Show();
+    wnd.SetFocus();
+    pf::user::MouseMove(wnd, 0, 0, 1500, Top + pitch_);
+    EXPECT_EQ(HoverRow, 11);
+    EXPECT_EQ(wnd.DisplayMouseOver.Caption(), "Box Boom 11");
 }
 
 TEST_F(HitTest, FindRowWorksOnMouseYAlone) {
