@@ -2,6 +2,7 @@
 // header take: control system and limit lines, the step note, the key to marks.
 #include <gtest/gtest.h>
 
+#include "draw/page_notes.h"
 #include "page_fixture.h"
 #include "platform/rt.h"
 #include "print/note_measuring.h"
@@ -82,6 +83,18 @@ TEST_F(MarksKey, NoKeyWhenNoRowCarriesAMark) {
     for (int16_t item = 0; item < gTN; ++item) ItemTable(item, 0) = 0;
     RowList(1, 4) = -1;
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, -1), Top);
+}
+
+// The drawn notes end where the measured ones do, from odd and even tops.
+TEST_F(MarksKey, DrawnNotesEndWhereTheMeasuredOnesDo) {
+    PrintSteps(KindChannel, PrintStepSplitFlag) = -1;
+    SystemsInUse = 2;
+    CurrentLimit = 3;
+    for (int16_t y : {2000, 2001, 2003}) {
+        EXPECT_EQ(qw::FNShowMarksKey(y, 1, -1), PrePrint::FNPreAsteriskNote(y, 1, -1)) << y;
+        EXPECT_EQ(qw::FNShowLimitedNote(y, 1), PrePrint::FNPreLimitedNote(y, 1)) << y;
+        EXPECT_EQ(qw::FNShowMiscNote(y, "NON-DIMS:"), PrePrint::FNPreMiscNote(y, "NON-DIMS:")) << y;
+    }
 }
 
 }  // namespace
