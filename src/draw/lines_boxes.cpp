@@ -138,15 +138,9 @@ void BottomLine(pf::Surface& surface) {
     QW2::DrawLine(surface, BoxRect.left, BoxRect.bottom, BoxRect.right, BoxRect.bottom, false, false);
 }
 
-// Twice the box unit wide. The printer takes a wide pen only after a dot has
-// been drawn with the narrow one, so the dot at the page origin comes first.
-void WidePen(pf::Surface& surface, int16_t unit) {
-    if (gRouteToPrinter != 0) {
-        surface.SetPenWidth(1);
-        surface.DrawCircle(0, 0, 0);
-    }
-    surface.SetPenWidth(2 * unit);
-}
+// Twice the box unit wide, set directly: a dot drawn to make the printer take
+// the pen would print at the paper's corner.
+void WidePen(pf::Surface& surface, int16_t unit) { surface.SetPenWidth(2 * unit); }
 
 void DrawStyle(pf::Surface& surface, int16_t style, int16_t unit) {
     switch (style) {

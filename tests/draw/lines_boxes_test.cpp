@@ -88,7 +88,7 @@ TEST_F(PrintedBoxes, ThickBoxGrowsByThreeUnitsAndDrawsFourPixelsWide) {
     QW1::BoxIt(QW1::BoxThick);
     EXPECT_EQ(BoxRect.top, 988);
     EXPECT_EQ(BoxRect.right, 4012);
-    EXPECT_TRUE(Has("Circle 0,0 radius 0 color 0 width 1"));
+    EXPECT_FALSE(Has("Circle 0,0 radius 0 color 0 width 1"));  // no dot at the paper's corner
     EXPECT_TRUE(Has("Line 1988,988 4012,988 color 0 width 4"));
 }
 
