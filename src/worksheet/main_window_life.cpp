@@ -22,6 +22,7 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/window_modes.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ bool FNQuitRoad() {
         if (File4::FNCloseShowFile() != -1) goOn = false;
     });
     if (!goOn) return false;
+    trap(3, [] { Display4::UnloadSecondaryWnds(); });
     trap(4, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     trap(5, [&] {
         // Until the layout file has its writer, the layouts have nothing to save.

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "files/open_save.h"
+#include "phrases/ChooseNameWnd.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "state/file_state.h"
+#include "state/phrases_state.h"
+#include "state/settings_state.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
@@ -137,6 +140,16 @@ TEST_F(MainWindowLife, FailedLayoutsWriteAsksWhetherToQuitAnyway) {
     EXPECT_TRUE(PrefsWritten());
     EXPECT_EQ(DocDirty(DocLayouts), -1);
     EXPECT_EQ(settingsWritten_, 1);
+}
+
+TEST_F(MainWindowLife, CancelAtTheLayoutsQuestionLeavesTheSecondaryWindowsClosed) {
+    PrefWords(7) = 0;
+    DocDirty(DocLayouts) = -1;
+    ChooseNameWnd::ShowChooser();
+    ASSERT_EQ(WindowOpen(WindowChooseName), -1);
+    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
+    EXPECT_FALSE(Display::FNQuitRoad());
+    EXPECT_EQ(WindowOpen(WindowChooseName), 0);
 }
 
 TEST_F(MainWindowLife, QuitWhileAFileIsWrittenIsRefusedSilently) {
