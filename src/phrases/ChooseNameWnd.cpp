@@ -11,6 +11,7 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
+#include "platform/application.h"
 #include "platform/resources_pictures.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
@@ -88,8 +89,19 @@ ChooseNameWnd::ChooseNameWnd() : Form("ChooseNameWnd", 7065, 3930) {
 }
 
 ChooseNameWnd& ChooseNameWnd::Instance() {
+    static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);
+    (void)releasedAtExit;
     if (!Chooser()) Chooser() = std::make_unique<ChooseNameWnd>();
     return *Chooser();
+}
+
+void ChooseNameWnd::Release() {
+    if (!Chooser()) return;
+    if (Chooser()->Loaded()) {
+        Chooser()->Hide();
+        Chooser()->Unload();
+    }
+    Chooser().reset();
 }
 
 ChooseNameWnd* ChooseNameWnd::Existing() { return Chooser().get(); }

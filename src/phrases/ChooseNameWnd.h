@@ -14,6 +14,9 @@ public:
     static ChooseNameWnd& Instance();
     // The chooser when it has been made, else null.
     static ChooseNameWnd* Existing();
+    // Unloads and destroys the window, which is made anew when next asked
+    // for; the program's end does it while the window system still stands.
+    static void Release();
     // Shows the chooser modeless when it is hidden.
     static void ShowChooser();
 

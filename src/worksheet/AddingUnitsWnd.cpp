@@ -12,6 +12,7 @@
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "platform/Surface.h"
+#include "platform/application.h"
 #include "platform/key_codes.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
@@ -118,8 +119,19 @@ AddingUnitsWnd::AddingUnitsWnd() : Form("AddingUnitsWnd", 7290, 3570) {
 }
 
 AddingUnitsWnd& AddingUnitsWnd::Instance() {
+    static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);
+    (void)releasedAtExit;
     if (!Window()) Window() = std::make_unique<AddingUnitsWnd>();
     return *Window();
+}
+
+void AddingUnitsWnd::Release() {
+    if (!Window()) return;
+    if (Window()->Loaded()) {
+        Window()->Hide();
+        Window()->Unload();
+    }
+    Window().reset();
 }
 
 AddingUnitsWnd* AddingUnitsWnd::Existing() { return Window().get(); }

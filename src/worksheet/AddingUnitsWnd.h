@@ -13,6 +13,9 @@ public:
     static AddingUnitsWnd& Instance();
     // The window when it has been made, else null.
     static AddingUnitsWnd* Existing();
+    // Unloads and destroys the window, which is made anew when next asked
+    // for; the program's end does it while the window system still stands.
+    static void Release();
     // Whether the window exists and is loaded.
     static bool IsLoaded();
 

@@ -26,6 +26,7 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/adding_rows.h"
 
 namespace {
@@ -43,8 +44,9 @@ protected:
         WindowFontAttr(WindowChooseName, FontAttrLineHeight) = RowHeight;
     }
     void TearDown() override {
-        if (ChooseNameWnd* c = ChooseNameWnd::Existing(); c && c->Loaded()) c->Unload();
-        if (AddingUnitsWnd::IsLoaded()) AddingUnitsWnd::Existing()->Unload();
+        ChooseNameWnd::Release();
+        AddingUnitsWnd::Release();
+        UnloadDisplayWnd();
         ShowTables::TearDown();
     }
     static void Fill(int list, int count, const std::string& stem) {

@@ -49,7 +49,7 @@ std::vector<std::string> Made(int from) {
 class AddingRun : public ShowTables {
 protected:
     void TearDown() override {
-        if (AddingUnitsWnd::IsLoaded()) AddingUnitsWnd::Existing()->Unload();
+        AddingUnitsWnd::Release();
         ShowTables::TearDown();
     }
 };
