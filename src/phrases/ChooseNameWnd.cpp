@@ -22,6 +22,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/keyboard.h"
 
 namespace {
 
@@ -149,6 +150,12 @@ void ChooseNameWnd::Form_Load() {
         if (gSC < 0 || gSC >= PhraseListCount) return;
         for (int p = 1; p <= gEX(gSC); ++p) GroupChoice(p) = 0;
     });
+}
+
+void ChooseNameWnd::Form_KeyDown(int& keyCode, int shift) {
+    (void)shift;
+    ErrorTrap trap("Form_KeyDown", "ChooseNameWnd");
+    trap(1, [&] { Display4::FNFKeyPlayback(keyCode); });
 }
 
 void ChooseNameWnd::Form_Activate() {

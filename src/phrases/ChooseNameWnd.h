@@ -45,6 +45,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Paint() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;

@@ -25,6 +25,7 @@
 #include "state/worksheet_state.h"
 #include "worksheet/adding_items.h"
 #include "worksheet/adding_rows.h"
+#include "worksheet/keyboard.h"
 #include "worksheet/refind.h"
 
 namespace {
@@ -210,7 +211,10 @@ void AddingUnitsWnd::Form_Unload(int& cancel) {
 void AddingUnitsWnd::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
     ErrorTrap trap("Form_KeyDown", "AddingUnitsWnd");
-    trap(1, [&] {
+    bool played = false;
+    trap(1, [&] { played = Display4::FNFKeyPlayback(keyCode); });
+    if (played) return;
+    trap(2, [&] {
         if (keyCode == pf::vbKeyDown) {
             Adding::AddingLookup();
             Adding::AddingPlus();

@@ -10,12 +10,14 @@
 #include "model/phrase_lists.h"
 #include "model/value_text.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/key_codes.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "state/adding_state.h"
 #include "state/phrase_tables.h"
+#include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -224,6 +226,15 @@ TEST_F(AddingWindow, LeavingTheTypeRowWritesItsDefaultWattage) {
     EXPECT_EQ(AddingTexts(RowOf(Wattage)).substr(0, 4), " 575");
     EXPECT_EQ(W().AddingEdit[RowOf(Wattage)].Text(), "575");
     EXPECT_EQ(AddingFocusRow, RowOf(Wattage));
+}
+
+TEST_F(AddingWindow, FunctionKeyTypesItsTextIntoTheFocusedRow) {
+    Focus(RowOf(Purpose));
+    W().AddingEdit[RowOf(Purpose)].SetText("");
+    FKeyTexts(2) = std::string("Lbl") + FKeySeparator + "Warm";
+    pf::user::Key(W(), pf::vbKeyF1 + 4);
+    pf::DoEvents();
+    EXPECT_EQ(W().AddingEdit[RowOf(Purpose)].Text(), "Warm");
 }
 
 TEST_F(AddingWindow, TypeInOtherLetterCaseLeavesTheWattage) {
