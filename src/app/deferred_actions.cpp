@@ -11,12 +11,16 @@
 #include "platform/form.h"
 #include "platform/input.h"
 #include "state/settings_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/toolbar_buttons.h"
 
 namespace {
 
 enum SpecialCode : int16_t {
     ResortLists = 50,
     RecomputeHighs = 51,
+    RelabelViewButtons = 54,
     OpenCommandLineFile = 106,
     HandBackChosenName = 300,
 };
@@ -31,6 +35,17 @@ void OpenCommandLine(ErrorTrap& trap) {
     trap(11, [&] { File5::OpenMenuItem(path); });
 }
 
+// The captions only: the buttons repaint with the window.
+void RelabelButtons(ErrorTrap& trap) {
+    trap(10, [] {
+        if (gWorkMode != 0) return;
+        DisplayWnd& w = TheDisplayWnd();
+        pf::CommandButton* buttons[6] = {&w.ViewBtn11, &w.ViewBtn12, &w.ViewBtn13,
+                                         &w.ViewBtn14, &w.ViewBtn15, &w.ViewBtn16};
+        for (int16_t b = 11; b <= 16; ++b) buttons[b - 11]->SetCaption(Display2::FNDisplayBtnNameStr(b));
+    });
+}
+
 }  // namespace
 
 void RunDeferredAction(int16_t code, ErrorTrap& trap) {
@@ -40,6 +55,9 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         break;
     case RecomputeHighs:
         trap(10, [] { QW1::CheckHighs(); });
+        break;
+    case RelabelViewButtons:
+        RelabelButtons(trap);
         break;
     case OpenCommandLineFile:
         OpenCommandLine(trap);

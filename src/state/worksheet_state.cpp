@@ -16,7 +16,8 @@ int16_t ChosenIsGroup;
 int16_t gProgressType;
 pf::Arr<int16_t, 0, 12> ToolbarTable;
 int16_t ToolbarSet;
-int16_t ToolbarSelectedButton;
+int16_t ToolbarEditButton;
+int16_t SortOrderBroken;
 pf::Arr2<int16_t, 0, 19, 0, 22> WorkColumns;
 pf::Arr<int16_t, 0, 21> DefaultColumnOrder;
 pf::Arr<int16_t, 0, 6> FlagOn;
@@ -80,7 +81,8 @@ void ResetToolbarAndColumns() {
     ToolbarTable.Fill(0);
     for (int k = 1; k <= 12; ++k) ToolbarTable(k) = FactoryToolbar[k - 1];
     ToolbarSet = 0;
-    ToolbarSelectedButton = 11;
+    ToolbarEditButton = 11;
+    SortOrderBroken = 0;
     WorkColumns.Fill(0);
     for (int s = 0; s <= 19; ++s)
         for (int k = 0; k <= FactoryWorkColumns[s][0]; ++k) WorkColumns(s, k) = FactoryWorkColumns[s][k];

@@ -30,8 +30,10 @@ extern int16_t gProgressType;
 // The six toolbar buttons of each set: entries 1..3 views and 4..6 sort orders
 // of the Standard set, 7..12 of the Alternate set.
 extern pf::Arr<int16_t, 0, 12> ToolbarTable;
-extern int16_t ToolbarSet;             // 0 Standard, 1 Alternate
-extern int16_t ToolbarSelectedButton;  // 10..16 in the toolbar settings window
+extern int16_t ToolbarSet;          // 0 Standard, -1 Alternate
+extern int16_t ToolbarEditButton;   // 11..16, the button the toolbar set-up window edits
+// -1 while the rows stand in an order the user dragged them into.
+extern int16_t SortOrderBroken;
 // Sort order 0..19 by position 0..22: (s, 0) the number of screen columns,
 // (s, 1..n) the category of each column from left to right.
 extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColumns;

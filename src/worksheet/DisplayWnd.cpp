@@ -34,6 +34,10 @@
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_warnings.h"
+#include "worksheet/PopWnd.h"
+#include "worksheet/popup_fields.h"
+#include "worksheet/view_button.h"
+#include "worksheet/window_modes.h"
 #include "platform/application.h"
 #include "state/file_state.h"
 #include "state/settings_state.h"
@@ -96,6 +100,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
     RaiseItem.Click = [this] { RaiseItem_Click(); };
     LowerItem.Click = [this] { LowerItem_Click(); };
+    MainCode5::WireToolbarButtons(*this);
     AboutQWItem.Click = [] {
         if (ShowAbout()) ShowAbout()();
     };
@@ -182,6 +187,10 @@ void DisplayWnd::Form_Paint() {
         if (gSomethingToPrint != 0) draw = false;
     });
     if (draw && gWorkMode == 0) trap(4, [&] { PaintWorksheetMode(); });
+    if (draw && gWorkMode != 0) trap(5, [] {
+        Display3::DrawTabPict(Display3::LayoutTabs);
+        Display3::DrawTrashPict();
+    });
     trap(6, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
         MouseIconId = 0;
@@ -201,6 +210,10 @@ void DisplayWnd::PaintWorksheetMode() {
     surface.DrawSegment(BodyLeft, y, BodyLeft + 240, y);
     surface.DrawSegment(BodyLeft + 2885, y, BodyRight + 240, y);
     QW2::SetFontHere(surface, WindowMain);
+    Display3::DrawTabPict(Display3::WorksheetTabs);
+    // Painted last: the window keeps their font, by which a press finds them.
+    Pops::DrawViewMenu157(int16_t(gIT - 1));
+    Pops::DrawSortedByMenu156(gDIO);
 }
 
 void DisplayWnd::AdjustRecentItems() {
@@ -296,6 +309,15 @@ void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
     });
 }
 
+// A press on the View or Sorted by field opens its menu.
+void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
+    (void)button, (void)shift;
+    ErrorTrap trap("Form_MouseDown", "DisplayWnd");
+    trap(1, [&] {
+        if (gWorkMode == 0) Pops::PopupFieldPress(x, y);
+    });
+}
+
 void DisplayWnd::DisplayAppendBtn_Click() {
     IgnoreErrors([&] { DisplayEditBox.SetFocus(); });
 }
@@ -363,4 +385,6 @@ void UnloadDisplayWnd() {
     }
     theWindow.reset();
     releasing = false;
+    // The shared menus go with the main window that shows them.
+    PopWnd::Release();
 }

@@ -84,6 +84,7 @@ private:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_MouseMove(int button, int shift, float x, float y) override;
+    void Form_MouseDown(int button, int shift, float x, float y) override;
     void DisplayListBtn_Click();
     void DisplayAppendBtn_Click();
     void DisplayEditBox_Click();

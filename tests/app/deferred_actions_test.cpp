@@ -22,8 +22,10 @@
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/pop_special.h"
 
 namespace {
@@ -184,4 +186,24 @@ TEST_F(Dispatcher, Code300ForARequesterWithoutAWindowOpensNothing) {
     EXPECT_FALSE(AddingUnitsWnd::IsLoaded());
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
     EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(Dispatcher, Code54RelabelsTheViewButtons) {
+    TheDisplayWnd().ViewBtn11.SetCaption("");
+    ToolbarSet = -1;
+    QW2::PushSpecial(54);
+    idle_.CheckNulls();
+    EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "Clr");
+    EXPECT_EQ(TheDisplayWnd().ViewBtn16.Caption(), "CktN");
+    UnloadDisplayWnd();
+}
+
+TEST_F(Dispatcher, Code54InPageLayoutModeDoesNothing) {
+    TheDisplayWnd().ViewBtn11.SetCaption("");
+    gWorkMode = 1;
+    QW2::PushSpecial(54);
+    idle_.CheckNulls();
+    EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "");
+    EXPECT_EQ(SpecialQueue(0), 0);
+    UnloadDisplayWnd();
 }

@@ -58,7 +58,7 @@ TEST_F(Factory, SingleValuesAreTheFactoryOnes) {
     EXPECT_EQ(BadDimmerLastV2, 0);
     EXPECT_EQ(WorksheetTop, 1515);
     EXPECT_GE(WorksheetLeft, 0);
-    EXPECT_EQ(ToolbarSelectedButton, 11);
+    EXPECT_EQ(ToolbarEditButton, 11);
     EXPECT_EQ(ToolbarSet, 0);
     EXPECT_EQ(DefaultVolts, 120);
     EXPECT_EQ(DefaultCircuitAmps, 20);

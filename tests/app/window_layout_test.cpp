@@ -17,6 +17,7 @@
 #include "support/ShowTables.h"
 #include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/ToolWnd.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ const WindowCase BuiltWindows[] = {
     {"AddingUnitsWnd", Make<AddingUnitsWnd>},
     {"ChooseNameWnd", Make<ChooseNameWnd>},
     {"DisplayWnd", Make<DisplayWnd>},
+    {"ToolWnd", Make<ToolWnd>},
 };
 
 bool Shown(const pf::Control& control) {

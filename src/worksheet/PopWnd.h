@@ -1,0 +1,39 @@
+// worksheet/PopWnd.h: the hidden window that owns the pop-up menus several
+// windows share: the worksheet's View and Sorted by menus and the Limit menu.
+// It is loaded on first use and never shown; captions and check marks last
+// for the run.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+
+class PopWnd : public pf::Form {
+public:
+    PopWnd();
+
+    // Loaded with the category captions of the moment on first use.
+    static PopWnd& Instance();
+    // Drops the window; it is made anew, with built captions, next time.
+    static void Release();
+
+    // Entry e stands for View e + 1.
+    pf::Menu ViewMenu157{this, "ViewMenu157", "View"};
+    pf::ControlArray<pf::Menu> ViewMenu157Item{&ViewMenu157, "ViewMenu157Item", 0, 22};
+    // Entry e stands for sort order e.
+    pf::Menu SortedByMenu156{this, "SortedByMenu156", "Sorted by"};
+    pf::ControlArray<pf::Menu> SortedByMenu156Item{&SortedByMenu156, "SortedByMenu156Item", 0, 19};
+    // Entry e stands for printout limit e, 0 none.
+    pf::Menu LimitsPop{this, "LimitsPop", "Limit"};
+    pf::ControlArray<pf::Menu> LimitsPopItem{&LimitsPop, "LimitsPopItem", 0, 10};
+
+    void ViewMenu157Item_Click(int entry);
+    void SortedByMenu156Item_Click(int entry);
+    void LimitsPopItem_Click(int entry);
+
+private:
+    void Form_Load() override;
+};
+
+// Checks the one entry of the menu's items (first to last) and unchecks the rest.
+void CheckOneEntry(pf::ControlArray<pf::Menu>& items, int entry);

@@ -1,0 +1,36 @@
+// worksheet/popup_fields.h: the pop-up fields painted on windows to show the
+// choice of a pop-up menu, and the main window's View and Sorted by fields.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace pf {
+class Surface;
+}
+
+namespace Pops {
+
+// Where the main window's two fields stand, twips; both are FieldWidth wide.
+constexpr int16_t FieldLeft = 1035;
+constexpr int16_t ViewFieldTop = 360;
+constexpr int16_t SortedByFieldTop = 1100;
+constexpr int16_t MainFieldWidth = 2000;
+
+// Paints a field with the caption in bold ("(?)" for none) and a down arrow:
+// its text width plus 820 twips, at least 3000, then at most maxWidth wide.
+// Leaves the surface in "Arial" 10 point, not bold, a black solid 1-pixel pen
+// and a solid button-face fill.
+void DrawThePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t maxWidth);
+// Checks entry gIT - 1 (0..22) of the shared View menu alone and paints the
+// main window's View field with its caption.
+void DrawViewMenu157(int16_t entry);
+// Checks entry gDIO (0..19) of the shared Sorted by menu alone and paints the
+// main window's Sorted by field, struck through in red while SortOrderBroken.
+void DrawSortedByMenu156(int16_t entry);
+// A press at (x, y) on the main window in worksheet mode: on the View or the
+// Sorted by field it shows that field's menu at the field's corner and
+// returns true; elsewhere false. The hit area's height is the line height of
+// the window's current font plus 8 pixels.
+bool PopupFieldPress(float x, float y);
+
+}  // namespace Pops

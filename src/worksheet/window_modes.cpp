@@ -1,0 +1,220 @@
+// worksheet/window_modes.cpp: switching the main window between worksheet
+// and page-layout mode, and the pieces drawn for each.
+#include "worksheet/window_modes.h"
+
+#include <string>
+
+#include "core/error_trap.h"
+#include "draw/pictures.h"
+#include "layouts/fixed_text.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/menu_find.h"
+#include "platform/printer.h"
+#include "platform/rt.h"
+#include "platform/screen.h"
+#include "platform/window_surface.h"
+#include "prefs/captions.h"
+#include "state/layout_tables.h"
+#include "state/settings_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_geometry_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+constexpr const char* LayoutMenus[4] = {"PaperworkMenu", "HeaderMenu", "BodyMenu", "GangingMenu"};
+constexpr int ScrollStep = 500;
+constexpr int TabsRightOfBody = 240;
+constexpr int TrashLeftTwips = 6810;
+constexpr int TrashPixels = 16;
+constexpr int TrashPicture = 563;
+
+int PxX(int n) { return n * pf::ScreenTwipsPerPixelX(); }
+int PxY(int n) { return n * pf::ScreenTwipsPerPixelY(); }
+
+void ShowLayoutMenus(DisplayWnd& w, bool on) {
+    for (const char* name : LayoutMenus)
+        if (pf::Menu* menu = pf::FindMenu(w, name)) menu->SetVisible(on);
+}
+
+// The page's scroll in page-layout mode, 0 in worksheet mode.
+int ScrollLeft() { return gWorkMode != 0 ? TheDisplayWnd().DisWndHScroll.Value() : 0; }
+int ScrollTop() { return gWorkMode != 0 ? TheDisplayWnd().DisWndVScroll.Value() : 0; }
+
+// The Show Title window's fields: control, ShowInfo entry, header slot.
+struct TitleField {
+    const char* name;
+    int entry;
+    int slot;
+};
+constexpr TitleField TitleFields[7] = {{"ShowTitleEF", 1, 0}, {"HeadAEF", 2, 5}, {"HeadDEF", 4, 8},
+                                       {"HeadBEF", 3, 6},     {"HeadEEF", 5, 9}, {"HeadCEF", 6, 7},
+                                       {"HeadFEF", 7, 10}};
+constexpr int WindowShowTitle = 29;
+// A window or field that is not there: "Object variable not set".
+constexpr int32_t ObjectMissing = 91;
+
+pf::Form* LoadedWindow(std::string_view name) {
+    for (pf::Form* form : pf::LoadedForms())
+        if (form->Name() == name) return form;
+    return nullptr;
+}
+
+pf::Form& ShowTitleWindow() {
+    pf::Form* form = LoadedWindow("ShowTitleWnd");
+    if (!form) pf::Raise(ObjectMissing);
+    return *form;
+}
+
+pf::TextBox& TitleBox(pf::Form& window, const char* name) {
+    auto* box = dynamic_cast<pf::TextBox*>(window.FindControl(name));
+    if (!box) pf::Raise(ObjectMissing);
+    return *box;
+}
+
+}  // namespace
+
+namespace Display2 {
+
+std::vector<pf::Control*> WorksheetModeControls(DisplayWnd& w) {
+    return {&w.DisplayToolPict, &w.WorksheetAllBtn, &w.ViewBtn11,  &w.ViewBtn12,      &w.ViewBtn13,
+            &w.ViewBtn14,       &w.ViewBtn15,       &w.ViewBtn16,  &w.Label2,         &w.Label5,
+            &w.Label7,          &w.DisplayWhat,     &w.DisplayEditBox, &w.DisplayMouseOver,
+            &w.DisplayAppendBtn, &w.DisplayListBtn, &w.DisplayLibBtn, &w.HoldTxt};
+}
+
+void HideWorksheetControls() {
+    for (pf::Control* c : WorksheetModeControls(TheDisplayWnd())) c->SetVisible(false);
+}
+
+void LayoutBtnBuild() {
+    ErrorTrap trap("LayoutBtnBuild", "Display2");
+    DisplayWnd& w = TheDisplayWnd();
+    int inside = 0;
+    trap(1, [&] {
+        const int pixels = pf::GetSystemMetrics(pf::SM_CXEDGE) + pf::GetSystemMetrics(pf::SM_CXSIZE) +
+                           pf::GetSystemMetrics(pf::SM_CYMENU) + 2 * pf::GetSystemMetrics(pf::SM_CXFRAME);
+        inside = w.Height() - pf::CInt(double(pixels) * pf::ScreenTwipsPerPixelY());
+    });
+    trap(2, [&] {
+        w.DisWndHScroll.Move(w.DisWndHScroll.Left(), inside - (w.DisWndHScroll.Height() - PxY(1)),
+                             BodyRight - BodyLeft - 3785, w.DisWndHScroll.Height());
+    });
+    trap(3, [&] {
+        pf::VScrollBar& bar = w.DisWndVScroll;
+        bar.SetMin(0);
+        bar.SetSmallChange(ScrollStep);
+        bar.SetLargeChange(pf::CInt(w.Height() / 2.0));
+        bar.SetMax(pf::ToInt16(pf::CLng(pf::ThePrinter().PageHeight() - w.Height() / 2.0)));
+    });
+    trap(4, [&] {
+        pf::HScrollBar& bar = w.DisWndHScroll;
+        bar.SetMin(0);
+        bar.SetMax(pf::ToInt16(pf::CLng(pf::ThePrinter().PageWidth() - w.Width() / 2.0)));
+        bar.SetSmallChange(ScrollStep);
+        bar.SetLargeChange(pf::CInt(w.Height() / 2.0));
+    });
+    trap(5, [&] {
+        w.SetScaleLeft(w.DisWndHScroll.Value());
+        w.SetScaleTop(w.DisWndVScroll.Value());
+    });
+    trap(6, [&] {
+        ShowLayoutMenus(w, true);
+        w.DisWndHScroll.SetVisible(true);
+        w.LayoutTextEF.SetVisible(false);
+    });
+    trap(7, [] { QW2::SetPops(); });
+}
+
+void HideLayoutMenus() {
+    DisplayWnd& w = TheDisplayWnd();
+    ShowLayoutMenus(w, false);
+    w.DisWndHScroll.SetVisible(false);
+    Layout2::SaveField();
+}
+
+void GetShowTitleWnd() {
+    pf::Form& window = ShowTitleWindow();
+    for (const TitleField& field : TitleFields) ShowInfo(field.entry) = TitleBox(window, field.name).Text();
+}
+
+void FillShowTitleWnd() {
+    IgnoreErrors([] {
+        pf::Form& window = ShowTitleWindow();
+        for (const TitleField& field : TitleFields) {
+            pf::TextBox& box = TitleBox(window, field.name);
+            pf::FontSpec font = box.Font();
+            if (!HeaderOverrideFonts(field.slot).empty()) font.face = HeaderOverrideFonts(field.slot);
+            if (HeaderOverrideAttrs(field.slot, 3) > 0) font.points = HeaderOverrideAttrs(field.slot, 3);
+            const int16_t style = HeaderOverrideAttrs(field.slot, 9);
+            font.italic = (style & 2) != 0;
+            font.bold = (style & 1) != 0;
+            font.strikethrough = (style & 128) != 0;
+            font.underline = (style & 4) != 0;
+            IgnoreErrors([&] { box.SetFont(font); });
+            box.SetText(ShowInfo(field.entry));
+        }
+        for (const auto& [name, slot] : {std::pair{"TitleOrideBtn", 0}, std::pair{"LongOrideBtn", 5}}) {
+            auto* check = dynamic_cast<pf::CheckBox*>(window.FindControl(name));
+            if (check) check->SetValue(HeaderOverrideAttrs(slot, 0) == -1 ? pf::vbChecked : pf::vbUnchecked);
+        }
+    });
+}
+
+}  // namespace Display2
+
+namespace Display3 {
+
+void DrawTabPict(int16_t number) {
+    ErrorTrap trap("DrawTabPict", "Display3");
+    int top = 0, left = 0;
+    trap(1, [&] {
+        top = BodyBottom + PxY(2);
+        left = BodyLeft + TabsRightOfBody;
+    });
+    trap(2, [&] {
+        top += ScrollTop();
+        left += ScrollLeft();
+    });
+    trap(3, [&] { QW1::DrawPicture(TheDisplayWnd().Surface(), number, pf::ToInt16(top), pf::ToInt16(left)); });
+}
+
+// The picture keeps its place in the window: the drawing origin follows the
+// bars, so the bars' values are added, not taken away.
+int16_t TrashTop() { return pf::ToInt16(PxY(2) + ScrollTop()); }
+int16_t TrashLeft() { return pf::ToInt16(TrashLeftTwips + ScrollLeft()); }
+
+void DrawTrashPict() {
+    ErrorTrap trap("DrawTrashPict", "Display3");
+    trap(1, [] { QW1::DrawPicture(TheDisplayWnd().Surface(), TrashPicture, TrashTop(), TrashLeft()); });
+}
+
+bool FNOnTrash(float x, float y) {
+    const int left = TrashLeft(), top = TrashTop();
+    return x >= left && x < left + PxX(TrashPixels) && y >= top && y < top + PxY(TrashPixels);
+}
+
+}  // namespace Display3
+
+namespace Display4 {
+
+void UnloadSecondaryWnds() {
+    struct Secondary {
+        int number;
+        const char* name;
+    };
+    static constexpr Secondary Windows[11] = {
+        {4, "ChooseNameWnd"},   {6, "FreeSpaceWnd"},    {10, "AddingUnitsWnd"},
+        {11, "ControlWnd"},     {14, "ClipboardWnd"},   {15, "MaintenanceWnd"},
+        {17, "ColorFramesWnd"}, {WindowShowTitle, "ShowTitleWnd"}, {32, "DimDetailsWnd"},
+        {33, "NotesWnd"},       {34, "ReportsWnd"}};
+    for (const Secondary& s : Windows) {
+        if (WindowOpen(s.number) != -1) continue;
+        if (pf::Form* form = LoadedWindow(s.name)) form->Unload();
+    }
+}
+
+}  // namespace Display4

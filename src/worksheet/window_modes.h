@@ -1,0 +1,58 @@
+// worksheet/window_modes.h: the main window's two modes: which controls and
+// menus each shows, the mode tabs and the trash picture, the Show Title
+// window's fields, and closing the secondary windows.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class DisplayWnd;
+namespace pf {
+class Control;
+}
+
+namespace Display2 {
+
+// The controls shown in worksheet mode only, in the order they are shown.
+std::vector<pf::Control*> WorksheetModeControls(DisplayWnd& window);
+// Hides the worksheet-mode controls.
+void HideWorksheetControls();
+// Page-layout mode: the scroll bars over the printer's page, the drawing
+// origin at their values, the four layout menus and the horizontal bar shown.
+void LayoutBtnBuild();
+// Hides the layout menus and the horizontal bar and commits the fixed-text box.
+void HideLayoutMenus();
+// The Show Title window's texts into ShowInfo.
+void GetShowTitleWnd();
+// The Show Title window's fields from ShowInfo with the header override
+// fonts, and its two override boxes.
+void FillShowTitleWnd();
+
+}  // namespace Display2
+
+namespace Display3 {
+
+constexpr int16_t WorksheetTabs = 477;  // the Worksheet tab in front
+constexpr int16_t LayoutTabs = 479;
+
+// The mode tabs (477 Worksheet in front, 479 Layout in front) under the
+// body; they keep their place in the window while the page scrolls.
+void DrawTabPict(int16_t number);
+// Where the trash picture stands in the window's drawing coordinates: the
+// same place of the window whatever the page's scroll, 16 by 16 pixels.
+int16_t TrashTop();
+int16_t TrashLeft();
+// Paints the trash picture there (page-layout mode).
+void DrawTrashPict();
+// True when (x, y), in drawing coordinates, lies on the trash picture.
+bool FNOnTrash(float x, float y);
+
+}  // namespace Display3
+
+namespace Display4 {
+
+// Closes each open secondary window (the chooser, Free Space, Adding Units,
+// Dimmers, Clipboard, List Maintenance, Color Frames, Show Title, Dimmer
+// Details, Notes and Reports) so that its own closing runs.
+void UnloadSecondaryWnds();
+
+}  // namespace Display4

@@ -1,0 +1,103 @@
+// tests/worksheet/window_modes_test.cpp: the main window's caption, its
+// controls in the two modes, the trash picture's place in a scrolled page,
+// and closing the secondary windows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "platform/script.h"
+#include "state/adding_state.h"
+#include "state/file_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/toolbar_buttons.h"
+#include "worksheet/window_modes.h"
+
+namespace {
+
+class WindowModes : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        TheDisplayWnd().Show();
+    }
+    void TearDown() override {
+        AddingUnitsWnd::Release();
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+};
+
+struct CaptionCase {
+    const char* name;
+    const char* docName;
+    int kind;
+    const char* want;
+};
+
+class DisplayCaption : public WindowModes, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(DisplayCaption, NamesTheDocument) {
+    TheDisplayWnd().SetDisplayCaption(GetParam().docName, GetParam().kind);
+    EXPECT_EQ(TheDisplayWnd().Caption(), GetParam().want);
+    EXPECT_EQ("Qwendolrake 3: " + DocNames(0), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayCaption,
+                         ::testing::Values(CaptionCase{"UntitledShow", "", 1, "Qwendolrake 3: Untitled.qw3"},
+                                           CaptionCase{"UnnamedLayouts", "", 5, "Qwendolrake 3: "},
+                                           CaptionCase{"NamedShow", "Hamlet.qw3", 1, "Qwendolrake 3: Hamlet.qw3"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WindowModes, ModesSwitchTheControlsAndMenus) {
+    DisplayWnd& w = TheDisplayWnd();
+    gWorkMode = 1;
+    Display2::HideWorksheetControls();
+    Display2::LayoutBtnBuild();
+    for (pf::Control* c : Display2::WorksheetModeControls(w)) EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_TRUE(w.DisWndHScroll.Visible());
+    EXPECT_EQ(w.DisWndVScroll.SmallChange(), 500);
+
+    gWorkMode = 0;
+    Display2::DisplayBtnBuild();
+    Display2::HideLayoutMenus();
+    for (pf::Control* c : Display2::WorksheetModeControls(w)) EXPECT_TRUE(c->Visible()) << c->Name();
+    EXPECT_FALSE(w.DisWndHScroll.Visible());
+    EXPECT_FALSE(w.LayoutTextEF.Visible());
+    EXPECT_EQ(w.ViewBtn11.Caption(), "Pos");
+}
+
+TEST_F(WindowModes, TrashStaysAtItsPlaceInTheWindowWhenThePageScrolls) {
+    DisplayWnd& w = TheDisplayWnd();
+    gWorkMode = 1;
+    Display2::LayoutBtnBuild();
+    const int px = pf::ScreenTwipsPerPixelY();
+    EXPECT_EQ(Display3::TrashTop(), 2 * px);
+    EXPECT_EQ(Display3::TrashLeft(), 6810);
+    w.DisWndVScroll.SetValue(1000);
+    w.DisWndHScroll.SetValue(500);
+    // Drawing coordinates follow the page; the window shows them less the scroll.
+    EXPECT_EQ(Display3::TrashTop() - w.DisWndVScroll.Value(), 2 * px);
+    EXPECT_EQ(Display3::TrashLeft() - w.DisWndHScroll.Value(), 6810);
+    EXPECT_TRUE(Display3::FNOnTrash(6810 + 500 + 5, 1000 + 2 * px + 5));
+    EXPECT_FALSE(Display3::FNOnTrash(6810 + 5, 2 * px + 5));
+}
+
+TEST_F(WindowModes, ClosingSecondaryWindowsClosesTheOpenOnes) {
+    Display4::UnloadSecondaryWnds();
+    EXPECT_TRUE(pf::script::Messages().empty());
+    AddingUnitsWnd::Instance().Show();
+    ASSERT_TRUE(AddingUnitsWnd::IsLoaded());
+    Display4::UnloadSecondaryWnds();
+    EXPECT_FALSE(AddingUnitsWnd::IsLoaded());
+    EXPECT_EQ(WindowOpen(WindowAddingUnits), 0);
+}
+
+}  // namespace
