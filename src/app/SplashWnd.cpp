@@ -9,7 +9,7 @@
 #include "app/factory_defaults.h"
 #include "app/init_basis.h"
 #include "app/settings_file.h"
-#include "app/window_placements.h"
+#include "core/window_placements.h"
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/file_checks.h"

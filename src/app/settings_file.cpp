@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/line_heights.h"
-#include "app/window_placements.h"
+#include "core/window_placements.h"
 #include "core/error_trap.h"
 #include "core/file_checks.h"
 #include "platform/files.h"

@@ -6,6 +6,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "core/window_placements.h"
 #include "draw/invalidate.h"
 #include "model/suggest_filter.h"
 #include "model/undo.h"
@@ -176,6 +177,7 @@ void AddingUnitsWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "AddingUnitsWnd");
     trap(1, [this] {
         WindowOpen(WindowAddingUnits) = -1;
+        Init::RestoreWindowPlace(WindowAddingUnits, *this, false);
         // Every opening starts from the first rows and an empty Multiplier.
         AddScrollBar.SetValue(0);
         AddQtyEF.SetText("");
@@ -204,7 +206,10 @@ void AddingUnitsWnd::Form_Deactivate() { Adding::SaveAddingFields(); }
 void AddingUnitsWnd::Form_Unload(int& cancel) {
     (void)cancel;
     ErrorTrap trap("Form_Unload", "AddingUnitsWnd");
-    trap(1, [] { Adding::SaveAddingFields(); });
+    trap(1, [this] {
+        Init::SaveWindowPlace(WindowAddingUnits, *this);
+        Adding::SaveAddingFields();
+    });
     trap(2, [] { WindowOpen(WindowAddingUnits) = 0; });
 }
 

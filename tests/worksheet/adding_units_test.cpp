@@ -237,6 +237,16 @@ TEST_F(AddingWindow, FunctionKeyTypesItsTextIntoTheFocusedRow) {
     EXPECT_EQ(W().AddingEdit[RowOf(Purpose)].Text(), "Warm");
 }
 
+TEST_F(AddingWindow, ReopensWhereItWasClosed) {
+    W().Move(1230, 870, W().Width(), W().Height());
+    W().Unload();
+    EXPECT_EQ(WindowPlace(WindowAddingUnits, PlaceTop), 870);
+    EXPECT_EQ(WindowPlace(WindowAddingUnits, PlaceLeft), 1230);
+    AddingUnitsWnd::Open();
+    EXPECT_EQ(W().Top(), 870);
+    EXPECT_EQ(W().Left(), 1230);
+}
+
 TEST_F(AddingWindow, TypeInOtherLetterCaseLeavesTheWattage) {
     AddType("Leko", 575);
     W().AddingEdit[RowOf(Wattage)].SetText("1k");

@@ -1,5 +1,5 @@
 // app/window_placements.cpp: storing and restoring window placements by slot.
-#include "app/window_placements.h"
+#include "core/window_placements.h"
 
 #include "core/error_trap.h"
 #include "platform/form.h"

@@ -1,4 +1,4 @@
-// app/window_placements.h: windows that reopen where they were last closed.
+// core/window_placements.h: windows that reopen where they were last closed.
 #pragma once
 
 namespace pf {

@@ -1,8 +1,8 @@
-// tests/app/window_placements_test.cpp: windows put back where they were,
+// tests/core/window_placements_test.cpp: windows put back where they were,
 // kept on the screen.
 #include <gtest/gtest.h>
 
-#include "app/window_placements.h"
+#include "core/window_placements.h"
 #include "platform/form.h"
 #include "platform/screen.h"
 #include "state/settings_state.h"
