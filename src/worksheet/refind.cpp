@@ -16,7 +16,10 @@ void RefindAndSort() {
         Chosen();
     });
     trap(2, [] { Findem(); });
-    trap(3, [] { QW1::SortF(gDIO, 1, QW1::MoveRowList1 | QW1::MoveSelection, int16_t(gNF + 1)); });
+    trap(3, [] {
+        QW1::SortF(gDIO, 1, QW1::MoveRowList1 | QW1::MoveSelection, int16_t(gNF + 1));
+        SortOrderBroken = 0;
+    });
 }
 
 }  // namespace Display

@@ -5,7 +5,8 @@
 namespace Display {
 
 // A full redraw asked for; ChosenText taken as the View's value; the rows
-// found and sorted by the current sort order (with their selection).
+// found and sorted by the current sort order (with their selection), so
+// no longer in an order dragged by hand.
 void RefindAndSort();
 
 }  // namespace Display

@@ -21,6 +21,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
 #include "worksheet/popup_fields.h"
+#include "worksheet/refind.h"
 
 namespace {
 
@@ -167,6 +168,13 @@ TEST_F(MainWindowFields, DraggedOrderIsStruckAndAnySortChoiceMendsIt) {
     EXPECT_EQ(RowList(1, 2), 0);
     Pops::DrawSortedByMenu156(gDIO);
     EXPECT_NE(Pixel(Pops::FieldLeft + 1900, ym), 255);
+}
+
+TEST_F(MainWindowFields, FindingTheRowsAgainMendsADraggedOrder) {
+    ListChannels();
+    SortOrderBroken = -1;
+    Display::RefindAndSort();
+    EXPECT_EQ(SortOrderBroken, 0);
 }
 
 TEST_F(MainWindowFields, SortChoiceWithNoRowsOnlySetsTheOrder) {
