@@ -377,7 +377,6 @@ int16_t SaveAsCommand() {
 }
 
 void NewCommand() {
-    if (!FNCloseShowFile()) return;
     ErrorTrap trap("NewCommand", "File4");
     trap(1, [] { QW1::ClearSys(); });
     trap(2, [] {

@@ -51,7 +51,8 @@ int16_t FNSaveFile();
 void SettingsFolderReminder();
 
 // File > Open..., Save, Save As..., New: the menu commands' roads. The save
-// commands always write the show.
+// commands always write the show; New empties the show once the caller has
+// closed the old one (FNCloseShowFile).
 void OpenCommand();
 int16_t SaveCommand();
 int16_t SaveAsCommand();

@@ -10,10 +10,16 @@ int16_t HoverCol;
 int16_t HoverCat;
 int16_t OnFlagStripe;
 int16_t EditOneRow;
+int16_t AnchorCat;
+int16_t DoubleClickCat;
+int16_t ClickHandled;
 
 void ResetMainWindowState() {
     LastMouseX = LastMouseY = MouseX = MouseY = 0;
     HoverRow = HoverCol = HoverCat = -1;
     OnFlagStripe = 0;
     EditOneRow = 0;
+    AnchorCat = -1;
+    DoubleClickCat = -1;
+    ClickHandled = 0;
 }

@@ -20,5 +20,12 @@ extern int16_t OnFlagStripe;
 // back to 0.
 extern int16_t EditOneRow;
 
+// The category of the cell a Shift click extends from (beside AnchorRow and
+// AnchorCol); the Mark or list category a double click opens an editor for,
+// -1 none (every press resets it); -1 while the mouse action under way has
+// done something with the selection, 0 lets its end clear the selection.
+extern int16_t AnchorCat;
+extern int16_t DoubleClickCat;
+extern int16_t ClickHandled;
 // Start values: nothing under the mouse, commits write the selection.
 void ResetMainWindowState();

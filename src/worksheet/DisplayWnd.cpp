@@ -27,6 +27,11 @@
 #include "state/worksheet_geometry_state.h"
 #include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/keyboard.h"
+#include "model/selection.h"
+#include "worksheet/body_clicks.h"
+#include "worksheet/file_commands.h"
+#include "worksheet/menu_enabling.h"
+#include "worksheet/view_stepping.h"
 #include "worksheet/color_flags.h"
 #include "worksheet/main_window_life.h"
 #include "worksheet/pop_special.h"
@@ -35,6 +40,7 @@
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_warnings.h"
 #include "worksheet/PopWnd.h"
+#include "worksheet/ToolWnd.h"
 #include "worksheet/popup_fields.h"
 #include "worksheet/view_button.h"
 #include "worksheet/window_modes.h"
@@ -79,7 +85,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     PlaceControls();
     for (int k = 0; k <= 4; ++k) {
         RecentItem[k].SetVisible(false);
-        RecentItem[k].Click = [] {};
+        RecentItem[k].Click = [k] { Display::OpenRecentCommand(k); };
     }
     RecentDivider.SetVisible(false);
     static constexpr const char* HugCaptions[] = {"Hug Top Margin", "Hug Left Margin", "Hug Right Margin",
@@ -101,9 +107,22 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     RaiseItem.Click = [this] { RaiseItem_Click(); };
     LowerItem.Click = [this] { LowerItem_Click(); };
     MainCode5::WireToolbarButtons(*this);
+    ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     AboutQWItem.Click = [] {
         if (ShowAbout()) ShowAbout()();
     };
+    // The enabling pass runs as each of these menus drops down.
+    for (pf::Menu* menu : {&FileMenu, &EditMenu, &UtilitiesMenu}) menu->Click = [] { Adding::AdjustMenus(); };
+    NewItem.Click = [] { Display::NewShowCommand(); };
+    OpenItem.Click = [] { Display::OpenShowCommand(); };
+    SaveItem.Click = [] { Display::SaveShowCommand(); };
+    SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
+    QWHelpItem.Click = [] { pf::ShowHelpContents(); };
+    Limit1Item[0].SetCaption("None");
+    for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption("Limit " + std::to_string(n));
+    Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
+    AutomatedItem[0].SetCaption("None");
+    for (int i = 1; i <= 10; ++i) AutomatedItem[i].SetVisible(false);
     DisplayWndForm = this;
 }
 
@@ -309,12 +328,22 @@ void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
     });
 }
 
+void DisplayWnd::Form_DblClick() { DisplayMouseCode::BodyDoubleClick(); }
+
 // A press on the View or Sorted by field opens its menu.
 void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
     (void)button, (void)shift;
     ErrorTrap trap("Form_MouseDown", "DisplayWnd");
     trap(1, [&] {
         if (gWorkMode == 0) Pops::PopupFieldPress(x, y);
+    });
+    trap(2, [&] {
+        const int xTwips = pf::CInt(x), yTwips = pf::CInt(y);
+        const HotRect& r = RowsHotRect;
+        if (gWorkMode != 0 || button == pf::vbRightButton) return;
+        if (xTwips < r.left || xTwips >= r.right || yTwips < r.top || yTwips >= r.bottom) return;
+        QW2::ReadModifierKeys();
+        DisplayMouseCode::BodyMouseDown();
     });
 }
 

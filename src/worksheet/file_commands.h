@@ -1,0 +1,20 @@
+// worksheet/file_commands.h: the main window's File menu commands on the
+// show as a whole: New, Open..., the recent files, Save and Save As....
+#pragma once
+
+namespace Display {
+
+// Closes the show (asking to save a changed one; Cancel stops), closes the
+// secondary windows and begins an empty untitled show.
+void NewShowCommand();
+// Opens a file chosen in the open dialog, starting in the show's folder.
+void OpenShowCommand();
+// Opens recent file k (0..4); a file that is gone is reported and the list
+// stays as it is.
+void OpenRecentCommand(int k);
+// Save writes under the show's name, asking for one when it has none; Save
+// As always asks. Either one always writes a show, and the caption follows.
+void SaveShowCommand();
+void SaveShowAsCommand();
+
+}  // namespace Display
