@@ -126,7 +126,7 @@ TEST_F(ToolbarButtons, SetupWindowStoresAViewForAStandardButton) {
         EXPECT_TRUE(w.ViewMenu166Item[4].Checked());
         pf::user::Click(w.ToolOKBtn);
     });
-    ToolWnd::OpenFromSetupMenu();
+    pf::user::ChooseMenu(TheDisplayWnd().ToolbarItem);
     EXPECT_EQ(ToolbarTable(2), 5);
     EXPECT_EQ(TheDisplayWnd().ViewBtn12.Caption(), "Typ");
     EXPECT_FALSE(ToolWnd::IsLoaded());
