@@ -39,6 +39,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/toolbar_buttons.h"
 
 namespace {
 
@@ -209,7 +210,11 @@ void SplashWnd::StartUp() {
             DocFolders(DocPrefs) = "";
         }
     });
-    step(19, [] { TheDisplayWnd().Load(); });
+    step(19, [] {
+        TheDisplayWnd().Load();
+        // The view buttons' captions and the category menus, before the window is first shown.
+        Display2::DisplayBtnBuild();
+    });
     step(20, [] {
         FKeyWnd& strip = FKeyWnd::Instance();
         strip.Load();
