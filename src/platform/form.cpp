@@ -589,7 +589,10 @@ void Form::Show(int modal) {
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) d_->window->raise();
     d_->window->activateWindow();
-    if (script::Active()) QApplication::setActiveWindow(d_->window);
+    // A shown window is active at once, as the program's windows expect
+    // (their first paint asks for it); the window system's own activation,
+    // which may come later or, with no window manager, never, agrees.
+    QApplication::setActiveWindow(d_->window);
     if (modal != vbModal) return;
 
     if (script::Active()) {
