@@ -1,6 +1,6 @@
 // tests/worksheet/window_modes_test.cpp: the main window's caption, its
 // controls in the two modes, the trash picture's place in a scrolled page,
-// and closing the secondary windows.
+// the Show Title window's fields, and closing the secondary windows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,8 @@
 #include "platform/script.h"
 #include "state/adding_state.h"
 #include "state/file_state.h"
+#include "state/layout_tables.h"
+#include "state/show_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
@@ -98,6 +100,50 @@ TEST_F(WindowModes, ClosingSecondaryWindowsClosesTheOpenOnes) {
     Display4::UnloadSecondaryWnds();
     EXPECT_FALSE(AddingUnitsWnd::IsLoaded());
     EXPECT_EQ(WindowOpen(WindowAddingUnits), 0);
+}
+
+// The Show Title window's fields as the routines find them, by name.
+class TitleFields : public pf::Form {
+public:
+    TitleFields() : Form("ShowTitleWnd") {}
+    pf::TextBox ShowTitleEF{this, "ShowTitleEF"};
+    pf::TextBox HeadAEF{this, "HeadAEF"};
+    pf::TextBox HeadBEF{this, "HeadBEF"};
+    pf::TextBox HeadCEF{this, "HeadCEF"};
+    pf::TextBox HeadDEF{this, "HeadDEF"};
+    pf::TextBox HeadEEF{this, "HeadEEF"};
+    pf::TextBox HeadFEF{this, "HeadFEF"};
+    pf::CheckBox TitleOrideBtn{this, "TitleOrideBtn"};
+    pf::CheckBox LongOrideBtn{this, "LongOrideBtn"};
+};
+
+TEST_F(WindowModes, LongHeaderFieldsMapCrosswise) {
+    TitleFields w;
+    w.Load();
+    w.HeadDEF.SetText("Right first");
+    w.HeadCEF.SetText("Left third");
+    Display2::GetShowTitleWnd();
+    EXPECT_EQ(ShowInfo(4), "Right first");
+    EXPECT_EQ(ShowInfo(6), "Left third");
+}
+
+TEST_F(WindowModes, FillingKeepsFaceAndSizeWithoutOverrideButSetsTheStyles) {
+    TitleFields w;
+    w.Load();
+    w.HeadAEF.SetFont(pf::FontSpec{"Courier New", 12, true, true});
+    HeaderOverrideAttrs(5, 9) = 4;  // underline only
+    HeaderOverrideAttrs(0, 0) = -1;
+    ShowInfo(2) = "Lighting by";
+    Display2::FillShowTitleWnd();
+    const pf::FontSpec font = w.HeadAEF.Font();
+    EXPECT_EQ(font.face, "Courier New");
+    EXPECT_EQ(font.points, 12);
+    EXPECT_FALSE(font.bold);
+    EXPECT_FALSE(font.italic);
+    EXPECT_TRUE(font.underline);
+    EXPECT_EQ(w.HeadAEF.Text(), "Lighting by");
+    EXPECT_EQ(w.TitleOrideBtn.Value(), pf::vbChecked);
+    EXPECT_EQ(w.LongOrideBtn.Value(), pf::vbUnchecked);
 }
 
 }  // namespace
