@@ -16,6 +16,7 @@
 #include "print/page_geometry.h"
 #include "print/printout_finders.h"
 #include "print/kind_routines.h"
+#include "print/page_index.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -279,7 +280,9 @@ void TextFind() {
     ErrorTrap trap("TextFind", "MainCode4");
     trap(1, [] { MainCode3::SetPages(); });
     trap(2, [] {
-        if (gPrintItOut != 0) qw::PageEject();
+        if (gPrintItOut == 0) return;
+        Print2::ClearPageIndex();
+        qw::PageEject();
     });
     bool listKind = false;
     bool chosen = false;
@@ -343,7 +346,15 @@ void Text0After() {
         const int list = gWhere - FirstListCategory;
         for (int m = 1; m <= gEX(list); ++m) GroupChoice(m) = PrintNameChoice(PrintNameSaved, m);
     });
-    trap(2, [] { StepDone(); });
+    trap(2, [] {
+        if (!IsListCategory(gWhere) || PageIndexesAllowed != -1 || PageOpts(gPwork, OptPageIndex) != -1 ||
+            gPrintItOut == 0)
+            return;
+        gNF = 0;
+        qw::PageEject();
+        Print2::PrintPageIndex();
+    });
+    trap(3, [] { StepDone(); });
 }
 
 }  // namespace MainCode4

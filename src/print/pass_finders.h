@@ -40,7 +40,8 @@ namespace MainCode4 {
 void TextFind();
 // List kinds: the items without a name (only while printing).
 void Text0Find();
-// List kinds: gives the worksheet its chosen names back after a partial printout.
+// List kinds: gives the worksheet its chosen names back after a partial
+// printout, then prints the page index when the kind's layout asks for one.
 void Text0After();
 
 }  // namespace MainCode4

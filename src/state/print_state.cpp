@@ -24,6 +24,7 @@ pf::Arr2<int16_t, 0, 13, 0, 2000> PrintNameChoice;
 pf::Arr<int16_t, 0, 50> WidestItems;
 pf::Arr<int16_t, 0, 50> AverageWidths;
 int16_t MajorColumnPos;
+pf::Arr<int16_t, 0, 2000> PageIndexFirstPage;
 
 void ResetPrintState() {
     PrintSteps.Fill(0);
@@ -50,4 +51,5 @@ void ResetPrintState() {
     WidestItems.Fill(0);
     AverageWidths.Fill(0);
     MajorColumnPos = 0;
+    PageIndexFirstPage.Fill(0);
 }

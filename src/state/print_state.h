@@ -93,5 +93,8 @@ extern pf::Arr<int16_t, 0, 50> WidestItems;
 extern pf::Arr<int16_t, 0, 50> AverageWidths;
 // Position in the kind's column sequence of the major column; 0 for none.
 extern int16_t MajorColumnPos;
+// Per display position 1..gEX of the major phrase list (gWhere - 11), the
+// first page number that printed its phrase; 0 for none. Element 0 unused.
+extern pf::Arr<int16_t, 0, 2000> PageIndexFirstPage;
 
 void ResetPrintState();
