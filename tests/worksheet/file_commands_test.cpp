@@ -1,0 +1,89 @@
+// tests/worksheet/file_commands_test.cpp: File > New, the recent files and
+// Save as the main window gives them to the show-file routines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/file_checks.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "state/file_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/file_commands.h"
+
+namespace {
+
+class FileCommands : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        TheDisplayWnd().Show();
+    }
+    void TearDown() override {
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+};
+
+TEST_F(FileCommands, NewOnAnUnchangedShowAsksNothingTwice) {
+    gTN = 4;
+    Display::NewShowCommand();
+    Display::NewShowCommand();
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(TheDisplayWnd().Caption(), "Qwendolrake 3: Untitled.qw3");
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(DocFolders(DocShow), pf::ProgramFolder());
+}
+
+TEST_F(FileCommands, NewWithAChangedShowAndCancelChangesNothing) {
+    gTN = 4;
+    DocNames(DocShow) = "Hamlet.qw3";
+    DocDirty(DocShow) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
+    Display::NewShowCommand();
+    EXPECT_EQ(gTN, 4);
+    EXPECT_EQ(DocNames(DocShow), "Hamlet.qw3");
+    EXPECT_EQ(DocDirty(DocShow), -1);
+}
+
+TEST_F(FileCommands, AMissingRecentFileIsReportedAndKeptInTheList) {
+    const std::string gone = Folder() + "Gone.qw3";
+    RecentFiles(0) = gone;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Display::OpenRecentCommand(0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\n\r\n" + gone + "\r\ncould not be found!\r\n\r\nIt may have been moved\r\nor erased.");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly + pf::vbCritical);
+    EXPECT_EQ(RecentFiles(0), gone);
+}
+
+TEST_F(FileCommands, SaveAfterNewAsksForANameAndCaptionsTheShow) {
+    Display::NewShowCommand();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Lear.qw3"));
+    Display::SaveShowCommand();
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_TRUE(qw::FileExists(Folder() + "Lear.qw3"));
+    EXPECT_EQ(TheDisplayWnd().Caption(), "Qwendolrake 3: Lear.qw3");
+    EXPECT_EQ(DocNames(DocShow), "Lear.qw3");
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+TEST_F(FileCommands, SaveWhileCommaTextIsOpenWritesAShow) {
+    CurrentDoc = DocCommaText;
+    DocNames(DocCommaText) = "Data.csv";
+    DocDirty(DocCommaText) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Show.qw3"));
+    Display::SaveShowCommand();
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_TRUE(qw::FileExists(Folder() + "Show.qw3"));
+    EXPECT_EQ(DocNames(DocShow), "Show.qw3");
+}
+
+}  // namespace
