@@ -202,7 +202,10 @@ void SetPages() {
     ErrorTrap trap("SetPages", "MainCode3");
     trap(1, [] { PrintChoices::SetMajor(gPwork); });
     trap(2, [] { gWhere = gMajorTyp; });
-    trap(3, [] { PrintSteps(gPwork, PrintStepFirstPage) = -1; });
+    trap(3, [] {
+        PrintSteps(gPwork, PrintStepFirstPage) = -1;
+        NoDataTold = 0;
+    });
 }
 
 void SortFoundRows() {

@@ -30,7 +30,8 @@ void InsertNumHere(int16_t row, int16_t number);
 
 namespace MainCode3 {
 
-// SetMajor of gPwork, gWhere its major, and the next page the first of a run.
+// SetMajor of gPwork, gWhere its major, the next page the first of a run, and
+// the nothing-to-show message due again.
 void SetPages();
 // PFindem, then the rows sorted by gDIO with their selection cleared, and the
 // unused numbers when the kind prints them.

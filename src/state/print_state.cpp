@@ -25,6 +25,7 @@ pf::Arr<int16_t, 0, 50> WidestItems;
 pf::Arr<int16_t, 0, 50> AverageWidths;
 int16_t MajorColumnPos;
 pf::Arr<int16_t, 0, 2000> PageIndexFirstPage;
+int16_t NoDataTold;
 
 void ResetPrintState() {
     PrintSteps.Fill(0);
@@ -52,4 +53,5 @@ void ResetPrintState() {
     AverageWidths.Fill(0);
     MajorColumnPos = 0;
     PageIndexFirstPage.Fill(0);
+    NoDataTold = 0;
 }

@@ -96,5 +96,8 @@ extern int16_t MajorColumnPos;
 // Per display position 1..gEX of the major phrase list (gWhere - 11), the
 // first page number that printed its phrase; 0 for none. Element 0 unused.
 extern pf::Arr<int16_t, 0, 2000> PageIndexFirstPage;
+// -1 once the page view told the user the kind has nothing to show; the next
+// find step clears it, so repaints do not ask again.
+extern int16_t NoDataTold;
 
 void ResetPrintState();
