@@ -114,7 +114,8 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
         if (ShowAbout()) ShowAbout()();
     };
     // The enabling pass runs as each of these menus drops down.
-    for (pf::Menu* menu : {&FileMenu, &EditMenu, &UtilitiesMenu}) menu->Click = [] { Adding::AdjustMenus(); };
+    for (pf::Menu* menu : {&FileMenu, &EditMenu, &UtilitiesMenu, &SetupMenu})
+        menu->Click = [] { Adding::AdjustMenus(); };
     NewItem.Click = [] { Display::NewShowCommand(); };
     OpenItem.Click = [] { Display::OpenShowCommand(); };
     SaveItem.Click = [] { Display::SaveShowCommand(); };

@@ -104,7 +104,7 @@ void AdjustMenus() {
     trap(1, [&] {
         Enable({&w.OpenLayoutItem, &w.MergeItem, &w.ImportDataItem, &w.Qwendolrake2Item, &w.DataItem,
                 &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.PrintItem, &w.PageSetupItem,
-                &w.EditMenu, &w.UtilitiesMenu},
+                &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu},
                true);
     });
     trap(2, [&] { WorksheetModeItems(w); });
