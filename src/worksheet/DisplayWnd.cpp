@@ -41,7 +41,6 @@
 #include "worksheet/worksheet_warnings.h"
 #include "worksheet/PopWnd.h"
 #include "worksheet/ToolWnd.h"
-#include "worksheet/ToolWnd.h"
 #include "worksheet/popup_fields.h"
 #include "worksheet/view_button.h"
 #include "worksheet/window_modes.h"
@@ -108,7 +107,6 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     RaiseItem.Click = [this] { RaiseItem_Click(); };
     LowerItem.Click = [this] { LowerItem_Click(); };
     MainCode5::WireToolbarButtons(*this);
-    ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     AboutQWItem.Click = [] {
         if (ShowAbout()) ShowAbout()();

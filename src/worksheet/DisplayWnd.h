@@ -82,8 +82,6 @@ public:
     pf::Menu AutoDimmerAssigningItem{&UtilitiesMenu, "AutoDimmerAssigningItem", "&Auto Dimmer Assigning..."};
     pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
     pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
-    pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
-    pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
     pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
     pf::Menu QWHelpItem{&HelpMenu, "QWHelpItem", "Qwendolrake Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "&About Qwendolrake..."};
