@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
+#include "platform/Surface.h"
 #include "print/progress.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -69,9 +70,13 @@ void DrawEntry(int list, int position, int32_t left, int32_t numberLeft, int16_t
                const IndexColumns& columns) {
     pf::Surface& surface = OutputSurface();
     const std::string phrase = QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(position, list), list));
-    const int dots = std::max(0, LeaderLength - static_cast<int>(phrase.size()));
-    const std::string text = QW2::FNChopStr(surface, phrase + " " + std::string(dots, '.'),
-                                            static_cast<int>(columns.width - PixelsX(2)));
+    const int32_t boxWidth = columns.width - PixelsX(2);
+    // The box cuts the leader anyway: start the cut from a few dots more than can fit,
+    // so a long list does not measure every one of the 240.
+    const double dotWidth = std::max(1.0, OutputSurface().MeasureWidth("."));
+    const int fitting = static_cast<int>(boxWidth / dotWidth) + 2;
+    const int dots = std::max(0, std::min(LeaderLength - static_cast<int>(phrase.size()), fitting));
+    const std::string text = QW2::FNChopStr(surface, phrase + " " + std::string(dots, '.'), boxWidth);
     QW2::TextBox(surface, text, top, pf::ToInt16(left), bottom, pf::ToInt16(left + columns.width), AlignLeft);
     QW2::TextBox(surface, " " + std::to_string(PageIndexFirstPage(position)), top, pf::ToInt16(numberLeft), bottom,
                  pf::ToInt16(numberLeft + columns.numberWidth), AlignRight);

@@ -8,6 +8,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "print/page_index.h"
+#include "print/pass_finders.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
 #include "page_fixture.h"
@@ -167,5 +168,34 @@ TEST_F(PageIndexPages, LongPhrasesKeepTheSecondColumnInsideThePrintArea) {
     }
     EXPECT_TRUE(chopped);
 }
+
+struct IndexCase {
+    const char* name;
+    int16_t option;
+    int16_t allowed;
+    bool printed;
+};
+class IndexAfterListKind : public PageIndexPages, public ::testing::WithParamInterface<IndexCase> {};
+
+TEST_P(IndexAfterListKind, PrintsOnlyWhenTheLayoutAsksAndIndexesAreAllowed) {
+    Phrases({"Apron", "Box Boom"});
+    WhatToPrint(gPwork, WhatWhole) = -1;
+    PageOpts(gPwork, OptPageIndex) = GetParam().option;
+    PageIndexesAllowed = GetParam().allowed;
+    Print2::SetPageIndex(SlotAt(2), 4);
+    MainCode4::Text0After();
+    bool heading = false;
+    for (const auto& doc : pf::script::PrintedDocuments())
+        for (const auto& page : doc.pages)
+            for (const DrawnText& d : Drawn(page)) heading = heading || d.text == "PAGE INDEX";
+    EXPECT_EQ(heading, GetParam().printed);
+    EXPECT_EQ(PageIndexFirstPage(2), GetParam().printed ? 0 : 4);
+    EXPECT_EQ(PrintSteps(gPwork, PrintStepDone), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, IndexAfterListKind,
+                         ::testing::Values(IndexCase{"OptionOn", -1, -1, true}, IndexCase{"OptionOff", 0, -1, false},
+                                           IndexCase{"NoPageIndexes", -1, 0, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
