@@ -60,17 +60,6 @@ protected:
         return out;
     }
     static std::vector<std::vector<std::string>> Pages() { return pf::script::PrintedDocuments().back().pages; }
-    // The entries of a page: the drawn texts below "PAGE INDEX" or the rule.
-    static std::vector<DrawnText> Entries(const std::vector<std::string>& page, const std::vector<std::string>& names) {
-        std::vector<DrawnText> out;
-        for (const DrawnText& d : Drawn(page)) {
-            for (const std::string& name : names) {
-                if (d.text.rfind(name + " ", 0) == 0 || (d.text == name)) out.push_back(d);
-            }
-            if (!d.text.empty() && d.text[0] == ' ') out.push_back(d);
-        }
-        return out;
-    }
 };
 
 using PageIndexRecording = PageIndexPages;
