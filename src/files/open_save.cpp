@@ -6,6 +6,8 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
+#include "draw/invalidate.h"
+#include "draw/widest_texts.h"
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
 #include "files/recent_files.h"
@@ -15,6 +17,7 @@
 #include "model/clear_show.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
+#include "model/item_sort.h"
 #include "model/special_queue.h"
 #include "model/verify_lists.h"
 #include "platform/files.h"
@@ -22,9 +25,11 @@
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/rt.h"
 #include "prefs/captions.h"
 #include "prefs/category_names.h"
 #include "prefs/prefs_file.h"
+#include "print/column_widths.h"
 #include "state/file_state.h"
 #include "state/phrases_state.h"
 #include "state/print_state.h"
@@ -32,7 +37,11 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/color_flags.h"
+#include "worksheet/menu_enabling.h"
+#include "worksheet/popup_fields.h"
+#include "worksheet/row_list.h"
 
 namespace {
 
@@ -447,9 +456,24 @@ void OpenMenuItem(std::string_view path) {
         RecentItems(path);
         gIT = ViewAll;
         OfferLastLayout();
-        FullRedraw = -1;
     });
+    trap(3, [] {
+        if (CurrentDoc != DocShow) return;
+        if (gWorkMode != 0) {
+            Display3::GetFigwidInfo();
+            QW1::CheckHighs();
+        } else {
+            Pops::DrawViewMenu157(int16_t(gIT - 1));
+            Display::Chosen();
+            Display::Findem();
+            QW1::SortF(gDIO, 1, 6, pf::ToInt16(gNF + 1));
+            FullRedraw = -1;
+        }
+        TheDisplayWnd().DisWndVScroll.SetValue(0);
+    });
+    trap(4, [] { Adding::AdjustMenus(); });
     gProgressType = 0;
+    trap(5, [] { qw::RefreshWorksheet(); });
 }
 
 }  // namespace File5

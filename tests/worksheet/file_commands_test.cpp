@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/file_checks.h"
+#include "files/save_show.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -12,6 +13,7 @@
 #include "state/file_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
@@ -50,6 +52,23 @@ TEST_F(FileCommands, NewWithAChangedShowAndCancelChangesNothing) {
     EXPECT_EQ(gTN, 4);
     EXPECT_EQ(DocNames(DocShow), "Hamlet.qw3");
     EXPECT_EQ(DocDirty(DocShow), -1);
+}
+
+TEST_F(FileCommands, AnOpenedShowIsListedInTheWorksheetFromTheTop) {
+    gTN = 3;
+    for (int item = 0; item < gTN; ++item) ItemTable(item, 1) = int16_t(10 * (3 - item));  // channels 3, 2, 1
+    ASSERT_TRUE(File4::FNSaveVer3File("Three.qw3", Folder(), -1));
+    gTN = 0;
+    gNF = -1;
+    DocDirty(DocShow) = 0;
+    TheDisplayWnd().DisWndVScroll.SetValue(0);
+    RecentFiles(0) = Folder() + "Three.qw3";
+    Display::OpenRecentCommand(0);
+    EXPECT_EQ(gTN, 3);
+    EXPECT_EQ(gNF, 2);  // every item, in the View All
+    EXPECT_EQ(FullRedraw, -1);
+    EXPECT_EQ(TheDisplayWnd().DisWndVScroll.Value(), 0);
+    EXPECT_EQ(gProgressType, 0);
 }
 
 TEST_F(FileCommands, AMissingRecentFileIsReportedAndKeptInTheList) {
