@@ -142,6 +142,9 @@ void DetectIdleTimeWnd::CheckNulls() {
 }
 
 DetectIdleTimeWnd& TheDetectIdleTimeWnd() {
+    // Gone before the window system at the program's end.
+    static const bool releasedAtExit = (pf::AtProgramExit([] { UnloadDetectIdleTimeWnd(); }), true);
+    (void)releasedAtExit;
     if (!theWindow) theWindow = std::make_unique<DetectIdleTimeWnd>();
     return *theWindow;
 }

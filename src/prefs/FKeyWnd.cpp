@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "platform/application.h"
 #include "platform/rt.h"
 #include "prefs/function_keys.h"
 #include "state/settings_state.h"
@@ -47,6 +48,13 @@ FKeyWnd::FKeyWnd() : Form("FKeyWnd", 9630, 765) {
 }
 
 FKeyWnd& FKeyWnd::Instance() {
+    // Gone before the window system at the program's end.
+    static const bool releasedAtExit = (pf::AtProgramExit([] {
+                                            if (Strip() && Strip()->Loaded()) Strip()->Unload();
+                                            Strip().reset();
+                                        }),
+                                        true);
+    (void)releasedAtExit;
     if (!Strip()) Strip() = std::make_unique<FKeyWnd>();
     return *Strip();
 }

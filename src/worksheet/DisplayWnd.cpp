@@ -402,6 +402,9 @@ void DisplayWnd::Form_KeyUp(int& keyCode, int shift) {
 void DisplayWnd::Form_KeyPress(int& keyAscii) { keyAscii = WorksheetKeys::KeyPress(keyAscii); }
 
 DisplayWnd& TheDisplayWnd() {
+    // Gone before the window system at the program's end.
+    static const bool releasedAtExit = (pf::AtProgramExit([] { UnloadDisplayWnd(); }), true);
+    (void)releasedAtExit;
     if (!theWindow) theWindow = std::make_unique<DisplayWnd>();
     return *theWindow;
 }
