@@ -16,6 +16,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
+#include "named_lists.h"
 #include "window_system.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/worksheet_paint.h"
@@ -29,14 +30,7 @@ void MakeShow() {
     ResetShowTables();
     std::mt19937 random(7);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int list = 0; list < PhraseListCount; ++list) {
-        for (int slot = 1; slot <= 200; ++slot) {
-            const std::string name = "Name " + std::to_string(slot * 37 % 1000) + " of list " + std::to_string(list);
-            CategoryPhrases(slot, list) = name + std::string(80 - name.size(), ' ');
-            CategoryOrderPointers(slot, list) = int16_t(slot);
-        }
-        gEX(list) = 200;
-    }
+    FillNamedLists();
     gTN = MaxItems;
     for (int i = 0; i < gTN; ++i) {
         ItemTable(i, 0) = int16_t(pick(0, 3) == 0 ? 1 << pick(0, 14) : 0);
