@@ -1,0 +1,94 @@
+// print/printing_routine.cpp: the page routine of the ordinary paperwork pages.
+#include "print/printing_routine.h"
+
+#include <cstdint>
+
+#include "core/error_trap.h"
+#include "draw/output_surface.h"
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "print/no_data.h"
+#include "print/page_pictures.h"
+#include "print/page_walk.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/show_state.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace MainCode3 {
+
+void PrintingRoutine() {
+    ErrorTrap trap("PrintingRoutine", "MainCode3");
+    const int16_t kind = gPwork;
+    int16_t ganging = 0;
+    int16_t width = 0;
+    int16_t first = 0;
+    int16_t last = 0;
+    int16_t firstPage = 0;
+    int16_t page = 0;
+    int16_t lastFit = 0;
+    int16_t lastDrawn = 0;
+    trap(1, [&] {
+        ganging = PInfo(kind, SlotGanging, AttrShown);
+        width = static_cast<int16_t>(gPrintR - gPrintL);
+    });
+    trap(2, [&] {
+        PrintSteps(kind, PrintStepDone) = 0;
+        SetPictures();
+    });
+    if (gNF < 0 || PrintCancelled != 0) {
+        trap(3, [&] {
+            Layout2::SorryNoData();
+            PrintSteps(kind, PrintStepDone) = -1;
+        });
+        return;
+    }
+    trap(4, [&] {
+        first = PrintSteps(kind, PrintStepNextRow);
+        last = PrintSteps(kind, PrintStepLastRow);
+        firstPage = PrintSteps(kind, PrintStepFirstPage);
+        page = PrintSteps(kind, PrintStepPageNumber);
+        OutputForm = &TheDisplayWnd();
+    });
+    const bool printing = gPrintItOut != 0;
+    trap(5, [&] {
+        if (!printing) return;
+        gRouteToPrinter = -1;
+        qw::SetTwips();
+    });
+    trap(6, [&] { lastFit = MainCode2::FNPrePrintThePage(page, first, last, firstPage, PassNote, width, ganging); });
+    trap(7, [&] {
+        if (!printing) return;
+        if (PrintSteps(0, PrintStepPageStarted) != 0) pf::ThePrinter().NewPage();
+        PrintSteps(0, PrintStepPageStarted) = -1;
+    });
+    trap(8, [&] { lastDrawn = FNPrintThePage(page, first, lastFit, firstPage, PassNote, width, ganging); });
+    trap(9, [&] {
+        if (!printing) return;
+        gRouteToPrinter = 0;
+        pf::Form* active = pf::ActiveForm();
+        OutputForm = active ? active : &TheDisplayWnd();
+        qw::SetTwips();
+    });
+    trap(10, [&] {
+        if (printing && PrintSteps(kind, PrintStepDone) == 0) {
+            if (lastDrawn != last) {
+                pf::ThePrinter().NewPage();
+                PrintSteps(0, PrintStepPageStarted) = 0;
+            }
+        } else {
+            // The page view shows a kind's first page only.
+            lastDrawn = last;
+        }
+    });
+    trap(11, [&] {
+        PrintSteps(kind, PrintStepNextRow) = static_cast<int16_t>(lastDrawn + 1);
+        PrintSteps(kind, PrintStepLastRow) = last;
+        PrintSteps(kind, PrintStepFirstPage) = 0;
+        PrintSteps(kind, PrintStepPageNumber) = static_cast<int16_t>(page + 1);
+        if (lastDrawn >= last || PrintCancelled != 0) PrintSteps(kind, PrintStepDone) = -1;
+    });
+}
+
+}  // namespace MainCode3
