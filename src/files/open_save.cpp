@@ -6,7 +6,9 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
+#include "dimmers/dim_notes.h"
 #include "draw/invalidate.h"
+#include "draw/show_title.h"
 #include "draw/widest_texts.h"
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
@@ -322,7 +324,12 @@ int16_t FNSaveFile() {
     trap(3, [&] {
         const bool show = slot == DocShow;
         const bool tab = slot == DocTabText;
-        if (show) QW2::StampDateTime();
+        if (show) {
+            // Open tool windows hand over what is typed in them first.
+            MainCode::SaveShowTitleWnd();
+            MainCode::SaveControlWnd();
+            QW2::StampDateTime();
+        }
         const std::string ending = SaveFileName.size() > 4 ? UpperCase(SaveFileName.substr(SaveFileName.size() - 4)) : "";
         const bool older = ending == ".QW2" || ending == ".QW1";
         if (older || (!show && ending == ".QW3")) {

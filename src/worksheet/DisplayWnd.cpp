@@ -8,6 +8,7 @@
 #include "core/error_trap.h"
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
+#include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "files/open_save.h"
@@ -108,6 +109,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     LowerItem.Click = [this] { LowerItem_Click(); };
     MainCode5::WireToolbarButtons(*this);
     ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
+    STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
     AboutQWItem.Click = [] {
         if (ShowAbout()) ShowAbout()();
     };

@@ -81,6 +81,8 @@ public:
     pf::Menu RearrangeHookupItem{&UtilitiesMenu, "RearrangeHookupItem", "&Rearrange Hookup"};
     pf::Menu AutoDimmerAssigningItem{&UtilitiesMenu, "AutoDimmerAssigningItem", "&Auto Dimmer Assigning..."};
     pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
+    pf::Menu STitleItem{&SetupMenu, "STitleItem", "Show &Title && Page Header..."};
+    pf::Menu ToolbarDivider{&SetupMenu, "ToolbarDivider", "-"};
     pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
     pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
     pf::Menu QWHelpItem{&HelpMenu, "QWHelpItem", "Qwendolrake Help"};

@@ -6,6 +6,7 @@
 
 #include "core/error_trap.h"
 #include "draw/pictures.h"
+#include "layouts/ShowTitleWnd.h"
 #include "layouts/fixed_text.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -46,15 +47,15 @@ int ScrollTop() { return gWorkMode != 0 ? TheDisplayWnd().DisWndVScroll.Value() 
 
 // The Show Title window's fields: control, ShowInfo entry, header slot.
 struct TitleField {
-    const char* name;
+    pf::TextBox ShowTitleWnd::*box;
     int entry;
     int slot;
 };
-constexpr TitleField TitleFields[7] = {{"ShowTitleEF", 1, 0}, {"HeadAEF", 2, 5}, {"HeadDEF", 4, 8},
-                                       {"HeadBEF", 3, 6},     {"HeadEEF", 5, 9}, {"HeadCEF", 6, 7},
-                                       {"HeadFEF", 7, 10}};
-constexpr int WindowShowTitle = 29;
-// A window or field that is not there: "Object variable not set".
+constexpr TitleField TitleFields[7] = {
+    {&ShowTitleWnd::ShowTitleEF, 1, 0}, {&ShowTitleWnd::HeadAEF, 2, 5}, {&ShowTitleWnd::HeadDEF, 4, 8},
+    {&ShowTitleWnd::HeadBEF, 3, 6},     {&ShowTitleWnd::HeadEEF, 5, 9}, {&ShowTitleWnd::HeadCEF, 6, 7},
+    {&ShowTitleWnd::HeadFEF, 7, 10}};
+// A window that is not there: "Object variable not set".
 constexpr int32_t ObjectMissing = 91;
 
 pf::Form* LoadedWindow(std::string_view name) {
@@ -63,16 +64,10 @@ pf::Form* LoadedWindow(std::string_view name) {
     return nullptr;
 }
 
-pf::Form& ShowTitleWindow() {
-    pf::Form* form = LoadedWindow("ShowTitleWnd");
-    if (!form) pf::Raise(ObjectMissing);
-    return *form;
-}
-
-pf::TextBox& TitleBox(pf::Form& window, const char* name) {
-    auto* box = dynamic_cast<pf::TextBox*>(window.FindControl(name));
-    if (!box) pf::Raise(ObjectMissing);
-    return *box;
+ShowTitleWnd& ShowTitleWindow() {
+    ShowTitleWnd* window = ShowTitleWnd::LoadedWindow();
+    if (!window) pf::Raise(ObjectMissing);
+    return *window;
 }
 
 }  // namespace
@@ -137,15 +132,15 @@ void HideLayoutMenus() {
 }
 
 void GetShowTitleWnd() {
-    pf::Form& window = ShowTitleWindow();
-    for (const TitleField& field : TitleFields) ShowInfo(field.entry) = TitleBox(window, field.name).Text();
+    ShowTitleWnd& window = ShowTitleWindow();
+    for (const TitleField& field : TitleFields) ShowInfo(field.entry) = (window.*field.box).Text();
 }
 
 void FillShowTitleWnd() {
     IgnoreErrors([] {
-        pf::Form& window = ShowTitleWindow();
+        ShowTitleWnd& window = ShowTitleWindow();
         for (const TitleField& field : TitleFields) {
-            pf::TextBox& box = TitleBox(window, field.name);
+            pf::TextBox& box = window.*field.box;
             pf::FontSpec font = box.Font();
             if (!HeaderOverrideFonts(field.slot).empty()) font.face = HeaderOverrideFonts(field.slot);
             if (HeaderOverrideAttrs(field.slot, 3) > 0) font.points = HeaderOverrideAttrs(field.slot, 3);
@@ -157,10 +152,8 @@ void FillShowTitleWnd() {
             IgnoreErrors([&] { box.SetFont(font); });
             box.SetText(ShowInfo(field.entry));
         }
-        for (const auto& [name, slot] : {std::pair{"TitleOrideBtn", 0}, std::pair{"LongOrideBtn", 5}}) {
-            auto* check = dynamic_cast<pf::CheckBox*>(window.FindControl(name));
-            if (check) check->SetValue(HeaderOverrideAttrs(slot, 0) == -1 ? pf::vbChecked : pf::vbUnchecked);
-        }
+        window.TitleOrideBtn.SetValue(HeaderOverrideAttrs(0, 0) == -1 ? pf::vbChecked : pf::vbUnchecked);
+        window.LongOrideBtn.SetValue(HeaderOverrideAttrs(5, 0) == -1 ? pf::vbChecked : pf::vbUnchecked);
     });
 }
 
@@ -209,7 +202,7 @@ void UnloadSecondaryWnds() {
     static constexpr Secondary Windows[11] = {
         {4, "ChooseNameWnd"},   {6, "FreeSpaceWnd"},    {10, "AddingUnitsWnd"},
         {11, "ControlWnd"},     {14, "ClipboardWnd"},   {15, "MaintenanceWnd"},
-        {17, "ColorFramesWnd"}, {WindowShowTitle, "ShowTitleWnd"}, {32, "DimDetailsWnd"},
+        {17, "ColorFramesWnd"}, {ShowTitleWnd::WindowNumber, "ShowTitleWnd"}, {32, "DimDetailsWnd"},
         {33, "NotesWnd"},       {34, "ReportsWnd"}};
     for (const Secondary& s : Windows) {
         if (WindowOpen(s.number) != -1) continue;

@@ -10,6 +10,7 @@
 #include "app/AboutWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
+#include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -40,6 +41,7 @@ const WindowCase BuiltWindows[] = {
     {"ChooseNameWnd", Make<ChooseNameWnd>},
     {"DisplayWnd", Make<DisplayWnd>},
     {"ToolWnd", Make<ToolWnd>},
+    {"ShowTitleWnd", Make<ShowTitleWnd>},
 };
 
 bool Shown(const pf::Control& control) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "layouts/ShowTitleWnd.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         AddingUnitsWnd::Release();
+        ShowTitleWnd::Release();
         UnloadDisplayWnd();
         ShowTables::TearDown();
     }
@@ -102,23 +104,8 @@ TEST_F(WindowModes, ClosingSecondaryWindowsClosesTheOpenOnes) {
     EXPECT_EQ(WindowOpen(WindowAddingUnits), 0);
 }
 
-// The Show Title window's fields as the routines find them, by name.
-class TitleFields : public pf::Form {
-public:
-    TitleFields() : Form("ShowTitleWnd") {}
-    pf::TextBox ShowTitleEF{this, "ShowTitleEF"};
-    pf::TextBox HeadAEF{this, "HeadAEF"};
-    pf::TextBox HeadBEF{this, "HeadBEF"};
-    pf::TextBox HeadCEF{this, "HeadCEF"};
-    pf::TextBox HeadDEF{this, "HeadDEF"};
-    pf::TextBox HeadEEF{this, "HeadEEF"};
-    pf::TextBox HeadFEF{this, "HeadFEF"};
-    pf::CheckBox TitleOrideBtn{this, "TitleOrideBtn"};
-    pf::CheckBox LongOrideBtn{this, "LongOrideBtn"};
-};
-
 TEST_F(WindowModes, LongHeaderFieldsMapCrosswise) {
-    TitleFields w;
+    ShowTitleWnd& w = ShowTitleWnd::Instance();
     w.Load();
     w.HeadDEF.SetText("Right first");
     w.HeadCEF.SetText("Left third");
@@ -128,7 +115,7 @@ TEST_F(WindowModes, LongHeaderFieldsMapCrosswise) {
 }
 
 TEST_F(WindowModes, FillingKeepsFaceAndSizeWithoutOverrideButSetsTheStyles) {
-    TitleFields w;
+    ShowTitleWnd& w = ShowTitleWnd::Instance();
     w.Load();
     w.HeadAEF.SetFont(pf::FontSpec{"Courier New", 12, true, true});
     HeaderOverrideAttrs(5, 9) = 4;  // underline only

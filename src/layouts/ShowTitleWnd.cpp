@@ -1,0 +1,191 @@
+// layouts/ShowTitleWnd.cpp: the Show Title & Page Header window.
+#include "layouts/ShowTitleWnd.h"
+
+#include <memory>
+#include <string>
+
+#include "core/common.h"
+#include "core/error_trap.h"
+#include "draw/invalidate.h"
+#include "draw/show_title.h"
+#include "model/doc_slots.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/rt.h"
+#include "platform/screen.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/settings_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/window_modes.h"
+
+namespace {
+
+std::unique_ptr<ShowTitleWnd>& Window() {
+    static std::unique_ptr<ShowTitleWnd> window;
+    return window;
+}
+
+constexpr int16_t LastHeaderSlot = 10;
+constexpr int16_t SizeAttr = 3, StyleAttr = 9;
+constexpr int16_t StyleBold = 1, StyleItalic = 2, StyleUnderline = 4, StyleStrikethrough = 128;
+constexpr int16_t DefaultPoints = 10;
+constexpr const char* DefaultFace = "Arial";
+// The font dialog's options: screen and printer fonts, effects, fonts that
+// look alike on both, existing and scalable fonts only.
+constexpr int FontsBoth = 0x3, FontsWysiwyg = 0x8000, FontsScalableOnly = 0x20000;
+constexpr int FontDialogFlags =
+    FontsBoth | pf::cdlCFEffects | FontsWysiwyg | pf::cdlCFForceFontExist | FontsScalableOnly;
+
+constexpr int LeftColumn = 240, RightColumn = 3750, ColumnWidth = 3360, FieldHeight = 345;
+constexpr int RowTops[3] = {1650, 2100, 2550};
+constexpr const char* OverrideCaption = "Override layout fonts && sizes";
+
+}  // namespace
+
+ShowTitleWnd::ShowTitleWnd() : Form("ShowTitleWnd", 7350, 3975) {
+    SetCaption("Show Title & Page Header");
+    SetDialogStyle(pf::BorderStyle::FixedDialog);
+    SetControlBox(true);
+    SetFont(pf::FontSpec{"Arial", 9.75});
+
+    ShowTitleLbl.Move(LeftColumn, 180, 3000, 255);
+    ShowTitleLbl.SetCaption("Show Title");
+    ShowTitleLbl.SetFont(pf::FontSpec{"Arial", 9.75, true});
+    ShowTitleEF.Move(LeftColumn, 450, RightColumn + ColumnWidth - LeftColumn, FieldHeight);
+    TitleOrideBtn.Move(LeftColumn, 870, 3360, 255);
+    TitleOrideBtn.SetCaption(OverrideCaption);
+
+    LongHeadLbl.Move(LeftColumn, 1380, 4500, 255);
+    LongHeadLbl.SetCaption("Information for Long Headers");
+    LongHeadLbl.SetFont(pf::FontSpec{"Arial", 9.75, true});
+    pf::TextBox* left[3] = {&HeadAEF, &HeadBEF, &HeadCEF};
+    pf::TextBox* right[3] = {&HeadDEF, &HeadEEF, &HeadFEF};
+    for (int row = 0; row < 3; ++row) {
+        left[row]->Move(LeftColumn, RowTops[row], ColumnWidth, FieldHeight);
+        right[row]->Move(RightColumn, RowTops[row], ColumnWidth, FieldHeight);
+        right[row]->SetAlignment(pf::vbRightJustify);
+    }
+    LongOrideBtn.Move(LeftColumn, 3120, 3360, 255);
+    LongOrideBtn.SetCaption(OverrideCaption);
+    RightClickLbl.Move(RightColumn, 3150, ColumnWidth, 225);
+    RightClickLbl.SetAlignment(pf::vbRightJustify);
+    RightClickLbl.SetCaption("Right-click to set fonts  && sizes");
+    RightClickLbl.SetFont(pf::FontSpec{"Arial", 8.25});
+
+    const std::pair<pf::TextBox*, int16_t> fields[7] = {{&ShowTitleEF, 0}, {&HeadAEF, 5}, {&HeadBEF, 6},
+                                                         {&HeadCEF, 7},     {&HeadDEF, 8}, {&HeadEEF, 9},
+                                                         {&HeadFEF, 10}};
+    for (const auto& [field, slot] : fields)
+        field->MouseDown = [this, slot = slot](int button, int, float, float) { FieldMouseDown(button, slot); };
+}
+
+ShowTitleWnd& ShowTitleWnd::Instance() {
+    static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);
+    (void)releasedAtExit;
+    if (!Window()) Window() = std::make_unique<ShowTitleWnd>();
+    return *Window();
+}
+
+ShowTitleWnd* ShowTitleWnd::LoadedWindow() { return Window() && Window()->Loaded() ? Window().get() : nullptr; }
+
+bool ShowTitleWnd::IsShown() {
+    const ShowTitleWnd* w = LoadedWindow();
+    return w && w->Visible();
+}
+
+void ShowTitleWnd::Release() {
+    if (!Window()) return;
+    if (Window()->Loaded()) {
+        // Hidden first: the show keeps what it holds at the program's end.
+        Window()->Hide();
+        Window()->Unload();
+    }
+    Window().reset();
+}
+
+void ShowTitleWnd::OpenFromSetupMenu() {
+    ErrorTrap trap("STitleItem_Click", "DisplayWnd");
+    ShowTitleWnd& w = Instance();
+    trap(1, [&] {
+        if (!w.Visible()) w.Show(pf::vbModeless);
+        w.SetFocus();
+    });
+    trap(2, [] { Display2::FillShowTitleWnd(); });
+}
+
+void ShowTitleWnd::FieldMouseDown(int button, int16_t slot) {
+    if (button == pf::vbRightButton) SetFieldFont(slot);
+}
+
+void ShowTitleWnd::SetFieldFont(int16_t slot) {
+    if (slot < 0 || slot > LastHeaderSlot) return;
+    // Typed text goes into the show before the refill below writes the fields.
+    MainCode::SaveShowTitleWnd();
+    std::string face = DefaultFace;
+    int16_t points = DefaultPoints, style = 0;
+    IgnoreErrors([&] {
+        style = HeaderOverrideAttrs(slot, StyleAttr);
+        if (HeaderOverrideAttrs(slot, SizeAttr) != 0) points = HeaderOverrideAttrs(slot, SizeAttr);
+        if (!HeaderOverrideFonts(slot).empty()) face = HeaderOverrideFonts(slot);
+    });
+    pf::CommonDialog dialog;
+    IgnoreErrors([&] {
+        dialog.cancelError = true;
+        dialog.color = 0;
+        dialog.fontName = face;
+        dialog.fontSize = points;
+        dialog.fontBold = (style & StyleBold) != 0;
+        dialog.fontItalic = (style & StyleItalic) != 0;
+        dialog.fontStrikethru = (style & StyleStrikethrough) != 0;
+        dialog.fontUnderline = (style & StyleUnderline) != 0;
+        dialog.flags = FontDialogFlags;
+    });
+    try {
+        dialog.ShowFont();
+    } catch (const pf::RtError& e) {
+        if (e.Number() == pf::ErrCancel) return;
+    } catch (...) {
+    }
+    IgnoreErrors([&] {
+        int16_t chosen = 0;
+        if (dialog.fontBold) chosen |= StyleBold;
+        if (dialog.fontItalic) chosen |= StyleItalic;
+        if (dialog.fontUnderline) chosen |= StyleUnderline;
+        if (dialog.fontStrikethru) chosen |= StyleStrikethrough;
+        HeaderOverrideFonts(slot) = dialog.fontName;
+        HeaderOverrideAttrs(slot, SizeAttr) = pf::ToInt16(pf::CInt(dialog.fontSize));
+        HeaderOverrideAttrs(slot, StyleAttr) = chosen;
+    });
+    IgnoreErrors([] { Display2::FillShowTitleWnd(); });
+    IgnoreErrors([] { QW2::MarkShowChanged(); });
+}
+
+void ShowTitleWnd::Form_Load() {
+    ErrorTrap trap("Form_Load", "ShowTitleWnd");
+    trap(1, [] { WindowOpen(WindowNumber) = -1; });
+    trap(2, [this] { Misc::CenterForm(*this); });
+}
+
+void ShowTitleWnd::Form_Paint() {
+    ErrorTrap trap("Form_Paint", "ShowTitleWnd");
+    trap(1, [this] {
+        OutputForm = this;
+        gOutputTwipsX = int16_t(pf::ScreenTwipsPerPixelX());
+        gOutputTwipsY = int16_t(pf::ScreenTwipsPerPixelY());
+    });
+}
+
+void ShowTitleWnd::Form_Unload(int& cancel) {
+    (void)cancel;
+    ErrorTrap trap("Form_Unload", "ShowTitleWnd");
+    trap(1, [] { MainCode::SaveShowTitleWnd(); });
+    // The page view shows the header as it now stands.
+    trap(2, [] {
+        if (gWorkMode == 1) qw::RefreshWorksheet();
+    });
+    trap(3, [this] {
+        WindowOpen(WindowNumber) = 0;
+        if (OutputForm == this) OutputForm = nullptr;
+    });
+}

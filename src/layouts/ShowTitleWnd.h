@@ -1,0 +1,54 @@
+// layouts/ShowTitleWnd.h: the Show Title & Page Header window. It edits the
+// show title and the six long-header lines, with a font override per line
+// (a right click on a field) and the two boxes that switch the overrides on.
+// It is modeless; the show takes its contents through MainCode's
+// SaveShowTitleWnd (draw/show_title.h).
+#pragma once
+#include <cstdint>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class ShowTitleWnd : public pf::Form {
+public:
+    ShowTitleWnd();
+
+    // Its entry in WindowOpen.
+    static constexpr int WindowNumber = 29;
+
+    // The program's one Show Title window, made on first use.
+    static ShowTitleWnd& Instance();
+    // The window when it is loaded, else null.
+    static ShowTitleWnd* LoadedWindow();
+    // Whether the window is loaded and shown.
+    static bool IsShown();
+    // Drops the window without taking its contents; it is made anew when
+    // next asked for. The program's end does it while the window system stands.
+    static void Release();
+    // Setup > Show Title & Page Header: shown when hidden, brought to the
+    // front and filled from the show.
+    static void OpenFromSetupMenu();
+
+    // The right-click font choice for header slot 0 to 10.
+    void SetFieldFont(int16_t slot);
+
+    pf::Label ShowTitleLbl{this, "ShowTitleLbl"};
+    pf::TextBox ShowTitleEF{this, "ShowTitleEF"};
+    pf::CheckBox TitleOrideBtn{this, "TitleOrideBtn"};
+    pf::Label LongHeadLbl{this, "LongHeadLbl"};
+    pf::TextBox HeadAEF{this, "HeadAEF"};
+    pf::TextBox HeadBEF{this, "HeadBEF"};
+    pf::TextBox HeadCEF{this, "HeadCEF"};
+    pf::TextBox HeadDEF{this, "HeadDEF"};
+    pf::TextBox HeadEEF{this, "HeadEEF"};
+    pf::TextBox HeadFEF{this, "HeadFEF"};
+    pf::CheckBox LongOrideBtn{this, "LongOrideBtn"};
+    pf::Label RightClickLbl{this, "RightClickLbl"};
+
+private:
+    void Form_Load() override;
+    void Form_Paint() override;
+    void Form_Unload(int& cancel) override;
+    // A right press on a field chooses the font of its header slot.
+    void FieldMouseDown(int button, int16_t slot);
+};
