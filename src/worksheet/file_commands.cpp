@@ -2,10 +2,12 @@
 // and Save As... as the main window gives them to the show-file routines.
 #include "worksheet/file_commands.h"
 
+#include <cctype>
 #include <string>
 
 #include "core/error_trap.h"
 #include "draw/invalidate.h"
+#include "files/file_kinds.h"
 #include "files/open_save.h"
 #include "files/show_file_format.h"
 #include "core/file_checks.h"
@@ -21,6 +23,34 @@
 namespace {
 
 void CaptionForShow() { TheDisplayWnd().SetDisplayCaption(DocNames(DocShow), DocShow); }
+
+std::string UpperEnding(const std::string& name) {
+    std::string ending = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+    for (char& c : ending) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ending;
+}
+
+// A show is written only under a show's name: a file that holds a show or,
+// where there is no file yet, a show's ending (the save itself renames an
+// older show's name). A delimited text's name never takes a show.
+bool IsShowTarget(const std::string& name, const std::string& folder) {
+    if (qw::FileExists(folder + name)) {
+        const int16_t kind = File2::FNGetFileKind(name, folder);
+        return kind == FileShow3 || kind == FileShow12;
+    }
+    const std::string ending = UpperEnding(name);
+    return ending == ".QW3" || ending == ".QW2" || ending == ".QW1";
+}
+
+// The name Save As proposes: the show's own, "Untitled.qw3" for a new show,
+// and a show's ending in place of another file's.
+std::string ProposedShowName() {
+    std::string name = DocNames(DocShow).empty() ? std::string(ShowFile::UntitledName) : DocNames(DocShow);
+    if (IsShowTarget(name, DocFolders(DocShow))) return name;
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name + ShowFile::Extension;
+}
 
 }  // namespace
 
@@ -73,7 +103,13 @@ void OpenRecentCommand(int k) {
 
 void SaveShowCommand() {
     ErrorTrap trap("SaveItem_Click", "DisplayWnd");
-    trap(1, [] {
+    bool named = false;
+    trap(1, [&] { named = !SaveFileName.empty() && IsShowTarget(SaveFileName, SaveFileFolder); });
+    if (!named) {
+        SaveShowAsCommand();
+        return;
+    }
+    trap(2, [] {
         if (File4::SaveCommand()) CaptionForShow();
     });
 }
@@ -81,6 +117,10 @@ void SaveShowCommand() {
 void SaveShowAsCommand() {
     ErrorTrap trap("SaveAsItem_Click", "DisplayWnd");
     trap(1, [] {
+        SaveFileName = ProposedShowName();
+        SaveFileFolder = DocFolders(DocShow);
+    });
+    trap(2, [] {
         if (File4::SaveAsCommand()) CaptionForShow();
     });
 }

@@ -12,8 +12,10 @@ void OpenShowCommand();
 // Opens recent file k (0..4); a file that is gone is reported and the list
 // stays as it is.
 void OpenRecentCommand(int k);
-// Save writes under the show's name, asking for one when it has none; Save
-// As always asks. Either one always writes a show, and the caption follows.
+// Save writes under the show's name, asking for one when it has none or when
+// the name is not a show's (a delimited text's file, say); Save As always
+// asks, proposing the show's name. Either one always writes a show, and the
+// caption follows.
 void SaveShowCommand();
 void SaveShowAsCommand();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/file_checks.h"
+#include "files/file_kinds.h"
 #include "files/save_show.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -104,5 +105,64 @@ TEST_F(FileCommands, SaveWhileCommaTextIsOpenWritesAShow) {
     EXPECT_TRUE(qw::FileExists(Folder() + "Show.qw3"));
     EXPECT_EQ(DocNames(DocShow), "Show.qw3");
 }
+
+TEST_F(FileCommands, SaveRightAfterNewProposesUntitledInTheProgramFolder) {
+    Display::NewShowCommand();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    Display::SaveShowCommand();
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_EQ(pf::script::Dialogs()[0].settings.fileName, pf::ProgramFolder() + "Untitled.qw3");
+}
+
+// What Save does with the name it would write under.
+struct SaveTargetCase {
+    const char* name;
+    const char* file;      // the target's name
+    const char* contents;  // the text the file holds, or null
+    bool showFile;         // without contents: a show is there, or no file
+    bool asks;             // Save asks for a show's name first
+};
+
+class SaveTarget : public FileCommands, public ::testing::WithParamInterface<SaveTargetCase> {};
+
+TEST_P(SaveTarget, AShowIsWrittenOnlyUnderAShowsName) {
+    const SaveTargetCase& c = GetParam();
+    const std::string path = Folder() + c.file;
+    gTN = 1;
+    ItemTable(0, 1) = 120;
+    if (c.contents) pf::SafeWrite(path, c.contents);
+    else if (c.showFile) ASSERT_TRUE(File4::FNSaveVer3File(c.file, Folder(), -1));
+    DocNames(DocShow) = c.file;
+    DocFolders(DocShow) = Folder();
+    SaveFileName = c.file;
+    SaveFileFolder = Folder();
+    DocDirty(DocShow) = -1;
+    if (c.asks) pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Chosen.qw3"));
+    Display::SaveShowCommand();
+    if (c.asks) {
+        ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+        // The name offered keeps the show's name with a show's ending.
+        const std::string offered = pf::script::Dialogs()[0].settings.fileName;
+        EXPECT_EQ(offered.substr(offered.size() - 4), ".qw3");
+        EXPECT_EQ(DocNames(DocShow), "Chosen.qw3");
+        EXPECT_EQ(File2::FNGetFileKind("Chosen.qw3", Folder()), FileShow3);
+        if (c.contents) EXPECT_EQ(pf::ReadAll(path), c.contents);
+        else EXPECT_FALSE(qw::FileExists(path));
+    } else {
+        EXPECT_TRUE(pf::script::Dialogs().empty());
+        EXPECT_EQ(File2::FNGetFileKind(c.file, Folder()), FileShow3);
+        EXPECT_EQ(DocNames(DocShow), c.file);
+    }
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveTarget,
+    ::testing::Values(SaveTargetCase{"TabTextFile", "Data.tab", "Channel\tDimmer\r\n1\t2\r\n", false, true},
+                      SaveTargetCase{"CommaTextUnderAShowEnding", "Data.qw3", "Channel,Dimmer\r\n1,2\r\n", false, true},
+                      SaveTargetCase{"NoFileWithATextEnding", "Data.cma", nullptr, false, true},
+                      SaveTargetCase{"NoFileWithAShowEnding", "Fresh.qw3", nullptr, false, false},
+                      SaveTargetCase{"AShowFile", "Show.qw3", nullptr, true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
