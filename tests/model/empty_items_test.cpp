@@ -1,0 +1,56 @@
+// tests/model/empty_items_test.cpp: the item count lowered past emptied items,
+// and a comparison's added items removed with the show's own order kept.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/empty_items.h"
+#include "state/print_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+
+namespace {
+
+constexpr int Channel = 1;
+
+using EmptyItems = ShowTables;
+
+std::vector<int> ChannelsInItemOrder() {
+    std::vector<int> channels;
+    for (int item = 0; item < gTN; ++item) channels.push_back(ItemTable(item, Channel));
+    return channels;
+}
+
+TEST_F(EmptyItems, FindTNStopsAtTheLastItemWithAnyField) {
+    gTN = 5;
+    ItemTable(0, Channel) = 10;
+    EXPECT_EQ((ClipStuff::FindTN(), gTN), 1);
+    gTN = 5;
+    ItemTable(3, 21) = 1;  // the last stored field counts too
+    EXPECT_EQ((ClipStuff::FindTN(), gTN), 4);
+    ItemTable(0, Channel) = 0;
+    ItemTable(3, 21) = 0;
+    EXPECT_EQ((ClipStuff::FindTN(), gTN), 0);
+}
+
+TEST_F(EmptyItems, CompareRestoreRemovesTheAddedItemsOnly) {
+    for (int c : {30, 10, 20, 40, 50}) ItemTable(gTN++, Channel) = static_cast<int16_t>(c);
+    ScratchLongs(3) = ScratchLongs(4) = -2;
+    ComparePaperwork = -1;
+    gProgressType = 7;
+    MainCode::CompareRestore();
+    EXPECT_EQ(ChannelsInItemOrder(), (std::vector<int>{30, 10, 20}));
+    EXPECT_EQ(ComparePaperwork, 0);
+    EXPECT_EQ(gProgressType, 0);
+}
+
+TEST_F(EmptyItems, CompareRestoreWithoutAddedItemsStillDropsTrailingEmptyOnes) {
+    ItemTable(0, Channel) = 10;
+    gTN = 3;
+    MainCode::CompareRestore();
+    EXPECT_EQ(gTN, 1);
+}
+
+}  // namespace
