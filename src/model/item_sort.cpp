@@ -3,9 +3,16 @@
 // is printed and shown, so the procedure itself is part of the result.
 #include "model/item_sort.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/error_trap.h"
 #include "model/unit_numbers.h"
@@ -43,9 +50,26 @@ bool ItemIsEmpty(int item) {
     return true;
 }
 
-class Sorter {
+// Without the bit of the array being sorted its exchanges would not take
+// effect and a chain would be walked for ever.
+int16_t OwnBit(int16_t list) {
+    if (list == 0) return MoveRowList0;
+    if (list == 1) return MoveRowList1;
+    return MoveScratchList;
+}
+
+int16_t Entry(int16_t list, int pos) {
+    if (list == 0) return RowList(0, pos);
+    if (list == 1) return RowList(1, pos);
+    return ScratchList(pos);
+}
+
+// Compares the items themselves at every step: the road of compacting, which
+// changes the table as it goes, and of any definition the keyed sort below
+// cannot read beforehand.
+class TableSorter {
 public:
-    Sorter(int16_t sortDef, int16_t list, int16_t moveMask)
+    TableSorter(int16_t sortDef, int16_t list, int16_t moveMask)
         : sortDef_(sortDef), list_(list), moveMask_(moveMask | OwnBit(list)) {}
 
     // One walk of the chain i, i+g, ...; true when it exchanged anything.
@@ -64,21 +88,9 @@ public:
         return exchanged;
     }
 
+    void Finish() {}
+
 private:
-    // Without the bit of the array being sorted its exchanges would not take
-    // effect and a chain would be walked for ever.
-    static int16_t OwnBit(int16_t list) {
-        if (list == 0) return MoveRowList0;
-        if (list == 1) return MoveRowList1;
-        return MoveScratchList;
-    }
-
-    int16_t Entry(int pos) const {
-        if (list_ == 0) return RowList(0, pos);
-        if (list_ == 1) return RowList(1, pos);
-        return ScratchList(pos);
-    }
-
     void Exchange(int j, int k) {
         if (moveMask_ & MoveRowList0) std::swap(RowList(0, j), RowList(0, k));
         if (moveMask_ & MoveRowList1) std::swap(RowList(1, j), RowList(1, k));
@@ -97,8 +109,8 @@ private:
                 answer = Compact(j, k);
             } else {
                 if (!itemsRead) {
-                    a = Entry(j);
-                    b = Entry(k);
+                    a = Entry(list_, j);
+                    b = Entry(list_, k);
                     itemsRead = true;
                 }
                 answer = CompareItems(category, a, b);
@@ -176,15 +188,163 @@ private:
     std::unordered_map<int16_t, std::string> markTexts_;
 };
 
-}  // namespace
+// The same sort with every entry's keys read once before it starts: each key
+// becomes one number whose order is the key's rule, so a comparison is a walk
+// along two short rows of numbers, and an exchange swaps two row numbers. It
+// answers every comparison as TableSorter would, so the order of equal keys
+// is the same; the moved arrays take the final order at the end.
+class KeyedSorter {
+public:
+    // None for compacting, or where reading the keys fails: TableSorter then
+    // sorts, and meets the fault at the same step it always did.
+    static std::optional<KeyedSorter> Make(int16_t sortDef, int16_t list, int16_t moveMask, int count) {
+        try {
+            const int levels = std::max<int>(SortOrders(sortDef, 0), 1);
+            for (int level = 1; level <= levels; ++level)
+                if (SortOrders(sortDef, level) == SortDefCompact) return std::nullopt;
+            return KeyedSorter(sortDef, list, moveMask, count, levels);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
 
-void SortF(int16_t sortDef, int16_t list, int16_t moveMask, int16_t count) {
-    ErrorTrap trap("SortF", "QW1");
-    trap(1, [&] {
-        if (sortDef == SortDefCompact) count = gTN;
-    });
-    if (count == 0) return;
-    Sorter sorter(sortDef, list, moveMask);
+    bool WalkChain(int start, int gap, int count) {
+        bool exchanged = false;
+        for (int j = start, k = start + gap; k < count; j = k, k += gap) {
+            if (Greater(order_[std::size_t(j)], order_[std::size_t(k)])) {
+                std::swap(order_[std::size_t(j)], order_[std::size_t(k)]);
+                exchanged = true;
+            }
+        }
+        return exchanged;
+    }
+
+    // Puts each moved array in the final order.
+    void Finish() {
+        if (moveMask_ & MoveRowList0) Reorder([](int pos) -> int16_t& { return RowList(0, pos); });
+        if (moveMask_ & MoveRowList1) Reorder([](int pos) -> int16_t& { return RowList(1, pos); });
+        if (moveMask_ & MoveSelection) Reorder([](int pos) -> int32_t& { return gSel(pos); });
+        if (moveMask_ & MoveScratchList) Reorder([](int pos) -> int16_t& { return ScratchList(pos); });
+    }
+
+private:
+    KeyedSorter(int16_t sortDef, int16_t list, int16_t moveMask, int count, int levels)
+        : moveMask_(moveMask | OwnBit(list)), count_(count), levels_(levels) {
+        TouchMovedArrays();
+        std::vector<int16_t> items(std::size_t(count), 0);
+        for (int pos = 0; pos < count; ++pos) items[std::size_t(pos)] = Entry(list, pos);
+        keys_.assign(std::size_t(count) * std::size_t(levels_), Stop);
+        for (int level = 1; level <= levels_; ++level) {
+            const int16_t category = SortOrders(sortDef, level);
+            std::vector<int64_t> levelKeys = category == 0 ? MarkKeys(items) : Keys(category, items);
+            for (int pos = 0; pos < count; ++pos)
+                keys_[std::size_t(pos) * std::size_t(levels_) + std::size_t(level - 1)] = levelKeys[std::size_t(pos)];
+        }
+        order_.resize(std::size_t(count));
+        for (int pos = 0; pos < count; ++pos) order_[std::size_t(pos)] = pos;
+    }
+
+    // A key that ends the comparison with the entries left in place: a
+    // negative phrase slot, or a category that does not sort.
+    static constexpr int64_t Stop = std::numeric_limits<int64_t>::min();
+
+    bool Greater(int a, int b) const {
+        const int64_t* keyA = &keys_[std::size_t(a) * std::size_t(levels_)];
+        const int64_t* keyB = &keys_[std::size_t(b) * std::size_t(levels_)];
+        for (int level = 0; level < levels_; ++level) {
+            if (keyA[level] == Stop || keyB[level] == Stop) return false;
+            if (keyA[level] != keyB[level]) return keyA[level] > keyB[level];
+        }
+        return false;
+    }
+
+    // The last position of each moved array is read, so that one too short
+    // fails here rather than halfway through the sort.
+    void TouchMovedArrays() const {
+        const int last = count_ - 1;
+        if (moveMask_ & MoveRowList0) static_cast<void>(RowList(0, last));
+        if (moveMask_ & MoveRowList1) static_cast<void>(RowList(1, last));
+        if (moveMask_ & MoveSelection) static_cast<void>(gSel(last));
+        if (moveMask_ & MoveScratchList) static_cast<void>(ScratchList(last));
+    }
+
+    template <class At>
+    void Reorder(At at) const {
+        using Value = std::remove_reference_t<decltype(at(0))>;
+        std::vector<Value> old(static_cast<std::size_t>(count_));
+        for (int pos = 0; pos < count_; ++pos) old[std::size_t(pos)] = at(pos);
+        for (int pos = 0; pos < count_; ++pos) at(pos) = old[std::size_t(order_[std::size_t(pos)])];
+    }
+
+    // Marks order by their letters' text: each text's rank among those in use.
+    static std::vector<int64_t> MarkKeys(const std::vector<int16_t>& items) {
+        std::map<int16_t, std::string> texts;
+        for (int16_t item : items) {
+            const int16_t value = ItemTable(item, 0);
+            if (!texts.count(value)) texts.emplace(value, FNMakeBareStringStr(value, 0));
+        }
+        std::vector<std::string> ranked;
+        for (const auto& entry : texts) ranked.push_back(entry.second);
+        std::sort(ranked.begin(), ranked.end());
+        std::unordered_map<int16_t, int64_t> rank;
+        for (const auto& entry : texts)
+            rank[entry.first] = std::lower_bound(ranked.begin(), ranked.end(), entry.second) - ranked.begin();
+        std::vector<int64_t> keys;
+        for (int16_t item : items) keys.push_back(rank[ItemTable(item, 0)]);
+        return keys;
+    }
+
+    static std::vector<int64_t> Keys(int16_t category, const std::vector<int16_t>& items) {
+        std::vector<int64_t> keys;
+        keys.reserve(items.size());
+        for (int16_t item : items) keys.push_back(Key(category, item));
+        return keys;
+    }
+
+    static int64_t Key(int16_t category, int item) {
+        switch (category) {
+            case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+                return ItemTable(item, category);
+            case 2: return DimmerKey(ItemTable(item, 2));
+            case 3: return UnitKey(item);
+            case 11: case 12: case 13: case 14: case 15:
+            case 16: case 17: case 18: case 19: case 20: {
+                const int16_t slot = ItemTable(item, category);
+                if (slot < 0) return Stop;
+                return CategoryReversePointers(slot, category - 11);
+            }
+            default: return Stop;
+        }
+    }
+
+    // ByDimmer's order: no dimmer, dimmers up, then non-dims by growing size.
+    static int64_t DimmerKey(int16_t dimmer) {
+        if (dimmer >= 0) return dimmer;
+        return 32768 - int64_t{dimmer};
+    }
+
+    // ByUnit's order packed into one number: fixed unit order, prefix flag,
+    // then number and letter in the order the prefix flag gives. The three
+    // parts of a unit code hold all its bits, so equal numbers are equal codes.
+    static int64_t UnitKey(int item) {
+        const int16_t code = ItemTable(item, 3);
+        const int16_t prefix = QW2::FNPREFIX(code);
+        const int64_t number = QW2::FNNUM(code), letter = QW2::FNLETTER(code);
+        const int64_t first = prefix == 1 ? letter : number;
+        const int64_t second = prefix == 1 ? number : letter;
+        return ((int64_t{ItemTable(item, 21)} + 32768) << 34) | ((int64_t{prefix} + 2) << 32) |
+               ((first + 32768) << 16) | (second + 32768);
+    }
+
+    int16_t moveMask_;
+    int count_;
+    int levels_;
+    std::vector<int64_t> keys_;
+    std::vector<int> order_;
+};
+
+template <class Sorter>
+void ShellSort(ErrorTrap& trap, Sorter& sorter, int16_t count) {
     int16_t watch = 0;
     for (int gap = count / 2; gap != 0; gap /= 2) {
         for (int start = 0; start < gap; ++start) {
@@ -193,9 +353,30 @@ void SortF(int16_t sortDef, int16_t list, int16_t moveMask, int16_t count) {
                 while (sorter.WalkChain(start, gap, count)) {
                 }
             });
-            if (trap.Left()) return;
+            if (trap.Left()) break;
+        }
+        if (trap.Left()) break;
+    }
+    sorter.Finish();
+}
+
+}  // namespace
+
+void SortF(int16_t sortDef, int16_t list, int16_t moveMask, int16_t count) {
+    ErrorTrap trap("SortF", "QW1");
+    trap(1, [&] {
+        if (sortDef == SortDefCompact) count = gTN;
+    });
+    if (count == 0) return;
+    if (count >= 2) {
+        std::optional<KeyedSorter> keyed = KeyedSorter::Make(sortDef, list, moveMask, count);
+        if (keyed) {
+            ShellSort(trap, *keyed, count);
+            return;
         }
     }
+    TableSorter sorter(sortDef, list, moveMask);
+    ShellSort(trap, sorter, count);
 }
 
 }  // namespace QW1
