@@ -192,6 +192,7 @@ void DisplayWnd::Form_Load() {
     trap(5, [&] { SetDisplayCaption("", DocShow); });
     trap(7, [&] { DisWndHScroll.SetVisible(false); });
     trap(8, [] { CommandLineFile = pf::CommandLine(); });
+    trap(6, [] { Adding::AdjustMenus(); });
 }
 
 void DisplayWnd::Form_Paint() {

@@ -70,8 +70,10 @@ protected:
 }  // namespace
 
 TEST_F(SettingsFile, FactorySettingsHaveTheirLayoutAndComeBackByteForByte) {
-    // As the start-up leaves them: every sequence completed.
+    // As the start-up leaves them: every sequence completed, and the main
+    // window loaded, whose menu pass labels the unlabelled limits.
     Misc::CleanupDSQ();
+    TheDisplayWnd().Load();
     const std::string first = Write();
     const std::vector<std::string> lines = Lines(first);
     ASSERT_EQ(lines.size(), std::size_t(Init::SettingsLineCount));

@@ -174,4 +174,15 @@ TEST_F(MenuEnabling, AHiddenMainWindowGetsNoActiveWindowSteps) {
     EXPECT_TRUE(W().Limit1Item[3].Checked());
 }
 
+TEST_F(MenuEnabling, LoadingTheMainWindowRunsThePassBeforeItIsShown) {
+    UnloadDisplayWnd();
+    CurrentLimit = 2;
+    W().Load();
+    EXPECT_EQ(W().Limit1Item[2].Caption(), "Label 2");
+    EXPECT_TRUE(W().Limit1Item[2].Checked());
+    EXPECT_FALSE(W().Limit1Item[0].Checked());
+    // Not shown yet: the steps of the active window wait for the first drop-down.
+    EXPECT_TRUE(W().PrintItem.Enabled());
+}
+
 }  // namespace
