@@ -28,7 +28,7 @@ void ResetLayoutTables() {
     PaperworkTitles(0) = "Worksheet";
     for (int kind = 1; kind <= 22; ++kind) PaperworkTitles(kind) = pf::LoadResString(pf::StrPaperworkTitles + kind);
     PaperworkTitles(23) = "Report";
-    PartialPageView = 1;
+    PartialPageView = 0;
     PInfo.Fill(0);
     PFontStr.Fill(std::string());
     PageOpts.Fill(0);

@@ -26,6 +26,7 @@ pf::Arr<int16_t, 0, 50> AverageWidths;
 int16_t MajorColumnPos;
 pf::Arr<int16_t, 0, 2000> PageIndexFirstPage;
 int16_t NoDataTold;
+int16_t BlockOriginY;
 
 void ResetPrintState() {
     PrintSteps.Fill(0);
@@ -54,4 +55,5 @@ void ResetPrintState() {
     MajorColumnPos = 0;
     PageIndexFirstPage.Fill(0);
     NoDataTold = 0;
+    BlockOriginY = 0;
 }

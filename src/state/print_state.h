@@ -96,6 +96,9 @@ extern int16_t MajorColumnPos;
 // Per display position 1..gEX of the major phrase list (gWhere - 11), the
 // first page number that printed its phrase; 0 for none. Element 0 unused.
 extern pf::Arr<int16_t, 0, 2000> PageIndexFirstPage;
+// The y of the first per-unit block (fixed text or body graphic) placed on
+// the page in hand; the page view places the blocks' offsets from it.
+extern int16_t BlockOriginY;
 // -1 once the page view told the user the kind has nothing to show; the next
 // find step clears it, so repaints do not ask again.
 extern int16_t NoDataTold;

@@ -1,0 +1,293 @@
+// tests/print/page_walk_test.cpp: the measuring and the drawing pass of an
+// ordinary page on the scripted printer: rows land where they were measured,
+// where pages break, and the lines and footers only the drawing writes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/dimmer_storage.h"
+#include "dimmers/dim_details.h"
+#include "print/body_blocks.h"
+#include "print/page_walk.h"
+#include "state/dimmer_tables.h"
+#include "state/settings_state.h"
+#include "state/phrase_tables.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "page_fixture.h"
+#include "small_show.h"
+
+namespace {
+
+constexpr int ChannelCat = 1;
+constexpr int DimmerCat = 2;
+constexpr int UnitCat = 3;
+constexpr int WattCat = 4;
+constexpr int PositionCat = 12;
+constexpr int PositionList = 1;
+
+class PageWalk : public PrinterPage {
+protected:
+    void SetUp() override {
+        PrinterPage::SetUp();
+        for (int option = 1; option <= LastPageOption; ++option) PageOpts(KindChannel, option) = 0;
+        PInfo(KindChannel, SlotFixedText, AttrShown) = 0;
+        PInfo(KindChannel, SlotBodyGraphic, AttrShown) = 0;
+        PartialPageView = 0;
+        gFootnoteStr = "Note";
+        NoteTexts(FootnoteRow, 3) = "Hang it low.";
+        Sequence({{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}});
+        MajorColumnPos = 1;
+        pipe_ = AddName(PositionList, "Pipe");
+        noted_ = AddName(PositionList, "Boom Note 3");
+    }
+
+    // Units of the given row counts per group; group g is channel g + 1.
+    void Groups(const std::vector<std::vector<int>>& groups, bool footnotes = false) {
+        gNF = -1;
+        int unit = 0;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            for (int rows : groups[g]) {
+                ++unit;
+                const int position = footnotes && unit % 3 == 0 ? noted_ : pipe_;
+                for (int i = 0; i < rows; ++i)
+                    Row(::AddItem({{ChannelCat, int(g + 1) * 10}, {PositionCat, position}, {UnitCat, unit}, {WattCat, 500}}));
+            }
+        }
+    }
+    static void Row(int16_t item) { RowList(1, ++gNF) = item; }
+
+    static int16_t Measure(int16_t first, int16_t last) {
+        return MainCode2::FNPrePrintThePage(1, first, last, -1, "", pf::ToInt16(gPrintR - gPrintL), 0);
+    }
+    static int16_t Draw(int16_t first, int16_t last) {
+        return MainCode3::FNPrintThePage(1, first, last, -1, "", pf::ToInt16(gPrintR - gPrintL), 0);
+    }
+    // The pages the rows take, each the measure's last row.
+    static std::vector<int16_t> PageEnds() {
+        std::vector<int16_t> ends;
+        for (int16_t first = 0; first <= gNF && ends.size() < 50; first = pf::ToInt16(ends.back() + 1))
+            ends.push_back(Measure(first, gNF));
+        return ends;
+    }
+    // How many single-unit rows of one group the first page holds.
+    int16_t RowsPerPage() {
+        Groups({std::vector<int>(300, 1)});
+        const int16_t rows = pf::ToInt16(Measure(0, gNF) + 1);
+        gTN = 0;
+        return rows;
+    }
+
+    int16_t pipe_ = 0, noted_ = 0;
+};
+
+struct ShowCase {
+    const char* name;
+    std::vector<std::vector<int>> groups;
+    bool footnotes;
+    std::vector<std::pair<int, int16_t>> options;  // page option, value
+    bool fixedText;
+    size_t pages;  // at least
+};
+
+class RowsLandWhereMeasured : public PageWalk, public ::testing::WithParamInterface<ShowCase> {};
+
+std::vector<std::vector<int>> Repeat(int groups, std::vector<int> units) {
+    return std::vector<std::vector<int>>(static_cast<size_t>(groups), units);
+}
+
+const ShowCase kShows[] = {
+    {"FewRows", Repeat(2, {1, 1}), false, {}, false, 1},
+    {"ThreePagesOfSingleUnits", Repeat(30, {1, 1, 1, 1}), false, {{OptMajorThick, -1}}, false, 3},
+    {"GroupsOfOneToFourUnits", {{1}, {2, 1}, {1, 2, 2}, {2, 2, 2, 2}, {1}, {3, 1, 1, 2}, {2}, {1, 1, 1, 1}}, false,
+     {{OptUnitLines, 3}}, false, 1},
+    {"TitlesAndRepeatedHeaders", Repeat(20, {2, 1, 2}), false,
+     {{OptCategoryTitle, -1}, {OptRepeatHeaders, -1}, {OptUnitLines, 1}}, false, 2},
+    {"FootnotesInRows", Repeat(25, {1, 2, 1}), true, {{OptUnitLines, 2}}, false, 2},
+    {"FixedTextAfterEachUnit", Repeat(6, {1, 2}), false, {{OptDittos, -1}}, true, 2},
+};
+
+TEST_P(RowsLandWhereMeasured, EveryRowsDrawnBottomIsItsMeasuredBottom) {
+    const ShowCase& c = GetParam();
+    for (const auto& [option, value] : c.options) PageOpts(KindChannel, option) = value;
+    PInfo(KindChannel, SlotFixedText, AttrShown) = c.fixedText ? -1 : 0;
+    Groups(c.groups, c.footnotes);
+    const std::vector<int16_t> ends = PageEnds();
+    ASSERT_GE(ends.size(), c.pages);
+    ASSERT_EQ(ends.back(), gNF);
+    int16_t first = 0;
+    for (int16_t end : ends) {
+        ASSERT_GE(end, first);
+        for (int16_t r = first; r <= end; ++r) {
+            Measure(first, r);
+            const int16_t body = PageBodyBottom, major = PageMajorBottom;
+            EXPECT_EQ(Draw(first, r), r);
+            EXPECT_EQ(PageBodyBottom, body) << "page from row " << first << ", row " << r;
+            EXPECT_EQ(PageMajorBottom, major) << "page from row " << first << ", row " << r;
+        }
+        Draw(first, end);
+        EXPECT_LT(PageBodyBottom, Print2::FNTopOfBottom()) << "page from row " << first;
+        first = pf::ToInt16(end + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shows, RowsLandWhereMeasured, ::testing::ValuesIn(kShows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using PageBreaks = PageWalk;
+
+TEST_F(PageBreaks, AGroupFromTheThirdRowOnThatDoesNotFitMovesWhole) {
+    const int16_t rows = RowsPerPage();
+    ASSERT_GT(rows, 8);
+    Groups({std::vector<int>(static_cast<size_t>(rows - 3), 1), std::vector<int>(10, 1)});
+    const int16_t lastOfFirstGroup = pf::ToInt16(rows - 4);
+    EXPECT_EQ(Measure(0, gNF), lastOfFirstGroup);
+}
+
+TEST_F(PageBreaks, AGroupFromTheFirstOrSecondRowSplitsAfterItsLastCompleteUnit) {
+    const int16_t rows = RowsPerPage();
+    for (bool fromSecondRow : {false, true}) {
+        SCOPED_TRACE(fromSecondRow ? "second row" : "first row");
+        gTN = 0;
+        std::vector<std::vector<int>> groups;
+        if (fromSecondRow) groups.push_back({1});
+        groups.push_back(std::vector<int>(200, 2));
+        Groups(groups);
+        const int16_t last = Measure(0, gNF);
+        EXPECT_GT(last, rows / 2);
+        EXPECT_LT(last, gNF);
+        // The two rows of a unit stay together.
+        EXPECT_NE(ItemTable(RowList(1, last), UnitCat), ItemTable(RowList(1, last + 1), UnitCat));
+    }
+}
+
+TEST_F(PageBreaks, AUnitTallerThanThePageEndsAfterTheLastRowThatFitted) {
+    const int16_t rows = RowsPerPage();
+    Groups({{rows + 20}});
+    EXPECT_EQ(Measure(0, gNF), rows - 1);
+}
+
+TEST_F(PageBreaks, AFirstRowTallerThanThePageGoesAlone) {
+    Groups({std::vector<int>(10, 1)});
+    gPrintB = pf::ToInt16(gPrintT + 600);
+    EXPECT_EQ(Measure(4, gNF), 4);
+    EXPECT_EQ(Draw(4, 4), 4);
+}
+
+TEST_F(PageBreaks, OneGroupPerPageWithOptionNineOrAPartialPageView) {
+    struct Case {
+        int16_t option9, partial;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{0, 1}}) {
+        PageOpts(KindChannel, OptOnePerPage) = c.option9;
+        PartialPageView = c.partial;
+        gTN = 0;
+        Groups({{1, 1, 1}, {1, 1}});
+        EXPECT_EQ(Measure(0, gNF), 2);
+        EXPECT_EQ(Measure(3, gNF), 4);
+    }
+}
+
+TEST_F(PageBreaks, RowsAfterTheLastAreNotMeasured) {
+    Groups({{1, 1}});
+    EXPECT_EQ(Measure(2, 1), 0);
+}
+
+class DimmerLines : public PageWalk {
+protected:
+    void SetUp() override {
+        PageWalk::SetUp();
+        gPwork = KindDimmer;
+        QW2::SetOnlyMajor(KindDimmer);
+        qw::CalcHeights();
+        for (int option = 1; option <= LastPageOption; ++option) PageOpts(KindDimmer, option) = 0;
+        PInfo(KindDimmer, SlotFixedText, AttrShown) = 0;
+        PInfo(KindDimmer, SlotBodyGraphic, AttrShown) = 0;
+        Sequence({{DimmerCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}}, KindDimmer);
+        gSysNum = 0;
+    }
+    static void Dimmer(int value, int watts, int unit) {
+        Row(::AddItem({{DimmerCat, value}, {WattCat, watts}, {UnitCat, unit}, {PositionCat, 1}}));
+    }
+    static std::vector<std::string> DrawnPage() {
+        const size_t mark = Mark();
+        Draw(0, gNF);
+        return LinesSince(mark);
+    }
+};
+
+TEST_F(DimmerLines, ActualLoadsCloseEachGroupAndThePage) {
+    PageOpts(KindDimmer, OptActualLoads) = -1;
+    Dimmer(10, 6000, 1);
+    Dimmer(10, 6000, 2);
+    Dimmer(20, 12500, 3);
+    const std::vector<std::string> texts = Texts(DrawnPage());
+    EXPECT_TRUE(Has(texts, "Total Load:  12kw"));
+    EXPECT_TRUE(Has(texts, "Total Load:  12500w"));
+}
+
+TEST_F(DimmerLines, ABadMultiplexedNonDimIsNamedInBold) {
+    PageOpts(KindDimmer, OptDimmerTypes) = -1;
+    PageOpts(KindDimmer, OptDimmerStatus) = -1;
+    DimmerRanges(0)(1, RangeStart) = -1;
+    DimmerRanges(0)(1, RangeEnd) = -10;
+    DimmerRanges(0)(1, RangeType) = 1;
+    gHD(0) = 1;
+    CurrentDimRange = 1;
+    QW2::CheckDimStorage();
+    const int16_t entry = Utilities::FNLocateDimDetail(-10, 0);
+    ASSERT_GT(entry, 0);
+    DimmerDetails(entry, DetailStatus) = 1;
+    DimmerDetails(entry, DetailType) = 1;
+    DimmerDetails(entry, DetailMultiplexed) = -1;
+    Dimmer(-10, 1000, 1);
+    Dimmer(10, 1000, 2);
+    const std::vector<std::string> lines = DrawnPage();
+    int bold = 0;
+    for (const std::string& line : lines) {
+        if (line.find("\"BAD Multiplexed Non-Dim\"") != std::string::npos && line.find(" bold") != std::string::npos)
+            ++bold;
+    }
+    EXPECT_EQ(bold, 1);
+    // Without the options the dimmer takes no line.
+    PageOpts(KindDimmer, OptDimmerTypes) = 0;
+    PageOpts(KindDimmer, OptDimmerStatus) = 0;
+    for (const std::string& text : Texts(DrawnPage())) EXPECT_EQ(text.find("Non-Dim"), std::string::npos);
+}
+
+using Footers = PageWalk;
+
+TEST_F(Footers, TheRightFooterNamesThePagesFirstAndLastMajorValues) {
+    OptionBits = 0;
+    Groups({{1}, {1}, {1}});
+    const size_t mark = Mark();
+    Draw(0, gNF);
+    EXPECT_TRUE(Has(Texts(LinesSince(mark)), "1  thru  3"));
+}
+
+TEST_F(Footers, AnEmptyFirstMajorTextReadsDashes) {
+    Row(::AddItem({{PositionCat, pipe_}, {UnitCat, 1}}));
+    const size_t mark = Mark();
+    Draw(0, gNF);
+    EXPECT_TRUE(Has(Texts(LinesSince(mark)), "---"));
+}
+
+TEST_F(Footers, TheMarksListingNamesItsMark) {
+    gPwork = KindMarks;
+    QW2::SetOnlyMajor(KindMarks);
+    qw::CalcHeights();
+    Sequence({{0, 600}, {PositionCat, 3000}, {UnitCat, 800}}, KindMarks);
+    gChosenHIX = 1;
+    PrintSteps(KindMarks, PrintStepPass) = 0;
+    Row(::AddItem({{0, 1}, {PositionCat, pipe_}, {UnitCat, 1}}));
+    Row(::AddItem({{0, 1}, {PositionCat, pipe_}, {UnitCat, 2}}));
+    const size_t mark = Mark();
+    Draw(0, gNF);
+    const std::vector<std::string> texts = Texts(LinesSince(mark));
+    EXPECT_TRUE(Has(texts, "Mark A"));
+    // The title of the listed mark.
+    EXPECT_TRUE(Has(texts, "A"));
+}
+
+}  // namespace
