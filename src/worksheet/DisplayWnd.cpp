@@ -190,9 +190,9 @@ void DisplayWnd::Form_Load() {
     });
     trap(3, [] { Display::LoadLayoutsAtStart(); });
     trap(5, [&] { SetDisplayCaption("", DocShow); });
+    trap(6, [] { Adding::AdjustMenus(); });
     trap(7, [&] { DisWndHScroll.SetVisible(false); });
     trap(8, [] { CommandLineFile = pf::CommandLine(); });
-    trap(6, [] { Adding::AdjustMenus(); });
 }
 
 void DisplayWnd::Form_Paint() {
@@ -348,6 +348,9 @@ void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
         if (xTwips < r.left || xTwips >= r.right || yTwips < r.top || yTwips >= r.bottom) return;
         QW2::ReadModifierKeys();
         DisplayMouseCode::BodyMouseDown();
+    });
+    trap(3, [&] {
+        if (gWorkMode == 0) Display4::StepArrowPress(x, y);
     });
 }
 

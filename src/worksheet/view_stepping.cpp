@@ -7,7 +7,9 @@
 #include "model/item_sort.h"
 #include "model/value_text.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
+#include "print/PrintingLimitsWnd.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/prefs_state.h"
@@ -100,6 +102,43 @@ void DisplayNextClicked() { Step(1); }
 
 }  // namespace DisplayMouseCode
 
+namespace Display4 {
+
+namespace {
+
+constexpr int ArrowWidthPixels = 14;
+constexpr int LastBtnHeightPixels = 20;
+constexpr int NextBtnTop = 361, NextBtnHeightPixels = 21;
+
+int PxX(int n) { return n * pf::ScreenTwipsPerPixelX(); }
+int PxY(int n) { return n * pf::ScreenTwipsPerPixelY(); }
+
+bool Holds(const HotRect& r, float x, float y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+}  // namespace
+
+HotRect LastBtnRect() {
+    const int left = BodyRight + PxX(1);
+    return {left, 0, left + PxX(ArrowWidthPixels), PxY(LastBtnHeightPixels)};
+}
+
+HotRect NextBtnRect() {
+    const int left = BodyRight + PxX(1);
+    return {left, NextBtnTop, left + PxX(ArrowWidthPixels), NextBtnTop + PxY(NextBtnHeightPixels)};
+}
+
+bool StepArrowPress(float x, float y) {
+    const bool last = Holds(LastBtnRect(), x, y);
+    if (!last && !Holds(NextBtnRect(), x, y)) return false;
+    ScrollToItem = -1;
+    SortOrderBroken = 0;
+    if (last) DisplayMouseCode::DisplayLastClicked();
+    else DisplayMouseCode::DisplayNextClicked();
+    return true;
+}
+
+}  // namespace Display4
+
 namespace Display3 {
 
 void DisplayNext(int16_t direction) {
@@ -109,11 +148,16 @@ void DisplayNext(int16_t direction) {
         return;
     }
     trap(1, [&] {
-        int start = -1;
-        if (gChosen < gNF) start = (gChosen >= 0 ? gChosen : TheDisplayWnd().DisWndVScroll.Value()) + direction;
-        else gChosen = 0;
-        if (start < 0 || start > gNF || gChosen < 0) return;
-        const int current = RowList(1, gChosen);
+        // Without a current row the walk starts from the first row shown.
+        int from = -1, start = -1;
+        if (gChosen < gNF) {
+            from = gChosen >= 0 ? gChosen : TheDisplayWnd().DisWndVScroll.Value();
+            start = from + direction;
+        } else {
+            gChosen = 0;
+        }
+        if (start < 0 || start > gNF) return;
+        const int current = RowList(1, from);
         if (current < 0) return;
         const int key = SortOrders(gDIO, 1);
         int keyValue = ItemTable(current, key);
@@ -145,7 +189,8 @@ void DisplayNext(int16_t direction) {
         ClearAllSel();
         LastDrawnTopRow = -1;
         DisplayWnd& window = TheDisplayWnd();
-        if (window.DisWndVScroll.Value() == gChosen) qw::RefreshWorksheet();
+        // Still no current row: the rows stay where they are.
+        if (gChosen < 0 || window.DisWndVScroll.Value() == gChosen) qw::RefreshWorksheet();
         else window.DisWndVScroll.SetValue(gChosen);
     });
 }
@@ -160,6 +205,11 @@ void ChooseLimit(int index) {
         pf::Form* active = pf::ActiveForm();
         if (!active) return;
         CurrentLimit = int16_t(index);
+        // A limit is edited in the Limits window, which finds the rows when it closes.
+        if (index != 0) {
+            PrintingLimitsWnd::Open();
+            return;
+        }
         Adding::AdjustMenus();
         if (active->Name() != "DisplayWnd" || gWorkMode != 0) return;
         Findem();

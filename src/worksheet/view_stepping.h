@@ -1,7 +1,9 @@
 // worksheet/view_stepping.h: stepping the View to the neighbouring value,
-// name or group, and the Utilities > Limits items.
+// name or group, the two arrows that do it, and the Utilities > Limits items.
 #pragma once
 #include <cstdint>
+
+#include "state/worksheet_geometry_state.h"
 
 namespace DisplayMouseCode {
 
@@ -12,6 +14,18 @@ void DisplayLastClicked();
 void DisplayNextClicked();
 
 }  // namespace DisplayMouseCode
+
+namespace Display4 {
+
+// Where the worksheet's painting shows the View's previous and next arrows,
+// right of the worksheet above its scroll bar, twips of the main window.
+HotRect LastBtnRect();
+HotRect NextBtnRect();
+// A press on either arrow steps the View, following the sort again; false
+// when the point lies on neither.
+bool StepArrowPress(float x, float y);
+
+}  // namespace Display4
 
 namespace Display3 {
 
@@ -24,7 +38,7 @@ void DisplayNext(int16_t direction);
 namespace Display {
 
 // Utilities > Limits: 0 clears the printout limit and finds the rows again,
-// 1..10 makes that limit the active one.
+// 1..10 makes that limit the active one and opens the Limits window on it.
 void ChooseLimit(int index);
 
 }  // namespace Display

@@ -1,13 +1,19 @@
 // tests/worksheet/view_stepping_test.cpp: the View's previous and next steps
-// (number Views by blocks of ten, the All View by groups of the sort's first
-// key) and the Limits menu's "None".
+// (number Views by blocks of ten, name Views by the neighbouring name, the
+// All View by groups of the sort's first key), the arrows that step, and the
+// Limits menu's "None".
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
+#include "platform/form.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
 #include "state/phrase_tables.h"
+#include "state/phrases_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -18,8 +24,9 @@
 
 namespace {
 
-constexpr int16_t Channel = 1, Position = 12;
-constexpr int16_t ChannelView = 1, PositionSort = 0;
+constexpr int16_t Channel = 1, System = 6, Position = 12;
+constexpr int16_t ChannelView = 1, PositionView = 3, SystemView = 11, PositionSort = 0;
+constexpr int PositionList = 1;
 
 class ViewStepping : public ShowTables {
 protected:
@@ -108,6 +115,20 @@ TEST_F(AllViewStepping, PreviousGoesToTheFirstUnitOfThePositionBefore) {
     EXPECT_EQ(TheDisplayWnd().DisWndVScroll.Value(), 2);
 }
 
+TEST_F(AllViewStepping, WithoutACurrentRowTheStepsStartFromTheFirstRowShown) {
+    gChosen = -1;
+    TheDisplayWnd().DisWndVScroll.SetValue(1);
+    DisplayMouseCode::DisplayNextClicked();
+    EXPECT_EQ(gChosen, 2);
+    EXPECT_EQ(TheDisplayWnd().DisWndVScroll.Value(), 2);
+    gChosen = -1;
+    TheDisplayWnd().DisWndVScroll.SetValue(0);
+    DisplayMouseCode::DisplayLastClicked();  // nothing before the first row
+    EXPECT_EQ(gChosen, -1);
+    EXPECT_EQ(TheDisplayWnd().DisWndVScroll.Value(), 0);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
 TEST_F(AllViewStepping, NoRowsOnlyBeeps) {
     gNF = -1;
     gChosen = -1;
@@ -134,6 +155,119 @@ TEST_F(ViewStepping, LimitNoneInPageLayoutModeDoesNotFindTheRows) {
     gNF = -1;
     Display::ChooseLimit(0);
     EXPECT_EQ(CurrentLimit, 0);
+    EXPECT_EQ(gNF, -1);
+}
+
+// The Position View (3) on its list's name at display position `position`,
+// the show holding two units at each of three positions.
+class NameViewStepping : public ViewStepping {
+protected:
+    void SetUp() override {
+        ViewStepping::SetUp();
+        for (const char* pos : {"1 Pipe", "1 Pipe", "2 Pipe", "2 Pipe", "3 Pipe", "3 Pipe"}) Item("1", pos);
+    }
+    static void OnName(int position) {
+        gIT = PositionView;
+        gWhere = Position;
+        GroupChoice(position) = -1;
+        ChosenText = PositionName(position);
+    }
+    static std::string PositionName(int position) {
+        return QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(position, PositionList), PositionList));
+    }
+    static std::string ListedPositions() {
+        std::string out;
+        for (int r = 0; r <= gNF; ++r) out += std::to_string(RowList(1, r)) + " ";
+        return out;
+    }
+};
+
+TEST_F(NameViewStepping, NextAndPreviousGoToTheNeighbouringNameAlone) {
+    ASSERT_EQ(gEX(PositionList), 3);
+    OnName(1);
+    ChosenIsGroup = 0;
+    DisplayMouseCode::DisplayNextClicked();
+    EXPECT_EQ(ChosenText, "2 Pipe");
+    EXPECT_EQ(ChosenShown, "2 Pipe");
+    EXPECT_EQ(ChosenIsGroup, -1);
+    EXPECT_EQ(GroupChoice(1), 0);
+    EXPECT_EQ(GroupChoice(2), -1);
+    EXPECT_EQ(ListedPositions(), "2 3 ");
+    DisplayMouseCode::DisplayLastClicked();
+    EXPECT_EQ(ChosenText, "1 Pipe");
+    EXPECT_EQ(ListedPositions(), "0 1 ");
+    EXPECT_TRUE(pf::script::Sounds().empty());
+}
+
+struct EndCase {
+    const char* name;
+    int position;
+    bool next;
+};
+
+class NameViewEnds : public NameViewStepping, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(NameViewEnds, BeepAndChangeNothing) {
+    OnName(GetParam().position);
+    gNF = -1;
+    if (GetParam().next) DisplayMouseCode::DisplayNextClicked();
+    else DisplayMouseCode::DisplayLastClicked();
+    ASSERT_EQ(pf::script::Sounds().size(), 1u);
+    EXPECT_EQ(pf::script::Sounds()[0], "beep");
+    EXPECT_EQ(ChosenText, PositionName(GetParam().position));
+    EXPECT_EQ(GroupChoice(GetParam().position), -1);
+    EXPECT_EQ(gNF, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NameViewEnds,
+                         ::testing::Values(EndCase{"PreviousOnTheFirstName", 1, false},
+                                           EndCase{"NextOnTheLastName", 3, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(NameViewStepping, NextWithoutAChosenNameDoesNothingAndPreviousBeeps) {
+    gIT = PositionView;
+    gWhere = Position;
+    gNF = -1;
+    DisplayMouseCode::DisplayNextClicked();
+    EXPECT_TRUE(pf::script::Sounds().empty());
+    DisplayMouseCode::DisplayLastClicked();
+    EXPECT_EQ(pf::script::Sounds().size(), 1u);
+    EXPECT_EQ(gNF, -1);
+}
+
+TEST_F(ViewStepping, TheArrowsRightOfTheWorksheetStepTheView) {
+    for (const char* c : {"11", "12", "13"}) Item(c);
+    ChannelViewAt(12);
+    ScrollToItem = 2;
+    SortOrderBroken = -1;
+    const HotRect next = Display4::NextBtnRect(), last = Display4::LastBtnRect();
+    EXPECT_EQ(next.left, last.left);
+    EXPECT_GT(next.top, last.bottom);
+    // The right edge lies outside: nothing happens there.
+    pf::user::MouseDown(TheDisplayWnd(), pf::vbLeftButton, 0, next.right, next.top);
+    EXPECT_EQ(gChosenHIX, 120);
+    pf::user::MouseDown(TheDisplayWnd(), pf::vbLeftButton, 0, next.left, next.top);
+    EXPECT_EQ(ChosenText, "13");
+    EXPECT_EQ(ListedChannels(), "130 ");
+    EXPECT_EQ(ScrollToItem, -1);
+    EXPECT_EQ(SortOrderBroken, 0);
+    pf::user::MouseDown(TheDisplayWnd(), pf::vbRightButton, 0, last.right - 1, last.bottom - 1);
+    EXPECT_EQ(ChosenText, "12");
+}
+
+TEST_F(ViewStepping, SystemViewStepsOnlyUpwardsAndFindsNothingThere) {
+    ItemTable(0, System) = 3;
+    gTN = 1;
+    gIT = SystemView;
+    gWhere = System;
+    gChosenHIX = 3;
+    gChosenHIX2 = 3;
+    ChosenIsRange = 0;
+    DisplayMouseCode::DisplayLastClicked();
+    EXPECT_EQ(gChosenHIX, 3);
+    DisplayMouseCode::DisplayNextClicked();
+    EXPECT_EQ(gChosenHIX, 13);
+    EXPECT_EQ(gChosenHIX2, 22);
     EXPECT_EQ(gNF, -1);
 }
 
