@@ -3,43 +3,27 @@
 // where pages break, and the lines and footers only the drawing writes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/dimmer_storage.h"
 #include "dimmers/dim_details.h"
 #include "print/body_blocks.h"
-#include "print/page_walk.h"
 #include "state/dimmer_tables.h"
 #include "state/settings_state.h"
 #include "state/phrase_tables.h"
-#include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "page_fixture.h"
-#include "small_show.h"
+#include "ordinary_page.h"
 
 namespace {
 
-constexpr int ChannelCat = 1;
-constexpr int DimmerCat = 2;
-constexpr int UnitCat = 3;
-constexpr int WattCat = 4;
-constexpr int PositionCat = 12;
-constexpr int PositionList = 1;
-
-class PageWalk : public PrinterPage {
+class PageWalk : public OrdinaryPage {
 protected:
     void SetUp() override {
-        PrinterPage::SetUp();
-        for (int option = 1; option <= LastPageOption; ++option) PageOpts(KindChannel, option) = 0;
-        PInfo(KindChannel, SlotFixedText, AttrShown) = 0;
-        PInfo(KindChannel, SlotBodyGraphic, AttrShown) = 0;
-        PartialPageView = 0;
+        OrdinaryPage::SetUp();
         gFootnoteStr = "Note";
         NoteTexts(FootnoteRow, 3) = "Hang it low.";
-        Sequence({{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}});
-        MajorColumnPos = 1;
-        pipe_ = AddName(PositionList, "Pipe");
         noted_ = AddName(PositionList, "Boom Note 3");
     }
 
@@ -56,14 +40,6 @@ protected:
             }
         }
     }
-    static void Row(int16_t item) { RowList(1, ++gNF) = item; }
-
-    static int16_t Measure(int16_t first, int16_t last) {
-        return MainCode2::FNPrePrintThePage(1, first, last, -1, "", pf::ToInt16(gPrintR - gPrintL), 0);
-    }
-    static int16_t Draw(int16_t first, int16_t last) {
-        return MainCode3::FNPrintThePage(1, first, last, -1, "", pf::ToInt16(gPrintR - gPrintL), 0);
-    }
     // The pages the rows take, each the measure's last row.
     static std::vector<int16_t> PageEnds() {
         std::vector<int16_t> ends;
@@ -79,7 +55,7 @@ protected:
         return rows;
     }
 
-    int16_t pipe_ = 0, noted_ = 0;
+    int16_t noted_ = 0;
 };
 
 struct ShowCase {
@@ -90,6 +66,8 @@ struct ShowCase {
     bool fixedText;
     size_t pages;  // at least
 };
+
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 
 class RowsLandWhereMeasured : public PageWalk, public ::testing::WithParamInterface<ShowCase> {};
 
@@ -201,9 +179,7 @@ protected:
         gPwork = KindDimmer;
         QW2::SetOnlyMajor(KindDimmer);
         qw::CalcHeights();
-        for (int option = 1; option <= LastPageOption; ++option) PageOpts(KindDimmer, option) = 0;
-        PInfo(KindDimmer, SlotFixedText, AttrShown) = 0;
-        PInfo(KindDimmer, SlotBodyGraphic, AttrShown) = 0;
+        PlainKind(KindDimmer);
         Sequence({{DimmerCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}}, KindDimmer);
         gSysNum = 0;
     }

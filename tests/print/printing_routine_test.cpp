@@ -7,39 +7,19 @@
 #include <vector>
 
 #include "platform/script.h"
-#include "print/page_walk.h"
 #include "print/printing_routine.h"
-#include "state/phrase_tables.h"
-#include "state/show_state.h"
-#include "page_fixture.h"
+#include "ordinary_page.h"
 #include "print_kind.h"
-#include "small_show.h"
 
 namespace {
 
-constexpr int ChannelCat = 1;
-constexpr int UnitCat = 3;
-constexpr int PositionCat = 12;
-constexpr int PositionList = 1;
-
-class PrintingRoutine : public PrinterPage {
+class PrintingRoutine : public OrdinaryPage {
 protected:
-    void SetUp() override {
-        PrinterPage::SetUp();
-        for (int option = 1; option <= LastPageOption; ++option) PageOpts(KindChannel, option) = 0;
-        PInfo(KindChannel, SlotFixedText, AttrShown) = 0;
-        PInfo(KindChannel, SlotBodyGraphic, AttrShown) = 0;
-        PartialPageView = 0;
-        PrintCancelled = 0;
-        Sequence({{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}});
-        MajorColumnPos = 1;
-        pipe_ = AddName(PositionList, "Pipe");
-    }
     // Single-unit rows in one group each, as the finder leaves them for the routine.
     void Rows(int count) {
         gNF = -1;
         for (int i = 0; i < count; ++i)
-            RowList(1, ++gNF) = ::AddItem({{ChannelCat, (i + 1) * 10}, {PositionCat, pipe_}, {UnitCat, 1}});
+            Row(::AddItem({{ChannelCat, (i + 1) * 10}, {PositionCat, pipe_}, {UnitCat, 1}}));
         PrintSteps(KindChannel, PrintStepNextRow) = 0;
         PrintSteps(KindChannel, PrintStepLastRow) = gNF;
         PrintSteps(KindChannel, PrintStepFirstPage) = -1;
@@ -50,7 +30,7 @@ protected:
         Rows(400);
         int16_t first = 0;
         for (int p = 0; p < pages; ++p)
-            first = pf::ToInt16(MainCode2::FNPrePrintThePage(1, first, gNF, 0, "", pf::ToInt16(gPrintR - gPrintL), 0) + 1);
+            first = pf::ToInt16(Measure(first, gNF) + 1);
         gTN = 0;
         Rows(first);
     }
@@ -58,7 +38,6 @@ protected:
         const auto& docs = pf::script::PrintedDocuments();
         return docs.empty() ? 0 : docs.back().pages.size();
     }
-    int16_t pipe_ = 0;
 };
 
 TEST_F(PrintingRoutine, ThreePagesEjectTheFirstTwoAndLeaveTheLastOpen) {
@@ -92,6 +71,18 @@ TEST_F(PrintingRoutine, TheNextKindsPageEjectsAnOpenPageFirst) {
     MainCode3::PrintingRoutine();
     EXPECT_EQ(PagesPrinted(), 2u);
     EXPECT_EQ(PrintSteps(0, PrintStepPageStarted), -1);
+}
+
+TEST_F(PrintingRoutine, ThePageViewDrawsTheFirstPageOnlyAndEndsTheKind) {
+    RowsForPages(3);
+    gPrintItOut = 0;
+    gRouteToPrinter = 0;
+    MainCode3::PrintingRoutine();
+    EXPECT_EQ(PrintSteps(KindChannel, PrintStepDone), -1);
+    EXPECT_EQ(PrintSteps(KindChannel, PrintStepNextRow), gNF + 1);
+    EXPECT_EQ(PrintSteps(KindChannel, PrintStepPageNumber), 2);
+    EXPECT_EQ(PagesPrinted(), 0u);
+    EXPECT_EQ(PrintSteps(0, PrintStepPageStarted), 0);
 }
 
 TEST_F(PrintingRoutine, ACancelledJobDrawsNothingAndEndsTheKindSilently) {
