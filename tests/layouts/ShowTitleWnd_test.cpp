@@ -154,4 +154,16 @@ TEST_F(ShowTitle, ClosingKeepsTheContentsAndMarksTheWindowClosed) {
     EXPECT_EQ(WindowOpen(ShowTitleWnd::WindowNumber), 0);
 }
 
+TEST_F(ShowTitle, FileNewClosesTheWindowAndStartsAnEmptyUnchangedShow) {
+    ShowInfo(1) = "Hamlet";
+    ShowTitleWnd& w = Open();
+    w.ShowTitleEF.SetText("Hamlet, revised");
+    pf::user::ChooseMenu(TheDisplayWnd().NewItem);
+    EXPECT_FALSE(ShowTitleWnd::IsShown());
+    EXPECT_EQ(WindowOpen(ShowTitleWnd::WindowNumber), 0);
+    EXPECT_EQ(ShowInfo(1), "");
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
 }  // namespace
