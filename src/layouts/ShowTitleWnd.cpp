@@ -53,7 +53,7 @@ ShowTitleWnd::ShowTitleWnd() : Form("ShowTitleWnd", 7350, 3975) {
     ShowTitleLbl.SetCaption("Show Title");
     ShowTitleLbl.SetFont(pf::FontSpec{"Arial", 9.75, true});
     ShowTitleEF.Move(LeftColumn, 450, RightColumn + ColumnWidth - LeftColumn, FieldHeight);
-    TitleOrideBtn.Move(LeftColumn, 870, 3360, 255);
+    TitleOrideBtn.Move(LeftColumn, 870, 3450, 255);
     TitleOrideBtn.SetCaption(OverrideCaption);
 
     LongHeadLbl.Move(LeftColumn, 1380, 4500, 255);
@@ -66,7 +66,7 @@ ShowTitleWnd::ShowTitleWnd() : Form("ShowTitleWnd", 7350, 3975) {
         right[row]->Move(RightColumn, RowTops[row], ColumnWidth, FieldHeight);
         right[row]->SetAlignment(pf::vbRightJustify);
     }
-    LongOrideBtn.Move(LeftColumn, 3120, 3360, 255);
+    LongOrideBtn.Move(LeftColumn, 3120, 3450, 255);
     LongOrideBtn.SetCaption(OverrideCaption);
     RightClickLbl.Move(RightColumn, 3150, ColumnWidth, 225);
     RightClickLbl.SetAlignment(pf::vbRightJustify);
