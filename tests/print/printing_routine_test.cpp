@@ -96,6 +96,20 @@ TEST_F(PrintingRoutine, ACancelledJobDrawsNothingAndEndsTheKindSilently) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
+TEST_F(PrintingRoutine, EachKindOfTheHelperPrintsEveryItem) {
+    for (int i = 1; i <= 40; ++i)
+        ::AddItem({{0, 1}, {ChannelCat, i * 10}, {DimmerCat, i * 10}, {PositionCat, pipe_}, {UnitCat, i}});
+    for (int kind : {KindMarks, KindChannel, KindDimmer, KindInstrument}) {
+        SCOPED_TRACE(kind);
+        PrintKind(kind);
+        int units = 0;
+        for (const auto& page : pf::script::PrintedDocuments().back().pages)
+            for (const std::string& text : Texts(page)) units += text == "40" ? 1 : 0;
+        EXPECT_GE(units, 1);
+        EXPECT_EQ(PrintSteps(kind, PrintStepDone), -1);
+    }
+}
+
 TEST_F(PrintingRoutine, AWholeKindPrintsToThePrinterAndAPdf) {
     for (int i = 1; i <= 150; ++i) ::AddItem({{ChannelCat, i * 10}, {PositionCat, pipe_}, {UnitCat, i}});
     const std::string pdf = (std::filesystem::temp_directory_path() / "qw_print_kind_test.pdf").string();
