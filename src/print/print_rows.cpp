@@ -189,7 +189,7 @@ int DividingLineStyle(int16_t style, int16_t third) {
     switch (style) {
         case 1: return pf::PenDotted;
         case 2: return pf::PenSolid;
-        case 3: return third != 0 ? pf::PenDotted : -1;
+        case 3: return third == -1 ? pf::PenDotted : -1;
         default: return -1;
     }
 }

@@ -172,6 +172,56 @@ TEST_F(PageBreaks, RowsAfterTheLastAreNotMeasured) {
     EXPECT_EQ(Measure(2, 1), 0);
 }
 
+using UnitLines = PageWalk;
+
+TEST_F(UnitLines, OnlyLinesBetweenUnitsOfOneGroupTakeRoom) {
+    struct Case {
+        int16_t option;
+        int lines;  // among four units of one group
+    };
+    Groups({{1, 1, 1, 1}});
+    Measure(0, gNF);
+    const int16_t without = PageBodyBottom;
+    for (const Case& c : {Case{1, 3}, Case{2, 3}, Case{3, 1}}) {
+        PageOpts(KindChannel, OptUnitLines) = c.option;
+        Measure(0, gNF);
+        EXPECT_EQ(PageBodyBottom - without, c.lines * 2 * gOutputTwipsY) << "option " << c.option;
+    }
+}
+
+class GroupTitles : public PageWalk {
+protected:
+    void SetUp() override {
+        PageWalk::SetUp();
+        gPwork = KindInstrument;
+        QW2::SetOnlyMajor(KindInstrument);
+        qw::CalcHeights();
+        PlainKind(KindInstrument);
+        PageOpts(KindInstrument, OptCategoryTitle) = -1;
+        Sequence({{PositionCat, 3000}, {UnitCat, 800}, {ChannelCat, 1200}}, KindInstrument);
+        Row(::AddItem({{PositionCat, pipe_}, {UnitCat, 1}, {ChannelCat, 10}}));
+        Row(::AddItem({{PositionCat, pipe_}, {UnitCat, 2}, {ChannelCat, 20}}));
+    }
+};
+
+TEST_F(GroupTitles, ThePositionNoteStandsOnTheTitleLineAtTheRightEdge) {
+    Draw(0, gNF);
+    const int16_t plain = PageBodyBottom;
+    PositionNotes(pipe_) = "Front of house  ";
+    const size_t mark = Mark();
+    Draw(0, gNF);
+    EXPECT_EQ(PageBodyBottom, plain);
+    int found = 0;
+    for (const std::string& line : LinesSince(mark)) {
+        if (line.find("\"Front of house\"") == std::string::npos) continue;
+        ++found;
+        const double y = std::stod(line.substr(line.find(',') + 1));
+        EXPECT_LT(y, PInfo(KindInstrument, SlotMajorTitle, AttrDrawnBottom) + PInfo(KindInstrument, SlotMajorTitle, AttrLineHt));
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(Has(Texts(LinesSince(mark)), "Pipe"));
+}
+
 class DimmerLines : public PageWalk {
 protected:
     void SetUp() override {
