@@ -73,12 +73,17 @@ ShowTitleWnd::ShowTitleWnd() : Form("ShowTitleWnd", 7350, 3975) {
     RightClickLbl.SetCaption("Right-click to set fonts  && sizes");
     RightClickLbl.SetFont(pf::FontSpec{"Arial", 8.25});
 
-    const std::pair<pf::TextBox*, int16_t> fields[7] = {{&ShowTitleEF, 0}, {&HeadAEF, 5}, {&HeadBEF, 6},
-                                                         {&HeadCEF, 7},     {&HeadDEF, 8}, {&HeadEEF, 9},
-                                                         {&HeadFEF, 10}};
-    for (const auto& [field, slot] : fields)
-        field->MouseDown = [this, slot = slot](int button, int, float, float) { FieldMouseDown(button, slot); };
+    for (const TitleField& field : Fields)
+        (this->*field.box).MouseDown = [this, slot = field.slot](int button, int, float, float) {
+            FieldMouseDown(button, slot);
+        };
 }
+
+// A to C stand on the left, D to F on the right: the lines run crosswise.
+const ShowTitleWnd::TitleField ShowTitleWnd::Fields[7] = {
+    {&ShowTitleWnd::ShowTitleEF, 1, 0}, {&ShowTitleWnd::HeadAEF, 2, 5}, {&ShowTitleWnd::HeadBEF, 3, 6},
+    {&ShowTitleWnd::HeadCEF, 6, 7},     {&ShowTitleWnd::HeadDEF, 4, 8}, {&ShowTitleWnd::HeadEEF, 5, 9},
+    {&ShowTitleWnd::HeadFEF, 7, 10}};
 
 ShowTitleWnd& ShowTitleWnd::Instance() {
     static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);

@@ -32,6 +32,15 @@ public:
     // The right-click font choice for header slot 0 to 10.
     void SetFieldFont(int16_t slot);
 
+    // Each text field, the title line of ShowInfo it holds and the header
+    // slot whose font it overrides.
+    struct TitleField {
+        pf::TextBox ShowTitleWnd::*box;
+        int16_t line;
+        int16_t slot;
+    };
+    static const TitleField Fields[7];
+
     pf::Label ShowTitleLbl{this, "ShowTitleLbl"};
     pf::TextBox ShowTitleEF{this, "ShowTitleEF"};
     pf::CheckBox TitleOrideBtn{this, "TitleOrideBtn"};

@@ -45,16 +45,6 @@ void ShowLayoutMenus(DisplayWnd& w, bool on) {
 int ScrollLeft() { return gWorkMode != 0 ? TheDisplayWnd().DisWndHScroll.Value() : 0; }
 int ScrollTop() { return gWorkMode != 0 ? TheDisplayWnd().DisWndVScroll.Value() : 0; }
 
-// The Show Title window's fields: control, ShowInfo entry, header slot.
-struct TitleField {
-    pf::TextBox ShowTitleWnd::*box;
-    int entry;
-    int slot;
-};
-constexpr TitleField TitleFields[7] = {
-    {&ShowTitleWnd::ShowTitleEF, 1, 0}, {&ShowTitleWnd::HeadAEF, 2, 5}, {&ShowTitleWnd::HeadDEF, 4, 8},
-    {&ShowTitleWnd::HeadBEF, 3, 6},     {&ShowTitleWnd::HeadEEF, 5, 9}, {&ShowTitleWnd::HeadCEF, 6, 7},
-    {&ShowTitleWnd::HeadFEF, 7, 10}};
 // A window that is not there: "Object variable not set".
 constexpr int32_t ObjectMissing = 91;
 
@@ -133,13 +123,14 @@ void HideLayoutMenus() {
 
 void GetShowTitleWnd() {
     ShowTitleWnd& window = ShowTitleWindow();
-    for (const TitleField& field : TitleFields) ShowInfo(field.entry) = (window.*field.box).Text();
+    for (const ShowTitleWnd::TitleField& field : ShowTitleWnd::Fields)
+        ShowInfo(field.line) = (window.*field.box).Text();
 }
 
 void FillShowTitleWnd() {
     IgnoreErrors([] {
         ShowTitleWnd& window = ShowTitleWindow();
-        for (const TitleField& field : TitleFields) {
+        for (const ShowTitleWnd::TitleField& field : ShowTitleWnd::Fields) {
             pf::TextBox& box = window.*field.box;
             pf::FontSpec font = box.Font();
             if (!HeaderOverrideFonts(field.slot).empty()) font.face = HeaderOverrideFonts(field.slot);
@@ -150,7 +141,7 @@ void FillShowTitleWnd() {
             font.strikethrough = (style & 128) != 0;
             font.underline = (style & 4) != 0;
             IgnoreErrors([&] { box.SetFont(font); });
-            box.SetText(ShowInfo(field.entry));
+            box.SetText(ShowInfo(field.line));
         }
         window.TitleOrideBtn.SetValue(HeaderOverrideAttrs(0, 0) == -1 ? pf::vbChecked : pf::vbUnchecked);
         window.LongOrideBtn.SetValue(HeaderOverrideAttrs(5, 0) == -1 ? pf::vbChecked : pf::vbUnchecked);
