@@ -1,0 +1,284 @@
+// tests/print/print_job_test.cpp: the print job driven as File > Print drives
+// it: the Print dialog, one document of the chosen kinds' pages, the control
+// systems printed in turn, "Cancel Printing", and the worksheet given back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/common.h"
+#include "draw/fonts_styles.h"
+#include "draw/output_surface.h"
+#include "layouts/builtin/builtin_layouts.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/printer_script.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "print/ProgressWnd.h"
+#include "print/print_choices.h"
+#include "print/print_job.h"
+#include "state/error_state.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+#include "print/small_show.h"
+
+namespace {
+
+constexpr int Channel = 1;
+constexpr int System = 6;
+constexpr int16_t SystemA = 0;
+constexpr int16_t SystemB = 1;
+constexpr int16_t ChooseAll = 1;
+constexpr int16_t ViewChannel = 1;
+constexpr char Fanfare[] = "Trumpets.WAV";
+
+using pf::script::PrintedDocuments;
+
+class PrintJob : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        Builtin::StoreFactoryLayouts();
+        TheDisplayWnd().Show();
+        OutputForm = &TheDisplayWnd();
+        qw::SetTwips();
+        qw::CalcHeights();
+        pf::MkDir(Folder() + "Sounds");
+        pf::SafeWrite(Folder() + "Sounds/Trumpets.WAV", "RIFF");
+    }
+    void TearDown() override {
+        UnloadProgressWnd();
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+
+    // Channels 1 to count, each of the system given.
+    static void Channels(int count, int16_t system = SystemA) {
+        for (int c = 1; c <= count; ++c) AddItem({{Channel, 10 * c}, {System, system}});
+    }
+    // The worksheet showing every item, kept as File > Print keeps it.
+    static void WorksheetKept() {
+        gIT = ViewAll;
+        gDIO = 0;
+        Misc::WorksheetSave();
+        gIT = ViewChannel;  // the job's finders change the View; the end must bring it back
+        gNF = -1;
+    }
+    // The Printouts window's OK with these kinds chosen All.
+    static void Choose(std::initializer_list<int> kinds) {
+        PrintChoices::BeforePrintChoices();
+        for (int kind : kinds) {
+            WhatToPrint(kind, WhatChoice) = ChooseAll;
+            WhatToPrint(kind, WhatWhole) = -1;
+            WhatToPrint(kind, WhatSystem) = -1;
+        }
+    }
+    static void Start(bool accept = true) {
+        pf::script::QueuePrintDialogAnswer({accept});
+        // The factory focus charts' margins are narrower than any printer allows.
+        if (accept) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        PartialPageView = 0;
+        gPrintItOut = -1;
+        MainCode4::PrintoutInit();
+    }
+    static void PrintChosen() {
+        Start();
+        PrintChoices::DoPrinting();
+    }
+    static bool FanfarePlayed() {
+        const auto& sounds = pf::script::Sounds();
+        return std::any_of(sounds.begin(), sounds.end(),
+                           [](const std::string& s) { return s.find(Fanfare) != std::string::npos; });
+    }
+    static size_t PagesSent() { return PrintedDocuments().empty() ? 0 : PrintedDocuments().back().pages.size(); }
+    // The page numbers printed at the page number block, page by page.
+    static std::vector<std::string> PageNumbers() {
+        std::vector<std::string> numbers;
+        if (PrintedDocuments().empty()) return numbers;
+        for (const auto& page : PrintedDocuments().back().pages) {
+            std::string found;
+            for (const std::string& line : page) {
+                const size_t at = line.find("\"Page ");
+                if (line.rfind("Text ", 0) == 0 && at != std::string::npos)
+                    found = line.substr(at + 6, line.rfind('"') - at - 6);
+            }
+            numbers.push_back(found);
+        }
+        return numbers;
+    }
+    static void ExpectWorksheetBack() {
+        EXPECT_EQ(gSomethingToPrint, 0);
+        EXPECT_EQ(gPrintItOut, 0);
+        EXPECT_EQ(PrintCancelled, 0);
+        EXPECT_EQ(gRouteToPrinter, 0);
+        EXPECT_EQ(gIT, ViewAll);
+        EXPECT_EQ(gNF, gTN - 1);
+        EXPECT_EQ(OutputForm, &TheDisplayWnd());
+    }
+};
+
+TEST_F(PrintJob, ChannelHookupAllPrintsOneDocumentAndGivesTheWorksheetBack) {
+    Channels(3);
+    WorksheetKept();
+    Choose({KindChannel});
+    PrintChosen();
+    ASSERT_EQ(pf::script::PrintDialogs().size(), 1u);
+    ASSERT_EQ(PrintedDocuments().size(), 1u);
+    EXPECT_TRUE(PrintedDocuments()[0].ended);
+    EXPECT_EQ(PagesSent(), 1u);
+    EXPECT_EQ(PageNumbers(), std::vector<std::string>{"1"});
+    EXPECT_EQ(gPwork, KindChannel);
+    EXPECT_TRUE(FanfarePlayed());
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, NoSoundsNoFanfare) {
+    Channels(2);
+    WorksheetKept();
+    SoundsOn = 0;
+    Choose({KindChannel});
+    PrintChosen();
+    EXPECT_EQ(PagesSent(), 1u);
+    EXPECT_FALSE(FanfarePlayed());
+}
+
+struct LayoutCase {
+    const char* name;
+    const char* lastUsed;
+    const char* current;
+    bool changed;
+};
+
+class LayoutUsed : public PrintJob, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutUsed, TheShowChangesOnlyWithAnotherLayoutFile) {
+    const LayoutCase& c = GetParam();
+    Channels(2);
+    WorksheetKept();
+    LastLayoutUsed = c.lastUsed;
+    DocNames(DocLayouts) = c.current;
+    DocDirty(DocShow) = 0;
+    Choose({KindChannel});
+    PrintChosen();
+    EXPECT_EQ(DocDirty(DocShow), c.changed ? -1 : 0);
+    EXPECT_EQ(LastLayoutUsed, c.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LayoutUsed,
+                         ::testing::Values(LayoutCase{"FactoryBoth", "", "", false},
+                                           LayoutCase{"SameFile", "Tour.qwl", "Tour.qwl", false},
+                                           LayoutCase{"OtherFile", "Tour.qwl", "Small.qwl", true},
+                                           LayoutCase{"FileThenFactory", "Tour.qwl", "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintJob, NothingChosenStartsNoDocument) {
+    Channels(2);
+    WorksheetKept();
+    Choose({});
+    Start();
+    EXPECT_EQ(gSomethingToPrint, 0);
+    PrintChoices::DoPrinting();
+    EXPECT_TRUE(pf::script::PrintDialogs().empty());
+    EXPECT_TRUE(PrintedDocuments().empty());
+}
+
+TEST_F(PrintJob, CancelledPrintDialogPrintsNothingAndGivesTheWorksheetBack) {
+    Channels(3);
+    WorksheetKept();
+    Choose({KindChannel, KindMarks});
+    Start(false);
+    EXPECT_EQ(PrintCancelled, -1);
+    EXPECT_EQ(PrintSteps(KindChannel, PrintStepCurrent), 0);
+    PrintChoices::DoPrinting();
+    EXPECT_EQ(PagesSent(), 0u);
+    EXPECT_FALSE(FanfarePlayed());
+    EXPECT_EQ(gPwork, KindChannel);
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, CancelPrintingStopsBeforeTheNextStepAndEndsTheDocument) {
+    Channels(300);
+    WorksheetKept();
+    Choose({KindChannel, KindDimmer});
+    Start();
+    while (PagesSent() < 2 && gSomethingToPrint != 0) MainCode4::PrintPworkCore();
+    ASSERT_EQ(gPwork, KindChannel);
+    const size_t sent = PagesSent();
+    pf::user::Click(TheProgressWnd().CancelPrintingBtn);
+    EXPECT_EQ(PrintCancelled, -1);
+    PrintChoices::DoPrinting();
+    ASSERT_EQ(PrintedDocuments().size(), 1u);
+    EXPECT_TRUE(PrintedDocuments()[0].ended);
+    EXPECT_EQ(PagesSent(), sent);
+    EXPECT_FALSE(FanfarePlayed());
+    EXPECT_FALSE(ProgressWndLoaded());
+    EXPECT_EQ(gPwork, KindChannel);
+    ExpectWorksheetBack();
+}
+
+// A cancel noticed while the Report is current: the job ends once, normally.
+TEST_F(PrintJob, CancelDuringTheLastKindEndsTheJobOnce) {
+    Channels(3);
+    gWorkMode = 1;
+    gPwork = KindColor;
+    Misc::WorksheetSave();
+    Choose({KindChannel, KindReport});
+    Start();
+    while (gPwork != KindReport && gSomethingToPrint != 0) MainCode4::PrintPworkCore();
+    ASSERT_EQ(gSomethingToPrint, -1);
+    PrintCancelled = -1;
+    PrintChoices::DoPrinting();
+    EXPECT_EQ(gSomethingToPrint, 0);
+    EXPECT_EQ(PrintCancelled, 0);
+    EXPECT_EQ(gPwork, KindColor);  // the page view's kind, not reset after the restore
+    EXPECT_EQ(PagesSent(), 1u);
+    EXPECT_EQ(std::count_if(pf::script::Sounds().begin(), pf::script::Sounds().end(),
+                            [](const std::string& s) { return s.find(Fanfare) != std::string::npos; }),
+              1);
+}
+
+TEST_F(PrintJob, TwoSystemsInUsePrintARunEachFromTheFirstPageNumber) {
+    Channels(3, SystemA);
+    Channels(2, SystemB);
+    WorksheetKept();
+    Choose({KindChannel});
+    FirstPageNumber = 7;
+    PrintChosen();
+    EXPECT_EQ(PageNumbers(), (std::vector<std::string>{"7", "7"}));
+    EXPECT_EQ(PrintSteps(KindChannel, PrintStepSystem), 5);
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, OneSystemInUseRepeatsNothingAndPrintsThatSystem) {
+    Channels(3, SystemB);
+    WorksheetKept();
+    SystemBreakdown.Fill(-1);
+    Choose({KindChannel, KindSystem});
+    FirstPageNumber = 7;
+    PrintChosen();
+    EXPECT_EQ(PageNumbers(), (std::vector<std::string>{"7", "7"}));
+    EXPECT_EQ(PrintSteps(KindChannel, PrintStepSystem), 0);
+}
+
+TEST_F(PrintJob, AComparisonsItemsAreRemovedAtTheEnd) {
+    Channels(3);
+    Channels(2);
+    ScratchLongs(3) = ScratchLongs(4) = -2;
+    WorksheetKept();
+    ComparePaperwork = -1;
+    Choose({KindChannel});
+    PrintChosen();
+    EXPECT_EQ(gTN, 3);
+    EXPECT_EQ(ComparePaperwork, 0);
+}
+
+}  // namespace
