@@ -19,6 +19,7 @@
 #include "print/ProgressWnd.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
+#include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -267,6 +268,66 @@ TEST_F(PrintJob, OneSystemInUseRepeatsNothingAndPrintsThatSystem) {
     PrintChosen();
     EXPECT_EQ(PageNumbers(), (std::vector<std::string>{"7", "7"}));
     EXPECT_EQ(PrintSteps(KindChannel, PrintStepSystem), 0);
+}
+
+// The texts written on each page, in order.
+std::vector<std::vector<std::string>> PageTexts() {
+    std::vector<std::vector<std::string>> pages;
+    if (PrintedDocuments().empty()) return pages;
+    for (const auto& page : PrintedDocuments().back().pages) {
+        std::vector<std::string> texts;
+        for (const std::string& line : page) {
+            if (line.rfind("Text ", 0) != 0) continue;
+            const size_t open = line.find('"');
+            texts.push_back(line.substr(open + 1, line.rfind('"') - open - 1));
+        }
+        pages.push_back(texts);
+    }
+    return pages;
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& want) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(want) != std::string::npos; });
+}
+
+TEST_F(PrintJob, MarksListingPrintsARunPerUsedMarkThenTheItemsWithout) {
+    AddItem({{Channel, 10}, {0, 1 << 3}});
+    AddItem({{Channel, 20}, {0, 1}});
+    AddItem({{Channel, 30}, {0, 1 | 1 << 3}});
+    AddItem({{Channel, 40}});
+    WorksheetKept();
+    Choose({KindMarks});
+    WhatToPrint(KindMarks, WhatItemsWithout) = -1;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 3u);  // mark A, mark D, then the items without a mark
+    EXPECT_TRUE(HasText(pages[2], "WITHOUT"));
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, DimmerHookupPrintsRangeByRangeThenNonDimsThenItemsWithout) {
+    constexpr int Dimmer = 2;
+    DimmerRanges(SystemA)(1, RangeStart) = 1;
+    DimmerRanges(SystemA)(1, RangeEnd) = 10;
+    DimmerRanges(SystemA)(2, RangeStart) = 11;
+    DimmerRanges(SystemA)(2, RangeEnd) = 20;
+    gHD(SystemA) = 2;
+    AddItem({{Channel, 10}, {Dimmer, 20}});
+    AddItem({{Channel, 20}, {Dimmer, 150}});
+    AddItem({{Channel, 30}, {Dimmer, -10}});
+    AddItem({{Channel, 40}});
+    WorksheetKept();
+    Choose({KindDimmer});
+    WhatToPrint(KindDimmer, WhatNonDims) = -1;
+    WhatToPrint(KindDimmer, WhatItemsWithout) = -1;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(HasText(pages[0], "DIMMERS 1-10"));
+    EXPECT_TRUE(HasText(pages[1], "DIMMERS 11-20"));
+    EXPECT_TRUE(HasText(pages[2], "NON-DIMS:"));
+    EXPECT_TRUE(HasText(pages[3], "WITHOUT"));
 }
 
 TEST_F(PrintJob, AComparisonsItemsAreRemovedAtTheEnd) {
