@@ -44,6 +44,27 @@ constexpr char Fanfare[] = "Trumpets.WAV";
 
 using pf::script::PrintedDocuments;
 
+// The texts written on each page, in order.
+std::vector<std::vector<std::string>> PageTexts() {
+    std::vector<std::vector<std::string>> pages;
+    if (PrintedDocuments().empty()) return pages;
+    for (const auto& page : PrintedDocuments().back().pages) {
+        std::vector<std::string> texts;
+        for (const std::string& line : page) {
+            if (line.rfind("Text ", 0) != 0) continue;
+            const size_t open = line.find('"');
+            texts.push_back(line.substr(open + 1, line.rfind('"') - open - 1));
+        }
+        pages.push_back(texts);
+    }
+    return pages;
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& want) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(want) != std::string::npos; });
+}
+
 class PrintJob : public ShowTables {
 protected:
     void SetUp() override {
@@ -95,23 +116,20 @@ protected:
         Start();
         PrintChoices::DoPrinting();
     }
-    static bool FanfarePlayed() {
+    static long Fanfares() {
         const auto& sounds = pf::script::Sounds();
-        return std::any_of(sounds.begin(), sounds.end(),
-                           [](const std::string& s) { return s.find(Fanfare) != std::string::npos; });
+        return std::count_if(sounds.begin(), sounds.end(),
+                             [](const std::string& s) { return s.find(Fanfare) != std::string::npos; });
     }
+    static bool FanfarePlayed() { return Fanfares() > 0; }
     static size_t PagesSent() { return PrintedDocuments().empty() ? 0 : PrintedDocuments().back().pages.size(); }
-    // The page numbers printed at the page number block, page by page.
+    // The page number printed on each page ("" for none).
     static std::vector<std::string> PageNumbers() {
         std::vector<std::string> numbers;
-        if (PrintedDocuments().empty()) return numbers;
-        for (const auto& page : PrintedDocuments().back().pages) {
+        for (const auto& texts : PageTexts()) {
             std::string found;
-            for (const std::string& line : page) {
-                const size_t at = line.find("\"Page ");
-                if (line.rfind("Text ", 0) == 0 && at != std::string::npos)
-                    found = line.substr(at + 6, line.rfind('"') - at - 6);
-            }
+            for (const std::string& t : texts)
+                if (t.rfind("Page ", 0) == 0) found = t.substr(5);
             numbers.push_back(found);
         }
         return numbers;
@@ -242,9 +260,7 @@ TEST_F(PrintJob, CancelDuringTheLastKindEndsTheJobOnce) {
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_EQ(gPwork, KindColor);  // the page view's kind, not reset after the restore
     EXPECT_EQ(PagesSent(), 1u);
-    EXPECT_EQ(std::count_if(pf::script::Sounds().begin(), pf::script::Sounds().end(),
-                            [](const std::string& s) { return s.find(Fanfare) != std::string::npos; }),
-              1);
+    EXPECT_EQ(Fanfares(), 1);
 }
 
 TEST_F(PrintJob, TwoSystemsInUsePrintARunEachFromTheFirstPageNumber) {
@@ -268,27 +284,6 @@ TEST_F(PrintJob, OneSystemInUseRepeatsNothingAndPrintsThatSystem) {
     PrintChosen();
     EXPECT_EQ(PageNumbers(), (std::vector<std::string>{"7", "7"}));
     EXPECT_EQ(PrintSteps(KindChannel, PrintStepSystem), 0);
-}
-
-// The texts written on each page, in order.
-std::vector<std::vector<std::string>> PageTexts() {
-    std::vector<std::vector<std::string>> pages;
-    if (PrintedDocuments().empty()) return pages;
-    for (const auto& page : PrintedDocuments().back().pages) {
-        std::vector<std::string> texts;
-        for (const std::string& line : page) {
-            if (line.rfind("Text ", 0) != 0) continue;
-            const size_t open = line.find('"');
-            texts.push_back(line.substr(open + 1, line.rfind('"') - open - 1));
-        }
-        pages.push_back(texts);
-    }
-    return pages;
-}
-
-bool HasText(const std::vector<std::string>& texts, const std::string& want) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(want) != std::string::npos; });
 }
 
 TEST_F(PrintJob, MarksListingPrintsARunPerUsedMarkThenTheItemsWithout) {
