@@ -36,6 +36,7 @@ constexpr int ScrollBarLeft = 30, ScrollBarHeight = 270, ScrollBarRightMargin = 
 constexpr int IconLefts[KindCount] = {75, 459, 828, 1197, 1566, 1935};
 constexpr int IconTop = 15, IconSize = 360;
 constexpr int16_t RequesterSearchText = 4;
+constexpr int16_t RequesterPartialPrint = 8;
 constexpr int16_t ActionHandBack = 300;
 constexpr int16_t BusyHandingBack = 666;
 
@@ -250,6 +251,12 @@ void ChooseNameWnd::Form_DblClick() {
     });
     trap(2, [this] {
         if (CurrentListPos < 1 || GroupChoice(CurrentListPos) != -1) return;
+        // A partial printout takes its names back at once, before the
+        // Printouts window can start the job.
+        if (ChooseRequester == RequesterPartialPrint) {
+            ChooseFromOKBtn_Click();
+            return;
+        }
         ChosenName = ChooseFromBox.Text();
         ChosenEditIndex = AddingEditIndex;
         if (ChooseRequester == RequesterSearchText) Unload();

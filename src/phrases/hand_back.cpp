@@ -6,8 +6,10 @@
 #include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/input.h"
+#include "print/print_choices.h"
 #include "state/adding_state.h"
 #include "state/phrases_state.h"
+#include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr int16_t RequesterView = 1;
 constexpr int16_t RequesterCell = 2;
 constexpr int16_t RequesterAddingUnits = 3;
+constexpr int16_t RequesterPartialPrint = 8;
+constexpr int16_t ChoicePartial = 2;
 constexpr int16_t UndoCellEdit = 1;
 
 // The main window shown when hidden and focused, after a turn of the window system.
@@ -109,6 +113,11 @@ void HandChosenNameBack(bool deferred) {
             case RequesterAddingUnits:
                 BackToAddingUnits(deferred ? ChosenEditIndex : AddingEditIndex, true, !deferred, !deferred);
                 return;
+            // The Printouts window stays busy: its own OK or Cancel ends that.
+            case RequesterPartialPrint:
+                WhatToPrint(gPwork, WhatChoice) = ChoicePartial;
+                PrintChoices::RestoreGroupSel();
+                return;
             default: break;
         }
         // No window takes the name: the save reminder may run again.
@@ -128,6 +137,9 @@ void CancelChoice() {
             BackToAddingUnits(AddingEditIndex, false, true, true);
         } else if (ChooseRequester == RequesterSearchText && chooser) {
             chooser->Unload();
+        } else if (ChooseRequester == RequesterPartialPrint) {
+            WhatToPrint(gPwork, WhatChoice) = 0;
+            PrintChoices::RestoreGroupSel();
         }
     });
 }

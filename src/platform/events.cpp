@@ -392,6 +392,13 @@ void ClickAt(Form& form, int button, int shift, double x, double y) {
     MouseUp(form, button, shift, x, y);
 }
 
+void DblClickAt(Form& form, int button, int shift, double x, double y) {
+    ClickAt(form, button, shift, x, y);
+    const Qt::MouseButton b = QtButton(button);
+    SendMouse(FormEvents::Of(form).client, QEvent::MouseButtonDblClick, b, b, shift, ClientPoint(form, x, y));
+    MouseUp(form, button, shift, x, y);
+}
+
 void CloseBox(Form& form) { FormEvents::Of(form).window->close(); }
 
 void ChooseMenu(Menu& item) {

@@ -36,6 +36,32 @@ std::vector<Form*>& LoadedList() {
 
 Form* gLastActive = nullptr;
 
+// The loaded windows from the least to the most recently activated.
+std::vector<Form*>& ActivationOrder() {
+    static auto* forms = new std::vector<Form*>;
+    return *forms;
+}
+
+void Forget(std::vector<Form*>& forms, Form* form) { forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end()); }
+
+// Hiding the active window hands the activation on to the program's window
+// active before it, as the desktop does; the window system may do the same
+// later, or, with no window manager, never, and until then the program
+// would have no active window (the main window draws nothing then).
+void HideHandingActivationOn(FormWindow* window, Form* self) {
+    const bool wasActive = QApplication::activeWindow() == window;
+    window->hide();
+    if (!wasActive) return;
+    const std::vector<Form*>& order = ActivationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (*it == self || !(*it)->Loaded() || !(*it)->Visible()) continue;
+        QWidget* next = FormEvents::Of(**it).window;
+        next->activateWindow();
+        QApplication::setActiveWindow(next);
+        return;
+    }
+}
+
 }  // namespace
 
 int PxX(double twips) { return TwipsToPixel(twips, ScreenTwipsPerPixelX()); }
@@ -281,11 +307,12 @@ bool FormImpl::DoUnload(int mode, bool query) {
     loaded = false;
     shownOnce = false;
     window->closingFromCode = true;
-    window->hide();
+    HideHandingActivationOn(window, self);
     window->closingFromCode = false;
     if (modalLoop) modalLoop->quit();
     auto& forms = LoadedList();
     forms.erase(std::remove(forms.begin(), forms.end(), self), forms.end());
+    Forget(ActivationOrder(), self);
     if (gLastActive == self) gLastActive = nullptr;
     return true;
 }
@@ -331,7 +358,8 @@ void FormClient::mouseMoveEvent(QMouseEvent* e) {
 void FormClient::mouseReleaseEvent(QMouseEvent* e) {
     Form& f = *form->self;
     const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
-    const bool click = rect().contains(e->position().toPoint());
+    const bool click = rect().contains(e->position().toPoint()) && !releaseEndsDblClick;
+    releaseEndsDblClick = false;
     FromToolkit(f, "MouseUp",
                 [&] { FormEvents::MouseUp(f, VbButton(e->button()), VbShift(e->modifiers()), x, y); });
     if (click) FromToolkit(f, "Click", [&] { FormEvents::Click(f); });
@@ -339,6 +367,7 @@ void FormClient::mouseReleaseEvent(QMouseEvent* e) {
 
 void FormClient::mouseDoubleClickEvent(QMouseEvent*) {
     Form& f = *form->self;
+    releaseEndsDblClick = true;
     FromToolkit(f, "DblClick", [&] { FormEvents::DblClick(f); });
 }
 
@@ -349,6 +378,8 @@ FormWindow::FormWindow(FormImpl* f) : QWidget(nullptr), form(f) {
 
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && form->loaded) {
+        Forget(ActivationOrder(), form->self);
+        ActivationOrder().push_back(form->self);
         Form* previous = gLastActive;
         if (previous != form->self) {
             gLastActive = form->self;
@@ -412,6 +443,7 @@ Form::Form(std::string_view name, int insideWidthTwips, int insideHeightTwips)
 Form::~Form() {
     auto& forms = LoadedList();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    Forget(ActivationOrder(), this);
     if (gLastActive == this) gLastActive = nullptr;
     // A window kept to the program's end outlives the window system; its
     // widgets are left to the process's exit.
@@ -617,7 +649,7 @@ void Form::Show(int modal) {
 
 void Form::Hide() {
     d_->window->closingFromCode = true;
-    d_->window->hide();
+    HideHandingActivationOn(d_->window, this);
     d_->window->closingFromCode = false;
     if (d_->modalLoop) d_->modalLoop->quit();
 }

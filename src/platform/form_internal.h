@@ -128,6 +128,8 @@ class FormClient : public QWidget {
 public:
     explicit FormClient(FormImpl* form, QWidget* parent);
     FormImpl* form;
+    // The release that ends a double click is a MouseUp without a Click.
+    bool releaseEndsDblClick = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

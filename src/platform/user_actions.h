@@ -28,6 +28,9 @@ void MouseMove(Form& form, int button, int shift, double x, double y);
 void MouseUp(Form& form, int button, int shift, double x, double y);
 // A press and release at one point: MouseDown, MouseUp, Click.
 void ClickAt(Form& form, int button, int shift, double x, double y);
+// A double click at one point: the first click, then the second press as a
+// double click (DblClick) and its release.
+void DblClickAt(Form& form, int button, int shift, double x, double y);
 // The window's close box.
 void CloseBox(Form& form);
 // A menu item chosen from its menu; nothing happens while it or a menu above

@@ -17,6 +17,7 @@
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/prefs_state.h"
+#include "state/print_choices_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -42,6 +43,7 @@ void ResetShowTables() {
     ResetWorksheetGeometry();
     ResetLayoutTables();
     ResetPrintState();
+    ResetPrintChoicesState();
     ResetPageRows();
     ResetDimmersState();
     ResetCountingState();

@@ -11,6 +11,7 @@
 #include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
+#include "print/print_choices.h"
 #include "files/open_save.h"
 #include "model/value_text.h"
 #include "platform/Surface.h"
@@ -120,6 +121,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     OpenItem.Click = [] { Display::OpenShowCommand(); };
     SaveItem.Click = [] { Display::SaveShowCommand(); };
     SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
+    PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
     QWHelpItem.Click = [] { pf::ShowHelpContents(); };
     Limit1Item[0].SetCaption("None");
     for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption("Limit " + std::to_string(n));

@@ -46,7 +46,7 @@ struct FieldBox {
 
 // The field's steps with either a fixed width or the measured one bounded.
 FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, int16_t top, int16_t left,
-                    int16_t fixedWidth, int16_t maxWidth) {
+                    int16_t fixedWidth, int16_t maxWidth, bool bold = true) {
     FieldBox box{left, top, left, top, 0};
     std::string text(caption);
     trap(1, [&] {
@@ -87,7 +87,7 @@ FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, i
         s.SetPenColor(pf::vbBlack);
     });
     trap(6, [&] {
-        s.SetFontBold(true);
+        s.SetFontBold(bold);
         const std::string shown = QW2::FNChopStr(s, text, (box.right - ArrowLeft) - (box.left + PxX(3)));
         s.SetTextPosition(box.left + PxX(8), box.top + PxY(2));
         s.PrintText(shown);
@@ -121,6 +121,11 @@ bool Inside(float x, float y, int left, int top, int right, int bottom) {
 void DrawThePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t maxWidth) {
     ErrorTrap trap("DrawThePopUp", "Pops");
     PaintField(trap, window, text, top, left, 0, maxWidth);
+}
+
+void DrawFixedPopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width) {
+    ErrorTrap trap("DrawFixedPopUp", "Pops");
+    PaintField(trap, window, text, top, left, width, NoMaximum, false);
 }
 
 // Statements 1 to 7 are the field's; 8 takes the caption, 9 strikes it.

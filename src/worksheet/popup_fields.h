@@ -21,6 +21,8 @@ constexpr int16_t MainFieldWidth = 2000;
 // Leaves the surface in "Arial" 10 point, not bold, a black solid 1-pixel pen
 // and a solid button-face fill.
 void DrawThePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t maxWidth);
+// The same field in plain type at a fixed width, as a category field shows it.
+void DrawFixedPopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width);
 // Checks entry gIT - 1 (0..22) of the shared View menu alone and paints the
 // main window's View field with its caption.
 void DrawViewMenu157(int16_t entry);

@@ -14,6 +14,9 @@
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "print/PageNumWnd.h"
+#include "print/PrintChoicesWnd.h"
+#include "print/PrintingLimitsWnd.h"
 #include "print/ProgressWnd.h"
 #include "support/ShowTables.h"
 #include "worksheet/AddingUnitsWnd.h"
@@ -41,6 +44,9 @@ const WindowCase BuiltWindows[] = {
     {"ChooseNameWnd", Make<ChooseNameWnd>},
     {"DisplayWnd", Make<DisplayWnd>},
     {"ToolWnd", Make<ToolWnd>},
+    {"PrintChoicesWnd", Make<PrintChoicesWnd>},
+    {"PageNumWnd", Make<PageNumWnd>},
+    {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
 };
 

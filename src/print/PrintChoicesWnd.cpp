@@ -1,0 +1,248 @@
+// print/PrintChoicesWnd.cpp: the Printouts window: its controls, its life
+// cycle, its fields and its buttons.
+#include "print/PrintChoicesWnd.h"
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/common.h"
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "dimmers/dim_notes.h"
+#include "draw/show_title.h"
+#include "files/file_kinds.h"
+#include "layouts/worksheet_restore.h"
+#include "platform/application.h"
+#include "platform/screen.h"
+#include "platform/window_surface.h"
+#include "print/PageNumWnd.h"
+#include "print/PrintingLimitsWnd.h"
+#include "print/print_choices.h"
+#include "print/print_job.h"
+#include "state/file_state.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/print_choices_state.h"
+#include "state/print_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/PopWnd.h"
+#include "worksheet/popup_fields.h"
+
+namespace {
+
+constexpr int PrintChoicesWindowNumber = 21;
+constexpr int16_t BusyPrintRoad = 666;
+constexpr int LayoutDocument = 5;
+constexpr int16_t LimitFieldTop = 4320, LimitFieldLeft = 1545, FieldWidth = 3000, FieldHeight = 300;
+constexpr int16_t LayoutFieldTop = 120, LayoutFieldLeft = 1560;
+
+// Released before the window system at the program's end, as every window is.
+std::unique_ptr<PrintChoicesWnd>& Window() {
+    static std::unique_ptr<PrintChoicesWnd> window;
+    static const bool releasedAtExit = (pf::AtProgramExit([] { ReleasePrintChoicesWnd(); }), true);
+    (void)releasedAtExit;
+    return window;
+}
+
+// PtInRect: the right and bottom edges lie outside.
+bool InField(int x, int y, int left, int top) {
+    return x >= left && x < left + FieldWidth && y >= top && y < top + FieldHeight;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+void ReleasePrintChoicesWnd() {
+    if (!Window()) return;
+    if (Window()->Loaded()) {
+        Window()->Hide();
+        Window()->Unload();
+    }
+    Window().reset();
+}
+
+PrintChoicesWnd& ThePrintChoicesWnd() {
+    if (!Window()) Window() = std::make_unique<PrintChoicesWnd>();
+    return *Window();
+}
+
+PrintChoicesWnd::PrintChoicesWnd() : Form("PrintChoicesWnd", 8070, 4875) {
+    SetCaption("Printouts");
+    SetDialogStyle();
+    SetFont(pf::FontSpec{"Arial", 9.75});
+    const pf::FontSpec small{"Arial", 8.25};
+
+    Label1.Move(90, 120, 1275, 330);
+    Label1.SetCaption("Layout:");
+    Label1.SetAlignment(pf::vbRightJustify);
+    Label3.Move(210, 615, 2400, 255);
+    Label3.SetCaption("Paperwork Title");
+    Label4.Move(2760, 615, 855, 255);
+    Label4.SetCaption("All");
+    Label5.Move(3660, 615, 855, 255);
+    Label5.SetCaption("Partial");
+    Label6.Move(4575, 615, 750, 255);
+    Label6.SetCaption("Blank");
+    PrintChoicesBar.Move(5385, 885, 270, 2265);
+    PrintChoicesBar.Change = [this] { PrintChoicesBar_Change(); };
+    Label7.Move(165, 3195, 5430, 255);
+    Label7.SetCaption("Check \"All\", \"Partial\", or \"Blank\" for each kind of paperwork you want");
+    Label7.SetAlignment(pf::vbCenter);
+    Label7.SetFont(small);
+    PCheatsBtn.Move(210, 3540, 2400, 315);
+    PCheatsBtn.SetCaption("Cheat Sheet...");
+    CWorkBtn.Move(210, 3900, 2400, 315);
+    CWorkBtn.SetCaption("Current Worksheet");
+    PDimPageBtn.Move(2850, 3540, 2700, 315);
+    PDimPageBtn.SetCaption("Dimmer Information Page");
+    PFootPageBtn.Move(2850, 3900, 2700, 315);
+    PFootPageBtn.SetCaption("Footnotes Page");
+    NoPageIndexBtn.Move(5970, 1665, 1950, 255);
+    NoPageIndexBtn.SetCaption("NO Page Indexes");
+    NoPageIndexBtn.SetFont(small);
+    Label2.Move(210, 4320, 1245, 300);
+    Label2.SetCaption("Limit:");
+    Label2.SetAlignment(pf::vbRightJustify);
+    PageNumBtn.Move(6255, 990, 1575, 375);
+    PageNumBtn.SetCaption("Set Page#");
+    PageNumBtn.SetFont(pf::FontSpec{"Arial", 9});
+    PageNumBtn.Click = [this] { PageNumBtn_Click(); };
+    PrintCancelBtn.Move(6255, 3330, 1575, 375);
+    PrintCancelBtn.SetCaption("Cancel");
+    PrintCancelBtn.SetCancel(true);
+    PrintCancelBtn.Click = [this] { PrintCancelBtn_Click(); };
+    PrintOKBtn.Move(6255, 3825, 1575, 375);
+    PrintOKBtn.SetCaption("OK");
+    PrintOKBtn.SetDefault(true);
+    PrintOKBtn.Click = [this] { PrintOKBtn_Click(); };
+    LayoutMenu.SetVisible(false);
+}
+
+void PrintChoicesWnd::Form_Load() {
+    ErrorTrap trap("Form_Load", "PrintChoicesWnd");
+    trap(1, [] {
+        WindowOpen(PrintChoicesWindowNumber) = -1;
+        gProgressType = BusyPrintRoad;
+    });
+    trap(2, [this] { Misc::CenterForm(*this); });
+    trap(3, [this] {
+        PrintChoicesBar.SetMin(1);
+        PrintChoicesBar.SetMax(PrintChoices::LastListedKind);
+        PrintChoicesBar.SetLargeChange(5);
+    });
+    trap(4, [] { Misc::WorksheetSave(); });
+    trap(5, [] { File2::GetFileList(LayoutFiles); });
+    // A window loaded again starts as a new one: boxes clear, no layout files yet.
+    trap(6, [this] {
+        for (pf::CheckBox* box : {&PCheatsBtn, &CWorkBtn, &PDimPageBtn, &PFootPageBtn, &NoPageIndexBtn}) box->SetValue(0);
+        LayoutItem.ForEach([](pf::Menu& item, int) { item.SetCaption("(None)"); });
+    });
+}
+
+void PrintChoicesWnd::Form_Paint() {
+    ErrorTrap trap("Form_Paint", "PrintChoicesWnd");
+    trap(1, [this] {
+        OutputForm = this;
+        gOutputTwipsX = int16_t(pf::ScreenTwipsPerPixelX());
+        gOutputTwipsY = int16_t(pf::ScreenTwipsPerPixelY());
+    });
+    trap(2, [] { PrintChoices::RefreshPrintChoices(); });
+    trap(3, [this] {
+        for (int i = 1; i <= 19; ++i) LayoutItem[i].SetVisible(false);
+        for (int i = 1; i <= LayoutFileCount; ++i) {
+            LayoutItem[i - 1].SetCaption(LayoutFileList(i));
+            LayoutItem[i - 1].SetVisible(true);
+        }
+    });
+    trap(4, [] {
+        int16_t entry = 0;
+        for (int i = 1; i <= LayoutFileCount; ++i)
+            if (SameName(LayoutFileList(i), DocNames(LayoutDocument))) {
+                entry = int16_t(i - 1);
+                break;
+            }
+        PrintChoices::DrawPrintLayoutMenu(entry);
+    });
+    trap(5, [] {
+        PopWnd& pops = PopWnd::Instance();
+        for (int n = 1; n <= 10; ++n) pops.LimitsPopItem[n].SetCaption(LimitLabel(n));
+    });
+    trap(6, [this] {
+        const std::string text = CurrentLimit == 0 ? std::string("None") : LimitLabel(CurrentLimit);
+        Pops::DrawThePopUp(Surface(), text, LimitFieldTop, LimitFieldLeft, FieldWidth);
+    });
+}
+
+void PrintChoicesWnd::Form_MouseDown(int button, int shift, float x, float y) {
+    (void)button, (void)shift;
+    ErrorTrap trap("Form_MouseDown", "PrintChoicesWnd");
+    bool done = false;
+    trap(1, [&] {
+        gMouseX = pf::CInt(std::round(x));
+        gMouseY = pf::CInt(std::round(y));
+    });
+    // Reading a chosen layout file comes with the layout files themselves.
+    trap(2, [&] {
+        if (!InField(gMouseX, gMouseY, LayoutFieldLeft, LayoutFieldTop)) return;
+        PopupMenu(LayoutMenu, LayoutFieldLeft, LayoutFieldTop);
+        done = true;
+    });
+    if (done) return;
+    trap(3, [&] {
+        if (!InField(gMouseX, gMouseY, LimitFieldLeft, LimitFieldTop)) return;
+        done = true;
+        PopupMenu(PopWnd::Instance().LimitsPop, LimitFieldLeft, LimitFieldTop);
+        if (CurrentLimit != 0) PrintingLimitsWnd::ShowAgain();
+    });
+    if (done) return;
+    trap(4, [] { PrintChoices::PrintChoiceClick(); });
+}
+
+void PrintChoicesWnd::Form_Unload(int& cancel) {
+    (void)cancel;
+    WindowOpen(PrintChoicesWindowNumber) = 0;
+}
+
+void PrintChoicesWnd::PrintChoicesBar_Change() { PrintChoices::RefreshPrintChoices(); }
+
+void PrintChoicesWnd::PageNumBtn_Click() {
+    ErrorTrap trap("PageNumBtn_Click", "PrintChoicesWnd");
+    trap(1, [] { ThePageNumWnd().Load(); });
+    trap(2, [] { PrintChoices::SetPageNum(); });
+    trap(3, [] { ThePageNumWnd().Show(pf::vbModal); });
+}
+
+void PrintChoicesWnd::PrintOKBtn_Click() {
+    PrintChoices::GetWhatToPrint();
+    Unload();
+    MainCode4::AnythingToPrint();
+    if (gSomethingToPrint != 0) {
+        MainCode::SaveShowTitleWnd();
+        MainCode::SaveControlWnd();
+        PartialPageView = 0;
+        gPrintItOut = -1;
+        MainCode4::PrintoutInit();
+        PrintChoices::DoPrinting();
+    } else {
+        gProgressType = 0;
+        MainCode4::WorksheetRestore();
+    }
+}
+
+void PrintChoicesWnd::PrintCancelBtn_Click() {
+    ErrorTrap trap("PrintCancelBtn_Click", "PrintChoicesWnd");
+    trap(1, [] { gProgressType = 1; });
+    trap(2, [this] { Unload(); });
+    trap(3, [] { gProgressType = 0; });
+    trap(4, [] { MainCode4::WorksheetRestore(); });
+}

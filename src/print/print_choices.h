@@ -1,0 +1,43 @@
+// print/print_choices.h: what the Printouts window chooses: the choices per
+// paperwork kind, the list of kinds drawn on the window and its clicks, the
+// names of a partial list printout, and the whole ranges of the numbered kinds.
+#pragma once
+#include <cstdint>
+
+namespace PrintChoices {
+
+// The list of kinds: rows from this y down, the list's right edge.
+constexpr int16_t ListTop = 915;
+constexpr int16_t ListBottom = 3120;
+constexpr int16_t ListRight = 5325;
+// The kinds the list offers, 1 to LastListedKind.
+constexpr int16_t LastListedKind = 18;
+
+// File > Print: keeps the worksheet's view, resets the choices, starts the
+// first page at 1 and shows the Printouts window.
+void PrintItemCommand();
+// Clears the choices of kinds 0..20, the partial names and the rows of
+// RowList list 1, and brings the highest numbers up to date (the highest
+// dimmer of a system covers the end of its last range).
+void BeforePrintChoices();
+// Draws the list of kinds on the Printouts window from its scroll bar's value.
+void RefreshPrintChoices();
+// Checks entry n of the Layout menu alone and paints the Layout field with it.
+void DrawPrintLayoutMenu(int16_t n);
+// A press at gMouseX, gMouseY in the list: sets, changes or clears the kind's
+// choice and opens what a partial choice needs.
+void PrintChoiceClick();
+// Lends the partial names of gPwork's list to the name chooser, keeping its
+// own selection, and shows the chooser.
+void SaveGroupSel();
+// Takes the chooser's names back as the list's partial names and gives the
+// chooser its own selection again; nothing unless gWhere is a list category.
+void RestoreGroupSel();
+// The window's check boxes into WhatToPrint and PageIndexesAllowed, and the
+// whole-range and items-without flags by each kind's choice.
+void GetWhatToPrint();
+// When gPwork's choice is the whole range: columns 1 and 2 of every numbered
+// kind from the highest numbers of the current control system.
+void SetNumRanges();
+
+}  // namespace PrintChoices
