@@ -325,6 +325,33 @@ TEST_F(PrintJob, DimmerHookupPrintsRangeByRangeThenNonDimsThenItemsWithout) {
     EXPECT_TRUE(HasText(pages[3], "WITHOUT"));
 }
 
+TEST_F(PrintJob, APartialChannelHookupOfSystemBPrintsOnlyThatRun) {
+    Channels(3, SystemA);
+    Channels(2, SystemB);
+    WorksheetKept();
+    PrintChoices::BeforePrintChoices();
+    WhatToPrint(KindChannel, WhatChoice) = 2;
+    WhatToPrint(KindChannel, WhatLow) = 10;
+    WhatToPrint(KindChannel, WhatHigh) = 30;
+    WhatToPrint(KindChannel, WhatSystem) = SystemB;
+    PrintChosen();
+    EXPECT_EQ(PageNumbers(), std::vector<std::string>{"1"});
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 30);  // a partial range is kept
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, TheCurrentWorksheetPrintsItsRowsAndComesBack) {
+    Channels(4);
+    WorksheetKept();
+    Choose({KindWorksheet});
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* channel : {"(1)", "(2)", "(3)", "(4)"})
+        EXPECT_NE(std::find(pages[0].begin(), pages[0].end(), channel), pages[0].end()) << channel;
+    ExpectWorksheetBack();
+}
+
 TEST_F(PrintJob, AComparisonsItemsAreRemovedAtTheEnd) {
     Channels(3);
     Channels(2);
