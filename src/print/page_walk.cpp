@@ -495,12 +495,10 @@ int16_t PageWalk::Run() {
     for (int16_t r = first_; r <= last_ && !trap_.Left(); ++r) {
         if (!Row(r)) break;
     }
-    if (draw_) {
-        if (!trap_.Left()) Foot();
-    } else if (first_ <= last_) {
-        // The caller starts the next page after the result.
-        result_ = std::max(result_, first_);
-    }
+    if (draw_ && !trap_.Left()) Foot();
+    // The caller starts the next page after the result: a page cut short by
+    // errors still moves the job on.
+    if (first_ <= last_) result_ = std::max(result_, first_);
     pf::SetScreenMousePointer(pf::vbDefault);
     return result_;
 }
