@@ -2,10 +2,9 @@
 #include "print/PageNumWnd.h"
 
 #include <cmath>
-#include <memory>
 
 #include "core/common.h"
-#include "platform/application.h"
+#include "core/one_window.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
 #include "state/print_state.h"
@@ -15,29 +14,11 @@ namespace {
 
 constexpr int PageNumWindowNumber = 46;
 constexpr int16_t LastPageNumber = 999;
-
-std::unique_ptr<PageNumWnd>& Window() {
-    static std::unique_ptr<PageNumWnd> window;
-    static const bool releasedAtExit = (pf::AtProgramExit([] { ReleasePageNumWnd(); }), true);
-    (void)releasedAtExit;
-    return window;
-}
-
 }  // namespace
 
-void ReleasePageNumWnd() {
-    if (!Window()) return;
-    if (Window()->Loaded()) {
-        Window()->Hide();
-        Window()->Unload();
-    }
-    Window().reset();
-}
+void ReleasePageNumWnd() { ReleaseWindow<PageNumWnd>(); }
 
-PageNumWnd& ThePageNumWnd() {
-    if (!Window()) Window() = std::make_unique<PageNumWnd>();
-    return *Window();
-}
+PageNumWnd& ThePageNumWnd() { return OneWindow<PageNumWnd>(); }
 
 PageNumWnd::PageNumWnd() : Form("PageNumWnd", 5475, 3015) {
     SetCaption("Page Number");

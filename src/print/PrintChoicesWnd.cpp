@@ -2,19 +2,18 @@
 // cycle, its fields and its buttons.
 #include "print/PrintChoicesWnd.h"
 
-#include <cctype>
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "core/common.h"
+#include "core/one_window.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "dimmers/dim_notes.h"
 #include "draw/show_title.h"
 #include "files/file_kinds.h"
 #include "layouts/worksheet_restore.h"
-#include "platform/application.h"
+#include "model/ucase.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "print/PageNumWnd.h"
@@ -40,41 +39,17 @@ constexpr int LayoutDocument = 5;
 constexpr int16_t LimitFieldTop = 4320, LimitFieldLeft = 1545, FieldWidth = 3000, FieldHeight = 300;
 constexpr int16_t LayoutFieldTop = 120, LayoutFieldLeft = 1560;
 
-// Released before the window system at the program's end, as every window is.
-std::unique_ptr<PrintChoicesWnd>& Window() {
-    static std::unique_ptr<PrintChoicesWnd> window;
-    static const bool releasedAtExit = (pf::AtProgramExit([] { ReleasePrintChoicesWnd(); }), true);
-    (void)releasedAtExit;
-    return window;
-}
-
 // PtInRect: the right and bottom edges lie outside.
 bool InField(int x, int y, int left, int top) {
     return x >= left && x < left + FieldWidth && y >= top && y < top + FieldHeight;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
 
 }  // namespace
 
-void ReleasePrintChoicesWnd() {
-    if (!Window()) return;
-    if (Window()->Loaded()) {
-        Window()->Hide();
-        Window()->Unload();
-    }
-    Window().reset();
-}
+void ReleasePrintChoicesWnd() { ReleaseWindow<PrintChoicesWnd>(); }
 
-PrintChoicesWnd& ThePrintChoicesWnd() {
-    if (!Window()) Window() = std::make_unique<PrintChoicesWnd>();
-    return *Window();
-}
+PrintChoicesWnd& ThePrintChoicesWnd() { return OneWindow<PrintChoicesWnd>(); }
 
 PrintChoicesWnd::PrintChoicesWnd() : Form("PrintChoicesWnd", 8070, 4875) {
     SetCaption("Printouts");
@@ -167,7 +142,7 @@ void PrintChoicesWnd::Form_Paint() {
     trap(4, [] {
         int16_t entry = 0;
         for (int i = 1; i <= LayoutFileCount; ++i)
-            if (SameName(LayoutFileList(i), DocNames(LayoutDocument))) {
+            if (UCase(LayoutFileList(i)) == UCase(DocNames(LayoutDocument))) {
                 entry = int16_t(i - 1);
                 break;
             }

@@ -2,16 +2,15 @@
 #include "print/PrintingLimitsWnd.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "core/common.h"
+#include "core/one_window.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "model/text_to_num.h"
-#include "platform/application.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
@@ -38,30 +37,14 @@ constexpr int16_t LastCategory = 20;
 constexpr int16_t OperatorIs = 0, OperatorIsNot = 1, LastOperator = 3;
 constexpr int KindBoxCount = 6;
 
-std::unique_ptr<PrintingLimitsWnd>& Window() {
-    static std::unique_ptr<PrintingLimitsWnd> window;
-    static const bool releasedAtExit = (pf::AtProgramExit([] { ReleasePrintingLimitsWnd(); }), true);
-    (void)releasedAtExit;
-    return window;
-}
 
 std::string DefaultLabel(int n) { return "Limit " + std::to_string(n); }
 
 }  // namespace
 
-void ReleasePrintingLimitsWnd() {
-    if (!Window()) return;
-    if (Window()->Loaded()) {
-        Window()->Hide();
-        Window()->Unload();
-    }
-    Window().reset();
-}
+void ReleasePrintingLimitsWnd() { ReleaseWindow<PrintingLimitsWnd>(); }
 
-PrintingLimitsWnd& ThePrintingLimitsWnd() {
-    if (!Window()) Window() = std::make_unique<PrintingLimitsWnd>();
-    return *Window();
-}
+PrintingLimitsWnd& ThePrintingLimitsWnd() { return OneWindow<PrintingLimitsWnd>(); }
 
 PrintingLimitsWnd::PrintingLimitsWnd() : Form("PrintingLimitsWnd", 6240, 4290) {
     SetCaption("Limits");

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/printer_script.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/script.h"
@@ -112,6 +113,29 @@ TEST_F(Printouts, AllClickedTwiceClearsTheRowAndEveryControlSystemIsPrintedAgain
         EXPECT_EQ(WhatToPrint(KindInstrument, WhatChoice), 3);
     });
     EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"PrintChoicesWnd"});
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_EQ(WindowOpen(21), 0);
+}
+
+TEST_F(Printouts, OKPrintsTheChosenKindsAndWithNothingChosenGivesTheWorksheetBack) {
+    Item(10, 0);
+    Item(20, 0);
+    FilePrint([](PrintChoicesWnd& w) { pf::user::Click(w.PrintOKBtn); });
+    EXPECT_TRUE(pf::script::PrintDialogs().empty());
+    EXPECT_TRUE(pf::script::PrintedDocuments().empty());
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_EQ(gSomethingToPrint, 0);
+    FilePrint([](PrintChoicesWnd& w) {
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, AllX, RowY(w, KindChannel));
+        pf::script::QueuePrintDialogAnswer({});
+        // The factory layouts' margins are narrower than the printer allows.
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::user::Click(w.PrintOKBtn);
+    });
+    ASSERT_EQ(pf::script::PrintDialogs().size(), 1u);
+    ASSERT_EQ(pf::script::PrintedDocuments().size(), 1u);
+    EXPECT_TRUE(pf::script::PrintedDocuments()[0].ended);
+    EXPECT_FALSE(pf::script::PrintedDocuments()[0].pages.empty());
     EXPECT_EQ(gProgressType, 0);
     EXPECT_EQ(WindowOpen(21), 0);
 }
