@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "app/wiring.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
@@ -25,6 +27,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
@@ -35,6 +38,9 @@ class StartUp : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
+        // A main window another test left behind lost its place in the reset
+        // tables: the start-up makes its own, as the program's does.
+        UnloadDisplayWnd();
         kept_ = SplashWnd::WaitTurn();
         // Each turn of the five-second wait moves the test clock on.
         SplashWnd::WaitTurn() = [this] {
@@ -166,6 +172,53 @@ TEST_F(StartUp, AnUnreadableSettingsFileIsKeptAsideAndTheStartIsAFirstOne) {
     Init::SaveSettingsAtQuit();
     EXPECT_EQ(pf::ReadAll(Folder() + "Settings/QW3 Settings").substr(0, 33), "Win3 Qwendolrake Options 9/1/01\r\n");
 }
+
+namespace {
+
+class CommandLineShow : public StartUp, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        SetCommandLine({});
+        StartUp::TearDown();
+    }
+    static void SetCommandLine(const std::vector<std::string>& arguments) {
+        std::vector<std::string> words{"qwendolrake"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        pf::SetCommandLine(static_cast<int>(argv.size()), argv.data());
+    }
+    // The idle timer's ticks until the deferred actions are done, as the
+    // running program gives them.
+    static void TickUntilIdle() {
+        for (int tick = 0; tick < 50 && SpecialQueue(0) > 0; ++tick) TheDetectIdleTimeWnd().DetectIdleTimeCtrl.Tick();
+    }
+};
+
+}  // namespace
+
+// The show opens behind the main window's first paint, its progress window
+// comes and goes, and the main window, active again, lists it and finishes
+// the actions the opening posted.
+TEST_P(CommandLineShow, OpensAndIsListedInTheWorksheet) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    std::filesystem::copy_file(std::string(QW_TEST_DATA) + "/files/small_show.qw3", Folder() + "small_show.qw3");
+    SetCommandLine({GetParam() + Folder() + "small_show.qw3"});
+    Run();
+    DisplayWnd& main = TheDisplayWnd();
+    pf::user::Paint(main);
+    TickUntilIdle();
+    EXPECT_EQ(DocNames(DocShow), "small_show.qw3");
+    EXPECT_EQ(DocFolders(DocShow), Folder());
+    EXPECT_EQ(gNF, 1);
+    EXPECT_EQ(pf::ActiveForm(), &main);
+    pf::user::Paint(main);
+    EXPECT_EQ(VisibleRows, 2);
+    EXPECT_EQ(SpecialQueue(0), 0);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CommandLineShow, ::testing::Values("", "%"));
 
 namespace {
 
