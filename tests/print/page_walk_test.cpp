@@ -3,6 +3,7 @@
 // where pages break, and the lines and footers only the drawing writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -251,6 +252,26 @@ TEST_F(DimmerLines, ActualLoadsCloseEachGroupAndThePage) {
     const std::vector<std::string> texts = Texts(DrawnPage());
     EXPECT_TRUE(Has(texts, "Total Load:  12kw"));
     EXPECT_TRUE(Has(texts, "Total Load:  12500w"));
+}
+
+TEST_F(DimmerLines, ThePageFootLoadLineStaysAboveTheFootnotesAndFooters) {
+    PageOpts(KindDimmer, OptActualLoads) = -1;
+    for (int i = 1; i <= 150; ++i) Dimmer((i + 1) / 2 * 10, 1000, i);
+    // Page bottoms a few twips apart, so that some page ends tight.
+    for (int16_t bottom = 14000; bottom < 14400; bottom = pf::ToInt16(bottom + 10)) {
+        gPrintB = bottom;
+        const int16_t last = Measure(0, gNF);
+        ASSERT_LT(last, gNF);
+        const size_t mark = Mark();
+        Draw(0, last);
+        double lowest = 0;
+        for (const std::string& line : LinesSince(mark)) {
+            if (line.find("\"Total Load:") != std::string::npos)
+                lowest = std::max(lowest, std::stod(line.substr(line.find(',') + 1)));
+        }
+        EXPECT_GT(lowest, 0) << "bottom " << bottom;
+        EXPECT_LE(lowest + PInfo(KindDimmer, SlotBodyRows, AttrLineHt), Print2::FNTopOfBottom()) << "bottom " << bottom;
+    }
 }
 
 TEST_F(DimmerLines, ABadMultiplexedNonDimIsNamedInBold) {
