@@ -190,6 +190,34 @@ TEST_F(UnitLines, OnlyLinesBetweenUnitsOfOneGroupTakeRoom) {
     }
 }
 
+using MajorLines = PageWalk;
+
+TEST_F(MajorLines, EachGroupClosesWithALineButTheWorksheetIsOneGroup) {
+    struct Case {
+        int kind;
+        int rules;  // lines across the print area: major lines and the closing line
+    };
+    for (const Case& c : {Case{KindChannel, 3}, Case{KindWorksheet, 1}}) {
+        SCOPED_TRACE(c.kind);
+        gPwork = static_cast<int16_t>(c.kind);
+        QW2::SetOnlyMajor(gPwork);
+        qw::CalcHeights();
+        PlainKind(c.kind);
+        PageOpts(c.kind, OptCategoryTitle) = -1;
+        Sequence({{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}}, c.kind);
+        gTN = 0;
+        Groups({{1, 1}, {1}, {2}});
+        const size_t mark = Mark();
+        Draw(0, gNF);
+        const std::string across = "Line " + std::to_string(gPrintL) + ",";
+        const std::string to = " " + std::to_string(gPrintR) + ",";
+        int rules = 0;
+        for (const std::string& line : LinesSince(mark))
+            rules += line.rfind(across, 0) == 0 && line.find(to) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(rules, c.rules);
+    }
+}
+
 class GroupTitles : public PageWalk {
 protected:
     void SetUp() override {
