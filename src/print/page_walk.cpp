@@ -226,7 +226,10 @@ void PageWalk::Top() {
         Advance();
     });
     trap_(3, [&] {
-        if (longHeader) y_ = pf::ToInt16((draw_ ? qw::FNPrintLongHeader(y_) : PrePrint::FNPreLongHeader(y_)) + Px(3, tpy_));
+        if (longHeader) {
+            y_ = draw_ ? qw::FNPrintLongHeader(y_) : PrePrint::FNPreLongHeader(y_);
+            y_ = pf::ToInt16(y_ + Px(3, tpy_));
+        }
         Advance();
     });
     trap_(4, [&] {

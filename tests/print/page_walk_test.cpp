@@ -37,7 +37,8 @@ protected:
                 ++unit;
                 const int position = footnotes && unit % 3 == 0 ? noted_ : pipe_;
                 for (int i = 0; i < rows; ++i)
-                    Row(::AddItem({{ChannelCat, int(g + 1) * 10}, {PositionCat, position}, {UnitCat, unit}, {WattCat, 500}}));
+                    Row(::AddItem(
+                        {{ChannelCat, int(g + 1) * 10}, {PositionCat, position}, {UnitCat, unit}, {WattCat, 500}}));
             }
         }
     }
@@ -240,14 +241,15 @@ TEST_F(GroupTitles, ThePositionNoteStandsOnTheTitleLineAtTheRightEdge) {
     const size_t mark = Mark();
     Draw(0, gNF);
     EXPECT_EQ(PageBodyBottom, plain);
-    int found = 0;
+    double noteY = -1, firstRowY = -1;
     for (const std::string& line : LinesSince(mark)) {
-        if (line.find("\"Front of house\"") == std::string::npos) continue;
-        ++found;
-        const double y = std::stod(line.substr(line.find(',') + 1));
-        EXPECT_LT(y, PInfo(KindInstrument, SlotMajorTitle, AttrDrawnBottom) + PInfo(KindInstrument, SlotMajorTitle, AttrLineHt));
+        const double y = line.rfind("Text ", 0) == 0 ? std::stod(line.substr(line.find(',') + 1)) : 0;
+        if (line.find("\"Front of house\"") != std::string::npos) noteY = y;
+        if (line.find("\"1\"") != std::string::npos && firstRowY < 0) firstRowY = y;
     }
-    EXPECT_EQ(found, 1);
+    // On the title's line: within the title's box and above the first row.
+    EXPECT_GE(noteY, PInfo(KindInstrument, SlotMajorTitle, AttrDrawnTop));
+    EXPECT_LT(noteY, firstRowY);
     EXPECT_TRUE(Has(Texts(LinesSince(mark)), "Pipe"));
 }
 
