@@ -125,6 +125,26 @@ TEST_F(PageBreaks, AGroupFromTheThirdRowOnThatDoesNotFitMovesWhole) {
     EXPECT_EQ(Measure(0, gNF), lastOfFirstGroup);
 }
 
+TEST_F(PageBreaks, AMovedGroupOfAListTakesItsIndexPageFromThePageItIsDrawnOn) {
+    gPwork = KindInstrument;
+    QW2::SetOnlyMajor(KindInstrument);
+    qw::CalcHeights();
+    PlainKind(KindInstrument);
+    Sequence({{PositionCat, 3000}, {UnitCat, 800}}, KindInstrument);
+    gWhere = PositionCat;
+    const auto rowsOf = [](int16_t position, int count) {
+        for (int unit = 1; unit <= count; ++unit) Row(::AddItem({{PositionCat, position}, {UnitCat, unit}}));
+    };
+    rowsOf(pipe_, 300);
+    const int16_t rows = pf::ToInt16(Measure(0, gNF) + 1);
+    gNF = -1;
+    rowsOf(pipe_, rows - 3);
+    rowsOf(noted_, 10);
+    PageIndexFirstPage(noted_) = 7;
+    EXPECT_EQ(Measure(0, gNF), rows - 4);
+    EXPECT_EQ(PageIndexFirstPage(noted_), 0);
+}
+
 TEST_F(PageBreaks, AGroupFromTheFirstOrSecondRowSplitsAfterItsLastCompleteUnit) {
     const int16_t rows = RowsPerPage();
     for (bool fromSecondRow : {false, true}) {
