@@ -2,6 +2,8 @@
 #include "draw/widest_texts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
@@ -30,6 +32,27 @@ int16_t Measured(const pf::Surface& surface, int16_t slot, int list) {
     return pf::CInt(surface.MeasureWidth(PhraseText(slot, list)));
 }
 
+// The widths of one list's names in one font, each measured at its first
+// use: a show of thousands of items uses a few dozen names. A slot outside
+// the list is measured every time, and fails as it would.
+class MeasuredNames {
+public:
+    MeasuredNames(const pf::Surface& surface, int list) : surface_(surface), list_(list) {}
+
+    int16_t operator()(int16_t slot) {
+        if (slot < 0 || slot > MaxPhrases) return Measured(surface_, slot, list_);
+        int16_t& width = widths_[std::size_t(slot)];
+        if (width == Unmeasured) width = Measured(surface_, slot, list_);
+        return width;
+    }
+
+private:
+    static constexpr int16_t Unmeasured = -32768;
+    const pf::Surface& surface_;
+    int list_;
+    std::vector<int16_t> widths_ = std::vector<int16_t>(MaxPhrases + 1, Unmeasured);
+};
+
 }  // namespace
 
 namespace QW1 {
@@ -54,16 +77,17 @@ int16_t FNMaxWidth(pf::Surface& window, int16_t list, int16_t mode) {
         const int category = list + FirstPhraseCategory;
         int32_t sum = 0;
         int32_t count = 0;
+        MeasuredNames measured(surface, list);
         if (mode == WidthAverageItems) {
             for (int item = gTN - 1; item >= 0; --item) {
-                sum += Measured(surface, ItemTable(item, category), list);
+                sum += measured(ItemTable(item, category));
                 ++count;
             }
         } else if (mode == WidthAverageRows || mode == WidthWidestRows) {
             for (int row = gNF; row >= 0; --row) {
                 const int16_t item = RowList(1, row);
                 if (item < 0) continue;
-                const int16_t width = Measured(surface, ItemTable(item, category), list);
+                const int16_t width = measured(ItemTable(item, category));
                 if (mode == WidthWidestRows) {
                     result = std::max(result, width);
                 } else {
