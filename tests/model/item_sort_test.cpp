@@ -2,6 +2,7 @@
 // exact place of equal keys, the arrays moved along, and compacting the table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -319,5 +320,65 @@ TEST_F(Compaction, FullTableIsLeftAsItIs) {
     EXPECT_EQ((std::vector<int32_t>{ItemIds(0), ItemIds(1), ItemIds(2), ItemIds(3)}),
               (std::vector<int32_t>{11, 12, 13, 14}));
 }
+
+// A full show of 5000 items with many equal keys, drawn from a fixed
+// sequence: negative slots, non-dims, letter-first units, marks.
+class FullShow : public ShowTables {
+protected:
+    uint32_t Next(uint32_t below) {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return (seed_ >> 8) % below;
+    }
+    void MakeShow() {
+        gTN = 5000;
+        for (int slot = 1; slot <= 40; ++slot) CategoryReversePointers(slot, PositionList) = int16_t(41 - slot);
+        for (int slot = 1; slot <= 60; ++slot) CategoryReversePointers(slot, 3) = int16_t((slot * 7) % 61);
+        for (int i = 0; i < gTN; ++i) {
+            ItemTable(i, 0) = int16_t(Next(4) == 0 ? 1 << Next(15) : 0);
+            ItemTable(i, 1) = int16_t(10 * Next(300));
+            ItemTable(i, 2) = int16_t(Next(8) == 0 ? -10 * int(1 + Next(40)) : 10 * int(Next(500)));
+            ItemTable(i, 3) = int16_t(1 + Next(30) + (Next(5) == 0 ? 256 * int(1 + Next(3)) : 0) + (Next(9) == 0 ? 16384 : 0));
+            ItemTable(i, 12) = int16_t(Next(30) == 0 ? -1 : int(Next(41)));
+            ItemTable(i, 14) = int16_t(Next(20) == 0 ? -1 : int(Next(61)));
+            RowList(1, i) = int16_t(i);
+            gSel(i) = i;
+        }
+    }
+    // FNV-1a over the rows' items and their selection masks.
+    static uint32_t Digest() {
+        uint32_t hash = 2166136261u;
+        for (int r = 0; r < gTN; ++r)
+            for (int32_t v : {int32_t(RowList(1, r)), gSel(r)}) hash = (hash ^ uint32_t(v)) * 16777619u;
+        return hash;
+    }
+    uint32_t seed_ = 2026;
+};
+
+struct DigestCase {
+    const char* name;
+    std::vector<int16_t> keys;
+    uint32_t digest;  // of the order the Shell sort walked step by step left
+};
+
+class FullShowOrder : public FullShow, public ::testing::WithParamInterface<DigestCase> {};
+
+// Every entry of a full show, the places of equal keys included, ends where
+// comparing the items at each step of the walk leaves it.
+TEST_P(FullShowOrder, IsTheOrderOfTheStepByStepWalk) {
+    MakeShow();
+    const std::vector<int16_t>& keys = GetParam().keys;
+    SortOrders(TestDef, 0) = static_cast<int16_t>(keys.size());
+    for (std::size_t level = 0; level < keys.size(); ++level) SortOrders(TestDef, int(level + 1)) = keys[level];
+    QW1::SortF(TestDef, 1, QW1::MoveRowList1 | QW1::MoveSelection, gTN);
+    EXPECT_EQ(Digest(), GetParam().digest);
+    for (int r = 0; r < gTN; ++r) ASSERT_EQ(gSel(r), RowList(1, r)) << "row " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, FullShowOrder,
+    ::testing::Values(DigestCase{"PositionUnitColorDimmer", {12, 3, 14, 2}, 4240569797u},
+                      DigestCase{"MarksThenChannel", {0, 1}, 2999574789u},
+                      DigestCase{"ColorDimmerUnit", {14, 2, 3}, 1506810253u}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
