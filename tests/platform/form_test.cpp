@@ -162,6 +162,26 @@ TEST_F(Forms, ShownWindowIsTheActiveWindow) {
     EXPECT_EQ(pf::ActiveControlName(), "NameTxt");
 }
 
+// With no window manager to do it, the program itself hands the activation
+// back when the active window goes: hidden or unloaded, to the window active
+// before it that is still shown.
+TEST_F(Forms, HidingTheActiveWindowActivatesTheOneActiveBefore) {
+    LogWnd main("DisplayWnd"), other("SearchWnd"), progress("ProgressWnd");
+    main.Show();
+    other.Show();
+    other.Hide();
+    EXPECT_EQ(pf::ActiveFormName(), "DisplayWnd");
+    progress.Show();
+    other.Show();
+    progress.Show();
+    progress.Unload();
+    EXPECT_EQ(pf::ActiveFormName(), "SearchWnd");
+    main.Hide();  // not the active one: the activation stays
+    EXPECT_EQ(pf::ActiveFormName(), "SearchWnd");
+    other.Unload();
+    EXPECT_EQ(pf::ActiveFormName(), "");
+}
+
 // Outer size and inside: the frame stand-ins make the program's own formulas
 // (outer minus frame, caption and menu) give the true inside.
 struct FrameCase {
