@@ -130,8 +130,11 @@ TEST_P(SaveTarget, AShowIsWrittenOnlyUnderAShowsName) {
     const std::string path = Folder() + c.file;
     gTN = 1;
     ItemTable(0, 1) = 120;
-    if (c.contents) pf::SafeWrite(path, c.contents);
-    else if (c.showFile) ASSERT_TRUE(File4::FNSaveVer3File(c.file, Folder(), -1));
+    if (c.contents) {
+        pf::SafeWrite(path, c.contents);
+    } else if (c.showFile) {
+        ASSERT_TRUE(File4::FNSaveVer3File(c.file, Folder(), -1));
+    }
     DocNames(DocShow) = c.file;
     DocFolders(DocShow) = Folder();
     SaveFileName = c.file;
