@@ -20,6 +20,7 @@
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "platform/Surface.h"
+#include "print/printing_routine.h"
 #include "print/progress.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -27,7 +28,6 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/DisplayWnd.h"
 
 namespace Print2 {
 namespace {
@@ -106,13 +106,6 @@ bool DrawIndexPage(int list, int16_t y, int32_t rowHeight, const IndexColumns& c
     }
 }
 
-void RouteBackToScreen() {
-    gRouteToPrinter = 0;
-    pf::Form* active = pf::ActiveForm();
-    OutputForm = active ? active : &TheDisplayWnd();
-    qw::SetTwips();
-}
-
 }  // namespace
 
 void ClearPageIndex() { PageIndexFirstPage.Fill(0); }
@@ -188,7 +181,7 @@ void PrintPageIndex() {
         }
     });
     trap(9, [] {
-        if (gPrintItOut != 0) RouteBackToScreen();
+        if (gPrintItOut != 0) MainCode3::RouteBackToScreen();
         pf::SetScreenMousePointer(pf::vbDefault);
         PrintSteps(0, PrintStepPageStarted) = -1;
     });

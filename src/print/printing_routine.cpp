@@ -18,6 +18,13 @@
 
 namespace MainCode3 {
 
+void RouteBackToScreen() {
+    gRouteToPrinter = 0;
+    pf::Form* active = pf::ActiveForm();
+    OutputForm = active ? active : &TheDisplayWnd();
+    qw::SetTwips();
+}
+
 void PrintingRoutine() {
     ErrorTrap trap("PrintingRoutine", "MainCode3");
     const int16_t kind = gPwork;
@@ -65,11 +72,7 @@ void PrintingRoutine() {
     });
     trap(8, [&] { lastDrawn = FNPrintThePage(page, first, lastFit, firstPage, PassNote, width, ganging); });
     trap(9, [&] {
-        if (!printing) return;
-        gRouteToPrinter = 0;
-        pf::Form* active = pf::ActiveForm();
-        OutputForm = active ? active : &TheDisplayWnd();
-        qw::SetTwips();
+        if (printing) RouteBackToScreen();
     });
     trap(10, [&] {
         if (printing && PrintSteps(kind, PrintStepDone) == 0) {

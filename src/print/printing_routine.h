@@ -11,4 +11,8 @@ namespace MainCode3 {
 // run's last row, which stays open for the next page of any kind.
 void PrintingRoutine();
 
+// Drawing goes back to the screen after a printed page: to the active window,
+// or the main window when none is active.
+void RouteBackToScreen();
+
 }  // namespace MainCode3
