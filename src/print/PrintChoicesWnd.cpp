@@ -44,7 +44,6 @@ bool InField(int x, int y, int left, int top) {
     return x >= left && x < left + FieldWidth && y >= top && y < top + FieldHeight;
 }
 
-
 }  // namespace
 
 void ReleasePrintChoicesWnd() { ReleaseWindow<PrintChoicesWnd>(); }
