@@ -162,4 +162,35 @@ TEST_F(Progress, WatchMovesOnceASecondAndWrapsAround) {
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbCustom);
 }
 
+// Between pages the job sets the hourglass or the arrow; the watch comes
+// back at the next call, without its hand moving before the second is out.
+struct ResetCase {
+    const char* name;
+    int pointer;
+    int16_t frameIn;  // the frame the caller passes after the reset
+    int16_t shown;
+};
+
+class WatchAfterReset : public Progress, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(WatchAfterReset, ComesBackAtTheNextCallInTheSameSecond) {
+    const int16_t frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, 0);
+    ASSERT_EQ(frame, 511);
+    pf::SetScreenMousePointer(GetParam().pointer);
+    const int16_t again = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, GetParam().frameIn);
+    EXPECT_EQ(again, GetParam().shown);
+    EXPECT_EQ(MouseIconId, GetParam().shown);
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbCustom);
+    // The hand moves on with the next second, and only then.
+    EXPECT_EQ(QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, again), again);
+    pf::AdvanceTestClock(1);
+    EXPECT_EQ(QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, again), again + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, WatchAfterReset,
+                         ::testing::Values(ResetCase{"Hourglass", pf::vbHourglass, 511, 511},
+                                           ResetCase{"Arrow", pf::vbDefault, 511, 511},
+                                           ResetCase{"NewLoopFromZero", pf::vbDefault, 0, 509}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
