@@ -12,6 +12,7 @@
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
 #include "model/empty_items.h"
+#include "model/watch_pointer.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -346,7 +347,10 @@ void PrintoutInit() {
             accepted = Print2::FNChoosePrinter();
         });
         if (accepted == -1) {
+            // The progress window times this job from here, not from an
+            // earlier job or from the time spent in the Print dialog.
             trap(4, [] {
+                ProgressStart = WholeSecondOfDay();
                 for (int kind = 0; kind <= LastKind; ++kind) {
                     PrintSteps(kind, PrintStepPageNumber) = FirstPageNumber;
                     PrintSteps(kind, PrintStepCurrent) = 1;

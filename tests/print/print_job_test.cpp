@@ -11,6 +11,8 @@
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "layouts/builtin/builtin_layouts.h"
+#include "model/watch_pointer.h"
+#include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
@@ -198,6 +200,25 @@ INSTANTIATE_TEST_SUITE_P(Files, LayoutUsed,
                                            LayoutCase{"OtherFile", "Tour.qwl", "Small.qwl", true},
                                            LayoutCase{"FileThenFactory", "Tour.qwl", "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A job of four quick steps gets only the hourglass, however long ago the
+// program last timed a job (here a show read an hour before).
+TEST_F(PrintJob, TheProgressClockStartsWithTheJob) {
+    pf::SetTestClock(pf::DateTime{2003, 3, 5, 12, 0, 0});
+    ProgressStart = WholeSecondOfDay() - 3600;
+    Channels(3);
+    WorksheetKept();
+    Choose({KindChannel});
+    Start();
+    bool shown = false;
+    while (gSomethingToPrint != 0) {
+        MainCode4::PrintPworkCore();
+        if (gPwork == KindChannel) shown = shown || (ProgressWndLoaded() && TheProgressWnd().Visible());
+    }
+    pf::UseSystemClock();
+    EXPECT_EQ(PagesSent(), 1u);
+    EXPECT_FALSE(shown);
+}
 
 TEST_F(PrintJob, NothingChosenStartsNoDocument) {
     Channels(2);
