@@ -250,8 +250,10 @@ void PageWalk::Top() {
     trap_(6, [&] {
         if (!draw_ || first_ > last_) return;
         if (kind_ == KindMarks) {
-            const int16_t mark = PrintSteps(kind_, PrintStepPass);
-            if (mark >= 0 && mark < MarkCount && mark < static_cast<int>(MarkSymbols.size()))
+            // The mark whose items are listed, as in the title: the pass
+            // counter is already -1 while the last mark's pages print.
+            const int mark = ListedMark();
+            if (mark >= 0 && mark < static_cast<int>(MarkSymbols.size()))
                 firstFooter_ = std::string("Mark ") + MarkSymbols[static_cast<size_t>(mark)];
             return;
         }

@@ -370,21 +370,44 @@ TEST_F(Footers, AnEmptyFirstMajorTextReadsDashes) {
     EXPECT_TRUE(Has(Texts(LinesSince(mark)), "---"));
 }
 
-TEST_F(Footers, TheMarksListingNamesItsMark) {
+// The finder leaves the pass counter at -1 once it has found the last mark;
+// that mark's pages still name it, and the items without a mark name none.
+struct MarkFooterCase {
+    const char* name;
+    int16_t chosen;  // the marks the finder chose
+    int16_t pass;    // the pass counter the finder left
+    const char* footer;
+    const char* title;
+};
+
+class MarksFooter : public Footers, public ::testing::WithParamInterface<MarkFooterCase> {};
+
+TEST_P(MarksFooter, TheMarksListingNamesItsMark) {
+    const MarkFooterCase& c = GetParam();
     gPwork = KindMarks;
     QW2::SetOnlyMajor(KindMarks);
     qw::CalcHeights();
     Sequence({{0, 600}, {PositionCat, 3000}, {UnitCat, 800}}, KindMarks);
-    gChosenHIX = 1;
-    PrintSteps(KindMarks, PrintStepPass) = 0;
-    Row(::AddItem({{0, 1}, {PositionCat, pipe_}, {UnitCat, 1}}));
-    Row(::AddItem({{0, 1}, {PositionCat, pipe_}, {UnitCat, 2}}));
+    gChosenHIX = gChosenHIX2 = c.chosen;
+    PrintSteps(KindMarks, PrintStepPass) = c.pass;
+    Row(::AddItem({{0, c.chosen}, {PositionCat, pipe_}, {UnitCat, 1}}));
+    Row(::AddItem({{0, c.chosen}, {PositionCat, pipe_}, {UnitCat, 2}}));
     const size_t mark = Mark();
     Draw(0, gNF);
     const std::vector<std::string> texts = Texts(LinesSince(mark));
-    EXPECT_TRUE(Has(texts, "Mark A"));
+    if (*c.footer) {
+        EXPECT_TRUE(Has(texts, c.footer));
+    } else {
+        for (const std::string& text : texts) EXPECT_NE(text.rfind("Mark ", 0), 0u) << text;
+    }
     // The title of the listed mark.
-    EXPECT_TRUE(Has(texts, "A"));
+    EXPECT_TRUE(Has(texts, c.title));
 }
+
+INSTANTIATE_TEST_SUITE_P(Marks, MarksFooter,
+                         ::testing::Values(MarkFooterCase{"FirstMark", 1, 0, "Mark A", "A"},
+                                           MarkFooterCase{"LastMark", int16_t(1 << 14), -1, "Mark *", "*"},
+                                           MarkFooterCase{"ItemsWithout", 0, -1, "", "NO MARK"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

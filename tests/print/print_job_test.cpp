@@ -322,6 +322,20 @@ TEST_F(PrintJob, MarksListingPrintsARunPerUsedMarkThenTheItemsWithout) {
     ExpectWorksheetBack();
 }
 
+TEST_F(PrintJob, TheLastMarksPagesNameItInTheFooter) {
+    AddItem({{Channel, 10}, {0, int16_t(1 << 14)}});
+    AddItem({{Channel, 20}});
+    WorksheetKept();
+    Choose({KindMarks});
+    WhatToPrint(KindMarks, WhatItemsWithout) = -1;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 2u);  // mark *, then the items without a mark
+    EXPECT_TRUE(HasText(pages[0], "Mark *"));
+    EXPECT_FALSE(HasText(pages[1], "Mark "));
+    ExpectWorksheetBack();
+}
+
 TEST_F(PrintJob, DimmerHookupPrintsRangeByRangeThenNonDimsThenItemsWithout) {
     constexpr int Dimmer = 2;
     DimmerRanges(SystemA)(1, RangeStart) = 1;
