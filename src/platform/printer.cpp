@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <deque>
+#include <malloc.h>
 
 #include "platform/files.h"
 #include "platform/form_internal.h"
@@ -161,6 +162,21 @@ Settings ReadSettings(const QPrinter& printer) {
     s.copies = std::max(1, printer.copyCount());
     s.duplex = DuplexNumber(printer.duplex());
     return s;
+}
+
+// Qt's PDF writer compresses every page through buffers of sixteen megabytes
+// that it takes and frees again. Left to its defaults the heap hands that memory back
+// to the kernel each time and faults it in anew for the next page, which costs
+// more than drawing the page: keep such buffers in the heap.
+void KeepPageBuffers() {
+    static const bool kept = [] {
+        constexpr int kMmapThreshold = 32 << 20;  // above the writer's buffers; the most allowed
+        constexpr int kTrimThreshold = 64 << 20;  // room for a page's two buffers and zlib's
+        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+        return true;
+    }();
+    (void)kept;
 }
 
 }  // namespace
@@ -326,6 +342,7 @@ private:
     }
 
     void StartDocument() {
+        KeepPageBuffers();
         if (!scripted_) {
             target_ = system_.get();
         } else {
