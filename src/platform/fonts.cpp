@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <functional>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/fonts_internal.h"
@@ -87,12 +89,18 @@ const QImage& TwipsDevice() {
     return device;
 }
 
+// Looked up by the text as it stands, without copying it into a key.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 // Measuring runs for every cell drawn, and the same names come back row after
 // row: the metrics of the last few fonts stay, each with the widths it gave.
 struct FontEntry {
     FontSpec font;
     QFontMetricsF metrics;
-    std::unordered_map<std::string, double> widths;
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
 };
 
 FontEntry& Entry(const FontSpec& font) {
@@ -112,12 +120,11 @@ const QFontMetricsF& Metrics(const FontSpec& font) { return Entry(font).metrics;
 
 double LineWidth(const FontSpec& font, std::string_view line) {
     FontEntry& entry = Entry(font);
-    const std::string key(line);
-    auto found = entry.widths.find(key);
+    auto found = entry.widths.find(line);
     if (found != entry.widths.end()) return found->second;
     if (entry.widths.size() >= 4096) entry.widths.clear();
     const double width = entry.metrics.horizontalAdvance(ToQString(line));
-    entry.widths.emplace(key, width);
+    entry.widths.emplace(line, width);
     return width;
 }
 

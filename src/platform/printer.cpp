@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <deque>
 #include <malloc.h>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/form_internal.h"
@@ -82,6 +85,15 @@ ScriptState& S() {
     return state;
 }
 
+// A paper's size in pixels: asked for every twips-to-pixel step, so kept.
+QSize PaperPixels(QPageSize::PageSizeId id, int dpi) {
+    static std::map<std::pair<QPageSize::PageSizeId, int>, QSize> sizes;
+    const auto key = std::make_pair(id, dpi);
+    auto found = sizes.find(key);
+    if (found == sizes.end()) found = sizes.emplace(key, QPageSize(id).sizePixels(dpi)).first;
+    return found->second;
+}
+
 // The scripted printer's unprintable edges: a sixth of an inch at the sides,
 // a fifth at top and bottom, as a laser printer has, unless the script sets
 // its sheet or borders.
@@ -89,7 +101,7 @@ Geometry TestGeometry(const Settings& s, int dpi) {
     Geometry g;
     g.dpiX = g.dpiY = dpi;
     const Paper* paper = FindPaper(s.paper);
-    const QSize size = QPageSize(paper ? paper->id : QPageSize::Letter).sizePixels(dpi);
+    const QSize size = PaperPixels(paper ? paper->id : QPageSize::Letter, dpi);
     g.physW = S().sheetW >= 0 ? S().sheetW : size.width();
     g.physH = S().sheetH >= 0 ? S().sheetH : size.height();
     int left = dpi / 6, top = dpi / 5, right = left, bottom = top;
@@ -226,12 +238,18 @@ public:
     // Paper cannot be cleared: the page is whatever was drawn.
     void Clear() override {}
 
-    Geometry Geo() const { return system_ ? QtGeometry(*system_) : TestGeometry(settings_, S().dpi); }
+    // Asked for every twips-to-pixel step: the system printer's is kept until its settings change.
+    Geometry Geo() const {
+        if (!system_) return TestGeometry(settings_, S().dpi);
+        if (!systemGeo_) systemGeo_ = QtGeometry(*system_);
+        return *systemGeo_;
+    }
     const Settings& Get() const { return settings_; }
 
     void Set(const Settings& s) {
         settings_ = s;
         if (system_) ApplySettings(*system_, settings_);
+        systemGeo_.reset();
     }
 
     std::string Name() const {
@@ -283,7 +301,10 @@ public:
 
     bool Scripted() const { return scripted_; }
     QPrinter* System() const { return system_.get(); }
-    void ReadBack() { settings_ = ReadSettings(*system_); }
+    void ReadBack() {
+        settings_ = ReadSettings(*system_);
+        systemGeo_.reset();
+    }
 
     // Another installed printer, with its own settings; "PDF" is the file printer.
     void SelectSystem(const std::string& name) {
@@ -298,6 +319,7 @@ public:
         system_->setFullPage(false);
         settings_ = ReadSettings(*system_);
         ApplySettings(*system_, settings_);
+        systemGeo_.reset();
     }
 
 protected:
@@ -322,6 +344,7 @@ private:
         system_->setFullPage(false);
         settings_ = ReadSettings(*system_);
         ApplySettings(*system_, settings_);
+        systemGeo_.reset();
     }
 
     // The scripted printer writes its PDF with the test geometry's edges as margins.
@@ -386,6 +409,7 @@ private:
     bool scripted_;
     Settings settings_;
     std::unique_ptr<QPrinter> system_;  // the program's printer outside tests
+    mutable std::optional<Geometry> systemGeo_;
     std::unique_ptr<QPrinter> pdf_;     // a scripted document's PDF
     QPrinter* target_ = nullptr;        // what the open document paints on
     QPainter painter_;
