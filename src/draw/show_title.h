@@ -8,5 +8,8 @@ namespace MainCode {
 // show marked changed, and its two boxes into the override flags of slot 0
 // and of slots 5 to 10. Nothing while it is hidden or closed.
 void SaveShowTitleWnd();
+// The same, but only when the shown window differs from the show in a title
+// line or in what its boxes would set; an untouched window changes nothing.
+void SaveChangedShowTitleWnd();
 
 }  // namespace MainCode

@@ -227,6 +227,8 @@ int16_t FNCloseShowFile() {
     int16_t result = 0;
     int16_t answer = 3;
     trap(1, [&] {
+        // What is typed in the Show Title window counts as a change of the show.
+        MainCode::SaveChangedShowTitleWnd();
         if (DocNames(DocShow).empty() && DocDirty(DocShow) == -1) DocNames(DocShow) = ShowFile::UntitledName;
     });
     if (DocNames(DocShow).empty()) return -1;

@@ -8,6 +8,7 @@
 #include "files/open_save.h"
 #include "layouts/ShowTitleWnd.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "state/file_state.h"
@@ -89,5 +90,69 @@ TEST_F(SaveShowTitle, SavingAShowTakesTheWindowsTextFirst) {
     EXPECT_NE(pf::ReadAll(Folder() + "Twelfth.qw3").find("Twelfth Night"), std::string::npos);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
+
+// Closing the show (File > New, File > Open, a recent file, quitting) takes
+// what was typed into the window and asks to save it; a window that only
+// shows the show's own title asks nothing.
+struct CloseCase {
+    const char* name;
+    const char* showName;
+    void (*edit)(ShowTitleWnd&);
+    bool asks;
+};
+
+class CloseWithTitleWindow : public SaveShowTitle, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseWithTitleWindow, AsksOnlyWhenTheWindowDiffersFromTheShow) {
+    const CloseCase& c = GetParam();
+    DocNames(DocShow) = c.showName;
+    DocFolders(DocShow) = Folder();
+    ShowInfo(1) = "Hamlet";
+    ShowInfo(7) = "Act I";
+    HeaderOverrideAttrs(0, 0) = -1;
+    for (int slot = 5; slot <= 10; ++slot) HeaderOverrideAttrs(slot, 0) = 0;
+    ShowTitleWnd::OpenFromSetupMenu();
+    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    c.edit(w);
+    if (c.asks) pf::script::QueueMsgBoxAnswer(pf::vbCancel);
+    EXPECT_EQ(File4::FNCloseShowFile(), c.asks ? 0 : -1);
+    if (c.asks) {
+        ASSERT_EQ(pf::script::Messages().size(), 1u);
+        const std::string name = *c.showName ? c.showName : "Untitled.qw3";
+        EXPECT_EQ(pf::script::Messages()[0].prompt, "Save \"" + name + "\"\r\nbefore closing?");
+        EXPECT_EQ(DocDirty(DocShow), -1);
+        EXPECT_EQ(ShowInfo(1), w.ShowTitleEF.Text());
+        EXPECT_EQ(ShowInfo(7), w.HeadFEF.Text());
+        EXPECT_EQ(HeaderOverrideAttrs(0, 0), w.TitleOrideBtn.Value() == pf::vbChecked ? -1 : 0);
+        for (int slot = 5; slot <= 10; ++slot)
+            EXPECT_EQ(HeaderOverrideAttrs(slot, 0), w.LongOrideBtn.Value() == pf::vbChecked ? -1 : 0) << slot;
+    } else {
+        EXPECT_TRUE(pf::script::Messages().empty());
+        EXPECT_EQ(DocDirty(DocShow), 0);
+        EXPECT_EQ(ShowChanged, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, CloseWithTitleWindow,
+    ::testing::Values(CloseCase{"Untouched", "Hamlet.qw3", [](ShowTitleWnd&) {}, false},
+                      CloseCase{"SameTextRetyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.ShowTitleEF.SetText("Hamlet"); },
+                                false},
+                      CloseCase{"TitleTyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.ShowTitleEF.SetText("Macbeth"); },
+                                true},
+                      CloseCase{"HeaderLineTyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.HeadFEF.SetText("Act II"); },
+                                true},
+                      CloseCase{"TitleBoxCleared", "Hamlet.qw3",
+                                [](ShowTitleWnd& w) { pf::user::Click(w.TitleOrideBtn); }, true},
+                      CloseCase{"HeaderBoxTicked", "Hamlet.qw3",
+                                [](ShowTitleWnd& w) { pf::user::Click(w.LongOrideBtn); }, true},
+                      CloseCase{"UntitledShowTyped", "", [](ShowTitleWnd& w) { w.HeadAEF.SetText("Dress"); }, true},
+                      CloseCase{"HiddenWindowTyped", "Hamlet.qw3",
+                                [](ShowTitleWnd& w) {
+                                    w.ShowTitleEF.SetText("Macbeth");
+                                    w.Hide();
+                                },
+                                false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "layouts/ShowTitleWnd.h"
 #include "platform/dialogs.h"
+#include "platform/msgbox.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "state/layout_tables.h"
@@ -156,14 +157,29 @@ TEST_F(ShowTitle, ClosingKeepsTheContentsAndMarksTheWindowClosed) {
 
 TEST_F(ShowTitle, FileNewClosesTheWindowAndStartsAnEmptyUnchangedShow) {
     ShowInfo(1) = "Hamlet";
-    ShowTitleWnd& w = Open();
-    w.ShowTitleEF.SetText("Hamlet, revised");
+    Open();
     pf::user::ChooseMenu(TheDisplayWnd().NewItem);
     EXPECT_FALSE(ShowTitleWnd::IsShown());
     EXPECT_EQ(WindowOpen(ShowTitleWnd::WindowNumber), 0);
     EXPECT_EQ(ShowInfo(1), "");
     EXPECT_EQ(DocDirty(DocShow), 0);
     EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+// Text typed but never taken into the show is a change: New asks first, and
+// No drops it with the rest of the show.
+TEST_F(ShowTitle, FileNewAsksForTypedTextThenStartsAnEmptyUnchangedShow) {
+    ShowInfo(1) = "Hamlet";
+    ShowTitleWnd& w = Open();
+    w.ShowTitleEF.SetText("Hamlet, revised");
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    pf::user::ChooseMenu(TheDisplayWnd().NewItem);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Save \"Untitled.qw3\"\r\nbefore closing?");
+    EXPECT_FALSE(ShowTitleWnd::IsShown());
+    EXPECT_EQ(WindowOpen(ShowTitleWnd::WindowNumber), 0);
+    EXPECT_EQ(ShowInfo(1), "");
+    EXPECT_EQ(DocDirty(DocShow), 0);
 }
 
 }  // namespace
