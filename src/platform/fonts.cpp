@@ -43,6 +43,12 @@ bool Installed(std::string_view family) {
     return Families().contains(ToQString(family), Qt::CaseSensitive);
 }
 
+// Looked up by the text as it stands, without copying it into a key.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct Resolved {
     QString family;        // what Qt draws with
     std::string reported;  // what the read-back answers
@@ -58,8 +64,8 @@ const QString& FallbackFamily() {
 }
 
 const Resolved& Resolve(std::string_view face) {
-    static std::unordered_map<std::string, Resolved> cache;
-    auto found = cache.find(std::string(face));
+    static std::unordered_map<std::string, Resolved, TextHash, std::equal_to<>> cache;
+    auto found = cache.find(face);
     if (found != cache.end()) return found->second;
     Resolved r;
     if (face == kSymbolFace) {
@@ -89,16 +95,23 @@ const QImage& TwipsDevice() {
     return device;
 }
 
-// Looked up by the text as it stands, without copying it into a key.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
+QFont BuildQFont(const FontSpec& font) {
+    QFont q(Resolve(font.face).family);
+    q.setPointSizeF(font.points);
+    q.setBold(font.bold);
+    q.setItalic(font.italic);
+    q.setUnderline(font.underline);
+    q.setStrikeOut(font.strikethrough);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    return q;
+}
 
-// Measuring runs for every cell drawn, and the same names come back row after
-// row: the metrics of the last few fonts stay, each with the widths it gave.
+// Measuring and drawing run for every cell, and the same names come back row
+// after row: the last few fonts stay, each with its Qt font, its metrics and
+// the widths it gave.
 struct FontEntry {
     FontSpec font;
+    QFont qfont;
     QFontMetricsF metrics;
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
 };
@@ -111,7 +124,8 @@ FontEntry& Entry(const FontSpec& font) {
             return recent.front();
         }
     }
-    recent.push_front({font, QFontMetricsF(MakeQFont(font), &TwipsDevice()), {}});
+    const QFont qfont = BuildQFont(font);
+    recent.push_front({font, qfont, QFontMetricsF(qfont, &TwipsDevice()), {}});
     if (recent.size() > 8) recent.pop_back();
     return recent.front();
 }
@@ -147,16 +161,7 @@ std::vector<std::string> FontFaces() {
 
 bool IsSymbolFace(std::string_view face) { return face == kSymbolFace; }
 
-QFont MakeQFont(const FontSpec& font) {
-    QFont q(Resolve(font.face).family);
-    q.setPointSizeF(font.points);
-    q.setBold(font.bold);
-    q.setItalic(font.italic);
-    q.setUnderline(font.underline);
-    q.setStrikeOut(font.strikethrough);
-    q.setHintingPreference(QFont::PreferNoHinting);
-    return q;
-}
+QFont MakeQFont(const FontSpec& font) { return Entry(font).qfont; }
 
 double TextWidthTwips(const FontSpec& font, std::string_view line1252) {
     double widest = 0;
