@@ -1,6 +1,7 @@
 // platform/painter_device.cpp: the drawing calls on a Qt paint device.
 #include "platform/painter_device.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -39,11 +40,24 @@ QPen MakePen(const DrawState& s) {
 
 }  // namespace
 
+// The font last given to the painter, as the painter holds it. Setting a font
+// makes Qt look up its glyphs anew, so a painter that still holds it keeps it.
+struct PainterDevice::FontInUse {
+    FontSpec spec;
+    QFont held;
+};
+
+PainterDevice::PainterDevice() : font_(std::make_unique<FontInUse>()) {}
+PainterDevice::~PainterDevice() = default;
+
 // One drawing call: the painter set up for the state, and given back after.
+// The text's font is set before the state is saved, so that it outlasts the call.
 class PainterDevice::Session {
 public:
-    Session(PainterDevice& device, const DrawState& s) : device_(device), painter_(device.Begin()) {
+    Session(PainterDevice& device, const DrawState& s, const FontSpec* font = nullptr)
+        : device_(device), painter_(device.Begin()) {
         if (!painter_) return;
+        if (font) UseFont(*font);
         painter_->save();
         painter_->setRenderHint(QPainter::Antialiasing, false);
         if (s.clipped) {
@@ -69,15 +83,24 @@ public:
     int Py(double twips) const { return TwipsToPixel(twips, device_.TwipsPerPixelY()); }
 
 private:
+    void UseFont(const FontSpec& font) {
+        FontInUse& in = *device_.font_;
+        if (painter_->font().isCopyOf(in.held) && in.spec == font) return;
+        painter_->setFont(MakeQFont(font));
+        in.spec = font;
+        in.held = painter_->font();
+    }
+
     PainterDevice& device_;
     QPainter* painter_;
 };
 
 void PainterDevice::Text(const DrawState& s, double x, double y, std::string_view text) {
-    Session p(*this, s);
+    const bool symbol = IsSymbolFace(s.font.face);
+    Session p(*this, s, symbol ? nullptr : &s.font);
     if (!p) return;
     const QColor color = ToQColor(s.penColor);
-    if (IsSymbolFace(s.font.face)) {
+    if (symbol) {
         const double cellW = s.font.points * SymbolCellTwipsPerPoint / TwipsPerPixelX();
         const double cellH = s.font.points * SymbolCellTwipsPerPoint / TwipsPerPixelY();
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -86,7 +109,6 @@ void PainterDevice::Text(const DrawState& s, double x, double y, std::string_vie
         }
         return;
     }
-    p->setFont(MakeQFont(s.font));
     p->setPen(color);
     const double baseline = p.Py(y) + AscentTwips(s.font) / TwipsPerPixelY();
     p->drawText(QPointF(p.Px(x), baseline), ToQString(text));

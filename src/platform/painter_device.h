@@ -2,6 +2,8 @@
 // window image and the printer page. Twips become pixels by TwipsToPixel
 // only; the painter is never scaled to twips, so a 1-pixel pen stays 1 pixel.
 #pragma once
+#include <memory>
+
 #include "platform/surface_device.h"
 
 class QPainter;
@@ -10,6 +12,9 @@ namespace pf {
 
 class PainterDevice : public SurfaceDevice {
 public:
+    PainterDevice();
+    ~PainterDevice() override;
+
     void Text(const DrawState& s, double x, double y, std::string_view text) override;
     void Line(const DrawState& s, double x1, double y1, double x2, double y2) override;
     void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
@@ -28,6 +33,8 @@ protected:
 
 private:
     class Session;
+    struct FontInUse;
+    std::unique_ptr<FontInUse> font_;
 };
 
 }  // namespace pf
