@@ -2,6 +2,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QSessionManager>
@@ -51,6 +52,10 @@ void ShutDown() {
     static bool done = false;
     if (done) return;
     done = true;
+    // A dialog still open in a nested event loop lives on its caller's stack:
+    // the windows the exit hooks delete must not delete it as their child.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(w)) w->setParent(nullptr, w->windowFlags());
     RunExitHooks();
     delete gApp;
     gApp = nullptr;
