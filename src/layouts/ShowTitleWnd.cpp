@@ -6,6 +6,7 @@
 
 #include "core/common.h"
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "draw/invalidate.h"
 #include "draw/show_title.h"
 #include "model/doc_slots.h"
@@ -20,11 +21,6 @@
 #include "worksheet/window_modes.h"
 
 namespace {
-
-std::unique_ptr<ShowTitleWnd>& Window() {
-    static std::unique_ptr<ShowTitleWnd> window;
-    return window;
-}
 
 constexpr int16_t LastHeaderSlot = 10;
 constexpr int16_t SizeAttr = 3, StyleAttr = 9;
@@ -85,29 +81,19 @@ const ShowTitleWnd::TitleField ShowTitleWnd::Fields[7] = {
     {&ShowTitleWnd::HeadCEF, 6, 7},     {&ShowTitleWnd::HeadDEF, 4, 8}, {&ShowTitleWnd::HeadEEF, 5, 9},
     {&ShowTitleWnd::HeadFEF, 7, 10}};
 
-ShowTitleWnd& ShowTitleWnd::Instance() {
-    static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);
-    (void)releasedAtExit;
-    if (!Window()) Window() = std::make_unique<ShowTitleWnd>();
-    return *Window();
-}
+ShowTitleWnd& ShowTitleWnd::Instance() { return OneWindow<ShowTitleWnd>(); }
 
-ShowTitleWnd* ShowTitleWnd::LoadedWindow() { return Window() && Window()->Loaded() ? Window().get() : nullptr; }
+ShowTitleWnd* ShowTitleWnd::LoadedWindow() {
+    ShowTitleWnd* window = WindowSlot<ShowTitleWnd>().get();
+    return window && window->Loaded() ? window : nullptr;
+}
 
 bool ShowTitleWnd::IsShown() {
     const ShowTitleWnd* w = LoadedWindow();
     return w && w->Visible();
 }
 
-void ShowTitleWnd::Release() {
-    if (!Window()) return;
-    if (Window()->Loaded()) {
-        // Hidden first: the show keeps what it holds at the program's end.
-        Window()->Hide();
-        Window()->Unload();
-    }
-    Window().reset();
-}
+void ShowTitleWnd::Release() { ReleaseWindow<ShowTitleWnd>(); }
 
 void ShowTitleWnd::OpenFromSetupMenu() {
     ErrorTrap trap("STitleItem_Click", "DisplayWnd");

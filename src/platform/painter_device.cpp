@@ -43,7 +43,7 @@ QPen MakePen(const DrawState& s) {
 // The font last given to the painter, as the painter holds it. Setting a font
 // makes Qt look up its glyphs anew, so a painter that still holds it keeps it.
 struct PainterDevice::FontInUse {
-    FontSpec spec;
+    FontSpec given;
     QFont held;
 };
 
@@ -85,9 +85,9 @@ public:
 private:
     void UseFont(const FontSpec& font) {
         FontInUse& in = *device_.font_;
-        if (painter_->font().isCopyOf(in.held) && in.spec == font) return;
+        if (painter_->font().isCopyOf(in.held) && in.given == font) return;
         painter_->setFont(MakeQFont(font));
-        in.spec = font;
+        in.given = font;
         in.held = painter_->font();
     }
 

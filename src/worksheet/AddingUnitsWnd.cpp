@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "core/text_edits.h"
 #include "core/window_placements.h"
 #include "draw/invalidate.h"
@@ -30,11 +31,6 @@
 #include "worksheet/refind.h"
 
 namespace {
-
-std::unique_ptr<AddingUnitsWnd>& Window() {
-    static std::unique_ptr<AddingUnitsWnd> window;
-    return window;
-}
 
 constexpr int CatTops[AddingFieldCount] = {210, 475, 755, 1035, 1315, 1595, 1875, 2155, 2435, 2715};
 constexpr int EditTops[AddingFieldCount] = {210, 480, 765, 1035, 1320, 1590, 1875, 2145, 2430, 2700};
@@ -120,25 +116,13 @@ AddingUnitsWnd::AddingUnitsWnd() : Form("AddingUnitsWnd", 7290, 3570) {
     AddedQtyTxt.SetUseMnemonic(false);
 }
 
-AddingUnitsWnd& AddingUnitsWnd::Instance() {
-    static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);
-    (void)releasedAtExit;
-    if (!Window()) Window() = std::make_unique<AddingUnitsWnd>();
-    return *Window();
-}
+AddingUnitsWnd& AddingUnitsWnd::Instance() { return OneWindow<AddingUnitsWnd>(); }
 
-void AddingUnitsWnd::Release() {
-    if (!Window()) return;
-    if (Window()->Loaded()) {
-        Window()->Hide();
-        Window()->Unload();
-    }
-    Window().reset();
-}
+void AddingUnitsWnd::Release() { ReleaseWindow<AddingUnitsWnd>(); }
 
-AddingUnitsWnd* AddingUnitsWnd::Existing() { return Window().get(); }
+AddingUnitsWnd* AddingUnitsWnd::Existing() { return WindowSlot<AddingUnitsWnd>().get(); }
 
-bool AddingUnitsWnd::IsLoaded() { return Window() && Window()->Loaded(); }
+bool AddingUnitsWnd::IsLoaded() { return WindowSlot<AddingUnitsWnd>() && WindowSlot<AddingUnitsWnd>()->Loaded(); }
 
 void AddingUnitsWnd::Open() {
     ErrorTrap trap("Open", "AddingUnitsWnd");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "platform/application.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
@@ -25,14 +26,6 @@ constexpr const char* SortCaptions[20] = {
     "Position", "Channel",  "Dimmer",   "Purpose",  "Type",   "Color",  "Template",
     "Circuit Name", "Circuit #", "System", "Number 1", "Number 2", "Number 3", "Number 4",
     "Text 1",   "Text 2",   "Text 3",   "Text 4",   "Mark",   "Custom"};
-
-// Released before the toolkit shuts down, as every window must be.
-std::unique_ptr<PopWnd>& Window() {
-    static std::unique_ptr<PopWnd> window;
-    static const bool releasedAtExit = (pf::AtProgramExit([] { PopWnd::Release(); }), true);
-    (void)releasedAtExit;
-    return window;
-}
 
 }  // namespace
 
@@ -55,12 +48,12 @@ PopWnd::PopWnd() : Form("PopWnd") {
 }
 
 PopWnd& PopWnd::Instance() {
-    if (!Window()) Window() = std::make_unique<PopWnd>();
-    if (!Window()->Loaded()) Window()->Load();
-    return *Window();
+    PopWnd& window = OneWindow<PopWnd>();
+    if (!window.Loaded()) window.Load();
+    return window;
 }
 
-void PopWnd::Release() { Window().reset(); }
+void PopWnd::Release() { WindowSlot<PopWnd>().reset(); }
 
 // Loaded after the last renaming of the categories, so it takes their names now.
 void PopWnd::Form_Load() { QW2::SetCategoryCaptions(*this); }

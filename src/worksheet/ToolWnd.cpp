@@ -7,6 +7,7 @@
 
 #include "core/common.h"
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "platform/application.h"
 #include "core/text_edits.h"
 #include "platform/Surface.h"
@@ -43,19 +44,12 @@ constexpr const char* SortCaptions[20] = {
     "Circuit Name", "Circuit#", "System", "Number 1", "Number 2", "Number 3", "Number 4",
     "Text 1",   "Text 2",   "Text 3",   "Text 4",   "Mark",   "Custom"};
 
-// Released before the toolkit shuts down, as every window must be.
-std::unique_ptr<ToolWnd>& Window() {
-    static std::unique_ptr<ToolWnd> window;
-    static const bool releasedAtExit = (pf::AtProgramExit([] { ToolWnd::Release(); }), true);
-    (void)releasedAtExit;
-    return window;
-}
-
 // The window to open: a fresh one unless one is loaded.
 ToolWnd& LoadFresh() {
-    if (!Window() || !Window()->Loaded()) Window() = std::make_unique<ToolWnd>();
-    Window()->Load();
-    return *Window();
+    std::unique_ptr<ToolWnd>& window = WindowSlot<ToolWnd>();
+    if (!window || !window->Loaded()) window = std::make_unique<ToolWnd>();
+    window->Load();
+    return *window;
 }
 
 // The ToolbarTable entry of the button being edited in the set in use.
@@ -109,14 +103,11 @@ ToolWnd::ToolWnd() : Form("ToolWnd", 7155, 4365) {
         [this](pf::Menu& item, int e) { item.Click = [this, e] { SortedByMenu167Item_Click(e); }; });
 }
 
-ToolWnd& ToolWnd::Instance() {
-    if (!Window()) Window() = std::make_unique<ToolWnd>();
-    return *Window();
-}
+ToolWnd& ToolWnd::Instance() { return OneWindow<ToolWnd>(); }
 
-void ToolWnd::Release() { Window().reset(); }
+void ToolWnd::Release() { WindowSlot<ToolWnd>().reset(); }
 
-bool ToolWnd::IsLoaded() { return Window() && Window()->Loaded(); }
+bool ToolWnd::IsLoaded() { return WindowSlot<ToolWnd>() && WindowSlot<ToolWnd>()->Loaded(); }
 
 void ToolWnd::OpenFromSetupMenu() {
     ToolWnd& w = LoadFresh();
