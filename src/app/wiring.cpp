@@ -1,11 +1,14 @@
-// app/wiring.cpp: the error entry registered as the error sink.
+// app/wiring.cpp: the error entry registered as the error sink, and the
+// lower layers' roads to the windows above them.
 #include "app/wiring.h"
 
 #include "app/AboutWnd.h"
 #include "app/settings_file.h"
+#include "checks/ReportsWnd.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "files/save_show.h"
+#include "print/report_output.h"
 #include "worksheet/DisplayWnd.h"
 #include "platform/handlers.h"
 
@@ -30,6 +33,11 @@ void ConnectHandlerErrors() {
 void ConnectMainWindow() {
     DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
     DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
+}
+
+void ConnectReportsWindow() {
+    qw::ReportsWindow().show = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };
+    qw::ReportsWindow().reopen = []() -> pf::Form& { return ReportsWnd::Reopen(); };
 }
 
 }  // namespace Init

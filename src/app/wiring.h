@@ -10,5 +10,7 @@ void ConnectErrorReporting();
 void ConnectHandlerErrors();
 // The main window's About box and the settings step of its quit road.
 void ConnectMainWindow();
+// Reports opened on the window destination reach the Reports window.
+void ConnectReportsWindow();
 
 }  // namespace Init

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AboutWnd.h"
+#include "checks/ReportsWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
 #include "layouts/ShowTitleWnd.h"
@@ -48,6 +49,7 @@ const WindowCase BuiltWindows[] = {
     {"PageNumWnd", Make<PageNumWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
+    {"ReportsWnd", Make<ReportsWnd>},
 };
 
 bool Shown(const pf::Control& control) {
