@@ -5,7 +5,9 @@
 #include "app/settings_file.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
+#include "layouts/layout_file.h"
 #include "worksheet/DisplayWnd.h"
 #include "platform/handlers.h"
 
@@ -30,6 +32,8 @@ void ConnectHandlerErrors() {
 void ConnectMainWindow() {
     DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
     DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
+    File4::Roads().readLayouts = Layout::FNLayoutGet;
+    File4::Roads().saveLayouts = Layout::FNLayoutSave;
 }
 
 }  // namespace Init

@@ -179,11 +179,15 @@ TEST_F(MainWindowLife, NamedLayoutsMissingWithoutDefaultLeaveTheSlotEmptyAndChan
     EXPECT_EQ(layoutsRead_, "");
 }
 
-TEST_F(MainWindowLife, NoNamedLayoutsAndNoDefaultLeaveTheSlotUnchanged) {
+// The factory layouts stay, and count as changed so that the quit offers to save them.
+TEST_F(MainWindowLife, NoLayoutFileAtAllLeavesTheSlotEmptyAndChanged) {
     DocNames(DocLayouts) = "";
+    DocDirty(DocLayouts) = 0;
     Display::LoadLayoutsAtStart();
     EXPECT_EQ(DocNames(DocLayouts), "");
-    EXPECT_EQ(DocDirty(DocLayouts), 0);
+    EXPECT_EQ(DocFolders(DocLayouts), "");
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+    EXPECT_EQ(layoutsRead_, "");
 }
 
 TEST_F(MainWindowLife, DefaultLayoutsAreReadWhenTheNamedFileIsMissing) {
