@@ -7,7 +7,9 @@
 #include "checks/ReportsWnd.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
+#include "layouts/layout_file.h"
 #include "print/report_output.h"
 #include "worksheet/DisplayWnd.h"
 #include "platform/handlers.h"
@@ -33,6 +35,8 @@ void ConnectHandlerErrors() {
 void ConnectMainWindow() {
     DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
     DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
+    File4::Roads().readLayouts = Layout::FNLayoutGet;
+    File4::Roads().saveLayouts = Layout::FNLayoutSave;
 }
 
 void ConnectReportsWindow() {

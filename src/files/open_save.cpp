@@ -55,7 +55,6 @@ constexpr const char* OpenFilter = "Qwendolrake 3|*.qw3|Qwendolrake 2|*.qw2|All|
 constexpr int16_t LockShowFiles = 2;
 // Deferred action: relabel the view buttons.
 constexpr int16_t RelabelViews = 54;
-constexpr const char* LayoutsFolder = "LAYOUTS/";
 // The automated-action kinds of a tab and a comma export.
 constexpr int16_t AutoTabExport = 5;
 constexpr int16_t AutoCommaExport = 4;

@@ -9,6 +9,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "layouts/ShowTitleWnd.h"
+#include "layouts/layout_file_commands.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "print/print_choices.h"
@@ -121,6 +122,9 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     OpenItem.Click = [] { Display::OpenShowCommand(); };
     SaveItem.Click = [] { Display::SaveShowCommand(); };
     SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
+    OpenLayoutItem.Click = [] { Layout::OpenLayoutCommand(); };
+    SaveLayoutItem.Click = [] { Layout::SaveLayoutCommand(); };
+    SaveLayoutAsItem.Click = [] { Layout::SaveLayoutAsCommand(); };
     PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
     QWHelpItem.Click = [] { pf::ShowHelpContents(); };
     Limit1Item[0].SetCaption("None");

@@ -44,6 +44,7 @@ public:
     pf::Menu SaveItem{&FileMenu, "SaveItem", "&Save", "Ctrl+S"};
     pf::Menu SaveAsItem{&FileMenu, "SaveAsItem", "Save As..."};
     pf::Menu SaveLayoutItem{&FileMenu, "SaveLayoutItem", "Save Layout"};
+    pf::Menu SaveLayoutAsItem{&FileMenu, "SaveLayoutAsItem", "Save Layout As..."};
     pf::Menu PrintDivider{&FileMenu, "PrintDivider", "-"};
     pf::Menu PageSetupItem{&FileMenu, "PageSetupItem", "Print Setup..."};
     pf::Menu PrintItem{&FileMenu, "PrintItem", "&Print...", "Ctrl+P"};

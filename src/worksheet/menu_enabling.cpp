@@ -103,7 +103,7 @@ void AdjustMenus() {
     DisplayWnd& w = TheDisplayWnd();
     trap(1, [&] {
         Enable({&w.OpenLayoutItem, &w.MergeItem, &w.ImportDataItem, &w.Qwendolrake2Item, &w.DataItem,
-                &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.PrintItem, &w.PageSetupItem,
+                &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.SaveLayoutAsItem, &w.PrintItem, &w.PageSetupItem,
                 &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu},
                true);
     });
