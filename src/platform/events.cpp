@@ -165,7 +165,10 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
     Control* control = c.self;
     QWidget* w = c.widget;
     if (!control || !w) return false;
-    QPointF p = receiver == w ? e->position() : QPointF(w->mapFrom(receiver, e->position().toPoint()));
+    // The toolkit may hand the event to a child of the control's widget (a
+    // text box's viewport): its position is taken over into the control's.
+    const QPointF inWidget = receiver == w ? e->position() : receiver->mapTo(w, e->position());
+    QPointF p = inWidget;
     double scaleLeft = 0, scaleTop = 0;
     if (c.kind == ControlKind::PictureBox) {
         p -= static_cast<QFrame*>(w)->contentsRect().topLeft();
@@ -187,7 +190,7 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
                 FromToolkit(*control, "MouseMove", [&] { control->MouseMove(VbButtons(e->buttons()), shift, x, y); });
             break;
         case QEvent::MouseButtonRelease: {
-            const bool click = c.mousePressed && w->rect().contains(w->mapFrom(receiver, e->position().toPoint()));
+            const bool click = c.mousePressed && w->rect().contains(inWidget.toPoint());
             c.mousePressed = false;
             if (control->MouseUp)
                 FromToolkit(*control, "MouseUp", [&] { control->MouseUp(VbButton(e->button()), shift, x, y); });
