@@ -219,6 +219,9 @@ protected:
                 if (!f || !f->loaded) return false;
                 auto* e = static_cast<QKeyEvent*>(event);
                 auto* w = static_cast<QWidget*>(object);
+                // A message box or dialog owned by the window is a window of
+                // its own: its keys are its own, not the owner's.
+                if (w->window() != f->window) return false;
                 return event->type() == QEvent::KeyPress ? HandleKeyPress(*f, w, e) : HandleKeyRelease(*f, w, e);
             }
             case QEvent::MouseButtonPress:

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/key_codes.h"
+#include "platform/msgbox.h"
 #include "support/real_user.h"
 
 namespace {
@@ -50,4 +53,74 @@ TEST_F(TextBoxRealPath, MouseOverAMultiLineBoxReachesItsEventsInItsTwips) {
     EXPECT_EQ(w.log.front(), "notes move 300,450");
     EXPECT_EQ(w.log.back(), "notes click");
     EXPECT_EQ(real::FocusedControlName(), "Notes");
+}
+
+namespace {
+
+// A window whose own keys, default button and mouse are logged.
+class KeyWnd : public pf::Form {
+public:
+    KeyWnd() : Form("KeyWnd", 6000, 2400) {
+        NameTxt.Move(120, 120, 3000, 315);
+        OKBtn.Move(3300, 120, 1200, 375);
+        OKBtn.SetCaption("OK");
+        OKBtn.SetDefault(true);
+        OKBtn.Click = [this] { log.push_back("OK"); };
+    }
+
+    std::vector<std::string> log;
+    pf::TextBox NameTxt{this, "NameTxt"};
+    pf::CommandButton OKBtn{this, "OKBtn"};
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override { log.push_back("form down " + std::to_string(keyCode)); }
+    void Form_KeyPress(int& keyAscii) override { log.push_back("form press " + std::to_string(keyAscii)); }
+    // A press on the window's inside hands the focus to the name box, as the
+    // worksheet does with its edit line.
+    void Form_MouseDown(int, int, float, float) override {
+        log.push_back("inside down");
+        NameTxt.SetFocus();
+    }
+};
+
+using DialogKeysRealPath = real::RealPath;
+
+}  // namespace
+
+// A message box owned by the window is a window of its own: Enter answers it
+// and reaches neither the window's key events nor its default button.
+TEST_F(DialogKeysRealPath, EnterInAMessageBoxAnswersTheBoxAlone) {
+    KeyWnd w;
+    w.SetKeyPreview(true);
+    w.Show();
+    w.NameTxt.SetFocus();
+    std::string shown;
+    real::WhenModalOpens([&] {
+        shown = real::MessageBoxText();
+        real::Key(pf::vbKeyReturn);
+    });
+    EXPECT_EQ(pf::MsgBox("Sorry!\r\nThat is not a valid entry.", pf::vbOKCancel), pf::vbOK);
+    EXPECT_EQ(shown, "Sorry!\r\nThat is not a valid entry.");
+    EXPECT_EQ(w.log, std::vector<std::string>{});
+}
+
+// Typing a name and Enter in the save dialog choose the file; the window
+// below sees none of the keys.
+TEST_F(DialogKeysRealPath, TypingANameAndEnterInTheSaveDialogChooseTheFileAlone) {
+    KeyWnd w;
+    w.SetKeyPreview(true);
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Save As";
+    d.filter = "Qwendolrake 3|*.qw3";
+    d.fileName = Folder() + "Untitled.qw3";
+    d.flags = pf::cdlOFNOverwritePrompt;
+    real::WhenModalOpens([] {
+        real::Key(pf::vbKeyA, pf::vbCtrlMask);
+        real::Type("Lear.qw3");
+        real::Key(pf::vbKeyReturn);
+    });
+    d.ShowSave();
+    EXPECT_EQ(d.fileName, Folder() + "Lear.qw3");
+    EXPECT_EQ(w.log, std::vector<std::string>{});
 }
