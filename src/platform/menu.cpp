@@ -2,7 +2,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -175,6 +175,19 @@ Menu* FindItem(Menu& menu, const std::string& item, int index) {
 }
 
 }  // namespace
+
+QFont MenuFont() { return QApplication::font("QMenuBar"); }
+
+int MenuBarHeight() {
+    static const int height = [] {
+        QMenuBar bar;
+        bar.setNativeMenuBar(false);
+        bar.setFont(MenuFont());
+        bar.addAction(QStringLiteral("&File"));
+        return bar.sizeHint().height();
+    }();
+    return height;
+}
 
 bool ChoosePopupItem(Menu& menu, const std::string& item, int index) {
     if (menu.Click) FromToolkit(menu, "Click", menu.Click);

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/key_codes.h"
+#include "platform/menu.h"
 #include "platform/msgbox.h"
 #include "support/real_user.h"
 
@@ -123,4 +124,49 @@ TEST_F(DialogKeysRealPath, TypingANameAndEnterInTheSaveDialogChooseTheFileAlone)
     d.ShowSave();
     EXPECT_EQ(d.fileName, Folder() + "Lear.qw3");
     EXPECT_EQ(w.log, std::vector<std::string>{});
+}
+
+namespace {
+
+// A main window's bar in the program's own window font.
+class MenuWnd : public pf::Form {
+public:
+    MenuWnd() : Form("MenuWnd", 9000, 3000) {
+        SetFont(pf::FontSpec{"Arial", 9.75});
+        CutItem.Click = [this] { log.push_back("Cut"); };
+    }
+
+    std::vector<std::string> log;
+    pf::Menu FileMenu{this, "FileMenu", "&File"};
+    pf::Menu NewItem{&FileMenu, "NewItem", "&New", "Ctrl+N"};
+    pf::Menu EditMenu{this, "EditMenu", "&Edit"};
+    pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
+    pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
+    pf::Menu UtilitiesMenu{this, "UtilitiesMenu", "Utilities"};
+    pf::Menu CountItem{&UtilitiesMenu, "CountItem", "&Worksheet Count"};
+    pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
+    pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
+    pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
+    pf::Menu AboutItem{&HelpMenu, "AboutItem", "&About Qwendolrake..."};
+};
+
+using MenuBarRealPath = real::RealPath;
+
+}  // namespace
+
+// The bar is as tall as its items need, and the window's outer size counts
+// it: every title is on the bar and the inside is the size designed.
+TEST_F(MenuBarRealPath, EveryTitleIsOnTheBarAndTheInsideKeepsItsSize) {
+    MenuWnd w;
+    w.Show();
+    EXPECT_EQ(real::MenuBarTitlesShown(w),
+              (std::vector<std::string>{"&File", "&Edit", "Utilities", "Setup", "&Help"}));
+    EXPECT_EQ(w.ScaleWidth(), 9000);
+    EXPECT_EQ(w.ScaleHeight(), 3000);
+    ASSERT_TRUE(real::ClickMenuBarTitle(w, "&Edit"));
+    EXPECT_EQ(real::OpenMenuItems(), (std::vector<std::string>{"&Undo", "Cut"}));
+    real::Key(pf::vbKeyDown);
+    real::Key(pf::vbKeyDown);
+    real::Key(pf::vbKeyReturn);
+    EXPECT_EQ(w.log, std::vector<std::string>{"Cut"});
 }
