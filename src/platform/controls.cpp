@@ -463,8 +463,11 @@ void Control::SetFocus() {
     // The original refuses the focus for a control that cannot take it.
     if (!d_->visible || !d_->enabled || !f.loaded) Raise(5);
     Control* previous = f.activeControl;
-    if (previous == this) return;
-    if (f.window->isActiveWindow()) {
+    const bool active = f.window->isActiveWindow();
+    // The toolkit's focus may have left the control without a control taking
+    // it: it comes back, with no second GotFocus.
+    if (previous == this && !(active && d_->widget && !d_->widget->hasFocus())) return;
+    if (active) {
         // Qt's focus events raise LostFocus and GotFocus on the way.
         if (d_->widget) d_->widget->setFocus(Qt::OtherFocusReason);
         f.activeControl = this;

@@ -345,7 +345,10 @@ void FormClient::resizeEvent(QResizeEvent*) {
 }
 
 void FormClient::mousePressEvent(QMouseEvent* e) {
-    setFocus(Qt::MouseFocusReason);
+    // A press on the inside leaves the focus with the window's control that
+    // has it; the inside takes it only when no control has it.
+    QWidget* holder = window()->focusWidget();
+    if (!holder || !ControlOf(holder)) setFocus(Qt::MouseFocusReason);
     Form& f = *form->self;
     const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
     FromToolkit(f, "MouseDown",

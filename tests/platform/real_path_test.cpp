@@ -170,3 +170,24 @@ TEST_F(MenuBarRealPath, EveryTitleIsOnTheBarAndTheInsideKeepsItsSize) {
     real::Key(pf::vbKeyReturn);
     EXPECT_EQ(w.log, std::vector<std::string>{"Cut"});
 }
+
+namespace {
+
+using FocusRealPath = real::RealPath;
+
+}  // namespace
+
+// The window's inside takes the toolkit's focus on a press only when no
+// control has it; a control given the focus by the press's handler gets the
+// keys typed next, after every click.
+TEST_F(FocusRealPath, KeysTypedAfterEachClickOnTheInsideReachTheControlItFocused) {
+    KeyWnd w;
+    w.Show();
+    real::ClickOn(w.OKBtn);
+    for (const char* typed : {"ab", "cd", "ef"}) {
+        real::ClickAt(w, 1500, 1500);
+        EXPECT_EQ(real::FocusedControlName(), "NameTxt");
+        real::Type(typed);
+    }
+    EXPECT_EQ(w.NameTxt.Text(), "abcdef");
+}
