@@ -3,7 +3,9 @@
 // handler replaces or swallows; and the user's actions for tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -205,6 +207,24 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
     return MouseOnly(c.kind);
 }
 
+bool HasShortcut(const Menu& menu, const QKeySequence& keys) {
+    for (const Menu* item : menu.Impl().children) {
+        const QAction* action = item->Impl().action;
+        if (action->isEnabled() && action->isVisible() && action->shortcut() == keys) return true;
+        if (HasShortcut(*item, keys)) return true;
+    }
+    return false;
+}
+
+// The window's menus take a key stroke of one of their enabled items' shortcuts
+// before its focused control does (an edit line's own Ctrl+C, Ctrl+V, ...).
+bool MenuShortcutFirst(const FormImpl& f, QKeyEvent* e) {
+    const QKeySequence keys(e->keyCombination());
+    for (const Menu* menu : f.barMenus)
+        if (HasShortcut(*menu, keys)) return true;
+    return false;
+}
+
 class EventRouter : public QObject {
 public:
     using QObject::QObject;
@@ -223,6 +243,16 @@ protected:
                 // its own: its keys are its own, not the owner's.
                 if (w->window() != f->window) return false;
                 return event->type() == QEvent::KeyPress ? HandleKeyPress(*f, w, e) : HandleKeyRelease(*f, w, e);
+            }
+            case QEvent::ShortcutOverride: {
+                if (!object->isWidgetType()) return false;
+                FormImpl* f = FormOf(object);
+                if (!f || static_cast<QWidget*>(object)->window() != f->window) return false;
+                auto* e = static_cast<QKeyEvent*>(event);
+                if (!MenuShortcutFirst(*f, e)) return false;
+                // Not taken by the control: the shortcut runs.
+                e->ignore();
+                return true;
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:

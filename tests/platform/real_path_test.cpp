@@ -191,3 +191,55 @@ TEST_F(FocusRealPath, KeysTypedAfterEachClickOnTheInsideReachTheControlItFocused
     }
     EXPECT_EQ(w.NameTxt.Text(), "abcdef");
 }
+
+namespace {
+
+// An Edit menu with the edit line's own keys as its shortcuts.
+class EditWnd : public pf::Form {
+public:
+    EditWnd() : Form("EditWnd", 6000, 2400) {
+        EditLine.Move(120, 120, 3000, 315);
+        for (pf::Menu* item : {&UndoItem, &CutItem, &CopyItem, &PasteItem})
+            item->Click = [this, item] { log.push_back(item->Name()); };
+    }
+
+    std::vector<std::string> log;
+    pf::Menu EditMenu{this, "EditMenu", "&Edit"};
+    pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
+    pf::Menu UndoDivider{&EditMenu, "UndoDivider", "-"};
+    pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
+    pf::Menu CopyItem{&EditMenu, "CopyItem", "Copy", "Ctrl+C"};
+    pf::Menu PasteItem{&EditMenu, "PasteItem", "Paste", "Ctrl+V"};
+    pf::TextBox EditLine{this, "EditLine"};
+};
+
+struct ShortcutCase {
+    const char* name;
+    int key;
+    const char* item;
+};
+
+class MenuShortcutRealPath : public real::RealPath, public ::testing::WithParamInterface<ShortcutCase> {};
+
+}  // namespace
+
+// The menus' shortcuts come before the edit line's own keys of the same
+// strokes: the item runs and the line keeps its text.
+TEST_P(MenuShortcutRealPath, TheMenuItemRunsAndTheEditLineKeepsItsText) {
+    EditWnd w;
+    w.Show();
+    w.EditLine.SetText("Front");
+    w.EditLine.SetFocus();
+    w.EditLine.SetSelStart(0);
+    w.EditLine.SetSelLength(5);
+    real::Key(GetParam().key, pf::vbCtrlMask);
+    EXPECT_EQ(w.log, std::vector<std::string>{GetParam().item});
+    EXPECT_EQ(w.EditLine.Text(), "Front");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcutRealPath,
+                         ::testing::Values(ShortcutCase{"Undo", pf::vbKeyA + 25, "UndoItem"},
+                                           ShortcutCase{"Cut", pf::vbKeyA + 23, "CutItem"},
+                                           ShortcutCase{"Copy", pf::vbKeyA + 2, "CopyItem"},
+                                           ShortcutCase{"Paste", pf::vbKeyA + 21, "PasteItem"}),
+                         [](const auto& row) { return std::string(row.param.name); });
