@@ -30,7 +30,8 @@ QMenu* MenuImpl::EnsureSubmenu() {
 void MenuImpl::ApplyCaption() {
     const bool separator = caption == "-";
     action->setSeparator(separator);
-    action->setText(ToQString(caption));
+    // The style would write a separator's text on its line.
+    action->setText(separator ? QString() : ToQString(caption));
     if (submenu) submenu->setTitle(ToQString(caption));
 }
 

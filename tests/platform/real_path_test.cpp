@@ -243,3 +243,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcutRealPath,
                                            ShortcutCase{"Copy", pf::vbKeyA + 2, "CopyItem"},
                                            ShortcutCase{"Paste", pf::vbKeyA + 21, "PasteItem"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using MenuLookRealPath = real::RealPath;
+
+}  // namespace
+
+// A separator is a plain line: the "-" that makes it is no text on it.
+TEST_F(MenuLookRealPath, ASeparatorShowsNoText) {
+    EditWnd w;
+    w.Show();
+    ASSERT_TRUE(real::ClickMenuBarTitle(w, "&Edit"));
+    EXPECT_EQ(real::OpenMenuItems(), (std::vector<std::string>{"&Undo", "-", "Cut", "Copy", "Paste"}));
+}
