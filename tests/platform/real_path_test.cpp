@@ -4,6 +4,8 @@
 // real ones answered by keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -256,4 +258,26 @@ TEST_F(MenuLookRealPath, ASeparatorShowsNoText) {
     w.Show();
     ASSERT_TRUE(real::ClickMenuBarTitle(w, "&Edit"));
     EXPECT_EQ(real::OpenMenuItems(), (std::vector<std::string>{"&Undo", "-", "Cut", "Copy", "Paste"}));
+}
+
+namespace {
+
+using FileDialogRealPath = real::RealPath;
+
+}  // namespace
+
+// The toolkit's file dialog keeps its own settings in the program folder,
+// never in the user's configuration.
+TEST_F(FileDialogRealPath, TheDialogsSettingsStayInTheProgramFolder) {
+    KeyWnd w;
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Open";
+    d.fileName = Folder();
+    real::WhenModalOpens([] { real::Key(pf::vbKeyEscape); });
+    d.ShowOpen();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(std::string(config) + "/QtProject.conf"));
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "QtProject.conf"));
 }
