@@ -103,6 +103,11 @@ bool TakeSaveTarget(std::string path) {
     return !SaveFileName.empty() && !SaveFileFolder.empty();
 }
 
+// The caption names the show just read, and says when it cannot be saved.
+void CaptionForOpenedShow() {
+    TheDisplayWnd().SetDisplayCaption(OpenFileReadOnly ? OpenFileName + " (READ-ONLY)" : OpenFileName, DocShow);
+}
+
 int16_t ReadByKind() {
     int16_t result = 0;
     auto read = [](const auto& road) -> int16_t { return road ? road(OpenFileName, OpenFileFolder) : 0; };
@@ -113,6 +118,7 @@ int16_t ReadByKind() {
             FileIdentifier = ReadFileIdentifier;
             MainCode::VerifyLists();
             Preferences::ShowCatPerms(-1);
+            CaptionForOpenedShow();
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
             QW2::PushSpecial(RelabelViews);
@@ -127,6 +133,7 @@ int16_t ReadByKind() {
         CurrentDoc = DocShow;
         if (result) {
             DocDirty(DocShow) = 0;
+            CaptionForOpenedShow();
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
             Display::FigureFlagValues();
@@ -458,6 +465,7 @@ void OpenMenuItem(std::string_view path) {
         if (ending == ".qw2" || ending == ".QW2") {
             OpenFileName = OpenFileName.substr(0, size - 4) + " (Ver 3).qw3";
             DocNames(DocShow) = OpenFileName;
+            TheDisplayWnd().SetDisplayCaption(OpenFileName, DocShow);
         }
         SaveFileName = OpenFileName;
         SaveFileFolder = OpenFileFolder;

@@ -2,7 +2,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,7 +30,8 @@ QMenu* MenuImpl::EnsureSubmenu() {
 void MenuImpl::ApplyCaption() {
     const bool separator = caption == "-";
     action->setSeparator(separator);
-    action->setText(ToQString(caption));
+    // The style would write a separator's text on its line.
+    action->setText(separator ? QString() : ToQString(caption));
     if (submenu) submenu->setTitle(ToQString(caption));
 }
 
@@ -175,6 +176,19 @@ Menu* FindItem(Menu& menu, const std::string& item, int index) {
 }
 
 }  // namespace
+
+QFont MenuFont() { return QApplication::font("QMenuBar"); }
+
+int MenuBarHeight() {
+    static const int height = [] {
+        QMenuBar bar;
+        bar.setNativeMenuBar(false);
+        bar.setFont(MenuFont());
+        bar.addAction(QStringLiteral("&File"));
+        return bar.sizeHint().height();
+    }();
+    return height;
+}
 
 bool ChoosePopupItem(Menu& menu, const std::string& item, int index) {
     if (menu.Click) FromToolkit(menu, "Click", menu.Click);

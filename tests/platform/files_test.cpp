@@ -276,6 +276,30 @@ TEST_F(FileRules, SafeWriteThroughALinkKeepsTheLink) {
     EXPECT_EQ(ReadRaw(Folder() + "Settings/QW3 Settings"), "new");
 }
 
+// A save killed midway leaves its hidden temporary file; the next save that
+// succeeds in that folder removes it, but never one another save is still
+// writing (its writer holds it locked).
+TEST_F(FileRules, TheNextSaveRemovesTheTemporaryFileAKilledSaveLeft) {
+    const std::string folder = Folder() + "Settings/";
+    const std::string killed = folder + ".qw-write-Ab12Cd";
+    const std::string writing = folder + ".qw-write-Ef34Gh";
+    WriteRaw(killed, std::string(3000, 'k'));
+    WriteRaw(writing, std::string(3000, 'w'));
+    const timespec minuteAgo[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    for (const std::string& path : {killed, writing}) ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), minuteAgo, 0), 0);
+    const int held = ::open(writing.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::string unrelated = folder + ".qw-write-notes";
+    WriteRaw(unrelated, "mine");
+
+    pf::SafeWrite(folder + "QW3 Settings", "new");
+    ::close(held);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    EXPECT_EQ(ReadRaw(unrelated), "mine");
+    EXPECT_EQ(ReadRaw(folder + "QW3 Settings"), "new");
+}
+
 TEST_F(FileRules, AppendAddsToTheEndAndMakesAMissingFile) {
     pf::AppendToFile(Folder() + "Errors.log", "one\r\n");
     pf::AppendToFile(Folder() + "ERRORS.LOG", "two\r\n");

@@ -6,6 +6,8 @@
 
 #include "core/file_checks.h"
 #include "files/file_kinds.h"
+#include "files/file_paths.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -166,6 +168,60 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveTargetCase{"NoFileWithATextEnding", "Data.cma", nullptr, false, true},
                       SaveTargetCase{"NoFileWithAShowEnding", "Fresh.qw3", nullptr, false, false},
                       SaveTargetCase{"AShowFile", "Show.qw3", nullptr, true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Every road that opens a show names it in the caption.
+struct OpenCaptionCase {
+    const char* name;
+    const char* file;
+    bool readOnly;
+    bool fromMenu;  // File > Open..., else the recent file
+    const char* caption;
+};
+
+class OpenCaption : public FileCommands, public ::testing::WithParamInterface<OpenCaptionCase> {
+protected:
+    void TearDown() override {
+        File4::Roads().readVer2Show = nullptr;
+        FileCommands::TearDown();
+    }
+};
+
+TEST_P(OpenCaption, TheOpenedShowIsNamedInTheCaption) {
+    const OpenCaptionCase& c = GetParam();
+    gTN = 1;
+    ItemTable(0, 1) = 120;
+    const std::string name = c.file;
+    if (name.substr(name.size() - 4) == ".qw2") {
+        // The version-2 reader stands in: the file is taken as read.
+        pf::SafeWrite(Folder() + name, "QWFORMAT V2 1/01/92\r\n");
+        File4::Roads().readVer2Show = [](const std::string&, const std::string&) -> int16_t { return -1; };
+    } else {
+        ASSERT_TRUE(File4::FNSaveVer3File(name, Folder(), -1));
+    }
+    if (c.readOnly) {
+        ASSERT_EQ(File4::FNSetReadOnly(name, Folder()), -1);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    }
+    DocDirty(DocShow) = 0;
+    ASSERT_EQ(TheDisplayWnd().Caption(), "Qwendolrake 3: Untitled.qw3");
+    if (c.fromMenu) {
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + name));
+        Display::OpenShowCommand();
+    } else {
+        RecentFiles(0) = Folder() + name;
+        Display::OpenRecentCommand(0);
+    }
+    EXPECT_EQ(TheDisplayWnd().Caption(), std::string("Qwendolrake 3: ") + c.caption);
+    EXPECT_EQ(DocNames(0), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, OpenCaption,
+    ::testing::Values(OpenCaptionCase{"FileOpen", "Lear.qw3", false, true, "Lear.qw3"},
+                      OpenCaptionCase{"RecentFile", "Lear.qw3", false, false, "Lear.qw3"},
+                      OpenCaptionCase{"ReadOnly", "Lear.qw3", true, false, "Lear.qw3 (READ-ONLY)"},
+                      OpenCaptionCase{"VersionTwoRenamed", "old.qw2", false, true, "old (Ver 3).qw3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
