@@ -648,7 +648,7 @@ class Road:
         elsewhere = os.path.join(self.home, "Printout.pdf")
         self.program.wait_for("the PDF written", printed, 60)
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-        if "Channel Hookup" not in text:
+        if "CHANNEL HOOKUP" not in text.upper():  # the page title is in capitals
             raise Failure(f"{pdf} does not hold the Channel Hookup: {text[:200]!r}")
         if os.path.exists(elsewhere):
             raise Failure(f"the printout also went to {elsewhere}")
