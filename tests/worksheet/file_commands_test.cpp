@@ -11,11 +11,13 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
+#include "platform/user_actions.h"
 #include "state/file_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
 
@@ -104,6 +106,26 @@ TEST_F(FileCommands, SaveWhileCommaTextIsOpenWritesAShow) {
     EXPECT_EQ(CurrentDoc, DocShow);
     EXPECT_TRUE(qw::FileExists(Folder() + "Show.qw3"));
     EXPECT_EQ(DocNames(DocShow), "Show.qw3");
+}
+
+TEST_F(FileCommands, FileSaveOnAFullDiskLeavesTheShowChanged) {
+    gTN = 1;
+    ItemTable(0, 1) = 120;
+    ASSERT_TRUE(File4::FNSaveVer3File("Show.qw3", Folder(), -1));
+    const std::string before = pf::ReadAll(Folder() + "Show.qw3");
+    ItemTable(0, 1) = 130;
+    DocNames(DocShow) = SaveFileName = "Show.qw3";
+    DocFolders(DocShow) = SaveFileFolder = Folder();
+    DocDirty(DocShow) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        FileSizeLimit limit(1024);
+        pf::user::ChooseMenu(TheDisplayWnd().SaveItem);
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The disk is full.");
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    EXPECT_EQ(pf::ReadAll(Folder() + "Show.qw3"), before);
 }
 
 TEST_F(FileCommands, SaveRightAfterNewProposesUntitledInTheProgramFolder) {
