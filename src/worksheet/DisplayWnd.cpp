@@ -98,7 +98,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     HugItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(HugCaptions[i]); });
     BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
     ContextLayoutMenu.SetVisible(false);
-    ExitItem.Click = [this] { Unload(); };
+    QuitItem.Click = [this] { Unload(); };
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
     AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
@@ -128,6 +128,11 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
     AutomatedItem[0].SetCaption("None");
     for (int i = 1; i <= 10; ++i) AutomatedItem[i].SetVisible(false);
+    static constexpr const char* ListCaptions[12] = {"Purpose", "Position", "Instrument Type", "Color",
+                                                     "Template", "Circuit Name", "Text 1", "Text 2",
+                                                     "Text 3", "Text 4", "-", "Remove All Unused"};
+    MaintItem.ForEach([](pf::Menu& item, int k) { item.SetCaption(ListCaptions[k]); });
+    MaintItem[11].SetShortcut("Ctrl+E");
     DisplayWndForm = this;
 }
 
@@ -223,6 +228,7 @@ void DisplayWnd::Form_Paint() {
 }
 
 void DisplayWnd::PaintWorksheetMode() {
+    PopWnd::Instance().WorksheetAutoColumnItem.SetEnabled(WidenedColumn != 0);
     if (!WorksheetWindowActive()) return;
     Display3::DisplayWarnings();
     Display::DisplayRefresh();

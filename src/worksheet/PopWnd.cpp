@@ -35,7 +35,7 @@ void CheckOneEntry(pf::ControlArray<pf::Menu>& items, int entry) {
 }
 
 PopWnd::PopWnd() : Form("PopWnd") {
-    for (pf::Menu* menu : {&ViewMenu157, &SortedByMenu156, &LimitsPop}) menu->SetVisible(false);
+    for (pf::Menu* menu : {&ViewMenu157, &SortedByMenu156, &LimitsPop, &WorksheetPop}) menu->SetVisible(false);
     ViewMenu157Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(ViewCaptions[e]); });
     SortedByMenu156Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(SortCaptions[e]); });
     LimitsPopItem.ForEach([](pf::Menu& item, int e) {

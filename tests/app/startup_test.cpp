@@ -275,7 +275,7 @@ TEST_F(StartUp, ExitWritesThePreferencesAndTheSettings) {
     Run();
     Init::ConnectMainWindow();
     TheDisplayWnd().Move(600, 900, 9000, 6000);
-    pf::user::ChooseMenu(TheDisplayWnd().ExitItem);
+    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     EXPECT_EQ(WindowOpen(WindowMain), 0);
     EXPECT_TRUE(pf::PathExists(Folder() + "Settings/QW3 Prefs"));
