@@ -20,6 +20,7 @@
 #include "support/file_size_limit.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
+#include "worksheet/menu_enabling.h"
 
 namespace {
 
@@ -126,6 +127,31 @@ TEST_F(FileCommands, FileSaveOnAFullDiskLeavesTheShowChanged) {
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The disk is full.");
     EXPECT_EQ(DocDirty(DocShow), -1);
     EXPECT_EQ(pf::ReadAll(Folder() + "Show.qw3"), before);
+}
+
+TEST_F(FileCommands, SaveAsFromAnOpenTextLeavesNothingMarkedChanged) {
+    CurrentDoc = DocCommaText;
+    DocNames(DocCommaText) = "Data.csv";
+    DocFolders(DocCommaText) = Folder();
+    DocDirty(DocCommaText) = -1;
+    DocDirty(DocShow) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Show.qw3"));
+    Display::SaveShowAsCommand();
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(DocDirty(DocCommaText), 0);
+    Adding::AdjustMenus();
+    EXPECT_EQ(ShowChanged, 0);
+}
+
+TEST_F(FileCommands, ACancelledSaveAsKeepsTheOpenText) {
+    CurrentDoc = DocTabText;
+    DocNames(DocTabText) = "Data.tab";
+    DocDirty(DocTabText) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    Display::SaveShowAsCommand();
+    EXPECT_EQ(CurrentDoc, DocTabText);
+    EXPECT_EQ(DocDirty(DocTabText), -1);
 }
 
 TEST_F(FileCommands, SaveRightAfterNewProposesUntitledInTheProgramFolder) {
