@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "prefs/captions.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -255,7 +256,8 @@ void DisplayWnd::AdjustRecentItems() {
             const std::string& path = RecentFiles(k);
             RecentItem[k].SetVisible(!path.empty());
             if (path.empty()) continue;
-            RecentItem[k].SetCaption("&" + std::to_string(k + 1) + " " + path);
+            // The whole path is the caption; an "&" in it is shown, not an access key.
+            RecentItem[k].SetCaption(QW2::PlainCaption(path));
             any = true;
         }
         RecentDivider.SetVisible(any);

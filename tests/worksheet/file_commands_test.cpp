@@ -87,6 +87,18 @@ TEST_F(FileCommands, AMissingRecentFileIsReportedAndKeptInTheList) {
     EXPECT_EQ(RecentFiles(0), gone);
 }
 
+TEST_F(FileCommands, RecentFilesAreListedByTheirWholePaths) {
+    RecentFiles(0) = "/shows/Rock & Roll.qw3";
+    RecentFiles(1) = "/shows/Lear.qw3";
+    TheDisplayWnd().AdjustRecentItems();
+    DisplayWnd& w = TheDisplayWnd();
+    // A doubled "&" shows as one: no access key is taken from a path.
+    EXPECT_EQ(w.RecentItem[0].Caption(), "/shows/Rock && Roll.qw3");
+    EXPECT_EQ(w.RecentItem[1].Caption(), "/shows/Lear.qw3");
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(w.RecentItem[k].Visible(), k < 2) << k;
+    EXPECT_TRUE(w.RecentDivider.Visible());
+}
+
 TEST_F(FileCommands, SaveAfterNewAsksForANameAndCaptionsTheShow) {
     Display::NewShowCommand();
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Lear.qw3"));
