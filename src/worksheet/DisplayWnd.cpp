@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/window_placements.h"
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "layouts/ShowTitleWnd.h"
@@ -197,6 +198,7 @@ void DisplayWnd::Form_Load() {
         SetHelpContextID(MainHelpContext);
     });
     trap(3, [] { Display::LoadLayoutsAtStart(); });
+    trap(4, [this] { Init::RestoreWindowPlace(WindowMain, *this, true); });
     trap(5, [&] { SetDisplayCaption("", DocShow); });
     trap(6, [] { Adding::AdjustMenus(); });
     trap(7, [&] { DisWndHScroll.SetVisible(false); });
