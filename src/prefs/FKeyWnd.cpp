@@ -15,8 +15,9 @@ namespace {
 
 constexpr int KeyWidth = 1200;
 constexpr int LabelHeight = 375;
-constexpr int KeyCapTop = 390;
-constexpr int KeyCapHeight = 300;
+constexpr int KeyCapTop = 480;
+// Short enough to end inside the strip's 765 twips.
+constexpr int KeyCapHeight = 270;
 
 std::unique_ptr<FKeyWnd>& Strip() {
     static std::unique_ptr<FKeyWnd> strip;
