@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
 #include "worksheet/DisplayWnd.h"
 #include "platform/handlers.h"
@@ -30,6 +31,9 @@ void ConnectHandlerErrors() {
 void ConnectMainWindow() {
     DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
     DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
+    File4::Roads().readSettings = [](const std::string& name, const std::string& folder) {
+        return FNGetOptions(name, folder);
+    };
 }
 
 }  // namespace Init

@@ -8,7 +8,8 @@ namespace Init {
 void ConnectErrorReporting();
 // Errors that leave an event handler go to the error entry too.
 void ConnectHandlerErrors();
-// The main window's About box and the settings step of its quit road.
+// The main window's About box, the settings step of its quit road, and
+// File > Open's reader of settings files.
 void ConnectMainWindow();
 
 }  // namespace Init
