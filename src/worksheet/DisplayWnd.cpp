@@ -14,6 +14,7 @@
 #include "phrases/choose_list.h"
 #include "print/print_choices.h"
 #include "files/open_save.h"
+#include "model/print_limits.h"
 #include "model/value_text.h"
 #include "platform/Surface.h"
 #include "platform/files.h"
@@ -126,7 +127,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
     QWHelpItem.Click = [] { pf::ShowHelpContents(); };
     Limit1Item[0].SetCaption("None");
-    for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption("Limit " + std::to_string(n));
+    for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption(qw::DefaultLimitLabel(n));
     Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
     AutomatedItem[0].SetCaption("None");
     for (int i = 1; i <= 10; ++i) AutomatedItem[i].SetVisible(false);
