@@ -37,6 +37,9 @@ void ConnectMainWindow() {
     DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
     File4::Roads().readLayouts = Layout::FNLayoutGet;
     File4::Roads().saveLayouts = Layout::FNLayoutSave;
+    File4::Roads().readSettings = [](const std::string& name, const std::string& folder) {
+        return FNGetOptions(name, folder);
+    };
 }
 
 void ConnectReportsWindow() {

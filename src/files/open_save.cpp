@@ -386,18 +386,26 @@ void OpenCommand() {
 }
 
 int16_t SaveCommand() {
-    CurrentDoc = DocShow;
     if (SaveFileName.empty()) return SaveAsCommand();
+    CurrentDoc = DocShow;
     return AfterShowSave(FNSaveFile());
 }
 
 int16_t SaveAsCommand() {
-    CurrentDoc = DocShow;
     const std::string chosen = FNFileSave(SaveFileFolder + SaveFileName, ShowFilter);
     if (chosen.empty()) return 0;
     std::string full = chosen;
     FigureFilePath(full, SaveFileName, SaveFileFolder);
-    return AfterShowSave(FNSaveFile());
+    // A delimited text that was open is saved by the show written from it.
+    const int16_t wasOpen = CurrentDoc;
+    CurrentDoc = DocShow;
+    const int16_t written = AfterShowSave(FNSaveFile());
+    if (written) {
+        DocDirty(wasOpen) = 0;
+    } else {
+        CurrentDoc = wasOpen;
+    }
+    return written;
 }
 
 void NewCommand() {

@@ -729,6 +729,8 @@ Control* Form::FindControl(std::string_view name, int index) const {
 
 std::vector<Control*> Form::Controls() const { return d_->controls; }
 
+std::vector<Menu*> Form::Menus() const { return d_->barMenus; }
+
 Control* Form::ActiveControl() const { return d_->activeControl; }
 
 Form* ActiveForm() {

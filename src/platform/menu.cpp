@@ -154,9 +154,14 @@ void Menu::SetVisible(bool on) {
 }
 
 void Menu::SetShortcut(std::string_view shortcut) {
+    d_->shortcut = std::string(shortcut);
     d_->action->setShortcut(QKeySequence(ToQString(shortcut)));
     d_->action->setShortcutContext(Qt::WindowShortcut);
 }
+
+const std::string& Menu::Shortcut() const { return d_->shortcut; }
+
+const std::vector<Menu*>& Menu::Items() const { return d_->children; }
 
 void Menu::CopyLook(const Menu& from) {
     SetCaption(from.Caption());

@@ -80,6 +80,7 @@ struct ScriptState {
     int borderL = 0, borderT = 0, borderR = 0, borderB = 0;
     std::vector<std::string> names{"Qwendolrake Test Printer"};
     std::string current = "Qwendolrake Test Printer";
+    std::string systemDefault = "Qwendolrake Test Printer";
 };
 ScriptState& S() {
     static ScriptState state;
@@ -464,9 +465,16 @@ namespace {
 
 PrintDevice* gDevice = nullptr;  // the printer's, once it exists
 
+// Whether the printer follows the system's default, and that default as it
+// was last seen.
+bool gFollowDefault = false;
+std::string gDefaultSeen;
+
 void ClearScript() {
     if (gDevice) gDevice->ResetForScript();
     S() = ScriptState{};
+    gFollowDefault = false;
+    gDefaultSeen.clear();
 }
 
 const bool kRegistered = [] {
@@ -588,6 +596,29 @@ Printer& ThePrinter() {
 
 namespace {
 
+std::string SystemDefaultName() {
+    if (Dev().Scripted()) return S().systemDefault;
+    return FromUnicode(QPrinterInfo::defaultPrinterName());
+}
+
+// A new system default becomes the printer, in the orientation the program
+// gave the old one; a printer chosen in a dialog stays until the default
+// changes again, and so does the printer when the default cannot be opened.
+void FollowDefaultChange() {
+    if (!gFollowDefault) return;
+    const std::string now = SystemDefaultName();
+    if (now.empty() || now == gDefaultSeen) return;
+    gDefaultSeen = now;
+    Printer& printer = ThePrinter();
+    const int orientation = printer.Orientation();
+    try {
+        SelectPrinter(now);
+    } catch (const RtError&) {
+        return;
+    }
+    printer.SetOrientation(orientation);
+}
+
 // The dialog works on a copy of the printer, so that nothing changes until
 // the caller applies the choice.
 bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow& owner) {
@@ -637,6 +668,7 @@ bool ShowAndApply(bool setup) {
 
 bool AskPrintDialog(bool setup, PrintDialogChoice& choice, const Form* owner) {
     Printer& printer = ThePrinter();
+    FollowDefaultChange();
     DialogOwnerWindow above = DialogOwner();
     if (owner && FormEvents::Of(*owner).loaded && owner->Visible()) {
         const FormImpl& f = FormEvents::Of(*owner);
@@ -655,6 +687,12 @@ std::vector<std::string> PrinterNames() {
     for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromUnicode(name));
     names.push_back("PDF");
     return names;
+}
+
+void FollowDefaultPrinter() {
+    ThePrinter();
+    gFollowDefault = true;
+    gDefaultSeen = SystemDefaultName();
 }
 
 void SelectPrinter(std::string_view name) {
@@ -694,7 +732,9 @@ void SetPrinterBorders(int left, int top, int right, int bottom) {
 void SetInstalledPrinters(const std::vector<std::string>& names) {
     S().names = names;
     S().current = names.empty() ? std::string() : names.front();
+    S().systemDefault = S().current;
 }
+void SetDefaultPrinter(const std::string& name) { S().systemDefault = name; }
 void QueuePrintDialogAnswer(const PrintDialogAnswer& answer) { S().answers.push_back(answer); }
 const std::vector<ShownPrintDialog>& PrintDialogs() { return S().shown; }
 

@@ -106,5 +106,9 @@ std::vector<std::string> PrinterNames();
 // Makes the installed printer of that exact name the program's printer, with
 // its own settings; error 482 when there is none of that name.
 void SelectPrinter(std::string_view name);
+// From now on a change of the system's default printer makes it the
+// program's printer, seen as a print dialog opens; a printer chosen in a
+// dialog stays until the default changes again.
+void FollowDefaultPrinter();
 
 }  // namespace pf

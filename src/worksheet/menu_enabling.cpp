@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "model/print_limits.h"
 #include "platform/form.h"
 #include "state/file_state.h"
 #include "state/print_state.h"
@@ -70,7 +71,7 @@ void ActiveMainWindowItems(DisplayWnd& w) {
 
 void LimitItems(DisplayWnd& w) {
     for (int n = 1; n <= LimitCount; ++n) {
-        if (LimitLabel(n).empty()) LimitLabel(n) = "Label " + std::to_string(n);
+        if (LimitLabel(n).empty()) LimitLabel(n) = qw::DefaultLimitLabel(n);
         w.Limit1Item[n].SetCaption(LimitLabel(n));
         w.Limit1Item[n].SetChecked(n == CurrentLimit);
     }

@@ -8,6 +8,8 @@
 #include "app/factory_defaults.h"
 #include "app/line_heights.h"
 #include "app/settings_file.h"
+#include "app/wiring.h"
+#include "files/open_save.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
@@ -96,6 +98,20 @@ TEST_F(SettingsFile, FactorySettingsHaveTheirLayoutAndComeBackByteForByte) {
     ASSERT_EQ(Read(first), -1);
     EXPECT_EQ(DocDirty(DocSettings), -1);
     EXPECT_EQ(Write(), first);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(SettingsFile, FileOpenReadsASettingsFileIntoItsSlot) {
+    SaveReminderSecs = 600;
+    Write();
+    SaveReminderSecs = 1800;
+    Init::ConnectMainWindow();
+    File5::OpenMenuItem(Folder() + "QW3 Settings");
+    EXPECT_EQ(SaveReminderSecs, 600);
+    EXPECT_EQ(CurrentDoc, DocSettings);
+    EXPECT_EQ(DocNames(DocSettings), "QW3 Settings");
+    EXPECT_EQ(DocFolders(DocSettings), Folder());
+    EXPECT_EQ(DocDirty(DocSettings), 0);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 

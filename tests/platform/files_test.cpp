@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "platform/rt.h"
 #include "support/raised_error.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -241,17 +240,11 @@ TEST_F(FileRules, SafeWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
     std::string old(3000, 'o');
     WriteRaw(path, old);
     // A file size limit makes the write itself fail, whoever runs the test.
-    struct sigaction ignore {}, before {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &before);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    int error = RaisedError([&] { pf::SafeWrite(path, std::string(100000, 'n')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &before, nullptr);
+    int error = 0;
+    {
+        FileSizeLimit limit(4096);
+        error = RaisedError([&] { pf::SafeWrite(path, std::string(100000, 'n')); });
+    }
 
     EXPECT_EQ(error, pf::ErrDiskFull);
     EXPECT_EQ(ReadRaw(path), old);

@@ -39,5 +39,8 @@ int main(int argc, char** argv) {
     pf::script::SetUnscriptedHandler(FailUnscripted);
     pf::SetHandlerErrorSink(FailHandlerError);
     pf::script::Reset();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Windows the tests left to their holders go before the window system.
+    pf::EndApplication();
+    return failed;
 }

@@ -13,13 +13,16 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
+#include "platform/user_actions.h"
 #include "state/file_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
+#include "worksheet/menu_enabling.h"
 
 namespace {
 
@@ -86,6 +89,18 @@ TEST_F(FileCommands, AMissingRecentFileIsReportedAndKeptInTheList) {
     EXPECT_EQ(RecentFiles(0), gone);
 }
 
+TEST_F(FileCommands, RecentFilesAreListedByTheirWholePaths) {
+    RecentFiles(0) = "/shows/Rock & Roll.qw3";
+    RecentFiles(1) = "/shows/Lear.qw3";
+    TheDisplayWnd().AdjustRecentItems();
+    DisplayWnd& w = TheDisplayWnd();
+    // A doubled "&" shows as one: no access key is taken from a path.
+    EXPECT_EQ(w.RecentItem[0].Caption(), "/shows/Rock && Roll.qw3");
+    EXPECT_EQ(w.RecentItem[1].Caption(), "/shows/Lear.qw3");
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(w.RecentItem[k].Visible(), k < 2) << k;
+    EXPECT_TRUE(w.RecentDivider.Visible());
+}
+
 TEST_F(FileCommands, SaveAfterNewAsksForANameAndCaptionsTheShow) {
     Display::NewShowCommand();
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Lear.qw3"));
@@ -106,6 +121,51 @@ TEST_F(FileCommands, SaveWhileCommaTextIsOpenWritesAShow) {
     EXPECT_EQ(CurrentDoc, DocShow);
     EXPECT_TRUE(qw::FileExists(Folder() + "Show.qw3"));
     EXPECT_EQ(DocNames(DocShow), "Show.qw3");
+}
+
+TEST_F(FileCommands, FileSaveOnAFullDiskLeavesTheShowChanged) {
+    gTN = 1;
+    ItemTable(0, 1) = 120;
+    ASSERT_TRUE(File4::FNSaveVer3File("Show.qw3", Folder(), -1));
+    const std::string before = pf::ReadAll(Folder() + "Show.qw3");
+    ItemTable(0, 1) = 130;
+    DocNames(DocShow) = SaveFileName = "Show.qw3";
+    DocFolders(DocShow) = SaveFileFolder = Folder();
+    DocDirty(DocShow) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        FileSizeLimit limit(1024);
+        pf::user::ChooseMenu(TheDisplayWnd().SaveItem);
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The disk is full.");
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    EXPECT_EQ(pf::ReadAll(Folder() + "Show.qw3"), before);
+}
+
+TEST_F(FileCommands, SaveAsFromAnOpenTextLeavesNothingMarkedChanged) {
+    CurrentDoc = DocCommaText;
+    DocNames(DocCommaText) = "Data.csv";
+    DocFolders(DocCommaText) = Folder();
+    DocDirty(DocCommaText) = -1;
+    DocDirty(DocShow) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Show.qw3"));
+    Display::SaveShowAsCommand();
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(DocDirty(DocCommaText), 0);
+    Adding::AdjustMenus();
+    EXPECT_EQ(ShowChanged, 0);
+}
+
+TEST_F(FileCommands, ACancelledSaveAsKeepsTheOpenText) {
+    CurrentDoc = DocTabText;
+    DocNames(DocTabText) = "Data.tab";
+    DocDirty(DocTabText) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    Display::SaveShowAsCommand();
+    EXPECT_EQ(CurrentDoc, DocTabText);
+    EXPECT_EQ(DocDirty(DocTabText), -1);
 }
 
 TEST_F(FileCommands, SaveRightAfterNewProposesUntitledInTheProgramFolder) {
