@@ -1,4 +1,6 @@
 // model/value_text.cpp: stored values and cells as text.
+#include "model/value_text.h"
+
 #include <cmath>
 
 #include "core/error_trap.h"
@@ -6,7 +8,6 @@
 #include "model/dim_numbers.h"
 #include "model/phrase_lists.h"
 #include "model/unit_numbers.h"
-#include "model/value_text.h"
 #include "platform/rt.h"
 #include "platform/strings.h"
 #include "state/dimmer_tables.h"
