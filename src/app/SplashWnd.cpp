@@ -26,7 +26,7 @@
 #include "platform/resources_pictures.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "prefs/FKeyWnd.h"
 #include "prefs/captions.h"
 #include "prefs/prefs_file.h"

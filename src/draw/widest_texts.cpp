@@ -8,7 +8,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "draw/output_surface.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"

@@ -16,7 +16,7 @@
 #include "model/selection.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/kind_icons.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"

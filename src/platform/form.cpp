@@ -18,7 +18,7 @@
 #include "platform/handler_internal.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/script_internal.h"
 #include "platform/text1252.h"
 #include "platform/window_surface.h"

@@ -19,7 +19,7 @@
 #include "platform/input.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "print/printing_routine.h"
 #include "print/progress.h"
 #include "state/layout_tables.h"

@@ -19,7 +19,7 @@
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
 #include "model/watch_pointer.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/printer.h"

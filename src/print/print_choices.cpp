@@ -12,7 +12,7 @@
 #include "draw/wrapped_text.h"
 #include "model/dimmer_storage.h"
 #include "phrases/ChooseNameWnd.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/rt.h"

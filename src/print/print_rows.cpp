@@ -11,7 +11,7 @@
 #include "draw/page_notes.h"
 #include "draw/wrapped_text.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "platform/screen.h"

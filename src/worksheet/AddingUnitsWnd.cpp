@@ -13,7 +13,7 @@
 #include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/application.h"
 #include "platform/key_codes.h"
 #include "platform/screen.h"

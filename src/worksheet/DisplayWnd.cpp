@@ -14,7 +14,7 @@
 #include "print/print_choices.h"
 #include "files/open_save.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/input.h"

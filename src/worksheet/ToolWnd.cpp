@@ -10,7 +10,7 @@
 #include "core/one_window.h"
 #include "platform/application.h"
 #include "core/text_edits.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"

@@ -13,7 +13,7 @@
 #include "draw/output_surface.h"
 #include "draw/widest_texts.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
 #include "platform/window_surface.h"

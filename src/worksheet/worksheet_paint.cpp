@@ -13,7 +13,7 @@
 #include "draw/pictures.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/input.h"
 #include "platform/rt.h"
 #include "platform/screen.h"

@@ -14,7 +14,7 @@
 #include "model/chop_text.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
 #include "platform/screen.h"

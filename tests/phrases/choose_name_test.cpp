@@ -12,7 +12,7 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
