@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/rt.h"
 #include "print/progress.h"
+#include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
@@ -96,8 +97,8 @@ void WriteVocabulary(ShowWriter& w) {
     // A file never carries the Dimmer interpretation 2.
     if (Interpretations(2) == 2) Interpretations(2) = 11;
     w.Text(InterpretationsHeader);
-    w.Number(LastField);
-    for (int category = 0; category <= LastField; ++category) w.Number(Interpretations(category));
+    w.Number(LastStoredCategory);
+    for (int category = 0; category <= LastStoredCategory; ++category) w.Number(Interpretations(category));
 }
 
 void WritePhraseLists(ShowWriter& w) {
@@ -135,7 +136,7 @@ void WriteFrames(ShowWriter& w) {
 void WriteItem(ShowWriter& w, int item) {
     w.Number(ItemIds(item));
     w.Fixed(ExternalIds(item), ExternalIdWidth);
-    for (int field = 0; field <= LastField; ++field) w.Number(ItemTable(item, field));
+    for (int field = 0; field <= LastStoredCategory; ++field) w.Number(ItemTable(item, field));
 }
 
 void WriteControl(ShowWriter& w) {
@@ -161,8 +162,8 @@ void WriteControl(ShowWriter& w) {
         for (int slot = 1; slot <= entries; ++slot)
             for (int field = 0; field <= LastDetailField; ++field) w.Number(DimmerDetails(slot, field));
     }
-    w.Number(LastField);
-    for (int category = 0; category <= LastField; ++category) w.Number(SystemBreakdown(category));
+    w.Number(LastStoredCategory);
+    for (int category = 0; category <= LastStoredCategory; ++category) w.Number(SystemBreakdown(category));
 }
 
 void WriteNotes(ShowWriter& w) {
@@ -277,7 +278,7 @@ std::string ShowFileBytes() {
     WriteFrames(w);
     w.Text(ItemsHeader);
     w.Number(gTN - 1);
-    w.Number(LastField);
+    w.Number(LastStoredCategory);
     for (int item = 0; item < gTN; ++item) WriteItem(w, item);
     WriteControl(w);
     WriteNotes(w);

@@ -29,6 +29,7 @@
 #include "platform/rt.h"
 #include "prefs/captions.h"
 #include "print/progress.h"
+#include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
@@ -159,8 +160,8 @@ void ReadVocabulary(Ver3Reader& r) {
 
 void ReadInterpretations(Ver3Reader& r) {
     r.Header(InterpretationsHeader);
-    r.Count(LastField);
-    for (int category = 0; category <= LastField; ++category) Interpretations(category) = r.Number();
+    r.Count(LastStoredCategory);
+    for (int category = 0; category <= LastStoredCategory; ++category) Interpretations(category) = r.Number();
     if (Interpretations(2) == 2) Interpretations(2) = 11;
 }
 
@@ -221,14 +222,15 @@ void ReadItemCount(Ver3Reader& r) {
     if (last >= MaxItems) throw TooBig{};
     if (last < -1) throw StructureError{};
     gTN = int16_t(last + 1);
-    r.Count(LastField);
+    r.Count(LastStoredCategory);
 }
 
 void ReadItem(Ver3Reader& r, int item) {
     ItemIds(item) = r.Long();
     ExternalIds(item) = r.Fixed(ExternalIdWidth);
-    for (int field = 0; field <= LastField; ++field) ItemTable(item, field) = r.Number();
-    if (ItemTable(item, 6) < 0 || ItemTable(item, 6) > LastSystem) ItemTable(item, 6) = 0;
+    for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = r.Number();
+    if (ItemTable(item, SystemCategory) < 0 || ItemTable(item, SystemCategory) > LastSystem)
+        ItemTable(item, SystemCategory) = 0;
     qw::AssignItemID(item);
 }
 
@@ -293,7 +295,7 @@ bool ReadControl(Ver3Reader& r, const Format& format) {
     if (!ReadDimmerDetails(r)) return false;
     if (format.breakdownAndCircuitNotes) {
         const int last = r.Number();
-        if (last >= 0 && last <= LastField)
+        if (last >= 0 && last <= LastStoredCategory)
             for (int category = 0; category <= last; ++category) SystemBreakdown(category) = r.Number();
     }
     return true;

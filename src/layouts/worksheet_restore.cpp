@@ -19,12 +19,6 @@
 
 namespace {
 
-// What Misc::WorksheetSave keeps, by entry of WorksheetState.
-enum SavedWorksheet : int {
-    SavedList = 0, SavedIsGroup = 1, SavedView = 2, SavedSort = 3, SavedLow = 4, SavedHigh = 5,
-    SavedWhere = 6, SavedIsRange = 7, SavedKind = 10
-};
-
 void RestoreWorksheetView() {
     ErrorTrap trap("RestoreWorksheetView", "MainCode4");
     trap(1, [] {

@@ -20,6 +20,7 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
@@ -36,7 +37,6 @@ constexpr int AreaRightMargin = 240;
 constexpr int AreaBottomMargin = 800;
 constexpr int SmallestColumn = 2010;
 constexpr int KindPictureWidthPixels = 16;
-constexpr int FirstListCategory = 11;
 constexpr char GroupMark[] = "(GROUP) ";
 
 int TwipsX() { return pf::ScreenTwipsPerPixelX(); }

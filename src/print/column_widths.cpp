@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "print/progress.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -40,8 +41,6 @@ constexpr int LastFixedItem = 10;
 constexpr int FirstFlexibleItem = 11;
 constexpr int LastFlexibleItem = 33;
 constexpr int LastCategoryItem = 20;
-constexpr int ChannelCategory = 1;
-constexpr int DimmerCategory = 2;
 constexpr int16_t SurveyLastItem = 33;
 constexpr const char* SurveyCaption = "Calculating column widths";
 
@@ -61,10 +60,11 @@ int16_t HeaderWidth(int code, int pixels) {
 // Whether the item has a value in the column: either part of a combined column.
 bool HasValue(int item, int code) {
     switch (code) {
-        case ItemPosUnit: return ItemTable(item, 12) != 0 || ItemTable(item, 3) != 0;
-        case ItemTypeWatt: return ItemTable(item, 13) != 0 || ItemTable(item, 4) != 0;
-        case ItemCktNameNum: return ItemTable(item, 16) != 0 || ItemTable(item, 5) != 0;
-        case ItemColorTemplate: return ItemTable(item, 14) != 0 || ItemTable(item, 15) != 0;
+        case ItemPosUnit: return ItemTable(item, PositionCategory) != 0 || ItemTable(item, UnitCategory) != 0;
+        case ItemTypeWatt: return ItemTable(item, TypeCategory) != 0 || ItemTable(item, WattageCategory) != 0;
+        case ItemCktNameNum:
+            return ItemTable(item, CircuitNameCategory) != 0 || ItemTable(item, CircuitNumCategory) != 0;
+        case ItemColorTemplate: return ItemTable(item, ColorCategory) != 0 || ItemTable(item, TemplateCategory) != 0;
         default: return ItemTable(item, code) != 0;
     }
 }

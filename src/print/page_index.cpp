@@ -22,6 +22,7 @@
 #include "platform/surface.h"
 #include "print/printing_routine.h"
 #include "print/progress.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -32,8 +33,6 @@
 namespace Print2 {
 namespace {
 
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
 // Leader dots after a phrase before the box cuts them.
 constexpr int LeaderLength = 240;
 

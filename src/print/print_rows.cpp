@@ -16,6 +16,7 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "print/page_blocks.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -28,9 +29,6 @@
 namespace {
 
 constexpr int16_t ChannelInParentheses = 2;  // bit of OptionBits
-constexpr int ChannelCategory = 1;
-constexpr int SystemField = 6;
-constexpr int ColorCategory = 14;
 // Twips of the bars beside an added item's band (an eighth of an inch).
 constexpr int16_t AddedBarTwips = 180;
 // Printer pixels of the pen that marks changes.
@@ -49,7 +47,7 @@ std::string BareText(int16_t value, int category) {
 
 std::string CellText(int16_t item, int16_t code, int16_t width) {
     if (item >= 0) {
-        gSysNow = ItemTable(item, SystemField);
+        gSysNow = ItemTable(item, SystemCategory);
         if (code <= 10) return BareText(ItemTable(item, code), code);
         std::string text = QW1::FNMakeStringStr(item, code);
         if (code == ColorCategory || code == ItemColorTemplate) text = Print::FNAddColorBreaksStr(text, width);

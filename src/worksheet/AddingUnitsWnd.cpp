@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -35,10 +36,7 @@ namespace {
 constexpr int CatTops[AddingFieldCount] = {210, 475, 755, 1035, 1315, 1595, 1875, 2155, 2435, 2715};
 constexpr int EditTops[AddingFieldCount] = {210, 480, 765, 1035, 1320, 1590, 1875, 2145, 2430, 2700};
 constexpr int16_t UndoAdd = 4;
-constexpr int16_t RequesterView = 1;
-constexpr int16_t RequesterAddingUnits = 3;
 constexpr int16_t BusyHandingBack = 666;
-constexpr int FirstListCategory = 11;
 constexpr int CtrlL = 12;
 // Where a dragged row label may go, twips.
 constexpr int DragLeft = 270, DragRight = 1935, DragTop = 0, DragBottom = 3000;

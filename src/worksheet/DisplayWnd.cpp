@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -66,7 +67,6 @@ constexpr int ButtonTop = 30, ButtonWidth = 640, ButtonHeight = 280;
 constexpr int KindOfText = 4;
 constexpr int MainHelpContext = 4680;
 constexpr int16_t ChooseForCell = 2;
-constexpr int16_t FirstListCategory = 11;
 
 // While the Sorting or Printouts window is active the worksheet is not redrawn.
 bool WorksheetWindowActive() {

@@ -27,6 +27,7 @@
 #include "platform/strings.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -39,13 +40,6 @@ namespace Adding {
 
 namespace {
 
-constexpr int ChannelCategory = 1;
-constexpr int UnitCategory = 3;
-constexpr int WattageCategory = 4;
-constexpr int PurposeCategory = 11;
-constexpr int PositionCategory = 12;
-constexpr int TypeCategory = 13;
-constexpr int LockOrderField = 21;
 // TypeDetails rows: frames per color circuit, default wattage.
 constexpr int TypeFramesPerCircuit = 2;
 constexpr int TypeDefaultWatts = 4;
@@ -224,7 +218,7 @@ void AddRun::Make(int16_t code) {
                                     : category == PositionCategory ? positionSlot_
                                                                    : values_(r);
     }
-    ItemTable(item, LockOrderField) = 0;
+    ItemTable(item, UnitOrderCategory) = 0;
     // A slot freed by an earlier delete may still hold another item's identity.
     ItemIds(item) = 0;
     ExternalIds(item).clear();

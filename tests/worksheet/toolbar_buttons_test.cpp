@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonCaption,
                                            CaptionCase{"All", 11, 23, "All"},
                                            CaptionCase{"Custom", 14, 19, "Custom"},
                                            CaptionCase{"Mark", 15, 18, "M"},
-                                           CaptionCase{"Text4View", 12, 19, "Tx4"}),
+                                           CaptionCase{"ViewText4", 12, 19, "Tx4"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ToolbarButtons, ShortNameShowsWithoutItsBlanks) {
