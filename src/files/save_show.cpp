@@ -251,9 +251,6 @@ void StopReminder() {
     ReminderIntervalStart = 0;
 }
 
-// Nothing must name a missing folder in a way the user cannot read.
-bool IsMissingPath(int32_t number) { return number == pf::ErrFileNotFound || number == pf::ErrPathNotFound; }
-
 }  // namespace
 
 std::string FNMakeIDStr() {
@@ -297,30 +294,22 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     const int16_t busyBefore = ShowFileBusy;
     ShowFileBusy = -1;
     ErrorTrap trap("FNSaveVer3File", "File4");
-    bool stopped = false;
-    // quiet ends at the first error; a missing folder gets its own message;
-    // anything else goes to the error trap.
+    TrapSteps steps(trap);
+    // quiet ends at the first error; a missing folder gets its own message, one
+    // the user can read; anything else goes to the error trap.
     auto step = [&](int16_t line, auto&& body) {
-        if (stopped) return;
+        if (steps.Stopped()) return;
         if (quiet) {
-            try {
-                body();
-            } catch (...) {
-                stopped = true;
-            }
+            IgnoreErrors(body, [&] { steps.Stop(); });
             return;
         }
-        const bool went = trap(line, [&] {
-            try {
-                body();
-            } catch (const pf::RtError& e) {
-                if (!IsMissingPath(e.Number())) throw;
+        steps(line, [&] {
+            OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, body, [&] {
                 pf::SetScreenMousePointer(pf::vbDefault);
                 pf::MsgBox("Sorry! - Could not save\r\n" + path + "\r\n", pf::vbOKOnly + pf::vbCritical);
-                stopped = true;
-            }
+                steps.Stop();
+            });
         });
-        if (!went) stopped = true;
     };
     const std::string title = "Saving \"" + std::string(fileName) + "\"";
     const int16_t total = pf::ToInt16(gTN + 17);
@@ -344,7 +333,7 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
         }
     });
     step(6, [&] { pf::SafeWrite(path, bytes); });
-    const bool written = !stopped && !trap.Left();
+    const bool written = !steps.Stopped();
     IgnoreErrors([&] {
         pf::SetScreenMousePointer(pf::vbDefault);
         QW1::ShowProgress(pf::ToInt16(total + 1), total, title);

@@ -422,7 +422,6 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     const int16_t busyBefore = ShowFileBusy;
     ShowFileBusy = -1;
     int16_t result = 0;
-    bool refused = false;
     bool structure = false;
     bool tooBig = false;
     bool corrupted = false;
@@ -436,19 +435,20 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     std::unique_ptr<ShowSnapshot> kept;
     const std::string title = "Opening \"" + path + "\"";
 
-    // Runs one step unless the read was refused; a refusal ends the read.
+    // A refusal ends the read.
+    TrapSteps steps(trap);
     auto step = [&](int16_t line, auto&& body) {
-        if (refused) return;
-        trap(line, [&] {
+        steps(line, [&] {
             try {
                 body();
             } catch (const StructureError&) {
-                refused = structure = true;
+                structure = true;
+                steps.Stop();
             } catch (const TooBig&) {
-                refused = tooBig = true;
+                tooBig = true;
+                steps.Stop();
             }
         });
-        if (trap.Left()) refused = true;
     };
     auto progress = [&](int16_t done) {
         QW1::ShowProgress(done, total, title);
@@ -463,14 +463,12 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         ReminderIntervalStart = 0;
         DataChanged = -1;
         ReadFileIdentifier.clear();
-        try {
-            in = std::make_unique<pf::LineReader>(path);
-        } catch (const pf::RtError& e) {
-            if (e.Number() != pf::ErrFileNotFound && e.Number() != pf::ErrPathNotFound) throw;
-            Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
-            refused = true;
-            return;
-        }
+        OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, [&] { in = std::make_unique<pf::LineReader>(path); },
+                 [&] {
+                     Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
+                     steps.Stop();
+                 });
+        if (steps.Stopped()) return;
         pf::SetScreenMousePointer(pf::vbHourglass);
         r = std::make_unique<Ver3Reader>(*in);
     });

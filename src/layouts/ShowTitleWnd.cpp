@@ -132,12 +132,9 @@ void ShowTitleWnd::SetFieldFont(int16_t slot) {
         dialog.fontUnderline = (style & StyleUnderline) != 0;
         dialog.flags = FontDialogFlags;
     });
-    try {
-        dialog.ShowFont();
-    } catch (const pf::RtError& e) {
-        if (e.Number() == pf::ErrCancel) return;
-    } catch (...) {
-    }
+    bool cancelled = false;
+    IgnoreErrors([&] { OnErrors({pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; }); });
+    if (cancelled) return;
     IgnoreErrors([&] {
         int16_t chosen = 0;
         if (dialog.fontBold) chosen |= StyleBold;

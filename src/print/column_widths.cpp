@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
@@ -240,11 +241,10 @@ namespace Display3 {
 void GetFigwidInfo() {
     ErrorTrap trap("GetFigwidInfo", "Display3");
     if (!OutputForm && gRouteToPrinter == 0) return;
-    const int16_t kindBefore = gPwork;
+    const ScopedValue<int16_t> kind(gPwork, SurveyKind);
     const int16_t routeBefore = gRouteToPrinter;
     PrinterFont fontBefore;
     trap(1, [&] {
-        gPwork = SurveyKind;
         pf::SetScreenMousePointer(pf::vbHourglass);
         gRouteToPrinter = -1;
         qw::SetTwips();
@@ -266,7 +266,6 @@ void GetFigwidInfo() {
     trap(5, [&] { fontBefore.Restore(); });
     gRouteToPrinter = routeBefore;
     trap(6, [] { qw::SetTwips(); });
-    gPwork = kindBefore;
     trap(7, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
         QW1::ShowProgress(SurveyLastItem + 1, SurveyLastItem, "");

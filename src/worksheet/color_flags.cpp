@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
@@ -49,17 +50,8 @@ int16_t LookedUpValue(std::string_view typed, int16_t category) {
         QW1::FNOneFifty(text, static_cast<int16_t>(category - FirstListCategory), 1);
         return gHIX != 0 ? gHIX : static_cast<int16_t>(InvalidValue);
     }
-    const int16_t before = EntryWarningsOff;
-    EntryWarningsOff = -1;
-    int16_t value = InvalidValue;
-    try {
-        value = QW1::FNTextToNum(text, category, 1);
-    } catch (...) {
-        EntryWarningsOff = before;
-        throw;
-    }
-    EntryWarningsOff = before;
-    return value;
+    const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
+    return QW1::FNTextToNum(text, category, 1);
 }
 
 std::string FlagDescription(int16_t flag) {
