@@ -8,7 +8,7 @@
 #include "core/file_checks.h"
 #include "dimmers/dim_notes.h"
 #include "draw/invalidate.h"
-#include "draw/show_title.h"
+#include "layouts/show_title.h"
 #include "draw/widest_texts.h"
 #include "files/file_kinds.h"
 #include "files/file_paths.h"

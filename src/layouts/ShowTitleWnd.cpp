@@ -8,7 +8,7 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "draw/invalidate.h"
-#include "draw/show_title.h"
+#include "layouts/show_title.h"
 #include "model/doc_slots.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 #include "layouts/worksheet_restore.h"
 
 #include "core/error_trap.h"
-#include "core/print_prepare.h"
+#include "layouts/print_prepare.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "platform/form.h"

@@ -17,7 +17,7 @@
 #include "core/error_trap.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"

@@ -17,7 +17,7 @@
 #include "platform/input.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
-#include "print/progress.h"
+#include "core/progress.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"

@@ -6,7 +6,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "draw/page_notes.h"
+#include "print/page_notes.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"

@@ -8,7 +8,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "draw/page_notes.h"
+#include "print/page_notes.h"
 #include "draw/wrapped_text.h"
 #include "model/value_text.h"
 #include "platform/surface.h"

@@ -28,7 +28,7 @@
 #include "state/print_state.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_geometry_state.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/keyboard.h"
 #include "model/selection.h"
 #include "worksheet/body_clicks.h"

@@ -14,7 +14,7 @@
 #include "model/text_to_num.h"
 #include "model/ucase.h"
 #include "model/undo.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/main_window_state.h"

@@ -15,7 +15,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// draw/page_headers.cpp: the short and long page headers on the output.
-#include "draw/page_headers.h"
+// print/page_headers.cpp: the short and long page headers on the output.
+#include "print/page_headers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// worksheet/adding_rows.cpp: the Adding Units rows and their ten fields.
-#include "worksheet/adding_rows.h"
+// worksheet/editing/adding_rows.cpp: the Adding Units rows and their ten fields.
+#include "worksheet/editing/adding_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "state/phrase_tables.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "worksheet/AddingUnitsWnd.h"
-#include "worksheet/adding_items.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/adding_items.h"
 
 namespace Adding {
 

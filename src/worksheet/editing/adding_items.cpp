@@ -1,9 +1,9 @@
-// worksheet/adding_items.cpp: making items from the Adding Units rows.
+// worksheet/editing/adding_items.cpp: making items from the Adding Units rows.
 //
 // Order of creation: positions left to right; within a position the unit
 // tokens left to right; within a token the copies outside and the numbers or
 // letters inside ("1-3" twice gives 1, 2, 3, 1, 2, 3).
-#include "worksheet/adding_items.h"
+#include "worksheet/editing/adding_items.h"
 
 #include <string>
 #include <string_view>
@@ -33,8 +33,8 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "worksheet/AddingUnitsWnd.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace Adding {
 

@@ -1,5 +1,5 @@
-// draw/page_notes.cpp: notes, footers, footnote counting and page eject.
-#include "draw/page_notes.h"
+// print/page_notes.cpp: notes, footers, footnote counting and page eject.
+#include "print/page_notes.h"
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"

@@ -1,5 +1,5 @@
-// worksheet/AddingUnitsWnd.cpp: the Adding Units window's controls and handlers.
-#include "worksheet/AddingUnitsWnd.h"
+// worksheet/editing/AddingUnitsWnd.cpp: the Adding Units window's controls and handlers.
+#include "worksheet/editing/AddingUnitsWnd.h"
 
 #include <cmath>
 #include <memory>
@@ -26,8 +26,8 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/adding_items.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/adding_items.h"
+#include "worksheet/editing/adding_rows.h"
 #include "worksheet/keyboard.h"
 #include "worksheet/refind.h"
 
