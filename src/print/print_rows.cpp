@@ -116,11 +116,11 @@ bool Changed(int32_t bits, int category) { return ((bits >> category) & 1) != 0;
 // Whether comparison marks a body column's cell as changed.
 bool FieldChanged(int16_t code, int32_t bits) {
     switch (code) {
-        case ItemPosUnit: return Changed(bits, 12) || Changed(bits, 3);
-        case ItemTypeWatt: return Changed(bits, 13) || Changed(bits, 4);
-        case ItemCktNameNum: return Changed(bits, 16) || Changed(bits, 5);
-        case ItemColorTemplate: return Changed(bits, 14) || Changed(bits, 15);
-        default: return code <= 20 && Changed(bits, code);
+        case ItemPosUnit: return Changed(bits, PositionCategory) || Changed(bits, UnitCategory);
+        case ItemTypeWatt: return Changed(bits, TypeCategory) || Changed(bits, WattageCategory);
+        case ItemCktNameNum: return Changed(bits, CircuitNameCategory) || Changed(bits, CircuitNumCategory);
+        case ItemColorTemplate: return Changed(bits, ColorCategory) || Changed(bits, TemplateCategory);
+        default: return code <= LastColumnCategory && Changed(bits, code);
     }
 }
 
