@@ -18,7 +18,7 @@ void CloseProgressWindow() {
     if (ProgressWndLoaded()) UnloadProgressWnd();
 }
 
-void UpdateProgressWindow(int16_t done, int16_t total, const std::string& what) {
+void UpdateProgressWindow(int32_t done, int32_t total, const std::string& what) {
     ProgressWnd& window = TheProgressWnd();
     if (!window.Visible()) window.Show(pf::vbModeless);
     window.ProgressBar.SetMin(0);
@@ -34,7 +34,7 @@ void UpdateProgressWindow(int16_t done, int16_t total, const std::string& what) 
 
 }  // namespace
 
-void ShowProgress(int16_t done, int16_t total, const std::string& what) {
+void ShowProgress(int32_t done, int32_t total, const std::string& what) {
     IgnoreErrors([&] {
         if (done < 1) done = 1;
         const int32_t now = WholeSecondOfDay();
