@@ -70,11 +70,18 @@ class TrapSteps {
 public:
     explicit TrapSteps(ErrorTrap& trap) : trap_(trap) {}
 
+    // True when the step ran to its end and the job goes on: a step the trap
+    // resumed after did not, though the later steps still run.
     template <class Statement>
-    void operator()(int16_t line, Statement&& statement) {
-        if (stopped_) return;
-        trap_(line, statement);
+    bool operator()(int16_t line, Statement&& statement) {
+        if (stopped_) return false;
+        bool done = false;
+        trap_(line, [&] {
+            statement();
+            done = true;
+        });
         if (trap_.Left()) stopped_ = true;
+        return done && !stopped_;
     }
     // Skips every later step, without an error.
     void Stop() { stopped_ = true; }

@@ -296,14 +296,16 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     ErrorTrap trap("FNSaveVer3File", "File4");
     TrapSteps steps(trap);
     // quiet ends at the first error; a missing folder gets its own message, one
-    // the user can read; anything else goes to the error trap.
+    // the user can read; anything else goes to the error trap. True when the
+    // statement ran to its end.
     auto step = [&](int16_t line, auto&& body) {
-        if (steps.Stopped()) return;
+        if (steps.Stopped()) return false;
         if (quiet) {
-            IgnoreErrors(body, [&] { steps.Stop(); });
-            return;
+            bool done = false;
+            IgnoreErrors([&] { body(); done = true; }, [&] { steps.Stop(); });
+            return done;
         }
-        steps(line, [&] {
+        return steps(line, [&] {
             OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, body, [&] {
                 pf::SetScreenMousePointer(pf::vbDefault);
                 pf::MsgBox("Sorry! - Could not save\r\n" + path + "\r\n", pf::vbOKOnly + pf::vbCritical);
@@ -324,7 +326,8 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     step(3, [] {
         if (FileIdentifier.empty()) FileIdentifier = FNMakeIDStr();
     });
-    step(4, [&] { bytes = ShowFileBytes(); });
+    // Bytes cut short must never replace the old file.
+    if (!step(4, [&] { bytes = ShowFileBytes(); })) steps.Stop();
     step(5, [&] {
         // The item steps of the progress are counted after the bytes are built.
         for (int item = 0; item < gTN; item += ItemsPerTurn) {
@@ -332,8 +335,8 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
             pf::DoEvents();
         }
     });
-    step(6, [&] { pf::SafeWrite(path, bytes); });
-    const bool written = !steps.Stopped();
+    // Only a write that reached its end counts, even when the trap goes on.
+    const bool written = step(6, [&] { pf::SafeWrite(path, bytes); });
     IgnoreErrors([&] {
         pf::SetScreenMousePointer(pf::vbDefault);
         QW1::ShowProgress(pf::ToInt16(total + 1), total, title);

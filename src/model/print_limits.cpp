@@ -111,6 +111,8 @@ std::string FNMakeLimitStr() {
     return result;
 }
 
+std::string DefaultLimitLabel(int n) { return "Limit " + std::to_string(n); }
+
 }  // namespace qw
 
 namespace QW2 {

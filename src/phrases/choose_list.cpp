@@ -63,7 +63,10 @@ Cell CellOf(const ListArea& a, int first, int p) {
     return {top, a.left + k * (a.columnWidth + 1), top + a.pitch, a.left + (k + 1) * a.columnWidth};
 }
 
-bool ExtendsSelection() { return ChooseRequester == 1 || ChooseRequester == 7 || ChooseRequester == 8; }
+bool ExtendsSelection() {
+    return ChooseRequester == RequesterView || ChooseRequester == RequesterClone ||
+           ChooseRequester == RequesterPartialPrint;
+}
 
 int ScrollValue() {
     ChooseNameWnd* w = Window();

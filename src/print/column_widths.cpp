@@ -38,11 +38,9 @@ constexpr int MinMajorPixels = 24;
 constexpr int16_t LineColumnTwips = 90;
 constexpr int16_t SpaceColumnTwips = 360;
 constexpr int16_t DefaultPoints = 12;
-constexpr int LastFixedItem = 10;
-constexpr int FirstFlexibleItem = 11;
-constexpr int LastFlexibleItem = 33;
-constexpr int LastCategoryItem = 20;
-constexpr int16_t SurveyLastItem = 33;
+// Numbered columns keep a fixed width; list columns and the combined ones flex.
+constexpr int LastFixedItem = LastNumberCategory;
+constexpr int LastFlexibleItem = ItemColorTemplate;
 constexpr const char* SurveyCaption = "Calculating column widths";
 
 bool SizeUsable(int size) { return size >= 1 && size <= 2048; }
@@ -70,7 +68,7 @@ bool HasValue(int item, int code) {
     }
 }
 
-bool Measured(int code) { return (code >= 0 && code <= LastCategoryItem) || (code >= ItemPosUnit && code <= SurveyLastItem); }
+bool Measured(int code) { return (code >= 0 && code <= LastColumnCategory) || (code >= ItemPosUnit && code <= LastFlexibleItem); }
 
 // The printer's font from a slot of the kind; with fixSize an unusable size
 // becomes 12 in the layout too.
@@ -119,7 +117,7 @@ int LastColumn(int kind) {
     return last;
 }
 
-bool Flexible(int code) { return code >= FirstFlexibleItem && code <= LastFlexibleItem; }
+bool Flexible(int code) { return code >= FirstListCategory && code <= LastFlexibleItem; }
 
 // The widest the major column must be for the current system's dimmer range
 // ends or its highest channel, 0 when neither applies.
@@ -257,9 +255,9 @@ void GetFigwidInfo() {
         AverageWidths.Fill(0);
     });
     trap(4, [&] {
-        for (int16_t code = 0; code <= SurveyLastItem; ++code) {
+        for (int16_t code = 0; code <= LastFlexibleItem; ++code) {
             if (!Measured(code)) continue;
-            QW1::ShowProgress(code, SurveyLastItem, SurveyCaption);
+            QW1::ShowProgress(code, LastFlexibleItem, SurveyCaption);
             FNFindWidest(code, 0);
         }
     });
@@ -268,7 +266,7 @@ void GetFigwidInfo() {
     trap(6, [] { qw::SetTwips(); });
     trap(7, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
-        QW1::ShowProgress(SurveyLastItem + 1, SurveyLastItem, "");
+        QW1::ShowProgress(LastFlexibleItem + 1, LastFlexibleItem, "");
     });
 }
 
@@ -338,7 +336,7 @@ void Figwid(int16_t availTwips) {
         if (fitted) return;
         const int count = std::min<int>(PrintSeq(kind, 0), LastSeqPos);
         for (int pos = 1; pos <= count; ++pos) ColumnStarts(kind, pos) = ColumnWidths(kind, pos) = 0;
-        if (gMajorTyp < 0 || gMajorTyp > LastCategoryItem) return;
+        if (gMajorTyp < 0 || gMajorTyp > LastColumnCategory) return;
         PrinterFontOfSlot(kind, SlotMajorTitle, true);
         majorWidth = std::max(FNFindWidest(gMajorTyp, -1), SystemMajorWidth());
         majorWidth = std::max<int16_t>(majorWidth, pf::ToInt16(MinMajorPixels * gOutputTwipsX));

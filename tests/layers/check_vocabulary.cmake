@@ -1,7 +1,7 @@
 # Fails when a source file keeps a local copy of the code numbers that
-# state/code_numbers.h holds: a constexpr in a .cpp named ...Category, ...Field,
-# ...Requester or ...View, or named as one of that header's codes; the tests
-# are held to it too.
+# state/code_numbers.h holds: a constexpr in a .cpp whose name has Category in
+# it or ends in Field, Requester or View, or named as one of that header's
+# codes; the tests are held to it too.
 #   cmake -DSRC=<src folder> [-DTESTS=<tests folder>] -P check_vocabulary.cmake
 file(STRINGS "${SRC}/state/code_numbers.h" codes REGEX "^    [A-Z][A-Za-z0-9]* = ")
 set(names "")
@@ -27,7 +27,7 @@ foreach(path IN LISTS sources)
     string(REGEX MATCHALL "[A-Za-z0-9_]+(\\[[^]]*\\])? *= *[^=]" defined "${statement}")
     foreach(definition IN LISTS defined)
       string(REGEX REPLACE "^([A-Za-z0-9_]+).*" "\\1" name "${definition}")
-      if(name MATCHES "(Category|Field|Requester|View)$" OR name MATCHES "^(${known})$")
+      if(name MATCHES "Category|(Field|Requester|View)$" OR name MATCHES "^(${known})$")
         message(SEND_ERROR "${file}: defines ${name}; use state/code_numbers.h")
         math(EXPR faults "${faults} + 1")
       endif()

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonCaption,
                                            CaptionCase{"All", 11, 23, "All"},
                                            CaptionCase{"Custom", 14, 19, "Custom"},
                                            CaptionCase{"Mark", 15, 18, "M"},
-                                           CaptionCase{"ViewText4", 12, 19, "Tx4"}),
+                                           CaptionCase{"Text4View", 12, 19, "Tx4"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ToolbarButtons, ShortNameShowsWithoutItsBlanks) {
