@@ -19,7 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
 #include "platform/script.h"
-#include "print/ProgressWnd.h"
+#include "core/ProgressWnd.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
 #include "state/dimmer_tables.h"

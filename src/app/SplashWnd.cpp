@@ -26,7 +26,7 @@
 #include "platform/resources_pictures.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "prefs/FKeyWnd.h"
 #include "prefs/captions.h"
 #include "prefs/prefs_file.h"
@@ -132,14 +132,7 @@ void SplashWnd::StartUp() {
     bool ended = false;
     auto step = [&](int16_t number, auto&& body) {
         if (ended) return false;
-        trap(number, [&] {
-            try {
-                body();
-            } catch (const pf::RtError& e) {
-                if (e.Number() != pf::ErrPrinter && e.Number() != ErrPrinterMissing) throw;
-                printerFailed = true;
-            }
-        });
+        trap(number, [&] { OnErrors({pf::ErrPrinter, ErrPrinterMissing}, body, [&] { printerFailed = true; }); });
         if (printerFailed) {
             pf::MsgBox("Sorry!\r\nYou must have a default printer selected\r\nin order to run Qwendolrake.\r\n",
                        pf::vbCritical);

@@ -14,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
@@ -35,8 +36,6 @@ constexpr int16_t SortedByChannel = 1;
 constexpr int16_t MarksListing = 1;
 constexpr int PrefsGridSize = 1;
 constexpr int PrefsGridHeight = 3;
-constexpr int ExportLastCategory = 26;
-constexpr int ImportLastCategory = 24;
 
 void FillDocumentSlots() {
     const std::string& folder = pf::ProgramFolder();
@@ -70,11 +69,11 @@ void MeasurePrefsFonts() {
 void BuildFieldMaps() {
     auto named = [](int c) { return !QW2::TrimAll(CategoryNames(c, LongName)).empty(); };
     ExportFieldCount = 0;
-    for (int c = 0; c <= ExportLastCategory; ++c)
+    for (int c = 0; c <= LastExportCategory; ++c)
         if (named(c)) ExportMap(++ExportFieldCount, MapCategory) = int16_t(c);
     for (int f = 1; f <= ExportFieldCount; ++f) ExportMap(f, MapUse) = -1;
     ImportFieldCount = 0;
-    for (int c = 0; c <= ImportLastCategory; ++c)
+    for (int c = 0; c <= LastImportCategory; ++c)
         if (named(c)) ImportMap(++ImportFieldCount, MapCategory) = int16_t(c);
     for (int f = 1; f <= ImportFieldCount; ++f) ImportMap(f, MapUse) = 0;
     for (int f = ImportFieldCount + 1; f <= MapFields; ++f) {

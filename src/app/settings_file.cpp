@@ -28,9 +28,9 @@ namespace Init {
 namespace {
 
 constexpr int SortOrderCount = 20;   // worksheet sort orders 0..19
-constexpr int SortDefinitionLast = 32;
-constexpr int SortKeyLast = 21;
-constexpr int ColumnCategoryLast = 22;
+constexpr int SortDefinitionLast = decltype(SortOrders)::UBound1;
+constexpr int SortKeyLast = decltype(SortOrders)::UBound2;
+constexpr int LastShownColumn = decltype(WorkColShown)::UBound2;
 constexpr int FontSlots = 80;
 constexpr int ToolbarEntries = 12;
 constexpr int LimitCount = 10;
@@ -60,7 +60,7 @@ void WriteFlag(pf::LineWriter& out, int16_t on) { out.Line(on ? "True" : "False"
 void WriteBlocks(pf::LineWriter& out) {
     out.Line(SettingsLine9_1_01);
     for (int s = 0; s < SortOrderCount; ++s)
-        for (int c = 0; c <= ColumnCategoryLast; ++c) out.Number(int(WorkColShown(s, c)));
+        for (int c = 0; c <= LastShownColumn; ++c) out.Number(int(WorkColShown(s, c)));
     for (int row = 0; row <= 21; ++row) out.Number(int(DefaultColumnOrder(row)));
     for (int s = 0; s < SortOrderCount; ++s)
         for (int p = 0; p <= MaxWorkColumns; ++p) out.Number(int(WorkColumns(s, p)));
@@ -194,7 +194,7 @@ private:
 };
 
 void UpgradeOlderSortOrders() {
-    for (int c = 0; c <= ColumnCategoryLast; ++c) WorkColShown(CustomSortOrder, c) = WorkColShown(MarkSortOrder, c);
+    for (int c = 0; c <= LastShownColumn; ++c) WorkColShown(CustomSortOrder, c) = WorkColShown(MarkSortOrder, c);
     WorkColShown(MarkSortOrder, 0) = 1;
 }
 
@@ -202,14 +202,14 @@ void ReadColumnBlocks(Reader& in, Form form) {
     const bool upgrade = form == Form::Old7_16_98 || form == Form::Old7_10_99;
     in.SetBlock(2);
     for (int s = 0; s < SortOrderCount; ++s)
-        for (int c = 0; c <= ColumnCategoryLast; ++c) in.Int(WorkColShown(s, c));
+        for (int c = 0; c <= LastShownColumn; ++c) in.Int(WorkColShown(s, c));
     if (upgrade) UpgradeOlderSortOrders();
     in.SetBlock(3);
-    for (int row = 0; row <= 21; ++row) in.Int(DefaultColumnOrder(row), 0, ColumnCategoryLast);
+    for (int row = 0; row <= 21; ++row) in.Int(DefaultColumnOrder(row), 0, LastShownColumn);
     in.SetBlock(4);
     for (int s = 0; s < SortOrderCount; ++s) {
         in.Int(WorkColumns(s, 0), 0, MaxWorkColumns);
-        for (int p = 1; p <= MaxWorkColumns; ++p) in.Int(WorkColumns(s, p), 0, ColumnCategoryLast);
+        for (int p = 1; p <= MaxWorkColumns; ++p) in.Int(WorkColumns(s, p), 0, LastShownColumn);
     }
     if (upgrade)
         for (int p = 0; p <= MaxWorkColumns; ++p) WorkColumns(CustomSortOrder, p) = WorkColumns(MarkSortOrder, p);

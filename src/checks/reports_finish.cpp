@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/printer.h"
-#include "print/ProgressWnd.h"
+#include "core/ProgressWnd.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"

@@ -29,16 +29,16 @@ void WorksheetSave() {
     ErrorTrap trap("WorksheetSave", "Misc");
     trap(1, [] {
         if (gWorkMode == 0) {
-            WorksheetState(0) = gSC;
-            WorksheetState(1) = ChosenIsGroup;
-            WorksheetState(2) = gIT;
-            WorksheetState(3) = gDIO;
-            WorksheetState(4) = gChosenHIX;
-            WorksheetState(5) = gChosenHIX2;
-            WorksheetState(6) = gWhere;
-            WorksheetState(7) = ChosenIsRange;
+            WorksheetState(SavedList) = gSC;
+            WorksheetState(SavedIsGroup) = ChosenIsGroup;
+            WorksheetState(SavedView) = gIT;
+            WorksheetState(SavedSort) = gDIO;
+            WorksheetState(SavedLow) = gChosenHIX;
+            WorksheetState(SavedHigh) = gChosenHIX2;
+            WorksheetState(SavedWhere) = gWhere;
+            WorksheetState(SavedIsRange) = ChosenIsRange;
         } else if (gWorkMode == 1) {
-            WorksheetState(10) = gPwork;
+            WorksheetState(SavedKind) = gPwork;
         }
     });
 }

@@ -1,6 +1,7 @@
 // core/holiday.cpp: the splash window's holiday greeting.
-#include "core/error_trap.h"
 #include "core/holiday.h"
+
+#include "core/error_trap.h"
 #include "platform/datetime.h"
 #include "platform/strings.h"
 

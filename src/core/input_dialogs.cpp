@@ -3,14 +3,11 @@
 
 #include "core/error_trap.h"
 #include "platform/msgbox.h"
+#include "state/code_numbers.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 
 namespace {
-
-constexpr int16_t ViewSystem = 11;
-constexpr int16_t ViewMarked = 20;
-constexpr int16_t ViewNotMarked = 21;
 
 const char* PromptFor(int16_t view) {
     switch (view) {

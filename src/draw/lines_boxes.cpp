@@ -3,7 +3,7 @@
 
 #include "core/error_trap.h"
 #include "draw/output_surface.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "state/output_state.h"

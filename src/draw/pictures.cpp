@@ -4,7 +4,7 @@
 #include "core/error_trap.h"
 #include "core/file_checks.h"
 #include "draw/output_surface.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/picture.h"
 #include "platform/resources_pictures.h"
 #include "platform/rt.h"

@@ -8,8 +8,9 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "draw/output_surface.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int FirstPhraseCategory = 11;
-constexpr int SystemCategory = 6;
 constexpr int LeastColumnTwips = 300;
 
 std::string PhraseText(int16_t slot, int list) {
@@ -74,7 +73,7 @@ int16_t FNMaxWidth(pf::Surface& window, int16_t list, int16_t mode) {
             }
             return;
         }
-        const int category = list + FirstPhraseCategory;
+        const int category = list + FirstListCategory;
         int32_t sum = 0;
         int32_t count = 0;
         MeasuredNames measured(surface, list);
@@ -121,8 +120,8 @@ int16_t FNFindHighest(int16_t category) {
     int16_t result = 0;
     if (gTN < 1 || category < 1 || category > 20) return 0;
     trap(1, [&] {
-        if (category >= FirstPhraseCategory) {
-            const int list = category - FirstPhraseCategory;
+        if (category >= FirstListCategory) {
+            const int list = category - FirstListCategory;
             int16_t widest = 0;
             for (int p = 1; p <= gEX(list); ++p) {
                 const int16_t slot = CategoryOrderPointers(p, list);

@@ -7,7 +7,7 @@
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "model/chop_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "state/output_state.h"
 

@@ -8,7 +8,7 @@
 #include "core/file_checks.h"
 #include "dimmers/dim_notes.h"
 #include "draw/invalidate.h"
-#include "draw/show_title.h"
+#include "layouts/show_title.h"
 #include "draw/widest_texts.h"
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
@@ -32,6 +32,7 @@
 #include "prefs/category_names.h"
 #include "prefs/prefs_file.h"
 #include "print/column_widths.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/phrases_state.h"
 #include "state/print_state.h"
@@ -153,7 +154,8 @@ int16_t ReadByKind() {
                            (tab ? "tab-delimited file." : "comma-delimited file.") + "\r\n",
                        pf::vbOKOnly);
         }
-        const bool direct = AutoActionNumber != 0 && ChooseRequester != 10 && ChooseRequester != 11;
+        const bool direct = AutoActionNumber != 0 && ChooseRequester != RequesterImportMerge &&
+                            ChooseRequester != RequesterImportCompare;
         if (direct && !tab) DocDirty(DocSettings) = -1;
         if (Roads().importText) Roads().importText(direct);
         break;

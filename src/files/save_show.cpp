@@ -10,14 +10,15 @@
 #include "files/show_file_format.h"
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
-#include "print/progress.h"
+#include "core/progress.h"
+#include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
@@ -96,8 +97,8 @@ void WriteVocabulary(ShowWriter& w) {
     // A file never carries the Dimmer interpretation 2.
     if (Interpretations(2) == 2) Interpretations(2) = 11;
     w.Text(InterpretationsHeader);
-    w.Number(LastField);
-    for (int category = 0; category <= LastField; ++category) w.Number(Interpretations(category));
+    w.Number(LastStoredCategory);
+    for (int category = 0; category <= LastStoredCategory; ++category) w.Number(Interpretations(category));
 }
 
 void WritePhraseLists(ShowWriter& w) {
@@ -135,7 +136,7 @@ void WriteFrames(ShowWriter& w) {
 void WriteItem(ShowWriter& w, int item) {
     w.Number(ItemIds(item));
     w.Fixed(ExternalIds(item), ExternalIdWidth);
-    for (int field = 0; field <= LastField; ++field) w.Number(ItemTable(item, field));
+    for (int field = 0; field <= LastStoredCategory; ++field) w.Number(ItemTable(item, field));
 }
 
 void WriteControl(ShowWriter& w) {
@@ -161,8 +162,8 @@ void WriteControl(ShowWriter& w) {
         for (int slot = 1; slot <= entries; ++slot)
             for (int field = 0; field <= LastDetailField; ++field) w.Number(DimmerDetails(slot, field));
     }
-    w.Number(LastField);
-    for (int category = 0; category <= LastField; ++category) w.Number(SystemBreakdown(category));
+    w.Number(LastStoredCategory);
+    for (int category = 0; category <= LastStoredCategory; ++category) w.Number(SystemBreakdown(category));
 }
 
 void WriteNotes(ShowWriter& w) {
@@ -250,9 +251,6 @@ void StopReminder() {
     ReminderIntervalStart = 0;
 }
 
-// Nothing must name a missing folder in a way the user cannot read.
-bool IsMissingPath(int32_t number) { return number == pf::ErrFileNotFound || number == pf::ErrPathNotFound; }
-
 }  // namespace
 
 std::string FNMakeIDStr() {
@@ -277,7 +275,7 @@ std::string ShowFileBytes() {
     WriteFrames(w);
     w.Text(ItemsHeader);
     w.Number(gTN - 1);
-    w.Number(LastField);
+    w.Number(LastStoredCategory);
     for (int item = 0; item < gTN; ++item) WriteItem(w, item);
     WriteControl(w);
     WriteNotes(w);
@@ -296,35 +294,24 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     const int16_t busyBefore = ShowFileBusy;
     ShowFileBusy = -1;
     ErrorTrap trap("FNSaveVer3File", "File4");
-    bool stopped = false;
-    // quiet ends at the first error; a missing folder gets its own message;
-    // anything else goes to the error trap. True when the statement ran to
-    // its end.
+    TrapSteps steps(trap);
+    // quiet ends at the first error; a missing folder gets its own message, one
+    // the user can read; anything else goes to the error trap. True when the
+    // statement ran to its end.
     auto step = [&](int16_t line, auto&& body) {
-        bool done = false;
-        if (stopped) return done;
+        if (steps.Stopped()) return false;
         if (quiet) {
-            try {
-                body();
-                done = true;
-            } catch (...) {
-                stopped = true;
-            }
+            bool done = false;
+            IgnoreErrors([&] { body(); done = true; }, [&] { steps.Stop(); });
             return done;
         }
-        const bool went = trap(line, [&] {
-            try {
-                body();
-                done = true;
-            } catch (const pf::RtError& e) {
-                if (!IsMissingPath(e.Number())) throw;
+        return steps(line, [&] {
+            OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, body, [&] {
                 pf::SetScreenMousePointer(pf::vbDefault);
                 pf::MsgBox("Sorry! - Could not save\r\n" + path + "\r\n", pf::vbOKOnly + pf::vbCritical);
-                stopped = true;
-            }
+                steps.Stop();
+            });
         });
-        if (!went) stopped = true;
-        return done;
     };
     const std::string title = "Saving \"" + std::string(fileName) + "\"";
     const int16_t total = pf::ToInt16(gTN + 17);
@@ -340,7 +327,7 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
         if (FileIdentifier.empty()) FileIdentifier = FNMakeIDStr();
     });
     // Bytes cut short must never replace the old file.
-    if (!step(4, [&] { bytes = ShowFileBytes(); })) stopped = true;
+    if (!step(4, [&] { bytes = ShowFileBytes(); })) steps.Stop();
     step(5, [&] {
         // The item steps of the progress are counted after the bytes are built.
         for (int item = 0; item < gTN; item += ItemsPerTurn) {

@@ -44,8 +44,6 @@ constexpr char EndByte = 26;
 
 // Last indexes the format fixes.
 constexpr int LastTitleLine = 7;
-constexpr int LastCategory = 39;
-constexpr int LastField = 21;
 constexpr int LastList = 9;
 constexpr int LastFrameSlot = 105;
 constexpr int FrameFormat = 1;

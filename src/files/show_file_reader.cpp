@@ -21,14 +21,15 @@
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
 #include "model/vocab_crc.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
 #include "prefs/captions.h"
-#include "print/progress.h"
+#include "core/progress.h"
+#include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
@@ -159,8 +160,8 @@ void ReadVocabulary(Ver3Reader& r) {
 
 void ReadInterpretations(Ver3Reader& r) {
     r.Header(InterpretationsHeader);
-    r.Count(LastField);
-    for (int category = 0; category <= LastField; ++category) Interpretations(category) = r.Number();
+    r.Count(LastStoredCategory);
+    for (int category = 0; category <= LastStoredCategory; ++category) Interpretations(category) = r.Number();
     if (Interpretations(2) == 2) Interpretations(2) = 11;
 }
 
@@ -221,14 +222,15 @@ void ReadItemCount(Ver3Reader& r) {
     if (last >= MaxItems) throw TooBig{};
     if (last < -1) throw StructureError{};
     gTN = int16_t(last + 1);
-    r.Count(LastField);
+    r.Count(LastStoredCategory);
 }
 
 void ReadItem(Ver3Reader& r, int item) {
     ItemIds(item) = r.Long();
     ExternalIds(item) = r.Fixed(ExternalIdWidth);
-    for (int field = 0; field <= LastField; ++field) ItemTable(item, field) = r.Number();
-    if (ItemTable(item, 6) < 0 || ItemTable(item, 6) > LastSystem) ItemTable(item, 6) = 0;
+    for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = r.Number();
+    if (ItemTable(item, SystemCategory) < 0 || ItemTable(item, SystemCategory) > LastSystem)
+        ItemTable(item, SystemCategory) = 0;
     qw::AssignItemID(item);
 }
 
@@ -293,7 +295,7 @@ bool ReadControl(Ver3Reader& r, const Format& format) {
     if (!ReadDimmerDetails(r)) return false;
     if (format.breakdownAndCircuitNotes) {
         const int last = r.Number();
-        if (last >= 0 && last <= LastField)
+        if (last >= 0 && last <= LastStoredCategory)
             for (int category = 0; category <= last; ++category) SystemBreakdown(category) = r.Number();
     }
     return true;
@@ -420,7 +422,6 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     const int16_t busyBefore = ShowFileBusy;
     ShowFileBusy = -1;
     int16_t result = 0;
-    bool refused = false;
     bool structure = false;
     bool tooBig = false;
     bool corrupted = false;
@@ -435,23 +436,29 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     std::unique_ptr<ShowSnapshot> kept;
     const std::string title = "Opening \"" + path + "\"";
 
-    // Runs one step unless the read was refused; a refusal ends the read.
-    // A run-time error, once the trap has reported it, refuses the file as
-    // damaged: reading on would open a show with whole sections missing.
+    // A refusal ends the read. A run-time error, once the trap has reported
+    // it, refuses the file as damaged: reading on would open a show with
+    // whole sections missing.
+    TrapSteps steps(trap);
     auto step = [&](int16_t line, auto&& body) {
-        if (refused) return;
+        if (steps.Stopped()) return;
         bool finished = false;
-        trap(line, [&] {
+        steps(line, [&] {
             try {
                 body();
             } catch (const StructureError&) {
-                refused = structure = true;
+                structure = true;
+                steps.Stop();
             } catch (const TooBig&) {
-                refused = tooBig = true;
+                tooBig = true;
+                steps.Stop();
             }
             finished = true;
         });
-        if (!finished) refused = structure = true;
+        if (!finished) {
+            structure = true;
+            steps.Stop();
+        }
     };
     auto progress = [&](int32_t done) {
         QW1::ShowProgress(done, total, title);
@@ -466,14 +473,12 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         ReminderIntervalStart = 0;
         DataChanged = -1;
         ReadFileIdentifier.clear();
-        try {
-            in = std::make_unique<pf::LineReader>(path);
-        } catch (const pf::RtError& e) {
-            if (e.Number() != pf::ErrFileNotFound && e.Number() != pf::ErrPathNotFound) throw;
-            Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
-            refused = true;
-            return;
-        }
+        OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, [&] { in = std::make_unique<pf::LineReader>(path); },
+                 [&] {
+                     Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
+                     steps.Stop();
+                 });
+        if (steps.Stopped()) return;
         pf::SetScreenMousePointer(pf::vbHourglass);
         r = std::make_unique<Ver3Reader>(*in);
     });
@@ -561,7 +566,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
                    pf::vbExclamation);
     });
     step(14, [&] { ConvertDegreeSigns(origin); });
-    if (!refused) result = -1;
+    if (!steps.Stopped()) result = -1;
     IgnoreErrors([&] {
         in.reset();
         QW1::ShowProgress(total + 1, total, title);

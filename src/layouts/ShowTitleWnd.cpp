@@ -8,7 +8,7 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "draw/invalidate.h"
-#include "draw/show_title.h"
+#include "layouts/show_title.h"
 #include "model/doc_slots.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -132,12 +132,9 @@ void ShowTitleWnd::SetFieldFont(int16_t slot) {
         dialog.fontUnderline = (style & StyleUnderline) != 0;
         dialog.flags = FontDialogFlags;
     });
-    try {
-        dialog.ShowFont();
-    } catch (const pf::RtError& e) {
-        if (e.Number() == pf::ErrCancel) return;
-    } catch (...) {
-    }
+    bool cancelled = false;
+    IgnoreErrors([&] { OnErrors({pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; }); });
+    if (cancelled) return;
     IgnoreErrors([&] {
         int16_t chosen = 0;
         if (dialog.fontBold) chosen |= StyleBold;

@@ -2,7 +2,7 @@
 // show title and the six long-header lines, with a font override per line
 // (a right click on a field) and the two boxes that switch the overrides on.
 // It is modeless; the show takes its contents through MainCode's
-// SaveShowTitleWnd (draw/show_title.h).
+// SaveShowTitleWnd (layouts/show_title.h).
 #pragma once
 #include <cstdint>
 

@@ -25,6 +25,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
@@ -37,9 +38,9 @@ namespace {
 
 using namespace LayoutFile;
 
-constexpr int LastSortOrder = 32;
-constexpr int LastSortKey = 21;
-constexpr int LastCategoryCode = 39;
+// The sort orders' rows and keys, as the table holds them.
+constexpr int LastSortOrder = decltype(SortOrders)::UBound1;
+constexpr int LastSortKey = decltype(SortOrders)::UBound2;
 constexpr int LastGangingMode = 4;
 constexpr int LastPrinterInfo = 10;
 constexpr int16_t PrinterInfoOrientation = 1;
@@ -313,7 +314,7 @@ void ReadSortOrders(ReadState& r) {
                 r.in.Number();
                 continue;
             }
-            values.push_back(j == 0 ? r.in.Bounded(0, LastSortKey) : r.in.Bounded(0, LastCategoryCode));
+            values.push_back(j == 0 ? r.in.Bounded(0, LastSortKey) : r.in.Bounded(0, LastCategory));
         }
     if (!store) return;
     auto next = values.begin();

@@ -4,7 +4,7 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "core/print_prepare.h"
+#include "layouts/print_prepare.h"
 #include "draw/invalidate.h"
 #include "files/file_paths.h"
 #include "files/open_save.h"

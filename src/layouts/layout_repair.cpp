@@ -4,6 +4,7 @@
 #include "core/error_trap.h"
 #include "draw/major_category.h"
 #include "layouts/column_sequence.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/show_state.h"
 
@@ -14,7 +15,6 @@ namespace {
 // Kinds whose major column the repair keeps at the front.
 constexpr int FirstKindWithMajor = KindChannel;
 constexpr int LastKindWithMajor = KindFocus;
-constexpr int16_t MarkItem = 0;
 // Attributes the footer slots take from the body slot.
 constexpr int FooterAttrs[] = {2, AttrSize, AttrLineHt};
 
@@ -114,9 +114,9 @@ void OneMarkColumn(int kind) {
     for (;;) {
         if (Count(kind) <= 1) return;
         int marks = 0;
-        for (int pos = 1; pos <= Count(kind); ++pos) marks += PrintSeq(kind, pos) == MarkItem;
+        for (int pos = 1; pos <= Count(kind); ++pos) marks += PrintSeq(kind, pos) == MarkCategory;
         if (marks < 2) return;
-        RemoveAt(kind, LastPositionOf(kind, MarkItem));
+        RemoveAt(kind, LastPositionOf(kind, MarkCategory));
     }
 }
 

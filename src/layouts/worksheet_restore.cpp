@@ -2,7 +2,7 @@
 #include "layouts/worksheet_restore.h"
 
 #include "core/error_trap.h"
-#include "core/print_prepare.h"
+#include "layouts/print_prepare.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "platform/form.h"
@@ -18,12 +18,6 @@
 #include "worksheet/row_list.h"
 
 namespace {
-
-// What Misc::WorksheetSave keeps, by entry of WorksheetState.
-enum SavedWorksheet : int {
-    SavedList = 0, SavedIsGroup = 1, SavedView = 2, SavedSort = 3, SavedLow = 4, SavedHigh = 5,
-    SavedWhere = 6, SavedIsRange = 7, SavedKind = 10
-};
 
 void RestoreWorksheetView() {
     ErrorTrap trap("RestoreWorksheetView", "MainCode4");

@@ -1,6 +1,7 @@
 // model/chop_text.cpp: shortening a text to a width in twips.
-#include "core/error_trap.h"
 #include "model/chop_text.h"
+
+#include "core/error_trap.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "state/output_state.h"

@@ -1,10 +1,11 @@
 // model/dim_numbers.cpp: channel, circuit and dimmer numbers with their
 // suffix letter, stored as number x 10 + letter (A-I = 1-9).
+#include "model/dim_numbers.h"
+
 #include <cstdlib>
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "model/dim_numbers.h"
 #include "model/ucase.h"
 #include "platform/rt.h"
 #include "state/show_tables.h"

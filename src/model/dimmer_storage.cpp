@@ -8,6 +8,7 @@
 #include "model/doc_slots.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/show_tables.h"
 
 namespace {
@@ -123,7 +124,7 @@ void SysUsed() {
     if (gTN == 0) return;
     trap(3, [&] {
         for (int item = gTN - 1; item >= 0; --item) {
-            int16_t& system = ItemTable(item, 6);
+            int16_t& system = ItemTable(item, SystemCategory);
             if (system < 0 || system >= SystemCount) {
                 system = 0;
                 repaired = true;

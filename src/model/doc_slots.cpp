@@ -10,16 +10,10 @@ namespace QW2 {
 void MarkShowChanged() {
     // A bad CurrentDoc must not lose the show's own mark: every failing step
     // marks the show and goes on, silently.
-    auto step = [](auto&& statement) {
-        try {
-            statement();
-        } catch (...) {
-            IgnoreErrors([] { DocDirty(DocShow) = -1; });
-        }
-    };
-    step([] { DocDirty(DocShow) = -1; });
-    step([] { DocDirty(CurrentDoc) = -1; });
-    step([] { ShowChanged = -1; });
+    const auto markShow = [] { DocDirty(DocShow) = -1; };
+    IgnoreErrors(markShow, markShow);
+    IgnoreErrors([] { DocDirty(CurrentDoc) = -1; }, markShow);
+    IgnoreErrors([] { ShowChanged = -1; }, markShow);
 }
 
 void MarkAllChanged() {

@@ -3,6 +3,7 @@
 
 #include "core/error_trap.h"
 #include "model/item_sort.h"
+#include "state/code_numbers.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -10,12 +11,11 @@
 
 namespace {
 
-constexpr int LastStoredField = 21;
 constexpr int32_t AddedByComparison = -2;
 constexpr int16_t CompactionSort = 30;
 
 bool ItemIsEmpty(int item) {
-    for (int field = LastStoredField; field >= 0; --field)
+    for (int field = LastStoredCategory; field >= 0; --field)
         if (ItemTable(item, field) != 0) return false;
     return true;
 }
@@ -42,7 +42,7 @@ void CompareRestore() {
     trap(1, [] {
         for (int item = 0; item < gTN; ++item) {
             if (ScratchLongs(item) != AddedByComparison) continue;
-            for (int field = 0; field <= LastStoredField; ++field) ItemTable(item, field) = 0;
+            for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = 0;
         }
     });
     trap(2, [] { QW1::SortF(CompactionSort, 1, QW1::MoveRowList1 | QW1::MoveSelection, gTN); });

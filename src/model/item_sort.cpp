@@ -17,7 +17,8 @@
 #include "core/error_trap.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
@@ -121,16 +122,17 @@ private:
 
     Answer CompareItems(int16_t category, int a, int b) {
         switch (category) {
-            case 0: {
-                const int marks = MarkText(ItemTable(a, 0)).compare(MarkText(ItemTable(b, 0)));
+            case MarkCategory: {
+                const int marks = MarkText(ItemTable(a, MarkCategory)).compare(MarkText(ItemTable(b, MarkCategory)));
                 return ByValue(marks, 0);
             }
-            case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+            case ChannelCategory: case WattageCategory: case CircuitNumCategory: case SystemCategory:
+            case Number1Category: case Number2Category: case Number3Category: case Number4Category:
                 return ByValue(ItemTable(a, category), ItemTable(b, category));
-            case 2: return ByDimmer(ItemTable(a, 2), ItemTable(b, 2));
-            case 3: return ByUnit(a, b);
-            case 11: case 12: case 13: case 14: case 15:
-            case 16: case 17: case 18: case 19: case 20: {
+            case DimmerCategory: return ByDimmer(ItemTable(a, DimmerCategory), ItemTable(b, DimmerCategory));
+            case UnitCategory: return ByUnit(a, b);
+            case PurposeCategory: case PositionCategory: case TypeCategory: case ColorCategory: case TemplateCategory:
+            case CircuitNameCategory: case Text1Category: case Text2Category: case Text3Category: case Text4Category: {
                 const int16_t slotA = ItemTable(a, category);
                 const int16_t slotB = ItemTable(b, category);
                 if (slotA < 0 || slotB < 0) return Answer::InOrder;
@@ -145,10 +147,10 @@ private:
     // Fixed unit order first; then units with the number first before those
     // with the letter first; letter-first units by letter, then number.
     static Answer ByUnit(int a, int b) {
-        const Answer fixedOrder = ByValue(ItemTable(a, 21), ItemTable(b, 21));
+        const Answer fixedOrder = ByValue(ItemTable(a, UnitOrderCategory), ItemTable(b, UnitOrderCategory));
         if (fixedOrder != Answer::Equal) return fixedOrder;
-        const int16_t codeA = ItemTable(a, 3);
-        const int16_t codeB = ItemTable(b, 3);
+        const int16_t codeA = ItemTable(a, UnitCategory);
+        const int16_t codeB = ItemTable(b, UnitCategory);
         if (codeA == codeB) return Answer::Equal;
         const Answer prefix = ByValue(QW2::FNPREFIX(codeA), QW2::FNPREFIX(codeB));
         if (prefix != Answer::Equal) return prefix;
@@ -280,7 +282,7 @@ private:
     static std::vector<int64_t> MarkKeys(const std::vector<int16_t>& items) {
         std::map<int16_t, std::string> texts;
         for (int16_t item : items) {
-            const int16_t value = ItemTable(item, 0);
+            const int16_t value = ItemTable(item, MarkCategory);
             if (!texts.count(value)) texts.emplace(value, FNMakeBareStringStr(value, 0));
         }
         std::vector<std::string> ranked;
@@ -290,7 +292,7 @@ private:
         for (const auto& entry : texts)
             rank[entry.first] = std::lower_bound(ranked.begin(), ranked.end(), entry.second) - ranked.begin();
         std::vector<int64_t> keys;
-        for (int16_t item : items) keys.push_back(rank[ItemTable(item, 0)]);
+        for (int16_t item : items) keys.push_back(rank[ItemTable(item, MarkCategory)]);
         return keys;
     }
 
@@ -303,12 +305,13 @@ private:
 
     static int64_t Key(int16_t category, int item) {
         switch (category) {
-            case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+            case ChannelCategory: case WattageCategory: case CircuitNumCategory: case SystemCategory:
+            case Number1Category: case Number2Category: case Number3Category: case Number4Category:
                 return ItemTable(item, category);
-            case 2: return DimmerKey(ItemTable(item, 2));
-            case 3: return UnitKey(item);
-            case 11: case 12: case 13: case 14: case 15:
-            case 16: case 17: case 18: case 19: case 20: {
+            case DimmerCategory: return DimmerKey(ItemTable(item, DimmerCategory));
+            case UnitCategory: return UnitKey(item);
+            case PurposeCategory: case PositionCategory: case TypeCategory: case ColorCategory: case TemplateCategory:
+            case CircuitNameCategory: case Text1Category: case Text2Category: case Text3Category: case Text4Category: {
                 const int16_t slot = ItemTable(item, category);
                 if (slot < 0) return Stop;
                 return CategoryReversePointers(slot, category - 11);
@@ -327,12 +330,12 @@ private:
     // then number and letter in the order the prefix flag gives. The three
     // parts of a unit code hold all its bits, so equal numbers are equal codes.
     static int64_t UnitKey(int item) {
-        const int16_t code = ItemTable(item, 3);
+        const int16_t code = ItemTable(item, UnitCategory);
         const int16_t prefix = QW2::FNPREFIX(code);
         const int64_t number = QW2::FNNUM(code), letter = QW2::FNLETTER(code);
         const int64_t first = prefix == 1 ? letter : number;
         const int64_t second = prefix == 1 ? number : letter;
-        return ((int64_t{ItemTable(item, 21)} + 32768) << 34) | ((int64_t{prefix} + 2) << 32) |
+        return ((int64_t{ItemTable(item, UnitOrderCategory)} + 32768) << 34) | ((int64_t{prefix} + 2) << 32) |
                ((first + 32768) << 16) | (second + 32768);
     }
 

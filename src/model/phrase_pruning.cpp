@@ -1,10 +1,11 @@
 // model/phrase_pruning.cpp: cleaning typed text, and removing the phrases no item uses.
+#include "model/phrase_pruning.h"
+
 #include <vector>
 
 #include "core/error_trap.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
-#include "model/phrase_pruning.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "state/settings_state.h"

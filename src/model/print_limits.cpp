@@ -1,5 +1,6 @@
 // model/print_limits.cpp: testing items against the active printout limit, its heading text, and the per-system filter.
 #include "model/print_limits.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 
 #include "core/error_trap.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The kind of the item's instrument type; an item without one is a Light.
 int16_t ItemKind(int16_t item) {
-    const int16_t slot = ItemTable(item, 13);
+    const int16_t slot = ItemTable(item, TypeCategory);
     if (slot < 0) return 0;
     return TypeDetails(slot, 5);
 }
@@ -128,7 +129,7 @@ int16_t FNSysOK(int16_t item) {
     });
     if (decided) return result;
     trap(2, [&] {
-        result = ItemTable(item, 6) == PrintSteps(gPwork, PrintStepSystem) ? -1 : 0;
+        result = ItemTable(item, SystemCategory) == PrintSteps(gPwork, PrintStepSystem) ? -1 : 0;
     });
     return result;
 }

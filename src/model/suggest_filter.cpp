@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/worksheet_state.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int AutoFillWord = 10;  // 0 while AutoFill is on
-constexpr int FirstPhraseCategory = 11;
-constexpr int LastPhraseCategory = 20;
 
 // The box being typed into on that window, with its field's category; null
 // when the window has none or is in a mode without one.
@@ -45,8 +44,8 @@ int FNSuggestWords(pf::Form& window, int keyAscii) {
         if (PrefWords(AutoFillWord) != 0 || keyAscii < 32) return;
         int category = -1;
         pf::TextBox* box = TypingBox(window, category);
-        if (!box || category < FirstPhraseCategory || category > LastPhraseCategory) return;
-        const int list = category - FirstPhraseCategory;
+        if (!box || category < FirstListCategory || category > LastListCategory) return;
+        const int list = category - FirstListCategory;
         if (gEX(list) == 0) return;
 
         const std::string text = box->Text();

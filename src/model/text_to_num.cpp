@@ -1,4 +1,6 @@
 // model/text_to_num.cpp: typed text to the stored value of a field.
+#include "model/text_to_num.h"
+
 #include <cmath>
 
 #include "core/error_trap.h"
@@ -6,7 +8,6 @@
 #include "model/bad_num.h"
 #include "model/dim_numbers.h"
 #include "model/phrase_lists.h"
-#include "model/text_to_num.h"
 #include "model/ucase.h"
 #include "model/unit_numbers.h"
 #include "platform/rt.h"

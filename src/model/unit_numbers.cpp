@@ -1,5 +1,6 @@
 // model/unit_numbers.cpp: the unit-number codec and the same-unit test.
 #include "model/unit_numbers.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int UnitCategory = 3;
 constexpr int MaxUnitNumber = 250;
 
 struct UnitParts {
@@ -124,9 +124,9 @@ bool FNSameUnits(int16_t a, int16_t b, int16_t byValue) {
         if (byValue != 0) {
             if (a == 0 || b == 0) same = false;
         } else {
-            if (ItemTable(a, 12) != ItemTable(b, 12)) same = false;
-            codeA = ItemTable(a, 3);
-            codeB = ItemTable(b, 3);
+            if (ItemTable(a, PositionCategory) != ItemTable(b, PositionCategory)) same = false;
+            codeA = ItemTable(a, UnitCategory);
+            codeB = ItemTable(b, UnitCategory);
             if (codeA == 0 || codeB == 0) same = false;
         }
     });

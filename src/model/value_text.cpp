@@ -1,4 +1,6 @@
 // model/value_text.cpp: stored values and cells as text.
+#include "model/value_text.h"
+
 #include <cmath>
 
 #include "core/error_trap.h"
@@ -6,9 +8,9 @@
 #include "model/dim_numbers.h"
 #include "model/phrase_lists.h"
 #include "model/unit_numbers.h"
-#include "model/value_text.h"
 #include "platform/rt.h"
 #include "platform/strings.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -121,33 +123,40 @@ std::string FNMakeStringStr(int item, int category) {
     std::string text;
     if (item < 0) return text;
     trap(1, [&] {
-        if (category >= 0 && category <= 20) {
-            gSysNow = ItemTable(item, 6);
+        if (category >= MarkCategory && category <= LastColumnCategory) {
+            gSysNow = ItemTable(item, SystemCategory);
             text = FNMakeBareStringStr(ItemTable(item, category), category);
-            if (category == 1 && !text.empty() && (OptionBits & ParenthesesOption) != 0) text = "(" + text + ")";
+            if (category == ChannelCategory && !text.empty() && (OptionBits & ParenthesesOption) != 0)
+                text = "(" + text + ")";
             return;
         }
         switch (category) {
-            case 21: text = std::to_string(ItemTable(item, 21)); break;
-            case 22: text = KindName(TypeDetails(ItemTable(item, 13), TypeKind)); break;
-            case 23: text = QW2::TrimAll(ExternalIds(item)); break;
-            case 24: text = std::to_string(ItemIds(item)); break;
-            case 25: text = std::to_string(CategoryReversePointers(ItemTable(item, 12), PositionList)); break;
-            case 26: {
-                const int16_t order = ItemTable(item, 21);
+            case UnitOrderCategory: text = std::to_string(ItemTable(item, UnitOrderCategory)); break;
+            case DeviceTypeCategory: text = KindName(TypeDetails(ItemTable(item, TypeCategory), TypeKind)); break;
+            case ExternalIdCategory: text = QW2::TrimAll(ExternalIds(item)); break;
+            case ItemIdCategory: text = std::to_string(ItemIds(item)); break;
+            case PositionOrderCategory:
+                text = std::to_string(CategoryReversePointers(ItemTable(item, PositionCategory), PositionList));
+                break;
+            case UnitSequenceCategory: {
+                const int16_t order = ItemTable(item, UnitOrderCategory);
                 text = std::to_string(order != 0 ? order : ScratchTable(item, 0));
                 break;
             }
-            case 30: {
-                text = FieldText(item, 12);
-                const std::string unit = FieldText(item, 3);
+            case PositionUnitCategory: {
+                text = FieldText(item, PositionCategory);
+                const std::string unit = FieldText(item, UnitCategory);
                 if (!unit.empty()) text += " #" + unit;
                 break;
             }
-            case 31: text = WithNumber(FieldText(item, 13), FieldText(item, 4)); break;
-            case 32: text = WithNumber(FieldText(item, 16), FieldText(item, 5)); break;
-            case 33: {
-                const std::string color = FieldText(item, 14), pattern = FieldText(item, 15);
+            case TypeWattageCategory:
+                text = WithNumber(FieldText(item, TypeCategory), FieldText(item, WattageCategory));
+                break;
+            case CircuitNameNumCategory:
+                text = WithNumber(FieldText(item, CircuitNameCategory), FieldText(item, CircuitNumCategory));
+                break;
+            case ColorTemplateCategory: {
+                const std::string color = FieldText(item, ColorCategory), pattern = FieldText(item, TemplateCategory);
                 if (!color.empty() && !pattern.empty()) text = color + gCSStr + " " + gGBOStr + pattern;
                 else if (!pattern.empty()) text = gGBOStr + pattern;
                 else text = color;

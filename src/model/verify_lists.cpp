@@ -1,9 +1,10 @@
 // model/verify_lists.cpp: checking and repairing the phrase lists
 // after a show has been read.
+#include "model/verify_lists.h"
+
 #include "core/error_trap.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
-#include "model/verify_lists.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/msgbox.h"

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/msgbox.h"
+#include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -19,8 +20,6 @@ namespace {
 
 // Category 0 and categories 21 to 39 are left out: a show's reader sets
 // them itself, so they never tell one vocabulary from another.
-constexpr int FirstFedCategory = 1;
-constexpr int LastFedCategory = 20;
 // PrefWords(7): never tell when the vocabulary changes.
 constexpr int16_t QuietVocabularyBit = 2;
 
@@ -35,7 +34,7 @@ int32_t FNCalcVocabCrc() {
     ErrorTrap trap("FNCalcVocabCrc", "QW");
     int32_t reg = 0;
     trap(1, [&] {
-        for (int c = FirstFedCategory; c <= LastFedCategory; ++c)
+        for (int c = ChannelCategory; c <= LastColumnCategory; ++c)
             for (int kind = LongName; kind <= ShortName; ++kind)
                 reg = Feed(reg, QW2::TrimAll(CategoryNames(c, kind)));
     });

@@ -17,6 +17,7 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -36,8 +37,6 @@ constexpr int MinWidth = 7170, MinHeight = 3180;
 constexpr int ScrollBarLeft = 30, ScrollBarHeight = 270, ScrollBarRightMargin = 240, ScrollBarBottomMargin = 690;
 constexpr int IconLefts[KindCount] = {75, 459, 828, 1197, 1566, 1935};
 constexpr int IconTop = 15, IconSize = 360;
-constexpr int16_t RequesterSearchText = 4;
-constexpr int16_t RequesterPartialPrint = 8;
 constexpr int16_t ActionHandBack = 300;
 constexpr int16_t BusyHandingBack = 666;
 

@@ -16,10 +16,11 @@
 #include "model/selection.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/kind_icons.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
@@ -36,7 +37,6 @@ constexpr int AreaRightMargin = 240;
 constexpr int AreaBottomMargin = 800;
 constexpr int SmallestColumn = 2010;
 constexpr int KindPictureWidthPixels = 16;
-constexpr int FirstListCategory = 11;
 constexpr char GroupMark[] = "(GROUP) ";
 
 int TwipsX() { return pf::ScreenTwipsPerPixelX(); }
@@ -63,7 +63,10 @@ Cell CellOf(const ListArea& a, int first, int p) {
     return {top, a.left + k * (a.columnWidth + 1), top + a.pitch, a.left + (k + 1) * a.columnWidth};
 }
 
-bool ExtendsSelection() { return ChooseRequester == 1 || ChooseRequester == 7 || ChooseRequester == 8; }
+bool ExtendsSelection() {
+    return ChooseRequester == RequesterView || ChooseRequester == RequesterClone ||
+           ChooseRequester == RequesterPartialPrint;
+}
 
 int ScrollValue() {
     ChooseNameWnd* w = Window();

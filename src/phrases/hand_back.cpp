@@ -8,14 +8,15 @@
 #include "platform/input.h"
 #include "print/print_choices.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrases_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
-#include "worksheet/adding_items.h"
+#include "worksheet/editing/adding_items.h"
 #include "worksheet/cell_commit.h"
 #include "worksheet/refind.h"
 #include "worksheet/worksheet_warnings.h"
@@ -24,10 +25,6 @@ namespace Lists {
 
 namespace {
 
-constexpr int16_t RequesterView = 1;
-constexpr int16_t RequesterCell = 2;
-constexpr int16_t RequesterAddingUnits = 3;
-constexpr int16_t RequesterPartialPrint = 8;
 constexpr int16_t ChoicePartial = 2;
 constexpr int16_t UndoCellEdit = 1;
 
@@ -74,7 +71,6 @@ void BackToCell(bool deferred) {
     });
     trap(4, [] { Display::FNEditGo(gCid, 0, 0, 0); });
 }
-constexpr int16_t RequesterSearchText = 4;
 
 // The Adding Units window shown and focused, the asking field focused again;
 // with a name, the name goes into it.

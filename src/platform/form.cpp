@@ -19,7 +19,7 @@
 #include "platform/menu_internal.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/script_internal.h"
 #include "platform/text1252.h"
 #include "platform/window_surface.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/fonts_internal.h"
 #include "platform/picture.h"
 #include "platform/text1252.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/surface.h"
 
 namespace pf {
 

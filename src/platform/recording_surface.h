@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/surface.h"
 
 namespace pf {
 

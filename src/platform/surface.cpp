@@ -1,5 +1,5 @@
 // platform/surface.cpp: the drawing state and position every surface kind shares.
-#include "platform/Surface.h"
+#include "platform/surface.h"
 
 #include <QApplication>
 #include <QPalette>

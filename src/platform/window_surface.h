@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Surface.h"
+#include "platform/surface.h"
 
 class QImage;
 

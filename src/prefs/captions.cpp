@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/menu_find.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_tables.h"
@@ -32,8 +33,6 @@ constexpr std::string_view PopupWindow = "PopWnd";
 constexpr std::string_view FlagsWindow = "WorkColorWnd";
 
 constexpr int LastSortOrder = 19;
-constexpr int LastView = 23;
-constexpr int ViewMarked = 20;
 
 // Paperwork menu entry of each paperwork kind 0 to 23.
 constexpr int16_t PaperworkEntries[24] = {32, 15, 6,  7,  8,  9,  10, 16, 17, 18, 19, 20,

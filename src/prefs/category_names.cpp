@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/rt.h"
 #include "prefs/captions.h"
+#include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -20,7 +21,6 @@ namespace Preferences {
 namespace {
 
 // Category 39 is never restored; Device Type's names are fixed elsewhere.
-constexpr int LastRestoredCategory = 38;
 
 constexpr int RowTop = 1575;
 constexpr int RowHeight = 360;
@@ -62,7 +62,7 @@ void ListRenamableCategories() {
     ErrorTrap trap("ListRenamableCategories", "Preferences");
     trap(1, [] {
         int16_t count = 0;
-        for (int c = 0; c <= LastRestoredCategory; ++c)
+        for (int c = 0; c <= LastRenamableCategory; ++c)
             if (!PermanentCategoryName(c, LongName).empty()) ScratchList(++count) = static_cast<int16_t>(c + 1);
         ScratchList(0) = count;
     });
@@ -118,7 +118,7 @@ std::string ShowCatCut(const std::string& text, int16_t maxLength) {
 void ShowCatPerms(int16_t onlyBlank) {
     ErrorTrap trap("ShowCatPerms", "Preferences");
     trap(1, [&] {
-        for (int c = 0; c <= LastRestoredCategory; ++c) {
+        for (int c = 0; c <= LastRenamableCategory; ++c) {
             if (c == DeviceTypeCategory) continue;
             for (int kind = LongName; kind <= ShortName; ++kind) {
                 const std::string permanent = PermanentCategoryName(c, kind);

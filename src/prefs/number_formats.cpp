@@ -9,14 +9,13 @@
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
 namespace Preferences {
 
 namespace {
-
-constexpr int FirstNumberCategory = 7;
 
 bool Outside(int v, int limit) { return v < -limit || v > limit; }
 

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int MarkCount = 15;
 // PrefWords(7): save the preferences at quit without asking.
-constexpr int DimmerCategory = 2;
 // The old code for a plain dimmer, read and written as its newer twin.
 constexpr int16_t OldPlainDimmer = 2;
 constexpr int16_t PlainDimmer = 11;
@@ -72,7 +72,6 @@ std::string Fitted(const std::string& text, std::size_t width) {
 }
 
 // Categories 22 to 26 take their fixed names whatever a file says.
-constexpr int LastFixedCategory = 26;
 
 void SetFixedCategoryNames() {
     for (int kind = LongName; kind <= ShortName; ++kind) {

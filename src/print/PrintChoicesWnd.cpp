@@ -10,7 +10,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "dimmers/dim_notes.h"
-#include "draw/show_title.h"
+#include "layouts/show_title.h"
 #include "files/file_kinds.h"
 #include "layouts/layout_file_commands.h"
 #include "layouts/worksheet_restore.h"

@@ -15,6 +15,7 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/print_choices_state.h"
 #include "state/settings_state.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr int LimitsWindowNumber = 27;
 constexpr int16_t FieldLeft = 3480, FieldTop = 1035, FieldWidth = 2500, FieldHitBottom = 1350;
-constexpr int16_t NoCategory = -1;
-constexpr int16_t LastCategory = 20;
 constexpr int16_t OperatorIs = 0, OperatorIsNot = 1, LastOperator = 3;
 constexpr int KindBoxCount = 6;
 
@@ -126,7 +125,7 @@ void PrintingLimitsWnd::Form_Load() {
     trap(1, [] { WindowOpen(LimitsWindowNumber) = -1; });
     trap(2, [this] { Misc::CenterForm(*this); });
     trap(3, [this] {
-        for (int k = 0; k <= LastCategory; ++k)
+        for (int k = 0; k <= LastColumnCategory; ++k)
             Menu114Item[k].SetCaption(QW2::TrimAll(CategoryNames(k, LongName)));
     });
     trap(4, [this] {
@@ -260,7 +259,7 @@ void GetLimits() {
             if (window.KindBox(k)->Value() == 1) kinds = int16_t(kinds + (1 << k));
         LimitKinds(n) = kinds;
     });
-    trap(2, [&] { LimitCategory(n) = window.LmtAndBtn.Value() != 0 ? PopupCategory : NoCategory; });
+    trap(2, [&] { LimitCategory(n) = window.LmtAndBtn.Value() != 0 ? PopupCategory : static_cast<int16_t>(NoCategory); });
     trap(3, [&] { LimitText(n) = window.LmtTxt.Text(); });
     trap(4, [&] {
         const std::string label = window.LmtMenuTxt.Text();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
@@ -16,7 +17,8 @@
 #include "platform/input.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
-#include "print/progress.h"
+#include "core/progress.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -36,13 +38,9 @@ constexpr int MinMajorPixels = 24;
 constexpr int16_t LineColumnTwips = 90;
 constexpr int16_t SpaceColumnTwips = 360;
 constexpr int16_t DefaultPoints = 12;
-constexpr int LastFixedItem = 10;
-constexpr int FirstFlexibleItem = 11;
-constexpr int LastFlexibleItem = 33;
-constexpr int LastCategoryItem = 20;
-constexpr int ChannelCategory = 1;
-constexpr int DimmerCategory = 2;
-constexpr int16_t SurveyLastItem = 33;
+// Numbered columns keep a fixed width; list columns and the combined ones flex.
+constexpr int LastFixedItem = LastNumberCategory;
+constexpr int LastFlexibleItem = ItemColorTemplate;
 constexpr const char* SurveyCaption = "Calculating column widths";
 
 bool SizeUsable(int size) { return size >= 1 && size <= 2048; }
@@ -61,15 +59,16 @@ int16_t HeaderWidth(int code, int pixels) {
 // Whether the item has a value in the column: either part of a combined column.
 bool HasValue(int item, int code) {
     switch (code) {
-        case ItemPosUnit: return ItemTable(item, 12) != 0 || ItemTable(item, 3) != 0;
-        case ItemTypeWatt: return ItemTable(item, 13) != 0 || ItemTable(item, 4) != 0;
-        case ItemCktNameNum: return ItemTable(item, 16) != 0 || ItemTable(item, 5) != 0;
-        case ItemColorTemplate: return ItemTable(item, 14) != 0 || ItemTable(item, 15) != 0;
+        case ItemPosUnit: return ItemTable(item, PositionCategory) != 0 || ItemTable(item, UnitCategory) != 0;
+        case ItemTypeWatt: return ItemTable(item, TypeCategory) != 0 || ItemTable(item, WattageCategory) != 0;
+        case ItemCktNameNum:
+            return ItemTable(item, CircuitNameCategory) != 0 || ItemTable(item, CircuitNumCategory) != 0;
+        case ItemColorTemplate: return ItemTable(item, ColorCategory) != 0 || ItemTable(item, TemplateCategory) != 0;
         default: return ItemTable(item, code) != 0;
     }
 }
 
-bool Measured(int code) { return (code >= 0 && code <= LastCategoryItem) || (code >= ItemPosUnit && code <= SurveyLastItem); }
+bool Measured(int code) { return (code >= 0 && code <= LastColumnCategory) || (code >= ItemPosUnit && code <= LastFlexibleItem); }
 
 // The printer's font from a slot of the kind; with fixSize an unusable size
 // becomes 12 in the layout too.
@@ -118,7 +117,7 @@ int LastColumn(int kind) {
     return last;
 }
 
-bool Flexible(int code) { return code >= FirstFlexibleItem && code <= LastFlexibleItem; }
+bool Flexible(int code) { return code >= FirstListCategory && code <= LastFlexibleItem; }
 
 // The widest the major column must be for the current system's dimmer range
 // ends or its highest channel, 0 when neither applies.
@@ -240,11 +239,10 @@ namespace Display3 {
 void GetFigwidInfo() {
     ErrorTrap trap("GetFigwidInfo", "Display3");
     if (!OutputForm && gRouteToPrinter == 0) return;
-    const int16_t kindBefore = gPwork;
+    const ScopedValue<int16_t> kind(gPwork, SurveyKind);
     const int16_t routeBefore = gRouteToPrinter;
     PrinterFont fontBefore;
     trap(1, [&] {
-        gPwork = SurveyKind;
         pf::SetScreenMousePointer(pf::vbHourglass);
         gRouteToPrinter = -1;
         qw::SetTwips();
@@ -257,19 +255,18 @@ void GetFigwidInfo() {
         AverageWidths.Fill(0);
     });
     trap(4, [&] {
-        for (int16_t code = 0; code <= SurveyLastItem; ++code) {
+        for (int16_t code = 0; code <= LastFlexibleItem; ++code) {
             if (!Measured(code)) continue;
-            QW1::ShowProgress(code, SurveyLastItem, SurveyCaption);
+            QW1::ShowProgress(code, LastFlexibleItem, SurveyCaption);
             FNFindWidest(code, 0);
         }
     });
     trap(5, [&] { fontBefore.Restore(); });
     gRouteToPrinter = routeBefore;
     trap(6, [] { qw::SetTwips(); });
-    gPwork = kindBefore;
     trap(7, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
-        QW1::ShowProgress(SurveyLastItem + 1, SurveyLastItem, "");
+        QW1::ShowProgress(LastFlexibleItem + 1, LastFlexibleItem, "");
     });
 }
 
@@ -339,7 +336,7 @@ void Figwid(int16_t availTwips) {
         if (fitted) return;
         const int count = std::min<int>(PrintSeq(kind, 0), LastSeqPos);
         for (int pos = 1; pos <= count; ++pos) ColumnStarts(kind, pos) = ColumnWidths(kind, pos) = 0;
-        if (gMajorTyp < 0 || gMajorTyp > LastCategoryItem) return;
+        if (gMajorTyp < 0 || gMajorTyp > LastColumnCategory) return;
         PrinterFontOfSlot(kind, SlotMajorTitle, true);
         majorWidth = std::max(FNFindWidest(gMajorTyp, -1), SystemMajorWidth());
         majorWidth = std::max<int16_t>(majorWidth, pf::ToInt16(MinMajorPixels * gOutputTwipsX));

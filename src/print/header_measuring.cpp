@@ -9,7 +9,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "draw/page_headers.h"
+#include "print/page_headers.h"
 #include "model/ucase.h"
 #include "platform/msgbox.h"
 #include "platform/picture.h"

@@ -1,6 +1,6 @@
 // print/header_measuring.h: the measuring pass of the page headers and the
 // picture blocks, and the room a box style takes around a block. They place
-// what the drawing pass (draw/page_headers.h, draw/pictures.h) draws, without
+// what the drawing pass (print/page_headers.h, draw/pictures.h) draws, without
 // drawing, and end at the same y.
 #pragma once
 #include <cstdint>

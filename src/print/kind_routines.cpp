@@ -14,6 +14,7 @@
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/page_rows_state.h"
@@ -25,13 +26,7 @@
 
 namespace {
 
-constexpr int ChannelField = 1;
-constexpr int DimmerField = 2;
-constexpr int UnitField = 3;
-constexpr int CircuitNumField = 5;
-constexpr int PositionField = 12;
-constexpr int CircuitNameField = 16;
-constexpr int PositionList = PositionField - 11;
+constexpr int PositionList = PositionCategory - 11;
 constexpr int PositionSort = 0;
 // The longest a ganging note grows before it ends with "...".
 constexpr size_t MaxGangingNote = 244;
@@ -51,11 +46,12 @@ const char* GangingWord(int16_t mode) {
 bool GangsWith(int16_t item, int16_t other, int16_t mode) {
     auto same = [&](int field) { return ItemTable(item, field) != 0 && ItemTable(other, field) == ItemTable(item, field); };
     switch (mode) {
-        case Print2::GangChannel: return same(ChannelField);
-        case Print2::GangDimmer: return same(DimmerField);
-        case Print2::GangCircuitNum: return same(CircuitNumField);
+        case Print2::GangChannel: return same(ChannelCategory);
+        case Print2::GangDimmer: return same(DimmerCategory);
+        case Print2::GangCircuitNum: return same(CircuitNumCategory);
         case Print2::GangCircuitName:
-            return same(CircuitNumField) && ItemTable(other, CircuitNameField) == ItemTable(item, CircuitNameField);
+            return same(CircuitNumCategory) &&
+                   ItemTable(other, CircuitNameCategory) == ItemTable(item, CircuitNameCategory);
         default: return false;
     }
 }
@@ -78,15 +74,15 @@ std::string GangingNote(int16_t mode, int count) {
     int16_t before = -1;
     for (int i = 0; i < count; ++i) {
         const int16_t j = ScratchList(i);
-        const bool newPosition = before < 0 || ItemTable(j, PositionField) != ItemTable(before, PositionField);
+        const bool newPosition = before < 0 || ItemTable(j, PositionCategory) != ItemTable(before, PositionCategory);
         if (newPosition) {
-            const std::string name = QW2::TrimAll(CategoryPhrases(ItemTable(j, PositionField), PositionList));
+            const std::string name = QW2::TrimAll(CategoryPhrases(ItemTable(j, PositionCategory), PositionList));
             if (!AppendPiece(note, " ", name)) break;
         }
         // The first item at each position shows its unit number, whatever the
         // position before ended with.
-        if (newPosition || ItemTable(j, UnitField) != ItemTable(before, UnitField)) {
-            if (!AppendPiece(note, "-", QW1::FNMakeStringStr(j, UnitField))) break;
+        if (newPosition || ItemTable(j, UnitCategory) != ItemTable(before, UnitCategory)) {
+            if (!AppendPiece(note, "-", QW1::FNMakeStringStr(j, UnitCategory))) break;
         }
         before = j;
     }
@@ -110,7 +106,7 @@ void DropRepeatedUnits(int16_t list) {
     int r = 0;
     while (r <= gNF) {
         const int16_t item = RowList(list, r);
-        if (lastItem >= 0 && QW1::FNSameUnits(ItemTable(item, UnitField), ItemTable(lastItem, UnitField), -1)) {
+        if (lastItem >= 0 && QW1::FNSameUnits(ItemTable(item, UnitCategory), ItemTable(lastItem, UnitCategory), -1)) {
             for (int k = r; k < gNF; ++k) RowList(list, k) = RowList(list, k + 1);
             --gNF;
             UnitRepeatFlag(lastItem) = -1;

@@ -5,6 +5,7 @@
 #include "draw/fonts_styles.h"
 #include "platform/rt.h"
 #include "print/page_blocks.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int MarkCategory = 0;
 constexpr int MarkCount = 15;
 
 int16_t Pixels(int n) { return pf::ToInt16(n * gOutputTwipsY); }

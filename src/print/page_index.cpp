@@ -10,18 +10,19 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "draw/page_headers.h"
+#include "print/page_headers.h"
 #include "draw/widest_texts.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "print/printing_routine.h"
-#include "print/progress.h"
+#include "core/progress.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -32,8 +33,6 @@
 namespace Print2 {
 namespace {
 
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
 // Leader dots after a phrase before the box cuts them.
 constexpr int LeaderLength = 240;
 

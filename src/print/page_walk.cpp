@@ -11,15 +11,15 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "draw/page_headers.h"
-#include "draw/page_notes.h"
+#include "print/page_headers.h"
+#include "print/page_notes.h"
 #include "draw/pictures.h"
 #include "draw/wrapped_text.h"
 #include "model/dimmer_storage.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "model/watch_pointer.h"
-#include "platform/Surface.h"
+#include "core/watch_pointer.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/printer.h"
@@ -32,6 +32,7 @@
 #include "print/page_blocks.h"
 #include "print/page_index.h"
 #include "print/print_rows.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -48,14 +49,6 @@ namespace {
 // The major value of no group: the walk's start, and the Worksheet's and the
 // Marks Listing's rows, which all stay in one group.
 constexpr int16_t NoGroup = -32000;
-constexpr int ChannelCategory = 1;
-constexpr int DimmerCategory = 2;
-constexpr int WattageCategory = 4;
-constexpr int SystemField = 6;
-constexpr int PositionCategory = 12;
-constexpr int CircuitNameCategory = 16;
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
 constexpr int MarkCount = 15;
 constexpr int16_t ChannelInParentheses = 2;  // bit of OptionBits
 // DimmerDetails status and type codes the dimmer line names.
@@ -72,7 +65,7 @@ std::string MajorText(int16_t item) {
         gSysNow = gSysNum;
         return QW1::FNMakeBareStringStr(pf::ToInt16(-int32_t{item}), gMajorTyp);
     }
-    gSysNow = ItemTable(item, SystemField);
+    gSysNow = ItemTable(item, SystemCategory);
     return QW1::FNMakeStringStr(item, gMajorTyp);
 }
 

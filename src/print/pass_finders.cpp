@@ -6,7 +6,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "draw/page_notes.h"
+#include "print/page_notes.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"
@@ -17,6 +17,7 @@
 #include "print/printout_finders.h"
 #include "print/kind_routines.h"
 #include "print/page_index.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -31,23 +32,12 @@
 
 namespace {
 
-constexpr int DimmerCategory = 2;
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
 constexpr int16_t MarkBits = 0x7FFF;
 constexpr int16_t LastMark = 14;
 // The step a list kind skips to when it has nothing to print: its last.
 constexpr int16_t ListKindLastStep = 5;
 // The Dimmer Hookup's step before its non-dims.
 constexpr int16_t DimmerStepBeforeNonDims = 3;
-
-// What Misc::WorksheetSave keeps, by entry of WorksheetState.
-enum SavedWorksheet : int {
-    SavedList = 0, SavedIsGroup = 1, SavedView = 2, SavedSort = 3, SavedLow = 4, SavedHigh = 5,
-    SavedWhere = 6, SavedIsRange = 7
-};
-
-bool IsListCategory(int category) { return category >= FirstListCategory && category <= LastListCategory; }
 
 // The page routine prints rows 0 to gNF of the find.
 void PassRows() {
@@ -162,7 +152,7 @@ void MarkList0Find() {
         for (int item = 0; item < gTN; ++item) RowList(0, item) = RowList(1, item) = 0;
         for (int16_t item = 0; item < gTN; ++item) {
             if (QW2::FNSysOK(item) == 0 || QW1::FNLimitOK(item) == 0) continue;
-            if ((ItemTable(item, 0) & MarkBits) == 0) RowList(1, ++gNF) = item;
+            if ((ItemTable(item, MarkCategory) & MarkBits) == 0) RowList(1, ++gNF) = item;
         }
     });
     trap(4, [] { SortFoundRows(); });

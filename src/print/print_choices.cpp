@@ -12,13 +12,14 @@
 #include "draw/wrapped_text.h"
 #include "model/dimmer_storage.h"
 #include "phrases/ChooseNameWnd.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "print/PrintChoicesWnd.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -40,15 +41,6 @@ constexpr int16_t ChoicePartial = 2;
 constexpr int16_t ChoiceBlank = 3;
 constexpr int16_t AllSystems = -1;
 constexpr int16_t LastChoosableKind = KindCheatSheet;
-constexpr int16_t RequesterPartialPrint = 8;
-constexpr int16_t FirstListCategory = 11;
-constexpr int16_t LastListCategory = 20;
-constexpr int16_t DimmerCategory = 2;
-constexpr int16_t ChannelCategory = 1;
-constexpr int16_t CircuitNumCategory = 5;
-constexpr int16_t SystemCategory = 6;
-constexpr int16_t FirstNumberCategory = 7;
-constexpr int16_t LastNumberCategory = 10;
 constexpr int16_t HighestChannelSetting = 0;
 constexpr int16_t ListLeft = 150;
 constexpr int16_t TitleRight = 2745;

@@ -12,12 +12,12 @@
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
 #include "model/empty_items.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/printer.h"
-#include "print/ProgressWnd.h"
+#include "core/ProgressWnd.h"
 #include "print/choose_printer.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
@@ -25,8 +25,9 @@
 #include "print/print_choices.h"
 #include "print/printing_routine.h"
 #include "print/printout_finders.h"
-#include "print/progress.h"
+#include "core/progress.h"
 #include "print/system_printing.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -45,8 +46,6 @@ constexpr std::array<int16_t, LastKind + 1> KindSteps{3, 5, 4, 7, 5, 5, 4, 4, 5,
                                                       4, 4, 5, 5, 5, 5, 1, 4, 2, 3, 2, 1};
 constexpr int16_t ChoiceBlank = 3;
 constexpr int16_t LastSystem = 5;
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
 
 int16_t& Column(int column) { return PrintSteps(gPwork, column); }
 

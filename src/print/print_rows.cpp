@@ -8,14 +8,15 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "draw/page_notes.h"
+#include "print/page_notes.h"
 #include "draw/wrapped_text.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "print/page_blocks.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -28,9 +29,6 @@
 namespace {
 
 constexpr int16_t ChannelInParentheses = 2;  // bit of OptionBits
-constexpr int ChannelCategory = 1;
-constexpr int SystemField = 6;
-constexpr int ColorCategory = 14;
 // Twips of the bars beside an added item's band (an eighth of an inch).
 constexpr int16_t AddedBarTwips = 180;
 // Printer pixels of the pen that marks changes.
@@ -49,7 +47,7 @@ std::string BareText(int16_t value, int category) {
 
 std::string CellText(int16_t item, int16_t code, int16_t width) {
     if (item >= 0) {
-        gSysNow = ItemTable(item, SystemField);
+        gSysNow = ItemTable(item, SystemCategory);
         if (code <= 10) return BareText(ItemTable(item, code), code);
         std::string text = QW1::FNMakeStringStr(item, code);
         if (code == ColorCategory || code == ItemColorTemplate) text = Print::FNAddColorBreaksStr(text, width);
@@ -118,11 +116,11 @@ bool Changed(int32_t bits, int category) { return ((bits >> category) & 1) != 0;
 // Whether comparison marks a body column's cell as changed.
 bool FieldChanged(int16_t code, int32_t bits) {
     switch (code) {
-        case ItemPosUnit: return Changed(bits, 12) || Changed(bits, 3);
-        case ItemTypeWatt: return Changed(bits, 13) || Changed(bits, 4);
-        case ItemCktNameNum: return Changed(bits, 16) || Changed(bits, 5);
-        case ItemColorTemplate: return Changed(bits, 14) || Changed(bits, 15);
-        default: return code <= 20 && Changed(bits, code);
+        case ItemPosUnit: return Changed(bits, PositionCategory) || Changed(bits, UnitCategory);
+        case ItemTypeWatt: return Changed(bits, TypeCategory) || Changed(bits, WattageCategory);
+        case ItemCktNameNum: return Changed(bits, CircuitNameCategory) || Changed(bits, CircuitNumCategory);
+        case ItemColorTemplate: return Changed(bits, ColorCategory) || Changed(bits, TemplateCategory);
+        default: return code <= LastColumnCategory && Changed(bits, code);
     }
 }
 

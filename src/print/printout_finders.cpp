@@ -9,6 +9,7 @@
 #include "model/item_sort.h"
 #include "model/print_limits.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -32,14 +33,6 @@ constexpr KindView KindViews[20] = {
     {0, 0},   {0, 20},  {1, 1},   {2, 2},   {0, 3},   {7, 9},   {8, 8},   {9, 11},  {5, 6},   {6, 7},
     {10, 12}, {11, 13}, {12, 14}, {13, 15}, {14, 16}, {15, 17}, {16, 18}, {17, 19}, {0, 3},   {0, 3}};
 
-// Where Misc::WorksheetSave keeps the worksheet's View and sort order.
-constexpr int SavedView = 2;
-constexpr int SavedSort = 3;
-
-constexpr int MarkCategory = 0;
-constexpr int LastNumberCategory = 10;
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
 constexpr int16_t MarkBits = 0x7FFF;  // marks 0 to 14
 constexpr int LastRow = 7000;
 

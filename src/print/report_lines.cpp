@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "print/report_output.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 constexpr int16_t AlignLeft = 0;
-// Column items from 40 on (lines and extra space) make no column of a report.
-constexpr int16_t FirstNonColumnItem = 40;
 // A heading needs this many printer pixels below it on the page.
 constexpr int32_t HeadingRoomPixels = 960;
 
@@ -139,7 +138,8 @@ void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::funct
     for (int i = 1; i <= PrintSeq(KindReport, 0) && !trap.Left(); ++i) {
         const int16_t item = PrintSeq(KindReport, i);
         if (item == ItemEndMarker) break;
-        if (item >= FirstNonColumnItem) continue;
+        // Lines and extra space make no column of a report.
+        if (item >= ItemDottedLine) continue;
         trap(4, [&] {
             const std::string text = cell(item);
             switch (gReportWhere) {
@@ -234,7 +234,7 @@ int16_t FNShowErrorRow(int16_t item, int16_t y, int16_t page) {
     ErrorTrap trap("FNShowErrorRow", "QW");
     int32_t at = y;
     trap(1, [&] {
-        gSysNow = ItemTable(item, 6);
+        gSysNow = ItemTable(item, SystemCategory);
         PageStarted() = -1;
     });
     WriteTableLine(

@@ -7,6 +7,7 @@
 #include "draw/major_category.h"
 #include "model/dimmer_storage.h"
 #include "model/value_text.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
@@ -18,9 +19,6 @@ namespace Misc {
 namespace {
 
 constexpr int16_t Split = -1;
-constexpr int SystemCategory = 6;
-constexpr int PositionCategory = 12;
-constexpr int LastStoredCategory = 21;
 constexpr int LastLimit = 10;
 enum LimitOp : int16_t { OpIs = 0, OpIsNot = 1, OpContains = 2, OpNotContains = 3 };
 

@@ -28,5 +28,10 @@ constexpr int16_t ShowTitlePlace = 400;
 // The worksheet's view kept across a paperwork, report, layout, merge or
 // compare job: entries 0..7 in worksheet mode, entry 10 in page-layout mode.
 extern pf::Arr<int16_t, 0, 2000> WorksheetState;
+// What Misc::WorksheetSave keeps, by entry of WorksheetState.
+enum SavedWorksheet : int {
+    SavedList = 0, SavedIsGroup = 1, SavedView = 2, SavedSort = 3, SavedLow = 4, SavedHigh = 5,
+    SavedWhere = 6, SavedIsRange = 7, SavedKind = 10
+};
 
 void ResetErrorState();

@@ -6,15 +6,7 @@
 #include <string>
 
 #include "platform/checked_array.h"
-
-// Paperwork kinds, the first index of every layout table.
-enum PaperworkKind : int {
-    KindWorksheet = 0, KindMarks = 1, KindChannel = 2, KindDimmer = 3, KindInstrument = 4,
-    KindCircuitName = 5, KindCircuitNum = 6, KindSystem = 7, KindColor = 8, KindTemplate = 9,
-    KindNumber1 = 10, KindNumber4 = 13, KindText1 = 14, KindText4 = 17, KindFocus = 18,
-    KindFocus2 = 19, KindCheatSheet = 20, KindDimmerInfo = 21, KindFootnotes = 22, KindReport = 23
-};
-constexpr int LastKind = 23;
+#include "state/code_numbers.h"
 
 // The blocks of a page.
 enum LayoutSlot : int {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/strings.h"
+#include "state/code_numbers.h"
 
 int16_t gTN;
 pf::Arr2<int16_t, 0, MaxItems, 0, 21> ItemTable;

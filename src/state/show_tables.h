@@ -72,7 +72,6 @@ extern pf::Arr2<int16_t, 0, 1, 0, 2000> FocusChartSetup;
 
 // Device Type's names are fixed texts, set apart from the string table, and
 // set again whenever a show or the preferences are read.
-constexpr int DeviceTypeCategory = 22;
 inline constexpr const char* DeviceTypeNames[3] = {"Device Type", "Dev Typ", "Dev"};
 
 // The built-in name of a category from the string table; blank where it has none.

@@ -1,4 +1,5 @@
 // state/worksheet_state.cpp: the main window's mode and view at start.
+#include "state/code_numbers.h"
 #include "state/worksheet_state.h"
 
 pf::Form* DisplayWndForm;
@@ -48,9 +49,9 @@ pf::Arr<int16_t, 0, 25> ViewCategory;
 pf::Arr2<int16_t, 0, 19, 0, 22> WorkColShown;
 
 namespace {
-constexpr int16_t FactorySortCategory[20] = {12, 1, 2, 11, 13, 14, 15, 16, 5, 6,
+constexpr int16_t FactorySortCategories[20] = {12, 1, 2, 11, 13, 14, 15, 16, 5, 6,
                                              7, 8, 9, 10, 17, 18, 19, 20, 0, -1};
-constexpr int16_t FactoryViewCategory[24] = {-1, 1,  2,  12, 11, 13, 14, 15, 5,  16, 4,  6,
+constexpr int16_t FactoryViewCategories[24] = {-1, 1,  2,  12, 11, 13, 14, 15, 5,  16, 4,  6,
                                              7,  8,  9,  10, 17, 18, 19, 20, -1, -1, -1, -1};
 }
 
@@ -75,7 +76,6 @@ constexpr int16_t FactoryWorkColumns[20][12] = {
 constexpr int16_t FactoryColumnOrder[21] = {11, 12, 3, 13, 4, 14, 15, 1, 2, 16, 5, 0, 6, 7, 8, 9, 10, 17, 18, 19, 20};
 // Blue, cyan, green, magenta, red, yellow (red in the lowest byte).
 constexpr int32_t FactoryFlagColors[6] = {16711680, 16776960, 65280, 16711935, 255, 65535};
-constexpr int16_t PurposeCategory = 11;
 
 void ResetToolbarAndColumns() {
     ToolbarTable.Fill(0);
@@ -151,7 +151,7 @@ void ResetWorksheetState() {
     ScrollToItem = -1;
     SortCategory.Fill(-1);
     ViewCategory.Fill(-1);
-    for (int k = 0; k <= 19; ++k) SortCategory(k) = FactorySortCategory[k];
-    for (int v = 1; v <= 23; ++v) ViewCategory(v) = FactoryViewCategory[v];
+    for (int k = 0; k <= 19; ++k) SortCategory(k) = FactorySortCategories[k];
+    for (int v = 1; v <= 23; ++v) ViewCategory(v) = FactoryViewCategories[v];
     WorkColShown.Fill(0);
 }

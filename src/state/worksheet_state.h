@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/checked_array.h"
+#include "state/code_numbers.h"
 
 namespace pf {
 class Form;
@@ -16,8 +17,7 @@ extern int16_t gWorkMode;   // 0 worksheet, 1 page-layout mode
 extern int16_t gCid;        // category of the current column
 extern int16_t gChosen;     // current worksheet row, -1 for none
 extern int16_t gCsc;        // screen column of the current cell
-extern int16_t gIT;         // the View: 1 Channel ... 23 All
-constexpr int16_t ViewAll = 23;
+extern int16_t gIT;         // the View (state/code_numbers.h)
 extern int16_t gDIO;        // the worksheet's sort order, 0 to 19
 extern int16_t gWhere;      // the category the View selects on
 extern int16_t gChosenHIX;  // the value the View chose, or a range's low end

@@ -17,13 +17,14 @@
 #include "files/open_save.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "prefs/captions.h"
+#include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -31,7 +32,7 @@
 #include "state/print_state.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_geometry_state.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/keyboard.h"
 #include "model/selection.h"
 #include "worksheet/body_clicks.h"
@@ -69,8 +70,6 @@ constexpr int MinWidth = 7500, MinHeight = 3950, MaxSize = 32000;
 constexpr int ButtonTop = 30, ButtonWidth = 640, ButtonHeight = 280;
 constexpr int KindOfText = 4;
 constexpr int MainHelpContext = 4680;
-constexpr int16_t ChooseForCell = 2;
-constexpr int16_t FirstListCategory = 11;
 
 // While the Sorting or Printouts window is active the worksheet is not redrawn.
 bool WorksheetWindowActive() {
@@ -324,7 +323,7 @@ void DisplayWnd::DisplayListBtn_Click() {
     ErrorTrap trap("DisplayListBtn_Click", "DisplayWnd");
     trap(1, [] {
         if (gCid < FirstListCategory) return;
-        ChooseRequester = ChooseForCell;
+        ChooseRequester = RequesterCell;
         gSC = int16_t(gCid - FirstListCategory);
         if (gEX(gSC) == 0) return;
         ChooseNameWnd::ShowChooser();

@@ -10,11 +10,12 @@
 #include "core/one_window.h"
 #include "platform/application.h"
 #include "core/text_edits.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "prefs/captions.h"
+#include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
@@ -32,7 +33,6 @@ constexpr int16_t ViewFieldLeft = 1130, SortFieldLeft = 4590;
 // The View field's menu opens 50 twips left of the field, as its press area lies.
 constexpr int16_t ViewMenuLeft = 1080;
 constexpr int LastNamedSortOrder = 17;
-constexpr int LastNamedView = 19;
 
 constexpr const char* ViewCaptions[23] = {
     "Channel", "Dimmer",   "Hanging Position", "Purpose",  "Instrument Type", "Color",
@@ -112,7 +112,7 @@ bool ToolWnd::IsLoaded() { return WindowSlot<ToolWnd>() && WindowSlot<ToolWnd>()
 void ToolWnd::OpenFromSetupMenu() {
     ToolWnd& w = LoadFresh();
     ToolbarEditButton = 11;
-    for (int v = 1; v <= LastNamedView; ++v)
+    for (int v = 1; v <= LastViewWithCategory; ++v)
         w.ViewMenu166Item[v - 1].SetCaption(QW2::PlainCaption(QW2::TrimAll(CategoryNames(ViewCategory(v), LongName))));
     w.Show(pf::vbModal);
 }

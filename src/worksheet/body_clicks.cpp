@@ -7,6 +7,7 @@
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "model/selection.h"
+#include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/layout_tables.h"
 #include "state/main_window_state.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int16_t FirstListCategory = 11;
-constexpr int16_t ChooseForCell = 2;
 constexpr int WholeText = 999;
 
 bool IsListedRow(int16_t row) { return row >= 0 && row <= gNF; }
@@ -140,7 +139,7 @@ void BodyDoubleClick() {
         if (DoubleClickCat < FirstListCategory || gCid < FirstListCategory) return;
         gSC = int16_t(gCid - FirstListCategory);
         if (gEX(gSC) < 1) return;
-        ChooseRequester = ChooseForCell;
+        ChooseRequester = RequesterCell;
         ChooseNameWnd::ShowChooser();
         ChooseNameWnd::Instance().SetFocus();
         Lists::SetChooseChoice(TheDisplayWnd().DisplayMouseOver.Caption());

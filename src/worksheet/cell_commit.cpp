@@ -14,7 +14,8 @@
 #include "model/text_to_num.h"
 #include "model/ucase.h"
 #include "model/undo.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
@@ -25,17 +26,10 @@
 
 namespace {
 
-constexpr int16_t MarkCategory = 0;
-constexpr int16_t DimmerCategory = 2;
-constexpr int16_t SystemCategory = 6;
-constexpr int16_t FirstListCategory = 11;
-constexpr int16_t LastListCategory = 20;
 constexpr int16_t CellEditUndo = 1;
 constexpr int16_t AddAndQueueResort = 0;
 constexpr int16_t AddWithoutResort = 2;
 constexpr int16_t HighsAction = 51;
-
-bool IsListCategory(int16_t category) { return category >= FirstListCategory && category <= LastListCategory; }
 
 // The bits of the mark letters in the text; other characters count for nothing.
 int16_t MarkMask(std::string_view letters) {

@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
@@ -21,9 +23,6 @@ namespace {
 enum Relation : int16_t { RelationIs = 0, RelationIsNot = 1, RelationContains = 2, RelationLacks = 3 };
 constexpr int16_t FlagTrue = -1;
 constexpr int16_t AnyKind = 63;
-constexpr int MarkCategory = 0;
-constexpr int TypeCategory = 13;
-constexpr int FirstPhraseCategory = 11;
 constexpr int16_t InterpPhrase = 1;
 
 // Whether the item's value in the flag's category equals the flag's value
@@ -48,20 +47,11 @@ int16_t LookedUpValue(std::string_view typed, int16_t category) {
     const std::string text = QW2::TrimAll(typed);
     if (text.empty()) return 0;
     if (Interpretations(category) == InterpPhrase) {
-        QW1::FNOneFifty(text, static_cast<int16_t>(category - FirstPhraseCategory), 1);
+        QW1::FNOneFifty(text, static_cast<int16_t>(category - FirstListCategory), 1);
         return gHIX != 0 ? gHIX : static_cast<int16_t>(InvalidValue);
     }
-    const int16_t before = EntryWarningsOff;
-    EntryWarningsOff = -1;
-    int16_t value = InvalidValue;
-    try {
-        value = QW1::FNTextToNum(text, category, 1);
-    } catch (...) {
-        EntryWarningsOff = before;
-        throw;
-    }
-    EntryWarningsOff = before;
-    return value;
+    const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
+    return QW1::FNTextToNum(text, category, 1);
 }
 
 std::string FlagDescription(int16_t flag) {

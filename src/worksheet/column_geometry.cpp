@@ -13,10 +13,11 @@
 #include "draw/output_surface.h"
 #include "draw/widest_texts.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
 #include "platform/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -33,10 +34,6 @@ enum Interpretation : int16_t {
     InterpPlainDimmer = 11
 };
 
-constexpr int FirstPhraseCategory = 11;
-constexpr int LastPhraseCategory = 20;
-constexpr int DimmerCategory = 2;
-constexpr int MarkCategory = 0;
 constexpr int MarkBits = 0x7FFF;  // marks 1 to 15
 constexpr int16_t FallbackPoints = 12;
 constexpr int GapPixels = 5;
@@ -82,7 +79,7 @@ public:
     int16_t NaturalWidth(const Column& column, int16_t previous) const {
         const int16_t interp = Interpretations(column.category);
         if (interp == InterpPhrase)
-            return QW1::FNCatWidthGet(surface_, pf::ToInt16(column.category - FirstPhraseCategory), 0,
+            return QW1::FNCatWidthGet(surface_, pf::ToInt16(column.category - FirstListCategory), 0,
                                       WidenedColumn, column.screenColumn);
         const std::string largest =
             QW1::FNMakeBareStringStr(Display::FNFindHighUsed(column.category), column.category);
@@ -143,9 +140,9 @@ int32_t ScaleTextColumns(const std::vector<Column>& columns, std::array<int16_t,
 // so the trimming ends once every text column is empty.
 void TrimTextColumns(const std::vector<Column>& columns, std::array<int16_t, 23>& width, int32_t room,
                      int32_t textTotal, int16_t pixel) {
-    int16_t turn = FirstPhraseCategory;
+    int16_t turn = FirstListCategory;
     int idleTurns = 0;
-    const int turnsPerRound = LastPhraseCategory - FirstPhraseCategory + 1;
+    const int turnsPerRound = LastListCategory - FirstListCategory + 1;
     while (textTotal > room && idleTurns < turnsPerRound) {
         bool trimmed = false;
         for (const Column& c : columns) {
@@ -157,7 +154,7 @@ void TrimTextColumns(const std::vector<Column>& columns, std::array<int16_t, 23>
         textTotal = 0;
         for (const Column& c : columns)
             if (c.text) textTotal += width[c.category];
-        turn = turn == LastPhraseCategory ? FirstPhraseCategory : static_cast<int16_t>(turn + 1);
+        turn = turn == LastListCategory ? static_cast<int16_t>(FirstListCategory) : static_cast<int16_t>(turn + 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/error_trap.h"
 #include "model/print_limits.h"
 #include "platform/form.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -15,14 +16,12 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace {
 
 constexpr int LimitCount = 10;
 constexpr int AutomatedShown = 10;  // the last element of the array never shows
-constexpr int16_t PositionView = 3;
-constexpr int16_t FirstTextCategory = 11;
 constexpr int16_t DimmerInfoKind = 21, FootnotesKind = 22;
 
 void Enable(std::initializer_list<pf::Menu*> items, bool on) {
@@ -41,8 +40,8 @@ void WorksheetModeItems(DisplayWnd& w) {
                 &w.WorksheetCountItem},
                true);
         // A number column, or no current column at all.
-        w.RenumberItem.SetEnabled(gCid < FirstTextCategory && gCid != 0 && gNF >= 0);
-        w.ShowListItem.SetEnabled(gNF >= 0 && (gCid == 0 || gCid >= FirstTextCategory));
+        w.RenumberItem.SetEnabled(gCid < FirstListCategory && gCid != 0 && gNF >= 0);
+        w.ShowListItem.SetEnabled(gNF >= 0 && (gCid == 0 || gCid >= FirstListCategory));
     } else {
         Enable({&w.BalanceItem, &w.SearchReplaceItem, &w.RenumberItem, &w.SnapshotItem, &w.ShowListItem,
                 &w.RaiseItem, &w.LowerItem, &w.DeleteItemsItem, &w.AddItemsItem, &w.WorksheetCountItem},
@@ -64,9 +63,9 @@ void ActiveMainWindowItems(DisplayWnd& w) {
     }
     Enable({&w.SelectAllItem, &w.SearchReplaceItem}, true);
     Enable({&w.CutItem, &w.CopyItem, &w.ClearItem, &w.DeleteItemsItem}, AnyRowSelected());
-    w.BalanceItem.SetEnabled(gIT == PositionView && ChosenIsGroup == 0);
+    w.BalanceItem.SetEnabled(gIT == ViewPosition && ChosenIsGroup == 0);
     w.CloneItem.SetEnabled(Adding::FNCurrentCat() != -1);
-    Enable({&w.RaiseItem, &w.LowerItem}, gCid >= 1 && gCid < FirstTextCategory);
+    Enable({&w.RaiseItem, &w.LowerItem}, gCid >= 1 && gCid < FirstListCategory);
 }
 
 void LimitItems(DisplayWnd& w) {

@@ -6,7 +6,7 @@
 
 #include "core/error_trap.h"
 #include "model/chop_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
 #include "platform/screen.h"

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/msgbox.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/show_state.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-constexpr int16_t ViewDimmer = 2;
-constexpr int16_t ViewMarked = 20;
-constexpr int16_t ViewNotMarked = 21;
-constexpr int16_t ViewFlagged = 22;
-constexpr int16_t FirstListCategory = 11;
-constexpr int16_t LastListCategory = 20;
 constexpr int16_t MarkBits = 0x7FFF;
 constexpr int16_t LookUpOnly = 1;
 
@@ -33,7 +28,6 @@ bool IsMarkView(int16_t view) { return view == ViewMarked || view == ViewNotMark
 // Views whose single value stands for a whole ten: a number with every letter,
 // or ten plain numbers.
 bool WidensWholeTen(int16_t view) { return view == 1 || view == 2 || view == 8 || (view >= 12 && view <= 15); }
-bool IsListCategory(int16_t category) { return category >= FirstListCategory && category <= LastListCategory; }
 
 int CountBits(int mask) {
     int n = 0;
@@ -45,7 +39,7 @@ bool PassesView(int16_t item) {
     const int16_t value = ItemTable(item, gWhere);
     if (IsNumberView(gIT))
         return ChosenIsRange == -1 ? gChosenHIX <= value && value <= gChosenHIX2 : value == gChosenHIX;
-    const int marks = ItemTable(item, 0) & MarkBits;
+    const int marks = ItemTable(item, MarkCategory) & MarkBits;
     const int chosen = gChosenHIX & MarkBits;
     switch (gIT) {
     case ViewMarked:

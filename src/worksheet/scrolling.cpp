@@ -2,7 +2,7 @@
 #include "worksheet/scrolling.h"
 
 #include "core/error_trap.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "state/worksheet_geometry_state.h"

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/window_surface.h"
 #include "prefs/captions.h"
+#include "state/code_numbers.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
@@ -21,7 +22,6 @@ namespace Display2 {
 namespace {
 
 constexpr int16_t FirstViewButton = 11, LastViewButton = 13, LastSortButton = 16;
-constexpr int16_t ViewMarked = 20;
 
 std::string ShortNameOf(int category) { return QW2::TrimAll(CategoryNames(category, ShortName)); }
 

@@ -9,6 +9,7 @@
 #include "model/item_sort.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/phrases_state.h"
 #include "state/show_state.h"
@@ -24,9 +25,6 @@
 namespace MainCode5 {
 
 namespace {
-
-constexpr int16_t ChooseForView = 1;
-constexpr int16_t UnitCategory = 3;
 
 // The sort order a View brings with it, -1 to keep the one in force.
 int16_t OwnSortOrder(int16_t view) {
@@ -61,7 +59,7 @@ void ViewButton() {
         PreviousView = gIT;
         PreviousSort = gDIO;
         ScrollToItem = -1;
-        ChooseRequester = ChooseForView;
+        ChooseRequester = RequesterView;
     });
     trap(3, [] {
         const int16_t sort = OwnSortOrder(gIT);

@@ -9,6 +9,7 @@
 #include "model/item_sort.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -26,9 +27,7 @@ struct ViewSource {
     int16_t list;           // the phrase list of the name chooser, -1 none
 };
 
-constexpr int16_t ViewNotMarked = 21;
-constexpr int16_t ViewFlagged = 22;
-constexpr int16_t ChoosingView = 666;
+constexpr int16_t ChoosingViewProgress = 666;
 
 ViewSource SourceOf(int16_t view) {
     switch (view) {
@@ -64,7 +63,7 @@ std::function<void()>& ShowFlagChooser() {
 void GetDisplayChoice() {
     ErrorTrap trap("GetDisplayChoice", "MainCode");
     ViewSource source{};
-    trap(1, [] { gProgressType = ChoosingView; });
+    trap(1, [] { gProgressType = ChoosingViewProgress; });
     trap(2, [&] {
         source = SourceOf(gIT);
         if (source.titleCategory >= 0)

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "print/PrintingLimitsWnd.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/prefs_state.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int16_t StepSize = 10;
 constexpr int16_t HighestFirstValue = 30000;
-constexpr int16_t FirstListCategory = 11;
 
 bool IsNumberView(int16_t view) { return view == 1 || view == 2 || view == 8 || (view >= 11 && view <= 15); }
 bool IsTextView(int16_t view) {

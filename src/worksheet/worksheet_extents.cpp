@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
@@ -21,8 +22,6 @@ constexpr int BarTop = 721;
 constexpr int HBarIndent = 3785;
 constexpr int HBarRise = 970;
 constexpr int EdgeRoom = 240;
-constexpr int MarkCategory = 0;
-constexpr int FirstListCategory = 11;
 
 DisplayWnd& Window() {
     if (!DisplayWndForm) pf::Raise(ErrObjectNotSet, "Object variable or With block variable not set");

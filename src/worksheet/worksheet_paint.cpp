@@ -13,10 +13,11 @@
 #include "draw/pictures.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/input.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
+#include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -35,8 +36,6 @@ constexpr int PictureLastButton = 474;
 constexpr int PictureNextButton = 476;
 constexpr int PictureLimitBadge = 483;
 constexpr int16_t NextButtonTop = 361;
-constexpr int LastNumberCategory = 10;
-constexpr int ExternalIdCategory = 23;
 constexpr int16_t ExternalIdShown = -1;
 constexpr int CountBoxFromRight = 860;
 constexpr int ErasedBeyond = 500;

@@ -14,11 +14,12 @@
 #include "model/chop_text.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -35,14 +36,9 @@ namespace {
 constexpr int32_t DividerGray = 0xA0A0A0;    // RGB(160, 160, 160)
 constexpr int32_t ColumnLineGray = 0x808080; // RGB(128, 128, 128)
 constexpr int32_t GroupBlue = 0xFF0000;      // RGB(0, 0, 255), red in the low byte
-constexpr int SystemCategory = 6;
-constexpr int LastNumberCategory = 10;
-constexpr int ExternalIdCategory = 23;
 constexpr int16_t ExternalIdShown = -1;
 constexpr int StripPixels = 9;
 constexpr int MarkerPixels = 10;
-constexpr int PositionView = 3;
-constexpr int UnitOrderCategory = 21;
 constexpr int PictureClosedLock = 478;
 constexpr int PictureOpenLock = 480;
 constexpr int PictureGrayLock = 481;
@@ -257,7 +253,7 @@ void RefreshLockPict() {
     trap(1, [&] {
         pf::Surface& surface = DisplaySurface();
         const int16_t top = pf::ToInt16(BodyBottom + PixelsY(3));
-        if (gIT != PositionView || gChosenHIX == 0) {
+        if (gIT != ViewPosition || gChosenHIX == 0) {
             QW1::DrawPicture(surface, PictureGrayLock, top, BodyLeft);
             return;
         }

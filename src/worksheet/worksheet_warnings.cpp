@@ -10,6 +10,7 @@
 #include "model/dimmer_storage.h"
 #include "model/unit_numbers.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-constexpr int16_t DimmerView = 2;
-constexpr int16_t PositionView = 3;
-constexpr int16_t CircuitView = 8;
 constexpr int16_t PositionSort = 0;
-constexpr int UnitCategory = 3;
-constexpr int WattageCategory = 4;
-constexpr int SystemCategory = 6;
 constexpr int16_t PlainUnitOne = 1;
 constexpr int16_t LetteredUnitOne = 16641;  // A1
 
@@ -104,11 +99,11 @@ void DisplayWarnings() {
     trap(1, [] { WorksheetWarning.clear(); });
     if (gNF == -1) return;
     trap(2, [] {
-        if (gIT == DimmerView) {
+        if (gIT == ViewDimmer) {
             WorksheetWarning = DimmerWarning();
-        } else if (gIT == PositionView && gDIO == PositionSort) {
+        } else if (gIT == ViewPosition && gDIO == PositionSort) {
             if (const auto unit = IrregularUnit()) WorksheetWarning = "Irregular numbering at # " + UnitShown(*unit);
-        } else if (gIT == CircuitView) {
+        } else if (gIT == ViewCircuitNum) {
             WorksheetWarning = CircuitWarning();
         }
     });

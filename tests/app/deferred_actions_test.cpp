@@ -24,7 +24,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/pop_special.h"
 

@@ -11,7 +11,7 @@
 #include "prefs/FKeyWnd.h"
 #include "state/settings_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/user_actions.h"
 #include "prefs/FKeyWnd.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {

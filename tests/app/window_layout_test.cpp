@@ -19,10 +19,10 @@
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
-#include "print/ProgressWnd.h"
+#include "core/ProgressWnd.h"
 #include "support/ShowTables.h"
 #include "support/real_user.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
 

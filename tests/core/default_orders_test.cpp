@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/default_sorts.h"
-#include "core/print_prepare.h"
+#include "layouts/print_prepare.h"
 #include "platform/script.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"

@@ -8,7 +8,7 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "draw/page_headers.h"
+#include "print/page_headers.h"
 #include "platform/datetime.h"
 #include "platform/printer_script.h"
 #include "platform/rt.h"

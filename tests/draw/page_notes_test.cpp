@@ -8,7 +8,7 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "draw/page_notes.h"
+#include "print/page_notes.h"
 #include "platform/printer.h"
 #include "platform/printer_script.h"
 #include "platform/rt.h"

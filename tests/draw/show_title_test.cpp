@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "draw/show_title.h"
+#include "layouts/show_title.h"
 #include "files/open_save.h"
 #include "layouts/ShowTitleWnd.h"
 #include "platform/files.h"

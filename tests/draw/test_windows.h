@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"

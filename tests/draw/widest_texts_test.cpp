@@ -8,6 +8,7 @@
 #include "draw/widest_texts.h"
 #include "platform/recording_surface.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int Purpose = 0;  // phrase list of category 11
-constexpr int PurposeCategory = 11;
 
 class PhraseWidths : public ShowTables {
 protected:

@@ -1,8 +1,7 @@
-// tests/files/show_samples.cpp: the small golden show and the golden compare.
+// tests/files/show_samples.cpp: the small golden show and its fixture files.
 #include "show_samples.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "model/phrase_lists.h"
 #include "platform/datetime.h"
@@ -73,16 +72,8 @@ void BuildSmallShow() {
     DmxUniverseLabels(0, 0) = "House";
 }
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::string GoldenBytes(const std::string& name) { return FileBytes(std::string(QW_TEST_DATA) + "/files/" + name); }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-

@@ -1,16 +1,18 @@
 # Fails when a source file includes a header of a higher layer. Layers, bottom
-# up: platform, state, core, model, the subsystem folders, app. The subsystem
-# folders may include each other (the program's roads run between them), but
-# none of them may include app/, and platform/ includes only platform/.
+# up: platform, state, core, model, draw (the drawing primitives), the other
+# subsystem folders, app. The subsystem folders above draw may include each
+# other (the program's roads run between them), but none of them may include
+# app/, draw/ includes none of them, and platform/ includes only platform/.
 #   cmake -DSRC=<src folder> -P check_layers.cmake
 set(rank_platform 0)
 set(rank_state 1)
 set(rank_core 2)
 set(rank_model 3)
-foreach(sub files prefs draw worksheet phrases layouts print dimmers counting checks interchange)
-  set(rank_${sub} 4)
+set(rank_draw 4)
+foreach(sub files prefs worksheet phrases layouts print dimmers counting checks interchange)
+  set(rank_${sub} 5)
 endforeach()
-set(rank_app 5)
+set(rank_app 6)
 
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(faults 0)

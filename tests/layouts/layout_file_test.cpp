@@ -19,7 +19,7 @@
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
-#include "support/first_difference.h"
+#include "support/golden.h"
 #include "column_sequences.h"
 
 namespace {

@@ -11,15 +11,13 @@
 #include "platform/key_codes.h"
 #include "platform/user_actions.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
 namespace {
-
-constexpr int16_t PositionCategory = 12;
-constexpr int16_t ChannelCategory = 1;
 
 // Stands in for the main window: its edit line, the keyboard previewed.
 class EditLineWnd : public pf::Form {

@@ -12,12 +12,13 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
@@ -25,14 +26,13 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace {
 
 constexpr int ColorList = 3;
-constexpr int16_t ViewRequest = 1, AddingRequest = 3;
 constexpr int RowHeight = 225;
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(Chooser, ListsTheNamesDownEachColumnInDisplayOrder) {
     Fill(ColorList, 25, "R");
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     const Lists::ListArea a = Lists::ChooseListArea();
     ASSERT_GE(a.columns, 3);
     EXPECT_EQ(w.Caption(), QW2::TrimAll(CategoryNames(ColorList + 11, 0)) + " Choose List");
@@ -94,7 +94,7 @@ TEST_F(Chooser, ListsTheNamesDownEachColumnInDisplayOrder) {
 
 TEST_F(Chooser, ClicksChooseAndCtrlAndShiftExtendForTheView) {
     Fill(ColorList, 12, "R");
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     ClickOn(w, 3);
     EXPECT_EQ(Chosen(), std::vector<int>{3});
     EXPECT_EQ(w.ChooseFromBox.Text(), "R03");
@@ -111,7 +111,7 @@ TEST_F(Chooser, ClicksChooseAndCtrlAndShiftExtendForTheView) {
 
 TEST_F(Chooser, CtrlAndShiftActAsPlainClicksForOneName) {
     Fill(ColorList, 12, "R");
-    ChooseNameWnd& w = Open(ColorList, AddingRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterAddingUnits);
     ClickOn(w, 3);
     ClickOn(w, 5, pf::vbCtrlMask);
     ClickOn(w, 8, pf::vbShiftMask);
@@ -120,7 +120,7 @@ TEST_F(Chooser, CtrlAndShiftActAsPlainClicksForOneName) {
 
 TEST_F(Chooser, AClickBesideTheNamesClearsTheChoiceAndTheBox) {
     Fill(ColorList, 3, "R");
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     ClickOn(w, 2);
     const Lists::ListArea a = Lists::ChooseListArea();
     pf::user::ClickAt(w, pf::vbLeftButton, 0, a.left + 10, a.top + 5 * a.pitch + 5);
@@ -131,7 +131,7 @@ TEST_F(Chooser, AClickBesideTheNamesClearsTheChoiceAndTheBox) {
 
 TEST_F(Chooser, ChooseAllMarksTheBoxAsAGroup) {
     Fill(ColorList, 4, "R");
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     pf::user::Click(w.ChooseFromAllBtn);
     EXPECT_EQ(Chosen(), (std::vector<int>{1, 2, 3, 4}));
     Lists::BigListEF(gSC);
@@ -141,7 +141,7 @@ TEST_F(Chooser, ChooseAllMarksTheBoxAsAGroup) {
 
 TEST_F(Chooser, PreselectionTakesOnlyTheExactName) {
     Fill(ColorList, 30, "R");
-    ChooseNameWnd& w = Open(ColorList, AddingRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterAddingUnits);
     Lists::SetChooseChoice("R27");
     EXPECT_EQ(Chosen(), std::vector<int>{27});
     EXPECT_EQ(w.ChooseFromBox.Text(), "R27");
@@ -164,7 +164,7 @@ TEST_F(Chooser, KindButtonChoosesTheFirstTypeOfItsKind) {
         QW1::FNOneFifty(t.name, InstrumentTypeList, 2);
         TypeDetails(gHIX, TypeKind) = t.kind;
     }
-    ChooseNameWnd& w = Open(InstrumentTypeList, AddingRequest);
+    ChooseNameWnd& w = Open(InstrumentTypeList, RequesterAddingUnits);
     pf::user::Click(w.ChooseIcon(5));
     ASSERT_EQ(Chosen().size(), 1u);
     EXPECT_EQ(PhraseText(CategoryOrderPointers(Chosen()[0], InstrumentTypeList), InstrumentTypeList), "Plug");
@@ -185,7 +185,7 @@ TEST_F(Chooser, OkHandsTheNameToTheAddingUnitsFieldThatAsked) {
     pf::user::Click(adding.AddingListBtn);
     ChooseNameWnd* chooser = ChooseNameWnd::Existing();
     ASSERT_TRUE(chooser && chooser->Visible());
-    EXPECT_EQ(ChooseRequester, AddingRequest);
+    EXPECT_EQ(ChooseRequester, RequesterAddingUnits);
     chooser->ChooseFromBox.SetText("Leko");
     pf::user::Click(chooser->ChooseFromOKBtn);
     EXPECT_EQ(adding.AddingEdit[typeRow].Text(), "Leko");
@@ -225,7 +225,7 @@ TEST_F(Chooser, OkWithoutAReceivingWindowEndsTheBusyState) {
 TEST_F(Chooser, DivisionsStayAtLeastOneForAHugeFont) {
     Fill(ColorList, 5, "R");
     WindowFontAttr(WindowChooseName, FontAttrLineHeight) = 30000;
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     const Lists::ListArea a = Lists::ChooseListArea();
     EXPECT_GE(a.perColumn, 1);
     EXPECT_GE(a.columns, 1);
@@ -236,7 +236,7 @@ TEST_F(Chooser, DivisionsStayAtLeastOneForAHugeFont) {
 
 TEST_F(Chooser, ANarrowWindowSpringsBackToItsSmallestSize) {
     Fill(ColorList, 2, "R");
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     w.SetWidth(5000);
     w.SetHeight(2000);
     w.LocateAndSetChooseWnd();
@@ -273,7 +273,7 @@ TEST_F(Chooser, OkGivesTheViewItsValueAndFindsItsRows) {
     const int16_t colorSlots[] = {1, 2, 2, 3};
     for (int16_t slot : colorSlots) ItemTable(gTN++, ColorList + 11) = slot;
     gIT = 6;  // the Color View
-    ChooseNameWnd& w = Open(ColorList, ViewRequest);
+    ChooseNameWnd& w = Open(ColorList, RequesterView);
     ClickOn(w, 2);
     gProgressType = 1;
     pf::user::Click(w.ChooseFromOKBtn);
@@ -289,7 +289,7 @@ TEST_F(Chooser, DeferredHandBackFillsTheFieldOfTheDoubleClick) {
     AddingUnitsWnd::Open();
     AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
     adding.AddingEdit[1].SetFocus();
-    ChooseRequester = AddingRequest;
+    ChooseRequester = RequesterAddingUnits;
     ChosenName = "Leko";
     ChosenEditIndex = 3;  // the Instrument Type field had the focus at the double-click
     gProgressType = 1;

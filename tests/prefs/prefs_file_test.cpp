@@ -15,6 +15,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -31,21 +32,6 @@ std::vector<std::string> Lines(const std::string& bytes) {
         start = end + 2;
     }
     return lines;
-}
-
-// Byte for byte; on a difference, the first differing line with both texts.
-void ExpectSameFile(const std::string& got, const std::string& want) {
-    if (got == want) return;
-    const auto a = Lines(got), b = Lines(want);
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "<missing>";
-        const std::string y = i < b.size() ? b[i] : "<missing>";
-        if (x != y) {
-            ADD_FAILURE() << "line " << i + 1 << ": wrote \"" << x << "\", golden \"" << y << "\"";
-            return;
-        }
-    }
-    ADD_FAILURE() << "files differ in their line ends";
 }
 
 class PrefsFile : public ShowTables {
@@ -68,7 +54,7 @@ protected:
 
 TEST_F(PrefsFile, FactoryPreferencesMatchTheGoldenFile) {
     const std::string bytes = Write();
-    ExpectSameFile(bytes, pf::ReadAll(std::string(QW_TEST_DATA) + "/prefs/factory_prefs"));
+    EXPECT_EQ(FirstDifference(bytes, pf::ReadAll(std::string(QW_TEST_DATA) + "/prefs/factory_prefs")), "");
     const auto lines = Lines(bytes);
     ASSERT_EQ(lines.size(), 240u);
     EXPECT_EQ(lines.front(), "Win3 Qwendolrake Prefs 8/18/98");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "draw/lines_boxes.h"
-#include "draw/page_headers.h"
+#include "print/page_headers.h"
 #include "draw/pictures.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"

@@ -2,7 +2,7 @@
 // header take: control system and limit lines, the step note, the key to marks.
 #include <gtest/gtest.h>
 
-#include "draw/page_notes.h"
+#include "print/page_notes.h"
 #include "page_fixture.h"
 #include "platform/rt.h"
 #include "print/note_measuring.h"

@@ -9,6 +9,7 @@
 #include "draw/output_surface.h"
 #include "print/page_index.h"
 #include "print/pass_finders.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
 #include "page_fixture.h"
@@ -29,9 +30,8 @@ protected:
         PrinterPage::SetUp();
         gPwork = KindInstrument;
         qw::CalcHeights();
-        gWhere = FirstPhraseCategoryForTest + PositionList;
+        gWhere = FirstListCategory + PositionList;
     }
-    static constexpr int FirstPhraseCategoryForTest = 11;
 
     // The phrases in display order; slots run backwards so that slot order is not display order.
     static void Phrases(const std::vector<std::string>& names) {

@@ -12,7 +12,7 @@
 #include "model/phrase_lists.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"

@@ -11,16 +11,17 @@
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "layouts/builtin/builtin_layouts.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
-#include "print/ProgressWnd.h"
+#include "core/ProgressWnd.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -41,7 +42,6 @@ constexpr int System = 6;
 constexpr int16_t SystemA = 0;
 constexpr int16_t SystemB = 1;
 constexpr int16_t ChooseAll = 1;
-constexpr int16_t ViewChannel = 1;
 constexpr char Fanfare[] = "Trumpets.WAV";
 
 using pf::script::PrintedDocuments;

@@ -13,6 +13,7 @@
 #include "platform/user_actions.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/print_choices_state.h"
 #include "state/show_state.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int ColorCategory = 14, ColorList = 3;
+constexpr int ColorList = 3;
 
 class Limits : public ShowTables {
 protected:

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/datetime.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/user_actions.h"
-#include "print/ProgressWnd.h"
-#include "print/progress.h"
+#include "core/ProgressWnd.h"
+#include "core/progress.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"

@@ -24,9 +24,9 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
-#include "worksheet/adding_items.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/adding_items.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "state/settings_state.h"

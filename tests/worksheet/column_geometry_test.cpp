@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/value_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
 #include "platform/window_surface.h"

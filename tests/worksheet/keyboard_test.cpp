@@ -11,7 +11,7 @@
 #include "model/value_text.h"
 #include "platform/files.h"
 #include "platform/form.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/input.h"
 #include "platform/key_codes.h"
 #include "platform/msgbox.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int16_t Mark = 0, Channel = 1, Purpose = 11;
-constexpr int16_t PositionView = 3, FlaggedView = 22;
 
 class MenuEnabling : public ShowTables {
 protected:
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, ColumnItems,
 
 TEST_F(MenuEnabling, BalanceNeedsOnePositionAndCloneAViewWithACategory) {
     ThreeRows();
-    gIT = PositionView;
+    gIT = ViewPosition;
     ChosenIsGroup = 0;
     Adding::AdjustMenus();
     EXPECT_TRUE(W().BalanceItem.Enabled());
@@ -115,7 +115,7 @@ TEST_F(MenuEnabling, BalanceNeedsOnePositionAndCloneAViewWithACategory) {
     ChosenIsGroup = -1;
     Adding::AdjustMenus();
     EXPECT_FALSE(W().BalanceItem.Enabled());
-    for (int16_t view : {FlaggedView, ViewAll}) {
+    for (int16_t view : {ViewFlagged, ViewAll}) {
         gIT = view;
         Adding::AdjustMenus();
         EXPECT_FALSE(W().CloneItem.Enabled()) << view;

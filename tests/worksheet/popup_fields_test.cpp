@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/text_to_num.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/recording_surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"

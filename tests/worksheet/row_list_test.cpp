@@ -9,6 +9,7 @@
 #include "model/text_to_num.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/show_state.h"
@@ -18,10 +19,6 @@
 #include "worksheet/row_list.h"
 
 namespace {
-
-constexpr int Mark = 0, Channel = 1, Dimmer = 2, Number1 = 7, Purpose = 11, Position = 12;
-constexpr int16_t ViewChannel = 1, ViewDimmer = 2, ViewPosition = 3, ViewNumber1 = 12, ViewMarked = 20,
-                  ViewNotMarked = 21, ViewFlagged = 22;
 
 class WorksheetRows : public ShowTables {
 protected:
@@ -59,17 +56,17 @@ class NumberViews : public WorksheetRows, public ::testing::WithParamInterface<N
 // Items: channels 12, 12A, 13; Number 1 values 20, 25, 29, 30; dimmers
 // N11, N12, N12I, 12.
 TEST_P(NumberViews, ListTheItemsInTheChosenBlockInItemOrder) {
-    Add(Channel, "12");
-    Add(Channel, "12A");
-    Add(Channel, "13");
-    Add(Number1, "20");
-    Add(Number1, "25");
-    Add(Number1, "29");
-    Add(Number1, "30");
-    Add(Dimmer, "N11");
-    Add(Dimmer, "N12");
-    Add(Dimmer, "N12I");
-    Add(Dimmer, "12");
+    Add(ChannelCategory, "12");
+    Add(ChannelCategory, "12A");
+    Add(ChannelCategory, "13");
+    Add(Number1Category, "20");
+    Add(Number1Category, "25");
+    Add(Number1Category, "29");
+    Add(Number1Category, "30");
+    Add(DimmerCategory, "N11");
+    Add(DimmerCategory, "N12");
+    Add(DimmerCategory, "N12I");
+    Add(DimmerCategory, "12");
     EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
 }
 
@@ -96,7 +93,7 @@ class MarkViews : public WorksheetRows, public ::testing::WithParamInterface<Mar
 
 // Items: no marks, A, B, AB, C.
 TEST_P(MarkViews, CompareTheChosenMarks) {
-    for (const char* marks : {"", "A", "B", "AB", "C"}) Add(Mark, marks);
+    for (const char* marks : {"", "A", "B", "AB", "C"}) Add(MarkCategory, marks);
     EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
 }
 
@@ -110,17 +107,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, MarkViews,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WorksheetRows, ExactNameListsItsItemsWithoutAsking) {
-    Add(Position, "Pipe 1");
-    Add(Position, "Box Boom");
-    Add(Position, "Pipe 1");
+    Add(PositionCategory, "Pipe 1");
+    Add(PositionCategory, "Box Boom");
+    Add(PositionCategory, "Pipe 1");
     EXPECT_EQ(Find(ViewPosition, "Pipe 1"), (V{0, 2}));
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 TEST_F(WorksheetRows, UnknownNameAsksAndYesListsNamesContainingItCaseSensitive) {
-    Add(Position, "Pipe 1");
-    Add(Position, "pipe 2");
-    Add(Position, "Box Boom");
+    Add(PositionCategory, "Pipe 1");
+    Add(PositionCategory, "pipe 2");
+    Add(PositionCategory, "Box Boom");
     pf::script::QueueMsgBoxAnswer(pf::vbYes);
     EXPECT_EQ(Find(ViewPosition, "Pipe"), (V{0}));
     ASSERT_EQ(pf::script::Messages().size(), 1u);
@@ -130,23 +127,23 @@ TEST_F(WorksheetRows, UnknownNameAsksAndYesListsNamesContainingItCaseSensitive) 
 }
 
 TEST_F(WorksheetRows, UnknownNameAnsweredNoListsNothing) {
-    Add(Position, "Pipe 1");
+    Add(PositionCategory, "Pipe 1");
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     EXPECT_EQ(Find(ViewPosition, "Pipe"), V{});
 }
 
 TEST_F(WorksheetRows, UnknownNameWasNotAddedToTheList) {
-    Add(Position, "Pipe 1");
+    Add(PositionCategory, "Pipe 1");
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     Find(ViewPosition, "Boom");
     EXPECT_EQ(gEX(PositionList), 1);
 }
 
 TEST_F(WorksheetRows, GroupListsItemsOfEitherNameOnceAndShowsGroup) {
-    Add(Position, "Pipe 1");
-    Add(Position, "Box Boom");
-    Add(Position, "Pipe 2");
-    Add(Position, "Pipe 1");
+    Add(PositionCategory, "Pipe 1");
+    Add(PositionCategory, "Box Boom");
+    Add(PositionCategory, "Pipe 2");
+    Add(PositionCategory, "Pipe 1");
     for (int p = 1; p <= gEX(PositionList); ++p) {
         const std::string name = PhraseText(CategoryOrderPointers(p, PositionList), PositionList);
         if (name != "Box Boom") GroupChoice(p) = -1;
@@ -157,8 +154,8 @@ TEST_F(WorksheetRows, GroupListsItemsOfEitherNameOnceAndShowsGroup) {
 }
 
 TEST_F(WorksheetRows, FlaggedWithoutFlagListsNothingAndAllListsEverything) {
-    Add(Channel, "1");
-    Add(Channel, "2");
+    Add(ChannelCategory, "1");
+    Add(ChannelCategory, "2");
     FlaggedViewCondition = 0;
     EXPECT_EQ(Find(ViewFlagged, "x"), V{});
     EXPECT_EQ(ChosenText, "");
@@ -167,11 +164,11 @@ TEST_F(WorksheetRows, FlaggedWithoutFlagListsNothingAndAllListsEverything) {
 }
 
 TEST_F(WorksheetRows, LimitRemovesItemsFromEveryView) {
-    Add(Channel, "12");
-    Add(Channel, "13");
-    Add(Channel, "12A");
+    Add(ChannelCategory, "12");
+    Add(ChannelCategory, "13");
+    Add(ChannelCategory, "12A");
     LimitKinds(1) = LimitAnyKind;
-    LimitCategory(1) = Channel;
+    LimitCategory(1) = ChannelCategory;
     LimitOperator(1) = 1;  // is not
     LimitValue(1) = 130;
     CurrentLimit = 1;
@@ -186,7 +183,7 @@ TEST_F(WorksheetRows, EmptyShowListsNothingAndAsksNothing) {
 }
 
 TEST_F(WorksheetRows, FindClearsTheSelectionAndLeavesTheCurrentRow) {
-    Add(Channel, "1");
+    Add(ChannelCategory, "1");
     gSel(0) = WholeRowMask;
     gSel(4000) = 1;
     gChosen = 0;
@@ -197,7 +194,7 @@ TEST_F(WorksheetRows, FindClearsTheSelectionAndLeavesTheCurrentRow) {
 }
 
 TEST_F(WorksheetRows, InvalidChoiceShowsTheConverterMessageAndListsNothing) {
-    Add(Channel, "1");
+    Add(ChannelCategory, "1");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(Find(ViewChannel, "abc"), V{});
     EXPECT_EQ(gChosenHIX, InvalidValue);

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"

@@ -8,6 +8,7 @@
 #include "model/text_to_num.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/script.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -18,16 +19,12 @@
 
 namespace {
 
-constexpr int16_t Channel = 1;
-constexpr int16_t ViewChannel = 1, ViewPosition = 3, ViewSystem = 11, ViewText4 = 19, ViewNotMarked = 21,
-                  ViewFlagged = 22;
-
 class ViewChoice : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
         for (const char* channel : {"13", "12", "12A", "14"}) {
-            ItemTable(gTN, Channel) = QW1::FNTextToNum(channel, Channel, 0);
+            ItemTable(gTN, ChannelCategory) = QW1::FNTextToNum(channel, ChannelCategory, 0);
             ++gTN;
         }
         gNF = -1;

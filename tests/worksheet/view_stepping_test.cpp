@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int16_t Channel = 1, System = 6, Position = 12;
-constexpr int16_t ChannelView = 1, PositionView = 3, SystemView = 11, PositionSort = 0;
+constexpr int16_t PositionSort = 0;
 constexpr int PositionList = 1;
 
 class ViewStepping : public ShowTables {
@@ -45,7 +46,7 @@ protected:
     }
     // The Channel View showing channels from..from+0.9 (stored in tenths).
     static void ChannelViewAt(int whole) {
-        gIT = ChannelView;
+        gIT = ViewChannel;
         gWhere = Channel;
         gChosenHIX = int16_t(whole * 10);
         gChosenHIX2 = int16_t(whole * 10 + 9);
@@ -167,7 +168,7 @@ protected:
         for (const char* pos : {"1 Pipe", "1 Pipe", "2 Pipe", "2 Pipe", "3 Pipe", "3 Pipe"}) Item("1", pos);
     }
     static void OnName(int position) {
-        gIT = PositionView;
+        gIT = ViewPosition;
         gWhere = Position;
         GroupChoice(position) = -1;
         ChosenText = PositionName(position);
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, NameViewEnds,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NameViewStepping, NextWithoutAChosenNameDoesNothingAndPreviousBeeps) {
-    gIT = PositionView;
+    gIT = ViewPosition;
     gWhere = Position;
     gNF = -1;
     DisplayMouseCode::DisplayNextClicked();
@@ -258,7 +259,7 @@ TEST_F(ViewStepping, TheArrowsRightOfTheWorksheetStepTheView) {
 TEST_F(ViewStepping, SystemViewStepsOnlyUpwardsAndFindsNothingThere) {
     ItemTable(0, System) = 3;
     gTN = 1;
-    gIT = SystemView;
+    gIT = ViewSystem;
     gWhere = System;
     gChosenHIX = 3;
     gChosenHIX2 = 3;

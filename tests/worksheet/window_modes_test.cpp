@@ -18,7 +18,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/toolbar_buttons.h"
 #include "worksheet/window_modes.h"

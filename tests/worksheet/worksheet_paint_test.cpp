@@ -8,7 +8,7 @@
 
 #include "draw/wrapped_text.h"
 #include "model/text_to_num.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"

@@ -7,6 +7,7 @@
 
 #include "model/text_to_num.h"
 #include "model/unit_numbers.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int Unit = 3, Wattage = 4, System = 6;
-constexpr int16_t ViewDimmer = 2, ViewPosition = 3, ViewCircuit = 8, SortPosition = 0, SortChannel = 1;
+constexpr int16_t ViewCircuit = 8, SortPosition = 0, SortChannel = 1;
 
 class Warnings : public ShowTables {
 protected:

@@ -15,7 +15,7 @@ namespace {
 // By category 0 to 22 (rows) and sort order 0 to 19 (columns): 1 shown. A 1
 // for a category outside a sort order's column sequence ends hidden, since
 // start-up appends such categories hidden.
-constexpr std::array<std::array<int16_t, 20>, 23> kShownByCategory = {{
+constexpr std::array<std::array<int16_t, 20>, 23> kWorkColShown = {{
     { 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},  // 0 Mark
     { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},  // 1 Channel
     { 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},  // 2 Dimmer
@@ -49,7 +49,7 @@ constexpr std::array<int16_t, 11> kPrefWords = {0, 12, 0, 0, 0, 0, 512, 4, 0, 0,
 void SetDefaultViewFlags() {
     for (int sortOrder = 0; sortOrder <= 19; ++sortOrder) {
         for (int category = 0; category <= 22; ++category) {
-            WorkColShown(sortOrder, category) = kShownByCategory[category][sortOrder];
+            WorkColShown(sortOrder, category) = kWorkColShown[category][sortOrder];
         }
     }
     for (int word = 0; word <= 10; ++word) PrefWords(word) = kPrefWords[word];

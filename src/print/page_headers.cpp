@@ -1,5 +1,5 @@
-// draw/page_headers.cpp: the short and long page headers on the output.
-#include "draw/page_headers.h"
+// print/page_headers.cpp: the short and long page headers on the output.
+#include "print/page_headers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include "model/chop_text.h"
 #include "model/doc_slots.h"
 #include "model/ucase.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/rt.h"
 #include "print/header_measuring.h"
 #include "print/page_pictures.h"

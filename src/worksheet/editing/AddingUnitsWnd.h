@@ -1,4 +1,4 @@
-// worksheet/AddingUnitsWnd.h: the Adding Units tool window: one row per
+// worksheet/editing/AddingUnitsWnd.h: the Adding Units tool window: one row per
 // category, ten shown at a time, a Multiplier and the add buttons. The rows
 // live in AddingTexts; the Adding module fills and reads the fields.
 #pragma once

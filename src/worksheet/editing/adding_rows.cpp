@@ -1,5 +1,5 @@
-// worksheet/adding_rows.cpp: the Adding Units rows and their ten fields.
-#include "worksheet/adding_rows.h"
+// worksheet/editing/adding_rows.cpp: the Adding Units rows and their ten fields.
+#include "worksheet/editing/adding_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,21 +10,16 @@
 #include "model/value_text.h"
 #include "platform/rt.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "worksheet/AddingUnitsWnd.h"
-#include "worksheet/adding_items.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/adding_items.h"
 
 namespace Adding {
 
 namespace {
-
-constexpr int FirstListCategory = 11;
-constexpr int LastListCategory = 20;
-constexpr int MarkCategory = 0;
-constexpr int16_t LastViewWithCategory = 19;
-constexpr int16_t MarkedView = 20, NotMarkedView = 21;
 
 // The window when it is loaded: the rows' fields exist only then.
 AddingUnitsWnd* LoadedWindow() {
@@ -33,8 +28,6 @@ AddingUnitsWnd* LoadedWindow() {
 }
 
 int LastShownRow() { return std::min<int>(AddingTopRow + AddingFieldCount - 1, AddingLastRow); }
-
-bool IsListCategory(int category) { return category >= FirstListCategory && category <= LastListCategory; }
 
 void SelectAll(pf::TextBox& field) {
     field.SetSelStart(0);
@@ -207,7 +200,7 @@ int16_t FNCurrentCat() {
     int16_t category = -1;
     trap(1, [&] {
         if (gIT >= 1 && gIT <= LastViewWithCategory) category = ViewCategory(gIT);
-        else if (gIT == MarkedView || gIT == NotMarkedView) category = MarkCategory;
+        else if (gIT == ViewMarked || gIT == ViewNotMarked) category = MarkCategory;
     });
     return category;
 }

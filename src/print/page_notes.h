@@ -1,4 +1,4 @@
-// draw/page_notes.h: the notes under a page's header (the key to marks, the
+// print/page_notes.h: the notes under a page's header (the key to marks, the
 // control system and printout limit notes, a note of the paperwork), the page
 // footers, the page's footnote count, the printer page eject, and the clearing
 // of the blocks' placed rectangles before the page view draws.

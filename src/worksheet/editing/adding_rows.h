@@ -1,4 +1,4 @@
-// worksheet/adding_rows.h: the rows of the Adding Units window: showing and
+// worksheet/editing/adding_rows.h: the rows of the Adding Units window: showing and
 // saving the ten fields, moving the focus row, clearing, moving a row, the
 // View's row, and filling the rows from an item.
 #pragma once

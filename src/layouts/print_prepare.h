@@ -1,4 +1,4 @@
-// core/print_prepare.h: the main window's sort order, major category and View
+// layouts/print_prepare.h: the main window's sort order, major category and View
 // for the paperwork kind the page view is about to show.
 #pragma once
 

@@ -1,4 +1,4 @@
-// draw/page_headers.h: the short and long page headers of gPwork's layout,
+// print/page_headers.h: the short and long page headers of gPwork's layout,
 // drawn on the printer or the output window, and the placing rules that their
 // measuring twins (print/header_measuring.h) share with them.
 #pragma once

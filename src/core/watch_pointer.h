@@ -1,4 +1,4 @@
-// model/watch_pointer.h: the watch pointer of a loop that cannot count its
+// core/watch_pointer.h: the watch pointer of a loop that cannot count its
 // steps; its hand moves at most once a clock second, however often asked.
 #pragma once
 #include <cstdint>

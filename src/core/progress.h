@@ -1,4 +1,4 @@
-// print/progress.h: telling the user a counted job is busy: the hourglass
+// core/progress.h: telling the user a counted job is busy: the hourglass
 // while it looks short, the progress window once it does not.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// draw/show_title.h: taking the Show Title window's contents into the show
+// layouts/show_title.h: taking the Show Title window's contents into the show
 // before anything reads the title lines or their override flags.
 #pragma once
 

@@ -1,4 +1,4 @@
-// platform/Surface.h: the one drawing interface, in twips. A window's inside,
+// platform/surface.h: the one drawing interface, in twips. A window's inside,
 // the printer page and the test recorder all draw and measure through it.
 #pragma once
 #include <cstdint>

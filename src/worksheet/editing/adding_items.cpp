@@ -1,9 +1,9 @@
-// worksheet/adding_items.cpp: making items from the Adding Units rows.
+// worksheet/editing/adding_items.cpp: making items from the Adding Units rows.
 //
 // Order of creation: positions left to right; within a position the unit
 // tokens left to right; within a token the copies outside and the numbers or
 // letters inside ("1-3" twice gives 1, 2, 3, 1, 2, 3).
-#include "worksheet/adding_items.h"
+#include "worksheet/editing/adding_items.h"
 
 #include <string>
 #include <string_view>
@@ -27,25 +27,19 @@
 #include "platform/strings.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "worksheet/AddingUnitsWnd.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/adding_rows.h"
 
 namespace Adding {
 
 namespace {
 
-constexpr int ChannelCategory = 1;
-constexpr int UnitCategory = 3;
-constexpr int WattageCategory = 4;
-constexpr int PurposeCategory = 11;
-constexpr int PositionCategory = 12;
-constexpr int TypeCategory = 13;
-constexpr int LockOrderField = 21;
 // TypeDetails rows: frames per color circuit, default wattage.
 constexpr int TypeFramesPerCircuit = 2;
 constexpr int TypeDefaultWatts = 4;
@@ -224,7 +218,7 @@ void AddRun::Make(int16_t code) {
                                     : category == PositionCategory ? positionSlot_
                                                                    : values_(r);
     }
-    ItemTable(item, LockOrderField) = 0;
+    ItemTable(item, UnitOrderCategory) = 0;
     // A slot freed by an earlier delete may still hold another item's identity.
     ItemIds(item) = 0;
     ExternalIds(item).clear();

@@ -1,4 +1,4 @@
-// worksheet/adding_items.h: turning the Adding Units rows into new items:
+// worksheet/editing/adding_items.h: turning the Adding Units rows into new items:
 // positions, unit numbers, ranges, letter runs and the Multiplier.
 #pragma once
 

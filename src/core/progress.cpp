@@ -1,12 +1,12 @@
-// print/progress.cpp: progress of a job that knows its step count.
-#include "print/progress.h"
+// core/progress.cpp: progress of a job that knows its step count.
+#include "core/progress.h"
 
 #include "core/error_trap.h"
-#include "model/watch_pointer.h"
+#include "core/watch_pointer.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/strings.h"
-#include "print/ProgressWnd.h"
+#include "core/ProgressWnd.h"
 #include "state/show_state.h"
 
 namespace QW1 {

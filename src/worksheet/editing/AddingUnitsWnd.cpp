@@ -1,5 +1,5 @@
-// worksheet/AddingUnitsWnd.cpp: the Adding Units window's controls and handlers.
-#include "worksheet/AddingUnitsWnd.h"
+// worksheet/editing/AddingUnitsWnd.cpp: the Adding Units window's controls and handlers.
+#include "worksheet/editing/AddingUnitsWnd.h"
 
 #include <cmath>
 #include <memory>
@@ -13,7 +13,7 @@
 #include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/key_codes.h"
@@ -21,14 +21,15 @@
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/adding_items.h"
-#include "worksheet/adding_rows.h"
+#include "worksheet/editing/adding_items.h"
+#include "worksheet/editing/adding_rows.h"
 #include "worksheet/keyboard.h"
 #include "worksheet/refind.h"
 
@@ -37,10 +38,7 @@ namespace {
 constexpr int EditTops[AddingFieldCount] = {210, 480, 765, 1035, 1320, 1590, 1875, 2145, 2430, 2700};
 constexpr int FieldHeight = 300;
 constexpr int16_t UndoAdd = 4;
-constexpr int16_t RequesterView = 1;
-constexpr int16_t RequesterAddingUnits = 3;
 constexpr int16_t BusyHandingBack = 666;
-constexpr int FirstListCategory = 11;
 constexpr int CtrlL = 12;
 // Where a dragged row label may go, twips.
 constexpr int DragLeft = 270, DragRight = 1935, DragTop = 0, DragBottom = 3000;

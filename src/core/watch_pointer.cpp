@@ -1,5 +1,5 @@
-// model/watch_pointer.cpp: the ticking watch pointer.
-#include "model/watch_pointer.h"
+// core/watch_pointer.cpp: the ticking watch pointer.
+#include "core/watch_pointer.h"
 
 #include "core/error_trap.h"
 #include "platform/datetime.h"

@@ -1,11 +1,18 @@
-// tests/support/first_difference.h: the golden compare of a written file.
-#pragma once
-#include <algorithm>
-#include <string>
+// tests/support/golden.cpp: the golden-file compare.
+#include "support/golden.h"
 
-// Empty when equal, else the first differing line (1-based) with both texts;
-// a file cut short differs.
-inline std::string FirstDifference(const std::string& got, const std::string& want) {
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string FirstDifference(const std::string& got, const std::string& want) {
     if (got == want) return {};
     std::size_t gotAt = 0, wantAt = 0;
     for (int line = 1;; ++line) {

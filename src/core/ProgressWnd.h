@@ -1,4 +1,4 @@
-// print/ProgressWnd.h: the small modeless window that shows how far a long
+// core/ProgressWnd.h: the small modeless window that shows how far a long
 // job has come, with the button that cancels a print job.
 #pragma once
 #include "platform/controls.h"

@@ -1,5 +1,5 @@
-// draw/show_title.cpp: the Show Title window's contents into the show.
-#include "draw/show_title.h"
+// layouts/show_title.cpp: the Show Title window's contents into the show.
+#include "layouts/show_title.h"
 
 #include "core/error_trap.h"
 #include "layouts/ShowTitleWnd.h"

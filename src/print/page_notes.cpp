@@ -1,5 +1,5 @@
-// draw/page_notes.cpp: notes, footers, footnote counting and page eject.
-#include "draw/page_notes.h"
+// print/page_notes.cpp: notes, footers, footnote counting and page eject.
+#include "print/page_notes.h"
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
@@ -9,6 +9,7 @@
 #include "draw/wrapped_text.h"
 #include "platform/printer.h"
 #include "platform/rt.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -87,7 +88,7 @@ int16_t FNShowMarksKey(int16_t y, int16_t page, int16_t wanted) {
     int32_t bits = 0;
     for (int r = gNF; r >= 0; --r) {
         const int16_t item = RowList(1, r);
-        if (item >= 0) bits |= static_cast<uint16_t>(ItemTable(item, 0));
+        if (item >= 0) bits |= static_cast<uint16_t>(ItemTable(item, MarkCategory));
     }
     if (bits == 0) return y;
     RuleAt(y);

@@ -1,5 +1,5 @@
-// core/print_prepare.cpp: preparing the main window for a paperwork kind.
-#include "core/print_prepare.h"
+// layouts/print_prepare.cpp: preparing the main window for a paperwork kind.
+#include "layouts/print_prepare.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-// print/ProgressWnd.cpp: the progress window.
-#include "print/ProgressWnd.h"
+// core/ProgressWnd.cpp: the progress window.
+#include "core/ProgressWnd.h"
 
 #include <memory>
 
