@@ -48,7 +48,6 @@ namespace {
 // The major value of no group: the walk's start, and the Worksheet's and the
 // Marks Listing's rows, which all stay in one group.
 constexpr int16_t NoGroup = -32000;
-constexpr int ChannelCategory = 1;
 constexpr int DimmerCategory = 2;
 constexpr int WattageCategory = 4;
 constexpr int SystemField = 6;
@@ -57,7 +56,6 @@ constexpr int CircuitNameCategory = 16;
 constexpr int FirstListCategory = 11;
 constexpr int LastListCategory = 20;
 constexpr int MarkCount = 15;
-constexpr int16_t ChannelInParentheses = 2;  // bit of OptionBits
 // DimmerDetails status and type codes the dimmer line names.
 constexpr int16_t StatusBad = 1;
 constexpr int16_t StatusMissing = 2;
@@ -78,11 +76,7 @@ std::string MajorText(int16_t item) {
 
 // A footer's text of the row: its major value, a channel in parentheses when the show asks.
 std::string FooterValue(int16_t item) {
-    std::string text = MajorText(item);
-    if (item < 0 && gMajorTyp == ChannelCategory && !text.empty() && text != " " &&
-        (OptionBits & ChannelInParentheses) != 0)
-        text = "(" + text + ")";
-    return text;
+    return item < 0 ? Print::UnusedNumberText(item, gMajorTyp) : MajorText(item);
 }
 
 // "Total Load:  12kw" for whole kilowatts, else "Total Load:  12500w".
@@ -172,8 +166,6 @@ private:
     // A line of text across the print area one pixel below y, in the body
     // font, bold when asked; y moves below it.
     void TextLine(const std::string& text, bool bold);
-    // A line across from left at y: thick (two pixels) or thin.
-    void Rule(int16_t left, int16_t y, bool thick);
     int16_t Px(int n, int16_t pixel) const { return pf::ToInt16(int32_t{n} * pixel); }
 
     const bool draw_;
@@ -201,9 +193,7 @@ void PageWalk::Start() {
     pf::SetScreenMousePointer(pf::vbHourglass);
     PageFootnoteCount.Fill(0);
     PageFootnoteHeight.Fill(0);
-    for (int slot = 0; slot <= LastSlot; ++slot) {
-        for (int attribute = AttrDrawnTop; attribute <= AttrDrawnRight; ++attribute) PInfo(kind_, slot, attribute) = 0;
-    }
+    ClearDrawnBlocks(kind_);
     x0_ = gPrintL;
     tpx_ = gOutputTwipsX;
     tpy_ = gOutputTwipsY;
@@ -272,14 +262,6 @@ void PageWalk::TextLine(const std::string& text, bool bold) {
     y_ = bottom;
 }
 
-void PageWalk::Rule(int16_t left, int16_t y, bool thick) {
-    pf::Surface& surface = OutputSurface();
-    QW2::PenNormal();
-    if (thick) surface.SetPenWidth(2);
-    QW2::DrawLine(surface, left, y, gPrintR, y, false, false);
-    QW2::PenNormal();
-}
-
 void PageWalk::MarksTitle() {
     trap_(7, [&] {
         if (kind_ != KindMarks) return;
@@ -316,7 +298,7 @@ bool PageWalk::GroupStart(int16_t r, int16_t item, int16_t major) {
         const bool thick = Option(kind_, OptMajorThick);
         const int16_t half = thick ? Px(2, tpy_) : tpy_;
         y_ = pf::ToInt16(y_ + half);
-        if (draw_) Rule(gPrintL, y_, thick);
+        if (draw_) Print::DrawRule(gPrintL, y_, thick);
         y_ = pf::ToInt16(y_ + half);
         PageBodyBottom = PageMajorBottom = y_;
         if (Option(kind_, OptOnePerPage) || PartialPageView == 1) {
@@ -481,7 +463,7 @@ void PageWalk::Foot() {
         if (box != 0) {
             QW1::BoxIt(box);
         } else {
-            Rule(gPrintL, bottomY_, Option(kind_, OptMajorThick));
+            Print::DrawRule(gPrintL, bottomY_, Option(kind_, OptMajorThick));
         }
         RecordBlock(kind_, SlotBodyRows, BoxRect);
     });
