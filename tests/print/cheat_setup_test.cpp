@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DropCase{"OnTheThirdIncludedRowInsertsThere", ExcludedList, 1, IncludedList, 3,
                  {Channel, Dimmer, Mark, Position}},
-        DropCase{"BelowTheLastIncludedAppends", ExcludedList, 1, IncludedList, 9,
+        DropCase{"BelowTheLastIncludedAppends", ExcludedList, 1, IncludedList, 6,
                  {Channel, Dimmer, Position, Mark}},
         DropCase{"DownWithinTheListLandsAfterTheTarget", IncludedList, 1, IncludedList, 2,
                  {Dimmer, Channel, Position}},

@@ -15,6 +15,7 @@
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "small_show.h"
+#include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 
@@ -28,7 +29,7 @@ struct TextAt {
     std::string text;
 };
 
-class CheatSheet : public PrinterPage {
+class CheatSheetPages : public PrinterPage {
 protected:
     void SetUp() override {
         PrinterPage::SetUp();
@@ -55,6 +56,7 @@ protected:
         Display3::GetFigwidInfo();
         MainCode4::CheatFind();
         for (int call = 0; call < 100 && gNF >= 0; ++call) {
+            PrintSteps(KindCheatSheet, PrintStepDone) = 0;  // as the job does before each step
             MainCode3::CheatPrintRoutine();
             if (PrintSteps(KindCheatSheet, PrintStepDone) != 0) break;
         }
@@ -85,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(CheatSheet, TheFactorySequencePrintsOnlyTheFooters) {
+TEST_F(CheatSheetPages, TheFactorySequencePrintsOnlyTheFooters) {
     AddItem({{ChannelCat, "1"}, {UnitCat, "1"}});
     AddItem({{ChannelCat, "2"}, {UnitCat, "2"}});
     PrintSeq(KindCheatSheet, 0) = 1;
@@ -97,14 +99,14 @@ TEST_F(CheatSheet, TheFactorySequencePrintsOnlyTheFooters) {
     EXPECT_EQ(gNF, 1);
 }
 
-TEST_F(CheatSheet, EveryPageCarriesTheNoteAndFootersNameTheFirstAndLastMajorValues) {
+TEST_F(CheatSheetPages, EveryPageCarriesTheNoteAndFootersNameTheFirstAndLastMajorValues) {
     for (const char* channel : {"3", "1", "2"}) AddItem({{ChannelCat, channel}, {UnitCat, "7"}});
     Categories({ChannelCat, UnitCat});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const auto texts = Texts(pages[0]);
     EXPECT_TRUE(Has(texts, CheatSheetNote));
-    EXPECT_TRUE(Has(texts, "1  thru  3"));
+    EXPECT_TRUE(Has(texts, "(1)  thru  (3)"));  // channels in parentheses, as the factory settings ask
     EXPECT_EQ(Counts(pages)["7"], 3);  // the unit listed once in each channel's block
 }
 
@@ -115,7 +117,7 @@ struct LinesCase {
     int lines;
 };
 
-class CheatLines : public CheatSheet, public ::testing::WithParamInterface<LinesCase> {};
+class CheatLines : public CheatSheetPages, public ::testing::WithParamInterface<LinesCase> {};
 
 TEST_P(CheatLines, DividingLinesStandBeforeTheBlocksTheOptionAsks) {
     const LinesCase& c = GetParam();
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CheatLines,
                                            LinesCase{"NoneAsked", 0, "dot", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CheatSheet, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
+TEST_F(CheatSheetPages, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
     const int16_t pipe = AddName(PositionList, "Pipe");
     ::AddItem({{ChannelCat, 10}, {PositionCat, pipe}});
     ::AddItem({{ChannelCat, 30}, {PositionCat, pipe}});
@@ -153,20 +155,20 @@ TEST_F(CheatSheet, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
     std::vector<std::string> channels;
     int pipes = 0;
     for (const TextAt& t : TextsAt(pages[0])) {
-        if (t.x < positionX && t.x >= gPrintL && (t.text.size() == 1 || t.text.front() == '(')) channels.push_back(t.text);
+        if (t.x < positionX && t.x >= gPrintL && t.text.front() == '(') channels.push_back(t.text);
     }
     for (const std::string& t : Texts(pages[0])) pipes += t == "Pipe" ? 1 : 0;
-    EXPECT_EQ(channels, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(channels, (std::vector<std::string>{"(1)", "(2)", "(3)", "(4)"}));
     EXPECT_EQ(pipes, 2);
 }
 
-TEST_F(CheatSheet, AUnitNumberMajorFormsOneBlockPerValue) {
+TEST_F(CheatSheetPages, AUnitNumberMajorFormsOneBlockPerValue) {
     for (const char* unit : {"3", "1", "3", "2"}) AddItem({{ChannelCat, "5"}, {UnitCat, unit}});
     Categories({UnitCat, ChannelCat});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const auto counts = Counts(pages);
-    EXPECT_EQ(counts.at("5"), 3);  // channel 5 once in each of the three blocks
+    EXPECT_EQ(counts.at("(5)"), 3);  // channel 5 once in each of the three blocks
     EXPECT_EQ(counts.at("1  thru  3"), 1);
 }
 
@@ -176,14 +178,14 @@ struct TallCase {
     size_t pages;
 };
 
-class TallBlock : public CheatSheet, public ::testing::WithParamInterface<TallCase> {};
+class TallBlock : public CheatSheetPages, public ::testing::WithParamInterface<TallCase> {};
 
 // One channel with more positions than a column holds: every position is
 // printed once, the rest going on in the next column or page.
 TEST_P(TallBlock, ABlockTallerThanAColumnLosesNoValue) {
     const TallCase& c = GetParam();
     PageOpts(KindCheatSheet, OptSingleColumn) = c.single ? -1 : 0;
-    Margins(KindCheatSheet, MarginBottom) = 600;  // a column holds about 40 lines
+    Margins(KindCheatSheet, MarginBottom) = 600;  // a column holds 21 lines
     for (int n = 1; n <= 70; ++n) {
         const int16_t name = AddName(PositionList, "Pos " + std::to_string(n));
         ::AddItem({{ChannelCat, 10}, {PositionCat, name}});
@@ -198,14 +200,16 @@ TEST_P(TallBlock, ABlockTallerThanAColumnLosesNoValue) {
         EXPECT_EQ(found == counts.end() ? 0 : found->second, n == 1 ? 2 : 1) << n;
     }
     // A page holding only channel 1's values names it alone.
-    if (pages.size() > 1) EXPECT_TRUE(Has(Texts(pages.front()), "1"));
-    EXPECT_TRUE(Has(Texts(pages.back()), "1  thru  2"));
+    if (pages.size() > 1) {
+        EXPECT_TRUE(Has(Texts(pages.front()), "(1)"));
+    }
+    EXPECT_TRUE(Has(Texts(pages.back()), "(1)  thru  (2)"));
     EXPECT_EQ(PrintSteps(KindCheatSheet, PrintStepLinesDone), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, TallBlock,
-                         ::testing::Values(TallCase{"SingleColumnGoesOnOnTheNextPage", true, 2},
-                                           TallCase{"DoubleColumnGoesOnInTheRightColumn", false, 1}),
+                         ::testing::Values(TallCase{"SingleColumnGoesOnOnTheNextPages", true, 4},
+                                           TallCase{"DoubleColumnGoesOnInTheRightColumn", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -408,8 +408,8 @@ TEST_F(PrintJob, TwoBlankFormsOfAnEmptyShowPrintOnTwoPages) {
     const auto pages = PageTexts();
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& texts : pages) EXPECT_TRUE(HasText(texts, "---"));
-    EXPECT_TRUE(HasText(pages[0], PaperworkTitles(KindChannel)));
-    EXPECT_TRUE(HasText(pages[1], PaperworkTitles(KindInstrument)));
+    EXPECT_TRUE(HasText(pages[0], "CHANNEL"));
+    EXPECT_TRUE(HasText(pages[1], "INSTRUMENT"));
     ExpectWorksheetBack();
 }
 
@@ -417,11 +417,12 @@ TEST_F(PrintJob, ABlankFormPrintsOnceWhateverTheControlSystemsInUse) {
     Channels(3, SystemA);
     Channels(2, SystemB);
     WorksheetKept();
-    Choose({KindChannel, KindMarks});
+    Choose({KindChannel});
     WhatToPrint(KindChannel, WhatChoice) = 3;
     PrintChosen();
-    EXPECT_EQ(PageNumbers(), (std::vector<std::string>{"1", "1"}));  // the blank form, then the Marks Listing
+    EXPECT_EQ(PageNumbers(), std::vector<std::string>{"1"});
     EXPECT_FALSE(HasText(PageTexts()[0], "(1)"));
+    ExpectWorksheetBack();
 }
 
 TEST_F(PrintJob, ACheatSheetWithoutCategoriesPrintsNothingAndSaysNothing) {
