@@ -1,6 +1,7 @@
 // bench/print_job_bench.cpp: File > Print over a full show of 5000 items with
 // the factory layouts, on the 600 dpi test printer writing a PDF: the whole
-// job with every kind it prints chosen All, and each kind on its own.
+// job with every kind it prints chosen All, each kind on its own, the blank
+// form of each kind and the Cheat Sheet in one and in two columns.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -135,13 +136,15 @@ void Finish() {
     UnloadDisplayWnd();
 }
 
+constexpr int16_t ChooseAll = 1, ChooseBlank = 3;
+
 // File > Print with the kinds chosen All (with their items-without and
-// non-dims passes); returns the pages of the document.
-int PrintJob(std::initializer_list<int> kinds) {
+// non-dims passes) or Blank; returns the pages of the document.
+int PrintJob(std::initializer_list<int> kinds, int16_t choice = ChooseAll) {
     pf::script::PrintToPdf(pf::ProgramFolder() + "print_job_bench.pdf");
     PrintChoices::BeforePrintChoices();
     for (int kind : kinds) {
-        WhatToPrint(kind, WhatChoice) = 1;
+        WhatToPrint(kind, WhatChoice) = choice;
         WhatToPrint(kind, WhatWhole) = -1;
         WhatToPrint(kind, WhatItemsWithout) = -1;
         WhatToPrint(kind, WhatSystem) = -1;
@@ -176,5 +179,32 @@ void BM_PrintJobOneKind(benchmark::State& state) {
     Finish();
 }
 BENCHMARK(BM_PrintJobOneKind)->DenseRange(0, LastJobKind)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PrintJobBlankForm(benchmark::State& state) {
+    Prepare();
+    const int kind = static_cast<int>(state.range(0));
+    int pages = 0;
+    for (auto _ : state) pages = PrintJob({kind}, ChooseBlank);
+    state.SetLabel(PaperworkTitles(kind));
+    state.counters["pages"] = pages;
+    Finish();
+}
+// Kinds 1 to 17 and the two-column focus charts (the job prints no kind 18).
+BENCHMARK(BM_PrintJobBlankForm)->DenseRange(1, LastJobKind)->Arg(KindFocus2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Channel, Position, Instrument Type, Color and Dimmer: a block per channel.
+void BM_PrintJobCheatSheet(benchmark::State& state) {
+    Prepare();
+    const int16_t codes[] = {1, 12, 13, 14, 2};
+    PrintSeq(KindCheatSheet, 0) = 5;
+    for (int i = 0; i < 5; ++i) PrintSeq(KindCheatSheet, i + 1) = codes[i];
+    PageOpts(KindCheatSheet, OptSingleColumn) = state.range(0) != 0 ? -1 : 0;
+    int pages = 0;
+    for (auto _ : state) pages = PrintJob({KindCheatSheet});
+    state.SetLabel(state.range(0) != 0 ? "single column" : "double column");
+    state.counters["pages"] = pages;
+    Finish();
+}
+BENCHMARK(BM_PrintJobCheatSheet)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -110,6 +110,12 @@ void InvertArea(pf::Surface& window, int16_t top, int16_t left, int16_t bottom, 
                         static_cast<int>(pf::IntDiv(bottom, perPixelY)));
 }
 
+void ListArea(pf::Surface& window, int16_t top, int16_t left, int16_t bottom, int16_t right) {
+    EraseRect(window, top, left, bottom, right);
+    InsetRect(top, left, bottom, right, -2);
+    FrameRect(window, top, left, bottom, right);
+}
+
 void InsetRect(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t n) {
     ErrorTrap trap("InsetRect", "QW2");
     trap(1, [&] { top = Moved(top, n, gOutputTwipsY); });

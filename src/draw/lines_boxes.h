@@ -22,6 +22,8 @@ void EraseRect(pf::Surface& window, int16_t top, int16_t left, int16_t bottom, i
 void InvertArea(pf::Surface& window, int16_t top, int16_t left, int16_t bottom, int16_t right);
 // Moves each edge n output pixels inward; a negative n enlarges.
 void InsetRect(int16_t& top, int16_t& left, int16_t& bottom, int16_t& right, int16_t n);
+// A custom-drawn list's area: erased, and framed two pixels outside it.
+void ListArea(pf::Surface& window, int16_t top, int16_t left, int16_t bottom, int16_t right);
 
 }  // namespace QW2
 

@@ -17,6 +17,7 @@
 #include "model/ucase.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "print/CheatSetupWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintingLimitsWnd.h"
 #include "print/print_choices.h"
@@ -76,6 +77,7 @@ PrintChoicesWnd::PrintChoicesWnd() : Form("PrintChoicesWnd", 8070, 4875) {
     Label7.SetFont(small);
     PCheatsBtn.Move(210, 3540, 2400, 315);
     PCheatsBtn.SetCaption("Cheat Sheet...");
+    PCheatsBtn.Click = [this] { PCheatsBtn_Click(); };
     CWorkBtn.Move(210, 3900, 2400, 315);
     CWorkBtn.SetCaption("Current Worksheet");
     PDimPageBtn.Move(2850, 3540, 2700, 315);
@@ -196,6 +198,16 @@ void PrintChoicesWnd::LayoutItem_Click(const pf::Menu& item) {
 }
 
 void PrintChoicesWnd::PrintChoicesBar_Change() { PrintChoices::RefreshPrintChoices(); }
+
+void PrintChoicesWnd::PCheatsBtn_Click() {
+    ErrorTrap trap("PCheatsBtn_Click", "PrintChoicesWnd");
+    CheatSetupWnd& setup = TheCheatSetupWnd();
+    if (PCheatsBtn.Value() != pf::vbChecked || setup.Loaded()) return;
+    trap(1, [] { gPwork = KindCheatSheet; });
+    trap(2, [&] { setup.Load(); });
+    trap(3, [&] { setup.SingleColumnBtn[PageOpts(KindCheatSheet, OptSingleColumn) == -1 ? 0 : 1].SetValue(true); });
+    trap(4, [&] { setup.Show(pf::vbModal); });
+}
 
 void PrintChoicesWnd::PageNumBtn_Click() {
     ErrorTrap trap("PageNumBtn_Click", "PrintChoicesWnd");

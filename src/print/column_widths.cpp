@@ -380,6 +380,8 @@ void Figwid(int16_t availTwips) {
     });
 }
 
+int16_t HalfPrintWidth() { return pf::CInt((int32_t{gPrintR} - gPrintL - 3 * gOutputTwipsX) / 2.0); }
+
 }  // namespace Display3
 
 namespace MainCode4 {
@@ -389,7 +391,7 @@ void ImageFigwid() {
     trap(1, [] {
         if (gPwork < 0 || gPwork > KindFocus2) return;
         int16_t width = pf::ToInt16(int32_t{gPrintR} - gPrintL);
-        if (gPwork == KindFocus2) width = pf::CInt((int32_t{gPrintR} - gPrintL - 3 * gOutputTwipsX) / 2.0);
+        if (gPwork == KindFocus2) width = Display3::HalfPrintWidth();
         Display3::Figwid(width);
     });
 }

@@ -17,6 +17,9 @@ int16_t FNFindWidest(int16_t code, int16_t mode);
 // columns fill availTwips exactly; locked complete widths only get new starts.
 // A row whose fixed columns alone pass availTwips keeps its natural widths.
 void Figwid(int16_t availTwips);
+// The width of each of two columns side by side on the print area, three
+// output pixels apart: (gPrintR - gPrintL - 3 pixels) / 2, halves to even.
+int16_t HalfPrintWidth();
 
 }  // namespace Display3
 

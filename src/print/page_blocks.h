@@ -20,6 +20,13 @@ void ForEachPosition(int kind, Visit&& visit) {
     }
 }
 
+// Forgets the rectangles every block of the kind was drawn in, before a page.
+inline void ClearDrawnBlocks(int kind) {
+    for (int slot = 0; slot <= LastSlot; ++slot) {
+        for (int attribute = AttrDrawnTop; attribute <= AttrDrawnRight; ++attribute) PInfo(kind, slot, attribute) = 0;
+    }
+}
+
 // Stores the rectangle in attributes 17 to 20 of the slot, unless the page
 // has already recorded one there (its right edge is then not 0).
 inline void RecordBlock(int kind, int slot, const TwipsRect& r) {

@@ -50,7 +50,6 @@ namespace {
 // Marks Listing's rows, which all stay in one group.
 constexpr int16_t NoGroup = -32000;
 constexpr int MarkCount = 15;
-constexpr int16_t ChannelInParentheses = 2;  // bit of OptionBits
 // DimmerDetails status and type codes the dimmer line names.
 constexpr int16_t StatusBad = 1;
 constexpr int16_t StatusMissing = 2;
@@ -71,11 +70,7 @@ std::string MajorText(int16_t item) {
 
 // A footer's text of the row: its major value, a channel in parentheses when the show asks.
 std::string FooterValue(int16_t item) {
-    std::string text = MajorText(item);
-    if (item < 0 && gMajorTyp == ChannelCategory && !text.empty() && text != " " &&
-        (OptionBits & ChannelInParentheses) != 0)
-        text = "(" + text + ")";
-    return text;
+    return item < 0 ? Print::UnusedNumberText(item, gMajorTyp) : MajorText(item);
 }
 
 // "Total Load:  12kw" for whole kilowatts, else "Total Load:  12500w".
@@ -165,8 +160,6 @@ private:
     // A line of text across the print area one pixel below y, in the body
     // font, bold when asked; y moves below it.
     void TextLine(const std::string& text, bool bold);
-    // A line across from left at y: thick (two pixels) or thin.
-    void Rule(int16_t left, int16_t y, bool thick);
     int16_t Px(int n, int16_t pixel) const { return pf::ToInt16(int32_t{n} * pixel); }
 
     const bool draw_;
@@ -194,9 +187,7 @@ void PageWalk::Start() {
     pf::SetScreenMousePointer(pf::vbHourglass);
     PageFootnoteCount.Fill(0);
     PageFootnoteHeight.Fill(0);
-    for (int slot = 0; slot <= LastSlot; ++slot) {
-        for (int attribute = AttrDrawnTop; attribute <= AttrDrawnRight; ++attribute) PInfo(kind_, slot, attribute) = 0;
-    }
+    ClearDrawnBlocks(kind_);
     x0_ = gPrintL;
     tpx_ = gOutputTwipsX;
     tpy_ = gOutputTwipsY;
@@ -265,14 +256,6 @@ void PageWalk::TextLine(const std::string& text, bool bold) {
     y_ = bottom;
 }
 
-void PageWalk::Rule(int16_t left, int16_t y, bool thick) {
-    pf::Surface& surface = OutputSurface();
-    QW2::PenNormal();
-    if (thick) surface.SetPenWidth(2);
-    QW2::DrawLine(surface, left, y, gPrintR, y, false, false);
-    QW2::PenNormal();
-}
-
 void PageWalk::MarksTitle() {
     trap_(7, [&] {
         if (kind_ != KindMarks) return;
@@ -309,7 +292,7 @@ bool PageWalk::GroupStart(int16_t r, int16_t item, int16_t major) {
         const bool thick = Option(kind_, OptMajorThick);
         const int16_t half = thick ? Px(2, tpy_) : tpy_;
         y_ = pf::ToInt16(y_ + half);
-        if (draw_) Rule(gPrintL, y_, thick);
+        if (draw_) Print::DrawRule(gPrintL, y_, thick);
         y_ = pf::ToInt16(y_ + half);
         PageBodyBottom = PageMajorBottom = y_;
         if (Option(kind_, OptOnePerPage) || PartialPageView == 1) {
@@ -474,7 +457,7 @@ void PageWalk::Foot() {
         if (box != 0) {
             QW1::BoxIt(box);
         } else {
-            Rule(gPrintL, bottomY_, Option(kind_, OptMajorThick));
+            Print::DrawRule(gPrintL, bottomY_, Option(kind_, OptMajorThick));
         }
         RecordBlock(kind_, SlotBodyRows, BoxRect);
     });

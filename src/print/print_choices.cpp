@@ -144,13 +144,7 @@ void RefreshPrintChoices() {
         pitch = RowPitch(s);
         h = pf::ToInt16(pitch - pf::ScreenTwipsPerPixelY());
     });
-    trap(2, [&] {
-        int16_t top = ListTop, left = ListLeft, bottom = ListBottom, right = ListRight;
-        QW2::InsetRect(top, left, bottom, right, -2);
-        QW2::FrameRect(s, top, left, bottom, right);
-        QW2::InsetRect(top, left, bottom, right, 2);
-        QW2::EraseRect(s, top, left, bottom, right);
-    });
+    trap(2, [&] { QW2::ListArea(s, ListTop, ListLeft, ListBottom, ListRight); });
     trap(3, [&] {
         rows = RowsShown(pitch);
         first = FirstRowKind(window);

@@ -18,6 +18,8 @@
 #include "platform/input.h"
 #include "platform/printer.h"
 #include "core/ProgressWnd.h"
+#include "print/blank_forms.h"
+#include "print/cheat_sheet.h"
 #include "print/choose_printer.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
@@ -189,14 +191,32 @@ void ListStep(int16_t step) {
     }
 }
 
-// Step s of kind gPwork. The focus charts, the cheat sheet, the dimmer
-// information, the footnotes and blank forms are not printed by this job.
+void CheatSheetStep(int16_t step) {
+    if (step == 1) {
+        WholeRanges();
+        MainCode4::CheatFind();
+    } else {
+        MainCode3::CheatPrintRoutine();
+    }
+}
+
+// A blank form of the kind, every item a row so that the columns fit the
+// show. One form serves every control system: the kind is not repeated.
+void BlankStep() {
+    EndKind();
+    Column(PrintStepSplitFlag) = 0;
+    WhatToPrint(gPwork, WhatWhole) = -1;
+    gNF = static_cast<int16_t>(gTN - 1);
+    for (int i = 0; i <= gNF; ++i) RowList(1, i) = static_cast<int16_t>(i);
+    MainCode3::SetPages();
+    Display3::Figwid(gPwork == KindFocus2 ? Display3::HalfPrintWidth() : static_cast<int16_t>(gPrintR - gPrintL));
+    MainCode3::PrintBlanksRoutine();
+}
+
+// Step s of kind gPwork. The focus charts, the dimmer information and the
+// footnotes are not printed by this job.
 void KindStep(int16_t step) {
     const int kind = gPwork;
-    if (WhatToPrint(kind, WhatChoice) == ChoiceBlank) {
-        EndKind();
-        return;
-    }
     switch (kind) {
         case KindWorksheet: WorksheetStep(step); break;
         case KindMarks: MarksStep(step); break;
@@ -208,6 +228,7 @@ void KindStep(int16_t step) {
         case KindCircuitName:
         case KindColor:
         case KindTemplate: ListStep(step); break;
+        case KindCheatSheet: CheatSheetStep(step); break;
         case KindReport: StepDone(); break;
         default:
             if (kind >= KindNumber1 && kind <= KindNumber4)
@@ -409,12 +430,16 @@ void PrintPworkCore() {
             Print::GetPageDimensions();
             Print::MarginsCheck(0);
         });
-        bool printed = true;
-        trap(6, [&] {
-            gSysNum = RunSystem();
-            printed = SystemRunPrinted();
-            if (!printed) EndKind();
-        });
+        const bool blank = WhatToPrint(gPwork, WhatChoice) == ChoiceBlank;
+        if (blank) trap(6, [] { BlankStep(); });
+        bool printed = !blank;
+        if (!blank) {
+            trap(6, [&] {
+                gSysNum = RunSystem();
+                printed = SystemRunPrinted();
+                if (!printed) EndKind();
+            });
+        }
         if (printed) {
             trap(7, [&] {
                 if (step == 1) Print::SetMargins();

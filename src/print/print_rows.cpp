@@ -36,13 +36,17 @@ constexpr int ChangePenPixels = 3;
 constexpr int32_t AddedItem = -1;
 constexpr int32_t DeletedItem = -2;
 
-// The trimmed text of a stored value; a channel in parentheses when the
-// option asks for it.
-std::string BareText(int16_t value, int category) {
-    std::string text = QW2::TrimAll(QW1::FNMakeBareStringStr(value, category));
+// A channel's text in parentheses when the show asks for it.
+std::string InParentheses(std::string text, int category) {
     if (category == ChannelCategory && !text.empty() && text != " " && (OptionBits & ChannelInParentheses) != 0)
         text = "(" + text + ")";
     return text;
+}
+
+// The trimmed text of a stored value; a channel in parentheses when the
+// option asks for it.
+std::string BareText(int16_t value, int category) {
+    return InParentheses(QW2::TrimAll(QW1::FNMakeBareStringStr(value, category)), category);
 }
 
 std::string CellText(int16_t item, int16_t code, int16_t width) {
@@ -300,6 +304,19 @@ int16_t FNPrintLinesBetween(int16_t style, int16_t x1, int16_t x2, int16_t y, in
     trap(3, [] { QW2::PenNormal(); });
     trap(4, [&] { below = PrePrint::FNPreLinesBetween(style, x1, x2, y, third); });
     return below;
+}
+
+std::string UnusedNumberText(int16_t row, int16_t category) {
+    gSysNow = gSysNum;
+    return InParentheses(QW1::FNMakeBareStringStr(pf::ToInt16(-int32_t{row}), category), category);
+}
+
+void DrawRule(int16_t left, int16_t y, bool thick) {
+    pf::Surface& surface = OutputSurface();
+    QW2::PenNormal();
+    if (thick) surface.SetPenWidth(2);
+    QW2::DrawLine(surface, left, y, gPrintR, y, false, false);
+    QW2::PenNormal();
 }
 
 }  // namespace Print

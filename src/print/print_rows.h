@@ -26,6 +26,13 @@ void PrintVerticals(int16_t y1, int16_t y2, int16_t xOrigin);
 // Draws the unit dividing line of page option style at y from x1 to x2 (third:
 // -1 on every third unit) and returns the y below it.
 int16_t FNPrintLinesBetween(int16_t style, int16_t x1, int16_t x2, int16_t y, int16_t third);
+// The text of a row without an item (the category's stored value negated):
+// the value's bare text in the control system in hand, a channel in
+// parentheses when the show asks for it.
+std::string UnusedNumberText(int16_t row, int16_t category);
+// A rule from left to the print area's right edge at y, two pixels thick or
+// one; the pen is plain afterwards.
+void DrawRule(int16_t left, int16_t y, bool thick);
 
 }  // namespace Print
 

@@ -25,6 +25,35 @@ void RouteBackToScreen() {
     qw::SetTwips();
 }
 
+bool NothingToPrint(int16_t kind) {
+    if (gNF >= 0 && PrintCancelled == 0) return false;
+    Layout2::SorryNoData();
+    PrintSteps(kind, PrintStepDone) = -1;
+    return true;
+}
+
+void StartPrinterPage() {
+    if (PrintSteps(0, PrintStepPageStarted) != 0) pf::ThePrinter().NewPage();
+    PrintSteps(0, PrintStepPageStarted) = -1;
+}
+
+void MoveToNextPage(int16_t kind, bool printing, int16_t last, int16_t page, int16_t lastDrawn) {
+    if (printing && PrintSteps(kind, PrintStepDone) == 0) {
+        if (lastDrawn != last) {
+            pf::ThePrinter().NewPage();
+            PrintSteps(0, PrintStepPageStarted) = 0;
+        }
+    } else {
+        // The page view shows a kind's first page only.
+        lastDrawn = last;
+    }
+    PrintSteps(kind, PrintStepNextRow) = static_cast<int16_t>(lastDrawn + 1);
+    PrintSteps(kind, PrintStepLastRow) = last;
+    PrintSteps(kind, PrintStepFirstPage) = 0;
+    PrintSteps(kind, PrintStepPageNumber) = static_cast<int16_t>(page + 1);
+    if (lastDrawn >= last || PrintCancelled != 0) PrintSteps(kind, PrintStepDone) = -1;
+}
+
 void PrintingRoutine() {
     ErrorTrap trap("PrintingRoutine", "MainCode3");
     const int16_t kind = gPwork;
@@ -44,13 +73,9 @@ void PrintingRoutine() {
         PrintSteps(kind, PrintStepDone) = 0;
         SetPictures();
     });
-    if (gNF < 0 || PrintCancelled != 0) {
-        trap(3, [&] {
-            Layout2::SorryNoData();
-            PrintSteps(kind, PrintStepDone) = -1;
-        });
-        return;
-    }
+    bool nothing = false;
+    trap(3, [&] { nothing = NothingToPrint(kind); });
+    if (nothing) return;
     trap(4, [&] {
         first = PrintSteps(kind, PrintStepNextRow);
         last = PrintSteps(kind, PrintStepLastRow);
@@ -66,32 +91,13 @@ void PrintingRoutine() {
     });
     trap(6, [&] { lastFit = MainCode2::FNPrePrintThePage(page, first, last, firstPage, PassNote, width, ganging); });
     trap(7, [&] {
-        if (!printing) return;
-        if (PrintSteps(0, PrintStepPageStarted) != 0) pf::ThePrinter().NewPage();
-        PrintSteps(0, PrintStepPageStarted) = -1;
+        if (printing) StartPrinterPage();
     });
     trap(8, [&] { lastDrawn = FNPrintThePage(page, first, lastFit, firstPage, PassNote, width, ganging); });
     trap(9, [&] {
         if (printing) RouteBackToScreen();
     });
-    trap(10, [&] {
-        if (printing && PrintSteps(kind, PrintStepDone) == 0) {
-            if (lastDrawn != last) {
-                pf::ThePrinter().NewPage();
-                PrintSteps(0, PrintStepPageStarted) = 0;
-            }
-        } else {
-            // The page view shows a kind's first page only.
-            lastDrawn = last;
-        }
-    });
-    trap(11, [&] {
-        PrintSteps(kind, PrintStepNextRow) = static_cast<int16_t>(lastDrawn + 1);
-        PrintSteps(kind, PrintStepLastRow) = last;
-        PrintSteps(kind, PrintStepFirstPage) = 0;
-        PrintSteps(kind, PrintStepPageNumber) = static_cast<int16_t>(page + 1);
-        if (lastDrawn >= last || PrintCancelled != 0) PrintSteps(kind, PrintStepDone) = -1;
-    });
+    trap(10, [&] { MoveToNextPage(kind, printing, last, page, lastDrawn); });
 }
 
 }  // namespace MainCode3

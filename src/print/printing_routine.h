@@ -1,6 +1,7 @@
 // print/printing_routine.h: one ordinary paperwork page per call, on the
 // printer while a print job prints, else in the page view.
 #pragma once
+#include <cstdint>
 
 namespace MainCode3 {
 
@@ -14,5 +15,17 @@ void PrintingRoutine();
 // Drawing goes back to the screen after a printed page: to the active window,
 // or the main window when none is active.
 void RouteBackToScreen();
+
+// What the page routines share. With no rows found or the job cancelled: the
+// nothing-to-show message and the kind marked done; true then.
+bool NothingToPrint(int16_t kind);
+// A printer page left open by what printed before is ejected; the page about
+// to be drawn is marked started.
+void StartPrinterPage();
+// After a page of the kind whose last drawn row is lastDrawn: a printed page
+// that does not hold the run's last row is ejected (the page view counts its
+// one page as the whole run), the counters move on to the next page and the
+// kind is marked done after its last row or once the job is cancelled.
+void MoveToNextPage(int16_t kind, bool printing, int16_t last, int16_t page, int16_t lastDrawn);
 
 }  // namespace MainCode3

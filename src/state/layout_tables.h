@@ -26,10 +26,10 @@ enum SlotAttribute : int {
 };
 constexpr int LastAttr = 20;
 
-// Page options.
+// Page options; the Cheat Sheet reads option 9 as its single column.
 enum PageOption : int {
     OptUnitLines = 1, OptMajorThick = 2, OptLongHeaderEvery = 3, OptDittos = 4, OptDimmerTable = 8,
-    OptOnePerPage = 9, OptPrintUnused = 10, OptActualLoads = 11, OptCategoryTitle = 12,
+    OptOnePerPage = 9, OptSingleColumn = 9, OptPrintUnused = 10, OptActualLoads = 11, OptCategoryTitle = 12,
     OptRepeatHeaders = 13, OptItemsWithout = 15, OptPageIndex = 16, OptDimmerTypes = 17,
     OptDimmerStatus = 18, OptWidthsLocked = 19
 };

@@ -4,9 +4,11 @@
 int16_t gMouseX;
 int16_t gMouseY;
 int16_t PopupCategory;
+CheatDragState CheatDrag;
 
 void ResetPrintChoicesState() {
     gMouseX = 0;
     gMouseY = 0;
     PopupCategory = 0;
+    CheatDrag = CheatDragState{};
 }

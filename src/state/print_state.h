@@ -15,6 +15,8 @@ constexpr int PrintStepCurrent = 1;
 // The next and the last row of RowList list 1 to print.
 constexpr int PrintStepNextRow = 2;
 constexpr int PrintStepLastRow = 5;
+// Kind 20: the value lines of the block at the next row that earlier pages printed.
+constexpr int PrintStepLinesDone = 3;
 // -1 once the step in hand has done its work; 0 repeats it.
 constexpr int PrintStepDone = 4;
 // -1 when the next page is the first of a run of the kind.

@@ -659,6 +659,43 @@ class Road:
             raise Failure(f"the printout also went to {elsewhere}")
         self.shot("printed")
 
+        self.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        self.screen.click(printouts.x + twips(210) + 8, printouts.y + twips(3540 + 157))  # "Cheat Sheet..."
+        setup = self.window("Cheat Sheet Setup")
+        self.shot("cheat-setup-opened")
+        # The lists' rows start at 1470 twips; 25 pixels down is inside the
+        # second row for any row pitch from 13 to 25 pixels. The excluded list
+        # (from 2910 twips) holds every category in code order: its second row,
+        # Channel, then Dimmer, each dragged to the included list (from 225).
+        top = setup.y + twips(1470)
+        for target in (8, 25):
+            self.screen.move(setup.x + twips(2910) + 60, top + 25)
+            self.screen.xdo("mousedown", "1")
+            for step in range(1, 6):
+                self.screen.move(setup.x + twips(2910) + 60 - step * (twips(2910 - 225) // 5), top + 25 + (target - 25) * step // 5)
+                time.sleep(0.05)
+            self.screen.xdo("mouseup", "1")
+            time.sleep(0.3 * self.slow)
+        self.shot("cheat-setup-dragged")
+        self.screen.click(setup.x + twips(4020 + 667), setup.y + twips(3810 + 210))  # OK
+        self.program.wait_gone(setup)
+        self.shot("cheat-sheet-ticked")
+        self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
+        pdf = os.path.join(self.work, "cheat.pdf")
+        dialog = self.window("Print")
+        self.screen.key("alt+f", "ctrl+a")
+        self.screen.type(pdf)
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+        notices = []
+        self.program.wait_for("the cheat sheet's PDF written", printed, 60)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+        if "This is NOT a hookup" not in text:
+            raise Failure(f"{pdf} does not hold the cheat sheet: {text[:200]!r}")
+        self.shot("cheat-sheet-printed")
+
         self.step("the mouse over the error window's description box leaves the program running")
         broken = os.path.join(self.home, "broken.qw3")
         write_overflowing_show(road, broken)

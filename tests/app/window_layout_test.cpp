@@ -16,6 +16,7 @@
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "print/CheatSetupWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
@@ -49,6 +50,7 @@ const WindowCase BuiltWindows[] = {
     {"ToolWnd", Make<ToolWnd>},
     {"PrintChoicesWnd", Make<PrintChoicesWnd>},
     {"PageNumWnd", Make<PageNumWnd>},
+    {"CheatSetupWnd", Make<CheatSetupWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
     {"ReportsWnd", Make<ReportsWnd>},

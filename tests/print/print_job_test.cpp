@@ -399,4 +399,56 @@ TEST_F(PrintJob, AComparisonsItemsAreRemovedAtTheEnd) {
     EXPECT_EQ(ComparePaperwork, 0);
 }
 
+// Each blank form starts a page of its own, also with no item to find.
+TEST_F(PrintJob, TwoBlankFormsOfAnEmptyShowPrintOnTwoPages) {
+    WorksheetKept();
+    Choose({KindChannel, KindInstrument});
+    WhatToPrint(KindChannel, WhatChoice) = WhatToPrint(KindInstrument, WhatChoice) = 3;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& texts : pages) EXPECT_TRUE(HasText(texts, "---"));
+    EXPECT_TRUE(HasText(pages[0], "CHANNEL"));
+    EXPECT_TRUE(HasText(pages[1], "INSTRUMENT"));
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, ABlankFormPrintsOnceWhateverTheControlSystemsInUse) {
+    Channels(3, SystemA);
+    Channels(2, SystemB);
+    WorksheetKept();
+    Choose({KindChannel});
+    WhatToPrint(KindChannel, WhatChoice) = 3;
+    PrintChosen();
+    EXPECT_EQ(PageNumbers(), std::vector<std::string>{"1"});
+    EXPECT_FALSE(HasText(PageTexts()[0], "(1)"));
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, ACheatSheetWithoutCategoriesPrintsNothingAndSaysNothing) {
+    Channels(3);
+    WorksheetKept();
+    Choose({KindCheatSheet});
+    PrintSeq(KindCheatSheet, 0) = 0;
+    PrintChosen();
+    EXPECT_EQ(PagesSent(), 0u);
+    EXPECT_TRUE(pf::script::Messages().size() <= 1u);  // only the margins' notice
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, TheCheatSheetPrintsItsPagesAfterTheOtherKinds) {
+    Channels(3);
+    WorksheetKept();
+    Choose({KindChannel, KindCheatSheet});
+    PrintSeq(KindCheatSheet, 0) = 2;
+    PrintSeq(KindCheatSheet, 1) = Channel;
+    PrintSeq(KindCheatSheet, 2) = System;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(HasText(pages[1], "This is NOT a hookup"));
+    EXPECT_TRUE(HasText(pages[1], "(1)  thru  (3)") || HasText(pages[1], "1  thru  3"));
+    ExpectWorksheetBack();
+}
+
 }  // namespace

@@ -1,0 +1,201 @@
+// tests/print/cheat_setup_test.cpp: the Cheat Sheet Setup as File > Print
+// opens it from "Cheat Sheet...": the lists it starts from, the drags
+// between them, its column choice, and what OK and Cancel leave behind.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "layouts/builtin/builtin_layouts.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "print/CheatSetupWnd.h"
+#include "print/PrintChoicesWnd.h"
+#include "print/cheat_setup.h"
+#include "state/layout_tables.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+constexpr int16_t Mark = 0, Channel = 1, Dimmer = 2, Position = 12, Color = 14;
+constexpr int CheatSetupWindowNumber = 28;
+
+std::vector<int16_t> Included() {
+    std::vector<int16_t> codes;
+    for (int e = 1; e <= RowList(0, 0); ++e) codes.push_back(RowList(0, e));
+    return codes;
+}
+std::vector<int16_t> Excluded() {
+    std::vector<int16_t> codes;
+    for (int e = 1; e <= RowList(1, 0); ++e) codes.push_back(RowList(1, e));
+    return codes;
+}
+std::vector<int16_t> Sequence() {
+    std::vector<int16_t> codes;
+    for (int e = 1; e <= PrintSeq(KindCheatSheet, 0); ++e) codes.push_back(PrintSeq(KindCheatSheet, e));
+    return codes;
+}
+void SetSequence(std::initializer_list<int16_t> codes) {
+    int e = 0;
+    for (int16_t code : codes) PrintSeq(KindCheatSheet, ++e) = code;
+    PrintSeq(KindCheatSheet, 0) = static_cast<int16_t>(e);
+}
+
+// The middle of a row of a list (IncludedList or ExcludedList), the list at its top.
+int RowX(int16_t list) { return list == IncludedList ? IncludedLeft + 300 : ExcludedLeft + 300; }
+int RowY(int row) { return ListsTop + (row - 1) * Print2::CheatRowPitch() + Print2::CheatRowPitch() / 2; }
+
+void Drag(CheatSetupWnd& w, int fromX, int fromY, int toX, int toY) {
+    pf::user::MouseDown(w, pf::vbLeftButton, 0, fromX, fromY);
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, (fromX + toX) / 2, (fromY + toY) / 2);
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, toX, toY);
+    pf::user::MouseUp(w, pf::vbLeftButton, 0, toX, toY);
+}
+
+class CheatSetup : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        Builtin::StoreFactoryLayouts();
+        TheDisplayWnd().Show();
+    }
+    void TearDown() override {
+        ReleaseCheatSetupWnd();
+        ReleasePrintChoicesWnd();
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    // File > Print, "Cheat Sheet..." ticked, the user's actions in the setup
+    // window, then the Printouts window's Cancel; returns whether the box was
+    // left ticked.
+    static bool Setup(const std::function<void(CheatSetupWnd&)>& actions) {
+        bool ticked = false;
+        pf::script::QueueModal([&](pf::Form& f) {
+            auto& printouts = static_cast<PrintChoicesWnd&>(f);
+            pf::script::QueueModal([&](pf::Form& g) {
+                auto& w = static_cast<CheatSetupWnd&>(g);
+                pf::user::Paint(w);
+                actions(w);
+                if (w.Visible()) pf::user::Click(w.CheatsCancelBtn);
+            });
+            pf::user::Click(printouts.PCheatsBtn);
+            ticked = printouts.PCheatsBtn.Value() == pf::vbChecked;
+            pf::user::Click(printouts.PrintCancelBtn);
+        });
+        pf::user::ChooseMenu(TheDisplayWnd().PrintItem);
+        return ticked;
+    }
+};
+
+TEST_F(CheatSetup, OnlyTheEndMarkerOpensWithEveryCategoryExcludedInCodeOrder) {
+    SetSequence({ItemEndMarker});
+    Setup([](CheatSetupWnd&) {
+        EXPECT_TRUE(Included().empty());
+        std::vector<int16_t> all;
+        for (int16_t code = 0; code <= 20; ++code) all.push_back(code);
+        EXPECT_EQ(Excluded(), all);
+        EXPECT_EQ(WindowOpen(CheatSetupWindowNumber), -1);
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"PrintChoicesWnd", "CheatSetupWnd"}));
+    EXPECT_EQ(WindowOpen(CheatSetupWindowNumber), 0);
+}
+
+TEST_F(CheatSetup, OKWritesTheIncludedCategoriesWithoutOtherColumnItems) {
+    SetSequence({Position, ItemPosUnit, Channel, ItemThinLine, ItemEndMarker});
+    PrintSeq(KindCheatSheet, 6) = Color;  // past the count: kept, and not read
+    DocDirty(DocLayouts) = 0;
+    const bool ticked = Setup([](CheatSetupWnd& w) {
+        EXPECT_EQ(Included(), (std::vector<int16_t>{Position, Channel}));
+        EXPECT_EQ(Excluded().size(), 19u);
+        pf::user::Click(w.CheatsOKBtn);
+    });
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(Sequence(), (std::vector<int16_t>{Position, Channel}));
+    EXPECT_EQ(PrintSeq(KindCheatSheet, 3), Channel);  // no end marker written
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+}
+
+TEST_F(CheatSetup, OKWithNothingIncludedWritesCountZero) {
+    SetSequence({Channel, Dimmer});
+    const bool ticked = Setup([](CheatSetupWnd& w) {
+        Drag(w, RowX(IncludedList), RowY(1), RowX(ExcludedList), RowY(3));
+        Drag(w, RowX(IncludedList), RowY(1), RowX(ExcludedList), RowY(3));
+        EXPECT_TRUE(Included().empty());
+        pf::user::Click(w.CheatsOKBtn);
+    });
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(PrintSeq(KindCheatSheet, 0), 0);
+}
+
+TEST_F(CheatSetup, DoubleColumnThenCancelKeepsTheColumnChoiceAndUnticksTheBox) {
+    SetSequence({Channel});
+    PageOpts(KindCheatSheet, OptSingleColumn) = -1;
+    const bool ticked = Setup([](CheatSetupWnd& w) {
+        EXPECT_TRUE(w.SingleColumnBtn[0].Value());
+        pf::user::Click(w.SingleColumnBtn[1]);
+        Drag(w, RowX(ExcludedList), RowY(1), RowX(IncludedList), RowY(1));
+        pf::user::Click(w.CheatsCancelBtn);
+    });
+    EXPECT_FALSE(ticked);
+    EXPECT_EQ(PageOpts(KindCheatSheet, OptSingleColumn), 0);
+    EXPECT_EQ(Sequence(), std::vector<int16_t>{Channel});
+}
+
+struct DropCase {
+    const char* name;
+    int16_t fromList;
+    int fromRow;
+    int16_t toList;  // 0: a point outside both lists
+    int toRow;
+    std::vector<int16_t> included;
+};
+
+class CheatDrops : public CheatSetup, public ::testing::WithParamInterface<DropCase> {};
+
+// Included Channel, Dimmer, Position; excluded Mark first.
+TEST_P(CheatDrops, ADropPlacesTheCategoryByTheRowUnderTheMouse) {
+    const DropCase& c = GetParam();
+    SetSequence({Channel, Dimmer, Position});
+    Setup([&](CheatSetupWnd& w) {
+        ASSERT_EQ(Excluded().front(), Mark);
+        const int toX = c.toList == 0 ? 2600 : RowX(c.toList);
+        const int toY = c.toList == 0 ? 600 : RowY(c.toRow);
+        Drag(w, RowX(c.fromList), RowY(c.fromRow), toX, toY);
+        EXPECT_EQ(Included(), c.included);
+        EXPECT_EQ(Included().size() + Excluded().size(), 21u);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, CheatDrops,
+    ::testing::Values(
+        DropCase{"OnTheThirdIncludedRowInsertsThere", ExcludedList, 1, IncludedList, 3,
+                 {Channel, Dimmer, Mark, Position}},
+        DropCase{"BelowTheLastIncludedAppends", ExcludedList, 1, IncludedList, 6,
+                 {Channel, Dimmer, Position, Mark}},
+        DropCase{"DownWithinTheListLandsAfterTheTarget", IncludedList, 1, IncludedList, 2,
+                 {Dimmer, Channel, Position}},
+        DropCase{"UpWithinTheListLandsBeforeTheTarget", IncludedList, 3, IncludedList, 1,
+                 {Position, Channel, Dimmer}},
+        DropCase{"OntoTheExcludedListRemoves", IncludedList, 2, ExcludedList, 1, {Channel, Position}},
+        DropCase{"OutsideBothListsChangesNothing", IncludedList, 1, 0, 0, {Channel, Dimmer, Position}},
+        DropCase{"APressBelowTheLastEntryStartsNoDrag", IncludedList, 5, ExcludedList, 1,
+                 {Channel, Dimmer, Position}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CheatSetup, AScrolledListCountsRowsFromItsFirstShownEntry) {
+    SetSequence({ItemEndMarker});
+    Setup([](CheatSetupWnd& w) {
+        w.ChtsScrollBar2.SetValue(5);  // code 4 (Wattage) shown first
+        Drag(w, RowX(ExcludedList), RowY(2), RowX(IncludedList), RowY(1));
+        EXPECT_EQ(Included(), std::vector<int16_t>{5});
+    });
+}
+
+}  // namespace
