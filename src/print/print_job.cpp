@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "draw/output_surface.h"
 #include "core/common.h"
+#include "draw/page_notes.h"
 #include "layouts/worksheet_restore.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
@@ -20,6 +22,8 @@
 #include "print/ProgressWnd.h"
 #include "print/choose_printer.h"
 #include "print/column_widths.h"
+#include "print/dimmer_pages.h"
+#include "print/footnotes_page.h"
 #include "print/page_geometry.h"
 #include "print/pass_finders.h"
 #include "print/print_choices.h"
@@ -47,6 +51,7 @@ constexpr int16_t ChoiceBlank = 3;
 constexpr int16_t LastSystem = 5;
 constexpr int FirstListCategory = 11;
 constexpr int LastListCategory = 20;
+constexpr int16_t LastFootnote = 100;
 
 int16_t& Column(int column) { return PrintSteps(gPwork, column); }
 
@@ -190,8 +195,45 @@ void ListStep(int16_t step) {
     }
 }
 
-// Step s of kind gPwork. The focus charts, the cheat sheet, the dimmer
-// information, the footnotes and blank forms are not printed by this job.
+// The dimmer ranges of the run's system (gSysNum), then its universes.
+void DimmerInfoStep(int16_t step) {
+    switch (step) {
+        case 1:
+            // No column fitting measures a special page's layout: its line
+            // heights are measured here, on the printer.
+            qw::CalcHeights();
+            qw::PageEject();
+            gNF = -1;
+            Column(PrintStepNextRow) = 1;
+            Column(PrintStepLastRow) = gHD(gSysNum);
+            StepDone();
+            break;
+        case 2: Print2::PrintDimmerPage(); break;
+        default: Print2::PrintUnivPage(); break;
+    }
+}
+
+// From the first to the last footnote with text; none when all are empty.
+void FootnotesStep(int16_t step) {
+    if (step == 1) {
+        qw::CalcHeights();
+        int16_t first = 0, last = 0;
+        for (int16_t n = 1; n <= LastFootnote; ++n) {
+            if (NoteTexts(FootnoteRow, n).empty()) continue;
+            if (first == 0) first = n;
+            last = n;
+        }
+        Column(PrintStepNextRow) = first;
+        Column(PrintStepLastRow) = last;
+        StepDone();
+        return;
+    }
+    qw::PageEject();
+    Print2::PrintNotes();
+}
+
+// Step s of kind gPwork. The focus charts, the cheat sheet and blank forms
+// are not printed by this job.
 void KindStep(int16_t step) {
     const int kind = gPwork;
     if (WhatToPrint(kind, WhatChoice) == ChoiceBlank) {
@@ -209,6 +251,8 @@ void KindStep(int16_t step) {
         case KindCircuitName:
         case KindColor:
         case KindTemplate: ListStep(step); break;
+        case KindDimmerInfo: DimmerInfoStep(step); break;
+        case KindFootnotes: FootnotesStep(step); break;
         case KindReport: StepDone(); break;
         default:
             if (kind >= KindNumber1 && kind <= KindNumber4)

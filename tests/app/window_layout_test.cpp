@@ -16,6 +16,7 @@
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "print/GetNumHkpInfoWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
@@ -48,6 +49,7 @@ const WindowCase BuiltWindows[] = {
     {"DisplayWnd", Make<DisplayWnd>},
     {"ToolWnd", Make<ToolWnd>},
     {"PrintChoicesWnd", Make<PrintChoicesWnd>},
+    {"GetNumHkpInfoWnd", Make<GetNumHkpInfoWnd>},
     {"PageNumWnd", Make<PageNumWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
