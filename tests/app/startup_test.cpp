@@ -212,7 +212,7 @@ TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
     const std::string ownSettings = DocNames(DocSettings);
     EXPECT_EQ(ownSettings, "Qwendolrake Settings");
     Init::ConnectMainWindow();
-    pf::user::ChooseMenu(TheDisplayWnd().ExitItem);
+    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     std::vector<std::string> beside;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) beside.push_back(entry.path().filename().string());
