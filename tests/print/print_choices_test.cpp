@@ -472,6 +472,22 @@ TEST_F(PartialSpecs, CancelUnchoosesTheKindAndKeepsItsWholeRange) {
     EXPECT_EQ(WhatToPrint(KindDimmer, WhatHigh), 960);
 }
 
+// Closed by its close box the window stores nothing: the kind stays Partial
+// over the whole range just filled in.
+TEST_F(PartialSpecs, TheCloseBoxLeavesTheWholeRangeChosen) {
+    Item(120, 0);
+    Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
+        TypeInto(w, w.StartNumFld, "5");
+        pf::user::CloseBox(w);
+        EXPECT_FALSE(w.Visible());
+    });
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatChoice), 2);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatWhole), -1);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatLow), 10);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 120);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatSystem), 0);
+}
+
 struct TypedRange {
     const char* name;
     int16_t kind;
