@@ -388,10 +388,9 @@ class Road:
     def quit(self, layouts_changed=False):
         self.choose(0, -1)  # Exit, the File menu's last item
         if layouts_changed:
-            # Printing fitted the layouts' margins to the printer: the quit
-            # asks whether to save them, answered No.
             box = self.window(re.escape(MSGBOX_TITLE))
-            self.screen.key("n")
+            self.shot("save-layouts")
+            self.screen.key("Return")  # Yes, the default
             self.program.wait_gone(box)
         code = self.program.wait_end()
         if code != 0:
@@ -717,8 +716,13 @@ class Road:
             self.program.wait_gone(box)
         self.shot("error-window-closed")
 
-        self.step("quit, the layouts left as they were")
+        # Printing fitted the layout's margins to the PDF printer, so the quit
+        # asks whether to save the layouts.
+        self.step("quit, saving the layouts")
         self.quit(layouts_changed=True)
+        layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")
+        if not os.path.exists(layouts):
+            raise Failure(f"the layouts were not saved to {layouts}")
         if os.path.exists(os.path.join(self.userhome, ".config")):
             raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
 
