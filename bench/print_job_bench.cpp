@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int LastJobKind = KindText4;  // kinds 0 to 17
+constexpr int LastListKind = KindText4;  // kinds 0 to 17, then the special pages
 constexpr int SystemA = 0, SystemB = 1;
 constexpr int ItemsOfA = 3000;
 
@@ -59,6 +59,9 @@ void DimmerRange(int system, int range, int start, int end) {
     DimmerRanges(system)(range, RangeEnd) = static_cast<int16_t>(end);
     DimmerRanges(system)(range, RangeCapacity) = 2400;
     DimmerRanges(system)(range, RangeRackSize) = 12;
+    DimmerRangeLabels(system, range) = "Rack room " + std::to_string(range);
+    DmxUniverses(system)(range - 1, 0) = static_cast<int16_t>(start);
+    DmxUniverses(system)(range - 1, 1) = static_cast<int16_t>(end);
     RecountRanges(system);
     gSysNum = static_cast<int16_t>(system);
     CurrentDimRange = static_cast<int16_t>(range);
@@ -82,6 +85,15 @@ void MakeShow() {
     FillList(5, 50, "Circuit");
     for (int list = 6; list <= 9; ++list) FillList(list, 30, "Text " + std::to_string(list - 5));
     for (int n = 1; n <= 10; ++n) NoteTexts(FootnoteRow, n) = "Footnote number " + std::to_string(n) + " of the show";
+    // The rest fill the Footnotes page's pages, some wrapping over lines
+    // (lengths of their own, so the items stay those of earlier figures).
+    std::mt19937 noteLengths(5);
+    for (int n = 11; n <= 100; ++n) {
+        std::string text = "Footnote " + std::to_string(n) + ":";
+        const int words = std::uniform_int_distribution<int>(3, 60)(noteLengths);
+        for (int w = 0; w < words; ++w) text += " word" + std::to_string(w);
+        NoteTexts(FootnoteRow, n) = text;
+    }
     DimmerRange(SystemA, 1, 1, 600);
     DimmerRange(SystemA, 2, 601, 1200);
     DimmerRange(SystemB, 1, 1, 500);
@@ -163,7 +175,7 @@ void BM_PrintJobEveryKind(benchmark::State& state) {
     Prepare();
     int pages = 0;
     for (auto _ : state)
-        pages = PrintJob({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+        pages = PrintJob({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22});
     state.counters["pages"] = pages;
     Finish();
 }
@@ -178,7 +190,12 @@ void BM_PrintJobOneKind(benchmark::State& state) {
     state.counters["pages"] = pages;
     Finish();
 }
-BENCHMARK(BM_PrintJobOneKind)->DenseRange(0, LastJobKind)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintJobOneKind)
+    ->DenseRange(0, LastListKind)
+    ->Arg(KindDimmerInfo)
+    ->Arg(KindFootnotes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_PrintJobBlankForm(benchmark::State& state) {
     Prepare();

@@ -7,7 +7,7 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "platform/rt.h"
 #include "print/PrintChoicesWnd.h"

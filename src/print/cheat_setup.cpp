@@ -7,12 +7,13 @@
 #include "core/text_edits.h"
 #include "draw/lines_boxes.h"
 #include "draw/wrapped_text.h"
-#include "platform/Surface.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "platform/controls.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "print/CheatSetupWnd.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_choices_state.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int LastCategory = 20;
 constexpr int LastListRow = 2000;
 // The height rows per page are counted in.
 constexpr int16_t ListsRoom = 1965;
@@ -74,12 +74,12 @@ void CheatInit() {
         const int count = std::min<int>(PrintSeq(KindCheatSheet, 0), LastSeqPos);
         for (int i = 1; i <= count; ++i) {
             const int16_t code = PrintSeq(KindCheatSheet, i);
-            if (code < 0 || code > LastCategory) continue;
+            if (code < 0 || code > LastColumnCategory) continue;
             RowList(0, ++RowList(0, 0)) = code;
         }
     });
     trap(3, [] {
-        for (int16_t code = 0; code <= LastCategory; ++code) {
+        for (int16_t code = 0; code <= LastColumnCategory; ++code) {
             bool included = false;
             for (int e = 1; e <= RowList(0, 0); ++e) included = included || RowList(0, e) == code;
             if (!included) RowList(1, ++RowList(1, 0)) = code;

@@ -32,6 +32,7 @@
 #include "print/print_rows.h"
 #include "print/printing_routine.h"
 #include "print/printout_finders.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -43,12 +44,6 @@
 
 namespace {
 
-constexpr int ChannelCategory = 1;
-constexpr int DimmerCategory = 2;
-constexpr int UnitCategory = 3;
-constexpr int WattageCategory = 4;
-constexpr int LastListedCategory = 20;
-constexpr int FirstListCategory = 11;
 constexpr int LastSystem = 5;
 constexpr int16_t CheatLastStep = 2;
 constexpr int16_t NoValue = -32000;
@@ -66,7 +61,7 @@ constexpr std::array<MajorOrder, 21> MajorOrders{{{-1, -1},  {1, 10},  {2, 10}, 
                                                   {0, -1},   {4, -1},  {5, -1},  {6, -1},  {7, -1},  {14, -1},
                                                   {15, -1},  {16, -1}, {17, -1}}};
 
-bool Listed(int category) { return category >= 0 && category <= LastListedCategory; }
+bool Listed(int category) { return category >= 0 && category <= LastColumnCategory; }
 
 // The width of one column of the sheet: the print area, or half of it less
 // three pixels in double column. The finder fits the columns to the width
@@ -385,7 +380,7 @@ void CheatFind() {
     }
     trap(3, [&] {
         const int16_t first = PrintSeq(kind, 1);
-        if (first >= ChannelCategory && first <= LastListedCategory) major = first;
+        if (first >= ChannelCategory && first <= LastColumnCategory) major = first;
     });
     trap(4, [] {
         for (int r = 0; r <= gTN; ++r) RowList(0, r) = RowList(1, r) = 0;

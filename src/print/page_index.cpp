@@ -8,9 +8,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "draw/fonts_styles.h"
-#include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
 #include "draw/widest_texts.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
@@ -22,6 +20,7 @@
 #include "platform/surface.h"
 #include "print/printing_routine.h"
 #include "core/progress.h"
+#include "print/special_pages.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -40,15 +39,6 @@ bool MajorIsList() { return gWhere >= FirstListCategory && gWhere <= LastListCat
 
 int32_t PixelsX(int count) { return int32_t(count) * gOutputTwipsX; }
 int32_t PixelsY(int count) { return int32_t(count) * gOutputTwipsY; }
-
-// The rule under the short and long headers; returns the y below it.
-int16_t PageHead() {
-    int16_t y = qw::FNPrintShortHeader(0, gPrintT);
-    y = qw::FNPrintLongHeader(pf::ToInt16(y + PixelsY(1)));
-    y = pf::ToInt16(y + PixelsY(3));
-    QW2::DrawLine(OutputSurface(), gPrintL, y, gPrintR, y, false, false);
-    return y;
-}
 
 // The display positions still waiting to be printed, in display order.
 std::vector<int> RemainingEntries(int list) {
@@ -140,13 +130,9 @@ void PrintPageIndex() {
     });
     trap(3, [] {
         qw::SetTwips();
-        if (gPrintItOut == 0) return;
-        gRouteToPrinter = -1;
-        qw::SetTwips();
-        if (PrintSteps(0, PrintStepPageStarted) != 0) pf::ThePrinter().NewPage();
-        PrintSteps(0, PrintStepPageStarted) = -1;
+        StartSpecialPage();
     });
-    trap(4, [&] { y = pf::ToInt16(PageHead() + PixelsY(10)); });
+    trap(4, [&] { y = pf::ToInt16(FNSpecialPageHead(0, 1) + PixelsY(10)); });
     trap(5, [&] {
         const int16_t slot =
             PInfo(gPwork, SlotMajorTitle, AttrLineHt) > PInfo(gPwork, SlotColumnHeaders, AttrLineHt) ? SlotMajorTitle
@@ -175,7 +161,7 @@ void PrintPageIndex() {
         while (listMajor && !DrawIndexPage(list, y, rowHeight, columns)) {
             if (gPrintItOut != 0) pf::ThePrinter().NewPage();
             PrintSteps(0, PrintStepPageStarted) = 0;
-            y = pf::ToInt16(PageHead() + headerHeight);
+            y = pf::ToInt16(FNSpecialPageHead(0, 1) + headerHeight);
             QW1::SetFontSizeSty(SlotBodyRows);
         }
     });

@@ -18,6 +18,7 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "print/GetNumHkpInfoWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -239,6 +240,10 @@ void PrintChoiceClick() {
             gSysNum = WhatToPrint(gPwork, WhatSystem);
             WhatToPrint(gPwork, WhatWhole) = -1;
             SetNumRanges();
+            GetNumHkpInfoWnd& specs = TheGetNumHkpInfoWnd();
+            if (!specs.Visible()) specs.Show(pf::vbModal);
+            // Its Cancel takes the choice back: the list shows what is chosen.
+            RefreshPrintChoices();
         } else if (gPwork == KindFocus) {
             gPwork = KindFocus2;
         } else {

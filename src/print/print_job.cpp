@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "draw/output_surface.h"
 #include "core/common.h"
+#include "print/page_notes.h"
 #include "layouts/worksheet_restore.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
@@ -22,6 +24,8 @@
 #include "print/cheat_sheet.h"
 #include "print/choose_printer.h"
 #include "print/column_widths.h"
+#include "print/dimmer_pages.h"
+#include "print/footnotes_page.h"
 #include "print/page_geometry.h"
 #include "print/pass_finders.h"
 #include "print/print_choices.h"
@@ -48,6 +52,7 @@ constexpr std::array<int16_t, LastKind + 1> KindSteps{3, 5, 4, 7, 5, 5, 4, 4, 5,
                                                       4, 4, 5, 5, 5, 5, 1, 4, 2, 3, 2, 1};
 constexpr int16_t ChoiceBlank = 3;
 constexpr int16_t LastSystem = 5;
+constexpr int16_t LastFootnote = 100;
 
 int16_t& Column(int column) { return PrintSteps(gPwork, column); }
 
@@ -213,8 +218,45 @@ void BlankStep() {
     MainCode3::PrintBlanksRoutine();
 }
 
-// Step s of kind gPwork. The focus charts, the dimmer information and the
-// footnotes are not printed by this job.
+
+// The dimmer ranges of the run's system (gSysNum), then its universes.
+void DimmerInfoStep(int16_t step) {
+    switch (step) {
+        case 1:
+            // No column fitting measures a special page's layout: its line
+            // heights are measured here, on the printer.
+            qw::CalcHeights();
+            qw::PageEject();
+            gNF = -1;
+            Column(PrintStepNextRow) = 1;
+            Column(PrintStepLastRow) = gHD(gSysNum);
+            StepDone();
+            break;
+        case 2: Print2::PrintDimmerPage(); break;
+        default: Print2::PrintUnivPage(); break;
+    }
+}
+
+// From the first to the last footnote with text; none when all are empty.
+void FootnotesStep(int16_t step) {
+    if (step == 1) {
+        qw::CalcHeights();
+        int16_t first = 0, last = 0;
+        for (int16_t n = 1; n <= LastFootnote; ++n) {
+            if (NoteTexts(FootnoteRow, n).empty()) continue;
+            if (first == 0) first = n;
+            last = n;
+        }
+        Column(PrintStepNextRow) = first;
+        Column(PrintStepLastRow) = last;
+        StepDone();
+        return;
+    }
+    qw::PageEject();
+    Print2::PrintNotes();
+}
+
+// Step s of kind gPwork. The focus charts are not printed by this job.
 void KindStep(int16_t step) {
     const int kind = gPwork;
     switch (kind) {
@@ -229,6 +271,8 @@ void KindStep(int16_t step) {
         case KindColor:
         case KindTemplate: ListStep(step); break;
         case KindCheatSheet: CheatSheetStep(step); break;
+        case KindDimmerInfo: DimmerInfoStep(step); break;
+        case KindFootnotes: FootnotesStep(step); break;
         case KindReport: StepDone(); break;
         default:
             if (kind >= KindNumber1 && kind <= KindNumber4)

@@ -388,10 +388,9 @@ class Road:
     def quit(self, layouts_changed=False):
         self.choose(0, -1)  # Exit, the File menu's last item
         if layouts_changed:
-            box = self.window(re.escape(MSGBOX_TITLE))
+            self.window(re.escape(MSGBOX_TITLE))
             self.shot("save-layouts")
-            self.screen.key("Return")  # Yes, the default
-            self.program.wait_gone(box)
+            self.screen.key("Return")  # Yes, the default: the program then ends
         code = self.program.wait_end()
         if code != 0:
             raise Failure(f"the program ended with code {code}")
@@ -594,6 +593,43 @@ class Road:
         if "FOH" not in show["phrases"] or "Box Boom" not in show["phrases"]:
             raise Failure(f"{path}: the position names are not among the phrases: {show['phrases']}")
 
+    def print_chosen(self, printouts, name, shot):
+        """OK in the Printouts window, the PDF file named in the print dialog;
+        the file must hold the Channel Hookup."""
+        self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
+        pdf = os.path.join(self.work, name)
+        # The print dialog: with no system printer it prints to a PDF file,
+        # named in its "Output file" box (Alt+F).
+        dialog = self.window("Print")
+        self.screen.key("alt+f", "ctrl+a")
+        self.screen.type(pdf)
+        self.shot(f"{shot}-dialog-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+        # The PDF printer's margins are narrower than the layout's: a notice
+        # says they were adjusted, answered with Enter (a printer error would
+        # leave no PDF).
+        notices = []
+
+        def printed():
+            for box in self.program.named(re.escape(MSGBOX_TITLE)):
+                if box.id not in notices:
+                    notices.append(box.id)
+                    self.shot(f"print-notice-{len(notices)}")
+                    self.screen.key("Return")
+            done = not self.program.named("Printouts")
+            if done and not os.path.exists(pdf) and os.path.exists(elsewhere):
+                raise Failure(f"the printout went to {elsewhere}, not to the file chosen")
+            return done and pdf_pages(pdf)
+        elsewhere = os.path.join(self.home, "Printout.pdf")
+        self.program.wait_for("the PDF written", printed, 60)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+        if "CHANNEL HOOKUP" not in text.upper():  # the page title is in capitals
+            raise Failure(f"{pdf} does not hold the Channel Hookup: {text[:200]!r}")
+        if os.path.exists(elsewhere):
+            raise Failure(f"the printout also went to {elsewhere}")
+        self.shot(shot)
+
     def second_run(self):
         road = os.path.join(self.home, "road.qw3")
         self.step("start again; File > Open reads the show back, named in the caption")
@@ -625,39 +661,32 @@ class Road:
         self.program.wait_for("the Channel Hookup chosen", lambda: any(
             dark(self.screen.grab().lum(x, y)) for x in range(all_x - 25, all_x + 25) for y in range(row_y - 5, row_y + 5)))
         self.shot("hookup-chosen")
-        self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
-        pdf = os.path.join(self.work, "hookup.pdf")
-        # The print dialog: with no system printer it prints to a PDF file,
-        # named in its "Output file" box (Alt+F).
-        dialog = self.window("Print")
-        self.screen.key("alt+f", "ctrl+a")
-        self.screen.type(pdf)
-        self.shot("print-dialog-typed")
-        self.screen.key("Return")
-        self.program.wait_gone(dialog)
-        # The PDF printer's margins are narrower than the layout's: a notice
-        # says they were adjusted, answered with Enter (a printer error would
-        # leave no PDF).
-        notices = []
+        self.print_chosen(printouts, "hookup.pdf", "printed")
 
-        def printed():
-            for box in self.program.named(re.escape(MSGBOX_TITLE)):
-                if box.id not in notices:
-                    notices.append(box.id)
-                    self.shot(f"print-notice-{len(notices)}")
-                    self.screen.key("Return")
-            done = not self.program.named("Printouts")
-            if done and not os.path.exists(pdf) and os.path.exists(elsewhere):
-                raise Failure(f"the printout went to {elsewhere}, not to the file chosen")
-            return done and pdf_pages(pdf)
-        elsewhere = os.path.join(self.home, "Printout.pdf")
-        self.program.wait_for("the PDF written", printed, 60)
-        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-        if "CHANNEL HOOKUP" not in text.upper():  # the page title is in capitals
-            raise Failure(f"{pdf} does not hold the Channel Hookup: {text[:200]!r}")
-        if os.path.exists(elsewhere):
-            raise Failure(f"the printout also went to {elsewhere}")
-        self.shot("printed")
+        self.step("a Partial Channel Hookup takes its range in the Partial Printout Specs window")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        partial_x = printouts.x + twips(3660 + 440)
+        self.screen.click(partial_x, row_y)
+        specs = self.window("Partial Printout Specs")
+        self.shot("partial-specs")
+        # StartNumFld at 2400, 630 and OK at 2640, 3600 twips. The range is
+        # typed high to low; Tab selects the ending number's whole text, so
+        # typing replaces it (else the range would leave channel 12 out and
+        # print nothing).
+        self.screen.click(specs.x + twips(2400 + 727), specs.y + twips(630 + 172))
+        self.screen.key("ctrl+a")
+        self.screen.type("15")
+        self.screen.key("Tab")
+        self.screen.type("11")
+        self.shot("partial-specs-typed")
+        self.screen.click(specs.x + twips(2640 + 727), specs.y + twips(3600 + 202))  # OK
+        self.program.wait_gone(specs)
+        self.program.wait_for("the Channel Hookup chosen in part", lambda: any(
+            dark(self.screen.grab().lum(x, y)) for x in range(partial_x - 25, partial_x + 25)
+            for y in range(row_y - 5, row_y + 5)))
+        self.shot("partial-chosen")
+        self.print_chosen(printouts, "partial.pdf", "partial-printed")
 
         self.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF")
         self.choose(0, FILE_PRINT)

@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "print/CheatSetupWnd.h"
+#include "print/GetNumHkpInfoWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
@@ -49,6 +50,7 @@ const WindowCase BuiltWindows[] = {
     {"DisplayWnd", Make<DisplayWnd>},
     {"ToolWnd", Make<ToolWnd>},
     {"PrintChoicesWnd", Make<PrintChoicesWnd>},
+    {"GetNumHkpInfoWnd", Make<GetNumHkpInfoWnd>},
     {"PageNumWnd", Make<PageNumWnd>},
     {"CheatSetupWnd", Make<CheatSetupWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},

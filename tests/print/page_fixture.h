@@ -22,6 +22,13 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+// A text the printer recorded: where it was written, in twips, and what.
+struct DrawnText {
+    double x = 0;
+    double y = 0;
+    std::string text;
+};
+
 struct Column {
     int16_t code;
     int16_t width;
@@ -92,6 +99,20 @@ protected:
             texts.push_back(line.substr(open + 1, close - open - 1));
         }
         return texts;
+    }
+    static std::vector<DrawnText> Drawn(const std::vector<std::string>& lines) {
+        std::vector<DrawnText> out;
+        for (const std::string& line : lines) {
+            if (line.rfind("Text ", 0) != 0) continue;
+            DrawnText d;
+            const size_t comma = line.find(',');
+            d.x = std::stod(line.substr(5, comma - 5));
+            d.y = std::stod(line.substr(comma + 1));
+            const size_t open = line.find('"');
+            d.text = line.substr(open + 1, line.rfind('"') - open - 1);
+            out.push_back(d);
+        }
+        return out;
     }
     static bool Has(const std::vector<std::string>& lines, const std::string& want) {
         return std::find(lines.begin(), lines.end(), want) != lines.end();

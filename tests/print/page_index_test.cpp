@@ -18,12 +18,6 @@ namespace {
 
 constexpr int PositionList = 1;
 
-struct DrawnText {
-    double x = 0;
-    double y = 0;
-    std::string text;
-};
-
 class PageIndexPages : public PrinterPage {
 protected:
     void SetUp() override {
@@ -45,20 +39,6 @@ protected:
     }
     static int16_t SlotAt(int position) { return CategoryOrderPointers(position, PositionList); }
 
-    static std::vector<DrawnText> Drawn(const std::vector<std::string>& lines) {
-        std::vector<DrawnText> out;
-        for (const std::string& line : lines) {
-            if (line.rfind("Text ", 0) != 0) continue;
-            DrawnText d;
-            const size_t comma = line.find(',');
-            d.x = std::stod(line.substr(5, comma - 5));
-            d.y = std::stod(line.substr(comma + 1));
-            const size_t open = line.find('"');
-            d.text = line.substr(open + 1, line.rfind('"') - open - 1);
-            out.push_back(d);
-        }
-        return out;
-    }
     static std::vector<std::vector<std::string>> Pages() { return pf::script::PrintedDocuments().back().pages; }
 };
 

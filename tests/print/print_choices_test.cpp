@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/major_category.h"
 #include "model/phrase_lists.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
@@ -22,6 +23,7 @@
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
+#include "print/GetNumHkpInfoWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
@@ -366,6 +368,180 @@ TEST_F(PartialNames, ADoubleClickHandsTheNamesBackAtOnce) {
     });
     EXPECT_EQ(SpecialQueue(0), 0);
     EXPECT_EQ(PrintNameChoice(ColorList, 3), -1);
+}
+
+// A partial printout of a numbered kind: the Partial Printout Specs window.
+class PartialSpecs : public Printouts {
+protected:
+    void TearDown() override {
+        ReleaseGetNumHkpInfoWnd();
+        Printouts::TearDown();
+    }
+    // Partial on the kind's row in the Printouts window, with the specs' user given.
+    static void Partial(int kind, const std::function<void(GetNumHkpInfoWnd&)>& specs) {
+        FilePrint([kind, specs](PrintChoicesWnd& w) {
+            pf::script::QueueModal([specs](pf::Form& f) { specs(static_cast<GetNumHkpInfoWnd&>(f)); });
+            pf::user::ClickAt(w, pf::vbLeftButton, 0, PartialX, RowY(w, kind));
+        });
+    }
+    static void TypeInto(GetNumHkpInfoWnd& w, pf::TextBox& box, const char* text) {
+        box.SetFocus();
+        pf::user::Type(w, text);
+    }
+    // The window loaded for the kind as the Printouts window leaves it.
+    static GetNumHkpInfoWnd& Opened(int16_t kind) {
+        gPwork = kind;
+        QW2::SetOnlyMajor(kind);
+        WhatToPrint(kind, WhatWhole) = -1;
+        GetNumHkpInfoWnd& w = TheGetNumHkpInfoWnd();
+        w.Load();
+        return w;
+    }
+    static int SelectedSystem(GetNumHkpInfoWnd& w) {
+        int selected = -1;
+        w.SysPartBtn.ForEach([&](pf::OptionButton& b, int i) {
+            if (b.Value()) selected = i;
+        });
+        return selected;
+    }
+};
+
+TEST_F(PartialSpecs, TheChannelHookupsRangeIsTypedHighToLowAndStoredLowToHigh) {
+    Item(120, 0);
+    Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
+        EXPECT_EQ(w.Caption(), "Partial Printout Specs");
+        EXPECT_EQ(w.WhatPworkText.Caption(), "Channel Hookup");
+        EXPECT_EQ(w.WhatText.Caption(), "Channel");
+        EXPECT_EQ(w.StartNumFld.Text(), "1");
+        EXPECT_EQ(w.EndNumFld.Text(), "12");
+        EXPECT_FALSE(w.PrintNonDimsBtn.Enabled());
+        EXPECT_EQ(w.PrintNonDimsBtn.Value(), pf::vbGrayed);
+        // "All systems" opens on System A.
+        EXPECT_EQ(SelectedSystem(w), 0);
+        EXPECT_EQ(WindowOpen(25), -1);
+        TypeInto(w, w.StartNumFld, "20");
+        TypeInto(w, w.EndNumFld, "5");
+        pf::user::Click(w.NInfoOKBtn);
+        EXPECT_FALSE(w.Visible());
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"PrintChoicesWnd", "GetNumHkpInfoWnd"}));
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatChoice), 2);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatLow), 50);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 200);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatWhole), 0);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatNonDims), 0);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatSystem), 0);
+    EXPECT_EQ(WindowOpen(25), 0);
+}
+
+// The conversion tells the user; the window stays open on the same choice.
+TEST_F(PartialSpecs, AnUnreadableNumberKeepsTheWindowOpenAndStoresNothing) {
+    Item(120, 0);
+    Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
+        TypeInto(w, w.StartNumFld, "abc");
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::user::Click(w.NInfoOKBtn);
+        EXPECT_TRUE(w.Visible());
+        ASSERT_EQ(pf::script::Messages().size(), 1u);
+        EXPECT_NE(pf::script::Messages()[0].prompt.find("is not a valid entry for "), std::string::npos);
+        EXPECT_EQ(WhatToPrint(KindChannel, WhatWhole), -1);
+        EXPECT_EQ(WhatToPrint(KindChannel, WhatLow), 10);
+        TypeInto(w, w.StartNumFld, "3");
+        pf::user::Click(w.NInfoOKBtn);
+        EXPECT_FALSE(w.Visible());
+    });
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatLow), 30);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 120);
+}
+
+TEST_F(PartialSpecs, CancelUnchoosesTheKindAndKeepsItsWholeRange) {
+    Range(0, 1, 1, 48);
+    Range(0, 2, 49, 96);
+    Range(0, 3, -1, -12);
+    Item(10, 100);
+    Partial(KindDimmer, [](GetNumHkpInfoWnd& w) {
+        EXPECT_EQ(w.StartNumFld.Text(), "1");
+        EXPECT_EQ(w.EndNumFld.Text(), "96");
+        EXPECT_TRUE(w.PrintNonDimsBtn.Enabled());
+        pf::user::Click(w.NInfoCancelBtn);
+    });
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatChoice), 0);
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatSystem), -1);
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatWhole), -1);
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatLow), 10);
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatHigh), 960);
+}
+
+// Closed by its close box the window stores nothing: the kind stays Partial
+// over the whole range just filled in.
+TEST_F(PartialSpecs, TheCloseBoxLeavesTheWholeRangeChosen) {
+    Item(120, 0);
+    Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
+        TypeInto(w, w.StartNumFld, "5");
+        pf::user::CloseBox(w);
+        EXPECT_FALSE(w.Visible());
+    });
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatChoice), 2);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatWhole), -1);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatLow), 10);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 120);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatSystem), 0);
+}
+
+struct TypedRange {
+    const char* name;
+    int16_t kind;
+    const char* start;
+    const char* end;
+    int16_t low, high;
+};
+
+class TypedRanges : public PartialSpecs, public ::testing::WithParamInterface<TypedRange> {};
+
+TEST_P(TypedRanges, StoreTheRangeInStoredFormStartingNearerZero) {
+    const TypedRange& c = GetParam();
+    GetNumHkpInfoWnd& w = Opened(c.kind);
+    w.StartNumFld.SetText(c.start);
+    w.EndNumFld.SetText(c.end);
+    EXPECT_TRUE(PrintChoices::GetNumbersToPrint());
+    EXPECT_EQ(WhatToPrint(c.kind, WhatLow), c.low);
+    EXPECT_EQ(WhatToPrint(c.kind, WhatHigh), c.high);
+    EXPECT_EQ(WhatToPrint(c.kind, WhatWhole), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedRanges,
+                         ::testing::Values(TypedRange{"ChannelsHighToLow", KindChannel, "20", "5", 50, 200},
+                                           TypedRange{"NonDimsFarFirst", KindDimmer, "N5", "N1", -10, -50},
+                                           TypedRange{"NonDimsNearFirst", KindDimmer, "N1", "N5", -10, -50},
+                                           TypedRange{"DimmersWithLetters", KindDimmer, "12B", "3", 30, 122},
+                                           TypedRange{"SystemsAToC", KindSystem, "A", "C", 0, 2},
+                                           TypedRange{"BothEmpty", KindChannel, "", "", 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PartialSpecs, ACategoryNotBrokenDownBySystemTurnsTheSystemButtonsOff) {
+    WhatToPrint(KindNumber1, WhatSystem) = -1;
+    GetNumHkpInfoWnd& w = Opened(KindNumber1);
+    w.SysPartBtn.ForEach([](pf::OptionButton& b, int i) {
+        EXPECT_FALSE(b.Enabled()) << i;
+        EXPECT_FALSE(b.Value()) << i;
+    });
+    EXPECT_TRUE(PrintChoices::GetNumbersToPrint());
+    EXPECT_EQ(WhatToPrint(KindNumber1, WhatSystem), -1);
+    w.Unload();
+    // The Dimmer Hookup, opened afresh, has its system buttons and its non-dims box.
+    WhatToPrint(KindDimmer, WhatSystem) = 2;
+    WhatToPrint(KindDimmer, WhatNonDims) = -1;
+    WhatToPrint(KindDimmer, WhatItemsWithout) = -1;
+    GetNumHkpInfoWnd& again = Opened(KindDimmer);
+    EXPECT_EQ(SelectedSystem(again), 2);
+    EXPECT_EQ(again.PrintNonDimsBtn.Value(), pf::vbChecked);
+    EXPECT_EQ(again.PrintWithoutBtn.Value(), pf::vbChecked);
+    pf::user::Click(again.SysPartBtn[4]);
+    pf::user::Click(again.PrintNonDimsBtn);
+    EXPECT_TRUE(PrintChoices::GetNumbersToPrint());
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatSystem), 4);
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatNonDims), 0);
+    EXPECT_EQ(WhatToPrint(KindDimmer, WhatItemsWithout), -1);
 }
 
 }  // namespace

@@ -451,4 +451,73 @@ TEST_F(PrintJob, TheCheatSheetPrintsItsPagesAfterTheOtherKinds) {
     ExpectWorksheetBack();
 }
 
+TEST_F(PrintJob, TheFootnotesPageTakesAPageOfItsOwnAfterTheOtherKinds) {
+    Channels(2);
+    WorksheetKept();
+    NoteTexts(FootnoteRow, 3) = "Borrowed from the studio";
+    NoteTexts(FootnoteRow, 9) = "Focus after the set change";
+    Choose({KindChannel, KindFootnotes});
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_FALSE(HasText(pages[0], "FOOTNOTES"));
+    EXPECT_TRUE(HasText(pages[1], "FOOTNOTES"));
+    EXPECT_TRUE(HasText(pages[1], "Focus after the set change"));
+    EXPECT_EQ(PageNumbers()[1], "1");
+    ExpectWorksheetBack();
+}
+
+TEST_F(PrintJob, WithoutFootnoteTextsTheFootnotesPagePrintsNothing) {
+    Channels(2);
+    WorksheetKept();
+    Choose({KindChannel, KindFootnotes});
+    PrintChosen();
+    EXPECT_EQ(PagesSent(), 1u);
+    EXPECT_EQ(Fanfares(), 1);
+}
+
+// The job goes on past a footnote that no page can hold.
+TEST_F(PrintJob, AFootnoteTallerThanAnyPageIsCutAndTheJobEnds) {
+    std::string tall;
+    for (int line = 1; line <= 100; ++line) tall += "Line " + std::to_string(line) + "\r\n";
+    NoteTexts(FootnoteRow, 1) = tall;
+    NoteTexts(FootnoteRow, 2) = "Short";
+    WorksheetKept();
+    Choose({KindFootnotes});
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_FALSE(HasText(pages[0], "Line 100"));
+    EXPECT_TRUE(HasText(pages[1], "Short"));
+    EXPECT_EQ(gSomethingToPrint, 0);
+}
+
+TEST_F(PrintJob, DimmerInformationPrintsEachSystemsRangesThenItsUniverses) {
+    Channels(2, SystemA);
+    Channels(2, SystemB);
+    for (int16_t system : {SystemA, SystemB}) {
+        DimmerRangeLabels(system, 1) = system == SystemA ? "Rack A" : "Rack B";
+        DimmerRanges(system)(1, RangeStart) = 1;
+        DimmerRanges(system)(1, RangeEnd) = 24;
+        gHD(system) = 1;
+    }
+    DmxUniverses(SystemA)(0, 0) = 1;
+    DmxUniverses(SystemA)(0, 1) = 24;
+    WorksheetKept();
+    PrintChoices::BeforePrintChoices();
+    WhatToPrint(KindDimmerInfo, WhatChoice) = ChooseAll;
+    WhatToPrint(KindDimmerInfo, WhatSystem) = -1;
+    FirstPageNumber = 4;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(HasText(pages[0], "Rack A"));
+    EXPECT_TRUE(HasText(pages[1], "DMX UNIVERSES:"));
+    EXPECT_TRUE(HasText(pages[1], "System: A"));
+    EXPECT_TRUE(HasText(pages[2], "Rack B"));
+    // Each system's run starts again at the first page; the universes page is page 1.
+    EXPECT_EQ(PageNumbers(), (std::vector<std::string>{"4", "1", "4"}));
+    ExpectWorksheetBack();
+}
+
 }  // namespace
