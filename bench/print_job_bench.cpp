@@ -207,7 +207,7 @@ void BM_PrintJobBlankForm(benchmark::State& state) {
     Finish();
 }
 // Kinds 1 to 17 and the two-column focus charts (the job prints no kind 18).
-BENCHMARK(BM_PrintJobBlankForm)->DenseRange(1, LastJobKind)->Arg(KindFocus2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintJobBlankForm)->DenseRange(1, LastListKind)->Arg(KindFocus2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Channel, Position, Instrument Type, Color and Dimmer: a block per channel.
 void BM_PrintJobCheatSheet(benchmark::State& state) {
