@@ -266,10 +266,13 @@ void ReadOptionBlocks(Reader& in) {
     in.Int(SettingsReservedWords(1));
     in.Int(gDIO, 0, SortOrderCount - 1);
     in.SetBlock(11);
-    for (int slot = DocLayouts; slot <= DocSettings; ++slot) {
+    for (int slot = DocLayouts; slot < DocSettings; ++slot) {
         in.Text(DocNames(slot));
         in.Text(DocFolders(slot));
     }
+    // The settings file's own name and folder are its opener's to record: a
+    // name taken from the file would choose where the next quit writes.
+    in.SkipLines(2);
     in.SetBlock(12);
     in.Int(SoundsOn);
     in.Int(PermitUndo);

@@ -427,7 +427,8 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     bool extraData = false;
     int origin = OriginThisProgram;
     int32_t vocabBefore = 0, vocabAfter = 0;
-    int16_t total = 1;
+    // The show-info count may be any 16-bit number: 19 more would not fit.
+    int32_t total = 1;
     const Format* format = nullptr;
     std::unique_ptr<pf::LineReader> in;
     std::unique_ptr<Ver3Reader> r;
@@ -435,8 +436,11 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     const std::string title = "Opening \"" + path + "\"";
 
     // Runs one step unless the read was refused; a refusal ends the read.
+    // A run-time error, once the trap has reported it, refuses the file as
+    // damaged: reading on would open a show with whole sections missing.
     auto step = [&](int16_t line, auto&& body) {
         if (refused) return;
+        bool finished = false;
         trap(line, [&] {
             try {
                 body();
@@ -445,10 +449,11 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
             } catch (const TooBig&) {
                 refused = tooBig = true;
             }
+            finished = true;
         });
-        if (trap.Left()) refused = true;
+        if (!finished) refused = structure = true;
     };
-    auto progress = [&](int16_t done) {
+    auto progress = [&](int32_t done) {
         QW1::ShowProgress(done, total, title);
         pf::DoEvents();
     };
@@ -490,7 +495,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         r->Header(ShowInfoHeader);
         const int titles = std::min<int>(r->Bounded(0, 32767), LastTitleLine);
         for (int line = 1; line <= titles; ++line) ShowInfo(line) = r->Line();
-        total = pf::ToInt16(std::max<int>(r->Number(), 0) + 19);
+        total = std::max<int32_t>(r->Number(), 0) + 19;
         ProgressStart = MillisecondOfDay();
         progress(1);
         DatedText = r->Line();
@@ -524,7 +529,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         ReadItemCount(*r);
         for (int item = 0; item < gTN; ++item) {
             ReadItem(*r, item);
-            if (item % ItemsPerTurn == ItemsPerTurn - 1) progress(pf::ToInt16(item + 7));
+            if (item % ItemsPerTurn == ItemsPerTurn - 1) progress(item + 7);
         }
     });
     step(10, [&] {
@@ -535,15 +540,15 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         } else {
             r->Header(LockFlagsHeader);
         }
-        progress(pf::ToInt16(total - 12));
+        progress(total - 12);
     });
     step(11, [&] {
         ReadNotes(*r, *format);
-        progress(pf::ToInt16(total - 8));
+        progress(total - 8);
     });
     step(12, [&] {
         ReadPageSetup(*r, *format);
-        progress(pf::ToInt16(total - 4));
+        progress(total - 4);
     });
     step(13, [&] {
         extraData = !ReadUniverses(*r, *format);
@@ -554,12 +559,12 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
             Notice("Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease "
                    "re-enter it.",
                    pf::vbExclamation);
-        result = -1;
     });
     step(14, [&] { ConvertDegreeSigns(origin); });
+    if (!refused) result = -1;
     IgnoreErrors([&] {
         in.reset();
-        QW1::ShowProgress(pf::ToInt16(total + 1), total, title);
+        QW1::ShowProgress(total + 1, total, title);
     });
     if (structure)
         Notice("File structure error:\r\nParts of this file are either\r\ncorrupted or missing.", pf::vbCritical);

@@ -7,8 +7,9 @@ namespace File {
 
 // Reads folder + name (an empty folder takes the whole path in name) into
 // the show tables: -1 when read through its last section. A file refused at
-// any point leaves the show in memory as it was. Sets ReadFileIdentifier and
-// LastLayoutUsed; the opening road takes the identifier and checks the lists.
+// any point, by any error, leaves the show in memory as it was. Sets
+// ReadFileIdentifier and LastLayoutUsed; the opening road takes the
+// identifier and checks the lists.
 int16_t FNGetVer3File(std::string_view fileName, std::string_view folder);
 
 }  // namespace File

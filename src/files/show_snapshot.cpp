@@ -69,8 +69,13 @@ void EachTable(Kept& k, Visit&& visit) {
     visit(gNF, k.nf);
     visit(gSel, k.sel);
     visit(ShowChanged, k.showChanged);
+    // An item given an ID while reading marks the documents changed.
+    visit(DocDirty, k.docDirty);
     visit(DatedText, k.datedText);
     visit(TimeText, k.timeText);
+    // Emptying the show puts these preferences back to their factory values.
+    visit(DefaultCircuitAmps, k.circuitAmps);
+    visit(DefaultTwoferAmps, k.twoferAmps);
 }
 
 }  // namespace
@@ -123,8 +128,11 @@ struct ShowSnapshot::Tables {
     decltype(gNF) nf;
     decltype(gSel) sel;
     decltype(ShowChanged) showChanged;
+    decltype(DocDirty) docDirty;
     decltype(DatedText) datedText;
     decltype(TimeText) timeText;
+    int16_t circuitAmps;
+    int16_t twoferAmps;
 };
 
 ShowSnapshot::ShowSnapshot() : kept_(std::make_unique<Tables>()) {

@@ -42,7 +42,7 @@ void ProgressWnd::Form_Load() {
     CancelPrintingBtn.SetVisible(gPrintItOut == -1);
 }
 
-void ProgressWnd::ShowStep(int16_t done, int16_t total, const std::string& caption, int32_t nowMs) {
+void ProgressWnd::ShowStep(int32_t done, int32_t total, const std::string& caption, int32_t nowMs) {
     const bool opening = !Visible();
     if (opening) Show(pf::vbModeless);
     // A clock gone back (past midnight) paints at once.

@@ -18,7 +18,7 @@ public:
     // Shows the window at a job's step (nowMs: the millisecond of the day):
     // the bar at done of total and the caption, the latest of them painted at
     // most every 100 ms.
-    void ShowStep(int16_t done, int16_t total, const std::string& caption, int32_t nowMs);
+    void ShowStep(int32_t done, int32_t total, const std::string& caption, int32_t nowMs);
 
 private:
     void Form_Load() override;

@@ -22,7 +22,7 @@ void CloseProgressWindow() {
 
 }  // namespace
 
-void ShowProgress(int16_t done, int16_t total, const std::string& what) {
+void ShowProgress(int32_t done, int32_t total, const std::string& what) {
     IgnoreErrors([&] {
         if (done < 1) done = 1;
         // Timed in milliseconds: whole seconds took every job's first step for a

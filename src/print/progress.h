@@ -7,6 +7,7 @@
 namespace QW1 {
 
 // After each step of a counted job; done > total closes the progress window.
-void ShowProgress(int16_t done, int16_t total, const std::string& what);
+// 32-bit, as a show file's own count sizes the job of reading it.
+void ShowProgress(int32_t done, int32_t total, const std::string& what);
 
 }  // namespace QW1

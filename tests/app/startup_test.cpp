@@ -173,6 +173,42 @@ TEST_F(StartUp, AnUnreadableSettingsFileIsKeptAsideAndTheStartIsAFirstOne) {
     EXPECT_EQ(pf::ReadAll(Folder() + "Settings/QW3 Settings").substr(0, 33), "Win3 Qwendolrake Options 9/1/01\r\n");
 }
 
+// The factory file with its own name made a path and cut short after it:
+// the read fails, and the quit still writes the settings in the program's
+// Settings folder under the program's name for them, nothing beside it.
+TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    const std::string home = Folder() + "Program/";
+    pf::MkDir(home);
+    pf::SetProgramFolder(home);
+    ResetShowTables();
+    ASSERT_TRUE(Init2::Initialize());
+    pf::MkDir(home + "Settings");
+    ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, home + "Settings/"), -1);
+    const std::string factory = pf::ReadAll(home + "Settings/QW3 Settings");
+    const std::string ownName = "\r\n" + DocNames(DocSettings) + "\r\n";
+    const std::size_t at = factory.find(ownName);
+    ASSERT_NE(at, std::string::npos);
+    pf::SafeWrite(home + "Settings/QW3 Settings", factory.substr(0, at) + "\r\n../../escaped\r\n");
+    ResetShowTables();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Run();
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    for (const auto& asked : pf::script::Messages()) EXPECT_EQ(asked.prompt, "Sorry! The end of the file is missing.");
+    const std::string ownSettings = DocNames(DocSettings);
+    EXPECT_EQ(ownSettings, "Qwendolrake Settings");
+    Init::ConnectMainWindow();
+    pf::user::ChooseMenu(TheDisplayWnd().ExitItem);
+    EXPECT_FALSE(TheDisplayWnd().Loaded());
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) beside.push_back(entry.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"Program"});
+    EXPECT_EQ(pf::ReadAll(home + "Settings/" + ownSettings).substr(0, 33), "Win3 Qwendolrake Options 9/1/01\r\n");
+    // The file that could not be read stays for the next start.
+    EXPECT_EQ(pf::ReadAll(home + "Settings/QW3 Settings").size(), at + 17);
+}
+
 namespace {
 
 class CommandLineShow : public StartUp, public ::testing::WithParamInterface<const char*> {

@@ -1,0 +1,320 @@
+// tests/files/hostile_show_test.cpp: show files someone else made. Each
+// counted section of the small show damaged five ways, and the damaged files
+// once reported, opened through File > Open: a show opens whole or is
+// refused with the show in memory kept exactly, and nothing is written
+// outside the program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "files/save_show.h"
+#include "files/show_file_reader.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/rt.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "show_samples.h"
+#include "state/error_state.h"
+#include "state/file_state.h"
+#include "state/prefs_state.h"
+#include "state/reset.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+constexpr const char* Structure = "File structure error:\r\nParts of this file are either\r\ncorrupted or missing.";
+constexpr const char* TooBigText = "Sorry - \r\nThis file is too big to open!";
+constexpr const char* Dimmers =
+    "Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease re-enter it.";
+
+std::string DataFolder() { return std::string(QW_TEST_DATA) + "/files/"; }
+
+// The bytes with the line after `after` replaced by `line`; with cut, the
+// file ends there.
+std::string Damaged(std::string bytes, const std::string& after, const std::string& line, bool cut = false) {
+    const std::size_t at = bytes.find(after);
+    EXPECT_NE(at, std::string::npos) << after;
+    if (at == std::string::npos) return bytes;
+    const std::size_t start = at + after.size();
+    const std::size_t end = bytes.find("\r\n", start);
+    bytes.replace(start, end - start, line);
+    if (cut) bytes.resize(bytes.find("\r\n", start) + 2);
+    return bytes;
+}
+
+// Answers the error window that a number out of its field's range opens.
+void ContinueAfterTheErrorWindow() {
+    pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdContinue")); });
+}
+
+void ExpectOverflowReported() {
+    EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"frmError"});
+    EXPECT_EQ(LastError.procedure, "FNGetVer3File");
+    EXPECT_EQ(LastError.module, "File");
+    EXPECT_EQ(LastError.number, pf::ErrOverflow);
+}
+
+enum class Outcome {
+    Refused,        // the structure error
+    Overflow,       // the error window, then the structure error
+    TooBig,         // the too-big refusal
+    DimmersErased,  // read, without the dimmers, with their warning
+    Read,           // read without a word: a text where a number stands reads 0
+};
+
+struct Section {
+    const char* name;
+    const char* header;       // the count follows it
+    const char* pastMaximum;  // a count one past what the section allows
+    Outcome overMaximum;
+    Outcome negative;
+    Outcome text;
+};
+
+enum class Damage { PastMaximum, Negative, PastSixteenBits, Text, Cut };
+constexpr const char* DamageNames[] = {"PastMaximum", "Negative", "PastSixteenBits", "Text", "Cut"};
+
+// Every section of the current format that carries a count.
+constexpr Outcome R = Outcome::Refused;
+constexpr Section Sections[] = {
+    {"ShowInfo", "** Show Info:", " 32768 ", Outcome::Overflow, R, R},
+    {"Vocabulary", "** Vocabulary:", " 40 ", R, R, R},
+    {"Interpretations", "** Interpretations:", " 22 ", R, R, R},
+    {"CategoryHighest", "** Category Highest:", " 10 ", R, R, R},
+    {"Frames", "** Frame & Equipment Info:", " 106 ", R, R, R},
+    {"Items", "** Item Info:", " 5000 ", Outcome::TooBig, R, R},
+    // Dimmer data past its bounds is erased and the rest read.
+    {"Control", "** Control:", " 6 ", Outcome::DimmersErased, Outcome::DimmersErased, R},
+    {"LockFlags", "** Position Lock Flags:", " 2001 ", R, R, R},
+    {"PositionNotes", "** Position Notes:", " 3 ", R, R, R},
+    // Its count is 0, which a text also reads as.
+    {"CircuitNotes", "** Circuit Notes:", " 3 ", R, R, Outcome::Read},
+    {"Footnotes", "** Footnotes:", " 101 ", R, R, R},
+    {"MarkNotes", "** Mark Notes:", " 16 ", R, R, R},
+    {"FunctionKeys", "** Function Keys:", " 10 ", R, R, R},
+    {"FocusCharts", "** 2 Focus Charts:", " 2001 ", R, R, R},
+    {"HeaderOverrides", "** Page Header Overrides:", " 11 ", R, R, R},
+    // The universe counts are checked, never counted on.
+    {"Universes", "** DMX Universes:", " 6 ", R, R, Outcome::Read},
+    {"UniverseLabels", "** DMX Universe Labels:", " 6 ", R, R, Outcome::Read},
+};
+
+class HostileSection : public ShowTables,
+                       public ::testing::WithParamInterface<std::tuple<Section, Damage>> {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        UseGoldenSetup();
+    }
+    // The show in memory: the small show with marks of its own, and ratings
+    // that emptying a show would put back.
+    void PutOpenShow() {
+        ASSERT_EQ(File::FNGetVer3File("small_show.qw3", DataFolder()), -1);
+        ShowInfo(1) = "The open show";
+        ItemTable(0, 1) = 990;
+        LastLayoutUsed = "Kept.qwl";
+        DefaultCircuitAmps = 15;
+        DefaultTwoferAmps = 25;
+        before_ = Saved();
+    }
+    std::string Saved() {
+        EXPECT_EQ(File4::FNSaveVer3File("Kept.qw3", Folder(), 0), -1);
+        return FileBytes(Folder() + "Kept.qw3");
+    }
+    void ExpectOpenShowKept() {
+        EXPECT_EQ(FirstDifference(Saved(), before_), "");
+        EXPECT_EQ(DefaultCircuitAmps, 15);
+        EXPECT_EQ(DefaultTwoferAmps, 25);
+    }
+    Outcome Expected() const {
+        const auto& [section, damage] = GetParam();
+        switch (damage) {
+            case Damage::PastMaximum: return section.overMaximum;
+            case Damage::Negative: return section.negative;
+            case Damage::PastSixteenBits: return Outcome::Overflow;
+            case Damage::Text: return section.text;
+            case Damage::Cut: break;
+        }
+        return Outcome::Refused;
+    }
+    std::string DamagedBytes() const {
+        const auto& [section, damage] = GetParam();
+        const std::string after = std::string(section.header) + "\r\n";
+        const std::string bytes = GoldenBytes("small_show.qw3");
+        switch (damage) {
+            case Damage::PastMaximum: return Damaged(bytes, after, section.pastMaximum);
+            case Damage::Negative: return Damaged(bytes, after, "-2 ");
+            case Damage::PastSixteenBits: return Damaged(bytes, after, " 99999 ");
+            case Damage::Text: return Damaged(bytes, after, "many");
+            case Damage::Cut: break;
+        }
+        // The count stays and nothing follows it.
+        const std::size_t at = bytes.find(after);
+        return bytes.substr(0, bytes.find("\r\n", at + after.size()) + 2);
+    }
+
+private:
+    std::string before_;
+};
+
+TEST_P(HostileSection, IsRefusedWholeOrReadWhole) {
+    PutOpenShow();
+    WriteBytes(Folder() + "Hostile.qw3", DamagedBytes());
+    const Outcome outcome = Expected();
+    if (outcome == Outcome::Overflow) ContinueAfterTheErrorWindow();
+    if (outcome != Outcome::Read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    const int16_t read = File::FNGetVer3File("Hostile.qw3", Folder());
+    const bool accepted = outcome == Outcome::Read || outcome == Outcome::DimmersErased;
+    EXPECT_EQ(read, accepted ? -1 : 0);
+    const char* message = outcome == Outcome::TooBig          ? TooBigText
+                          : outcome == Outcome::DimmersErased ? Dimmers
+                          : outcome == Outcome::Read          ? ""
+                                                              : Structure;
+    if (*message) {
+        ASSERT_EQ(pf::script::Messages().size(), 1u);
+        EXPECT_EQ(pf::script::Messages()[0].prompt, message);
+    } else {
+        EXPECT_TRUE(pf::script::Messages().empty());
+    }
+    if (outcome == Outcome::Overflow) ExpectOverflowReported();
+    else EXPECT_TRUE(pf::script::ModalWindows().empty());
+    if (!accepted) ExpectOpenShowKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallShow, HostileSection,
+                         ::testing::Combine(::testing::ValuesIn(Sections),
+                                            ::testing::Values(Damage::PastMaximum, Damage::Negative,
+                                                              Damage::PastSixteenBits, Damage::Text, Damage::Cut)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    DamageNames[int(std::get<1>(row.param))];
+                         });
+
+// Through the main window's File > Open, with the program folder inside a
+// folder of its own so that a write beside it would show.
+class OpenThroughTheMenu : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        pf::MkDir(Home());
+        pf::MkDir(Shows());
+        pf::SetProgramFolder(Home());
+        ResetShowTables();
+        UseGoldenSetup();
+        // A main window another test left behind lost its place in the reset tables.
+        UnloadDisplayWnd();
+        TheDisplayWnd().Show();
+        std::filesystem::copy_file(DataFolder() + "small_show.qw3", Shows() + "Hamlet.qw3");
+        Open(Shows() + "Hamlet.qw3");
+        ASSERT_EQ(DocNames(DocShow), "Hamlet.qw3");
+        ASSERT_TRUE(pf::script::Messages().empty());
+        before_ = Saved();
+    }
+    void TearDown() override {
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    std::string Home() const { return Folder() + "Program/"; }
+    std::string Shows() const { return Folder() + "Shows/"; }
+    // Chooses File > Open and the file, noting first what lies outside the program folder.
+    void Open(const std::string& path) {
+        outside_ = EverythingOutsideTheProgramFolder();
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+        pf::user::ChooseMenu(TheDisplayWnd().OpenItem);
+    }
+    std::string Saved() {
+        EXPECT_EQ(File4::FNSaveVer3File("Kept.qw3", Home(), 0), -1);
+        return FileBytes(Home() + "Kept.qw3");
+    }
+    // Every path under the test's folder but the program folder, with its size.
+    std::set<std::string> EverythingOutsideTheProgramFolder() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
+            const std::string path = entry.path().string();
+            if (path.compare(0, Home().size() - 1, Home(), 0, Home().size() - 1) == 0) continue;
+            found.insert(path + (entry.is_regular_file() ? " " + std::to_string(entry.file_size()) : ""));
+        }
+        return found;
+    }
+    void ExpectOpenShowKept() {
+        EXPECT_EQ(DocNames(DocShow), "Hamlet.qw3");
+        EXPECT_EQ(DocFolders(DocShow), Shows());
+        EXPECT_EQ(FirstDifference(Saved(), before_), "");
+        EXPECT_EQ(EverythingOutsideTheProgramFolder(), outside_);
+    }
+
+private:
+    std::string before_;
+    std::set<std::string> outside_;
+};
+
+// Reading gives an item without an ID one and marks the show changed; a
+// refusal later in the file takes that back with the rest.
+TEST_F(OpenThroughTheMenu, ARefusedFileLeavesTheOpenShowUnchanged) {
+    std::string bytes = Damaged(GoldenBytes("small_show.qw3"), "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 ");
+    WriteBytes(Shows() + "Broken.qw3", Damaged(bytes, "** Control:\r\n", " 5 ", true));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + "Broken.qw3");
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(ShowChanged, 0);
+    ExpectOpenShowKept();
+}
+
+struct ReportedCase {
+    const char* name;
+    const char* fixture;
+    const char* after;  // the line before the number made too large
+};
+class ReportedFile : public OpenThroughTheMenu, public ::testing::WithParamInterface<ReportedCase> {};
+
+TEST_P(ReportedFile, ANumberPastSixteenBitsRefusesItAfterTheErrorWindow) {
+    const ReportedCase& c = GetParam();
+    WriteBytes(Shows() + "Broken.qw3", Damaged(GoldenBytes(c.fixture), c.after, " 99999 "));
+    ContinueAfterTheErrorWindow();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + "Broken.qw3");
+    ExpectOverflowReported();
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+    EXPECT_EQ(pf::script::Messages()[1].prompt,
+              "\"Broken.qw3\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 3 file.");
+    ExpectOpenShowKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproductions, ReportedFile,
+    ::testing::Values(ReportedCase{"FirstLockFlag", "small_show.qw3", "** Position Lock Flags:\r\n 1 \r\n"},
+                      ReportedCase{"MacFocusChartEntry", "mac_100596.qw3", "** 2 Focus Charts:\r\n 0 \r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class ItemCountOfShowInfo : public OpenThroughTheMenu, public ::testing::WithParamInterface<const char*> {};
+
+// The count only sizes the progress; the largest ones still open the show.
+TEST_P(ItemCountOfShowInfo, OpensTheShow) {
+    // The count follows the seven title lines, the last five empty.
+    WriteBytes(Shows() + "Large.qw3",
+               Damaged(GoldenBytes("small_show.qw3"), "  Elsinore  \r\n\r\n\r\n\r\n\r\n\r\n", GetParam()));
+    Open(Shows() + "Large.qw3");
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    EXPECT_EQ(DocNames(DocShow), "Large.qw3");
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(ShowInfo(1), "Hamlet");
+}
+
+INSTANTIATE_TEST_SUITE_P(LargestCounts, ItemCountOfShowInfo, ::testing::Values(" 32749 ", " 32767 "),
+                         [](const auto& row) { return "Count" + std::to_string(std::stoi(row.param)); });
+
+}  // namespace
