@@ -164,6 +164,7 @@ void SplashWnd::StartUp() {
     step(4, [] { TheDetectIdleTimeWnd().Load(); });
     step(5, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     step(6, [&] { FNSplashWait(); });
+    step(7, [] { pf::FollowDefaultPrinter(); });
     step(9, [&] { HolidayTxt.SetCaption(Misc::FNHolidayStr()); });
     // Each folder on its own: one that cannot be made does not keep the others.
     for (const char* name : DataFolders)

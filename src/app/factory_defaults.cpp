@@ -6,6 +6,7 @@
 #include "app/line_heights.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "files/file_paths.h"
 #include "layouts/builtin/builtin_layouts.h"
 #include "platform/application.h"
 #include "platform/files.h"
@@ -48,7 +49,7 @@ void FillDocumentSlots() {
     DocNames(4) = "";
     DocFolders(4) = "";
     DocNames(DocLayouts) = "";
-    DocFolders(DocLayouts) = folder + "LAYOUTS\\";
+    DocFolders(DocLayouts) = folder + File4::LayoutsFolder;
     DocNames(DocPrefs) = "";
     DocFolders(DocPrefs) = folder + "SETTINGS\\";
     DocNames(DocSettings) = "Qwendolrake Settings";

@@ -5,6 +5,7 @@
 
 #include "platform/fonts.h"
 #include "platform/rt.h"
+#include "platform/screen.h"
 
 namespace Init {
 
@@ -13,8 +14,11 @@ int16_t HappyHeight(const std::string& face, double points) {
     pf::FontSpec font;
     font.face = face;
     font.points = points;
-    // The measure does not depend on the text of one line.
-    return pf::CInt(pf::LineHeightTwips(font));
+    // The measure does not depend on the text of one line. Everything the
+    // windows place by it (rows, their dividers, inverted cells) then falls
+    // on whole pixels.
+    const int perPixel = pf::ScreenTwipsPerPixelY();
+    return pf::CInt(std::ceil(pf::LineHeightTwips(font) / perPixel) * perPixel);
 }
 
 }  // namespace Init

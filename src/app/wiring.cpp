@@ -1,11 +1,16 @@
-// app/wiring.cpp: the error entry registered as the error sink.
+// app/wiring.cpp: the error entry registered as the error sink, and the
+// lower layers' roads to the windows above them.
 #include "app/wiring.h"
 
 #include "app/AboutWnd.h"
 #include "app/settings_file.h"
+#include "checks/ReportsWnd.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
+#include "layouts/layout_file.h"
+#include "print/report_output.h"
 #include "worksheet/DisplayWnd.h"
 #include "platform/handlers.h"
 
@@ -30,6 +35,16 @@ void ConnectHandlerErrors() {
 void ConnectMainWindow() {
     DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
     DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
+    File4::Roads().readLayouts = Layout::FNLayoutGet;
+    File4::Roads().saveLayouts = Layout::FNLayoutSave;
+    File4::Roads().readSettings = [](const std::string& name, const std::string& folder) {
+        return FNGetOptions(name, folder);
+    };
+}
+
+void ConnectReportsWindow() {
+    qw::ReportsWindow().show = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };
+    qw::ReportsWindow().reopen = []() -> pf::Form& { return ReportsWnd::Reopen(); };
 }
 
 }  // namespace Init

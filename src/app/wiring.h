@@ -8,7 +8,11 @@ namespace Init {
 void ConnectErrorReporting();
 // Errors that leave an event handler go to the error entry too.
 void ConnectHandlerErrors();
-// The main window's About box and the settings step of its quit road.
+// The main window's About box, the settings step of its quit road, File >
+// Open's reader of settings files, and the layout file's reader and writer as
+// the file roads' layouts.
 void ConnectMainWindow();
+// Reports opened on the window destination reach the Reports window.
+void ConnectReportsWindow();
 
 }  // namespace Init

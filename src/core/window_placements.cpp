@@ -28,9 +28,10 @@ void RestoreWindowPlace(int number, pf::Form& window, bool withSize) {
     if (top + height > screenHeight) height = screenHeight - top;
     if (left + width > screenWidth) width = screenWidth - left;
     IgnoreErrors([&] { window.Move(left, top); });
+    // A slot never stored holds no size: the window keeps its own.
     if (withSize) {
-        if (height >= 0) IgnoreErrors([&] { window.SetHeight(height); });
-        if (width >= 0) IgnoreErrors([&] { window.SetWidth(width); });
+        if (height > 0) IgnoreErrors([&] { window.SetHeight(height); });
+        if (width > 0) IgnoreErrors([&] { window.SetWidth(width); });
     }
     IgnoreErrors([&] {
         if (WindowStates(number) == pf::vbMaximized && window.WindowState() != pf::vbMaximized)

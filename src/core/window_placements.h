@@ -7,8 +7,9 @@ class Form;
 
 namespace Init {
 
-// Puts the window where slot number says (withSize: its size too), kept on
-// the screen; a window already minimized or maximized is left alone.
+// Puts the window where slot number says (withSize: its size too, unless the
+// slot holds none), kept on the screen; a window already minimized or
+// maximized is left alone.
 void RestoreWindowPlace(int number, pf::Form& window, bool withSize);
 // Stores the window's placement and state in slot number; a minimized window
 // leaves the slot as it was.

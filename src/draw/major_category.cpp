@@ -15,13 +15,15 @@ constexpr int16_t KindMajor[LastKind + 1] = {-1, 0,  1,  2,  12, 16, 5,  6,  14,
 
 }  // namespace
 
+int16_t KindMajorCategory(int kind) { return kind >= 0 && kind <= LastKind ? KindMajor[kind] : int16_t(-1); }
+
 void SetOnlyMajor(int16_t kind) {
     ErrorTrap trap("SetOnlyMajor", "QW2");
     trap(1, [&] {
         if (kind == KindCheatSheet)
             gMajorTyp = PrintSeq(KindCheatSheet, 1);
         else
-            gMajorTyp = kind >= 0 && kind <= LastKind ? KindMajor[kind] : -1;
+            gMajorTyp = KindMajorCategory(kind);
     });
 }
 

@@ -105,8 +105,8 @@ int16_t FNShowMarksKey(int16_t y, int16_t page, int16_t wanted) {
         bottom = Sum(top, lineHt);
         const std::string letter = j < static_cast<int>(MarkSymbols.size()) ? MarkSymbols.substr(j, 1) : std::string();
         QW2::TextBox(OutputSurface(), letter, top, letterLeft, bottom, letterRight, AlignLeft);
-        QW2::TextBox(OutputSurface(), NoteTexts(1, j + 1), top, Sum(letterRight, Pixels(5, gOutputTwipsX)), bottom,
-                     gPrintR, AlignLeft);
+        const int16_t noteLeft = Sum(letterRight, Pixels(5, gOutputTwipsX));
+        QW2::TextBox(OutputSurface(), NoteTexts(MarkNoteRow, j), top, noteLeft, bottom, gPrintR, AlignLeft);
     }
     return Sum(bottom, gOutputTwipsY);
 }

@@ -77,7 +77,7 @@ void GetFileList(int16_t listKind) {
     ErrorTrap trap("GetFileList", "File2");
     if (listKind != LayoutFiles && listKind != AutoActionFiles) return;
     const bool layouts = listKind == LayoutFiles;
-    const std::string folder = pf::ProgramFolder() + (layouts ? "LAYOUTS/" : "AUTO/");
+    const std::string folder = pf::ProgramFolder() + (layouts ? std::string(File4::LayoutsFolder) : std::string("AUTO/"));
     auto& list = layouts ? LayoutFileList : AutoFileList;
     int16_t& count = layouts ? LayoutFileCount : AutoFileCount;
     trap(1, [&] {

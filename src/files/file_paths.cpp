@@ -18,18 +18,8 @@ constexpr int SaveFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | p
 std::string AskForFile(bool save, std::string_view fileName, std::string_view filter) {
     std::string chosen;
     try {
-        pf::CommonDialog dialog;
-        dialog.cancelError = true;
-        dialog.dialogTitle = save ? "Save File" : "Open a File";
-        dialog.fileName = std::string(fileName);
-        dialog.filter = std::string(filter);
-        dialog.filterIndex = save ? 0 : 1;
-        dialog.flags = save ? SaveFlags : OpenFlags;
-        if (save)
-            dialog.ShowSave();
-        else
-            dialog.ShowOpen();
-        chosen = dialog.fileName;
+        chosen = FNAskFile(save, save ? "Save File" : "Open a File", fileName, filter, save ? 0 : 1,
+                           save ? SaveFlags : OpenFlags);
     } catch (...) {
         chosen.clear();
     }
@@ -47,6 +37,27 @@ bool ExistingFile(std::string_view fileName, std::string_view folder, std::strin
 }
 
 }  // namespace
+
+std::string FNAskFile(bool save, std::string_view title, std::string_view fileName, std::string_view filter,
+                      int filterIndex, int flags) {
+    pf::CommonDialog dialog;
+    dialog.cancelError = true;
+    dialog.dialogTitle = std::string(title);
+    dialog.fileName = std::string(fileName);
+    dialog.filter = std::string(filter);
+    dialog.filterIndex = filterIndex;
+    dialog.flags = flags;
+    try {
+        if (save)
+            dialog.ShowSave();
+        else
+            dialog.ShowOpen();
+    } catch (const pf::RtError& e) {
+        if (e.Number() == pf::ErrCancel) return std::string();
+        throw;
+    }
+    return dialog.fileName;
+}
 
 std::string FNFileOpen(std::string_view fileName, std::string_view filter) {
     return AskForFile(false, fileName, filter);

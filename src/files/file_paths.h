@@ -7,6 +7,13 @@
 
 namespace File4 {
 
+// The folder of the layout files in the program folder, as start-up makes it.
+inline constexpr const char* LayoutsFolder = "Layouts/";
+
+// One file dialog (save or open) with its own title, filter index and
+// flags: the chosen full path, "" on Cancel; any other failure is raised.
+std::string FNAskFile(bool save, std::string_view title, std::string_view fileName, std::string_view filter,
+                      int filterIndex, int flags);
 // The chosen full path of the open dialog ("Open a File"); "" on Cancel.
 std::string FNFileOpen(std::string_view fileName, std::string_view filter);
 // The chosen full path of the save dialog ("Save File", asks before

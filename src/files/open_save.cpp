@@ -55,7 +55,6 @@ constexpr const char* OpenFilter = "Qwendolrake 3|*.qw3|Qwendolrake 2|*.qw2|All|
 constexpr int16_t LockShowFiles = 2;
 // Deferred action: relabel the view buttons.
 constexpr int16_t RelabelViews = 54;
-constexpr const char* LayoutsFolder = "LAYOUTS/";
 // The automated-action kinds of a tab and a comma export.
 constexpr int16_t AutoTabExport = 5;
 constexpr int16_t AutoCommaExport = 4;
@@ -104,6 +103,11 @@ bool TakeSaveTarget(std::string path) {
     return !SaveFileName.empty() && !SaveFileFolder.empty();
 }
 
+// The caption names the show just read, and says when it cannot be saved.
+void CaptionForOpenedShow() {
+    TheDisplayWnd().SetDisplayCaption(OpenFileReadOnly ? OpenFileName + " (READ-ONLY)" : OpenFileName, DocShow);
+}
+
 int16_t ReadByKind() {
     int16_t result = 0;
     auto read = [](const auto& road) -> int16_t { return road ? road(OpenFileName, OpenFileFolder) : 0; };
@@ -114,6 +118,7 @@ int16_t ReadByKind() {
             FileIdentifier = ReadFileIdentifier;
             MainCode::VerifyLists();
             Preferences::ShowCatPerms(-1);
+            CaptionForOpenedShow();
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
             QW2::PushSpecial(RelabelViews);
@@ -128,6 +133,7 @@ int16_t ReadByKind() {
         CurrentDoc = DocShow;
         if (result) {
             DocDirty(DocShow) = 0;
+            CaptionForOpenedShow();
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
             Display::FigureFlagValues();
@@ -380,18 +386,26 @@ void OpenCommand() {
 }
 
 int16_t SaveCommand() {
-    CurrentDoc = DocShow;
     if (SaveFileName.empty()) return SaveAsCommand();
+    CurrentDoc = DocShow;
     return AfterShowSave(FNSaveFile());
 }
 
 int16_t SaveAsCommand() {
-    CurrentDoc = DocShow;
     const std::string chosen = FNFileSave(SaveFileFolder + SaveFileName, ShowFilter);
     if (chosen.empty()) return 0;
     std::string full = chosen;
     FigureFilePath(full, SaveFileName, SaveFileFolder);
-    return AfterShowSave(FNSaveFile());
+    // A delimited text that was open is saved by the show written from it.
+    const int16_t wasOpen = CurrentDoc;
+    CurrentDoc = DocShow;
+    const int16_t written = AfterShowSave(FNSaveFile());
+    if (written) {
+        DocDirty(wasOpen) = 0;
+    } else {
+        CurrentDoc = wasOpen;
+    }
+    return written;
 }
 
 void NewCommand() {
@@ -459,6 +473,7 @@ void OpenMenuItem(std::string_view path) {
         if (ending == ".qw2" || ending == ".QW2") {
             OpenFileName = OpenFileName.substr(0, size - 4) + " (Ver 3).qw3";
             DocNames(DocShow) = OpenFileName;
+            TheDisplayWnd().SetDisplayCaption(OpenFileName, DocShow);
         }
         SaveFileName = OpenFileName;
         SaveFileFolder = OpenFileFolder;

@@ -298,20 +298,24 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     ErrorTrap trap("FNSaveVer3File", "File4");
     bool stopped = false;
     // quiet ends at the first error; a missing folder gets its own message;
-    // anything else goes to the error trap.
+    // anything else goes to the error trap. True when the statement ran to
+    // its end.
     auto step = [&](int16_t line, auto&& body) {
-        if (stopped) return;
+        bool done = false;
+        if (stopped) return done;
         if (quiet) {
             try {
                 body();
+                done = true;
             } catch (...) {
                 stopped = true;
             }
-            return;
+            return done;
         }
         const bool went = trap(line, [&] {
             try {
                 body();
+                done = true;
             } catch (const pf::RtError& e) {
                 if (!IsMissingPath(e.Number())) throw;
                 pf::SetScreenMousePointer(pf::vbDefault);
@@ -320,6 +324,7 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
             }
         });
         if (!went) stopped = true;
+        return done;
     };
     const std::string title = "Saving \"" + std::string(fileName) + "\"";
     const int16_t total = pf::ToInt16(gTN + 17);
@@ -334,7 +339,8 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     step(3, [] {
         if (FileIdentifier.empty()) FileIdentifier = FNMakeIDStr();
     });
-    step(4, [&] { bytes = ShowFileBytes(); });
+    // Bytes cut short must never replace the old file.
+    if (!step(4, [&] { bytes = ShowFileBytes(); })) stopped = true;
     step(5, [&] {
         // The item steps of the progress are counted after the bytes are built.
         for (int item = 0; item < gTN; item += ItemsPerTurn) {
@@ -342,8 +348,8 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
             pf::DoEvents();
         }
     });
-    step(6, [&] { pf::SafeWrite(path, bytes); });
-    const bool written = !stopped && !trap.Left();
+    // Only a write that reached its end counts, even when the trap goes on.
+    const bool written = step(6, [&] { pf::SafeWrite(path, bytes); });
     IgnoreErrors([&] {
         pf::SetScreenMousePointer(pf::vbDefault);
         QW1::ShowProgress(pf::ToInt16(total + 1), total, title);

@@ -110,6 +110,8 @@ std::string FNMakeLimitStr() {
     return result;
 }
 
+std::string DefaultLimitLabel(int n) { return "Limit " + std::to_string(n); }
+
 }  // namespace qw
 
 namespace QW2 {

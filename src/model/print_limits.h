@@ -11,6 +11,8 @@ int16_t FNLimitOK(int16_t item);
 namespace qw {
 // "Limited to ..." for the active limit; "" when none is active.
 std::string FNMakeLimitStr();
+// The name limit n (1 to 10) goes by while the user has given it none.
+std::string DefaultLimitLabel(int n);
 }  // namespace qw
 
 namespace QW2 {

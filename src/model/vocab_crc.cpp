@@ -32,7 +32,7 @@ int32_t Feed(int32_t reg, std::string_view text) {
 }  // namespace
 
 int32_t FNCalcVocabCrc() {
-    ErrorTrap trap("FNCalcVocabCrc", "qw");
+    ErrorTrap trap("FNCalcVocabCrc", "QW");
     int32_t reg = 0;
     trap(1, [&] {
         for (int c = FirstFedCategory; c <= LastFedCategory; ++c)
@@ -48,7 +48,7 @@ int32_t FNCalcVocabCrc() {
 }
 
 void NoteVocabularyChange(int32_t before, int32_t after) {
-    ErrorTrap trap("NoteVocabularyChange", "qw");
+    ErrorTrap trap("NoteVocabularyChange", "QW");
     if (before == after) return;
     trap(1, [] { pf::SetScreenMousePointer(pf::vbDefault); });
     trap(2, [] {

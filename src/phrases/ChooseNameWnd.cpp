@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/error_trap.h"
+#include "core/window_placements.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "phrases/choose_list.h"
@@ -140,7 +141,10 @@ void ChooseNameWnd::LocateAndSetChooseWnd() {
 
 void ChooseNameWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "ChooseNameWnd");
-    trap(1, [] { WindowOpen(WindowChooseName) = -1; });
+    trap(1, [this] {
+        WindowOpen(WindowChooseName) = -1;
+        Init::RestoreWindowPlace(WindowChooseName, *this, true);
+    });
     trap(2, [this] {
         ChooseFromBox.SetText("");
         ChooseTxt.SetCaption("");
@@ -200,6 +204,7 @@ void ChooseNameWnd::Form_Resize() {
 
 void ChooseNameWnd::Form_Unload(int& cancel) {
     (void)cancel;
+    Init::SaveWindowPlace(WindowChooseName, *this);
     WindowOpen(WindowChooseName) = 0;
 }
 

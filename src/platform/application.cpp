@@ -88,6 +88,8 @@ int RunEventLoop() {
     return code;
 }
 
+void EndApplication() { ShutDown(); }
+
 void QuitApplication(int code) { QApplication::exit(code); }
 
 void EndProgram(int code) {

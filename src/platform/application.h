@@ -10,6 +10,10 @@ void InitApplication(int& argc, char** argv);
 // Runs the event loop until the program ends, then ends it as EndProgram
 // does (without the process exit); returns the exit code.
 int RunEventLoop();
+// The same end for a main that returns without running the loop (the tests,
+// the benchmarks): the exit hooks release the windows, then the window
+// system shuts down. Call it last, before main returns.
+void EndApplication();
 // Ends the event loop (and with it the program) with the given code.
 void QuitApplication(int code);
 

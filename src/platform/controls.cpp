@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -76,9 +77,33 @@ void ShowCaption(const ControlImpl& d) {
     }
 }
 
+// Check boxes and option buttons measure as on the platform the program's
+// windows were laid out for: a 13-pixel box and a 3-pixel gap before the
+// caption, so that a caption fits the width it was given.
+class ButtonBoxStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight: return 13;
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: return 3;
+            default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* ButtonBox() {
+    // One style for every such control, made once the application stands.
+    static QStyle* style = new ButtonBoxStyle;
+    return style;
+}
+
 class CheckWidget : public QCheckBox {
 public:
-    using QCheckBox::QCheckBox;
+    explicit CheckWidget(QWidget* parent) : QCheckBox(parent) { setStyle(ButtonBox()); }
 
 protected:
     // A user's click goes between checked and unchecked; grey only by code.
@@ -89,7 +114,7 @@ protected:
 
 class OptionWidget : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { setStyle(ButtonBox()); }
 
 protected:
     void nextCheckState() override { setChecked(true); }
@@ -463,8 +488,11 @@ void Control::SetFocus() {
     // The original refuses the focus for a control that cannot take it.
     if (!d_->visible || !d_->enabled || !f.loaded) Raise(5);
     Control* previous = f.activeControl;
-    if (previous == this) return;
-    if (f.window->isActiveWindow()) {
+    const bool active = f.window->isActiveWindow();
+    // The toolkit's focus may have left the control without a control taking
+    // it: it comes back, with no second GotFocus.
+    if (previous == this && !(active && d_->widget && !d_->widget->hasFocus())) return;
+    if (active) {
         // Qt's focus events raise LostFocus and GotFocus on the way.
         if (d_->widget) d_->widget->setFocus(Qt::OtherFocusReason);
         f.activeControl = this;

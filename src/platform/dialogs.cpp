@@ -3,9 +3,11 @@
 #include "platform/dialogs.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QSettings>
 #include <algorithm>
 
 #include "platform/files.h"
@@ -74,6 +76,14 @@ QStringList QtFilters(const std::string& filter) {
     return out;
 }
 
+// The toolkit's dialogs keep what they remember (places, views, custom
+// colours) in a settings file of their own: it goes to the program folder,
+// never into the user's configuration.
+void KeepDialogSettingsInProgramFolder() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QDir::cleanPath(ToQString(ProgramFolder())));
+}
+
 void ApplyAnswer(CommonDialog& d, DialogKind kind, const DialogAnswer& a) {
     switch (kind) {
         case DialogKind::Open:
@@ -111,6 +121,7 @@ bool Scripted(CommonDialog& d, DialogKind kind) {
 
 bool ShowFile(CommonDialog& d, DialogKind kind) {
     if (script::Active()) return Scripted(d, kind);
+    KeepDialogSettingsInProgramFolder();
     const DialogOwnerWindow owner = DialogOwner();
     QFileDialog dialog(owner.widget, ToQString(d.dialogTitle));
     KeepAboveOwner(dialog, owner);
@@ -159,6 +170,7 @@ bool ShowFontDialog(CommonDialog& d) {
     asked.italic = d.fontItalic;
     asked.underline = d.fontUnderline;
     asked.strikethrough = d.fontStrikethru;
+    KeepDialogSettingsInProgramFolder();
     const DialogOwnerWindow owner = DialogOwner();
     QFontDialog dialog(MakeQFont(asked), owner.widget);
     dialog.setWindowTitle(ToQString(d.dialogTitle));
@@ -180,6 +192,7 @@ bool ShowColorDialog(CommonDialog& d) {
     const int32_t c = d.color;
     const QColor initial((d.flags & cdlCCRGBInit) ? QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)
                                                   : QColor(Qt::black));
+    KeepDialogSettingsInProgramFolder();
     const DialogOwnerWindow owner = DialogOwner();
     QColorDialog dialog(initial, owner.widget);
     dialog.setWindowTitle(ToQString(d.dialogTitle));

@@ -3,7 +3,9 @@
 // handler replaces or swallows; and the user's actions for tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -165,7 +167,10 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
     Control* control = c.self;
     QWidget* w = c.widget;
     if (!control || !w) return false;
-    QPointF p = receiver == w ? e->position() : QPointF(w->mapFrom(receiver, e->position().toPoint()));
+    // The toolkit may hand the event to a child of the control's widget (a
+    // text box's viewport): its position is taken over into the control's.
+    const QPointF inWidget = receiver == w ? e->position() : receiver->mapTo(w, e->position());
+    QPointF p = inWidget;
     double scaleLeft = 0, scaleTop = 0;
     if (c.kind == ControlKind::PictureBox) {
         p -= static_cast<QFrame*>(w)->contentsRect().topLeft();
@@ -187,7 +192,7 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
                 FromToolkit(*control, "MouseMove", [&] { control->MouseMove(VbButtons(e->buttons()), shift, x, y); });
             break;
         case QEvent::MouseButtonRelease: {
-            const bool click = c.mousePressed && w->rect().contains(w->mapFrom(receiver, e->position().toPoint()));
+            const bool click = c.mousePressed && w->rect().contains(inWidget.toPoint());
             c.mousePressed = false;
             if (control->MouseUp)
                 FromToolkit(*control, "MouseUp", [&] { control->MouseUp(VbButton(e->button()), shift, x, y); });
@@ -200,6 +205,24 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
         default: break;
     }
     return MouseOnly(c.kind);
+}
+
+bool HasShortcut(const Menu& menu, const QKeySequence& keys) {
+    for (const Menu* item : menu.Impl().children) {
+        const QAction* action = item->Impl().action;
+        if (action->isEnabled() && action->isVisible() && action->shortcut() == keys) return true;
+        if (HasShortcut(*item, keys)) return true;
+    }
+    return false;
+}
+
+// The window's menus take a key stroke of one of their enabled items' shortcuts
+// before its focused control does (an edit line's own Ctrl+C, Ctrl+V, ...).
+bool MenuShortcutFirst(const FormImpl& f, QKeyEvent* e) {
+    const QKeySequence keys(e->keyCombination());
+    for (const Menu* menu : f.barMenus)
+        if (HasShortcut(*menu, keys)) return true;
+    return false;
 }
 
 class EventRouter : public QObject {
@@ -216,7 +239,20 @@ protected:
                 if (!f || !f->loaded) return false;
                 auto* e = static_cast<QKeyEvent*>(event);
                 auto* w = static_cast<QWidget*>(object);
+                // A message box or dialog owned by the window is a window of
+                // its own: its keys are its own, not the owner's.
+                if (w->window() != f->window) return false;
                 return event->type() == QEvent::KeyPress ? HandleKeyPress(*f, w, e) : HandleKeyRelease(*f, w, e);
+            }
+            case QEvent::ShortcutOverride: {
+                if (!object->isWidgetType()) return false;
+                FormImpl* f = FormOf(object);
+                if (!f || static_cast<QWidget*>(object)->window() != f->window) return false;
+                auto* e = static_cast<QKeyEvent*>(event);
+                if (!MenuShortcutFirst(*f, e)) return false;
+                // Not taken by the control: the shortcut runs.
+                e->ignore();
+                return true;
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:

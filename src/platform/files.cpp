@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -256,6 +258,41 @@ std::string DefaultProgramFolder() {
     return base + "/.local/share/Qwendolrake";
 }
 
+// The safe write's temporary files: a hidden name with mkstemp's six letters.
+constexpr std::string_view kTempPrefix = ".qw-write-";
+constexpr std::size_t kTempLetters = 6;
+// A leftover has not been written for this long: a save starting now may not
+// have locked its file yet.
+constexpr time_t kStaleSeconds = 10;
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != kTempPrefix.size() + kTempLetters || name.substr(0, kTempPrefix.size()) != kTempPrefix)
+        return false;
+    return std::all_of(name.begin() + kTempPrefix.size(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A save killed midway leaves its temporary file behind. A save writing now
+// holds its file locked; one that nobody holds and that has not been written
+// for a while is such a leftover.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kStaleSeconds &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 const std::string& ProgramFolder() {
@@ -407,9 +444,11 @@ void SafeWrite(std::string_view path, std::string_view bytes) {
         mode = st.st_mode & 07777;
     }
 
-    std::string temp = folder + "/.qw-write-XXXXXX";
+    std::string temp = folder + "/" + std::string(kTempPrefix) + std::string(kTempLetters, 'X');
     int fd = ::mkstemp(temp.data());
     if (fd < 0) RaiseFor(errno, temp);
+    // Held while writing, so that another save sees the file is in use.
+    ::flock(fd, LOCK_EX);
     try {
         WriteAll(fd, bytes, target);
         if (::fchmod(fd, mode) != 0) RaiseFor(errno, target);
@@ -433,6 +472,7 @@ void SafeWrite(std::string_view path, std::string_view bytes) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    RemoveStaleTemporaries(folder);
 }
 
 void AppendToFile(std::string_view path, std::string_view bytes) {

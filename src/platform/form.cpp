@@ -16,6 +16,7 @@
 #include "platform/form_internal.h"
 #include "platform/cursor_internal.h"
 #include "platform/handler_internal.h"
+#include "platform/menu_internal.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/Surface.h"
@@ -136,9 +137,11 @@ int FormImpl::CaptionY() const {
     return GetSystemMetrics(SM_CYCAPTION);
 }
 
+// The bar is as tall as its items need; a lower bar would fold them all
+// away into its overflow button.
 int FormImpl::MenuY() const {
     for (Menu* m : barMenus)
-        if (m->Visible()) return GetSystemMetrics(SM_CYMENU);
+        if (m->Visible()) return menuBar->sizeHint().height();
     return 0;
 }
 
@@ -237,6 +240,7 @@ void FormImpl::EnsureMenuBar() {
     if (menuBar) return;
     menuBar = new QMenuBar(window);
     menuBar->setNativeMenuBar(false);
+    menuBar->setFont(MenuFont());
     ApplyGeometry();
 }
 
@@ -341,7 +345,10 @@ void FormClient::resizeEvent(QResizeEvent*) {
 }
 
 void FormClient::mousePressEvent(QMouseEvent* e) {
-    setFocus(Qt::MouseFocusReason);
+    // A press on the inside leaves the focus with the window's control that
+    // has it; the inside takes it only when no control has it.
+    QWidget* holder = window()->focusWidget();
+    if (!holder || !ControlOf(holder)) setFocus(Qt::MouseFocusReason);
     Form& f = *form->self;
     const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
     FromToolkit(f, "MouseDown",
@@ -721,6 +728,8 @@ Control* Form::FindControl(std::string_view name, int index) const {
 }
 
 std::vector<Control*> Form::Controls() const { return d_->controls; }
+
+std::vector<Menu*> Form::Menus() const { return d_->barMenus; }
 
 Control* Form::ActiveControl() const { return d_->activeControl; }
 

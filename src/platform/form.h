@@ -171,6 +171,8 @@ public:
     std::vector<Control*> Controls() const;
     // The control that has or last had the focus in this window, or null.
     Control* ActiveControl() const;
+    // The menus of its menu bar in their order, hidden ones too.
+    std::vector<Menu*> Menus() const;
 
 protected:
     virtual void Form_Load() {}

@@ -221,6 +221,7 @@ struct MenuImpl {
     std::string name;
     int index = -1;
     std::string caption;
+    std::string shortcut;
     bool checked = false, enabled = true, visible = true;
     QAction* action = nullptr;   // the entry in its parent (or on the bar)
     QMenu* submenu = nullptr;    // made when the first child is added

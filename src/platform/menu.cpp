@@ -2,7 +2,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,7 +30,8 @@ QMenu* MenuImpl::EnsureSubmenu() {
 void MenuImpl::ApplyCaption() {
     const bool separator = caption == "-";
     action->setSeparator(separator);
-    action->setText(ToQString(caption));
+    // The style would write a separator's text on its line.
+    action->setText(separator ? QString() : ToQString(caption));
     if (submenu) submenu->setTitle(ToQString(caption));
 }
 
@@ -153,9 +154,14 @@ void Menu::SetVisible(bool on) {
 }
 
 void Menu::SetShortcut(std::string_view shortcut) {
+    d_->shortcut = std::string(shortcut);
     d_->action->setShortcut(QKeySequence(ToQString(shortcut)));
     d_->action->setShortcutContext(Qt::WindowShortcut);
 }
+
+const std::string& Menu::Shortcut() const { return d_->shortcut; }
+
+const std::vector<Menu*>& Menu::Items() const { return d_->children; }
 
 void Menu::CopyLook(const Menu& from) {
     SetCaption(from.Caption());
@@ -175,6 +181,19 @@ Menu* FindItem(Menu& menu, const std::string& item, int index) {
 }
 
 }  // namespace
+
+QFont MenuFont() { return QApplication::font("QMenuBar"); }
+
+int MenuBarHeight() {
+    static const int height = [] {
+        QMenuBar bar;
+        bar.setNativeMenuBar(false);
+        bar.setFont(MenuFont());
+        bar.addAction(QStringLiteral("&File"));
+        return bar.sizeHint().height();
+    }();
+    return height;
+}
 
 bool ChoosePopupItem(Menu& menu, const std::string& item, int index) {
     if (menu.Click) FromToolkit(menu, "Click", menu.Click);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
@@ -47,6 +48,10 @@ public:
     bool Visible() const;
     void SetVisible(bool on);
     void SetShortcut(std::string_view shortcut);
+    // As it was given ("Ctrl+O"), "" for none.
+    const std::string& Shortcut() const;
+    // The items and submenus of this menu in their order, separators too.
+    const std::vector<Menu*>& Items() const;
 
     // The item was chosen, or the menu is about to drop down.
     std::function<void()> Click;

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/Surface.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/form_internal.h"
 #include "platform/painter_device.h"
@@ -85,6 +86,7 @@ struct ScriptState {
     int borderL = 0, borderT = 0, borderR = 0, borderB = 0;
     std::vector<std::string> names{"Qwendolrake Test Printer"};
     std::string current = "Qwendolrake Test Printer";
+    std::string systemDefault = "Qwendolrake Test Printer";
 };
 ScriptState& S() {
     static ScriptState state;
@@ -400,6 +402,7 @@ public:
     }
 
     void EndDoc(bool abort) {
+        fileChosen_ = false;
         if (!open_) return;
         if (writer_) {
             if (!abort) writer_->Queue(std::move(work_));
@@ -435,6 +438,19 @@ public:
         settings_ = Settings{};
     }
 
+    // With the script off the system's printer is the program's again.
+    void EndScript() {
+        EndDoc(true);
+        scripted_ = false;
+        OpenSystemPrinter();
+    }
+
+    void SetOutputFile(const std::string& path) {
+        if (!system_ || system_->outputFormat() != QPrinter::PdfFormat) return;
+        system_->setOutputFileName(ToQString(path));
+        fileChosen_ = true;
+    }
+
     bool Scripted() const { return scripted_; }
     QPrinter* System() const { return system_.get(); }
     void ReadBack() {
@@ -447,16 +463,12 @@ public:
     void SelectSystem(const std::string& name) {
         if (open_) Raise(ErrPrinter, "Printer error");  // not in the middle of a document
         if (name == "PDF") {
-            if (system_->outputFormat() != QPrinter::PdfFormat) Raise(ErrPrinter, "Printer error");
+            if (system_->outputFormat() != QPrinter::PdfFormat) TakePrinter(FilePrinter());
             return;
         }
         const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(name));
         if (info.isNull()) Raise(ErrPrinter, "Printer error");
-        system_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        system_->setFullPage(false);
-        settings_ = ReadSettings(*system_);
-        ApplySettings(*system_, settings_);
-        systemGeo_.reset();
+        TakePrinter(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
     }
 
 private:
@@ -485,18 +497,46 @@ private:
 
     void OpenSystemPrinter() {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (!info.isNull()) {
-            system_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        } else {
-            system_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            system_->setOutputFormat(QPrinter::PdfFormat);
-            system_->setResolution(600);
-            system_->setOutputFileName(ToQString(ProgramFolder() + "Printout.pdf"));
-        }
+        TakePrinter(info.isNull() ? FilePrinter() : std::make_unique<QPrinter>(info, QPrinter::HighResolution));
+    }
+
+    // The file printer; the program folder's "Printout.pdf" is the name it
+    // offers first.
+    static std::unique_ptr<QPrinter> FilePrinter() {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(600);
+        printer->setOutputFileName(ToQString(ProgramFolder() + "Printout.pdf"));
+        return printer;
+    }
+
+    // A printer becomes the program's with its own settings.
+    void TakePrinter(std::unique_ptr<QPrinter> printer) {
+        system_ = std::move(printer);
         system_->setFullPage(false);
         settings_ = ReadSettings(*system_);
         ApplySettings(*system_, settings_);
         systemGeo_.reset();
+        fileChosen_ = false;
+    }
+
+    // A document of the file printer that no print dialog gave a file asks
+    // for one, as printing to a file does; Cancel leaves the printer unable
+    // to start.
+    void AskForFile() {
+        CommonDialog d;
+        d.dialogTitle = "Print to File";
+        d.filter = "PDF|*.pdf";
+        d.defaultExt = "pdf";
+        d.fileName = FromUnicode(system_->outputFileName());
+        d.flags = cdlOFNOverwritePrompt;
+        d.cancelError = true;
+        try {
+            d.ShowSave();
+        } catch (const RtError&) {
+            Raise(ErrPrinter, "Printer error");
+        }
+        SetOutputFile(d.fileName);
     }
 
     // The scripted printer writes its PDF with the test geometry's edges as margins.
@@ -519,6 +559,7 @@ private:
     void StartDocument() {
         KeepPageBuffers();
         if (!scripted_) {
+            if (system_->outputFormat() == QPrinter::PdfFormat && !fileChosen_) AskForFile();
             target_ = system_.get();
         } else {
             if (!S().pdfPath.empty()) OpenScriptPdf();
@@ -569,6 +610,7 @@ private:
     PageWork work_;                     // the page being laid out
     std::unique_ptr<PageWriter> writer_;
     std::unique_ptr<RecordingDevice> recorder_;
+    bool fileChosen_ = false;  // the file printer's next document has its file
     bool open_ = false;
     bool pending_ = false;  // NewPage asked; the page starts with the next drawing
     int page_ = 1;
@@ -578,9 +620,16 @@ namespace {
 
 PrintDevice* gDevice = nullptr;  // the printer's, once it exists
 
+// Whether the printer follows the system's default, and that default as it
+// was last seen.
+bool gFollowDefault = false;
+std::string gDefaultSeen;
+
 void ClearScript() {
     if (gDevice) gDevice->ResetForScript();
     S() = ScriptState{};
+    gFollowDefault = false;
+    gDefaultSeen.clear();
 }
 
 const bool kRegistered = [] {
@@ -607,7 +656,7 @@ bool ScriptedDialog(Printer& printer, bool setup, PrintDialogChoice& choice, con
     shown.accepted = answer.accept;
     S().shown.push_back(shown);
     if (!answer.accept) return false;
-    choice = {printer.DeviceName(), printer.Orientation(), printer.PaperSize(), printer.Copies(), printer.Duplex()};
+    choice = {printer.DeviceName(), printer.Orientation(), printer.PaperSize(), printer.Copies(), printer.Duplex(), {}};
     if (!answer.printer.empty()) choice.deviceName = answer.printer;
     if (answer.orientation) choice.orientation = answer.orientation;
     if (answer.paperSize) choice.paperSize = answer.paperSize;
@@ -689,16 +738,41 @@ void Printer::KillDoc() {
     Dev().EndDoc(true);
     SetTextPosition(0, 0);
 }
+void Printer::SetOutputFile(std::string_view path) { Dev().SetOutputFile(std::string(path)); }
 int Printer::Page() const { return Dev().Page(); }
 
 Printer& ThePrinter() {
     // Never destroyed: a printer outliving the window system is never painted on.
     static Printer* printer = new Printer();
     if (script::Active() && !Dev().Scripted()) Dev().ResetForScript();
+    if (!script::Active() && Dev().Scripted()) Dev().EndScript();
     return *printer;
 }
 
 namespace {
+
+std::string SystemDefaultName() {
+    if (Dev().Scripted()) return S().systemDefault;
+    return FromUnicode(QPrinterInfo::defaultPrinterName());
+}
+
+// A new system default becomes the printer, in the orientation the program
+// gave the old one; a printer chosen in a dialog stays until the default
+// changes again, and so does the printer when the default cannot be opened.
+void FollowDefaultChange() {
+    if (!gFollowDefault) return;
+    const std::string now = SystemDefaultName();
+    if (now.empty() || now == gDefaultSeen) return;
+    gDefaultSeen = now;
+    Printer& printer = ThePrinter();
+    const int orientation = printer.Orientation();
+    try {
+        SelectPrinter(now);
+    } catch (const RtError&) {
+        return;
+    }
+    printer.SetOrientation(orientation);
+}
 
 // The dialog works on a copy of the printer, so that nothing changes until
 // the caller applies the choice.
@@ -721,8 +795,13 @@ bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow
     }
     if (dialog.exec() != QDialog::Accepted) return false;
     const Settings chosen = ReadSettings(probe);
-    choice = {probe.outputFormat() == QPrinter::PdfFormat ? std::string("PDF") : FromUnicode(probe.printerName()),
-              chosen.orientation, chosen.paper == vbPRPSUser ? 0 : chosen.paper, chosen.copies, chosen.duplex};
+    const bool toFile = probe.outputFormat() == QPrinter::PdfFormat;
+    choice = {toFile ? std::string("PDF") : FromUnicode(probe.printerName()),
+              chosen.orientation,
+              chosen.paper == vbPRPSUser ? 0 : chosen.paper,
+              chosen.copies,
+              chosen.duplex,
+              toFile ? FromUnicode(probe.outputFileName()) : std::string()};
     return true;
 }
 
@@ -736,6 +815,7 @@ bool ShowAndApply(bool setup) {
     printer.SetCopies(choice.copies);
     printer.SetDuplex(choice.duplex);
     if (FindPaper(choice.paperSize)) printer.SetPaperSize(choice.paperSize);
+    if (!choice.outputFile.empty()) printer.SetOutputFile(choice.outputFile);
     return true;
 }
 
@@ -743,6 +823,7 @@ bool ShowAndApply(bool setup) {
 
 bool AskPrintDialog(bool setup, PrintDialogChoice& choice, const Form* owner) {
     Printer& printer = ThePrinter();
+    FollowDefaultChange();
     DialogOwnerWindow above = DialogOwner();
     if (owner && FormEvents::Of(*owner).loaded && owner->Visible()) {
         const FormImpl& f = FormEvents::Of(*owner);
@@ -759,8 +840,14 @@ std::vector<std::string> PrinterNames() {
     if (Dev().Scripted()) return S().names;
     std::vector<std::string> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromUnicode(name));
-    if (Dev().System() && Dev().System()->outputFormat() == QPrinter::PdfFormat) names.push_back("PDF");
+    names.push_back("PDF");
     return names;
+}
+
+void FollowDefaultPrinter() {
+    ThePrinter();
+    gFollowDefault = true;
+    gDefaultSeen = SystemDefaultName();
 }
 
 void SelectPrinter(std::string_view name) {
@@ -800,7 +887,9 @@ void SetPrinterBorders(int left, int top, int right, int bottom) {
 void SetInstalledPrinters(const std::vector<std::string>& names) {
     S().names = names;
     S().current = names.empty() ? std::string() : names.front();
+    S().systemDefault = S().current;
 }
+void SetDefaultPrinter(const std::string& name) { S().systemDefault = name; }
 void QueuePrintDialogAnswer(const PrintDialogAnswer& answer) { S().answers.push_back(answer); }
 const std::vector<ShownPrintDialog>& PrintDialogs() { return S().shown; }
 

@@ -1,5 +1,7 @@
 // platform/printer.h: the program's printer, always present: the system's
-// default printer when there is one, else a PDF file in the program folder.
+// default printer when there is one, else the file printer "PDF", which
+// writes each document to the PDF file the print dialog chose or, without
+// one, asks for its file as the document starts.
 // It is a Surface in twips whose origin is the top-left of the printable area.
 #pragma once
 #include <string>
@@ -62,6 +64,10 @@ public:
     void EndDoc();
     // Ends the document at once; what was not yet sent is dropped.
     void KillDoc();
+    // The file the file printer writes its next document to, as a print
+    // dialog chose it; without one the document asks for its file when it
+    // starts (error 482 when the user cancels). A printer of paper has none.
+    void SetOutputFile(std::string_view path);
     // The number of the page being drawn, from 1.
     int Page() const;
 
@@ -86,6 +92,7 @@ struct PrintDialogChoice {
     int paperSize = 0;  // 0: none the printer numbers
     int copies = 1;
     int duplex = vbPRDPSimplex;
+    std::string outputFile;  // the file printer's file, "" for a printer of paper
 };
 // The print (setup false) or print-setup dialog opened on the printer's
 // settings above the owner (null or not shown: the active window); true with
@@ -93,10 +100,15 @@ struct PrintDialogChoice {
 // for the caller to apply what it takes of the choice.
 bool AskPrintDialog(bool setup, PrintDialogChoice& choice, const Form* owner = nullptr);
 
-// The installed printers' device names, in the system's order.
+// The installed printers' device names, in the system's order, and the file
+// printer "PDF" last.
 std::vector<std::string> PrinterNames();
 // Makes the installed printer of that exact name the program's printer, with
 // its own settings; error 482 when there is none of that name.
 void SelectPrinter(std::string_view name);
+// From now on a change of the system's default printer makes it the
+// program's printer, seen as a print dialog opens; a printer chosen in a
+// dialog stays until the default changes again.
+void FollowDefaultPrinter();
 
 }  // namespace pf

@@ -28,9 +28,11 @@ void SetPrinterSheet(int widthPixels, int heightPixels);
 // The test printer's unprintable borders in device pixels as held upright
 // (unset: a sixth of an inch at the sides, a fifth at top and bottom).
 void SetPrinterBorders(int left, int top, int right, int bottom);
-// The installed printers' names; the first is the current one (unset: one,
-// "Qwendolrake Test Printer").
+// The installed printers' names; the first is the current one and the
+// system's default (unset: one, "Qwendolrake Test Printer").
 void SetInstalledPrinters(const std::vector<std::string>& names);
+// The user makes another installed printer the system's default.
+void SetDefaultPrinter(const std::string& name);
 
 // An answer to the print or print-setup dialog; 0 keeps a setting as it was.
 struct PrintDialogAnswer {

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "platform/menu_internal.h"
+
 namespace pf {
 
 namespace {
@@ -47,7 +49,7 @@ int GetSystemMetrics(int index) {
         case SM_CXSIZE:
         case SM_CYSIZE: return Scaled(18);
         case SM_CYCAPTION: return Scaled(2) + Scaled(18);
-        case SM_CYMENU: return Scaled(19);
+        case SM_CYMENU: return MenuBarHeight();
         case SM_CYSMCAPTION: return Scaled(16);
         default: return 0;
     }

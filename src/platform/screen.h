@@ -20,7 +20,8 @@ enum SystemMetricIndex : int {
 };
 // Sizes in screen pixels. A form's outer size is its inside plus these
 // stand-ins (frame on each side, caption = SM_CXEDGE + SM_CXSIZE, menu bar =
-// SM_CYMENU), so the program's formulas give back the true inside.
+// SM_CYMENU, the height of a bar in the menu font), so the program's
+// formulas give back the true inside.
 int GetSystemMetrics(int index);
 
 }  // namespace pf

@@ -59,7 +59,11 @@ void QueueInputBoxAnswer(const std::string& text, bool cancel) {
 
 const std::vector<ShownMessage>& Messages() { return S().messages; }
 
-void SetUnscriptedHandler(UnscriptedHandler handler) { S().unscripted = handler; }
+UnscriptedHandler SetUnscriptedHandler(UnscriptedHandler handler) {
+    const UnscriptedHandler before = S().unscripted;
+    S().unscripted = handler;
+    return before;
+}
 
 bool TakeMsgBoxAnswer(int& answer) {
     if (S().msgBoxAnswers.empty()) return false;

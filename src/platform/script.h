@@ -66,7 +66,8 @@ const std::vector<std::string>& PopupMenus();
 
 // Called by the platform when a question has no scripted answer: reports
 // the failure to the test framework through the handler the test main sets.
+// Returns the handler it replaces.
 using UnscriptedHandler = void (*)(const std::string& what);
-void SetUnscriptedHandler(UnscriptedHandler handler);
+UnscriptedHandler SetUnscriptedHandler(UnscriptedHandler handler);
 
 }  // namespace pf::script

@@ -1,10 +1,11 @@
-// prefs/FKeyWnd.cpp: the strip's layout and its open flag.
+// prefs/FKeyWnd.cpp: the strip's layout, its open flag and its place.
 #include "prefs/FKeyWnd.h"
 
 #include <memory>
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/window_placements.h"
 #include "platform/application.h"
 #include "platform/rt.h"
 #include "prefs/function_keys.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int KeyWidth = 1200;
 constexpr int LabelHeight = 375;
-constexpr int KeyCapTop = 390;
-constexpr int KeyCapHeight = 300;
+constexpr int KeyCapTop = 480;
+// Short enough to end inside the strip's 765 twips.
+constexpr int KeyCapHeight = 270;
 
 std::unique_ptr<FKeyWnd>& Strip() {
     static std::unique_ptr<FKeyWnd> strip;
@@ -69,7 +71,10 @@ pf::Label& FKeyWnd::FTxt(int n) {
 
 void FKeyWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "FKeyWnd");
-    trap(1, [] { WindowOpen(WindowFKeys) = -1; });
+    trap(1, [this] {
+        WindowOpen(WindowFKeys) = -1;
+        Init::RestoreWindowPlace(WindowFKeys, *this, false);
+    });
 }
 
 void FKeyWnd::Form_Paint() { Preferences::SetFKeyWnd(); }
@@ -77,5 +82,8 @@ void FKeyWnd::Form_Paint() { Preferences::SetFKeyWnd(); }
 void FKeyWnd::Form_Unload(int& cancel) {
     (void)cancel;
     ErrorTrap trap("Form_Unload", "FKeyWnd");
-    trap(1, [] { WindowOpen(WindowFKeys) = 0; });
+    trap(1, [this] {
+        Init::SaveWindowPlace(WindowFKeys, *this);
+        WindowOpen(WindowFKeys) = 0;
+    });
 }

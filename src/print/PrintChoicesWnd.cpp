@@ -12,6 +12,7 @@
 #include "dimmers/dim_notes.h"
 #include "draw/show_title.h"
 #include "files/file_kinds.h"
+#include "layouts/layout_file_commands.h"
 #include "layouts/worksheet_restore.h"
 #include "model/ucase.h"
 #include "platform/screen.h"
@@ -100,6 +101,7 @@ PrintChoicesWnd::PrintChoicesWnd() : Form("PrintChoicesWnd", 8070, 4875) {
     PrintOKBtn.SetDefault(true);
     PrintOKBtn.Click = [this] { PrintOKBtn_Click(); };
     LayoutMenu.SetVisible(false);
+    LayoutItem.ForEach([this](pf::Menu& item, int) { item.Click = [this, &item] { LayoutItem_Click(item); }; });
 }
 
 void PrintChoicesWnd::Form_Load() {
@@ -165,7 +167,6 @@ void PrintChoicesWnd::Form_MouseDown(int button, int shift, float x, float y) {
         gMouseX = pf::CInt(std::round(x));
         gMouseY = pf::CInt(std::round(y));
     });
-    // Reading a chosen layout file comes with the layout files themselves.
     trap(2, [&] {
         if (!InField(gMouseX, gMouseY, LayoutFieldLeft, LayoutFieldTop)) return;
         PopupMenu(LayoutMenu, LayoutFieldLeft, LayoutFieldTop);
@@ -185,6 +186,13 @@ void PrintChoicesWnd::Form_MouseDown(int button, int shift, float x, float y) {
 void PrintChoicesWnd::Form_Unload(int& cancel) {
     (void)cancel;
     WindowOpen(PrintChoicesWindowNumber) = 0;
+}
+
+void PrintChoicesWnd::LayoutItem_Click(const pf::Menu& item) {
+    // A copy: a paint during the read sets the captions again.
+    const std::string name = item.Caption();
+    Layout::ReadChosenLayout(name);
+    Refresh();
 }
 
 void PrintChoicesWnd::PrintChoicesBar_Change() { PrintChoices::RefreshPrintChoices(); }

@@ -37,6 +37,8 @@ private:
     void Form_MouseDown(int button, int shift, float x, float y) override;
     void Form_Unload(int& cancel) override;
     void PrintChoicesBar_Change();
+    // Reads the layout file the entry names.
+    void LayoutItem_Click(const pf::Menu& item);
     void PageNumBtn_Click();
     void PrintOKBtn_Click();
     void PrintCancelBtn_Click();

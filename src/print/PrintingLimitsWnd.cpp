@@ -10,6 +10,7 @@
 #include "core/text_edits.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
+#include "model/print_limits.h"
 #include "model/text_to_num.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
@@ -36,9 +37,6 @@ constexpr int16_t NoCategory = -1;
 constexpr int16_t LastCategory = 20;
 constexpr int16_t OperatorIs = 0, OperatorIsNot = 1, LastOperator = 3;
 constexpr int KindBoxCount = 6;
-
-
-std::string DefaultLabel(int n) { return "Limit " + std::to_string(n); }
 
 }  // namespace
 
@@ -243,7 +241,7 @@ void SetLimits() {
     });
     trap(4, [&] { window.LmtTxt.SetText(QW2::TrimAll(LimitText(n))); });
     trap(5, [&] {
-        if (LimitLabel(n).empty()) LimitLabel(n) = DefaultLabel(n);
+        if (LimitLabel(n).empty()) LimitLabel(n) = qw::DefaultLimitLabel(n);
         window.LmtMenuTxt.SetText(QW2::TrimAll(LimitLabel(n)));
     });
 }
@@ -266,7 +264,7 @@ void GetLimits() {
     trap(3, [&] { LimitText(n) = window.LmtTxt.Text(); });
     trap(4, [&] {
         const std::string label = window.LmtMenuTxt.Text();
-        LimitLabel(n) = label.empty() ? DefaultLabel(n) : label;
+        LimitLabel(n) = label.empty() ? qw::DefaultLimitLabel(n) : label;
     });
     trap(5, [&] {
         int16_t op = 0;

@@ -46,6 +46,7 @@ void ApplyChoice(const pf::PrintDialogChoice& choice, bool withPaper) {
     IgnoreErrors([&] { printer.SetDuplex(choice.duplex); });
     IgnoreErrors([&] { printer.SetOrientation(choice.orientation); });
     if (withPaper && choice.paperSize != 0) IgnoreErrors([&] { printer.SetPaperSize(choice.paperSize); });
+    if (!choice.outputFile.empty()) printer.SetOutputFile(choice.outputFile);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ extern int16_t gMajorTyp;
 extern std::string ReportText;
 // -1 after "Cancel Printing" or when a report's destination failed to open.
 extern int16_t PrintCancelled;
+// The report text file being written: its path ("" while none is open) and
+// the bytes written to it so far, which the report's end saves.
+extern std::string ReportFileName;
+extern std::string ReportFileText;
+// Twips: where the next printed report line begins, and where the next
+// message that runs on in the same line begins.
+extern int16_t ReportLineY;
+extern int16_t ReportLineX;
 
 // Highest and lowest numbers each control system's items use: system 0..5 by
 // numeric category 1..10.

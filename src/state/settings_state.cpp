@@ -17,6 +17,7 @@ int32_t ChangesStartedAt;
 int32_t ReminderIntervalStart;
 int16_t QuitRequested;
 std::string CommandLineFile;
+int16_t CommandLinePosted;
 
 void ResetSettings() {
     OptionBits = 346;
@@ -41,4 +42,5 @@ void ResetSettings() {
     ReminderIntervalStart = 0;
     QuitRequested = 0;
     CommandLineFile.clear();
+    CommandLinePosted = 0;
 }

@@ -49,6 +49,8 @@ extern int16_t QuitRequested;
 // The program's command line, taken when the main window loads; deferred
 // action 106 empties it and opens the file it names.
 extern std::string CommandLineFile;
+// -1 once a paint of the main window has posted that file.
+extern int16_t CommandLinePosted;
 
 // Factory values: before the settings file is read.
 void ResetSettings();

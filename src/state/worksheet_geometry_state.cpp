@@ -9,7 +9,7 @@ int16_t BodyBottom;
 int16_t BodyRight;
 pf::Arr2<int16_t, 0, 19, 0, 22> WorkColLeft;
 pf::Arr2<int16_t, 0, 19, 0, 22> WorkColWidth;
-int16_t WidenedCategory;
+int16_t WidenedColumn;
 int16_t RefigureColumns;
 int16_t TopRow;
 int16_t VisibleRows;
@@ -31,7 +31,7 @@ void ResetWorksheetGeometry() {
     BodyRight = 0;
     WorkColLeft.Fill(0);
     WorkColWidth.Fill(0);
-    WidenedCategory = 0;
+    WidenedColumn = 0;
     RefigureColumns = 0;
     TopRow = 0;
     VisibleRows = 0;

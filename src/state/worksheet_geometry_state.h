@@ -16,7 +16,7 @@ extern int16_t BodyRight;
 extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColLeft;
 extern pf::Arr2<int16_t, 0, 19, 0, 22> WorkColWidth;
 // The text column the user widened to its list's widest name; 0 for none.
-extern int16_t WidenedCategory;
+extern int16_t WidenedColumn;
 // -1 asks the next painting to lay the columns out again; the painting clears it.
 extern int16_t RefigureColumns;
 

@@ -15,7 +15,9 @@
 #include "phrases/choose_list.h"
 #include "platform/Surface.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/key_codes.h"
+#include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
@@ -32,8 +34,8 @@
 
 namespace {
 
-constexpr int CatTops[AddingFieldCount] = {210, 475, 755, 1035, 1315, 1595, 1875, 2155, 2435, 2715};
 constexpr int EditTops[AddingFieldCount] = {210, 480, 765, 1035, 1320, 1590, 1875, 2145, 2430, 2700};
+constexpr int FieldHeight = 300;
 constexpr int16_t UndoAdd = 4;
 constexpr int16_t RequesterView = 1;
 constexpr int16_t RequesterAddingUnits = 3;
@@ -56,16 +58,19 @@ AddingUnitsWnd::AddingUnitsWnd() : Form("AddingUnitsWnd", 7290, 3570) {
     SetKeyPreview(true);
     SetFont(pf::FontSpec{"Arial", 8.25});
     const pf::FontSpec big{"Arial", 9.75};
+    // A label writes its line from its top, a field in its middle: each row
+    // label stands so that its line is centred on its field.
+    const int labelDrop = pf::CInt((FieldHeight - pf::LineHeightTwips(big)) / 2);
     for (int i = 0; i < AddingFieldCount; ++i) {
         pf::Label& cat = AddingCat[i];
-        cat.Move(270, CatTops[i], 1665, 300);
+        cat.Move(270, EditTops[i] + labelDrop, 1665, FieldHeight);
         cat.SetBackStyle(1);
         cat.SetBackColor(pf::vbWhite);
         cat.SetAlignment(pf::vbRightJustify);
         cat.SetFont(big);
         cat.SetUseMnemonic(false);
-        AddingEdit[i].Move(2040, EditTops[i], 2820, 300);
-        AddingEdit[i].SetFont(i == 0 ? big : pf::FontSpec{"MS Sans Serif", 8.25});
+        AddingEdit[i].Move(2040, EditTops[i], 2820, FieldHeight);
+        AddingEdit[i].SetFont(pf::FontSpec{"MS Sans Serif", 8.25});
     }
     AddingEdit.Wire([this](pf::TextBox& field, int i) {
         field.GotFocus = [this, i] { AddingEdit_GotFocus(i); };

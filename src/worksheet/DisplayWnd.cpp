@@ -6,13 +6,16 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/window_placements.h"
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "layouts/ShowTitleWnd.h"
+#include "layouts/layout_file_commands.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "print/print_choices.h"
 #include "files/open_save.h"
+#include "model/print_limits.h"
 #include "model/value_text.h"
 #include "platform/Surface.h"
 #include "platform/files.h"
@@ -20,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "prefs/captions.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -98,7 +102,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     HugItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(HugCaptions[i]); });
     BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
     ContextLayoutMenu.SetVisible(false);
-    ExitItem.Click = [this] { Unload(); };
+    QuitItem.Click = [this] { Unload(); };
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
     AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
@@ -121,13 +125,21 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     OpenItem.Click = [] { Display::OpenShowCommand(); };
     SaveItem.Click = [] { Display::SaveShowCommand(); };
     SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
+    OpenLayoutItem.Click = [] { Layout::OpenLayoutCommand(); };
+    SaveLayoutItem.Click = [] { Layout::SaveLayoutCommand(); };
+    SaveLayoutAsItem.Click = [] { Layout::SaveLayoutAsCommand(); };
     PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
     QWHelpItem.Click = [] { pf::ShowHelpContents(); };
     Limit1Item[0].SetCaption("None");
-    for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption("Limit " + std::to_string(n));
+    for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption(qw::DefaultLimitLabel(n));
     Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
     AutomatedItem[0].SetCaption("None");
     for (int i = 1; i <= 10; ++i) AutomatedItem[i].SetVisible(false);
+    static constexpr const char* ListCaptions[12] = {"Purpose", "Position", "Instrument Type", "Color",
+                                                     "Template", "Circuit Name", "Text 1", "Text 2",
+                                                     "Text 3", "Text 4", "-", "Remove All Unused"};
+    MaintItem.ForEach([](pf::Menu& item, int k) { item.SetCaption(ListCaptions[k]); });
+    MaintItem[11].SetShortcut("Ctrl+E");
     DisplayWndForm = this;
 }
 
@@ -191,6 +203,7 @@ void DisplayWnd::Form_Load() {
         SetHelpContextID(MainHelpContext);
     });
     trap(3, [] { Display::LoadLayoutsAtStart(); });
+    trap(4, [this] { Init::RestoreWindowPlace(WindowMain, *this, true); });
     trap(5, [&] { SetDisplayCaption("", DocShow); });
     trap(6, [] { Adding::AdjustMenus(); });
     trap(7, [&] { DisWndHScroll.SetVisible(false); });
@@ -223,6 +236,7 @@ void DisplayWnd::Form_Paint() {
 }
 
 void DisplayWnd::PaintWorksheetMode() {
+    PopWnd::Instance().WorksheetAutoColumnItem.SetEnabled(WidenedColumn != 0);
     if (!WorksheetWindowActive()) return;
     Display3::DisplayWarnings();
     Display::DisplayRefresh();
@@ -249,7 +263,8 @@ void DisplayWnd::AdjustRecentItems() {
             const std::string& path = RecentFiles(k);
             RecentItem[k].SetVisible(!path.empty());
             if (path.empty()) continue;
-            RecentItem[k].SetCaption("&" + std::to_string(k + 1) + " " + path);
+            // The whole path is the caption; an "&" in it is shown, not an access key.
+            RecentItem[k].SetCaption(QW2::PlainCaption(path));
             any = true;
         }
         RecentDivider.SetVisible(any);

@@ -1,7 +1,6 @@
-// worksheet/DisplayWnd.h: the main window. For now it holds what the start-up
-// and the quit need: its caption, the File menu with the recent files and
-// Exit, the Help menu with the About box, its size and the quit road's
-// settings step; the worksheet comes later.
+// worksheet/DisplayWnd.h: the main window: its caption, the menu bar (every
+// item in place, also those whose commands come later), the toolbar, the edit
+// line and the worksheet drawn on the window, its size and the quit road.
 #pragma once
 #include <functional>
 #include <string_view>
@@ -26,7 +25,7 @@ public:
     static std::function<void()>& ShowAbout();
     static std::function<void()>& SaveSettingsAtQuit();
 
-    pf::Menu FileMenu{this, "FileMenu", "&File"};
+    pf::Menu FileMenu{this, "FileMenu", "File"};
     pf::Menu NewItem{&FileMenu, "NewItem", "&New", "Ctrl+N"};
     pf::Menu OpenItem{&FileMenu, "OpenItem", "&Open...", "Ctrl+O"};
     pf::Menu OpenLayoutItem{&FileMenu, "OpenLayoutItem", "Open Layout..."};
@@ -44,14 +43,16 @@ public:
     pf::Menu SaveItem{&FileMenu, "SaveItem", "&Save", "Ctrl+S"};
     pf::Menu SaveAsItem{&FileMenu, "SaveAsItem", "Save As..."};
     pf::Menu SaveLayoutItem{&FileMenu, "SaveLayoutItem", "Save Layout"};
+    pf::Menu SaveLayoutAsItem{&FileMenu, "SaveLayoutAsItem", "Save Layout As..."};
+    pf::Menu SaveAsLibraryItem{&FileMenu, "SaveAsLibraryItem", "Save As Library..."};
     pf::Menu PrintDivider{&FileMenu, "PrintDivider", "-"};
     pf::Menu PageSetupItem{&FileMenu, "PageSetupItem", "Print Setup..."};
     pf::Menu PrintItem{&FileMenu, "PrintItem", "&Print...", "Ctrl+P"};
-    pf::Menu RecentDivider{&FileMenu, "RecentDivider", "-"};
+    pf::Menu QuitDivider{&FileMenu, "QuitDivider", "-"};
     pf::ControlArray<pf::Menu> RecentItem{&FileMenu, "RecentItem", 0, 4};
-    pf::Menu ExitDivider{&FileMenu, "ExitDivider", "-"};
-    pf::Menu ExitItem{&FileMenu, "ExitItem", "E&xit", "Ctrl+Q"};
-    pf::Menu EditMenu{this, "EditMenu", "&Edit"};
+    pf::Menu RecentDivider{&FileMenu, "RecentDivider", "-"};
+    pf::Menu QuitItem{&FileMenu, "QuitItem", "E&xit", "Ctrl+Q"};
+    pf::Menu EditMenu{this, "EditMenu", "Edit"};
     pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
     pf::Menu UndoDivider{&EditMenu, "UndoDivider", "-"};
     pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
@@ -59,34 +60,74 @@ public:
     pf::Menu PasteItem{&EditMenu, "PasteItem", "Paste", "Ctrl+V"};
     pf::Menu ClearItem{&EditMenu, "ClearItem", "Clear"};
     pf::Menu SelectAllItem{&EditMenu, "SelectAllItem", "Select All"};
-    pf::Menu AddItemsItem{&EditMenu, "AddItemsItem", "Add &Items...", "Ctrl+I"};
     pf::Menu RaiseDivider{&EditMenu, "RaiseDivider", "-"};
     pf::Menu RaiseItem{&EditMenu, "RaiseItem", "Raise#"};
     pf::Menu LowerItem{&EditMenu, "LowerItem", "Lower#"};
     pf::Menu CommandsDivider{&EditMenu, "CommandsDivider", "-"};
+    pf::Menu AddItemsItem{&EditMenu, "AddItemsItem", "Add &Items...", "Ctrl+I"};
     pf::Menu DeleteItemsItem{&EditMenu, "DeleteItemsItem", "&Delete Items", "Ctrl+D"};
     pf::Menu CloneItem{&EditMenu, "CloneItem", "Clone...", "Ctrl+K"};
     pf::Menu BalanceItem{&EditMenu, "BalanceItem", "&Balance...", "Ctrl+B"};
+    pf::Menu UseLibraryItem{&EditMenu, "UseLibraryItem", "Use Library..."};
     pf::Menu SearchReplaceItem{&EditMenu, "SearchReplaceItem", "&Search && Replace", "Ctrl+F"};
     pf::Menu RenumberItem{&EditMenu, "RenumberItem", "&Renumber...", "Ctrl+R"};
     pf::Menu SnapshotItem{&EditMenu, "SnapshotItem", "Snapsho&t", "Ctrl+T"};
     pf::Menu ListDivider{&EditMenu, "ListDivider", "-"};
     pf::Menu ShowListItem{&EditMenu, "ShowListItem", "Show &List", "Ctrl+L"};
+    pf::Menu ShowClipboardItem{&EditMenu, "ShowClipboardItem", "Show Clipboard"};
     pf::Menu UtilitiesMenu{this, "UtilitiesMenu", "Utilities"};
     pf::Menu LimitsMenu{&UtilitiesMenu, "LimitsMenu", "&Limits"};
     pf::ControlArray<pf::Menu> Limit1Item{&LimitsMenu, "Limit1Item", 0, 10};
     pf::Menu CountDivider{&UtilitiesMenu, "CountDivider", "-"};
     pf::Menu WorksheetCountItem{&UtilitiesMenu, "WorksheetCountItem", "&Worksheet Count"};
+    // The counting items take their categories' names (QW2::SetPops).
+    pf::Menu CountingMenu{&UtilitiesMenu, "CountingMenu", "&Counting"};
+    pf::Menu CountingInstrumentTypesItem{&CountingMenu, "CountingInstrumentTypesItem", "Instrument Types..."};
+    pf::Menu CountingColorItem{&CountingMenu, "CountingColorItem", "Color..."};
+    pf::Menu CountingTemplatesItem{&CountingMenu, "CountingTemplatesItem", "Templates..."};
+    pf::Menu CountingText1Item{&CountingMenu, "CountingText1Item", "Text 1..."};
+    pf::Menu CountingText2Item{&CountingMenu, "CountingText2Item", "Text 2..."};
+    pf::Menu CountingText3Item{&CountingMenu, "CountingText3Item", "Text 3..."};
+    pf::Menu CountingText4Item{&CountingMenu, "CountingText4Item", "Text 4..."};
+    pf::Menu ErrorCheckingItem{&UtilitiesMenu, "ErrorCheckingItem", "&Error Checking..."};
+    pf::Menu LoadsChannelsItem{&UtilitiesMenu, "LoadsChannelsItem", "&Loads && Channels Report"};
+    pf::Menu TechReportsItem{&UtilitiesMenu, "TechReportsItem", "&Tech Reports..."};
     pf::Menu HookupDivider{&UtilitiesMenu, "HookupDivider", "-"};
     pf::Menu RearrangeHookupItem{&UtilitiesMenu, "RearrangeHookupItem", "&Rearrange Hookup"};
     pf::Menu AutoDimmerAssigningItem{&UtilitiesMenu, "AutoDimmerAssigningItem", "&Auto Dimmer Assigning..."};
+    pf::Menu FreeSpaceDivider{&UtilitiesMenu, "FreeSpaceDivider", "-"};
+    pf::Menu FreeSpaceItem{&UtilitiesMenu, "FreeSpaceItem", "Free Space"};
     pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
+    // Items 0 to 9 take the lists' category names (QW2::SetPops).
+    pf::Menu ListMaintenanceMenu{&SetupMenu, "ListMaintenanceMenu", "List &Maintenance"};
+    pf::ControlArray<pf::Menu> MaintItem{&ListMaintenanceMenu, "MaintItem", 0, 11};
+    pf::Menu ColorFramesItem{&SetupMenu, "ColorFramesItem", "Color &Frames..."};
+    pf::Menu SystemsDivider{&SetupMenu, "SystemsDivider", "-"};
+    pf::Menu ControlSystemsItem{&SetupMenu, "ControlSystemsItem", "Control Systems..."};
+    pf::Menu DimCtrlItem{&SetupMenu, "DimCtrlItem", "Dimmers..."};
+    pf::Menu DMXItem{&SetupMenu, "DMXItem", "DMX Universes..."};
+    pf::Menu TitleDivider{&SetupMenu, "TitleDivider", "-"};
     pf::Menu STitleItem{&SetupMenu, "STitleItem", "Show &Title && Page Header..."};
+    pf::Menu NotesMarksItem{&SetupMenu, "NotesMarksItem", "&Notes && Marks..."};
+    pf::Menu PrefsDivider{&SetupMenu, "PrefsDivider", "-"};
+    pf::Menu ShowPrefsMenu{&SetupMenu, "ShowPrefsMenu", "Show Prefs"};
+    pf::Menu VocabularyItem{&ShowPrefsMenu, "VocabularyItem", "Vocabulary"};
+    pf::Menu NamesItem{&ShowPrefsMenu, "NamesItem", "Names"};
+    pf::Menu NumbersItem{&ShowPrefsMenu, "NumbersItem", "Numbers"};
+    pf::Menu FKeysItem{&ShowPrefsMenu, "FKeysItem", "FKeys"};
+    pf::Menu QwendolrakePrefsMenu{&SetupMenu, "QwendolrakePrefsMenu", "Qwendolrake Prefs"};
+    pf::Menu GeneralItem{&QwendolrakePrefsMenu, "GeneralItem", "General"};
+    pf::Menu FlipPairsItem{&QwendolrakePrefsMenu, "FlipPairsItem", "Flip Pairs"};
+    pf::Menu DangerousItem{&QwendolrakePrefsMenu, "DangerousItem", "Dangerous"};
     pf::Menu ToolbarDivider{&SetupMenu, "ToolbarDivider", "-"};
     pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
-    pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
+    pf::Menu SortingItem{&SetupMenu, "SortingItem", "Sorting..."};
+    pf::Menu WorksheetDivider{&SetupMenu, "WorksheetDivider", "-"};
+    pf::Menu WorksheetFlagsItem{&SetupMenu, "WorksheetFlagsItem", "Worksheet Flags && Colors..."};
+    pf::Menu WorksheetColumnsItem{&SetupMenu, "WorksheetColumnsItem", "Worksheet Columns..."};
+    pf::Menu HelpMenu{this, "HelpMenu", "Help"};
     pf::Menu QWHelpItem{&HelpMenu, "QWHelpItem", "Qwendolrake Help"};
-    pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "&About Qwendolrake..."};
+    pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "About Qwendolrake..."};
     // Page-layout mode's pop-up menu on a block, never on the menu bar; the
     // layout model sets the check marks of its Hug and Box entries.
     pf::Menu ContextLayoutMenu{this, "ContextLayoutMenu", "Context Layout"};

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
+#include "model/print_limits.h"
 #include "prefs/captions.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
@@ -35,11 +36,11 @@ void CheckOneEntry(pf::ControlArray<pf::Menu>& items, int entry) {
 }
 
 PopWnd::PopWnd() : Form("PopWnd") {
-    for (pf::Menu* menu : {&ViewMenu157, &SortedByMenu156, &LimitsPop}) menu->SetVisible(false);
+    for (pf::Menu* menu : {&ViewMenu157, &SortedByMenu156, &LimitsPop, &WorksheetPop}) menu->SetVisible(false);
     ViewMenu157Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(ViewCaptions[e]); });
     SortedByMenu156Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(SortCaptions[e]); });
     LimitsPopItem.ForEach([](pf::Menu& item, int e) {
-        item.SetCaption(e == 0 ? std::string("None") : "Limit " + std::to_string(e));
+        item.SetCaption(e == 0 ? std::string("None") : qw::DefaultLimitLabel(e));
     });
     ViewMenu157Item.Wire([this](pf::Menu& item, int e) { item.Click = [this, e] { ViewMenu157Item_Click(e); }; });
     SortedByMenu156Item.Wire(

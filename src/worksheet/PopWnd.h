@@ -1,5 +1,6 @@
 // worksheet/PopWnd.h: the hidden window that owns the pop-up menus several
-// windows share: the worksheet's View and Sorted by menus and the Limit menu.
+// windows share: the worksheet's View and Sorted by menus and the Limit menu,
+// and a worksheet menu of its own.
 // It is loaded on first use and never shown; captions and check marks last
 // for the run.
 #pragma once
@@ -26,6 +27,10 @@ public:
     // Entry e stands for printout limit e, 0 none.
     pf::Menu LimitsPop{this, "LimitsPop", "Limit"};
     pf::ControlArray<pf::Menu> LimitsPopItem{&LimitsPop, "LimitsPopItem", 0, 10};
+    // A worksheet menu that never shows; the main window's painting keeps its
+    // item enabled exactly while a column is widened.
+    pf::Menu WorksheetPop{this, "WorksheetPop", "Worksheet"};
+    pf::Menu WorksheetAutoColumnItem{&WorksheetPop, "WorksheetAutoColumnItem", "Automatic column widths"};
 
     void ViewMenu157Item_Click(int entry);
     void SortedByMenu156Item_Click(int entry);

@@ -6,7 +6,6 @@
 
 #include "core/error_trap.h"
 #include "draw/fonts_styles.h"
-#include "draw/lines_boxes.h"
 #include "draw/wrapped_text.h"
 #include "model/selection.h"
 #include "platform/Surface.h"
@@ -57,13 +56,10 @@ void ToggleSel(int16_t item, int16_t row, int16_t category) {
     }
     if (row < TopRow || row > last) return;
     trap(2, [&] {
-        const int16_t top = Display::RowCellTop(row);
         const int s = gDIO;
         for (int i = 1; i <= WorkColumns(s, 0); ++i) {
             if (WorkColumns(s, i) != category || WorkColShown(s, category) != 1) continue;
-            const int16_t left = WorkColLeft(s, category);
-            QW2::InvertArea(Display::DisplaySurface(), top, pf::ToInt16(left + Display::PixelsX(1)),
-                            pf::ToInt16(top + LineHeight()), pf::ToInt16(left + WorkColWidth(s, category)));
+            Display::InvertCell(Display::DisplaySurface(), Display::RowCellTop(row), LineHeight(), category);
         }
     });
     trap(3, [&] {
@@ -84,15 +80,12 @@ void InvertRow(int32_t selMask, int16_t bandTop, int16_t bandHeight) {
         for (int i = 1; i <= WorkColumns(s, 0); ++i) {
             const int16_t c = WorkColumns(s, i);
             if (c < 0 || c > 31 || WorkColShown(s, c) != 1 || (selMask & (int32_t{1} << c)) == 0) continue;
-            const int16_t left = WorkColLeft(s, c);
-            QW2::InvertArea(surface, bandTop, pf::ToInt16(left + Display::PixelsX(1)),
-                            pf::ToInt16(bandTop + bandHeight), pf::ToInt16(left + WorkColWidth(s, c)));
+            Display::InvertCell(surface, bandTop, bandHeight, c);
         }
     });
 }
 
-// The band is the whole cell, as the painting inverts it: the line above the
-// row lies one pixel higher, so it is never touched.
+// The band is the cell as the painting inverts it, below the row's divider.
 void DoAllInverts() {
     ErrorTrap trap("DoAllInverts", "Display3");
     trap(1, [] {

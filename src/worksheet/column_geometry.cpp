@@ -83,7 +83,7 @@ public:
         const int16_t interp = Interpretations(column.category);
         if (interp == InterpPhrase)
             return QW1::FNCatWidthGet(surface_, pf::ToInt16(column.category - FirstPhraseCategory), 0,
-                                      WidenedCategory, column.screenColumn);
+                                      WidenedColumn, column.screenColumn);
         const std::string largest =
             QW1::FNMakeBareStringStr(Display::FNFindHighUsed(column.category), column.category);
         switch (interp) {

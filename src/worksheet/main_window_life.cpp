@@ -8,6 +8,7 @@
 #include "core/file_checks.h"
 #include "files/file_paths.h"
 #include "files/open_save.h"
+#include "layouts/layout_file_format.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -26,9 +27,7 @@
 
 namespace {
 
-constexpr const char* LayoutsFolder = "LAYOUTS\\";
 constexpr const char* SettingsFolder = "SETTINGS\\";
-constexpr const char* DefaultLayouts = "Default Layouts.qwl";
 constexpr const char* QuitLayoutsName = "Qwendolrake Layouts";
 constexpr int16_t SaveLayoutsWithoutAsking = 8;
 constexpr int16_t SavePrefsWithoutAsking = 4;
@@ -101,7 +100,7 @@ void LoadLayoutsAtStart() {
             }
             return;
         }
-        std::string full = pf::ProgramFolder() + LayoutsFolder + DefaultLayouts;
+        std::string full = pf::ProgramFolder() + File4::LayoutsFolder + LayoutFile::DefaultName;
         if (qw::FileExists(full)) {
             std::string defaultName, defaultFolder;
             File4::FigureFilePath(full, defaultName, defaultFolder);
@@ -110,7 +109,7 @@ void LoadLayoutsAtStart() {
                 DocNames(DocLayouts) = defaultName;
                 DocFolders(DocLayouts) = defaultFolder;
             }
-        } else if (!name.empty()) {
+        } else {
             DocNames(DocLayouts).clear();
             DocFolders(DocLayouts).clear();
             DocDirty(DocLayouts) = -1;
@@ -132,11 +131,10 @@ bool FNQuitRoad() {
     trap(3, [] { Display4::UnloadSecondaryWnds(); });
     trap(4, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     trap(5, [&] {
-        // Until the layout file has its writer, the layouts have nothing to save.
         if (!File4::Roads().saveLayouts) return;
         if (DocNames(DocLayouts).empty()) {
             DocNames(DocLayouts) = QuitLayoutsName;
-            DocFolders(DocLayouts) = pf::ProgramFolder() + LayoutsFolder;
+            DocFolders(DocLayouts) = pf::ProgramFolder() + File4::LayoutsFolder;
         }
         if (SaveSlotAtQuit(DocLayouts, SaveLayoutsWithoutAsking, "layouts", File4::Roads().saveLayouts) ==
             SlotEnd::Cancelled)

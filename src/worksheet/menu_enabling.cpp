@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "model/print_limits.h"
 #include "platform/form.h"
 #include "state/file_state.h"
 #include "state/print_state.h"
@@ -70,7 +71,7 @@ void ActiveMainWindowItems(DisplayWnd& w) {
 
 void LimitItems(DisplayWnd& w) {
     for (int n = 1; n <= LimitCount; ++n) {
-        if (LimitLabel(n).empty()) LimitLabel(n) = "Label " + std::to_string(n);
+        if (LimitLabel(n).empty()) LimitLabel(n) = qw::DefaultLimitLabel(n);
         w.Limit1Item[n].SetCaption(LimitLabel(n));
         w.Limit1Item[n].SetChecked(n == CurrentLimit);
     }
@@ -103,7 +104,7 @@ void AdjustMenus() {
     DisplayWnd& w = TheDisplayWnd();
     trap(1, [&] {
         Enable({&w.OpenLayoutItem, &w.MergeItem, &w.ImportDataItem, &w.Qwendolrake2Item, &w.DataItem,
-                &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.PrintItem, &w.PageSetupItem,
+                &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.SaveLayoutAsItem, &w.PrintItem, &w.PageSetupItem,
                 &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu},
                true);
     });

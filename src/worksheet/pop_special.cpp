@@ -31,7 +31,9 @@ int16_t FNPopSpecial() {
 }  // namespace Display3
 
 void PostCommandLineFile() {
-    if (CommandLineFile.empty()) return;
+    // Once: a later paint must neither take another "%" off nor post it again.
+    if (CommandLineFile.empty() || CommandLinePosted) return;
     if (CommandLineFile.size() > 1 && CommandLineFile.front() == '%') CommandLineFile.erase(0, 1);
     QW2::PushSpecial(OpenCommandLineFile);
+    CommandLinePosted = -1;
 }

@@ -10,6 +10,6 @@ int16_t FNPopSpecial();
 
 }  // namespace Display3
 
-// The main window's paint: while CommandLineFile is not empty, drops its
-// leading "%" and posts deferred action 106, which opens that file.
+// The main window's paint: the first time CommandLineFile is not empty,
+// drops its leading "%" and posts deferred action 106, which opens that file.
 void PostCommandLineFile();

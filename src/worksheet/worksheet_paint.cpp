@@ -138,7 +138,7 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
     trap(6, [&] { group = GroupCategory(gDIO); });
     trap(7, [&] {
         if (RefigureColumns == 0 && FullRedraw == 0) return;
-        QW2::EraseRect(surface, BodyTop, BodyLeft, pf::ToInt16(BodyBottom + ErasedBeyond),
+        QW2::EraseRect(surface, BodyTop, 0, pf::ToInt16(BodyBottom + ErasedBeyond),
                        pf::ToInt16(BodyRight + ErasedBeyond));
         Display::DisFig();
         HeaderHotRect = {16 * pixelX, BodyTop, BodyRight, BodyTop + th + pixelY};
@@ -213,7 +213,8 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
     trap(22, [&] { surface.SetFillPattern(pf::FillSolid); });
     if (gNF != -1) {
         trap(24, [&] { Rows(y, th, last, group); });
-        trap(25, [&] { QW2::EraseRect(surface, RowsBottom, BodyLeft, BodyBottom, BodyRight); });
+        // From the window's edge, where the rows' markers and dividers begin.
+        trap(25, [&] { QW2::EraseRect(surface, RowsBottom, 0, BodyBottom, BodyRight); });
     }
     trap(26, [] {
         RefigureColumns = 0;

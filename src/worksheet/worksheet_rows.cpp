@@ -75,7 +75,6 @@ void FlagStrip(pf::Surface& surface, int16_t item, int16_t y, int16_t th) {
 void Cells(pf::Surface& surface, int16_t item, int32_t selMask, int16_t y, int16_t th) {
     const int s = gDIO;
     const int16_t bottom = pf::ToInt16(y + th);
-    const int16_t pixel = Display::PixelsX(1);
     for (int i = 1; i <= WorkColumns(s, 0); ++i) {
         const int16_t c = WorkColumns(s, i);
         if (WorkColShown(s, c) != 1) continue;
@@ -84,8 +83,7 @@ void Cells(pf::Surface& surface, int16_t item, int32_t selMask, int16_t y, int16
         std::string text = QW1::FNMakeStringStr(item, c);
         if (c > LastNumberCategory) text = QW2::FNChopStr(surface, text, WorkColWidth(s, c) - 2);
         QW2::TextBox(surface, text, y, left, bottom, right, c <= LastNumberCategory ? AlignCentre : AlignLeft);
-        if (c >= 0 && c < 32 && (selMask & (int32_t{1} << c)) != 0)
-            QW2::InvertArea(surface, y, pf::ToInt16(left + pixel), bottom, right);
+        if (c >= 0 && c < 32 && (selMask & (int32_t{1} << c)) != 0) Display::InvertCell(surface, y, th, c);
     }
 }
 
@@ -102,6 +100,14 @@ int16_t PixelsX(int n) { return pf::ToInt16(int32_t{n} * pf::ScreenTwipsPerPixel
 int16_t PixelsY(int n) { return pf::ToInt16(int32_t{n} * pf::ScreenTwipsPerPixelY()); }
 
 int16_t ExternalIdWidth(pf::Surface& surface) { return pf::CInt(surface.MeasureWidth("XXXXXXXXXXXX")); }
+
+// The divider drawn after the row lies on its top pixel: a highlight that
+// took that pixel in would leave the divider inverted when taken away.
+void InvertCell(pf::Surface& surface, int16_t y, int16_t th, int16_t category) {
+    const int16_t left = WorkColLeft(gDIO, category);
+    QW2::InvertArea(surface, pf::ToInt16(y + PixelsY(1)), pf::ToInt16(left + PixelsX(1)), pf::ToInt16(y + th),
+                    pf::ToInt16(left + WorkColWidth(gDIO, category)));
+}
 
 void HorzLine(int16_t y) { DisplaySurface().DrawSegment(0, y, BodyRight, y); }
 
@@ -179,6 +185,13 @@ void DrawOneUnit(int16_t item, int16_t row) {
         }
         surface.SetPenStyle(pf::PenSolid);
         HorzLine(y);
+    });
+    // The line across the row's top edge crossed the columns' lines, which
+    // a painting draws over the rows: they are drawn again.
+    trap(6, [&] {
+        AllVertLines();
+        pf::Surface& surface = DisplaySurface();
+        if (color != -1) surface.SetPenColor(color);
     });
 }
 

@@ -23,8 +23,13 @@ int16_t ExternalIdWidth(pf::Surface& surface);
 // every shown cell (texts of category 11 and above cut to fit) with the
 // selected ones inverted, and the External ID cell when it is shown.
 void DrawRow(int16_t item, int32_t selMask, int16_t y, int16_t th);
+// Inverts the cell of the category in the row at y, th twips high: below the
+// row's top pixel, where its divider lies, and right of the column's first
+// pixel. Inverting it again takes the highlight away.
+void InvertCell(pf::Surface& surface, int16_t y, int16_t th, int16_t category);
 // Draws a row again where it stands when it is visible (row -1: the row that
-// shows the item), keeping the colour of the line above it.
+// shows the item), keeping the colour of the line above it and the columns'
+// lines across it.
 void DrawOneUnit(int16_t item, int16_t row);
 // The line above the row at y: blue when the row's value in groupCategory
 // (-1 none) differs from the row above's, else white between two rows of one

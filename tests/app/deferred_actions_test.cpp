@@ -124,7 +124,7 @@ TEST_F(Dispatcher, TheCommandLineFileOpensOnce) {
     std::filesystem::copy_file(std::string(QW_TEST_DATA) + "/files/small_show.qw3", Folder() + "x.qw3");
     CommandLineFile = "%" + Folder() + "x.qw3";
     PostCommandLineFile();
-    PostCommandLineFile();  // every paint posts while the text stands
+    PostCommandLineFile();  // a later paint posts nothing more
     EXPECT_EQ(Waiting(), (Codes{106}));
     EXPECT_EQ(CommandLineFile, Folder() + "x.qw3");
     idle_.CheckNulls();
@@ -133,6 +133,15 @@ TEST_F(Dispatcher, TheCommandLineFileOpensOnce) {
     EXPECT_EQ(CommandLineFile, "");
     PostCommandLineFile();
     EXPECT_EQ(Waiting(), (Codes{54}));  // the opened show's view buttons, not the file again
+}
+
+TEST_F(Dispatcher, OnlyTheFirstPaintTakesTheCommandLine) {
+    CommandLineFile = "%%Odd.qw3";
+    PostCommandLineFile();
+    EXPECT_EQ(Display3::FNPopSpecial(), 106);
+    PostCommandLineFile();
+    EXPECT_EQ(CommandLineFile, "%Odd.qw3");
+    EXPECT_EQ(Waiting(), Codes{});
 }
 
 TEST_F(Dispatcher, TheCommandLineIsEmptiedBeforeTheFileOpens) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/factory_defaults.h"
+#include "files/file_paths.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
@@ -112,7 +113,7 @@ TEST_F(Factory, DocumentSlotsPointIntoTheProgramFolder) {
     EXPECT_EQ(DocFolders(1), folder);
     EXPECT_EQ(DocFolders(3), folder);
     EXPECT_EQ(DocFolders(4), "");
-    EXPECT_EQ(DocFolders(5), folder + "LAYOUTS\\");
+    EXPECT_EQ(DocFolders(5), folder + File4::LayoutsFolder);
     EXPECT_EQ(DocNames(6), "");
     EXPECT_EQ(DocFolders(6), folder + "SETTINGS\\");
     EXPECT_EQ(DocNames(7), "Qwendolrake Settings");

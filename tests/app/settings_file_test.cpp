@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "app/factory_defaults.h"
+#include "app/line_heights.h"
 #include "app/settings_file.h"
+#include "app/wiring.h"
+#include "files/open_save.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/screen.h"
 #include "platform/script.h"
 #include "state/file_state.h"
 #include "state/prefs_state.h"
@@ -93,6 +98,20 @@ TEST_F(SettingsFile, FactorySettingsHaveTheirLayoutAndComeBackByteForByte) {
     ASSERT_EQ(Read(first), -1);
     EXPECT_EQ(DocDirty(DocSettings), -1);
     EXPECT_EQ(Write(), first);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(SettingsFile, FileOpenReadsASettingsFileIntoItsSlot) {
+    SaveReminderSecs = 600;
+    Write();
+    SaveReminderSecs = 1800;
+    Init::ConnectMainWindow();
+    File5::OpenMenuItem(Folder() + "QW3 Settings");
+    EXPECT_EQ(SaveReminderSecs, 600);
+    EXPECT_EQ(CurrentDoc, DocSettings);
+    EXPECT_EQ(DocNames(DocSettings), "QW3 Settings");
+    EXPECT_EQ(DocFolders(DocSettings), Folder());
+    EXPECT_EQ(DocDirty(DocSettings), 0);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
@@ -291,3 +310,32 @@ TEST_F(SettingsFile, ColumnSequencesAreCompletedInCategoryOrder) {
     EXPECT_EQ(WorkColumns(1, 0), 22);
     EXPECT_EQ(WorkColShown(1, 20), 1);
 }
+
+namespace {
+
+struct HeightCase {
+    const char* name;
+    const char* face;
+    double points;
+};
+class WindowLineHeight : public ::testing::TestWithParam<HeightCase> {};
+
+}  // namespace
+
+// A window's line height is whole screen pixels, as a window measures it:
+// the rows, dividers and highlights placed by it fall on whole pixels.
+TEST_P(WindowLineHeight, IsWholeScreenPixelsAndHoldsTheLine) {
+    const int16_t height = Init::HappyHeight(GetParam().face, GetParam().points);
+    pf::FontSpec font;
+    font.face = GetParam().face;
+    font.points = GetParam().points;
+    EXPECT_EQ(height % pf::ScreenTwipsPerPixelY(), 0) << height;
+    EXPECT_GE(height, pf::LineHeightTwips(font));
+    EXPECT_LT(height, pf::LineHeightTwips(font) + pf::ScreenTwipsPerPixelY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WindowLineHeight,
+                         ::testing::Values(HeightCase{"Arial10", "Arial", 10}, HeightCase{"Arial975", "Arial", 9.75},
+                                           HeightCase{"Courier12", "Courier New", 12},
+                                           HeightCase{"SansSerif825", "MS Sans Serif", 8.25}),
+                         [](const auto& row) { return std::string(row.param.name); });

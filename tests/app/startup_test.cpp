@@ -1,6 +1,7 @@
 // tests/app/startup_test.cpp: the start-up the splash window runs: a first
 // start, a start with a settings file, the second copy, the five seconds of
-// splash on an injected clock, and the start-up sound.
+// splash on an injected clock, the printer that follows the system's
+// default, and the start-up sound.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,6 +22,8 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/printer_script.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "state/reset.h"
@@ -97,6 +100,16 @@ TEST_F(StartUp, AFirstStartMakesTheFoldersAndShowsTheMainWindow) {
     // No factory file was there: the settings count as changed, to be written at quit.
     Init::SaveSettingsAtQuit();
     EXPECT_TRUE(pf::PathExists(Folder() + "SETTINGS/QW3 Settings"));
+}
+
+TEST_F(StartUp, ThePrinterFollowsTheSystemsDefault) {
+    pf::script::SetInstalledPrinters({"Office Laser", "Booth Inkjet"});
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    Run();
+    pf::script::SetDefaultPrinter("Booth Inkjet");
+    pf::script::QueuePrintDialogAnswer({false});
+    pf::ShowPrintDialog();
+    EXPECT_EQ(pf::ThePrinter().DeviceName(), "Booth Inkjet");
 }
 
 TEST_F(StartUp, TheMainWindowWaitsForFiveSecondsOfSplash) {
@@ -199,7 +212,7 @@ TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
     const std::string ownSettings = DocNames(DocSettings);
     EXPECT_EQ(ownSettings, "Qwendolrake Settings");
     Init::ConnectMainWindow();
-    pf::user::ChooseMenu(TheDisplayWnd().ExitItem);
+    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     std::vector<std::string> beside;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) beside.push_back(entry.path().filename().string());
@@ -311,7 +324,7 @@ TEST_F(StartUp, ExitWritesThePreferencesAndTheSettings) {
     Run();
     Init::ConnectMainWindow();
     TheDisplayWnd().Move(600, 900, 9000, 6000);
-    pf::user::ChooseMenu(TheDisplayWnd().ExitItem);
+    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     EXPECT_EQ(WindowOpen(WindowMain), 0);
     EXPECT_TRUE(pf::PathExists(Folder() + "Settings/QW3 Prefs"));

@@ -1,6 +1,7 @@
 // tests/app/window_layout_test.cpp: every window built so far shows all its
 // controls: each visible control lies within the inside of its window (or of
-// its frame or picture box). A new window joins the table with one line.
+// its frame or picture box), and no check box or option button has its
+// caption cut. A new window joins the table with one line.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/AboutWnd.h"
+#include "checks/ReportsWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
 #include "layouts/ShowTitleWnd.h"
@@ -19,6 +21,7 @@
 #include "print/PrintingLimitsWnd.h"
 #include "print/ProgressWnd.h"
 #include "support/ShowTables.h"
+#include "support/real_user.h"
 #include "worksheet/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
@@ -48,6 +51,7 @@ const WindowCase BuiltWindows[] = {
     {"PageNumWnd", Make<PageNumWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
+    {"ReportsWnd", Make<ReportsWnd>},
 };
 
 bool Shown(const pf::Control& control) {
@@ -91,6 +95,16 @@ TEST_P(WindowLayout, EveryVisibleControlLiesInsideTheWindow) {
     window->Show();
     for (const std::string& control : Outside(*window)) ADD_FAILURE() << GetParam().name << ": " << control;
     EXPECT_FALSE(window->Controls().empty()) << GetParam().name;
+}
+
+// A caption cut by its control's width reads as another word ("Appenc").
+TEST_P(WindowLayout, EveryCheckBoxAndOptionButtonShowsItsWholeCaption) {
+    std::unique_ptr<pf::Form> window = GetParam().make();
+    window->Show();
+    for (pf::Control* c : window->Controls()) {
+        if (c->Kind() != pf::ControlKind::CheckBox && c->Kind() != pf::ControlKind::OptionButton) continue;
+        EXPECT_TRUE(real::CaptionShownWhole(*c)) << GetParam().name << ": " << Where(*c) << " \"" << c->Text() << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, WindowLayout, ::testing::ValuesIn(BuiltWindows),

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Larger than the screen: it ends at the screen's edges.
                       RestoreCase{300, 450, 900000, 900000, true, 300, 450, -1, -1},
                       // A fixed-size window keeps its size.
-                      RestoreCase{300, 450, 900000, 900000, false, 300, 450, 3000, 4000}));
+                      RestoreCase{300, 450, 900000, 900000, false, 300, 450, 3000, 4000},
+                      // A slot never stored: the top left corner, the window's own size.
+                      RestoreCase{0, 0, 0, 0, true, 0, 0, 3000, 4000}));
 
 TEST_F(Placements, AMaximizedWindowComesBackMaximized) {
     window.Load();

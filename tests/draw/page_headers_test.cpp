@@ -94,6 +94,25 @@ TEST_F(PrintedHeader, DateIsRestampedTodayAndTimeKeptWhileNothingChanged) {
     EXPECT_TRUE(Printed("05 Mar 2026"));
 }
 
+TEST_F(PrintedHeader, PageNumberDateAndTimeStandOneUnderAnother) {
+    pf::SetTestClock(pf::DateTime{2026, 12, 14, 9, 30, 0});
+    TimeText.clear();
+    qw::FNPrintShortHeader(1, gPrintT);
+    // The y of the Text line that wrote the text.
+    auto topOf = [](const std::string& text) {
+        for (const std::string& line : Lines()) {
+            if (line.rfind("Text ", 0) != 0 || line.find("\"" + text + "\"") == std::string::npos) continue;
+            return std::stod(line.substr(line.find(',') + 1));
+        }
+        ADD_FAILURE() << "not printed: " << text;
+        return 0.0;
+    };
+    EXPECT_LT(topOf("Page 1"), topOf("14 Dec 2026"));
+    EXPECT_LT(topOf("14 Dec 2026"), topOf(TimeText));
+    for (int slot : {SlotPageNumber, SlotDate})
+        EXPECT_LE(Attr(slot, AttrDrawnBottom), Attr(slot + 1, AttrDrawnTop)) << "slot " << slot;
+}
+
 TEST_F(PrintedHeader, ShortHeaderBandIsAtLeastShortHt) {
     ShortHt(gPwork) = 100;
     EXPECT_GE(qw::FNPrintShortHeader(1, gPrintT), gPrintT + 1440);

@@ -96,14 +96,17 @@ protected:
         RowList(1, 1) = 1;
         RowList(1, 2) = -1;
         RowList(1, 3) = 2;
-        NoteTexts(1, 1) = "Gel change at interval";
-        NoteTexts(1, 3).clear();
+        // Each mark's note stands at its bit; B's is there but no row has B.
+        NoteTexts(MarkNoteRow, 0) = "Gel change at interval";
+        NoteTexts(MarkNoteRow, 1) = "Boom left";
+        NoteTexts(MarkNoteRow, 2) = "Strike after act one";
     }
 };
 
 TEST_F(MarksKey, ListsTheMarksOfTheRowsInMarkOrder) {
     const int16_t y = qw::FNShowMarksKey(3000, 1, -1);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Key to Marks:", "A", "Gel change at interval", "C"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Key to Marks:", "A", "Gel change at interval", "C",
+                                                 "Strike after act one"}));
     const int16_t lineHt = H21() + 2 * gOutputTwipsY;
     const int16_t top = pf::CInt(3000 + gOutputTwipsY + lineHt / 2.0);
     EXPECT_EQ(y, top + 3 * lineHt + 2 * gOutputTwipsY + gOutputTwipsY);

@@ -207,7 +207,7 @@ TEST_F(OpenSave, LastLayoutIsOfferedOnlyAsABareNameInTheLayoutsFolder) {
     EXPECT_TRUE(pf::script::Messages().empty());
     bool read = false;
     File4::Roads().readLayouts = [&](const std::string& name, const std::string& folder) -> int16_t {
-        read = name == "Tour.qwl" && folder == Folder() + "LAYOUTS/";
+        read = name == "Tour.qwl" && folder == Folder() + File4::LayoutsFolder;
         return 0;
     };
     pf::script::QueueMsgBoxAnswer(pf::vbYes);

@@ -18,6 +18,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(SaveShow, FailedWriteLeavesThePreviousFileByteForByte) {
     EXPECT_EQ(FileBytes(Folder() + "Busy.qw3/keep"), "kept");
     for (const auto& entry : std::filesystem::directory_iterator(Folder()))
         EXPECT_EQ(entry.path().filename().string(), "Busy.qw3");
+}
+
+TEST_F(SaveShow, AWriteStoppedByAFullDiskIsNoSave) {
+    BuildSmallShow();
+    WriteBytes(Folder() + "Full.qw3", "old bytes");
+    ChangesStartedAt = 100;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    int16_t result = -1;
+    {
+        FileSizeLimit limit(1024);
+        result = File4::FNSaveVer3File("Full.qw3", Folder(), 0);
+    }
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The disk is full.");
+    EXPECT_EQ(Saved("Full.qw3"), "old bytes");
+    // The reminder keeps counting: the show is still unsaved.
+    EXPECT_EQ(ChangesStartedAt, 100);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().filename().string(), "Full.qw3");
 }
 
 TEST_F(SaveShow, RescueSaveOfTheErrorWindowWritesTheShow) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "support/first_difference.h"
+
 // Fills the tables with the small show of tests/data/files/small_show.qw3.
 void BuildSmallShow();
 // The clock and identity the golden files were laid out with, and no
@@ -12,6 +14,3 @@ void UseGoldenSetup();
 std::string FileBytes(const std::string& path);
 std::string GoldenBytes(const std::string& name);
 void WriteBytes(const std::string& path, const std::string& bytes);
-// Empty when equal, else the first differing line (1-based) with both texts;
-// a file cut short differs.
-std::string FirstDifference(const std::string& got, const std::string& want);

@@ -125,6 +125,15 @@ TEST_F(FactoryLayouts, OnlyTheText3And4SpareSlotsHoldASizeThatMeasuringReplaces)
     }
 }
 
+// Page number, date and time stand one under another at the right edge.
+TEST_F(FactoryLayouts, DateAndTimeStandBelowThePageNumberInEveryKind) {
+    for (int kind = 0; kind <= LastKind; ++kind) {
+        EXPECT_EQ(PInfo(kind, SlotPageNumber, AttrTop), 0) << "kind " << kind;
+        EXPECT_EQ(PInfo(kind, SlotDate, AttrTop), 300) << "kind " << kind;
+        EXPECT_EQ(PInfo(kind, SlotTime, AttrTop), 920) << "kind " << kind;
+    }
+}
+
 struct Cells {
     const char* name;
     int kind;
@@ -158,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, FactoryCell, ::testing::Values(
     Cells{"FocusOneColumnFixedTextShown", 18, 15, 0, {-1}},
     Cells{"FootnotesDateRight", 22, 3, 15, {513}},
     Cells{"DimmerInfoDateRight", 21, 3, 15, {513}},
-    Cells{"DimmerHookupDate", 3, 3, 12, {15, 468, 30, 506}},
+    Cells{"DimmerHookupDate", 3, 3, 12, {300, 468, 30, 506}},
     Cells{"CircuitNumSizeTag", 6, 16, 14, {120, 120}},
     Cells{"Text2SpareZeros", 15, 15, 2, {0, 10, 0, 0, 0, 0}},
     Cells{"CheatSheetLongHeaderC", 20, 7, 0, {-1}},

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "platform/rt.h"
 #include "support/raised_error.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -241,17 +240,11 @@ TEST_F(FileRules, SafeWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
     std::string old(3000, 'o');
     WriteRaw(path, old);
     // A file size limit makes the write itself fail, whoever runs the test.
-    struct sigaction ignore {}, before {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &before);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    int error = RaisedError([&] { pf::SafeWrite(path, std::string(100000, 'n')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &before, nullptr);
+    int error = 0;
+    {
+        FileSizeLimit limit(4096);
+        error = RaisedError([&] { pf::SafeWrite(path, std::string(100000, 'n')); });
+    }
 
     EXPECT_EQ(error, pf::ErrDiskFull);
     EXPECT_EQ(ReadRaw(path), old);
@@ -274,6 +267,30 @@ TEST_F(FileRules, SafeWriteThroughALinkKeepsTheLink) {
     pf::SafeWrite(link, "new");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadRaw(Folder() + "Settings/QW3 Settings"), "new");
+}
+
+// A save killed midway leaves its hidden temporary file; the next save that
+// succeeds in that folder removes it, but never one another save is still
+// writing (its writer holds it locked).
+TEST_F(FileRules, TheNextSaveRemovesTheTemporaryFileAKilledSaveLeft) {
+    const std::string folder = Folder() + "Settings/";
+    const std::string killed = folder + ".qw-write-Ab12Cd";
+    const std::string writing = folder + ".qw-write-Ef34Gh";
+    WriteRaw(killed, std::string(3000, 'k'));
+    WriteRaw(writing, std::string(3000, 'w'));
+    const timespec minuteAgo[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    for (const std::string& path : {killed, writing}) ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), minuteAgo, 0), 0);
+    const int held = ::open(writing.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::string unrelated = folder + ".qw-write-notes";
+    WriteRaw(unrelated, "mine");
+
+    pf::SafeWrite(folder + "QW3 Settings", "new");
+    ::close(held);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    EXPECT_EQ(ReadRaw(unrelated), "mine");
+    EXPECT_EQ(ReadRaw(folder + "QW3 Settings"), "new");
 }
 
 TEST_F(FileRules, AppendAddsToTheEndAndMakesAMissingFile) {

@@ -190,10 +190,16 @@ struct FrameCase {
     bool caption;
     bool menu;
     int insideWidthLoss;   // pixels
-    int insideHeightLoss;  // pixels
+    int insideHeightLoss;  // pixels, besides the menu bar
 };
 
-class FormFrames : public ShowTables, public ::testing::WithParamInterface<FrameCase> {};
+class FormFrames : public ShowTables, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    // The menu bar is one line in the menu font.
+    static int HeightLoss(const FrameCase& c) {
+        return c.insideHeightLoss + (c.menu ? pf::GetSystemMetrics(pf::SM_CYMENU) : 0);
+    }
+};
 
 TEST_P(FormFrames, InsideIsOuterLessFrameCaptionAndMenu) {
     const FrameCase& c = GetParam();
@@ -206,7 +212,7 @@ TEST_P(FormFrames, InsideIsOuterLessFrameCaptionAndMenu) {
     w.Move(0, 0, 7500, 3950);
     w.Show();
     EXPECT_EQ(w.ScaleWidth(), 7500 - c.insideWidthLoss * 15);
-    EXPECT_EQ(w.ScaleHeight(), (263 - c.insideHeightLoss) * 15);  // 3950 twips are 263 pixels
+    EXPECT_EQ(w.ScaleHeight(), (263 - HeightLoss(c)) * 15);  // 3950 twips are 263 pixels
     EXPECT_EQ(w.Width(), 7500);
     EXPECT_EQ(w.Height(), 3950);
 }
@@ -225,13 +231,13 @@ TEST_P(FormFrames, DesignedSizeIsTheInsideAndTheOuterAddsFrameCaptionAndMenu) {
     EXPECT_EQ(w.ScaleWidth(), 4680);
     EXPECT_EQ(w.ScaleHeight(), 2550);
     EXPECT_EQ(w.Width(), 4680 + c.insideWidthLoss * 15);
-    EXPECT_EQ(w.Height(), 2550 + c.insideHeightLoss * 15);
+    EXPECT_EQ(w.Height(), 2550 + HeightLoss(c) * 15);
     EXPECT_EQ(w.Left(), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Borders, FormFrames,
-    ::testing::Values(FrameCase{"SizableWithMenu", pf::BorderStyle::Sizable, true, true, 8, 8 + 20 + 19},
+    ::testing::Values(FrameCase{"SizableWithMenu", pf::BorderStyle::Sizable, true, true, 8, 8 + 20},
                       FrameCase{"SizableNoMenu", pf::BorderStyle::Sizable, true, false, 8, 8 + 20},
                       FrameCase{"FixedDialogNoTitle", pf::BorderStyle::FixedDialog, false, false, 6, 6},
                       FrameCase{"FixedSingle", pf::BorderStyle::FixedSingle, true, false, 6, 6 + 20},
@@ -251,12 +257,19 @@ TEST_F(Forms, FrameChangedAfterShowingKeepsTheOuterSize) {
     EXPECT_EQ(w.ScaleHeight(), 2550 - 20 * 15);
 }
 
+// The worksheet takes its inside from the outer height by the system's
+// metrics: they agree with a shown main window whatever its own font.
 TEST_F(Forms, SystemMetricsGiveTheCaptionAndMenuEstimateOfTheWorksheet) {
     EXPECT_EQ(pf::ScreenTwipsPerPixelX(), 15);
     EXPECT_EQ(pf::ScreenTwipsPerPixelY(), 15);
     const int estimate = pf::GetSystemMetrics(pf::SM_CXEDGE) + pf::GetSystemMetrics(pf::SM_CXSIZE) +
                          pf::GetSystemMetrics(pf::SM_CYMENU) + 2 * pf::GetSystemMetrics(pf::SM_CXFRAME);
-    EXPECT_EQ(estimate, 8 + 20 + 19);
+    EXPECT_EQ(estimate - pf::GetSystemMetrics(pf::SM_CYMENU), 8 + 20);
+    pf::Form w("MainWnd", 9000, 6000);
+    w.SetFont(pf::FontSpec{"Arial", 12});
+    pf::Menu file(&w, "FileMenu", "&File");
+    w.Show();
+    EXPECT_EQ(w.Height() - w.ScaleHeight(), estimate * 15);
 }
 
 class PaintWnd : public pf::Form {

@@ -203,6 +203,34 @@ TEST_F(Printing, PrintSetupDialogCancelledLeavesThePrinterAsItWas) {
     EXPECT_TRUE(pf::script::PrintDialogs()[0].setup);
 }
 
+TEST_F(Printing, AFollowedDefaultComesInAtTheNextDialogAndADialogsChoiceStays) {
+    pf::script::SetInstalledPrinters({"Office Laser", "Booth Inkjet", "Plotter"});
+    pf::ThePrinter().SetOrientation(pf::vbPRORLandscape);
+    pf::FollowDefaultPrinter();
+    pf::script::SetDefaultPrinter("Booth Inkjet");
+    EXPECT_EQ(pf::ThePrinter().DeviceName(), "Office Laser");  // until a dialog opens
+    pf::script::QueuePrintDialogAnswer({false});
+    EXPECT_FALSE(pf::ShowPrintDialog());
+    EXPECT_EQ(pf::ThePrinter().DeviceName(), "Booth Inkjet");
+    EXPECT_EQ(pf::ThePrinter().Orientation(), pf::vbPRORLandscape);
+    pf::script::PrintDialogAnswer plotter;
+    plotter.printer = "Plotter";
+    pf::script::QueuePrintDialogAnswer(plotter);
+    EXPECT_TRUE(pf::ShowPrintDialog());
+    pf::script::QueuePrintDialogAnswer({false});
+    pf::ShowPrintSetupDialog();
+    EXPECT_EQ(pf::ThePrinter().DeviceName(), "Plotter");
+}
+
+TEST_F(Printing, ADefaultThatCannotBeOpenedLeavesThePrinter) {
+    pf::script::SetInstalledPrinters({"Office Laser"});
+    pf::FollowDefaultPrinter();
+    pf::script::SetDefaultPrinter("Unplugged");
+    pf::script::QueuePrintDialogAnswer({false});
+    EXPECT_NO_THROW(pf::ShowPrintDialog());
+    EXPECT_EQ(pf::ThePrinter().DeviceName(), "Office Laser");
+}
+
 TEST_F(Printing, UnscriptedPrintDialogFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(pf::ShowPrintDialog(), "Unscripted question");
 }

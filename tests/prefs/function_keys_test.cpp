@@ -71,4 +71,14 @@ TEST_F(FunctionKeys, StripShowsTheLabelsAndKeepsItsOpenFlag) {
     EXPECT_EQ(WindowOpen(WindowFKeys), 0);
 }
 
+TEST_F(FunctionKeys, TheKeyNamesStandUnderTheirLabelsInsideTheStrip) {
+    FKeyWnd& strip = FKeyWnd::Instance();
+    for (int n = 2; n <= 9; ++n) {
+        const pf::Label& cap = strip.KeyCap(n);
+        EXPECT_EQ(cap.Top(), 480) << n;
+        EXPECT_EQ(cap.Left(), strip.FTxt(n).Left()) << n;
+        EXPECT_LE(cap.Top() + cap.Height(), strip.ScaleHeight()) << n;
+    }
+}
+
 }  // namespace

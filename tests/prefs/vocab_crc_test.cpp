@@ -7,7 +7,9 @@
 #include "core/crc16.h"
 #include "model/vocab_crc.h"
 #include "platform/msgbox.h"
+#include "platform/rt.h"
 #include "platform/script.h"
+#include "state/error_state.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -87,6 +89,21 @@ TEST_F(VocabularyNote, QuietPreferenceStillMarksThePreferences) {
     qw::NoteVocabularyChange(1, 2);
     EXPECT_TRUE(pf::script::Messages().empty());
     EXPECT_EQ(DocDirty(DocPrefs), -1);
+}
+
+TEST_F(VocabularyNote, AFailureIsReportedUnderTheModulesName) {
+    // The note cannot be shown: the box fails with a full disk, whose own
+    // message the error entry shows.
+    const auto kept = pf::script::SetUnscriptedHandler([](const std::string&) {
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::Raise(pf::ErrDiskFull);
+    });
+    qw::NoteVocabularyChange(1, 2);
+    pf::script::SetUnscriptedHandler(kept);
+    EXPECT_EQ(LastError.procedure, "NoteVocabularyChange");
+    EXPECT_EQ(LastError.module, "QW");
+    EXPECT_EQ(LastError.line, 2);
+    EXPECT_EQ(DocDirty(DocPrefs), -1);  // the next statement still runs
 }
 
 TEST_F(VocabularyNote, SameVocabularyDoesNothing) {

@@ -29,6 +29,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/first_difference.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -75,20 +76,6 @@ std::string FileBytes(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-// Empty when equal, else the first differing line with both texts; a text cut short differs.
-std::string FirstDifference(const std::string& got, const std::string& want) {
-    std::istringstream a(got), b(want);
-    std::string lineA, lineB;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, lineA));
-        const bool moreB = static_cast<bool>(std::getline(b, lineB));
-        if (!moreA && !moreB) return "";
-        if (moreA != moreB || lineA != lineB)
-            return "line " + std::to_string(line) + ": got \"" + (moreA ? lineA : "<end>") + "\", want \"" +
-                   (moreB ? lineB : "<end>") + "\"";
-    }
 }
 
 class KindFirstPage : public ShowTables, public ::testing::WithParamInterface<int> {

@@ -21,6 +21,7 @@
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
+#include "worksheet/menu_enabling.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ TEST_F(Limits, ANeverSetLimitOpensWithOnlyTheMarkIsAndItsDefaultLabel) {
     }
     EXPECT_EQ(LimitKinds(4), 0);
     EXPECT_EQ(LimitCategory(4), 0);
+}
+
+TEST_F(Limits, ANeverSetLimitGoesByOneNameInTheMenuAndTheWindow) {
+    Adding::AdjustMenus();  // as the Utilities menu drops down
+    EXPECT_EQ(TheDisplayWnd().Limit1Item[5].Caption(), "Limit 5");
+    EditLimit(5, [](PrintingLimitsWnd& w) { EXPECT_EQ(w.LmtMenuTxt.Text(), "Limit 5"); });
+    EXPECT_EQ(LimitLabel(5), "Limit 5");
 }
 
 TEST_F(Limits, AnEmptyLabelIsStoredAsTheLimitsNumberAndTheTextAsTyped) {

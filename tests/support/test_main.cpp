@@ -1,9 +1,12 @@
 // tests/support/test_main.cpp: the main of every test executable. The window
-// system runs offscreen, a question the test did not script fails it, and so
-// does an error that leaves one of the program's event handlers.
+// system runs offscreen with a configuration folder of its own, a question
+// the test did not script fails it, and so does an error that leaves one of
+// the program's event handlers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/application.h"
 #include "platform/handlers.h"
@@ -20,10 +23,24 @@ void FailHandlerError(const pf::HandlerError& e) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The toolkit's own settings land in a folder of the run, never in the
+    // user's configuration.
+    char config[] = "/tmp/qwtest-config-XXXXXX";
+    if (mkdtemp(config)) {
+        setenv("XDG_CONFIG_HOME", config, 1);
+        static const std::string folder = config;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+    }
     ::testing::InitGoogleTest(&argc, argv);
     pf::InitApplication(argc, argv);
     pf::script::SetUnscriptedHandler(FailUnscripted);
     pf::SetHandlerErrorSink(FailHandlerError);
     pf::script::Reset();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Windows the tests left to their holders go before the window system.
+    pf::EndApplication();
+    return failed;
 }

@@ -10,6 +10,7 @@
 #include "model/phrase_lists.h"
 #include "model/value_text.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/input.h"
 #include "platform/key_codes.h"
 #include "platform/msgbox.h"
@@ -358,4 +359,18 @@ TEST_F(AddingRun, OpeningPutsTheViewsValueIntoItsRow) {
     EXPECT_EQ(Adding::AddingRowText(RowOf(Position)), "2ND ELEC");
     EXPECT_EQ(AddingUnitsWnd::Instance().AddingEdit[RowOf(Position)].Text(), "2ND ELEC");
     EXPECT_EQ(WindowOpen(WindowAddingUnits), -1);
+}
+
+// The ten fields are one column in one font, and each row label's line is
+// centred on its field, whichever row the list starts with.
+TEST_F(AddingRun, TheFieldsShareOneFontAndEachLabelIsCentredOnItsField) {
+    AddingUnitsWnd& w = AddingUnitsWnd::Instance();
+    const double labelLine = pf::LineHeightTwips(w.AddingCat[0].Font());
+    for (int i = 0; i < AddingFieldCount; ++i) {
+        const pf::TextBox& field = w.AddingEdit[i];
+        const pf::Label& label = w.AddingCat[i];
+        EXPECT_EQ(field.Font(), w.AddingEdit[1].Font()) << i;
+        EXPECT_EQ(field.Left(), w.AddingEdit[0].Left()) << i;
+        EXPECT_NEAR(label.Top() + labelLine / 2, field.Top() + field.Height() / 2.0, 8) << i;
+    }
 }

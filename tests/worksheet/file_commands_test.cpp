@@ -6,18 +6,23 @@
 
 #include "core/file_checks.h"
 #include "files/file_kinds.h"
+#include "files/file_paths.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
+#include "platform/user_actions.h"
 #include "state/file_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
+#include "worksheet/menu_enabling.h"
 
 namespace {
 
@@ -84,6 +89,18 @@ TEST_F(FileCommands, AMissingRecentFileIsReportedAndKeptInTheList) {
     EXPECT_EQ(RecentFiles(0), gone);
 }
 
+TEST_F(FileCommands, RecentFilesAreListedByTheirWholePaths) {
+    RecentFiles(0) = "/shows/Rock & Roll.qw3";
+    RecentFiles(1) = "/shows/Lear.qw3";
+    TheDisplayWnd().AdjustRecentItems();
+    DisplayWnd& w = TheDisplayWnd();
+    // A doubled "&" shows as one: no access key is taken from a path.
+    EXPECT_EQ(w.RecentItem[0].Caption(), "/shows/Rock && Roll.qw3");
+    EXPECT_EQ(w.RecentItem[1].Caption(), "/shows/Lear.qw3");
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(w.RecentItem[k].Visible(), k < 2) << k;
+    EXPECT_TRUE(w.RecentDivider.Visible());
+}
+
 TEST_F(FileCommands, SaveAfterNewAsksForANameAndCaptionsTheShow) {
     Display::NewShowCommand();
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Lear.qw3"));
@@ -104,6 +121,51 @@ TEST_F(FileCommands, SaveWhileCommaTextIsOpenWritesAShow) {
     EXPECT_EQ(CurrentDoc, DocShow);
     EXPECT_TRUE(qw::FileExists(Folder() + "Show.qw3"));
     EXPECT_EQ(DocNames(DocShow), "Show.qw3");
+}
+
+TEST_F(FileCommands, FileSaveOnAFullDiskLeavesTheShowChanged) {
+    gTN = 1;
+    ItemTable(0, 1) = 120;
+    ASSERT_TRUE(File4::FNSaveVer3File("Show.qw3", Folder(), -1));
+    const std::string before = pf::ReadAll(Folder() + "Show.qw3");
+    ItemTable(0, 1) = 130;
+    DocNames(DocShow) = SaveFileName = "Show.qw3";
+    DocFolders(DocShow) = SaveFileFolder = Folder();
+    DocDirty(DocShow) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        FileSizeLimit limit(1024);
+        pf::user::ChooseMenu(TheDisplayWnd().SaveItem);
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The disk is full.");
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    EXPECT_EQ(pf::ReadAll(Folder() + "Show.qw3"), before);
+}
+
+TEST_F(FileCommands, SaveAsFromAnOpenTextLeavesNothingMarkedChanged) {
+    CurrentDoc = DocCommaText;
+    DocNames(DocCommaText) = "Data.csv";
+    DocFolders(DocCommaText) = Folder();
+    DocDirty(DocCommaText) = -1;
+    DocDirty(DocShow) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Show.qw3"));
+    Display::SaveShowAsCommand();
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(DocDirty(DocCommaText), 0);
+    Adding::AdjustMenus();
+    EXPECT_EQ(ShowChanged, 0);
+}
+
+TEST_F(FileCommands, ACancelledSaveAsKeepsTheOpenText) {
+    CurrentDoc = DocTabText;
+    DocNames(DocTabText) = "Data.tab";
+    DocDirty(DocTabText) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    Display::SaveShowAsCommand();
+    EXPECT_EQ(CurrentDoc, DocTabText);
+    EXPECT_EQ(DocDirty(DocTabText), -1);
 }
 
 TEST_F(FileCommands, SaveRightAfterNewProposesUntitledInTheProgramFolder) {
@@ -166,6 +228,60 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveTargetCase{"NoFileWithATextEnding", "Data.cma", nullptr, false, true},
                       SaveTargetCase{"NoFileWithAShowEnding", "Fresh.qw3", nullptr, false, false},
                       SaveTargetCase{"AShowFile", "Show.qw3", nullptr, true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Every road that opens a show names it in the caption.
+struct OpenCaptionCase {
+    const char* name;
+    const char* file;
+    bool readOnly;
+    bool fromMenu;  // File > Open..., else the recent file
+    const char* caption;
+};
+
+class OpenCaption : public FileCommands, public ::testing::WithParamInterface<OpenCaptionCase> {
+protected:
+    void TearDown() override {
+        File4::Roads().readVer2Show = nullptr;
+        FileCommands::TearDown();
+    }
+};
+
+TEST_P(OpenCaption, TheOpenedShowIsNamedInTheCaption) {
+    const OpenCaptionCase& c = GetParam();
+    gTN = 1;
+    ItemTable(0, 1) = 120;
+    const std::string name = c.file;
+    if (name.substr(name.size() - 4) == ".qw2") {
+        // The version-2 reader stands in: the file is taken as read.
+        pf::SafeWrite(Folder() + name, "QWFORMAT V2 1/01/92\r\n");
+        File4::Roads().readVer2Show = [](const std::string&, const std::string&) -> int16_t { return -1; };
+    } else {
+        ASSERT_TRUE(File4::FNSaveVer3File(name, Folder(), -1));
+    }
+    if (c.readOnly) {
+        ASSERT_EQ(File4::FNSetReadOnly(name, Folder()), -1);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    }
+    DocDirty(DocShow) = 0;
+    ASSERT_EQ(TheDisplayWnd().Caption(), "Qwendolrake 3: Untitled.qw3");
+    if (c.fromMenu) {
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + name));
+        Display::OpenShowCommand();
+    } else {
+        RecentFiles(0) = Folder() + name;
+        Display::OpenRecentCommand(0);
+    }
+    EXPECT_EQ(TheDisplayWnd().Caption(), std::string("Qwendolrake 3: ") + c.caption);
+    EXPECT_EQ(DocNames(0), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, OpenCaption,
+    ::testing::Values(OpenCaptionCase{"FileOpen", "Lear.qw3", false, true, "Lear.qw3"},
+                      OpenCaptionCase{"RecentFile", "Lear.qw3", false, false, "Lear.qw3"},
+                      OpenCaptionCase{"ReadOnly", "Lear.qw3", true, false, "Lear.qw3 (READ-ONLY)"},
+                      OpenCaptionCase{"VersionTwoRenamed", "old.qw2", false, true, "old (Ver 3).qw3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

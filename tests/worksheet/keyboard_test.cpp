@@ -11,11 +11,14 @@
 #include "model/value_text.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "platform/Surface.h"
 #include "platform/input.h"
 #include "platform/key_codes.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "platform/window_surface.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/prefs_state.h"
@@ -199,6 +202,40 @@ TEST_F(Keys, CtrlUpAfterEnterAndDownNumbersTheFollowingRows) {
     EXPECT_EQ(channels, (std::vector<int>{1, 2, 3, 4, 0}));
     EXPECT_EQ(W().HoldTxt.Caption(), "4");
     EXPECT_EQ(gChosen, 4);
+}
+
+// A commit redraws its row where it stands and the next key moves the
+// highlight by inverting it back: what is left on the window is what a full
+// painting of the same rows and selection draws.
+TEST_F(Keys, CommitsWithEnterAndDownLeaveTheWorksheetAsAFullPaintingDrawsIt) {
+    List(8);
+    // Numbers of one digit before and after: the columns keep their widths.
+    for (int r = 0; r < 8; ++r) ItemTable(RowList(1, r), Number1) = QW1::FNTextToNum("9", Number1, 2);
+    Select(0, 3);
+    FullRedraw = -1;
+    Display::DisplayRefresh();
+    for (const char* number : {"1", "2", "3", "4", "5", "6"}) {
+        Type(number);
+        Key(pf::vbKeyDown);
+    }
+    Type("7");
+    Key(pf::vbKeyReturn);
+    pf::Surface& s = W().Surface();
+    const int px = pf::ScreenTwipsPerPixelX();
+    auto body = [&] {
+        std::vector<int32_t> pixels;
+        for (int y = BodyTop; y < RowsBottom; y += px)
+            for (int x = 0; x < BodyRight; x += px) pixels.push_back(s.ReadPixel(x, y));
+        return pixels;
+    };
+    const std::vector<int32_t> left = body();
+    FullRedraw = -1;
+    Display::DisplayRefresh();
+    const std::vector<int32_t> full = body();
+    const int across = (BodyRight + px - 1) / px;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (left[i] != full[i]) ADD_FAILURE() << "pixel " << i % across << "," << (BodyTop / px + i / across) << " " << std::hex << left[i] << " " << full[i];
+    EXPECT_EQ(Cell(6, Number1), "7");
 }
 
 TEST_F(Keys, RefusedRaiseCommitsNothingStaysAndKeepsTheEnterColumn) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/file_paths.h"
 #include "files/open_save.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/files.h"
@@ -65,7 +66,7 @@ TEST_F(MainWindowLife, QuittingUnchangedWithBothBitsSetAsksNothingAndWritesAll) 
     PrefWords(7) = SaveLayoutsBit | SavePrefsBit;
     EXPECT_TRUE(Display::FNQuitRoad());
     EXPECT_TRUE(pf::script::Messages().empty());
-    EXPECT_EQ(layoutsWritten_, pf::ProgramFolder() + "LAYOUTS\\Qwendolrake Layouts");
+    EXPECT_EQ(layoutsWritten_, pf::ProgramFolder() + File4::LayoutsFolder + "Qwendolrake Layouts");
     EXPECT_TRUE(PrefsWritten());
     EXPECT_EQ(settingsWritten_, 1);
 }
@@ -179,11 +180,15 @@ TEST_F(MainWindowLife, NamedLayoutsMissingWithoutDefaultLeaveTheSlotEmptyAndChan
     EXPECT_EQ(layoutsRead_, "");
 }
 
-TEST_F(MainWindowLife, NoNamedLayoutsAndNoDefaultLeaveTheSlotUnchanged) {
+// The factory layouts stay, and count as changed so that the quit offers to save them.
+TEST_F(MainWindowLife, NoLayoutFileAtAllLeavesTheSlotEmptyAndChanged) {
     DocNames(DocLayouts) = "";
+    DocDirty(DocLayouts) = 0;
     Display::LoadLayoutsAtStart();
     EXPECT_EQ(DocNames(DocLayouts), "");
-    EXPECT_EQ(DocDirty(DocLayouts), 0);
+    EXPECT_EQ(DocFolders(DocLayouts), "");
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+    EXPECT_EQ(layoutsRead_, "");
 }
 
 TEST_F(MainWindowLife, DefaultLayoutsAreReadWhenTheNamedFileIsMissing) {

@@ -60,8 +60,8 @@ TEST_F(MenuEnabling, AnUnlabelledLimitIsLabelledAndTheActiveOneAloneIsChecked) {
     LimitLabel(2) = "Balcony";
     CurrentLimit = 4;
     Adding::AdjustMenus();
-    EXPECT_EQ(LimitLabel(4), "Label 4");
-    EXPECT_EQ(W().Limit1Item[4].Caption(), "Label 4");
+    EXPECT_EQ(LimitLabel(4), "Limit 4");
+    EXPECT_EQ(W().Limit1Item[4].Caption(), "Limit 4");
     EXPECT_EQ(W().Limit1Item[2].Caption(), "Balcony");
     for (int n = 0; n <= 10; ++n) EXPECT_EQ(W().Limit1Item[n].Checked(), n == 4) << n;
     CurrentLimit = 0;
@@ -178,7 +178,7 @@ TEST_F(MenuEnabling, LoadingTheMainWindowRunsThePassBeforeItIsShown) {
     UnloadDisplayWnd();
     CurrentLimit = 2;
     W().Load();
-    EXPECT_EQ(W().Limit1Item[2].Caption(), "Label 2");
+    EXPECT_EQ(W().Limit1Item[2].Caption(), "Limit 2");
     EXPECT_TRUE(W().Limit1Item[2].Checked());
     EXPECT_FALSE(W().Limit1Item[0].Checked());
     // Not shown yet: the steps of the active window wait for the first drop-down.

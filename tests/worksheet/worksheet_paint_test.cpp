@@ -126,6 +126,17 @@ TEST_F(WorksheetPaint, FiveRowsListedShowFiveAndWhiteBelowThem) {
         EXPECT_EQ(S().ReadPixel(BodyRight / 3, y), White) << y;
 }
 
+// Rows start at the window's left edge (their markers and dividers): fewer
+// rows leave nothing of the ones before them in the markers' column either.
+TEST_F(WorksheetPaint, FewerRowsLeaveNoTicksAtTheLeftEdge) {
+    List(20);
+    PaintFull();
+    gNF = 4;
+    PaintFull();
+    for (int y = RowsBottom + px_; y < BodyBottom - px_; y += px_)
+        for (int x = 0; x < 10 * px_; x += px_) ASSERT_EQ(S().ReadPixel(x, y), White) << x << "," << y;
+}
+
 struct CountCase {
     int rows;
     const char* text;

@@ -1,0 +1,30 @@
+// checks/ReportsWnd.h: the Reports window, where a report sent to the window
+// is shown as text in a fixed-pitch font when it ends. Modeless and sizable;
+// it reopens where it was last closed.
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class ReportsWnd : public pf::Form {
+public:
+    ReportsWnd();
+
+    // Its entry in WindowOpen and WindowPlace.
+    static constexpr int WindowNumber = 34;
+
+    // The program's one Reports window, made on first use.
+    static ReportsWnd& Instance();
+    // Shown when hidden, with its text box emptied.
+    static ReportsWnd& ShowEmpty();
+    // Closed when loaded, then opened and shown again.
+    static ReportsWnd& Reopen();
+    // Drops the window; it is made anew when next asked for.
+    static void Release();
+
+    pf::TextBox ReportTxt{this, "ReportTxt"};
+
+private:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+};

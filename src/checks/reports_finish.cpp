@@ -1,0 +1,67 @@
+// checks/reports_finish.cpp: ending a report.
+#include "checks/reports_finish.h"
+
+#include "checks/ReportsWnd.h"
+#include "core/common.h"
+#include "core/error_trap.h"
+#include "platform/clipboard.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/printer.h"
+#include "print/ProgressWnd.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/settings_state.h"
+
+namespace Report {
+
+void ReportsFinito(int16_t final) {
+    ErrorTrap trap("ReportsFinito", "Report");
+    trap(1, [] {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        gPwork = 0;
+    });
+    switch (gReportWhere) {
+        case 0:
+            if (final != -1) break;
+            trap(2, [] {
+                ReportText += "\r\n----- End of Report -----\r\n";
+                ReportsWnd& window = ReportsWnd::Instance();
+                if (!window.Visible()) window.Show(pf::vbModeless);
+                window.ReportTxt.SetText(ReportText);
+                ReportText.clear();
+            });
+            break;
+        case 1:
+            // A report whose printer dialog was cancelled has no document.
+            if (final != -1 || gPrintItOut != -1) break;
+            trap(3, [] {
+                pf::ThePrinter().EndDoc();
+                if (ProgressWndLoaded()) UnloadProgressWnd();
+            });
+            trap(4, [] {
+                if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");
+            });
+            break;
+        case 2:
+            trap(5, [] {
+                pf::clipboard::Clear();
+                pf::clipboard::SetText(ReportText);
+                ReportText.clear();
+            });
+            break;
+        case 3:
+            trap(6, [] {
+                if (!ReportFileName.empty()) pf::SafeWrite(ReportFileName, ReportFileText);
+            });
+            trap(7, [] {
+                ReportFileName.clear();
+                ReportFileText.clear();
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Report

@@ -1,0 +1,33 @@
+// layouts/layout_file_commands.h: the open layout file (document slot 5) as
+// the File menu and the layout pop-ups carry it: closing it before another is
+// read, opening, saving, choosing a file by name, and the page-mode caption.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Layout {
+
+// Before another layout file replaces the tables: saves the open one (without
+// asking when the preference says so, else after the question): -1 when the
+// user cancelled or the save failed, so that the caller leaves the layouts
+// alone; 0 otherwise. The read-only lock is lifted only when the close goes on.
+int16_t FNCloseLayoutFile();
+// The main window's caption: the open layout file's name, "Untitled Layout"
+// when none is open or it is "Default".
+void SetLayoutCaption();
+
+// File > Open Layout...: closes the open file, asks for another in the
+// Layouts folder and reads it.
+void OpenLayoutCommand();
+// File > Save Layout: writes the open file; with none, asks for a name
+// (proposing "Untitled Layout.qwl" in the Layouts folder), and the proposal
+// stays slot 5's even when the question is cancelled.
+void SaveLayoutCommand();
+// File > Save Layout As...: asks for a name, then writes.
+void SaveLayoutAsCommand();
+
+// A layout pop-up's choice: the file of that name in the Layouts folder,
+// read after the open one was closed: true when read and now slot 5's.
+bool ReadChosenLayout(const std::string& fileName);
+
+}  // namespace Layout

@@ -1,0 +1,247 @@
+// print/report_lines.cpp: message lines, column headers and item rows of reports.
+#include "print/report_lines.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "draw/fonts_styles.h"
+#include "draw/lines_boxes.h"
+#include "draw/output_surface.h"
+#include "draw/report_text.h"
+#include "draw/wrapped_text.h"
+#include "model/value_text.h"
+#include "platform/printer.h"
+#include "platform/rt.h"
+#include "print/report_output.h"
+#include "state/dimmer_tables.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/show_tables.h"
+
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+constexpr int16_t AlignLeft = 0;
+// Column items from 40 on (lines and extra space) make no column of a report.
+constexpr int16_t FirstNonColumnItem = 40;
+// A heading needs this many printer pixels below it on the page.
+constexpr int32_t HeadingRoomPixels = 960;
+
+enum Destination : int16_t { ToWindow = 0, ToPrinter = 1, ToClipboard = 2, ToFile = 3 };
+
+int32_t LineHeight(int slot) { return PInfo(KindReport, slot, AttrLineHt); }
+
+// The free space below y above the footer zone.
+int32_t Room(int32_t y) { return int32_t{gPrintB} - LineHeight(SlotRightFooter) - gOutputTwipsY - y; }
+
+double PrinterPixel() { return pf::ThePrinter().PixelSizeX(); }
+
+int16_t Twips(double value) { return pf::CInt(value); }
+
+// The next page started: its number back, y below its headers.
+void NextPage(int16_t& page, int32_t& y) {
+    page = pf::ToInt16(page + 1);
+    qw::ReportsNewPage(page);
+    y = ReportLineY;
+}
+
+// text written over the start of a field of width characters of fill.
+std::string Field(const std::string& text, int width, char fill) {
+    std::string field(static_cast<size_t>(std::max(width, 0)), fill);
+    field.replace(0, std::min(text.size(), field.size()), text.substr(0, field.size()));
+    return field;
+}
+
+std::string MessageText(std::string_view message, int16_t textClass, const char* bodyLead) {
+    if (textClass == ReportHeading) return CrLf + std::string(message) + CrLf;
+    return bodyLead + std::string(message) + CrLf;
+}
+
+void PrintMessage(ErrorTrap& trap, std::string_view message, int32_t& y, int16_t& page, int16_t textClass,
+                  int16_t whole) {
+    const int32_t ty = gOutputTwipsY;
+    int32_t need = 0;
+    const auto roomTest = [&] {
+        if (Room(y) - 12 * ty >= need) return;
+        NextPage(page, y);
+        ReportLineX = gPrintL;
+    };
+    trap(5, [&] {
+        if (whole == -1) {
+            y += 6 * ty;
+            ReportLineX = gPrintL;
+        }
+        need = textClass == ReportHeading ? HeadingRoomPixels * ty : LineHeight(textClass) + 2 * ty;
+    });
+    trap(6, roomTest);
+    trap(7, [&] {
+        if (whole == -1) y += 6 * ty;
+        if (textClass == ReportHeading) {
+            pf::Printer& printer = pf::ThePrinter();
+            printer.SetPenStyle(pf::PenDashed);
+            QW2::DrawLine(printer, gPrintL, pf::ToInt16(y), gPrintR, pf::ToInt16(y), false, false);
+            QW2::PenNormal();
+        }
+        if (whole == -1) y += 6 * ty;
+    });
+    trap(8, [&] { QW1::SetFontSizeSty(textClass); });
+    std::string text;
+    double width = 0;
+    const auto measure = [&] { width = pf::ThePrinter().MeasureWidth(text) + 2 * PrinterPixel(); };
+    trap(9, [&] {
+        text = ReportLineX > gPrintL ? ", " + std::string(message) : std::string(message);
+        measure();
+    });
+    trap(10, [&] {
+        if (whole != 0 || ReportLineX + width <= gPrintR) return;
+        y += need;
+        ReportLineX = gPrintL;
+        roomTest();
+        text = std::string(message);
+        measure();
+    });
+    trap(11, [&] {
+        const int16_t top = pf::ToInt16(y);
+        const int16_t bottom = pf::ToInt16(y + LineHeight(textClass));
+        const int16_t right = whole == -1 ? gPrintR : Twips(ReportLineX + width + 2 * PrinterPixel());
+        QW2::TextBox(pf::ThePrinter(), text, top, ReportLineX, bottom, right, AlignLeft);
+        if (whole == -1) {
+            y = bottom + 2 * ty;
+            ReportLineX = gPrintL;
+        } else {
+            ReportLineX = Twips(right + 3 * PrinterPixel());
+        }
+    });
+    trap(12, [] { QW1::SetFontSizeSty(SlotBodyRows); });
+}
+
+// A header or row: each column's cell by the column item, the window's cell
+// made to its field, on the destination; nothing at all without columns.
+void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::function<std::string(int16_t)>& cell,
+                    const std::function<std::string(const std::string&, int16_t, int)>& windowField) {
+    int32_t top = y, bottom = y, rightEdge = 0;
+    if (gReportWhere == ToPrinter) {
+        trap(2, [&] {
+            if (Room(y) - LineHeight(SlotMajorTitle) < 3 * gOutputTwipsY + LineHeight(SlotBodyRows)) NextPage(page, y);
+        });
+        trap(3, [&] {
+            QW1::SetFontSizeSty(SlotBodyRows);
+            top = y;
+            bottom = y + LineHeight(SlotBodyRows);
+            rightEdge = gPrintL - gOutputTwipsX;
+        });
+    }
+    if (PrintSeq(KindReport, 0) <= 0) return;
+    for (int i = 1; i <= PrintSeq(KindReport, 0) && !trap.Left(); ++i) {
+        const int16_t item = PrintSeq(KindReport, i);
+        if (item == ItemEndMarker) break;
+        if (item >= FirstNonColumnItem) continue;
+        trap(4, [&] {
+            const std::string text = cell(item);
+            switch (gReportWhere) {
+                case ToWindow:
+                    qw::AddToReport(windowField(text, item, ColumnWidths(KindReport, i)));
+                    break;
+                case ToPrinter: {
+                    const int32_t left = rightEdge + gOutputTwipsX;
+                    rightEdge = left + ColumnWidths(KindReport, i);
+                    QW2::TextBox(pf::ThePrinter(), text, pf::ToInt16(top), pf::ToInt16(left), pf::ToInt16(bottom),
+                                 pf::ToInt16(rightEdge), AlignLeft);
+                    break;
+                }
+                case ToClipboard:
+                    qw::AddTextToClip("\t" + text);
+                    break;
+                case ToFile:
+                    qw::AddToReportFile("\t" + text);
+                    break;
+                default:
+                    break;
+            }
+        });
+    }
+    trap(5, [&] {
+        switch (gReportWhere) {
+            case ToWindow:
+                qw::AddToReport(CrLf);
+                break;
+            case ToPrinter:
+                y = bottom + gOutputTwipsY;
+                break;
+            case ToClipboard:
+                qw::AddTextToClip(CrLf);
+                break;
+            case ToFile:
+                qw::AddToReportFile(CrLf);
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+int16_t& PageStarted() { return PrintSteps(0, PrintStepPageStarted); }
+
+}  // namespace
+
+namespace qw {
+
+int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16_t textClass, int16_t whole) {
+    ErrorTrap trap("FNShowErrChkMsg", "QW");
+    int32_t at = y;
+    trap(1, [] { PageStarted() = -1; });
+    switch (gReportWhere) {
+        case ToWindow:
+            trap(2, [&] { AddToReport(MessageText(message, textClass, "    ")); });
+            break;
+        case ToClipboard:
+            trap(3, [&] { AddTextToClip(MessageText(message, textClass, "\t")); });
+            break;
+        case ToFile:
+            trap(4, [&] { AddToReportFile(MessageText(message, textClass, "\t")); });
+            break;
+        case ToPrinter:
+            PrintMessage(trap, message, at, page, textClass, whole);
+            break;
+        default:
+            break;
+    }
+    trap(13, [&] { ReportLineY = pf::ToInt16(at); });
+    return page;
+}
+
+int16_t FNShowErrorHeader(int16_t y, int16_t page) {
+    ErrorTrap trap("FNShowErrorHeader", "QW");
+    int32_t at = y;
+    trap(1, [] { PageStarted() = -1; });
+    const auto name = [](int16_t category) { return QW2::TrimAll(CategoryNames(category, MediumName)); };
+    // A field of underscores one longer than the column; a name that fills it
+    // gives way to the short name.
+    WriteTableLine(trap, at, page, name, [](const std::string& text, int16_t category, int width) {
+        const int length = width + 1;
+        const bool fills = static_cast<int>(text.size()) >= length;
+        return Field(fills ? QW2::TrimAll(CategoryNames(category, ShortName)) : text, length, '_');
+    });
+    trap(6, [&] { ReportLineY = pf::ToInt16(at); });
+    return page;
+}
+
+int16_t FNShowErrorRow(int16_t item, int16_t y, int16_t page) {
+    ErrorTrap trap("FNShowErrorRow", "QW");
+    int32_t at = y;
+    trap(1, [&] {
+        gSysNow = ItemTable(item, 6);
+        PageStarted() = -1;
+    });
+    WriteTableLine(
+        trap, at, page, [item](int16_t category) { return QW1::FNMakeStringStr(item, category); },
+        [](const std::string& text, int16_t, int width) { return Field(text, width, ' ') + " "; });
+    trap(6, [&] { ReportLineY = pf::ToInt16(at); });
+    return page;
+}
+
+}  // namespace qw

@@ -1,0 +1,36 @@
+// tests/app/program_end_test.cpp: a test that leaves its windows to the end
+// of the test program, which must release them while the window system
+// stands. program_end_check.cmake runs it alone and reads what the end
+// printed; in the suite it ends like any other.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "phrases/ChooseNameWnd.h"
+#include "platform/application.h"
+#include "platform/user_actions.h"
+#include "prefs/FKeyWnd.h"
+#include "support/ShowTables.h"
+#include "worksheet/AddingUnitsWnd.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+using ProgramEnd = ShowTables;
+
+TEST_F(ProgramEnd, LeavesItsWindowsOpenForTheEnd) {
+    // Made before the windows' holders exist, so it runs after their release.
+    pf::AtProgramExit([] {
+        const bool released = !FKeyWnd::Existing() && !ChooseNameWnd::Existing() && !AddingUnitsWnd::Existing();
+        std::printf("Windows released before the window system: %s\n", released ? "yes" : "no");
+    });
+    FKeyWnd& strip = FKeyWnd::Instance();
+    strip.Show();
+    pf::user::Paint(strip);
+    TheDisplayWnd().Show();
+    ChooseNameWnd::Instance().Load();
+    AddingUnitsWnd::Instance().Load();
+    EXPECT_TRUE(strip.Visible());
+}
+
+}  // namespace

@@ -1,0 +1,760 @@
+#!/usr/bin/env python3
+"""The user road: the built program on its own virtual X screen, driven by X
+events only (xdotool mouse moves, clicks, key presses and typing), as a person
+drives it. Each step saves a screenshot into the work folder's shots/.
+
+    user_road.py --program <qwendolrake> --work <folder> [--slow <factor>]
+
+Positions come from the program's own layout in twips (15 twips a pixel at
+96 dpi) or are read off the screen where they depend on fonts (menu titles,
+menu items, the worksheet's columns and rows). The values typed are checked
+in the show files the program writes, which are plain text.
+"""
+import argparse
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+TWIPS_PER_PIXEL = 15
+SCREEN = "1024x768x24"
+# DisplayWnd's inside (DesignHeight 4545 twips); the menu bar sits above it.
+MAIN_INSIDE_HEIGHT = 4545 // TWIPS_PER_PIXEL
+MAIN_CAPTION = "Qwendolrake 3: "
+MSGBOX_TITLE = "Qwendolrake 3"
+ERROR_TITLE = "Sorry! An Error has occurred!"
+MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
+# Items each menu shows on a fresh start (separators apart): File has no
+# recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
+MENU_ITEM_COUNTS = [14, 16, 4, 2, 2]
+FILE_OPEN, FILE_SAVE_AS, FILE_PRINT = 1, 9, 12  # File menu items from the top
+EDIT_ADD_ITEMS = 6
+# The worksheet's columns in the View "All", left to right.
+COL_CHANNEL, COL_UNIT, COL_WATTAGE = 0, 2, 4
+# Stored item fields (after the item's id and external id in the show file).
+FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 1, 3, 4, 12
+
+
+class Failure(Exception):
+    pass
+
+
+def twips(value):
+    return value // TWIPS_PER_PIXEL
+
+
+def die_with_parent():
+    # Xvfb and the program end with this script, even when it is killed.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+class Image:
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def lum(self, x, y):
+        return sum(self.pixel(x, y)) // 3
+
+    def save_png(self, path):
+        def chunk(tag, body):
+            return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
+        raw = b"".join(b"\0" + row for row in self.rows)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n"
+                    + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
+
+
+def read_xwd(data):
+    header = struct.unpack(">25I", data[:100])
+    header_size, width, height, byte_order = header[0], header[4], header[5], header[7]
+    bits, per_line, colours, masks = header[11], header[12], header[19], header[14:17]
+    if bits not in (24, 32) or byte_order != 0 or masks != (0xFF0000, 0xFF00, 0xFF):
+        raise Failure(f"unexpected xwd pixel format: {bits} bits, order {byte_order}, masks {masks}")
+    size = bits // 8
+    start = header_size + 12 * colours
+    rows = []
+    for y in range(height):
+        line = data[start + y * per_line: start + y * per_line + width * size]
+        rgb = bytearray(3 * width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::size], line[1::size], line[0::size]
+        rows.append(bytes(rgb))
+    return Image(width, height, rows)
+
+
+class Window:
+    def __init__(self, wid, name, x, y, width, height):
+        self.id, self.name, self.x, self.y, self.width, self.height = wid, name, x, y, width, height
+
+    def __repr__(self):
+        return f"'{self.name}' {self.width}x{self.height}+{self.x}+{self.y}"
+
+
+class Screen:
+    """A private Xvfb on a free display number, with xdotool and xwd on it."""
+
+    def __init__(self, work, slow):
+        self.slow = slow
+        self.shots = os.path.join(work, "shots")
+        os.makedirs(self.shots)
+        self.count = 0
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20 * slow
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            if select.select([read_end], [], [], 0.5)[0]:
+                number += os.read(read_end, 16)
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.pid = None  # the program whose windows the screenshots show
+
+    def close(self):
+        if self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
+
+    def env(self):
+        return dict(os.environ, DISPLAY=self.display)
+
+    def xdo(self, *args, check=True):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True,
+                                text=True, timeout=20 * self.slow)
+        if check and result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+        return result.stdout
+
+    def click(self, x, y):
+        self.xdo("mousemove", x, y, "click", 1)
+
+    def move(self, x, y):
+        self.xdo("mousemove", x, y)
+
+    def key(self, *keys):
+        self.xdo("key", "--delay", 60, *keys)
+
+    def type(self, text):
+        self.xdo("type", "--delay", 60, text)
+
+    def windows(self, pid):
+        """The program's visible windows: main, dialogs, message boxes and menus."""
+        found = []
+        for wid in self.xdo("search", "--onlyvisible", "--pid", pid, check=False).split():
+            # A window may go between the search and the question: it is left out.
+            out = self.xdo("getwindowname", wid, "getwindowgeometry", "--shell", wid, check=False)
+            lines = out.splitlines()
+            shell = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
+            if len(lines) < 2 or not all(k in shell for k in ("X", "Y", "WIDTH", "HEIGHT")):
+                continue
+            found.append(Window(wid, lines[0], int(shell["X"]), int(shell["Y"]),
+                                int(shell["WIDTH"]), int(shell["HEIGHT"])))
+        return found
+
+    def xwd(self, *args):
+        result = subprocess.run(["xwd", "-silent", "-display", self.display, *args], capture_output=True,
+                                timeout=20 * self.slow)
+        return read_xwd(result.stdout) if result.returncode == 0 else None
+
+    def grab(self):
+        """The screen with each of the program's windows laid on it from its own image.
+
+        Xvfb's root image shows black where a window lies wholly over the main
+        window, although the window itself holds what it painted."""
+        screen = self.xwd("-root")
+        rows = [bytearray(row) for row in screen.rows]
+        for window in self.windows(self.pid) if self.pid else []:  # bottom to top
+            image = self.xwd("-id", window.id)
+            if not image:
+                continue  # gone meanwhile
+            left, right = max(window.x, 0), min(window.x + image.width, screen.width)
+            for y in range(max(window.y, 0), min(window.y + image.height, screen.height)):
+                line = image.rows[y - window.y]
+                rows[y][3 * left: 3 * right] = line[3 * (left - window.x): 3 * (right - window.x)]
+        return Image(screen.width, screen.height, [bytes(row) for row in rows])
+
+    def shot(self, name, image=None):
+        """Saves the screen (or the image given) as the next numbered screenshot."""
+        image = image or self.grab()
+        self.count += 1
+        image.save_png(os.path.join(self.shots, f"{self.count:02d}-{re.sub('[^A-Za-z0-9]+', '-', name)}.png"))
+        return image
+
+
+class Program:
+    """One run of qwendolrake on the screen, on the given program folder."""
+
+    def __init__(self, screen, path, home, userhome, log):
+        self.screen, self.slow = screen, screen.slow
+        env = screen.env()
+        env.update(QT_QPA_PLATFORM="xcb", QWENDOLRAKE_HOME=home, HOME=userhome)
+        env.pop("XDG_CONFIG_HOME", None)
+        self.log = open(log, "a")
+        self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
+                                        stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+        screen.pid = self.process.pid
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.alive():
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+    def windows(self):
+        return self.screen.windows(self.process.pid)
+
+    def wait_for(self, what, test, seconds=20):
+        """Polls test() until it gives something; fails after the time."""
+        deadline = time.monotonic() + seconds * self.slow
+        while True:
+            if not self.alive():
+                raise Failure(f"the program ended (code {self.process.returncode}) while waiting for {what}")
+            got = test()
+            if got:
+                return got
+            if time.monotonic() > deadline:
+                raise Failure(f"no {what} after {seconds * self.slow} s; windows: {self.windows()}")
+            time.sleep(0.1)
+
+    def window(self, pattern, seconds=20):
+        regex = re.compile(pattern)
+        return self.wait_for(f"window '{pattern}'", lambda: next(
+            (w for w in self.windows() if regex.fullmatch(w.name)), None), seconds)
+
+    def named(self, pattern):
+        regex = re.compile(pattern)
+        return [w for w in self.windows() if regex.fullmatch(w.name)]
+
+    def wait_gone(self, window, seconds=20):
+        self.wait_for(f"closing of {window}", lambda: all(w.id != window.id for w in self.windows()), seconds)
+
+    def main(self, seconds=20):
+        return self.window(re.escape(MAIN_CAPTION) + ".*", seconds)
+
+    def wait_end(self, seconds=30):
+        try:
+            return self.process.wait(seconds * self.slow)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end; windows: {self.windows()}")
+
+
+def dark(lum):
+    return lum < 100
+
+
+def runs(positions, gap):
+    """Runs of the sorted positions, a run going on across gaps up to gap: (first, last) each."""
+    found = []
+    for p in positions:
+        if found and p - found[-1][1] <= gap:
+            found[-1][1] = p
+        else:
+            found.append([p, p])
+    return [tuple(run) for run in found]
+
+
+def text_groups(image, y0, y1, x0, x1):
+    """The words written in the band y0..y1: runs of columns holding dark pixels."""
+    return runs([x for x in range(x0, x1) if any(dark(image.lum(x, y)) for y in range(y0, y1))], 6)
+
+
+def region(image, box):
+    x, y, width, height = box
+    return [image.rows[yy][3 * x: 3 * (x + width)] for yy in range(y, y + height)]
+
+
+def item_bands(image, popup):
+    """The centre ys of a menu's items; separators, single lines, are left out."""
+    # The left margin is skipped: it holds only check marks and the separators' ends.
+    inked = [y for y in range(popup.y + 2, popup.y + popup.height - 2)
+             if any(image.lum(x, y) < 230 for x in range(popup.x + 20, popup.x + popup.width - 5))]
+    return [(a + b) // 2 for a, b in runs(inked, 3) if b - a >= 5]
+
+
+class Road:
+    def __init__(self, args):
+        self.args = args
+        self.work = os.path.abspath(args.work)
+        self.slow = args.slow
+        self.home = os.path.join(self.work, "home")
+        self.userhome = os.path.join(self.work, "userhome")
+        self.step_no = 0
+        self.screen = None
+        self.program = None
+
+
+    def step(self, name):
+        self.step_no += 1
+        self.step_name = name
+        print(f"[{time.monotonic() - self.t0:6.1f} s] step {self.step_no}: {name}", flush=True)
+
+    def shot(self, name, image=None):
+        return self.screen.shot(name, image)
+
+    def window(self, pattern, seconds=20):
+        """A window of the program by its name, once painted (a new window shows black)."""
+        window = self.program.window(pattern, seconds)
+
+        def painted():
+            image = self.screen.grab()
+            xs = range(window.x + 2, window.x + window.width - 2, 5)
+            ys = range(window.y + 2, window.y + window.height - 2, 5)
+            bright = sum(image.lum(x, y) > 60 for x in xs for y in ys)
+            return image if 2 * bright > len(xs) * len(ys) else None
+        self.shot(re.sub(r"\\", "", pattern), self.program.wait_for(f"{window} painted", painted, seconds))
+        return window
+
+    def start_program(self):
+        self.program = Program(self.screen, self.args.program, self.home, self.userhome,
+                               os.path.join(self.work, "program.log"))
+        return self.program.main(60)
+
+
+    def menu_bar(self, main):
+        menu_height = main.height - MAIN_INSIDE_HEIGHT
+        if menu_height < 10:
+            raise Failure(f"the main window has no room for a menu bar: {main}")
+        return main.y, main.y + menu_height
+
+    def menu_titles(self, image, main):
+        top, bottom = self.menu_bar(main)
+        return text_groups(image, top + 2, bottom - 2, main.x + 1, main.x + main.width - 1)
+
+    def open_menu(self, index):
+        main = self.program.main()
+        image = self.shot(f"menu-bar-{MENU_TITLES[index]}")
+        titles = self.menu_titles(image, main)
+        if len(titles) != len(MENU_TITLES):
+            raise Failure(f"the menu bar shows {len(titles)} items at {titles}, not {MENU_TITLES}")
+        left, right = titles[index]
+        top, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        self.screen.click((left + right) // 2, (top + bottom) // 2)
+        popup = self.program.wait_for(f"the {MENU_TITLES[index]} menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        if abs(popup.x - left) > 12 or popup.y < bottom - 2:
+            raise Failure(f"the {MENU_TITLES[index]} menu opened at {popup}, not under its title at x {left}")
+        return popup
+
+    def menu_items(self, popup, name, count=None):
+        """The centre ys of a menu's items, once painted (and, given a count, that many)."""
+        found = []
+
+        def painted():
+            image = self.screen.grab()
+            # Until the menu is painted its window is black.
+            edge = popup.x + popup.width - 8
+            if 2 * sum(image.lum(edge, y) >= 230 for y in range(popup.y, popup.y + popup.height)) < popup.height:
+                return None
+            found[:] = item_bands(image, popup)
+            return image if found and (count is None or len(found) == count) else None
+        try:
+            self.shot(name, self.program.wait_for(f"items of {name}", painted, 5))
+            return found
+        except Failure:
+            if count is None or not found:
+                raise
+            raise Failure(f"{name} shows {len(found)} items, not {count}")
+
+    def choose(self, menu, item):
+        popup = self.open_menu(menu)
+        items = self.menu_items(popup, f"menu-{MENU_TITLES[menu]}")
+        self.screen.click(popup.x + popup.width // 3, items[item])
+        return popup
+
+    def quit(self):
+        self.choose(0, -1)  # Exit, the File menu's last item
+        code = self.program.wait_end()
+        if code != 0:
+            raise Failure(f"the program ended with code {code}")
+        self.program.stop()
+
+
+    def client_origin(self, main):
+        return main.x, self.menu_bar(main)[1]
+
+    def grid(self, image, main):
+        """Column edges, the first row's top and the row pitch, read off the worksheet.
+
+        Under the toolbar a two-pixel black rule opens the worksheet; the column
+        dividers are grey lines from there down; the header row ends in a black
+        line; each row ends in a grey line."""
+        cx, cy = self.client_origin(main)
+        right = cx + twips(7306)  # the vertical scroll bar's left edge
+        xs = range(cx + 20, right - 20, 7)
+
+        def black_row(y):  # the column dividers cross it in grey
+            return sum(image.lum(x, y) < 60 for x in xs) > 0.9 * len(xs)
+        y = cy + twips(1200)
+        while not black_row(y):
+            y += 1
+            if y > cy + MAIN_INSIDE_HEIGHT:
+                raise Failure("no worksheet rule found")
+        while black_row(y):
+            y += 1
+        # The last column ends at the scroll bar.
+        dividers = []
+        for below in range(y, y + 4):
+            dividers = [x for x in range(cx, right) if 100 <= image.lum(x, below) <= 160] + [right]
+            if len(dividers) >= 10:
+                break
+        header_bottom = y + 1
+        while not black_row(header_bottom):
+            header_bottom += 1
+        # A row line is grey in most columns (a selected cell may cover it in one).
+        mids = [(a + b) // 2 for a, b in zip(dividers, dividers[1:])]
+        lines = [yy for yy in range(header_bottom + 2, cy + MAIN_INSIDE_HEIGHT - 20)
+                 if 2 * sum(120 <= image.lum(x, yy) <= 200 for x in mids) > len(mids)]
+        steps = [b - a for a, b in zip(lines, lines[1:]) if b - a > 3]
+        if len(dividers) < 10 or not steps:
+            raise Failure(f"the worksheet's grid is not as expected: dividers {dividers}, row lines {lines}")
+        return dividers, header_bottom + 1, min(steps)
+
+    def cell(self, image, main, row, column):
+        dividers, first_top, pitch = self.grid(image, main)
+        x = (dividers[column] + dividers[column + 1]) // 2
+        return x, first_top + pitch * row + pitch // 2, dividers
+
+    def cell_is_selected(self, image, main, row, column):
+        x, y, dividers = self.cell(image, main, row, column)
+        left, right = dividers[column] + 2, dividers[column + 1] - 2
+        inked = sum(dark(image.lum(xx, yy)) for xx in range(left, right) for yy in range(y - 4, y + 4))
+        return inked > 0.6 * (right - left) * 8
+
+    def type_into_cell(self, row, column, text, name):
+        main = self.program.main()
+        x, y, _ = self.cell(self.shot(f"before-{name}"), main, row, column)
+        self.screen.click(x, y)
+        self.program.wait_for(f"the cell at row {row}, column {column} selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, row, column))
+        self.shot(f"selected-{name}")
+        self.screen.type(text)
+        self.screen.key("Return")
+
+    def scroll_to_top(self, rows):
+        main = self.program.main()
+        cx, cy = self.client_origin(main)
+        # DisWndVScroll's up arrow: the bar stands at 7306, 721, 240 twips wide.
+        for _ in range(rows):
+            self.screen.click(cx + twips(7306 + 120), cy + twips(721 + 120))
+
+    def file_dialog(self, title, name):
+        dialog = self.window(re.escape(title))
+        # The file name box has the focus, its text selected: typing replaces it.
+        self.screen.type(name)
+        self.shot(f"dialog-{title}-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+
+    def run(self):
+        self.t0 = time.monotonic()
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.home)
+        os.makedirs(self.userhome)
+        self.screen = Screen(self.work, self.slow)
+        try:
+            self.first_run()
+            self.second_run()
+        except BaseException:
+            try:
+                self.shot("failure")
+            except Exception:
+                pass  # the failure itself is what counts
+            raise
+        finally:
+            if self.program:
+                self.program.stop()
+            self.screen.close()
+        print(f"user road done in {time.monotonic() - self.t0:.1f} s", flush=True)
+
+    def first_run(self):
+        self.step("start on a fresh program folder")
+        self.start_program()
+        self.shot("started")
+
+        self.step("the menu bar shows File, Edit, Utilities, Setup and Help")
+        for index, count in enumerate(MENU_ITEM_COUNTS):
+            popup = self.open_menu(index)
+            self.menu_items(popup, f"the {MENU_TITLES[index]} menu", count)
+            self.screen.key("Escape")
+            self.program.wait_gone(popup)
+
+        self.step("Edit > Add Items adds units at two positions")
+        self.program.wait_gone(self.choose(1, EDIT_ADD_ITEMS))
+        adding = self.window("Adding Units")
+        position = (adding.x + twips(2040 + 1410), adding.y + twips(480 + 150))  # AddingEdit(1)
+        multiplier = (adding.x + twips(6495 + 217), adding.y + twips(690 + 180))  # AddQtyEF
+        # LastAddedField names what was added last.
+        last_added = (adding.x + twips(2055), adding.y + twips(3060), twips(3045), twips(270))
+        for name in ("FOH", "Box Boom"):
+            self.screen.click(*position)
+            self.screen.key("ctrl+a")
+            self.screen.type(name)
+            self.screen.click(*multiplier)
+            self.screen.key("ctrl+a")
+            self.screen.type("2")
+            before = self.shot(f"adding-{name}")
+            self.screen.key("Return")  # Just Add is the default button
+            self.program.wait_for(f"{name} added", lambda: region(self.screen.grab(), last_added)
+                                  != region(before, last_added))
+        self.screen.click(adding.x + twips(5370 + 742), adding.y + twips(2610 + 165))  # Done
+        self.program.wait_gone(adding)
+        self.scroll_to_top(4)
+        self.shot("added")
+
+        self.step("clicking three cells and typing into each")
+        self.type_into_cell(0, COL_UNIT, "3", "unit")
+        self.type_into_cell(2, COL_WATTAGE, "750", "wattage")
+        self.type_into_cell(1, COL_CHANNEL, "12", "channel")
+        self.shot("typed")
+
+        self.step("a 'not a valid entry' box closes with Enter, and no second one comes")
+        self.type_into_cell(3, COL_CHANNEL, "abc", "invalid")
+        box = self.window(re.escape(MSGBOX_TITLE))
+        self.screen.key("Return")
+
+        def closed():
+            boxes = self.program.named(re.escape(MSGBOX_TITLE))
+            if any(b.id != box.id for b in boxes):
+                raise Failure("Enter in the box opened a second one")
+            return not boxes
+        self.program.wait_for("the box closed", closed)
+        # A second box would come at once; a while without one is enough.
+        deadline = time.monotonic() + 1.5 * self.slow
+        while time.monotonic() < deadline:
+            closed()
+            time.sleep(0.1)
+        self.shot("invalid-entry-closed")
+
+        self.step("Save As writes the show and leaves the selected cell")
+        # The cell of the invalid entry stays selected.
+        main = self.program.main()
+        if not self.cell_is_selected(self.screen.grab(), main, 3, COL_CHANNEL):
+            raise Failure("the cell of the invalid entry is no longer selected")
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", "road.qw3")
+        road = os.path.join(self.home, "road.qw3")
+        self.program.wait_for("road.qw3 written", lambda: os.path.exists(road))
+        main = self.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
+        image = self.shot("saved")
+        if self.program.named(re.escape(MSGBOX_TITLE)):
+            raise Failure("a message box came with the Save As")
+        if not self.cell_is_selected(image, main, 3, COL_CHANNEL):
+            raise Failure("Save As moved the selected cell")
+        self.check_show(road)
+
+        self.step("quit")
+        self.quit()
+
+    def check_show(self, path):
+        show = read_show(path)
+        items = show["items"]
+        if len(items) != 4:
+            raise Failure(f"{path}: {len(items)} items, not 4")
+        positions = [item[FIELD_POSITION] for item in items]
+        # The channel is stored in tenths.
+        want = {(0, FIELD_UNIT): 3, (1, FIELD_CHANNEL): 120, (2, FIELD_WATTAGE): 750}
+        for (item, field), value in want.items():
+            if items[item][field] != value:
+                raise Failure(f"{path}: item {item} field {field} holds {items[item][field]}, not {value}")
+        for item, fields in enumerate(items):
+            for field in (FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE):
+                if (item, field) not in want and fields[field] != 0:
+                    raise Failure(f"{path}: item {item} field {field} holds {fields[field]}, typed nowhere")
+        if positions[0] != positions[1] or positions[2] != positions[3] or positions[0] == positions[2]:
+            raise Failure(f"{path}: the positions of the items are {positions}")
+        if "FOH" not in show["phrases"] or "Box Boom" not in show["phrases"]:
+            raise Failure(f"{path}: the position names are not among the phrases: {show['phrases']}")
+
+    def second_run(self):
+        road = os.path.join(self.home, "road.qw3")
+        self.step("start again; File > Open reads the show back, named in the caption")
+        self.start_program()
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "road.qw3")
+        self.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
+        self.shot("opened")
+
+        self.step("the show read back holds every value")
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", "reopened.qw3")
+        reopened = os.path.join(self.home, "reopened.qw3")
+        self.program.wait_for("reopened.qw3 written", lambda: os.path.exists(reopened))
+        self.program.window(re.escape(MAIN_CAPTION + "reopened.qw3"))
+        self.check_show(reopened)
+        if read_show(reopened) != read_show(road):
+            raise Failure("the show saved after opening road.qw3 differs from road.qw3")
+
+        self.step("File > Print prints the Channel Hookup to the PDF file chosen")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        # The list of kinds starts at 915 twips, one row a pitch of the list's
+        # font (about 17 pixels); the Channel Hookup is its second row. Half
+        # way down that row stays inside it for any pitch from 13 to 24 pixels.
+        all_x = printouts.x + twips(2760 + 440)
+        row_y = printouts.y + twips(915) + 25
+        self.screen.click(all_x, row_y)
+        self.program.wait_for("the Channel Hookup chosen", lambda: any(
+            dark(self.screen.grab().lum(x, y)) for x in range(all_x - 25, all_x + 25) for y in range(row_y - 5, row_y + 5)))
+        self.shot("hookup-chosen")
+        self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
+        pdf = os.path.join(self.work, "hookup.pdf")
+        # The print dialog: with no system printer it prints to a PDF file,
+        # named in its "Output file" box (Alt+F).
+        dialog = self.window("Print")
+        self.screen.key("alt+f", "ctrl+a")
+        self.screen.type(pdf)
+        self.shot("print-dialog-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+        # The PDF printer's margins are narrower than the layout's: a notice
+        # says they were adjusted, answered with Enter (a printer error would
+        # leave no PDF).
+        notices = []
+
+        def printed():
+            for box in self.program.named(re.escape(MSGBOX_TITLE)):
+                if box.id not in notices:
+                    notices.append(box.id)
+                    self.shot(f"print-notice-{len(notices)}")
+                    self.screen.key("Return")
+            done = not self.program.named("Printouts")
+            if done and not os.path.exists(pdf) and os.path.exists(elsewhere):
+                raise Failure(f"the printout went to {elsewhere}, not to the file chosen")
+            return done and pdf_pages(pdf)
+        elsewhere = os.path.join(self.home, "Printout.pdf")
+        self.program.wait_for("the PDF written", printed, 60)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+        if "CHANNEL HOOKUP" not in text.upper():  # the page title is in capitals
+            raise Failure(f"{pdf} does not hold the Channel Hookup: {text[:200]!r}")
+        if os.path.exists(elsewhere):
+            raise Failure(f"the printout also went to {elsewhere}")
+        self.shot("printed")
+
+        self.step("the mouse over the error window's description box leaves the program running")
+        broken = os.path.join(self.home, "broken.qw3")
+        write_overflowing_show(road, broken)
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "broken.qw3")
+        error = self.window(re.escape(ERROR_TITLE))
+        # txtDesc stands at 2595, 2520, 4950 x 855 twips.
+        left, top = error.x + twips(2595), error.y + twips(2520)
+        for dx, dy in ((20, 10), (150, 25), (300, 50), (160, 30)):
+            self.screen.move(left + dx, top + dy)
+            time.sleep(0.2)
+        self.screen.click(left + 160, top + 30)
+        self.screen.type("road test")
+        time.sleep(1 * self.slow)
+        if not self.program.alive():
+            raise Failure(f"the program ended (code {self.program.process.returncode}) under the mouse")
+        self.shot("error-window-desc")
+        self.screen.click(error.x + twips(120 + 1140), error.y + twips(1560 + 217))  # Continue working
+        self.program.wait_gone(error)
+        # The reading then ends with its two messages: the file's structure is
+        # damaged, and it could not be opened.
+        for _ in range(2):
+            box = self.window(re.escape(MSGBOX_TITLE))
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+        self.shot("error-window-closed")
+
+        self.step("quit")
+        self.quit()
+        if os.path.exists(os.path.join(self.userhome, ".config")):
+            raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
+
+
+def read_show(path):
+    """The items (their 22 stored fields) and the phrases of a show file."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    sections = {}
+    current = None
+    for line in lines:
+        if line.startswith("** "):
+            current = sections.setdefault(line, [])
+        elif current is not None:
+            current.append(line)
+    body = sections.get("** Item Info:")
+    if body is None:
+        raise Failure(f"{path}: no item section")
+    count = int(body[0]) + 1
+    items = []
+    for item in range(count):
+        record = body[2 + 24 * item: 2 + 24 * (item + 1)]
+        items.append([int(v) for v in record[2:]])
+    phrases = [p.strip() for p in sections.get("** Category Phrases:", []) if p.strip()]
+    return {"items": items, "phrases": phrases}
+
+
+def write_overflowing_show(source, target):
+    """The show with its first item's channel past what the channel can hold."""
+    with open(source, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    # After the header: the last item's index, the field count, the item's id
+    # and external id; then its stored fields, the channel the second.
+    at = lines.index(b"** Item Info:") + 5 + FIELD_CHANNEL
+    lines[at] = b" 99999 "
+    with open(target, "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
+def pdf_pages(path):
+    """The pages pdfinfo counts in a complete PDF file; 0 while it is not one."""
+    if not os.path.exists(path):
+        return 0
+    result = subprocess.run(["pdfinfo", path], capture_output=True, text=True)
+    match = re.search(r"^Pages:\s+(\d+)", result.stdout, re.M)
+    return int(match.group(1)) if result.returncode == 0 and match else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--slow", type=float, default=1.0, help="factor for every wait (sanitizer builds)")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "xwd", "pdfinfo", "pdftotext"):
+        if not shutil.which(tool):
+            print(f"{tool} is missing (scripts/setup installs it)", file=sys.stderr)
+            return 1
+
+    def interrupted(signum, frame):
+        raise Failure(f"interrupted by signal {signum}")
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, interrupted)
+    road = Road(args)
+    try:
+        road.run()
+    except Failure as failure:
+        print(f"FAILED at step {road.step_no} ({getattr(road, 'step_name', '')}): {failure}", file=sys.stderr)
+        print(f"screenshots: {os.path.join(road.work, 'shots')}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

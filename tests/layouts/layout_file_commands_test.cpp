@@ -1,0 +1,199 @@
+// tests/layouts/layout_file_commands_test.cpp: File > Open Layout..., Save
+// Layout and Save Layout As... through the main window's menu, closing the
+// open layout file (its question and read-only lock), the Printouts window's
+// Layout pop-up, and the page-mode caption.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "layouts/layout_file.h"
+#include "layouts/layout_file_commands.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/script.h"
+#include "platform/user_actions.h"
+#include "print/PrintChoicesWnd.h"
+#include "state/file_state.h"
+#include "state/layout_tables.h"
+#include "state/prefs_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+class LayoutCommands : public ShowTables {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        pf::MkDir(Folder() + "Layouts");
+        // Every font named, so that reading back lists none as missing.
+        for (int k = 0; k <= LastKind; ++k)
+            for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
+        // Inch margins: the printer's borders need no adjusting after a read.
+        for (int k = 0; k <= LastKind; ++k)
+            for (int m = MarginTop; m <= MarginRight; ++m) Margins(k, m) = 100;
+        DocNames(DocLayouts).clear();
+        DocFolders(DocLayouts).clear();
+    }
+    void TearDown() override {
+        UnloadDisplayWnd();
+        ShowTables::TearDown();
+    }
+    std::string Layouts() const { return Folder() + "Layouts/"; }
+    // A layout file in the Layouts folder whose Color Schedule has the title.
+    void WriteLayouts(const std::string& name, const std::string& title) {
+        const std::string mine = PaperworkTitles(KindColor);
+        PaperworkTitles(KindColor) = title;
+        ASSERT_EQ(Layout::FNLayoutSave(name, Layouts()), -1);
+        PaperworkTitles(KindColor) = mine;
+    }
+    void Open(const std::string& name, const std::string& folder) {
+        DocNames(DocLayouts) = name;
+        DocFolders(DocLayouts) = folder;
+    }
+    const pf::script::ShownMessage& LastMessage() const { return pf::script::Messages().back(); }
+};
+
+TEST_F(LayoutCommands, SaveLayoutWithNoneOpenProposesUntitledAndKeepsItAfterCancel) {
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    const pf::CommonDialog& asked = pf::script::Dialogs()[0].settings;
+    EXPECT_EQ(asked.dialogTitle, "Save Layout File");
+    EXPECT_EQ(asked.fileName, Layouts() + "Untitled Layout.qwl");
+    EXPECT_EQ(asked.filter, "Qwendolrake Layout File|*.qwl");
+    EXPECT_FALSE(pf::PathExists(Layouts() + "Untitled Layout.qwl"));
+
+    DocDirty(DocLayouts) = -1;
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
+    EXPECT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_TRUE(pf::PathExists(Layouts() + "Untitled Layout.qwl"));
+    EXPECT_EQ(DocNames(DocLayouts), "Untitled Layout.qwl");
+    EXPECT_EQ(DocDirty(DocLayouts), 0);
+    EXPECT_EQ(SaveInProgress, 0);
+}
+
+TEST_F(LayoutCommands, SaveLayoutAsWritesTheChosenFileAndOpensIt) {
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Mine.qwl"));
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutAsItem);
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_EQ(pf::script::Dialogs()[0].settings.dialogTitle, "Save File");
+    EXPECT_EQ(pf::script::Dialogs()[0].settings.fileName, Layouts() + "*.qwl");
+    EXPECT_TRUE(pf::PathExists(Folder() + "Mine.qwl"));
+    EXPECT_EQ(DocNames(DocLayouts), "Mine.qwl");
+    EXPECT_EQ(DocFolders(DocLayouts), Folder());
+}
+
+TEST_F(LayoutCommands, FailedSaveSaysSoAndLeavesTheOldFile) {
+    WriteLayouts("Locked.qwl", "Before");
+    const std::string before = pf::ReadAll(Layouts() + "Locked.qwl");
+    pf::SetReadOnly(Layouts() + "Locked.qwl", true);
+    Open("Locked.qwl", Layouts());
+    DocDirty(DocLayouts) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the write error
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
+    EXPECT_EQ(LastMessage().prompt, "Sorry!\r\nLayout file wasn't saved");
+    EXPECT_EQ(LastMessage().style, pf::vbCritical);
+    EXPECT_EQ(pf::ReadAll(Layouts() + "Locked.qwl"), before);
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+    EXPECT_EQ(SaveInProgress, 0);
+}
+
+TEST_F(LayoutCommands, OpenLayoutReadsTheChosenFileAndNamesIt) {
+    WriteLayouts("Other.qwl", "Other Colors");
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Layouts() + "Other.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    const pf::CommonDialog& asked = pf::script::Dialogs().at(0).settings;
+    EXPECT_EQ(asked.dialogTitle, "Open a Layout File");
+    EXPECT_EQ(asked.fileName, Layouts() + "*.qwl");
+    EXPECT_EQ(PaperworkTitles(KindColor), "Other Colors");
+    EXPECT_EQ(DocNames(DocLayouts), "Other.qwl");
+    EXPECT_EQ(DocFolders(DocLayouts), Layouts());
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_EQ(LastMessage().prompt, "Other.qwl\r\nopened successfully");
+}
+
+TEST_F(LayoutCommands, CancelledOpenAfterSavingKeepsTheSavedFileOpen) {
+    WriteLayouts("Current.qwl", "Current");
+    Open("Current.qwl", Layouts());
+    PaperworkTitles(KindColor) = "Edited";
+    DocDirty(DocLayouts) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    EXPECT_EQ(DocNames(DocLayouts), "Current.qwl");
+    EXPECT_EQ(PaperworkTitles(KindColor), "Edited");
+    EXPECT_EQ(DocDirty(DocLayouts), 0);
+    EXPECT_NE(pf::ReadAll(Layouts() + "Current.qwl").find("\r\nEdited\r\n"), std::string::npos);
+}
+
+struct CloseCase {
+    const char* name;
+    int answer;
+    int16_t result;
+    bool stillLocked;
+};
+class CloseLayoutFile : public LayoutCommands, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseLayoutFile, LiftsTheLockOnlyWhenTheCloseGoesOn) {
+    WriteLayouts("Held.qwl", "Held");
+    pf::SetReadOnly(Layouts() + "Held.qwl", true);
+    Open("Held.qwl", Layouts());
+    DocLocked(DocLayouts) = -1;
+    DocDirty(DocLayouts) = -1;
+    pf::script::QueueMsgBoxAnswer(GetParam().answer);
+    EXPECT_EQ(Layout::FNCloseLayoutFile(), GetParam().result);
+    EXPECT_EQ(pf::IsReadOnly(Layouts() + "Held.qwl"), GetParam().stillLocked);
+    EXPECT_EQ(DocLocked(DocLayouts), GetParam().stillLocked ? -1 : 0);
+    EXPECT_EQ(DocDirty(DocLayouts), GetParam().answer == pf::vbYes ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseLayoutFile,
+                         ::testing::Values(CloseCase{"Yes", pf::vbYes, 0, false}, CloseCase{"No", pf::vbNo, 0, false},
+                                           CloseCase{"Cancel", pf::vbCancel, -1, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(LayoutCommands, CloseThatCannotSaveKeepsTheLayouts) {
+    Open("Gone.qwl", Folder() + "NoSuchFolder/");
+    DocDirty(DocLayouts) = -1;
+    PrefWords(7) = 8;  // save without asking
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the write error
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Layout::FNCloseLayoutFile(), -1);
+    EXPECT_EQ(LastMessage().prompt, "Sorry!\r\nLayout file wasn't saved");
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+}
+
+TEST_F(LayoutCommands, PrintoutsLayoutPopUpReadsTheChosenFile) {
+    WriteLayouts("Tour.qwl", "Tour Colors");
+    PrintChoicesWnd& window = ThePrintChoicesWnd();
+    window.Load();
+    window.LayoutItem[0].SetCaption("Tour.qwl");
+    window.LayoutItem[0].SetVisible(true);
+    pf::script::QueuePopupChoice("LayoutItem", 0);
+    pf::user::ClickAt(window, 1, 0, 1600, 150);  // the Layout field
+    EXPECT_EQ(PaperworkTitles(KindColor), "Tour Colors");
+    EXPECT_EQ(DocNames(DocLayouts), "Tour.qwl");
+    EXPECT_EQ(DocFolders(DocLayouts), Layouts());
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    window.Unload();
+}
+
+TEST_F(LayoutCommands, PageModeCaptionNamesTheLayoutFile) {
+    Layout::SetLayoutCaption();
+    EXPECT_EQ(TheDisplayWnd().Caption(), "Untitled Layout");
+    Open("Default", Layouts());
+    Layout::SetLayoutCaption();
+    EXPECT_EQ(TheDisplayWnd().Caption(), "Untitled Layout");
+    gWorkMode = 1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Layouts() + "Show.qwl"));
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutAsItem);
+    EXPECT_EQ(TheDisplayWnd().Caption(), "Show.qwl");
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// tests/platform/real_path_test.cpp: windows on the toolkit's own road. The
+// mouse enters through the window and reaches the widget under the point,
+// keys go where the toolkit's focus is, and message boxes and dialogs are
+// real ones answered by keys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/key_codes.h"
+#include "platform/menu.h"
+#include "platform/msgbox.h"
+#include "support/real_user.h"
+
+namespace {
+
+// A window that writes the events it gets into a log.
+class RealWnd : public pf::Form {
+public:
+    RealWnd() : Form("RealWnd", 6000, 4000) {
+        Notes.Move(120, 120, 3000, 1500);
+        Notes.SetMultiLine(true);
+        Notes.SetScrollBars(2);
+        Notes.MouseMove = [this](int, int, float x, float y) { Log("notes move", x, y); };
+        Notes.MouseDown = [this](int, int, float x, float y) { Log("notes down", x, y); };
+        Notes.Click = [this] { log.push_back("notes click"); };
+    }
+
+    std::vector<std::string> log;
+    pf::TextBox Notes{this, "Notes"};
+
+private:
+    void Log(const char* what, float x, float y) {
+        log.push_back(std::string(what) + " " + std::to_string(static_cast<int>(x)) + "," +
+                      std::to_string(static_cast<int>(y)));
+    }
+};
+
+using TextBoxRealPath = real::RealPath;
+
+}  // namespace
+
+// The toolkit hands the mouse to a multi-line box's viewport, a child of the
+// box: its events still come in the box's own twips.
+TEST_F(TextBoxRealPath, MouseOverAMultiLineBoxReachesItsEventsInItsTwips) {
+    RealWnd w;
+    w.Show();
+    real::MoveOver(w.Notes, 300, 450);
+    real::ClickOn(w.Notes);
+    ASSERT_FALSE(w.log.empty());
+    EXPECT_EQ(w.log.front(), "notes move 300,450");
+    EXPECT_EQ(w.log.back(), "notes click");
+    EXPECT_EQ(real::FocusedControlName(), "Notes");
+}
+
+namespace {
+
+// A window whose own keys, default button and mouse are logged.
+class KeyWnd : public pf::Form {
+public:
+    KeyWnd() : Form("KeyWnd", 6000, 2400) {
+        NameTxt.Move(120, 120, 3000, 315);
+        OKBtn.Move(3300, 120, 1200, 375);
+        OKBtn.SetCaption("OK");
+        OKBtn.SetDefault(true);
+        OKBtn.Click = [this] { log.push_back("OK"); };
+    }
+
+    std::vector<std::string> log;
+    pf::TextBox NameTxt{this, "NameTxt"};
+    pf::CommandButton OKBtn{this, "OKBtn"};
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override { log.push_back("form down " + std::to_string(keyCode)); }
+    void Form_KeyPress(int& keyAscii) override { log.push_back("form press " + std::to_string(keyAscii)); }
+    // A press on the window's inside hands the focus to the name box, as the
+    // worksheet does with its edit line.
+    void Form_MouseDown(int, int, float, float) override {
+        log.push_back("inside down");
+        NameTxt.SetFocus();
+    }
+};
+
+using DialogKeysRealPath = real::RealPath;
+
+}  // namespace
+
+// A message box owned by the window is a window of its own: Enter answers it
+// and reaches neither the window's key events nor its default button.
+TEST_F(DialogKeysRealPath, EnterInAMessageBoxAnswersTheBoxAlone) {
+    KeyWnd w;
+    w.SetKeyPreview(true);
+    w.Show();
+    w.NameTxt.SetFocus();
+    std::string shown;
+    real::WhenModalOpens([&] {
+        shown = real::MessageBoxText();
+        real::Key(pf::vbKeyReturn);
+    });
+    EXPECT_EQ(pf::MsgBox("Sorry!\r\nThat is not a valid entry.", pf::vbOKCancel), pf::vbOK);
+    EXPECT_EQ(shown, "Sorry!\r\nThat is not a valid entry.");
+    EXPECT_EQ(w.log, std::vector<std::string>{});
+}
+
+// Typing a name and Enter in the save dialog choose the file; the window
+// below sees none of the keys.
+TEST_F(DialogKeysRealPath, TypingANameAndEnterInTheSaveDialogChooseTheFileAlone) {
+    KeyWnd w;
+    w.SetKeyPreview(true);
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Save As";
+    d.filter = "Qwendolrake 3|*.qw3";
+    d.fileName = Folder() + "Untitled.qw3";
+    d.flags = pf::cdlOFNOverwritePrompt;
+    real::WhenModalOpens([] {
+        real::Key(pf::vbKeyA, pf::vbCtrlMask);
+        real::Type("Lear.qw3");
+        real::Key(pf::vbKeyReturn);
+    });
+    d.ShowSave();
+    EXPECT_EQ(d.fileName, Folder() + "Lear.qw3");
+    EXPECT_EQ(w.log, std::vector<std::string>{});
+}
+
+namespace {
+
+// A main window's bar in the program's own window font.
+class MenuWnd : public pf::Form {
+public:
+    MenuWnd() : Form("MenuWnd", 9000, 3000) {
+        SetFont(pf::FontSpec{"Arial", 9.75});
+        CutItem.Click = [this] { log.push_back("Cut"); };
+    }
+
+    std::vector<std::string> log;
+    pf::Menu FileMenu{this, "FileMenu", "&File"};
+    pf::Menu NewItem{&FileMenu, "NewItem", "&New", "Ctrl+N"};
+    pf::Menu EditMenu{this, "EditMenu", "&Edit"};
+    pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
+    pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
+    pf::Menu UtilitiesMenu{this, "UtilitiesMenu", "Utilities"};
+    pf::Menu CountItem{&UtilitiesMenu, "CountItem", "&Worksheet Count"};
+    pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
+    pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
+    pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
+    pf::Menu AboutItem{&HelpMenu, "AboutItem", "&About Qwendolrake..."};
+};
+
+using MenuBarRealPath = real::RealPath;
+
+}  // namespace
+
+// The bar is as tall as its items need, and the window's outer size counts
+// it: every title is on the bar and the inside is the size designed.
+TEST_F(MenuBarRealPath, EveryTitleIsOnTheBarAndTheInsideKeepsItsSize) {
+    MenuWnd w;
+    w.Show();
+    EXPECT_EQ(real::MenuBarTitlesShown(w),
+              (std::vector<std::string>{"&File", "&Edit", "Utilities", "Setup", "&Help"}));
+    EXPECT_EQ(w.ScaleWidth(), 9000);
+    EXPECT_EQ(w.ScaleHeight(), 3000);
+    ASSERT_TRUE(real::ClickMenuBarTitle(w, "&Edit"));
+    EXPECT_EQ(real::OpenMenuItems(), (std::vector<std::string>{"&Undo", "Cut"}));
+    real::Key(pf::vbKeyDown);
+    real::Key(pf::vbKeyDown);
+    real::Key(pf::vbKeyReturn);
+    EXPECT_EQ(w.log, std::vector<std::string>{"Cut"});
+}
+
+namespace {
+
+using FocusRealPath = real::RealPath;
+
+}  // namespace
+
+// The window's inside takes the toolkit's focus on a press only when no
+// control has it; a control given the focus by the press's handler gets the
+// keys typed next, after every click.
+TEST_F(FocusRealPath, KeysTypedAfterEachClickOnTheInsideReachTheControlItFocused) {
+    KeyWnd w;
+    w.Show();
+    real::ClickOn(w.OKBtn);
+    for (const char* typed : {"ab", "cd", "ef"}) {
+        real::ClickAt(w, 1500, 1500);
+        EXPECT_EQ(real::FocusedControlName(), "NameTxt");
+        real::Type(typed);
+    }
+    EXPECT_EQ(w.NameTxt.Text(), "abcdef");
+}
+
+namespace {
+
+// An Edit menu with the edit line's own keys as its shortcuts.
+class EditWnd : public pf::Form {
+public:
+    EditWnd() : Form("EditWnd", 6000, 2400) {
+        EditLine.Move(120, 120, 3000, 315);
+        for (pf::Menu* item : {&UndoItem, &CutItem, &CopyItem, &PasteItem})
+            item->Click = [this, item] { log.push_back(item->Name()); };
+    }
+
+    std::vector<std::string> log;
+    pf::Menu EditMenu{this, "EditMenu", "&Edit"};
+    pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
+    pf::Menu UndoDivider{&EditMenu, "UndoDivider", "-"};
+    pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
+    pf::Menu CopyItem{&EditMenu, "CopyItem", "Copy", "Ctrl+C"};
+    pf::Menu PasteItem{&EditMenu, "PasteItem", "Paste", "Ctrl+V"};
+    pf::TextBox EditLine{this, "EditLine"};
+};
+
+struct ShortcutCase {
+    const char* name;
+    int key;
+    const char* item;
+};
+
+class MenuShortcutRealPath : public real::RealPath, public ::testing::WithParamInterface<ShortcutCase> {};
+
+}  // namespace
+
+// The menus' shortcuts come before the edit line's own keys of the same
+// strokes: the item runs and the line keeps its text.
+TEST_P(MenuShortcutRealPath, TheMenuItemRunsAndTheEditLineKeepsItsText) {
+    EditWnd w;
+    w.Show();
+    w.EditLine.SetText("Front");
+    w.EditLine.SetFocus();
+    w.EditLine.SetSelStart(0);
+    w.EditLine.SetSelLength(5);
+    real::Key(GetParam().key, pf::vbCtrlMask);
+    EXPECT_EQ(w.log, std::vector<std::string>{GetParam().item});
+    EXPECT_EQ(w.EditLine.Text(), "Front");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcutRealPath,
+                         ::testing::Values(ShortcutCase{"Undo", pf::vbKeyA + 25, "UndoItem"},
+                                           ShortcutCase{"Cut", pf::vbKeyA + 23, "CutItem"},
+                                           ShortcutCase{"Copy", pf::vbKeyA + 2, "CopyItem"},
+                                           ShortcutCase{"Paste", pf::vbKeyA + 21, "PasteItem"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using MenuLookRealPath = real::RealPath;
+
+}  // namespace
+
+// A separator is a plain line: the "-" that makes it is no text on it.
+TEST_F(MenuLookRealPath, ASeparatorShowsNoText) {
+    EditWnd w;
+    w.Show();
+    ASSERT_TRUE(real::ClickMenuBarTitle(w, "&Edit"));
+    EXPECT_EQ(real::OpenMenuItems(), (std::vector<std::string>{"&Undo", "-", "Cut", "Copy", "Paste"}));
+}
+
+namespace {
+
+using FileDialogRealPath = real::RealPath;
+
+}  // namespace
+
+// The toolkit's file dialog keeps its own settings in the program folder,
+// never in the user's configuration.
+TEST_F(FileDialogRealPath, TheDialogsSettingsStayInTheProgramFolder) {
+    KeyWnd w;
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Open";
+    d.fileName = Folder();
+    real::WhenModalOpens([] { real::Key(pf::vbKeyEscape); });
+    d.ShowOpen();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(std::string(config) + "/QtProject.conf"));
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "QtProject.conf"));
+}

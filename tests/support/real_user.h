@@ -1,0 +1,81 @@
+// tests/support/real_user.h: the user on the window system's own road. The
+// mouse goes to the window and the toolkit hands it to the widget under the
+// point (a text box's viewport, a menu bar item); keys go to the widget that
+// holds the toolkit's focus, with shortcuts tried first; message boxes and
+// dialogs are the toolkit's own, opened for real and answered by keys sent
+// to them. pf::user (platform/user_actions.h) is the scripted user, who
+// reaches a control's widget directly.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/ShowTables.h"
+
+namespace pf {
+class Control;
+class Form;
+}  // namespace pf
+
+namespace real {
+
+// Mouse on a shown window's inside, twips of its scale; the press, move or
+// release goes through the window to whatever lies under the point.
+void ClickAt(pf::Form& form, double x, double y);
+void MoveTo(pf::Form& form, double x, double y);
+// At a point of a control, twips from its top-left corner (its middle when
+// not given).
+void ClickOn(pf::Control& control);
+void MoveOver(pf::Control& control, double x = -1, double y = -1);
+
+// Key strokes to the open menu, else to the widget that has the toolkit's
+// focus (in the active window or dialog); a test fails when none has it.
+void Key(int keyCode, int shift = 0);
+void Type(std::string_view text1252);
+// The program's name of the control holding the toolkit's focus ("" when
+// the focus is on no control, as on a window's inside or in a dialog).
+std::string FocusedControlName();
+
+// Runs the user once a modal window opens above the one active now (a
+// message box, a file or print dialog, a window shown modally); the user
+// answers it with Key and Type and the dialog helpers below.
+void WhenModalOpens(std::function<void()> user);
+// The text of the message box open now, as the program gave it ("" for none).
+std::string MessageBoxText();
+// Moves the toolkit's focus, as a click would, to the open dialog's field of
+// that object name ("filename" in the print dialog, "fileNameEdit" in the file
+// dialog, "printers" the print dialog's printer list); false when it has none.
+bool FocusDialogField(const std::string& objectName);
+
+// Whether a check box's or option button's caption fits the room its control
+// leaves beside the box, so that none of it is cut off.
+bool CaptionShownWhole(pf::Control& control);
+
+// The menu bar's items as the window shows them, in order; a title folded
+// into the bar's overflow button is not shown.
+std::vector<std::string> MenuBarTitlesShown(pf::Form& form);
+// Clicks the bar's item of that caption ("&Edit") where the window shows it;
+// false when it is not shown.
+bool ClickMenuBarTitle(pf::Form& form, const std::string& caption);
+// The items of the pop-up menu now open, in order ("" for none open);
+// separators are "-" and a separator's text follows it ("-Label").
+std::vector<std::string> OpenMenuItems();
+
+// The platform's script off for a test: message boxes, dialogs and the
+// printer are real. A watchdog fails the test and closes every modal window
+// and pop-up left open after the given seconds, so that no test waits.
+class RealPath : public ShowTables {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Seconds before the watchdog steps in (10 unless set).
+    void SetPatience(int seconds);
+
+private:
+    struct Watchdog;
+    std::shared_ptr<Watchdog> watchdog_;
+};
+
+}  // namespace real
