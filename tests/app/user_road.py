@@ -33,9 +33,9 @@ ERROR_TITLE = "Sorry! An Error has occurred!"
 MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # Items each menu shows on a fresh start (separators apart): File has no
 # recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
-MENU_ITEM_COUNTS = [14, 16, 4, 2, 2]
-FILE_OPEN, FILE_SAVE_AS, FILE_PRINT = 1, 9, 12  # File menu items from the top
-EDIT_ADD_ITEMS = 6
+MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
+FILE_OPEN, FILE_SAVE_AS, FILE_PRINT = 1, 9, 14  # File menu items from the top
+EDIT_ADD_ITEMS = 8
 # The worksheet's columns in the View "All", left to right.
 COL_CHANNEL, COL_UNIT, COL_WATTAGE = 0, 2, 4
 # Stored item fields (after the item's id and external id in the show file).
@@ -385,8 +385,13 @@ class Road:
         self.screen.click(popup.x + popup.width // 3, items[item])
         return popup
 
-    def quit(self):
+    def quit(self, layouts_changed=False):
         self.choose(0, -1)  # Exit, the File menu's last item
+        if layouts_changed:
+            box = self.window(re.escape(MSGBOX_TITLE))
+            self.shot("save-layouts")
+            self.screen.key("Return")  # Yes, the default
+            self.program.wait_gone(box)
         code = self.program.wait_end()
         if code != 0:
             raise Failure(f"the program ended with code {code}")
@@ -681,8 +686,13 @@ class Road:
             self.program.wait_gone(box)
         self.shot("error-window-closed")
 
-        self.step("quit")
-        self.quit()
+        # Printing fitted the layout's margins to the PDF printer, so the quit
+        # asks whether to save the layouts.
+        self.step("quit, saving the layouts")
+        self.quit(layouts_changed=True)
+        layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")
+        if not os.path.exists(layouts):
+            raise Failure(f"the layouts were not saved to {layouts}")
         if os.path.exists(os.path.join(self.userhome, ".config")):
             raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
 

@@ -45,7 +45,7 @@ TEST_F(MainWindowRealPath, FileOpenByMouseAndKeysNamesTheShowInTheCaption) {
         real::Type("Lear.qw3");
         real::Key(pf::vbKeyReturn);
     });
-    ASSERT_TRUE(real::ClickMenuBarTitle(w, "&File"));
+    ASSERT_TRUE(real::ClickMenuBarTitle(w, "File"));
     real::Key(pf::vbKeyDown);
     real::Key(pf::vbKeyDown);
     real::Key(pf::vbKeyReturn);
