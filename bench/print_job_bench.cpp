@@ -1,7 +1,8 @@
 // bench/print_job_bench.cpp: File > Print over a full show of 5000 items with
-// the factory layouts, on the 600 dpi test printer writing a PDF: the whole
-// job with every kind it prints chosen All, each kind on its own, the blank
-// form of each kind and the Cheat Sheet in one and in two columns.
+// the factory layouts, after the start-up's factory step, on the 600 dpi test
+// printer writing a PDF: the whole job with every kind it prints chosen All,
+// each kind on its own, the blank form of each kind and the Cheat Sheet in
+// one and in two columns.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/factory_defaults.h"
 #include "core/common.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "layouts/builtin/builtin_layouts.h"
 #include "model/dimmer_storage.h"
 #include "model/text_to_num.h"
 #include "platform/files.h"
@@ -74,7 +75,8 @@ int16_t Value(const std::string& text, int category) { return QW1::FNTextToNum(t
 // in ranges; colours, templates, purposes, marks and footnotes.
 void MakeShow() {
     ResetShowTables();
-    Builtin::StoreFactoryLayouts();
+    // As the program starts: the factory layouts and every kind's printing face.
+    if (!Init2::Initialize()) std::fprintf(stderr, "the start-up's factory step failed\n");
     std::mt19937 random(11);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     FillList(0, 40, "Purpose", true);

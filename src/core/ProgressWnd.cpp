@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int ProgressWindowNumber = 9;
+// Painting the window takes longer than a quick step of a job.
+constexpr int32_t RepaintMilliseconds = 100;
 std::unique_ptr<ProgressWnd> theWindow;
 
 }  // namespace
@@ -38,6 +40,21 @@ void ProgressWnd::Form_Load() {
     WindowOpen(ProgressWindowNumber) = -1;
     Misc::CenterForm(*this);
     CancelPrintingBtn.SetVisible(gPrintItOut == -1);
+}
+
+void ProgressWnd::ShowStep(int32_t done, int32_t total, const std::string& caption, int32_t nowMs) {
+    const bool opening = !Visible();
+    if (opening) Show(pf::vbModeless);
+    // A clock gone back (past midnight) paints at once.
+    if (!opening && nowMs >= shownAtMs_ && nowMs - shownAtMs_ < RepaintMilliseconds) return;
+    shownAtMs_ = nowMs;
+    ProgressBar.SetMin(0);
+    ProgressBar.SetMax(total);
+    ProgressBar.SetValue(done);
+    if (ProgressTxt.Caption() != caption) {
+        ProgressTxt.SetCaption(caption);
+        Refresh();
+    }
 }
 
 // Only pages going to the printer can be cancelled from here.

@@ -12,24 +12,12 @@
 namespace QW1 {
 namespace {
 
-constexpr int32_t SecondsPerDay = 86400;
+constexpr int32_t MillisecondsPerDay = 86400000;
+// A job expected to end within this, and not yet running longer, gets only the hourglass.
+constexpr int64_t QuickJobMilliseconds = 4000;
 
 void CloseProgressWindow() {
     if (ProgressWndLoaded()) UnloadProgressWnd();
-}
-
-void UpdateProgressWindow(int32_t done, int32_t total, const std::string& what) {
-    ProgressWnd& window = TheProgressWnd();
-    if (!window.Visible()) window.Show(pf::vbModeless);
-    window.ProgressBar.SetMin(0);
-    window.ProgressBar.SetMax(total);
-    window.ProgressBar.SetValue(done);
-    const std::string caption =
-        (ProgressCaption.empty() ? what + "\r\n" : ProgressCaption) + " " + pf::LoadResString(pf::StrPleaseWait);
-    if (window.ProgressTxt.Caption() != caption) {
-        window.ProgressTxt.SetCaption(caption);
-        window.Refresh();
-    }
 }
 
 }  // namespace
@@ -37,19 +25,23 @@ void UpdateProgressWindow(int32_t done, int32_t total, const std::string& what) 
 void ShowProgress(int32_t done, int32_t total, const std::string& what) {
     IgnoreErrors([&] {
         if (done < 1) done = 1;
-        const int32_t now = WholeSecondOfDay();
+        // Timed in milliseconds: whole seconds took every job's first step for a
+        // second long and opened the window on jobs of a few milliseconds.
+        const int32_t now = MillisecondOfDay();
         if (ProgressStart <= 0) ProgressStart = now;
         int32_t elapsed = now - ProgressStart;
         // A job running past midnight would otherwise never be timed again.
-        if (elapsed < 0) elapsed += SecondsPerDay;
-        int32_t perStep = elapsed / done;
+        if (elapsed < 0) elapsed += MillisecondsPerDay;
+        int64_t perStep = elapsed / done;
         if (perStep == 0) perStep = 1;
-        if (int64_t(perStep) * total <= 4 && elapsed <= 4) {
+        if (perStep * total <= QuickJobMilliseconds && elapsed <= QuickJobMilliseconds) {
             pf::SetScreenMousePointer(pf::vbHourglass);
         } else if (total < done) {
             CloseProgressWindow();
         } else if (total > 0) {
-            UpdateProgressWindow(done, total, what);
+            const std::string caption = (ProgressCaption.empty() ? what + "\r\n" : ProgressCaption) + " " +
+                                        pf::LoadResString(pf::StrPleaseWait);
+            TheProgressWnd().ShowStep(done, total, caption, now);
         }
         if (total < done) CloseProgressWindow();
     });

@@ -9,6 +9,7 @@
 #include "state/show_state.h"
 
 int32_t WholeSecondOfDay() { return pf::CLng(pf::Timer()); }
+int32_t MillisecondOfDay() { return pf::CLng(pf::Timer() * 1000.0); }
 
 namespace QW2 {
 

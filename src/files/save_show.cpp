@@ -318,7 +318,7 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
     std::string bytes;
     step(1, [] { RecountHighestSlots(); });
     step(2, [&] {
-        ProgressStart = WholeSecondOfDay();
+        ProgressStart = MillisecondOfDay();
         pf::SetScreenMousePointer(pf::vbHourglass);
         QW1::ShowProgress(1, total, title);
         pf::DoEvents();

@@ -501,7 +501,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         const int titles = std::min<int>(r->Bounded(0, 32767), LastTitleLine);
         for (int line = 1; line <= titles; ++line) ShowInfo(line) = r->Line();
         total = std::max<int32_t>(r->Number(), 0) + 19;
-        ProgressStart = WholeSecondOfDay();
+        ProgressStart = MillisecondOfDay();
         progress(1);
         DatedText = r->Line();
         ShowNote = r->Fixed(ShowNoteWidth);

@@ -92,6 +92,9 @@ void StoreDisplayOrder(int list, const std::vector<Entry>& entries) {
 // Shell sort by halving gaps; each chain is walked again until a walk makes
 // no exchange. Users see the order it leaves equal texts in, so keep it.
 void ShellSort(std::vector<Entry>& entries) {
+    // A list read from a file is most often in order already, and then every walk below leaves it so.
+    if (std::is_sorted(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; }))
+        return;
     const std::size_t n = entries.size();
     // With no two keys alike every sort leaves the one order, so a fast sort
     // serves; only equal keys need the walk below to place them as users know.

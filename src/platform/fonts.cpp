@@ -63,8 +63,9 @@ const QString& FallbackFamily() {
     return family;
 }
 
+// Each thread keeps its own: the printer's writer draws with fonts of its own.
 const Resolved& Resolve(std::string_view face) {
-    static std::unordered_map<std::string, Resolved, TextHash, std::equal_to<>> cache;
+    thread_local std::unordered_map<std::string, Resolved, TextHash, std::equal_to<>> cache;
     auto found = cache.find(face);
     if (found != cache.end()) return found->second;
     Resolved r;
@@ -108,7 +109,7 @@ QFont BuildQFont(const FontSpec& font) {
 
 // Measuring and drawing run for every cell, and the same names come back row
 // after row: the last few fonts stay, each with its Qt font, its metrics and
-// the widths it gave.
+// the widths it gave. Per thread, so that no Qt font is shared between threads.
 struct FontEntry {
     FontSpec font;
     QFont qfont;
@@ -117,7 +118,7 @@ struct FontEntry {
 };
 
 FontEntry& Entry(const FontSpec& font) {
-    static std::list<FontEntry> recent;
+    thread_local std::list<FontEntry> recent;
     for (auto it = recent.begin(); it != recent.end(); ++it) {
         if (it->font == font) {
             if (it != recent.begin()) recent.splice(recent.begin(), recent, it);

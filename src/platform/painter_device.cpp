@@ -2,9 +2,13 @@
 #include "platform/painter_device.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "platform/surface.h"
 #include "platform/fonts_internal.h"
@@ -47,8 +51,47 @@ struct PainterDevice::FontInUse {
     QFont held;
 };
 
-PainterDevice::PainterDevice() : font_(std::make_unique<FontInUse>()) {}
+// Texts as shaped for the painter's font and device, by font and text. Shaping
+// costs more than drawing the glyphs, and printed cells repeat a few names.
+struct PainterDevice::Shapes {
+    static constexpr std::size_t kMostKept = 16384;
+    std::unordered_map<std::string, QList<QGlyphRun>> runs;
+
+    const QList<QGlyphRun>& Of(const QPainter& painter, const FontSpec& font, std::string_view text) {
+        std::string key = font.face;
+        key.append(reinterpret_cast<const char*>(&font.points), sizeof font.points);
+        key.push_back(static_cast<char>(font.bold | font.italic << 1));
+        key.append(text);
+        auto found = runs.find(key);
+        if (found != runs.end()) return found->second;
+        if (runs.size() >= kMostKept) runs.clear();
+        QTextLayout layout(ToQString(text), painter.font(), painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(painter.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Drawn from the baseline, as drawText draws.
+        QList<QGlyphRun> shaped = layout.glyphRuns();
+        for (QGlyphRun& run : shaped) {
+            QList<QPointF> at = run.positions();
+            for (QPointF& point : at) point.ry() -= line.ascent();
+            run.setPositions(at);
+        }
+        return runs.emplace(std::move(key), std::move(shaped)).first->second;
+    }
+};
+
+PainterDevice::PainterDevice(bool keepShapes)
+    : font_(std::make_unique<FontInUse>()), shapes_(keepShapes ? std::make_unique<Shapes>() : nullptr) {}
 PainterDevice::~PainterDevice() = default;
+
+void PainterDevice::ForgetFonts() {
+    *font_ = FontInUse{};
+    if (shapes_) shapes_->runs.clear();
+}
 
 // One drawing call: the painter set up for the state, and given back after.
 // The text's font is set before the state is saved, so that it outlasts the call.
@@ -111,6 +154,12 @@ void PainterDevice::Text(const DrawState& s, double x, double y, std::string_vie
     }
     p->setPen(color);
     const double baseline = p.Py(y) + AscentTwips(s.font) / TwipsPerPixelY();
+    // Glyph runs carry no underline or strikeout of their own: such texts are drawn whole.
+    if (shapes_ && !s.font.underline && !s.font.strikethrough) {
+        for (const QGlyphRun& run : shapes_->Of(*p.operator->(), s.font, text))
+            p->drawGlyphRun(QPointF(p.Px(x), baseline), run);
+        return;
+    }
     p->drawText(QPointF(p.Px(x), baseline), ToQString(text));
 }
 
@@ -158,11 +207,15 @@ void PainterDevice::Point(const DrawState& s, double x, double y, int32_t color)
 }
 
 void PainterDevice::Image(const DrawState& s, const Picture& picture, double x, double y) {
+    ImageSized(s, picture, x, y, picture.WidthTwips(), picture.HeightTwips());
+}
+
+void PainterDevice::ImageSized(const DrawState& s, const Picture& picture, double x, double y, double widthTwips,
+                               double heightTwips) {
     if (picture.Empty()) return;
     Session p(*this, s);
     if (!p) return;
-    const QRectF target(p.Px(x), p.Py(y), picture.WidthTwips() / TwipsPerPixelX(),
-                        picture.HeightTwips() / TwipsPerPixelY());
+    const QRectF target(p.Px(x), p.Py(y), widthTwips / TwipsPerPixelX(), heightTwips / TwipsPerPixelY());
     if (target.size().toSize() == picture.Image().size())
         p->drawImage(target.topLeft(), picture.Image());
     else

@@ -12,7 +12,9 @@ namespace pf {
 
 class PainterDevice : public SurfaceDevice {
 public:
-    PainterDevice();
+    // keepShapes: each text is shaped once per font and its glyphs kept, for
+    // a device that draws the same texts page after page.
+    explicit PainterDevice(bool keepShapes = false);
     ~PainterDevice() override;
 
     void Text(const DrawState& s, double x, double y, std::string_view text) override;
@@ -22,6 +24,9 @@ public:
     void Circle(const DrawState& s, double x, double y, double radius) override;
     void Point(const DrawState& s, double x, double y, int32_t color) override;
     void Image(const DrawState& s, const Picture& picture, double x, double y) override;
+    // The picture at a size in twips taken beforehand.
+    void ImageSized(const DrawState& s, const Picture& picture, double x, double y, double widthTwips,
+                    double heightTwips);
 
 protected:
     // A painter on the device, or null when nothing can be drawn now. Each
@@ -30,11 +35,15 @@ protected:
     virtual void End() = 0;
     // Raster operations (the invert modes) work on images, not on paper.
     virtual bool RasterOps() const = 0;
+    // Lets go of the fonts and shapes made so far, on the thread that made them.
+    void ForgetFonts();
 
 private:
     class Session;
     struct FontInUse;
+    struct Shapes;
     std::unique_ptr<FontInUse> font_;
+    std::unique_ptr<Shapes> shapes_;
 };
 
 }  // namespace pf

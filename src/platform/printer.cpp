@@ -8,16 +8,22 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <malloc.h>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
+#include "platform/surface.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/form_internal.h"
 #include "platform/painter_device.h"
+#include "platform/picture.h"
 #include "platform/printer_script.h"
 #include "platform/recording_device.h"
 #include "platform/rt.h"
@@ -193,9 +199,127 @@ void KeepPageBuffers() {
     (void)kept;
 }
 
+// A page's drawing, recorded on the program's thread and painted into the
+// document on the writer's own. Every call carries what it draws by value, so
+// the two threads share nothing but the queue.
+struct PageWork {
+    std::vector<std::function<void(PainterDevice&)>> calls;
+    bool sheetBefore = false;  // a new sheet of paper starts the page
+    int orientation = vbPRORPortrait;
+    double tppX = 1, tppY = 1, width = 0, height = 0;
+};
+
+// Shaping text and compressing pages in the document's writer cost more than
+// laying the pages out: a thread of its own paints and writes each page while
+// the program lays out the next. Pages are painted in the order handed over,
+// on the painter the document began; only the writer touches the printer
+// until Drain or Stop returns.
+class PageWriter final : public PainterDevice {
+public:
+    PageWriter(QPrinter& target, QPainter& painter)
+        : PainterDevice(true), target_(target), painter_(painter), thread_([this] { Run(); }) {}
+    ~PageWriter() override { Stop(true); }
+
+    double TwipsPerPixelX() const override { return page_->tppX; }
+    double TwipsPerPixelY() const override { return page_->tppY; }
+    double WidthTwips() const override { return page_->width; }
+    double HeightTwips() const override { return page_->height; }
+    void Clear() override {}
+
+    // Waits while the writer is a few pages behind, so that memory stays bounded.
+    void Queue(PageWork page) {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return waiting_.size() < kMostWaiting; });
+        waiting_.push_back(std::move(page));
+        ready_.notify_one();
+    }
+    // Waits until every page handed over is painted.
+    void Drain() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return waiting_.empty() && !painting_; });
+    }
+    // Whether the printer refused a new sheet.
+    bool Failed() {
+        std::lock_guard lock(mutex_);
+        return failed_;
+    }
+    // Paints what is waiting, or drops it when the document is cancelled, and
+    // ends the document and the thread.
+    void Stop(bool cancel) {
+        {
+            std::lock_guard lock(mutex_);
+            if (cancel) waiting_.clear();
+            cancelled_ = cancelled_ || cancel;
+            stopping_ = true;
+        }
+        ready_.notify_one();
+        room_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+protected:
+    QPainter* Begin() override { return &painter_; }
+    void End() override {}
+    bool RasterOps() const override { return false; }
+
+private:
+    static constexpr std::size_t kMostWaiting = 4;
+
+    // The document ends on this thread: its fonts, which the writer embeds at
+    // the end, live in this thread's font cache.
+    void Run() {
+        for (;;) {
+            PageWork page;
+            bool failed = false;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [&] { return !waiting_.empty() || stopping_; });
+                if (waiting_.empty()) {
+                    if (cancelled_) target_.abort();
+                    painter_.end();
+                    ForgetFonts();
+                    return;
+                }
+                page = std::move(waiting_.front());
+                waiting_.pop_front();
+                painting_ = true;
+                failed = failed_;
+            }
+            room_.notify_one();
+            if (!failed) failed = !Paint(page);
+            {
+                std::lock_guard lock(mutex_);
+                painting_ = false;
+                failed_ = failed;
+            }
+            idle_.notify_all();
+        }
+    }
+
+    bool Paint(const PageWork& page) {
+        page_ = &page;
+        if (page.sheetBefore) {
+            target_.setPageOrientation(page.orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+            if (!target_.newPage()) return false;
+        }
+        for (const auto& call : page.calls) call(*this);
+        return true;
+    }
+
+    QPrinter& target_;
+    QPainter& painter_;
+    const PageWork* page_ = nullptr;  // the writer's own
+    std::mutex mutex_;
+    std::condition_variable ready_, room_, idle_;
+    std::deque<PageWork> waiting_;
+    bool painting_ = false, stopping_ = false, cancelled_ = false, failed_ = false;
+    std::thread thread_;  // last: starts once the rest is built
+};
+
 }  // namespace
 
-class PrintDevice final : public PainterDevice {
+class PrintDevice final : public SurfaceDevice {
 public:
     PrintDevice() : scripted_(script::Active()) {
         if (!scripted_) OpenSystemPrinter();
@@ -209,33 +333,38 @@ public:
     void Text(const DrawState& s, double x, double y, std::string_view text) override {
         Touch();
         if (recorder_) recorder_->Text(s, x, y, text);
-        PainterDevice::Text(s, x, y, text);
+        Paint([s = Own(s), x, y, text = std::string(text)](PainterDevice& d) { d.Text(s, x, y, text); });
     }
     void Line(const DrawState& s, double x1, double y1, double x2, double y2) override {
         Touch();
         if (recorder_) recorder_->Line(s, x1, y1, x2, y2);
-        PainterDevice::Line(s, x1, y1, x2, y2);
+        Paint([s = Own(s), x1, y1, x2, y2](PainterDevice& d) { d.Line(s, x1, y1, x2, y2); });
     }
     void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
              int32_t fillColor) override {
         Touch();
         if (recorder_) recorder_->Box(s, x1, y1, x2, y2, outline, fill, fillColor);
-        PainterDevice::Box(s, x1, y1, x2, y2, outline, fill, fillColor);
+        Paint([s = Own(s), x1, y1, x2, y2, outline, fill, color = ResolveColor(fillColor)](PainterDevice& d) {
+            d.Box(s, x1, y1, x2, y2, outline, fill, color);
+        });
     }
     void Circle(const DrawState& s, double x, double y, double radius) override {
         Touch();
         if (recorder_) recorder_->Circle(s, x, y, radius);
-        PainterDevice::Circle(s, x, y, radius);
+        Paint([s = Own(s), x, y, radius](PainterDevice& d) { d.Circle(s, x, y, radius); });
     }
     void Point(const DrawState& s, double x, double y, int32_t color) override {
         Touch();
         if (recorder_) recorder_->Point(s, x, y, color);
-        PainterDevice::Point(s, x, y, color);
+        Paint([s = Own(s), x, y, color = ResolveColor(color)](PainterDevice& d) { d.Point(s, x, y, color); });
     }
     void Image(const DrawState& s, const Picture& picture, double x, double y) override {
         Touch();
         if (recorder_) recorder_->Image(s, picture, x, y);
-        PainterDevice::Image(s, picture, x, y);
+        // The picture's size in twips may read the screen: taken here, on the program's thread.
+        Paint([s = Own(s), picture, x, y, w = picture.WidthTwips(), h = picture.HeightTwips()](PainterDevice& d) {
+            d.ImageSized(s, picture, x, y, w, h);
+        });
     }
     // Paper cannot be cleared: the page is whatever was drawn.
     void Clear() override {}
@@ -248,10 +377,15 @@ public:
     }
     const Settings& Get() const { return settings_; }
 
+    // The writer is idle before the printer changes, and the geometry is read at once.
     void Set(const Settings& s) {
+        if (writer_) writer_->Drain();
         settings_ = s;
-        if (system_) ApplySettings(*system_, settings_);
         systemGeo_.reset();
+        if (system_) {
+            ApplySettings(*system_, settings_);
+            systemGeo_ = QtGeometry(*system_);
+        }
     }
 
     std::string Name() const {
@@ -270,9 +404,11 @@ public:
     void EndDoc(bool abort) {
         fileChosen_ = false;
         if (!open_) return;
-        if (painter_.isActive()) {
-            if (abort) target_->abort();
-            painter_.end();
+        if (writer_) {
+            if (!abort) writer_->Queue(std::move(work_));
+            writer_->Stop(abort);
+            writer_.reset();
+            work_ = {};
         }
         if (recorder_) {
             script::PrintedDocument& doc = S().documents.back();
@@ -318,8 +454,9 @@ public:
     bool Scripted() const { return scripted_; }
     QPrinter* System() const { return system_.get(); }
     void ReadBack() {
+        if (writer_) writer_->Drain();
         settings_ = ReadSettings(*system_);
-        systemGeo_.reset();
+        systemGeo_ = QtGeometry(*system_);
     }
 
     // Another installed printer, with its own settings; "PDF" is the file printer.
@@ -334,15 +471,30 @@ public:
         TakePrinter(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
     }
 
-protected:
-    QPainter* Begin() override {
-        if (!open_) StartDocument();
-        return painter_.isActive() ? &painter_ : nullptr;
-    }
-    void End() override {}
-    bool RasterOps() const override { return false; }
-
 private:
+    void Begin() {
+        if (!open_) StartDocument();
+    }
+
+    // Colors the writer's thread needs no palette for.
+    static DrawState Own(const DrawState& s) {
+        DrawState own = s;
+        own.penColor = ResolveColor(s.penColor);
+        own.fillColor = ResolveColor(s.fillColor);
+        return own;
+    }
+
+    template <class Call>
+    void Paint(Call&& call) {
+        if (writer_) work_.calls.emplace_back(std::forward<Call>(call));
+    }
+
+    PageWork NextWork(bool sheetBefore) const {
+        const Geometry g = Geo();
+        const double tppX = 1440.0 / g.dpiX, tppY = 1440.0 / g.dpiY;
+        return {{}, sheetBefore, settings_.orientation, tppX, tppY, g.printW * tppX, g.printH * tppY};
+    }
+
     void OpenSystemPrinter() {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         TakePrinter(info.isNull() ? FilePrinter() : std::make_unique<QPrinter>(info, QPrinter::HighResolution));
@@ -424,6 +576,8 @@ private:
                 target_ = nullptr;
                 Raise(ErrPrinter, "Printer error");
             }
+            work_ = NextWork(false);
+            writer_ = std::make_unique<PageWriter>(*target_, painter_);
         }
         open_ = true;
         pending_ = false;
@@ -439,10 +593,9 @@ private:
     }
 
     void EmitPage() {
-        if (painter_.isActive()) {
-            target_->setPageOrientation(settings_.orientation == vbPRORLandscape ? QPageLayout::Landscape
-                                                                                 : QPageLayout::Portrait);
-            if (!target_->newPage()) Raise(ErrPrinter, "Printer error");
+        if (writer_) {
+            writer_->Queue(std::exchange(work_, NextWork(true)));
+            if (writer_->Failed()) Raise(ErrPrinter, "Printer error");
         }
         if (recorder_) recorder_->NewPage();
     }
@@ -453,7 +606,9 @@ private:
     mutable std::optional<Geometry> systemGeo_;
     std::unique_ptr<QPrinter> pdf_;     // a scripted document's PDF
     QPrinter* target_ = nullptr;        // what the open document paints on
-    QPainter painter_;
+    QPainter painter_;                  // the writer's from the document's start to its end
+    PageWork work_;                     // the page being laid out
+    std::unique_ptr<PageWriter> writer_;
     std::unique_ptr<RecordingDevice> recorder_;
     bool fileChosen_ = false;  // the file printer's next document has its file
     bool open_ = false;

@@ -125,7 +125,7 @@ void PrintPageIndex() {
         QW2::PenNormal();
     });
     trap(2, [] {
-        ProgressStart = WholeSecondOfDay();
+        ProgressStart = MillisecondOfDay();
         QW1::ShowProgress(0, 0, "Printing Index - Press Escape to abort");
     });
     trap(3, [] {

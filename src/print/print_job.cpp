@@ -414,7 +414,7 @@ void PrintoutInit() {
             // The progress window times this job from here, not from an
             // earlier job or from the time spent in the Print dialog.
             trap(4, [] {
-                ProgressStart = WholeSecondOfDay();
+                ProgressStart = MillisecondOfDay();
                 for (int kind = 0; kind <= LastKind; ++kind) {
                     PrintSteps(kind, PrintStepPageNumber) = FirstPageNumber;
                     PrintSteps(kind, PrintStepCurrent) = 1;

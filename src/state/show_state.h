@@ -72,7 +72,7 @@ extern pf::Arr<std::string, 0, 10> LimitLabel;
 extern int16_t CurrentLimit;
 constexpr int16_t LimitAnyKind = 63;
 
-// Start of the running job, whole second of the day; 0 or less = not yet.
+// Start of the running job, millisecond of the day; 0 or less = not yet.
 extern int32_t ProgressStart;
 // When not empty, shown in place of the job's own text.
 extern std::string ProgressCaption;

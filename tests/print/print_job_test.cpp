@@ -82,6 +82,7 @@ protected:
     void TearDown() override {
         UnloadProgressWnd();
         UnloadDisplayWnd();
+        pf::UseSystemClock();
         ShowTables::TearDown();
     }
 
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LayoutUsed,
 // program last timed a job (here a show read an hour before).
 TEST_F(PrintJob, TheProgressClockStartsWithTheJob) {
     pf::SetTestClock(pf::DateTime{2003, 3, 5, 12, 0, 0});
-    ProgressStart = WholeSecondOfDay() - 3600;
+    ProgressStart = MillisecondOfDay() - 3600000;
     Channels(3);
     WorksheetKept();
     Choose({KindChannel});
@@ -246,11 +247,16 @@ TEST_F(PrintJob, CancelledPrintDialogPrintsNothingAndGivesTheWorksheetBack) {
 }
 
 TEST_F(PrintJob, CancelPrintingStopsBeforeTheNextStepAndEndsTheDocument) {
+    pf::SetTestClock(pf::DateTime{2003, 3, 5, 12, 0, 0});
     Channels(300);
     WorksheetKept();
     Choose({KindChannel, KindDimmer});
     Start();
-    while (PagesSent() < 2 && gSomethingToPrint != 0) MainCode4::PrintPworkCore();
+    // Steps of a second each: the job looks long, and the progress window opens.
+    while (PagesSent() < 2 && gSomethingToPrint != 0) {
+        pf::AdvanceTestClock(1);
+        MainCode4::PrintPworkCore();
+    }
     ASSERT_EQ(gPwork, KindChannel);
     const size_t sent = PagesSent();
     pf::user::Click(TheProgressWnd().CancelPrintingBtn);

@@ -33,7 +33,12 @@ protected:
     }
     static bool WindowShown() { return ProgressWndLoaded() && TheProgressWnd().Visible(); }
     // A job that starts now, as the jobs do.
-    static void StartJob() { ProgressStart = WholeSecondOfDay(); }
+    static void StartJob() { ProgressStart = MillisecondOfDay(); }
+    // A job whose first steps took two seconds: it looks long at once.
+    static void StartSlowJob() {
+        StartJob();
+        pf::AdvanceTestClock(2);
+    }
 };
 
 TEST_F(Progress, ShortJobOnlyGetsTheHourglass) {
@@ -49,6 +54,7 @@ TEST_F(Progress, ShortJobOnlyGetsTheHourglass) {
 }
 
 TEST_F(Progress, LongJobShowsTheWindowAtItsFirstStepAndClosesAfterItsLast) {
+    StartSlowJob();
     QW1::ShowProgress(1, 100, "Counting colors");
     ASSERT_TRUE(WindowShown());
     ProgressWnd& window = TheProgressWnd();
@@ -56,23 +62,37 @@ TEST_F(Progress, LongJobShowsTheWindowAtItsFirstStepAndClosesAfterItsLast) {
     EXPECT_EQ(window.ProgressBar.Min(), 0);
     EXPECT_EQ(window.ProgressBar.Max(), 100);
     EXPECT_EQ(window.ProgressBar.Value(), 1);
+    pf::AdvanceTestClock(1);
     QW1::ShowProgress(60, 100, "Counting colors");
     EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 60);
     QW1::ShowProgress(101, 100, "Counting colors");
     EXPECT_FALSE(ProgressWndLoaded());
 }
 
+// Steps closer together than 100 ms are not painted; the next one after that shows the latest.
+TEST_F(Progress, WindowShowsAStepAtMostEveryTenthOfASecond) {
+    StartSlowJob();
+    QW1::ShowProgress(1, 100, "Counting colors");
+    ASSERT_TRUE(WindowShown());
+    pf::AdvanceTestClock(0.05);
+    QW1::ShowProgress(2, 100, "Counting colors");
+    EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 1);
+    pf::AdvanceTestClock(0.05);
+    QW1::ShowProgress(3, 100, "Counting colors");
+    EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 3);
+}
+
 struct FirstStepCase {
     const char* name;
     int16_t steps;
-    int firstStepSeconds;
+    double firstStepSeconds;
     bool shown;
 };
 
 class FirstStep : public Progress, public ::testing::WithParamInterface<FirstStepCase> {};
 
-// The window opens once the seconds per step times the steps, or the time
-// gone by, passes 4 seconds.
+// The window opens once the time per step times the steps, or the time
+// gone by, passes 4 seconds; the time is taken in milliseconds.
 TEST_P(FirstStep, EstimateDecidesWhetherTheWindowOpens) {
     StartJob();
     pf::AdvanceTestClock(GetParam().firstStepSeconds);
@@ -83,13 +103,17 @@ TEST_P(FirstStep, EstimateDecidesWhetherTheWindowOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, FirstStep,
     ::testing::Values(FirstStepCase{"FourQuickSteps", 4, 0, false},
-                      FirstStepCase{"FiveQuickSteps", 5, 0, true},
+                      FirstStepCase{"FiveQuickSteps", 5, 0, false},
+                      FirstStepCase{"ThirtyStepsOfTwoMilliseconds", 30, 0.002, false},
+                      FirstStepCase{"HundredStepsOfThirtyMilliseconds", 100, 0.03, false},
+                      FirstStepCase{"HundredStepsOfFiftyMilliseconds", 100, 0.05, true},
                       FirstStepCase{"ThreeStepsOfOneSecond", 3, 1, false},
                       FirstStepCase{"FourStepsOfTwoSeconds", 4, 2, true},
                       FirstStepCase{"ThreeStepsFirstTakesSix", 3, 6, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Progress, OverrideCaptionReplacesTheJobsText) {
+    StartSlowJob();
     ProgressCaption = "Working";
     QW1::ShowProgress(3, 10, "Merging");
     ASSERT_TRUE(WindowShown());
@@ -106,7 +130,7 @@ TEST_F(Progress, JobAcrossMidnightKeepsItsTiming) {
 
 TEST_F(Progress, WindowOpenAtMidnightIsStillUpdated) {
     pf::SetTestClock(pf::DateTime{2003, 3, 5, 23, 59, 58});
-    StartJob();
+    StartSlowJob();
     QW1::ShowProgress(1, 100, "Printing");
     ASSERT_TRUE(WindowShown());
     pf::AdvanceTestClock(5);
@@ -115,6 +139,7 @@ TEST_F(Progress, WindowOpenAtMidnightIsStillUpdated) {
 }
 
 TEST_F(Progress, NoStepDoneYetCountsAsTheFirst) {
+    StartSlowJob();
     QW1::ShowProgress(0, 100, "Reading");
     ASSERT_TRUE(WindowShown());
     EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 1);
@@ -130,6 +155,7 @@ class CancelButton : public Progress, public ::testing::WithParamInterface<Cance
 
 TEST_P(CancelButton, OfferedOnlyWhilePagesGoToThePrinter) {
     gPrintItOut = GetParam().printing;
+    StartSlowJob();
     QW1::ShowProgress(1, 100, "Printing");
     ASSERT_TRUE(WindowShown());
     ProgressWnd& window = TheProgressWnd();

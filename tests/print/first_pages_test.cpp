@@ -1,0 +1,128 @@
+// tests/print/first_pages_test.cpp: the first page of every paperwork kind the
+// job prints, as drawn on the scripted printer, against a golden recording:
+// how a page is painted may change, what it shows may not.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/factory_defaults.h"
+#include "core/common.h"
+#include "draw/fonts_styles.h"
+#include "draw/output_surface.h"
+#include "model/dimmer_storage.h"
+#include "model/text_to_num.h"
+#include "platform/datetime.h"
+#include "platform/msgbox.h"
+#include "platform/printer_script.h"
+#include "platform/script.h"
+#include "core/ProgressWnd.h"
+#include "print/print_choices.h"
+#include "print/print_job.h"
+#include "print/small_show.h"
+#include "state/dimmer_tables.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "support/golden.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace {
+
+constexpr int SystemA = 0;
+
+int16_t Value(const std::string& text, int category) { return QW1::FNTextToNum(text, category, 0); }
+
+// Forty units on three positions, channels with letters, dimmers in one
+// range, and a name in every list the pages print.
+void MakeShow() {
+    const char* lists[] = {"Wash", "Pipe", "Fresnel", "R02", "Leaves", "Circuit", "Note", "Text", "Tag", "Mark"};
+    for (int list = 0; list <= 9; ++list)
+        for (int n = 1; n <= 3; ++n) AddName(list, std::string(lists[list]) + " " + std::to_string(n));
+    NoteTexts(FootnoteRow, 1) = "Footnote of the show";
+    DimmerRanges(SystemA)(1, RangeStart) = 1;
+    DimmerRanges(SystemA)(1, RangeEnd) = 96;
+    DimmerRanges(SystemA)(1, RangeCapacity) = 2400;
+    DimmerRanges(SystemA)(1, RangeRackSize) = 12;
+    RecountRanges(SystemA);
+    gSysNum = SystemA;
+    CurrentDimRange = 1;
+    QW2::CheckDimStorage();
+    for (int i = 0; i < 40; ++i) {
+        const int16_t item = AddItem({{6, SystemA}, {11, i % 3 + 1}, {12, i % 3 + 1}, {13, i % 3 + 1}});
+        if (i % 5 == 0) ItemTable(item, 0) = static_cast<int16_t>(1 << (i % 4));
+        ItemTable(item, 1) = Value(std::to_string(i / 2 + 1) + (i % 2 ? "A" : ""), 1);
+        if (i % 7 != 0) ItemTable(item, 2) = Value(std::to_string(i * 2 + 1), 2);
+        ItemTable(item, 3) = Value(std::to_string(i % 14 + 1), 3);
+        ItemTable(item, 4) = Value(std::to_string(575 + (i % 3) * 175), 4);
+        ItemTable(item, 5) = Value(std::to_string(i % 9 + 1), 5);
+        for (int c = 7; c <= 10; ++c)
+            if ((i + c) % 3 == 0) ItemTable(item, c) = Value(std::to_string(i + c), c);
+        ItemTable(item, 14) = static_cast<int16_t>(i % 4);
+        ItemTable(item, 16) = static_cast<int16_t>(i % 3 + 1);
+        for (int c = 17; c <= 20; ++c)
+            if ((i + c) % 4 == 0) ItemTable(item, c) = static_cast<int16_t>(i % 3 + 1);
+    }
+    QW2::SysUsed();
+}
+
+class KindFirstPage : public ShowTables, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ShowTables::SetUp();
+        pf::SetTestClock(pf::DateTime{2003, 3, 5, 12, 0, 0});
+        // As the program starts: the factory layouts and every kind's printing face.
+        ASSERT_TRUE(Init2::Initialize());
+        MakeShow();
+        TheDisplayWnd().Show();
+        OutputForm = &TheDisplayWnd();
+        qw::SetTwips();
+        qw::CalcHeights();
+        gIT = ViewAll;
+        gDIO = 0;
+        Misc::WorksheetSave();
+    }
+    void TearDown() override {
+        UnloadProgressWnd();
+        UnloadDisplayWnd();
+        pf::UseSystemClock();
+        ShowTables::TearDown();
+    }
+};
+
+// File > Print with the kind chosen All, with its items-without and non-dims passes.
+TEST_P(KindFirstPage, DrawsAsRecorded) {
+    const int kind = GetParam();
+    PrintChoices::BeforePrintChoices();
+    WhatToPrint(kind, WhatChoice) = 1;
+    WhatToPrint(kind, WhatWhole) = -1;
+    WhatToPrint(kind, WhatItemsWithout) = -1;
+    WhatToPrint(kind, WhatSystem) = -1;
+    WhatToPrint(KindDimmer, WhatNonDims) = -1;
+    pf::script::QueuePrintDialogAnswer({});
+    // The factory focus charts' margins are narrower than any printer allows.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    PartialPageView = 0;
+    gPrintItOut = -1;
+    MainCode4::PrintoutInit();
+    PrintChoices::DoPrinting();
+    const auto& docs = pf::script::PrintedDocuments();
+    ASSERT_EQ(docs.size(), 1u);
+    ASSERT_FALSE(docs[0].pages.empty());
+    std::string page;
+    for (const std::string& line : docs[0].pages[0]) page += line + "\n";
+    const std::string name = std::string(kind < 10 ? "0" : "") + std::to_string(kind);
+    const std::string golden = FileBytes(std::string(QW_TEST_DATA) + "/print/first_page_kind" + name + ".txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(FirstDifference(page, golden), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPage, ::testing::Range(0, KindText4 + 1),
+                         [](const auto& row) { return "Kind" + std::to_string(row.param); });
+
+}  // namespace
