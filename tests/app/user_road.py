@@ -593,9 +593,9 @@ class Road:
         if "FOH" not in show["phrases"] or "Box Boom" not in show["phrases"]:
             raise Failure(f"{path}: the position names are not among the phrases: {show['phrases']}")
 
-    def print_chosen(self, printouts, name, shot):
+    def print_chosen(self, printouts, name, shot, title="Channel Hookup"):
         """OK in the Printouts window, the PDF file named in the print dialog;
-        the file must hold the Channel Hookup."""
+        the file must hold the title given."""
         self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
         pdf = os.path.join(self.work, name)
         # The print dialog: with no system printer it prints to a PDF file,
@@ -624,8 +624,8 @@ class Road:
         elsewhere = os.path.join(self.home, "Printout.pdf")
         self.program.wait_for("the PDF written", printed, 60)
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-        if "CHANNEL HOOKUP" not in text.upper():  # the page title is in capitals
-            raise Failure(f"{pdf} does not hold the Channel Hookup: {text[:200]!r}")
+        if title.upper() not in text.upper():  # page titles print in capitals
+            raise Failure(f"{pdf} does not hold {title!r}: {text[:200]!r}")
         if os.path.exists(elsewhere):
             raise Failure(f"the printout also went to {elsewhere}")
         self.shot(shot)
@@ -711,19 +711,7 @@ class Road:
         self.screen.click(setup.x + twips(4020 + 667), setup.y + twips(3810 + 210))  # OK
         self.program.wait_gone(setup)
         self.shot("cheat-sheet-ticked")
-        self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
-        pdf = os.path.join(self.work, "cheat.pdf")
-        dialog = self.window("Print")
-        self.screen.key("alt+f", "ctrl+a")
-        self.screen.type(pdf)
-        self.screen.key("Return")
-        self.program.wait_gone(dialog)
-        notices = []
-        self.program.wait_for("the cheat sheet's PDF written", printed, 60)
-        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-        if "This is NOT a hookup" not in text:
-            raise Failure(f"{pdf} does not hold the cheat sheet: {text[:200]!r}")
-        self.shot("cheat-sheet-printed")
+        self.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup")
 
         self.step("the mouse over the error window's description box leaves the program running")
         broken = os.path.join(self.home, "broken.qw3")
