@@ -1,4 +1,4 @@
-// print/GetNumHkpInfoWnd.cpp: the Partial Printout Specs window and the range it stores.
+// print/GetNumHkpInfoWnd.cpp: the range window of a partial printout, and the range it stores.
 #include "print/GetNumHkpInfoWnd.h"
 
 #include <string>
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int PartialSpecsWindowNumber = 25;
+constexpr int RangeWindowNumber = 25;
 constexpr int16_t AllSystems = -1;
 
 // The whole text selected, so that typing replaces it.
@@ -76,7 +76,7 @@ GetNumHkpInfoWnd::GetNumHkpInfoWnd() : Form("GetNumHkpInfoWnd", 4935, 4200) {
 
 void GetNumHkpInfoWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "GetNumHkpInfoWnd");
-    trap(1, [] { WindowOpen(PartialSpecsWindowNumber) = -1; });
+    trap(1, [] { WindowOpen(RangeWindowNumber) = -1; });
     trap(2, [this] { Misc::CenterForm(*this); });
     trap(3, [] { PrintChoices::RefreshNumInfo(); });
     trap(4, [this] { SelectAll(StartNumFld); });
@@ -84,7 +84,7 @@ void GetNumHkpInfoWnd::Form_Load() {
 
 void GetNumHkpInfoWnd::Form_Unload(int& cancel) {
     (void)cancel;
-    WindowOpen(PartialSpecsWindowNumber) = 0;
+    WindowOpen(RangeWindowNumber) = 0;
 }
 
 void GetNumHkpInfoWnd::StartNumFld_GotFocus() {

@@ -1,4 +1,4 @@
-// print/GetNumHkpInfoWnd.h: the Partial Printout Specs window, which asks for
+// print/GetNumHkpInfoWnd.h: the range window of a partial printout, which asks for
 // the range of a numbered hookup printed in part, whether the items without a
 // number (and a Dimmer Hookup's non-dims) print too, and for which system.
 #pragma once
@@ -33,7 +33,7 @@ private:
 // Unloads and destroys the window, which is made anew when next asked for;
 // the program's end does it while the window system still stands.
 void ReleaseGetNumHkpInfoWnd();
-// The program's one Partial Printout Specs window, made when first asked for.
+// The program's one range window, made when first asked for.
 GetNumHkpInfoWnd& TheGetNumHkpInfoWnd();
 
 namespace PrintChoices {

@@ -240,8 +240,8 @@ void PrintChoiceClick() {
             gSysNum = WhatToPrint(gPwork, WhatSystem);
             WhatToPrint(gPwork, WhatWhole) = -1;
             SetNumRanges();
-            GetNumHkpInfoWnd& specs = TheGetNumHkpInfoWnd();
-            if (!specs.Visible()) specs.Show(pf::vbModal);
+            GetNumHkpInfoWnd& range = TheGetNumHkpInfoWnd();
+            if (!range.Visible()) range.Show(pf::vbModal);
             // Its Cancel takes the choice back: the list shows what is chosen.
             RefreshPrintChoices();
         } else if (gPwork == KindFocus) {

@@ -663,25 +663,25 @@ class Road:
         self.shot("hookup-chosen")
         self.print_chosen(printouts, "hookup.pdf", "printed")
 
-        self.step("a Partial Channel Hookup takes its range in the Partial Printout Specs window")
+        self.step("a Channel Hookup printed in part takes its range in the range window")
         self.choose(0, FILE_PRINT)
         printouts = self.window("Printouts")
         partial_x = printouts.x + twips(3660 + 440)
         self.screen.click(partial_x, row_y)
-        specs = self.window("Partial Printout Specs")
-        self.shot("partial-specs")
+        range_window = self.window("Partial Printout .*")  # the range window, by its caption
+        self.shot("partial-range")
         # StartNumFld at 2400, 630 and OK at 2640, 3600 twips. The range is
         # typed high to low; Tab selects the ending number's whole text, so
         # typing replaces it (else the range would leave channel 12 out and
         # print nothing).
-        self.screen.click(specs.x + twips(2400 + 727), specs.y + twips(630 + 172))
+        self.screen.click(range_window.x + twips(2400 + 727), range_window.y + twips(630 + 172))
         self.screen.key("ctrl+a")
         self.screen.type("15")
         self.screen.key("Tab")
         self.screen.type("11")
-        self.shot("partial-specs-typed")
-        self.screen.click(specs.x + twips(2640 + 727), specs.y + twips(3600 + 202))  # OK
-        self.program.wait_gone(specs)
+        self.shot("partial-range-typed")
+        self.screen.click(range_window.x + twips(2640 + 727), range_window.y + twips(3600 + 202))  # OK
+        self.program.wait_gone(range_window)
         self.program.wait_for("the Channel Hookup chosen in part", lambda: any(
             dark(self.screen.grab().lum(x, y)) for x in range(partial_x - 25, partial_x + 25)
             for y in range(row_y - 5, row_y + 5)))

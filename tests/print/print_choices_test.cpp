@@ -370,17 +370,17 @@ TEST_F(PartialNames, ADoubleClickHandsTheNamesBackAtOnce) {
     EXPECT_EQ(PrintNameChoice(ColorList, 3), -1);
 }
 
-// A partial printout of a numbered kind: the Partial Printout Specs window.
-class PartialSpecs : public Printouts {
+// A partial printout of a numbered kind: its range window.
+class PartialRange : public Printouts {
 protected:
     void TearDown() override {
         ReleaseGetNumHkpInfoWnd();
         Printouts::TearDown();
     }
-    // Partial on the kind's row in the Printouts window, with the specs' user given.
-    static void Partial(int kind, const std::function<void(GetNumHkpInfoWnd&)>& specs) {
-        FilePrint([kind, specs](PrintChoicesWnd& w) {
-            pf::script::QueueModal([specs](pf::Form& f) { specs(static_cast<GetNumHkpInfoWnd&>(f)); });
+    // Partial on the kind's row in the Printouts window, with the range window's user given.
+    static void Partial(int kind, const std::function<void(GetNumHkpInfoWnd&)>& user) {
+        FilePrint([kind, user](PrintChoicesWnd& w) {
+            pf::script::QueueModal([user](pf::Form& f) { user(static_cast<GetNumHkpInfoWnd&>(f)); });
             pf::user::ClickAt(w, pf::vbLeftButton, 0, PartialX, RowY(w, kind));
         });
     }
@@ -406,7 +406,7 @@ protected:
     }
 };
 
-TEST_F(PartialSpecs, TheChannelHookupsRangeIsTypedHighToLowAndStoredLowToHigh) {
+TEST_F(PartialRange, TheChannelHookupsRangeIsTypedHighToLowAndStoredLowToHigh) {
     Item(120, 0);
     Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
         EXPECT_EQ(w.Caption(), "Partial Printout Specs");
@@ -435,7 +435,7 @@ TEST_F(PartialSpecs, TheChannelHookupsRangeIsTypedHighToLowAndStoredLowToHigh) {
 }
 
 // The conversion tells the user; the window stays open on the same choice.
-TEST_F(PartialSpecs, AnUnreadableNumberKeepsTheWindowOpenAndStoresNothing) {
+TEST_F(PartialRange, AnUnreadableNumberKeepsTheWindowOpenAndStoresNothing) {
     Item(120, 0);
     Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
         TypeInto(w, w.StartNumFld, "abc");
@@ -454,7 +454,7 @@ TEST_F(PartialSpecs, AnUnreadableNumberKeepsTheWindowOpenAndStoresNothing) {
     EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 120);
 }
 
-TEST_F(PartialSpecs, CancelUnchoosesTheKindAndKeepsItsWholeRange) {
+TEST_F(PartialRange, CancelUnchoosesTheKindAndKeepsItsWholeRange) {
     Range(0, 1, 1, 48);
     Range(0, 2, 49, 96);
     Range(0, 3, -1, -12);
@@ -474,7 +474,7 @@ TEST_F(PartialSpecs, CancelUnchoosesTheKindAndKeepsItsWholeRange) {
 
 // Closed by its close box the window stores nothing: the kind stays Partial
 // over the whole range just filled in.
-TEST_F(PartialSpecs, TheCloseBoxLeavesTheWholeRangeChosen) {
+TEST_F(PartialRange, TheCloseBoxLeavesTheWholeRangeChosen) {
     Item(120, 0);
     Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
         TypeInto(w, w.StartNumFld, "5");
@@ -496,7 +496,7 @@ struct TypedRange {
     int16_t low, high;
 };
 
-class TypedRanges : public PartialSpecs, public ::testing::WithParamInterface<TypedRange> {};
+class TypedRanges : public PartialRange, public ::testing::WithParamInterface<TypedRange> {};
 
 TEST_P(TypedRanges, StoreTheRangeInStoredFormStartingNearerZero) {
     const TypedRange& c = GetParam();
@@ -518,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedRanges,
                                            TypedRange{"BothEmpty", KindChannel, "", "", 0, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(PartialSpecs, ACategoryNotBrokenDownBySystemTurnsTheSystemButtonsOff) {
+TEST_F(PartialRange, ACategoryNotBrokenDownBySystemTurnsTheSystemButtonsOff) {
     WhatToPrint(KindNumber1, WhatSystem) = -1;
     GetNumHkpInfoWnd& w = Opened(KindNumber1);
     w.SysPartBtn.ForEach([](pf::OptionButton& b, int i) {
