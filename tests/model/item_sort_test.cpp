@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/frmError.h"
@@ -380,5 +381,75 @@ INSTANTIATE_TEST_SUITE_P(
                       DigestCase{"MarksThenChannel", {0, 1}, 2999574789u},
                       DigestCase{"ColorDimmerUnit", {14, 2, 3}, 1506810253u}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct TieCase {
+    const char* name;
+    std::vector<int16_t> keys;
+    std::vector<std::pair<int, std::vector<int16_t>>> fields;  // field, values of items 0..n-1
+    std::vector<int16_t> rows;                                 // the rows the Shell sort leaves
+};
+
+class TiedKeys : public ItemSort, public ::testing::WithParamInterface<TieCase> {
+protected:
+    void SetUp() override {
+        ItemSort::SetUp();
+        for (int slot = 1; slot <= 5; ++slot) CategoryReversePointers(slot, PositionList) = int16_t(6 - slot);
+    }
+};
+
+// Nine entries make gaps of 4, 2 and 1, so entries of equal keys meet in
+// different chains and cross each other before the last pass.
+TEST_P(TiedKeys, EndWhereTheShellSortLeavesThem) {
+    for (const auto& [field, values] : GetParam().fields) MakeItems(field, values);
+    Define(TestDef, {});
+    for (std::size_t level = 0; level < GetParam().keys.size(); ++level)
+        SortOrders(TestDef, int(level + 1)) = GetParam().keys[level];
+    SortOrders(TestDef, 0) = int16_t(GetParam().keys.size());
+    QW1::SortF(TestDef, 1, 6, gTN);
+    EXPECT_EQ(Rows(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, TiedKeys,
+    ::testing::Values(
+        TieCase{"AllEqual", {1}, {{1, {5, 5, 5, 5, 5, 5, 5, 5, 5}}}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        TieCase{"TwoValuesAlternating", {1}, {{1, {2, 1, 2, 1, 2, 1, 2, 1, 2}}}, {1, 3, 5, 7, 0, 2, 4, 6, 8}},
+        TieCase{
+            "NoDimmerNonDimsAndDimmers", {2}, {{2, {0, -10, 10, 0, -10, 20, 10, 0, -20}}}, {0, 3, 7, 2, 6, 5, 4, 1, 8}},
+        TieCase{"EqualUnitsThenChannel",
+                {3, 1},
+                {{3, {2, 1, 2, 16385, 1, 16385, 2, 1, 258}}, {1, {9, 9, 8, 7, 9, 7, 8, 8, 9}}},
+                {7, 4, 1, 2, 6, 0, 8, 5, 3}},
+        TieCase{"FixedUnitOrderBeforeTies",
+                {3},
+                {{3, {1, 1, 2, 2, 1, 2, 1, 2, 1}}, {21, {0, 1, 0, 1, 0, 0, 1, 0, 0}}},
+                {0, 4, 8, 5, 7, 2, 1, 6, 3}},
+        TieCase{"PositionsTiedThenChannel",
+                {12, 1},
+                {{12, {1, 2, 1, 0, 2, 1, 0, 2, 1}}, {1, {3, 3, 2, 1, 1, 2, 3, 2, 1}}},
+                {3, 6, 4, 7, 1, 8, 2, 5, 0}},
+        TieCase{"NegativeSlotAmongTies",
+                {1, 12},
+                {{1, {1, 2, 1, 2, 1, 2, 1, 2, 1}}, {12, {2, -1, 1, 3, -1, 1, 3, 2, 1}}},
+                {6, 0, 4, 2, 8, 1, 3, 7, 5}},
+        TieCase{"NegativeSlotInTheFirstKey",
+                {12, 1},
+                {{12, {2, -1, 1, 3, -1, 1, 3, 2, 1}}, {1, {4, 3, 2, 1, 4, 3, 2, 1, 0}}},
+                {6, 1, 3, 0, 4, 7, 8, 2, 5}},
+        TieCase{"MarksTiedThenChannel",
+                {0, 1},
+                {{0, {0, 2, 1, 2, 0, 1, 4, 2, 0}}, {1, {5, 4, 3, 2, 1, 5, 4, 3, 2}}},
+                {4, 8, 0, 2, 5, 3, 7, 1, 6}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Definitions whose keys never meet a negative slot, so every pair of
+// entries compares both ways: equal keys still end where the walk leaves them.
+INSTANTIATE_TEST_SUITE_P(Ties, FullShowOrder,
+                         ::testing::Values(DigestCase{"Channel", {1}, 1100986317u},
+                                           DigestCase{"Unit", {3}, 1905823837u},
+                                           DigestCase{"DimmerThenUnit", {2, 3}, 4284461581u},
+                                           DigestCase{"MarksAlone", {0}, 878008269u},
+                                           DigestCase{"ChannelMarksDimmer", {1, 0, 2}, 1196795997u}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
