@@ -73,7 +73,16 @@ public:
     TableSorter(int16_t sortDef, int16_t list, int16_t moveMask)
         : sortDef_(sortDef), list_(list), moveMask_(moveMask | OwnBit(list)) {}
 
-    // One walk of the chain i, i+g, ...; true when it exchanged anything.
+    // Walks the chain start, start + gap, ... until a walk exchanges nothing.
+    void SettleChain(int start, int gap, int count) {
+        while (WalkChain(start, gap, count)) {
+        }
+    }
+
+    void Finish() {}
+
+private:
+    // One walk of the chain; true when it exchanged anything.
     bool WalkChain(int start, int gap, int count) {
         bool exchanged = false;
         for (int j = start, k = start + gap; k < count; j = k, k += gap) {
@@ -89,9 +98,6 @@ public:
         return exchanged;
     }
 
-    void Finish() {}
-
-private:
     void Exchange(int j, int k) {
         if (moveMask_ & MoveRowList0) std::swap(RowList(0, j), RowList(0, k));
         if (moveMask_ & MoveRowList1) std::swap(RowList(1, j), RowList(1, k));
@@ -210,6 +216,35 @@ public:
         }
     }
 
+    void SettleChain(int start, int gap, int count) {
+        if (ranked_.empty()) {
+            while (WalkChain(start, gap, count)) {
+            }
+            return;
+        }
+        // Where every pair compares, the walks come to rest in the chain's
+        // stable order, which an insertion reaches in far fewer steps.
+        for (int k = start + gap; k < count; k += gap) {
+            const uint64_t entry = ranked_[std::size_t(k)];
+            int j = k;
+            for (; j > start && (ranked_[std::size_t(j - gap)] >> 32) > (entry >> 32); j -= gap)
+                ranked_[std::size_t(j)] = ranked_[std::size_t(j - gap)];
+            ranked_[std::size_t(j)] = entry;
+        }
+    }
+
+    // Puts each moved array in the final order.
+    void Finish() {
+        if (!ranked_.empty())
+            for (int pos = 0; pos < count_; ++pos)
+                order_[std::size_t(pos)] = int(ranked_[std::size_t(pos)] & 0xFFFFFFFFu);
+        if (moveMask_ & MoveRowList0) Reorder([](int pos) -> int16_t& { return RowList(0, pos); });
+        if (moveMask_ & MoveRowList1) Reorder([](int pos) -> int16_t& { return RowList(1, pos); });
+        if (moveMask_ & MoveSelection) Reorder([](int pos) -> int32_t& { return gSel(pos); });
+        if (moveMask_ & MoveScratchList) Reorder([](int pos) -> int16_t& { return ScratchList(pos); });
+    }
+
+private:
     bool WalkChain(int start, int gap, int count) {
         bool exchanged = false;
         for (int j = start, k = start + gap; k < count; j = k, k += gap) {
@@ -221,15 +256,6 @@ public:
         return exchanged;
     }
 
-    // Puts each moved array in the final order.
-    void Finish() {
-        if (moveMask_ & MoveRowList0) Reorder([](int pos) -> int16_t& { return RowList(0, pos); });
-        if (moveMask_ & MoveRowList1) Reorder([](int pos) -> int16_t& { return RowList(1, pos); });
-        if (moveMask_ & MoveSelection) Reorder([](int pos) -> int32_t& { return gSel(pos); });
-        if (moveMask_ & MoveScratchList) Reorder([](int pos) -> int16_t& { return ScratchList(pos); });
-    }
-
-private:
     KeyedSorter(int16_t sortDef, int16_t list, int16_t moveMask, int count, int levels)
         : moveMask_(moveMask | OwnBit(list)), count_(count), levels_(levels) {
         TouchMovedArrays();
@@ -244,6 +270,25 @@ private:
         }
         order_.resize(std::size_t(count));
         for (int pos = 0; pos < count; ++pos) order_[std::size_t(pos)] = pos;
+        Rank();
+    }
+
+    // When no key stops a comparison, each entry's whole row of keys becomes
+    // one rank (equal rows, equal ranks) kept above its position in ranked_.
+    void Rank() {
+        if (std::find(keys_.begin(), keys_.end(), Stop) != keys_.end()) return;
+        auto row = [&](int pos) { return keys_.begin() + std::ptrdiff_t(pos) * levels_; };
+        auto less = [&](int a, int b) {
+            return std::lexicographical_compare(row(a), row(a) + levels_, row(b), row(b) + levels_);
+        };
+        std::vector<int> byKeys = order_;
+        std::sort(byKeys.begin(), byKeys.end(), less);
+        ranked_.resize(std::size_t(count_));
+        uint64_t rank = 0;
+        for (std::size_t i = 0; i < byKeys.size(); ++i) {
+            if (i > 0 && less(byKeys[i - 1], byKeys[i])) ++rank;
+            ranked_[std::size_t(byKeys[i])] = (rank << 32) | uint64_t(byKeys[i]);
+        }
     }
 
     // A key that ends the comparison with the entries left in place: a
@@ -344,6 +389,7 @@ private:
     int levels_;
     std::vector<int64_t> keys_;
     std::vector<int> order_;
+    std::vector<uint64_t> ranked_;
 };
 
 template <class Sorter>
@@ -353,8 +399,7 @@ void ShellSort(ErrorTrap& trap, Sorter& sorter, int16_t count) {
         for (int start = 0; start < gap; ++start) {
             trap(3, [&] {
                 watch = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, watch);
-                while (sorter.WalkChain(start, gap, count)) {
-                }
+                sorter.SettleChain(start, gap, count);
             });
             if (trap.Left()) break;
         }
