@@ -3,6 +3,7 @@
 // strips, dividers, the badge and padlock, and the body's extents.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,22 @@ TEST_F(WorksheetPaint, OneRowScrollsLookLikeAFullPainting) {
         Display::DisplayRefresh();
         EXPECT_EQ(AllScreenRows(), scrolled) << "top row " << row;
     }
+}
+
+// Every pixel of a full painting, pinned: a faster painting must draw the
+// same picture. The names hold kerning pairs, accents and a wide cell's cut.
+TEST_F(WorksheetPaint, AFullPaintingDrawsTheSamePixels) {
+    List(30);
+    const char* names[] = {"AVATAR Wave", "Caf\xE9 \xD1" "and\xFA", "To Yo Wa", "Long name that does not fit the cell at all"};
+    for (int k = 0; k < 30; ++k)
+        ItemTable(RowList(1, k), Purpose) = QW1::FNTextToNum(names[k % 4], Purpose, 2);
+    ItemTable(RowList(1, 12), Unit) = ItemTable(RowList(1, 11), Unit);
+    ItemTable(RowList(1, 6), Channel) = 990;
+    PaintFull();
+    uint32_t hash = 2166136261u;  // FNV-1a over the body's pixels
+    for (int y = RowsTop; y < RowsTop + VisibleRows * pitch_; y += px_)
+        for (int x = 0; x < BodyRight; x += 15) hash = (hash ^ uint32_t(S().ReadPixel(x, y))) * 16777619u;
+    EXPECT_EQ(hash, 3563481172u);
 }
 
 TEST_F(WorksheetPaint, FullRedrawBringsTheItemToScrollToTheTop) {
