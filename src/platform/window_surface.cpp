@@ -18,9 +18,12 @@ QRgb ToQRgb(int32_t color) {
     return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+// Shapes are kept: the worksheet draws the same few names row after row.
 class WindowDevice final : public PainterDevice {
 public:
-    WindowDevice() : tppX_(ScreenTwipsPerPixelX()), tppY_(ScreenTwipsPerPixelY()) { image_ = NewImage(0, 0); }
+    WindowDevice() : PainterDevice(true), tppX_(ScreenTwipsPerPixelX()), tppY_(ScreenTwipsPerPixelY()) {
+        image_ = NewImage(0, 0);
+    }
 
     double TwipsPerPixelX() const override { return tppX_; }
     double TwipsPerPixelY() const override { return tppY_; }
