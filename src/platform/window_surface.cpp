@@ -31,6 +31,7 @@ public:
     double HeightTwips() const override { return image_.height() * tppY_; }
 
     void Clear() override {
+        Release();
         image_.fill(ToQRgb(backColor_));
         Changed();
     }
@@ -43,6 +44,7 @@ public:
     }
 
     void InvertPixels(int left, int top, int right, int bottom) override {
+        Release();
         const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -55,6 +57,7 @@ public:
         const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
         const QRect target = area.translated(dx, dy).intersected(area);
         if (target.isEmpty()) return;
+        Release();
         // In place, one line at a time, taking the lines in the order that
         // never reads a line already written: a one-row scroll of a full
         // window costs one pass over its pixels.
@@ -74,6 +77,7 @@ public:
         width = std::max(width, 0);
         height = std::max(height, 0);
         if (width == image_.width() && height == image_.height()) return;
+        Release();
         QImage grown = NewImage(width, height);
         grown.fill(ToQRgb(backColor_));
         QPainter p(&grown);
@@ -91,15 +95,15 @@ public:
     void* context_ = nullptr;
 
 protected:
+    // The painter stays on the image from one drawing call to the next:
+    // beginning and ending it cost more than most calls draw. Anything that
+    // writes the image's pixels itself or replaces it lets it go first.
     QPainter* Begin() override {
         if (image_.isNull()) return nullptr;
-        painter_.begin(&image_);
+        if (!painter_.isActive()) painter_.begin(&image_);
         return &painter_;
     }
-    void End() override {
-        painter_.end();
-        Changed();
-    }
+    void End() override { Changed(); }
     bool RasterOps() const override { return true; }
 
 private:
@@ -109,6 +113,9 @@ private:
         image.setDotsPerMeterX(qRound(1440.0 / tppX_ / 0.0254));
         image.setDotsPerMeterY(qRound(1440.0 / tppY_ / 0.0254));
         return image;
+    }
+    void Release() {
+        if (painter_.isActive()) painter_.end();
     }
     void Changed() {
         if (callback_) callback_(context_);
