@@ -20,7 +20,19 @@ std::string_view TrimBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string TrimAll(std::string_view text) { return TrimKeep(text, -1); }
+std::string TrimAll(std::string_view text) { return std::string(TrimAllView(text)); }
+
+// Every blank is removable here, so the blanks' own trim changes nothing.
+std::string_view TrimAllView(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlankish(text[begin])) ++begin;
+    // Phrases and notes are padded with spaces to their width: eight at a step.
+    constexpr std::string_view Spaces = "        ";
+    while (end >= begin + Spaces.size() && text.substr(end - Spaces.size(), Spaces.size()) == Spaces)
+        end -= Spaces.size();
+    while (end > begin && IsBlankish(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
 
 std::string TrimKeep(std::string_view text, int16_t keep) {
     text = TrimBlanks(text);

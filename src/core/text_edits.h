@@ -8,6 +8,8 @@ namespace QW2 {
 
 // The text without characters of code 32 or less at either end.
 std::string TrimAll(std::string_view text);
+// TrimAll's text as a view into the given one.
+std::string_view TrimAllView(std::string_view text);
 // Like TrimAll, but the keep character is not removed from either end; with
 // keep 0 only blanks are removed.
 std::string TrimKeep(std::string_view text, int16_t keep);

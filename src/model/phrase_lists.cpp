@@ -44,7 +44,7 @@ bool PhraseEquals(int slot, int list, std::string_view trimmed) {
 
 bool PhraseIsFree(int slot, int list) { return PhraseEquals(slot, list, {}); }
 
-std::string PhraseText(int slot, int list) { return QW2::TrimAll(CategoryPhrases(slot, list)); }
+std::string PhraseText(int slot, int list) { return std::string(QW2::TrimAllView(CategoryPhrases(slot, list))); }
 
 void SetPhrase(int slot, int list, std::string_view text) {
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
@@ -80,9 +80,31 @@ std::vector<Entry> DisplayOrder(int list) {
     entries.reserve(std::size_t(gEX(list)) + 1);
     for (int p = 0; p <= gEX(list); ++p) {
         const int16_t slot = CategoryOrderPointers(p, list);
-        entries.push_back({UCase(PhraseText(slot, list)), slot});
+        entries.push_back({UCase(QW2::TrimAllView(CategoryPhrases(slot, list))), slot});
     }
     return entries;
+}
+
+// a < b as their capitals compare, byte by byte without sign.
+bool CapitalsBefore(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(UCaseChar(a[i])), y = static_cast<unsigned char>(UCaseChar(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+// A list read from a file is most often in order already, and then every walk
+// of the sort leaves it so: checked in place, without building the keys.
+bool InDisplayOrder(int list) {
+    std::string_view before;
+    for (int p = 0; p <= gEX(list); ++p) {
+        const std::string_view text = QW2::TrimAllView(CategoryPhrases(CategoryOrderPointers(p, list), list));
+        if (p > 0 && CapitalsBefore(text, before)) return false;
+        before = text;
+    }
+    return true;
 }
 
 void StoreDisplayOrder(int list, const std::vector<Entry>& entries) {
@@ -92,9 +114,6 @@ void StoreDisplayOrder(int list, const std::vector<Entry>& entries) {
 // Shell sort by halving gaps; each chain is walked again until a walk makes
 // no exchange. Users see the order it leaves equal texts in, so keep it.
 void ShellSort(std::vector<Entry>& entries) {
-    // A list read from a file is most often in order already, and then every walk below leaves it so.
-    if (std::is_sorted(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; }))
-        return;
     const std::size_t n = entries.size();
     // With no two keys alike every sort leaves the one order, so a fast sort
     // serves; only equal keys need the walk below to place them as users know.
@@ -211,9 +230,11 @@ void Asortex(int16_t list, int16_t honourKeep) {
     });
     trap(3, [&] {
         if (list == InstrumentTypeList || !alphabetical) return;
-        std::vector<Entry> entries = DisplayOrder(list);
-        ShellSort(entries);
-        StoreDisplayOrder(list, entries);
+        if (!InDisplayOrder(list)) {
+            std::vector<Entry> entries = DisplayOrder(list);
+            ShellSort(entries);
+            StoreDisplayOrder(list, entries);
+        }
         sorted = true;
     });
     trap(4, [&] {

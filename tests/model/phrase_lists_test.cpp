@@ -187,6 +187,35 @@ TEST_F(PhraseSorting, KeptAlphabeticalListSortsIgnoringCase) {
     EXPECT_EQ(ListNeedsSort(Purpose), 0);
 }
 
+struct OrderCase {
+    const char* name;
+    std::vector<std::string> listed;  // the display order before
+    std::vector<std::string> shown;   // after sorting
+};
+
+class AlphabeticalOrder : public ShowTables, public ::testing::WithParamInterface<OrderCase> {};
+
+// Lists that look in order byte by byte but are not by their trimmed capitals
+// (and the reverse), so that a shortcut for lists already in order is caught
+// comparing the wrong texts.
+TEST_P(AlphabeticalOrder, ComparesTrimmedCapitalsAsUnsignedBytes) {
+    KeepAlphabetized = int16_t(1 << Purpose);
+    FillList(Purpose, GetParam().listed);
+    QW1::Asortex(Purpose, 1);
+    EXPECT_EQ(Shown(Purpose), GetParam().shown);
+    ExpectReverseMapConsistent(Purpose);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AlphabeticalOrder,
+    ::testing::Values(OrderCase{"CapitalBeforeSmallByBytesOnly", {"Zed", "apple"}, {"apple", "Zed"}},
+                      OrderCase{"LeadingBlankIgnored", {" zoo", "apple"}, {"apple", "zoo"}},
+                      OrderCase{"AccentedSmallLetterCapitalised", {"\xC9z", "\xE9" "a"}, {"\xE9" "a", "\xC9z"}},
+                      OrderCase{"HighByteAfterLetters", {"\xFF", "z"}, {"z", "\xFF"}},
+                      OrderCase{"ShorterFirst", {"Pipe 1", "pipe"}, {"pipe", "Pipe 1"}},
+                      OrderCase{"EqualCapitalsInOrderStay", {"b", "B", "c", "C"}, {"b", "B", "c", "C"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(PhraseSorting, ListNotKeptAlphabeticalKeepsItsOrder) {
     KeepAlphabetized = 0;
     FillList(Purpose, {"Side", "Front"});
