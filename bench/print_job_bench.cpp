@@ -146,8 +146,8 @@ void Prepare() {
 
 // The windows go before the window system does at the program's end.
 void Finish() {
-    UnloadProgressWnd();
-    UnloadDisplayWnd();
+    ReleaseWindow<ProgressWnd>();
+    ReleaseWindow<DisplayWnd>();
 }
 
 constexpr int16_t ChooseAll = 1, ChooseBlank = 3;

@@ -78,7 +78,7 @@ void BM_DisplayRefreshFull(benchmark::State& state) {
         Display::DisplayRefresh();
     }
     state.counters["rows"] = VisibleRows;
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
 }
 BENCHMARK(BM_DisplayRefreshFull)->Unit(benchmark::kMillisecond);
 
@@ -90,7 +90,7 @@ void BM_DisplayRefreshAllRows(benchmark::State& state) {
         LastDrawnTopRow = -1;
         Display::DisplayRefresh();
     }
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
 }
 BENCHMARK(BM_DisplayRefreshAllRows)->Unit(benchmark::kMillisecond);
 
@@ -105,7 +105,7 @@ void BM_DisplayRefreshOneRowScroll(benchmark::State& state) {
         wnd.DisWndVScroll.SetValue(top);
         if (LastDrawnTopRow != top) Display::DisplayRefresh();
     }
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
 }
 BENCHMARK(BM_DisplayRefreshOneRowScroll)->Unit(benchmark::kMicrosecond);
 

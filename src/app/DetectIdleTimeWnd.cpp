@@ -21,8 +21,6 @@
 
 namespace {
 
-std::unique_ptr<DetectIdleTimeWnd> theWindow;
-
 constexpr int TickMs = 200;
 constexpr int IdleRunMs = 500;
 constexpr int16_t FreeSpaceRefresh = 1;
@@ -141,16 +139,4 @@ void DetectIdleTimeWnd::CheckNulls() {
     trap(3, [] { pf::SetScreenMousePointer(pf::vbDefault); });
 }
 
-DetectIdleTimeWnd& TheDetectIdleTimeWnd() {
-    // Gone before the window system at the program's end.
-    static const bool releasedAtExit = (pf::AtProgramExit([] { UnloadDetectIdleTimeWnd(); }), true);
-    (void)releasedAtExit;
-    if (!theWindow) theWindow = std::make_unique<DetectIdleTimeWnd>();
-    return *theWindow;
-}
-
-void UnloadDetectIdleTimeWnd() {
-    if (!theWindow) return;
-    if (theWindow->Loaded()) theWindow->Unload();
-    theWindow.reset();
-}
+DetectIdleTimeWnd& TheDetectIdleTimeWnd() { return OneWindow<DetectIdleTimeWnd>(); }

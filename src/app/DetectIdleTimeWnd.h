@@ -3,6 +3,7 @@
 // performs the idle run: a pending quit, one deferred action, the save
 // reminder, the Free Space refresh after data changes.
 #pragma once
+#include "core/one_window.h"
 #include <string>
 
 #include "platform/controls.h"
@@ -39,5 +40,3 @@ private:
 
 // The one idle-time window, made when first asked for.
 DetectIdleTimeWnd& TheDetectIdleTimeWnd();
-// Unloads and releases it when it exists; it is made anew next time.
-void UnloadDetectIdleTimeWnd();

@@ -210,7 +210,7 @@ void SplashWnd::StartUp() {
         Display2::DisplayBtnBuild();
     });
     step(20, [] {
-        FKeyWnd& strip = FKeyWnd::Instance();
+        FKeyWnd& strip = TheFKeyWnd();
         strip.Load();
         if ((OptionBits & FKeyStripBit) && !strip.Visible()) strip.Show();
     });

@@ -20,7 +20,7 @@ void ConnectErrorReporting() {
     SetErrorSink([](std::string_view procedure, std::string_view module, int16_t line, int32_t number) {
         frmError::ErrMsg(procedure, module, line, number);
     });
-    frmError::RescueSave() = [](std::string_view name, std::string_view folder) {
+    frmError::Roads().rescueSave = [](std::string_view name, std::string_view folder) {
         return File4::FNSaveVer3File(name, folder, -1);
     };
 }
@@ -33,8 +33,8 @@ void ConnectHandlerErrors() {
 }
 
 void ConnectMainWindow() {
-    DisplayWnd::ShowAbout() = [] { AboutWnd::ShowModal(); };
-    DisplayWnd::SaveSettingsAtQuit() = [] { SaveSettingsAtQuit(); };
+    Display::Roads().showAbout = [] { AboutWnd::ShowModal(); };
+    Display::Roads().saveSettingsAtQuit = [] { SaveSettingsAtQuit(); };
     File4::Roads().readLayouts = Layout::FNLayoutGet;
     File4::Roads().saveLayouts = Layout::FNLayoutSave;
     File4::Roads().readSettings = [](const std::string& name, const std::string& folder) {
@@ -43,8 +43,8 @@ void ConnectMainWindow() {
 }
 
 void ConnectReportsWindow() {
-    qw::ReportsWindow().show = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };
-    qw::ReportsWindow().reopen = []() -> pf::Form& { return ReportsWnd::Reopen(); };
+    qw::Roads().showWindow = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };
+    qw::Roads().reopenWindow = []() -> pf::Form& { return ReportsWnd::Reopen(); };
 }
 
 }  // namespace Init

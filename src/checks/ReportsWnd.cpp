@@ -31,23 +31,21 @@ ReportsWnd::ReportsWnd() : Form("ReportsWnd", InsideWidth, InsideHeight) {
     ReportTxt.SetFont(pf::FontSpec{ReportFace, ReportPoints});
 }
 
-ReportsWnd& ReportsWnd::Instance() { return OneWindow<ReportsWnd>(); }
+ReportsWnd& TheReportsWnd() { return OneWindow<ReportsWnd>(); }
 
 ReportsWnd& ReportsWnd::ShowEmpty() {
-    ReportsWnd& w = Instance();
+    ReportsWnd& w = TheReportsWnd();
     if (!w.Visible()) w.Show(pf::vbModeless);
     w.ReportTxt.SetText("");
     return w;
 }
 
 ReportsWnd& ReportsWnd::Reopen() {
-    ReportsWnd& w = Instance();
+    ReportsWnd& w = TheReportsWnd();
     if (w.Loaded()) w.Unload();
     w.Show(pf::vbModeless);
     return w;
 }
-
-void ReportsWnd::Release() { ReleaseWindow<ReportsWnd>(); }
 
 void ReportsWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "ReportsWnd");

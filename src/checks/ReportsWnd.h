@@ -2,6 +2,7 @@
 // is shown as text in a fixed-pitch font when it ends. Modeless and sizable;
 // it reopens where it was last closed.
 #pragma once
+#include "core/one_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,14 +13,10 @@ public:
     // Its entry in WindowOpen and WindowPlace.
     static constexpr int WindowNumber = 34;
 
-    // The program's one Reports window, made on first use.
-    static ReportsWnd& Instance();
     // Shown when hidden, with its text box emptied.
     static ReportsWnd& ShowEmpty();
     // Closed when loaded, then opened and shown again.
     static ReportsWnd& Reopen();
-    // Drops the window; it is made anew when next asked for.
-    static void Release();
 
     pf::TextBox ReportTxt{this, "ReportTxt"};
 
@@ -28,3 +25,6 @@ private:
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 };
+
+// The program's one Reports window, made on first use.
+ReportsWnd& TheReportsWnd();

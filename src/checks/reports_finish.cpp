@@ -26,7 +26,7 @@ void ReportsFinito(int16_t final) {
             if (final != -1) break;
             trap(2, [] {
                 ReportText += "\r\n----- End of Report -----\r\n";
-                ReportsWnd& window = ReportsWnd::Instance();
+                ReportsWnd& window = TheReportsWnd();
                 if (!window.Visible()) window.Show(pf::vbModeless);
                 window.ReportTxt.SetText(ReportText);
                 ReportText.clear();
@@ -37,7 +37,7 @@ void ReportsFinito(int16_t final) {
             if (final != -1 || gPrintItOut != -1) break;
             trap(3, [] {
                 pf::ThePrinter().EndDoc();
-                if (ProgressWndLoaded()) UnloadProgressWnd();
+                if (LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
             });
             trap(4, [] {
                 if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");

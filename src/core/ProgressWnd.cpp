@@ -13,7 +13,6 @@ namespace {
 constexpr int ProgressWindowNumber = 9;
 // Painting the window takes longer than a quick step of a job.
 constexpr int32_t RepaintMilliseconds = 100;
-std::unique_ptr<ProgressWnd> theWindow;
 
 }  // namespace
 
@@ -68,18 +67,4 @@ void ProgressWnd::Form_Unload(int& cancel) {
 // The running job sees the flag after its current step.
 void ProgressWnd::CancelPrintingBtn_Click() { PrintCancelled = -1; }
 
-ProgressWnd& TheProgressWnd() {
-    if (!theWindow) theWindow = std::make_unique<ProgressWnd>();
-    return *theWindow;
-}
-
-bool ProgressWndLoaded() { return theWindow && theWindow->Loaded(); }
-
-void UnloadProgressWnd() {
-    if (!theWindow) return;
-    if (theWindow->Loaded()) {
-        theWindow->Hide();
-        theWindow->Unload();
-    }
-    theWindow.reset();
-}
+ProgressWnd& TheProgressWnd() { return OneWindow<ProgressWnd>(); }

@@ -1,6 +1,7 @@
 // core/ProgressWnd.h: the small modeless window that shows how far a long
 // job has come, with the button that cancels a print job.
 #pragma once
+#include "core/one_window.h"
 #include <cstdint>
 #include <string>
 
@@ -31,7 +32,3 @@ private:
 
 // The one progress window, made when first asked for.
 ProgressWnd& TheProgressWnd();
-// Whether the window exists and is loaded; asking does not load it.
-bool ProgressWndLoaded();
-// Hides and unloads the window when it exists; it is made anew next time.
-void UnloadProgressWnd();

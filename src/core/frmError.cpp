@@ -1,6 +1,8 @@
 // core/frmError.cpp: the error entry and the error window.
 #include "core/frmError.h"
 
+#include "core/one_window.h"
+
 #include <memory>
 
 #include "core/error_trap.h"
@@ -35,11 +37,6 @@ constexpr int32_t kGrey = 0xC0C0C0;       // red 192, green 192, blue 192
 constexpr int32_t kLightCyan = 0xFFFFC0;  // red 192, green 255, blue 255
 constexpr int32_t kPlatformNT = 2;
 
-// The window while an error is being answered.
-std::unique_ptr<frmError>& Window() {
-    static std::unique_ptr<frmError> window;
-    return window;
-}
 bool& Showing() {
     static bool showing = false;
     return showing;
@@ -120,28 +117,21 @@ std::string frmError::KnownErrorMessage(int32_t number) {
     }
 }
 
-std::function<void()>& frmError::EndProgram() {
-    static std::function<void()> end = [] { pf::EndProgram(0); };
-    return end;
+frmError::ErrorWindowRoads& frmError::Roads() {
+    static ErrorWindowRoads roads{[] { pf::EndProgram(0); },
+                                  [](std::string_view, std::string_view) -> int16_t { return 0; }};
+    return roads;
 }
 
-std::function<int16_t(std::string_view, std::string_view)>& frmError::RescueSave() {
-    static std::function<int16_t(std::string_view, std::string_view)> save =
-        [](std::string_view, std::string_view) -> int16_t { return 0; };
-    return save;
-}
-
-void frmError::ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine, int32_t lErr,
-                      int16_t vErrCat) {
+void frmError::ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine, int32_t lErr, int16_t vErrCat) {
     // A failure while answering an error is dropped: there is no one left to tell.
     try {
         LastError = {std::string(sMN), std::string(sPN), iLine, lErr, vErrCat};
         const std::string known = KnownErrorMessage(lErr);
-        auto& window = Window();
         // A report that arrives while the window answers another error (from
         // a message loop it runs) updates that window, which stays open.
         if (Showing()) {
-            window->ShowRecord(lErr);
+            ExistingWindow<frmError>()->ShowRecord(lErr);
             if (!known.empty()) pf::MsgBox(known, pf::vbOKOnly + pf::vbExclamation);
             return;
         }
@@ -149,19 +139,20 @@ void frmError::ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine,
             pf::MsgBox(known, pf::vbOKOnly + pf::vbExclamation);
             return;
         }
-        window = std::make_unique<frmError>();
-        window->Load();
-        window->ShowRecord(lErr);
+        // A window of its own for each error answered, gone once answered.
+        frmError& window = OneWindow<frmError>();
+        window.Load();
+        window.ShowRecord(lErr);
         Showing() = true;
         try {
-            window->Show(pf::vbModal);
+            window.Show(pf::vbModal);
         } catch (...) {
             Showing() = false;
-            window.reset();
+            DropWindow<frmError>();
             throw;
         }
         Showing() = false;
-        window.reset();
+        DropWindow<frmError>();
     } catch (...) {
     }
 }
@@ -406,7 +397,7 @@ void frmError::cmdEnd_Click() {
         }
         CurrentDoc = DocShow;
         SaveInProgress = -1;
-        saved = RescueSave()(rescueName, folder);
+        saved = Roads().rescueSave(rescueName, folder);
     } catch (...) {
         saved = 0;
     }
@@ -422,7 +413,7 @@ void frmError::cmdEnd_Click() {
     } catch (...) {
     }
     SaveInProgress = 0;
-    EndProgram()();
+    Roads().endProgram();
 }
 
 void frmError::cmdPrint_Click() {

@@ -25,12 +25,16 @@ public:
     // The system's name from its platform identifier and major version.
     static std::string OSName(int32_t platformId, int32_t major);
 
-    // How "&Terminate Qwendolrake" ends the program; tests put a stand-in here.
-    static std::function<void()>& EndProgram();
-    // How "&Terminate Qwendolrake" saves the show under its rescue name in the
-    // folder: -1 when written. The program sets the show writer here; until
-    // then nothing is saved and the user is told so.
-    static std::function<int16_t(std::string_view name, std::string_view folder)>& RescueSave();
+    // What "&Terminate Qwendolrake" does beyond this window; app/wiring.h
+    // connects the show writer.
+    struct ErrorWindowRoads {
+        // Ends the program; tests put a stand-in here.
+        std::function<void()> endProgram;
+        // Saves the show under its rescue name in the folder: -1 when written.
+        // Until it is connected nothing is saved and the user is told so.
+        std::function<int16_t(std::string_view name, std::string_view folder)> rescueSave;
+    };
+    static ErrorWindowRoads& Roads();
 
     frmError();
     ~frmError() override;

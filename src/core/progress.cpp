@@ -17,7 +17,7 @@ constexpr int32_t MillisecondsPerDay = 86400000;
 constexpr int64_t QuickJobMilliseconds = 4000;
 
 void CloseProgressWindow() {
-    if (ProgressWndLoaded()) UnloadProgressWnd();
+    if (LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
 }
 
 }  // namespace

@@ -81,23 +81,16 @@ const ShowTitleWnd::TitleField ShowTitleWnd::Fields[7] = {
     {&ShowTitleWnd::HeadCEF, 6, 7},     {&ShowTitleWnd::HeadDEF, 4, 8}, {&ShowTitleWnd::HeadEEF, 5, 9},
     {&ShowTitleWnd::HeadFEF, 7, 10}};
 
-ShowTitleWnd& ShowTitleWnd::Instance() { return OneWindow<ShowTitleWnd>(); }
-
-ShowTitleWnd* ShowTitleWnd::LoadedWindow() {
-    ShowTitleWnd* window = WindowSlot<ShowTitleWnd>().get();
-    return window && window->Loaded() ? window : nullptr;
-}
+ShowTitleWnd& TheShowTitleWnd() { return OneWindow<ShowTitleWnd>(); }
 
 bool ShowTitleWnd::IsShown() {
-    const ShowTitleWnd* w = LoadedWindow();
+    const ShowTitleWnd* w = LoadedWindow<ShowTitleWnd>();
     return w && w->Visible();
 }
 
-void ShowTitleWnd::Release() { ReleaseWindow<ShowTitleWnd>(); }
-
 void ShowTitleWnd::OpenFromSetupMenu() {
     ErrorTrap trap("STitleItem_Click", "DisplayWnd");
-    ShowTitleWnd& w = Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     trap(1, [&] {
         if (!w.Visible()) w.Show(pf::vbModeless);
         w.SetFocus();

@@ -4,6 +4,7 @@
 // It is modeless; the show takes its contents through MainCode's
 // SaveShowTitleWnd (layouts/show_title.h).
 #pragma once
+#include "core/one_window.h"
 #include <cstdint>
 
 #include "platform/controls.h"
@@ -16,15 +17,8 @@ public:
     // Its entry in WindowOpen.
     static constexpr int WindowNumber = 29;
 
-    // The program's one Show Title window, made on first use.
-    static ShowTitleWnd& Instance();
-    // The window when it is loaded, else null.
-    static ShowTitleWnd* LoadedWindow();
     // Whether the window is loaded and shown.
     static bool IsShown();
-    // Drops the window without taking its contents; it is made anew when
-    // next asked for. The program's end does it while the window system stands.
-    static void Release();
     // Setup > Show Title & Page Header: shown when hidden, brought to the
     // front and filled from the show.
     static void OpenFromSetupMenu();
@@ -61,3 +55,6 @@ private:
     // A right press on a field chooses the font of its header slot.
     void FieldMouseDown(int button, int16_t slot);
 };
+
+// The program's one Show Title window, made on first use.
+ShowTitleWnd& TheShowTitleWnd();

@@ -37,7 +37,7 @@ void SaveShowTitleWnd() {
     ErrorTrap trap("SaveShowTitleWnd", "MainCode");
     ShowTitleWnd* window = nullptr;
     trap(1, [&] {
-        if (ShowTitleWnd::IsShown()) window = ShowTitleWnd::LoadedWindow();
+        if (ShowTitleWnd::IsShown()) window = LoadedWindow<ShowTitleWnd>();
     });
     if (!window) return;
     trap(2, [] {
@@ -55,7 +55,7 @@ void SaveChangedShowTitleWnd() {
     ErrorTrap trap("SaveChangedShowTitleWnd", "MainCode");
     bool changed = false;
     trap(1, [&] {
-        const ShowTitleWnd* window = ShowTitleWnd::IsShown() ? ShowTitleWnd::LoadedWindow() : nullptr;
+        const ShowTitleWnd* window = ShowTitleWnd::IsShown() ? LoadedWindow<ShowTitleWnd>() : nullptr;
         changed = window && !MatchesShow(*window);
     });
     if (changed) SaveShowTitleWnd();

@@ -28,11 +28,6 @@
 
 namespace {
 
-std::unique_ptr<ChooseNameWnd>& Chooser() {
-    static std::unique_ptr<ChooseNameWnd> chooser;
-    return chooser;
-}
-
 constexpr int MinWidth = 7170, MinHeight = 3180;
 constexpr int ScrollBarLeft = 30, ScrollBarHeight = 270, ScrollBarRightMargin = 240, ScrollBarBottomMargin = 690;
 constexpr int IconLefts[KindCount] = {75, 459, 828, 1197, 1566, 1935};
@@ -90,26 +85,10 @@ ChooseNameWnd::ChooseNameWnd() : Form("ChooseNameWnd", 7065, 3930) {
     HScroll1.Change = [this] { HScroll1_Change(); };
 }
 
-ChooseNameWnd& ChooseNameWnd::Instance() {
-    static const bool releasedAtExit = (pf::AtProgramExit([] { Release(); }), true);
-    (void)releasedAtExit;
-    if (!Chooser()) Chooser() = std::make_unique<ChooseNameWnd>();
-    return *Chooser();
-}
-
-void ChooseNameWnd::Release() {
-    if (!Chooser()) return;
-    if (Chooser()->Loaded()) {
-        Chooser()->Hide();
-        Chooser()->Unload();
-    }
-    Chooser().reset();
-}
-
-ChooseNameWnd* ChooseNameWnd::Existing() { return Chooser().get(); }
+ChooseNameWnd& TheChooseNameWnd() { return OneWindow<ChooseNameWnd>(); }
 
 void ChooseNameWnd::ShowChooser() {
-    ChooseNameWnd& chooser = Instance();
+    ChooseNameWnd& chooser = TheChooseNameWnd();
     if (!chooser.Visible()) chooser.Show(pf::vbModeless);
 }
 

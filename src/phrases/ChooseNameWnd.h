@@ -3,6 +3,7 @@
 // window in columns (phrases/choose_list.h); the chosen name goes back to the
 // window that asked (phrases/hand_back.h).
 #pragma once
+#include "core/one_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -10,13 +11,6 @@ class ChooseNameWnd : public pf::Form {
 public:
     ChooseNameWnd();
 
-    // The program's one chooser, made on first use.
-    static ChooseNameWnd& Instance();
-    // The chooser when it has been made, else null.
-    static ChooseNameWnd* Existing();
-    // Unloads and destroys the window, which is made anew when next asked
-    // for; the program's end does it while the window system still stands.
-    static void Release();
     // Shows the chooser modeless when it is hidden.
     static void ShowChooser();
 
@@ -64,3 +58,6 @@ private:
     // The last mouse point, whole twips of the inside.
     int mouseX_ = 0, mouseY_ = 0;
 };
+
+// The program's one chooser, made on first use.
+ChooseNameWnd& TheChooseNameWnd();

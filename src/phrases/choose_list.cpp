@@ -43,7 +43,7 @@ int TwipsX() { return pf::ScreenTwipsPerPixelX(); }
 int TwipsY() { return pf::ScreenTwipsPerPixelY(); }
 int Rounded(double twips) { return pf::CInt(twips); }
 
-ChooseNameWnd* Window() { return ChooseNameWnd::Existing(); }
+ChooseNameWnd* Window() { return ExistingWindow<ChooseNameWnd>(); }
 
 int Count(int list) { return list >= 0 && list < PhraseListCount ? gEX(list) : 0; }
 

@@ -76,10 +76,10 @@ void BackToCell(bool deferred) {
 // with a name, the name goes into it.
 void BackToAddingUnits(int16_t field, bool withName, bool touchChooser, bool yield) {
     ErrorTrap trap("BackToAddingUnits", "Lists");
-    AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
+    AddingUnitsWnd& adding = TheAddingUnitsWnd();
     trap(1, [&] {
         if (!adding.Visible()) adding.Show(pf::vbModeless);
-        ChooseNameWnd* chooser = ChooseNameWnd::Existing();
+        ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
         if (touchChooser && chooser) chooser->Hide();
         adding.SetFocus();
         if (yield) pf::DoEvents();
@@ -93,7 +93,7 @@ void BackToAddingUnits(int16_t field, bool withName, bool touchChooser, bool yie
         if (withName) Adding::AddingLookup();
     });
     trap(3, [&] {
-        ChooseNameWnd* chooser = ChooseNameWnd::Existing();
+        ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
         if (touchChooser && chooser) chooser->Unload();
     });
 }
@@ -124,7 +124,7 @@ void HandChosenNameBack(bool deferred) {
 void CancelChoice() {
     ErrorTrap trap("CancelChoice", "Lists");
     trap(1, [] {
-        ChooseNameWnd* chooser = ChooseNameWnd::Existing();
+        ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
         if (chooser) chooser->Hide();
         if (ChooseRequester == RequesterView) {
             gIT = PreviousView;

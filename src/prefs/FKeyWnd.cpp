@@ -19,11 +19,6 @@ constexpr int KeyCapTop = 480;
 // Short enough to end inside the strip's 765 twips.
 constexpr int KeyCapHeight = 270;
 
-std::unique_ptr<FKeyWnd>& Strip() {
-    static std::unique_ptr<FKeyWnd> strip;
-    return strip;
-}
-
 }  // namespace
 
 FKeyWnd::FKeyWnd() : Form("FKeyWnd", 9630, 765) {
@@ -49,19 +44,7 @@ FKeyWnd::FKeyWnd() : Form("FKeyWnd", 9630, 765) {
     }
 }
 
-FKeyWnd& FKeyWnd::Instance() {
-    // Gone before the window system at the program's end.
-    static const bool releasedAtExit = (pf::AtProgramExit([] {
-                                            if (Strip() && Strip()->Loaded()) Strip()->Unload();
-                                            Strip().reset();
-                                        }),
-                                        true);
-    (void)releasedAtExit;
-    if (!Strip()) Strip() = std::make_unique<FKeyWnd>();
-    return *Strip();
-}
-
-FKeyWnd* FKeyWnd::Existing() { return Strip().get(); }
+FKeyWnd& TheFKeyWnd() { return OneWindow<FKeyWnd>(); }
 
 pf::Label& FKeyWnd::FTxt(int n) {
     pf::Label* const labels[8] = {&FTxt2, &FTxt3, &FTxt4, &FTxt5, &FTxt6, &FTxt7, &FTxt8, &FTxt9};

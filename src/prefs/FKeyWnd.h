@@ -1,17 +1,13 @@
 // prefs/FKeyWnd.h: the function-key strip, a small tool window that shows the
 // labels of F5 to F12 without holding the focus from other windows.
 #pragma once
+#include "core/one_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 class FKeyWnd : public pf::Form {
 public:
     FKeyWnd();
-
-    // The program's one strip, made on first use.
-    static FKeyWnd& Instance();
-    // The strip when it has been made, else null.
-    static FKeyWnd* Existing();
 
     // The label of function-key entry n (2 to 9: F5 to F12).
     pf::Label& FTxt(int n);
@@ -32,3 +28,6 @@ private:
     void Form_Paint() override;
     void Form_Unload(int& cancel) override;
 };
+
+// The program's one strip, made on first use.
+FKeyWnd& TheFKeyWnd();

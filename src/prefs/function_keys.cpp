@@ -47,7 +47,7 @@ std::string FNGetFKeyLabelStr(int16_t n) {
 void SetFKeyWnd() {
     ErrorTrap trap("SetFKeyWnd", "Preferences");
     trap(1, [] {
-        FKeyWnd* strip = FKeyWnd::Existing();
+        FKeyWnd* strip = ExistingWindow<FKeyWnd>();
         if (!strip) return;
         for (int16_t n = 2; n <= 9; ++n) strip->FTxt(n).SetCaption(FNGetFKeyLabelStr(n));
     });

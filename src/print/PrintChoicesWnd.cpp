@@ -152,7 +152,7 @@ void PrintChoicesWnd::Form_Paint() {
         PrintChoices::DrawPrintLayoutMenu(entry);
     });
     trap(5, [] {
-        PopWnd& pops = PopWnd::Instance();
+        PopWnd& pops = ThePopWnd();
         for (int n = 1; n <= 10; ++n) pops.LimitsPopItem[n].SetCaption(LimitLabel(n));
     });
     trap(6, [this] {
@@ -178,7 +178,7 @@ void PrintChoicesWnd::Form_MouseDown(int button, int shift, float x, float y) {
     trap(3, [&] {
         if (!InField(gMouseX, gMouseY, LimitFieldLeft, LimitFieldTop)) return;
         done = true;
-        PopupMenu(PopWnd::Instance().LimitsPop, LimitFieldLeft, LimitFieldTop);
+        PopupMenu(ThePopWnd().LimitsPop, LimitFieldLeft, LimitFieldTop);
         if (CurrentLimit != 0) PrintingLimitsWnd::ShowAgain();
     });
     if (done) return;

@@ -204,7 +204,7 @@ void PrintingLimitsWnd::LmtCancelBtn_Click() {
     ErrorTrap trap("LmtCancelBtn_Click", "PrintingLimitsWnd");
     trap(1, [] {
         CurrentLimit = 0;
-        CheckOneEntry(PopWnd::Instance().LimitsPopItem, 0);
+        CheckOneEntry(ThePopWnd().LimitsPopItem, 0);
     });
     trap(2, [this] { Unload(); });
     trap(3, [] { Display::ChooseLimit(0); });

@@ -274,7 +274,7 @@ void SaveGroupSel() {
         for (int i = 1; i <= gEX(gSC); ++i) GroupChoice(i) = PrintNameChoice(gSC, i);
     });
     trap(5, [] {
-        ChooseNameWnd& chooser = ChooseNameWnd::Instance();
+        ChooseNameWnd& chooser = TheChooseNameWnd();
         if (!chooser.Visible()) chooser.Show(pf::vbModal);
     });
 }

@@ -296,7 +296,7 @@ void EndJob() {
     trap(2, [] {
         if (gPrintItOut == 0) return;
         pf::ThePrinter().EndDoc();
-        if (ProgressWndLoaded()) UnloadProgressWnd();
+        if (LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
     });
     trap(3, [] { gPrintItOut = 0; });
     trap(4, [] {
@@ -366,7 +366,7 @@ void CancelJob() {
         });
         trap(3, [] {
             gPwork = KindChannel;
-            if (ProgressWndLoaded()) UnloadProgressWnd();
+            if (LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
         });
     }
     trap(4, [] {
@@ -466,9 +466,8 @@ void PrintPworkCore() {
             Column(PrintStepDone) = 0;
             PworkTitle = PaperworkTitles(gPwork);
             if (gPrintItOut == 0) return;
-            if (step == 1 && ProgressWndLoaded()) UnloadProgressWnd();
-            if (Column(PrintStepCount) > 0)
-                QW1::ShowProgress(step, Column(PrintStepCount), "Printing " + PworkTitle);
+            if (step == 1 && LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
+            if (Column(PrintStepCount) > 0) QW1::ShowProgress(step, Column(PrintStepCount), "Printing " + PworkTitle);
         });
         trap(5, [] {
             Print::GetPageDimensions();

@@ -69,7 +69,7 @@ std::string AskReportFile() {
 void OpenOnWindow(ErrorTrap& trap) {
     trap(2, [] {
         ToScreen();
-        OutputForm = &qw::ReportsWindow().show();
+        OutputForm = &qw::Roads().showWindow();
         ReportText.clear();
         PrintCancelled = 0;
     });
@@ -128,7 +128,7 @@ void OpenFile(ErrorTrap& trap) {
 void WindowPage(int16_t page) {
     ErrorTrap trap("ReportsNewPage", "QW");
     trap(1, [] {
-        OutputForm = &qw::ReportsWindow().reopen();
+        OutputForm = &qw::Roads().reopenWindow();
         QW1::FixedFont();
     });
     trap(2, [&] {
@@ -169,8 +169,8 @@ void PrinterPage(int16_t page) {
 
 namespace qw {
 
-ReportsWindowRoads& ReportsWindow() {
-    static ReportsWindowRoads roads;
+ReportRoads& Roads() {
+    static ReportRoads roads;
     return roads;
 }
 

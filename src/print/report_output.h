@@ -12,14 +12,14 @@ class Form;
 
 namespace qw {
 
-// The Reports window, which the checks subsystem owns and connects.
-struct ReportsWindowRoads {
+// The Reports window, which the checks subsystem owns; app/wiring.h connects it.
+struct ReportRoads {
     // Shows the window when it is hidden and empties its text box.
-    std::function<pf::Form&()> show;
+    std::function<pf::Form&()> showWindow;
     // Closes the window when it is loaded, then opens and shows it again.
-    std::function<pf::Form&()> reopen;
+    std::function<pf::Form&()> reopenWindow;
 };
-ReportsWindowRoads& ReportsWindow();
+ReportRoads& Roads();
 
 // Starts page page (1 for the first) of the report: the window reopened and
 // CR LF CR LF (the title first on page 1); on the printer a new sheet after

@@ -59,10 +59,6 @@
 
 namespace {
 
-std::unique_ptr<DisplayWnd> theWindow;
-// Set while the window is released without quitting the program.
-bool releasing = false;
-
 // The inside the window is designed with; the smallest and largest main
 // window in its normal state, twips.
 constexpr int DesignWidth = 7560, DesignHeight = 4545;
@@ -115,7 +111,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
     AboutQWItem.Click = [] {
-        if (ShowAbout()) ShowAbout()();
+        if (Display::Roads().showAbout) Display::Roads().showAbout();
     };
     // The enabling pass runs as each of these menus drops down.
     for (pf::Menu* menu : {&FileMenu, &EditMenu, &UtilitiesMenu, &SetupMenu})
@@ -182,17 +178,18 @@ void DisplayWnd::PlaceControls() {
 
 DisplayWnd::~DisplayWnd() {
     if (DisplayWndForm == this) DisplayWndForm = nullptr;
+    // The shared menus go with the main window that shows them.
+    DropWindow<PopWnd>();
 }
 
-std::function<void()>& DisplayWnd::ShowAbout() {
-    static std::function<void()> show;
-    return show;
+namespace Display {
+
+MainWindowRoads& Roads() {
+    static MainWindowRoads roads;
+    return roads;
 }
 
-std::function<void()>& DisplayWnd::SaveSettingsAtQuit() {
-    static std::function<void()> save;
-    return save;
-}
+}  // namespace Display
 
 void DisplayWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "DisplayWnd");
@@ -235,7 +232,7 @@ void DisplayWnd::Form_Paint() {
 }
 
 void DisplayWnd::PaintWorksheetMode() {
-    PopWnd::Instance().WorksheetAutoColumnItem.SetEnabled(WidenedColumn != 0);
+    ThePopWnd().WorksheetAutoColumnItem.SetEnabled(WidenedColumn != 0);
     if (!WorksheetWindowActive()) return;
     Display3::DisplayWarnings();
     Display::DisplayRefresh();
@@ -300,7 +297,7 @@ void DisplayWnd::Form_Resize() {
 
 void DisplayWnd::Form_QueryUnload(int& cancel, int unloadMode) {
     (void)unloadMode;
-    if (releasing) return;
+    if (WindowReleasing<DisplayWnd>()) return;
     if (!Display::FNQuitRoad()) {
         cancel = -1;
         return;
@@ -311,10 +308,10 @@ void DisplayWnd::Form_QueryUnload(int& cancel, int unloadMode) {
 void DisplayWnd::Form_Unload(int& cancel) {
     (void)cancel;
     pf::CloseHelp();
-    if (!releasing) QuitRequested = -1;
+    if (!WindowReleasing<DisplayWnd>()) QuitRequested = -1;
     pf::SetScreenMousePointer(pf::vbDefault);
     WindowOpen(WindowMain) = 0;
-    if (!releasing) pf::QuitApplication(0);
+    if (!WindowReleasing<DisplayWnd>()) pf::QuitApplication(0);
 }
 
 // The Mark column's editor is not part of the program yet: the button does
@@ -327,7 +324,7 @@ void DisplayWnd::DisplayListBtn_Click() {
         gSC = int16_t(gCid - FirstListCategory);
         if (gEX(gSC) == 0) return;
         ChooseNameWnd::ShowChooser();
-        ChooseNameWnd::Instance().SetFocus();
+        TheChooseNameWnd().SetFocus();
         if (gChosen >= 0 && gChosen <= gNF) Lists::SetChooseChoice(QW1::FNMakeStringStr(RowList(1, gChosen), gCid));
     });
 }
@@ -423,23 +420,4 @@ void DisplayWnd::Form_KeyUp(int& keyCode, int shift) {
 
 void DisplayWnd::Form_KeyPress(int& keyAscii) { keyAscii = WorksheetKeys::KeyPress(keyAscii); }
 
-DisplayWnd& TheDisplayWnd() {
-    // Gone before the window system at the program's end.
-    static const bool releasedAtExit = (pf::AtProgramExit([] { UnloadDisplayWnd(); }), true);
-    (void)releasedAtExit;
-    if (!theWindow) theWindow = std::make_unique<DisplayWnd>();
-    return *theWindow;
-}
-
-void UnloadDisplayWnd() {
-    if (!theWindow) return;
-    releasing = true;
-    if (theWindow->Loaded()) {
-        theWindow->Hide();
-        theWindow->Unload();
-    }
-    theWindow.reset();
-    releasing = false;
-    // The shared menus go with the main window that shows them.
-    PopWnd::Release();
-}
+DisplayWnd& TheDisplayWnd() { return OneWindow<DisplayWnd>(); }

@@ -2,6 +2,7 @@
 // item in place, also those whose commands come later), the toolbar, the edit
 // line and the worksheet drawn on the window, its size and the quit road.
 #pragma once
+#include "core/one_window.h"
 #include <functional>
 #include <string_view>
 
@@ -19,11 +20,6 @@ public:
     // "Qwendolrake 3: " and the name; an empty name of a show or text file
     // (kind below 4) shows "Untitled.qw3". The name shown goes to DocNames(0).
     void SetDisplayCaption(std::string_view name, int kind);
-
-    // What the windows above this layer do for it: the About box, and the
-    // settings step of the quit road (placement stored, settings file written).
-    static std::function<void()>& ShowAbout();
-    static std::function<void()>& SaveSettingsAtQuit();
 
     pf::Menu FileMenu{this, "FileMenu", "File"};
     pf::Menu NewItem{&FileMenu, "NewItem", "&New", "Ctrl+N"};
@@ -188,8 +184,21 @@ private:
     void Form_KeyPress(int& keyAscii) override;
 };
 
-// The one main window, made when first asked for.
+// The one main window, made when first asked for. ReleaseWindow<DisplayWnd>()
+// unloads it without the quit road, and the shared pop-up menus with it.
 DisplayWnd& TheDisplayWnd();
-// Unloads the main window when it exists, without the quit road; it is made
-// anew next time.
-void UnloadDisplayWnd();
+
+namespace Display {
+
+// What the windows above the worksheet do for it; app/wiring.h connects them.
+struct MainWindowRoads {
+    // The About box.
+    std::function<void()> showAbout;
+    // The settings step of the quit road: placement stored, settings file written.
+    std::function<void()> saveSettingsAtQuit;
+    // Shows and focuses the flag chooser.
+    std::function<void()> showFlagChooser;
+};
+MainWindowRoads& Roads();
+
+}  // namespace Display

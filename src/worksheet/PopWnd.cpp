@@ -48,13 +48,11 @@ PopWnd::PopWnd() : Form("PopWnd") {
     LimitsPopItem.Wire([this](pf::Menu& item, int e) { item.Click = [this, e] { LimitsPopItem_Click(e); }; });
 }
 
-PopWnd& PopWnd::Instance() {
+PopWnd& ThePopWnd() {
     PopWnd& window = OneWindow<PopWnd>();
     if (!window.Loaded()) window.Load();
     return window;
 }
-
-void PopWnd::Release() { WindowSlot<PopWnd>().reset(); }
 
 // Loaded after the last renaming of the categories, so it takes their names now.
 void PopWnd::Form_Load() { QW2::SetCategoryCaptions(*this); }

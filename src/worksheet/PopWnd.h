@@ -4,6 +4,7 @@
 // It is loaded on first use and never shown; captions and check marks last
 // for the run.
 #pragma once
+#include "core/one_window.h"
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -12,11 +13,6 @@
 class PopWnd : public pf::Form {
 public:
     PopWnd();
-
-    // Loaded with the category captions of the moment on first use.
-    static PopWnd& Instance();
-    // Drops the window; it is made anew, with built captions, next time.
-    static void Release();
 
     // Entry e stands for View e + 1.
     pf::Menu ViewMenu157{this, "ViewMenu157", "View"};
@@ -39,6 +35,9 @@ public:
 private:
     void Form_Load() override;
 };
+
+// Loaded with the category captions of the moment on first use.
+PopWnd& ThePopWnd();
 
 // Checks the one entry of the menu's items (first to last) and unchecks the rest.
 void CheckOneEntry(pf::ControlArray<pf::Menu>& items, int entry);

@@ -46,10 +46,10 @@ constexpr const char* SortCaptions[20] = {
 
 // The window to open: a fresh one unless one is loaded.
 ToolWnd& LoadFresh() {
-    std::unique_ptr<ToolWnd>& window = WindowSlot<ToolWnd>();
-    if (!window || !window->Loaded()) window = std::make_unique<ToolWnd>();
-    window->Load();
-    return *window;
+    if (!LoadedWindow<ToolWnd>()) DropWindow<ToolWnd>();
+    ToolWnd& window = TheToolWnd();
+    window.Load();
+    return window;
 }
 
 // The ToolbarTable entry of the button being edited in the set in use.
@@ -103,11 +103,7 @@ ToolWnd::ToolWnd() : Form("ToolWnd", 7155, 4365) {
         [this](pf::Menu& item, int e) { item.Click = [this, e] { SortedByMenu167Item_Click(e); }; });
 }
 
-ToolWnd& ToolWnd::Instance() { return OneWindow<ToolWnd>(); }
-
-void ToolWnd::Release() { WindowSlot<ToolWnd>().reset(); }
-
-bool ToolWnd::IsLoaded() { return WindowSlot<ToolWnd>() && WindowSlot<ToolWnd>()->Loaded(); }
+ToolWnd& TheToolWnd() { return OneWindow<ToolWnd>(); }
 
 void ToolWnd::OpenFromSetupMenu() {
     ToolWnd& w = LoadFresh();

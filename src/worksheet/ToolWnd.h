@@ -1,6 +1,7 @@
 // worksheet/ToolWnd.h: the toolbar set-up window, in which the user assigns a
 // View or a sort order to each of the six buttons of either set.
 #pragma once
+#include "core/one_window.h"
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -10,12 +11,6 @@ class ToolWnd : public pf::Form {
 public:
     ToolWnd();
 
-    // The window loaded now; made anew (with its menus' built captions) after
-    // each unload.
-    static ToolWnd& Instance();
-    static bool IsLoaded();
-    // Drops the window without its closing handlers.
-    static void Release();
     // From the Setup menu: button 11 chosen, the View menu in the current
     // category names, shown modally.
     static void OpenFromSetupMenu();
@@ -59,3 +54,7 @@ private:
     // Every choice shows at once: the window cleared and painted again.
     void RepaintNow();
 };
+
+// The window loaded now; made anew (with its menus' built captions) after
+// each unload.
+ToolWnd& TheToolWnd();

@@ -141,7 +141,7 @@ void BodyDoubleClick() {
         if (gEX(gSC) < 1) return;
         ChooseRequester = RequesterCell;
         ChooseNameWnd::ShowChooser();
-        ChooseNameWnd::Instance().SetFocus();
+        TheChooseNameWnd().SetFocus();
         Lists::SetChooseChoice(TheDisplayWnd().DisplayMouseOver.Caption());
     });
 }

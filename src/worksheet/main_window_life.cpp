@@ -152,7 +152,7 @@ bool FNQuitRoad() {
     trap(7, [] {
         const bool locked = DocLocked(DocSettings) != 0;
         if (locked) File4::FNClearReadOnly(DocNames(DocSettings), DocFolders(DocSettings));
-        if (DisplayWnd::SaveSettingsAtQuit()) DisplayWnd::SaveSettingsAtQuit()();
+        if (Roads().saveSettingsAtQuit) Roads().saveSettingsAtQuit();
         if (locked) File4::FNSetReadOnly(DocNames(DocSettings), DocFolders(DocSettings));
     });
     trap(8, [] {

@@ -133,7 +133,7 @@ void DrawViewMenu157(int16_t entry) {
     ErrorTrap trap("DrawViewMenu157", "Pops");
     std::string caption;
     trap(8, [&] {
-        PopWnd& pops = PopWnd::Instance();
+        PopWnd& pops = ThePopWnd();
         CheckOneEntry(pops.ViewMenu157Item, entry);
         caption = ShownCaption(pops.ViewMenu157Item[entry].Caption());
     });
@@ -144,7 +144,7 @@ void DrawSortedByMenu156(int16_t entry) {
     ErrorTrap trap("DrawSortedByMenu156", "Pops");
     std::string caption;
     trap(8, [&] {
-        PopWnd& pops = PopWnd::Instance();
+        PopWnd& pops = ThePopWnd();
         CheckOneEntry(pops.SortedByMenu156Item, entry);
         caption = ShownCaption(pops.SortedByMenu156Item[entry].Caption());
     });
@@ -166,7 +166,7 @@ bool PopupFieldPress(float x, float y) {
     const int height = pf::CInt(main.Surface().MeasureHeight("Pop UpMenu Text")) + PxY(8);
     for (int16_t top : {ViewFieldTop, SortedByFieldTop}) {
         if (!Inside(x, y, FieldLeft, top, FieldLeft + MainFieldWidth, top + height)) continue;
-        PopWnd& pops = PopWnd::Instance();
+        PopWnd& pops = ThePopWnd();
         main.PopupMenu(top == ViewFieldTop ? pops.ViewMenu157 : pops.SortedByMenu156, FieldLeft, top);
         return true;
     }

@@ -82,8 +82,8 @@ namespace Display4 {
 
 void DrawToolArrow() {
     ErrorTrap trap("DrawToolArrow", "Display4");
-    if (!ToolWnd::IsLoaded()) return;
-    pf::Surface& s = ToolWnd::Instance().Surface();
+    if (!LoadedWindow<ToolWnd>()) return;
+    pf::Surface& s = TheToolWnd().Surface();
     trap(1, [&] { QW2::EraseRect(s, 1275, 1935, 1725, 5955); });
     int16_t x = 0;
     trap(2, [&] {

@@ -15,6 +15,7 @@
 #include "state/show_tables.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/row_list.h"
 
 namespace {
@@ -55,11 +56,6 @@ ViewSource SourceOf(int16_t view) {
 
 namespace MainCode {
 
-std::function<void()>& ShowFlagChooser() {
-    static std::function<void()> show;
-    return show;
-}
-
 void GetDisplayChoice() {
     ErrorTrap trap("GetDisplayChoice", "MainCode");
     ViewSource source{};
@@ -94,12 +90,12 @@ void GetDisplayChoice() {
             case ValueFrom::NameChooser:
                 Lists::SetChooseScroll();
                 ChooseNameWnd::ShowChooser();
-                ChooseNameWnd::Instance().SetFocus();
+                TheChooseNameWnd().SetFocus();
                 break;
             case ValueFrom::FlagChooser:
                 gIT = PreviousView;
                 gDIO = PreviousSort;
-                if (ShowFlagChooser()) ShowFlagChooser()();
+                if (Display::Roads().showFlagChooser) Display::Roads().showFlagChooser();
                 break;
         }
     });

@@ -11,7 +11,4 @@ namespace MainCode {
 // choosers are shown and apply the choice later themselves.
 void GetDisplayChoice();
 
-// Shows and focuses the flag chooser; set by the window that provides it.
-std::function<void()>& ShowFlagChooser();
-
 }  // namespace MainCode

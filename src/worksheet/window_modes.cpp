@@ -48,14 +48,14 @@ int ScrollTop() { return gWorkMode != 0 ? TheDisplayWnd().DisWndVScroll.Value() 
 // A window that is not there: "Object variable not set".
 constexpr int32_t ObjectMissing = 91;
 
-pf::Form* LoadedWindow(std::string_view name) {
+pf::Form* LoadedFormNamed(std::string_view name) {
     for (pf::Form* form : pf::LoadedForms())
         if (form->Name() == name) return form;
     return nullptr;
 }
 
 ShowTitleWnd& ShowTitleWindow() {
-    ShowTitleWnd* window = ShowTitleWnd::LoadedWindow();
+    ShowTitleWnd* window = LoadedWindow<ShowTitleWnd>();
     if (!window) pf::Raise(ObjectMissing);
     return *window;
 }
@@ -197,7 +197,7 @@ void UnloadSecondaryWnds() {
         {33, "NotesWnd"},       {34, "ReportsWnd"}};
     for (const Secondary& s : Windows) {
         if (WindowOpen(s.number) != -1) continue;
-        if (pf::Form* form = LoadedWindow(s.name)) form->Unload();
+        if (pf::Form* form = LoadedFormNamed(s.name)) form->Unload();
     }
 }
 

@@ -45,7 +45,7 @@ protected:
         pf::SetScreenMousePointer(pf::vbHourglass);
     }
     void TearDown() override {
-        if (AddingUnitsWnd::IsLoaded()) AddingUnitsWnd::Existing()->Unload();
+        if (LoadedWindow<AddingUnitsWnd>()) ExistingWindow<AddingUnitsWnd>()->Unload();
         File4::Roads() = saved_;
         ShowTables::TearDown();
     }
@@ -182,8 +182,8 @@ TEST_F(Dispatcher, Code300HandsTheChosenNameToTheAddingUnitsField) {
     ChosenName = "Front";
     QW2::PushSpecial(300);
     idle_.CheckNulls();
-    ASSERT_TRUE(AddingUnitsWnd::IsLoaded());
-    EXPECT_EQ(AddingUnitsWnd::Instance().AddingEdit[2].Text(), "Front");
+    ASSERT_TRUE(LoadedWindow<AddingUnitsWnd>());
+    EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[2].Text(), "Front");
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Dispatcher, Code300ForARequesterWithoutAWindowOpensNothing) {
     ChosenName = "Front";
     QW2::PushSpecial(300);
     idle_.CheckNulls();
-    EXPECT_FALSE(AddingUnitsWnd::IsLoaded());
+    EXPECT_FALSE(LoadedWindow<AddingUnitsWnd>());
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
@@ -204,7 +204,7 @@ TEST_F(Dispatcher, Code54RelabelsTheViewButtons) {
     idle_.CheckNulls();
     EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "Clr");
     EXPECT_EQ(TheDisplayWnd().ViewBtn16.Caption(), "CktN");
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
 }
 
 TEST_F(Dispatcher, Code54InPageLayoutModeDoesNothing) {
@@ -214,5 +214,5 @@ TEST_F(Dispatcher, Code54InPageLayoutModeDoesNothing) {
     idle_.CheckNulls();
     EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "");
     EXPECT_EQ(SpecialQueue(0), 0);
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
 }

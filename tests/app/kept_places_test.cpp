@@ -38,10 +38,10 @@ protected:
         ShowTables::TearDown();
     }
     static void CloseAll() {
-        ChooseNameWnd::Release();
-        AddingUnitsWnd::Release();
-        UnloadDisplayWnd();
-        if (FKeyWnd* strip = FKeyWnd::Existing(); strip && strip->Loaded()) strip->Unload();
+        ReleaseWindow<ChooseNameWnd>();
+        ReleaseWindow<AddingUnitsWnd>();
+        ReleaseWindow<DisplayWnd>();
+        if (FKeyWnd* strip = ExistingWindow<FKeyWnd>(); strip && strip->Loaded()) strip->Unload();
     }
     static void Store(int number, int top, int left, int height, int width) {
         WindowPlace(number, PlaceTop) = top;
@@ -83,22 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr},
         KeptWindow{"NameChooser", 4, true,
                    [] () -> pf::Form& {
-                       ChooseNameWnd::Instance().Load();
-                       return ChooseNameWnd::Instance();
+                       TheChooseNameWnd().Load();
+                       return TheChooseNameWnd();
                    },
-                   [] { ChooseNameWnd::Release(); }},
+                   [] { ReleaseWindow<ChooseNameWnd>(); }},
         KeptWindow{"AddingUnits", 10, false,
                    [] () -> pf::Form& {
-                       AddingUnitsWnd::Instance().Load();
-                       return AddingUnitsWnd::Instance();
+                       TheAddingUnitsWnd().Load();
+                       return TheAddingUnitsWnd();
                    },
-                   [] { AddingUnitsWnd::Release(); }},
+                   [] { ReleaseWindow<AddingUnitsWnd>(); }},
         KeptWindow{"FunctionKeyStrip", 23, false,
                    [] () -> pf::Form& {
-                       FKeyWnd::Instance().Load();
-                       return FKeyWnd::Instance();
+                       TheFKeyWnd().Load();
+                       return TheFKeyWnd();
                    },
-                   [] { FKeyWnd::Instance().Unload(); }}),
+                   [] { TheFKeyWnd().Unload(); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

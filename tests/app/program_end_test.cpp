@@ -21,15 +21,15 @@ using ProgramEnd = ShowTables;
 TEST_F(ProgramEnd, LeavesItsWindowsOpenForTheEnd) {
     // Made before the windows' holders exist, so it runs after their release.
     pf::AtProgramExit([] {
-        const bool released = !FKeyWnd::Existing() && !ChooseNameWnd::Existing() && !AddingUnitsWnd::Existing();
+        const bool released = !ExistingWindow<FKeyWnd>() && !ExistingWindow<ChooseNameWnd>() && !ExistingWindow<AddingUnitsWnd>();
         std::printf("Windows released before the window system: %s\n", released ? "yes" : "no");
     });
-    FKeyWnd& strip = FKeyWnd::Instance();
+    FKeyWnd& strip = TheFKeyWnd();
     strip.Show();
     pf::user::Paint(strip);
     TheDisplayWnd().Show();
-    ChooseNameWnd::Instance().Load();
-    AddingUnitsWnd::Instance().Load();
+    TheChooseNameWnd().Load();
+    TheAddingUnitsWnd().Load();
     EXPECT_TRUE(strip.Visible());
 }
 

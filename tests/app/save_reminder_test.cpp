@@ -40,7 +40,7 @@ protected:
         DocDirty(DocShow) = -1;
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         pf::UseSystemClock();
         ShowTables::TearDown();
     }

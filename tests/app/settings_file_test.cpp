@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(Init2::Initialize());
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     std::string Write() {

@@ -43,7 +43,7 @@ protected:
         ShowTables::SetUp();
         // A main window another test left behind lost its place in the reset
         // tables: the start-up makes its own, as the program's does.
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         kept_ = SplashWnd::WaitTurn();
         // Each turn of the five-second wait moves the test clock on.
         SplashWnd::WaitTurn() = [this] {
@@ -54,10 +54,10 @@ protected:
     void TearDown() override {
         SplashWnd::WaitTurn() = kept_;
         pf::UseSystemClock();
-        DisplayWnd::ShowAbout() = nullptr;
-        DisplayWnd::SaveSettingsAtQuit() = nullptr;
-        UnloadDisplayWnd();
-        UnloadDetectIdleTimeWnd();
+        Display::Roads().showAbout = nullptr;
+        Display::Roads().saveSettingsAtQuit = nullptr;
+        ReleaseWindow<DisplayWnd>();
+        ReleaseWindow<DetectIdleTimeWnd>();
         ShowTables::TearDown();
     }
     void Run() {

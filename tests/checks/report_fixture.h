@@ -44,7 +44,7 @@ protected:
         PworkTitle = "ERROR CHECK";
     }
     void TearDown() override {
-        ReportsWnd::Release();
+        ReleaseWindow<ReportsWnd>();
         ShowTables::TearDown();
     }
 

@@ -45,7 +45,7 @@ void WriteTwoPages(int16_t row) {
 TEST_F(ReportOutput, WindowStaysEmptyUntilTheFinishGivesItTheWholeReport) {
     const int16_t row = AddItem({{12, "Box Boom"}, {11, "Wash"}});
     Open(Window);
-    ReportsWnd& window = ReportsWnd::Instance();
+    ReportsWnd& window = TheReportsWnd();
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(WindowOpen(ReportsWnd::WindowNumber), -1);
@@ -69,7 +69,7 @@ TEST_F(ReportOutput, WindowStaysEmptyUntilTheFinishGivesItTheWholeReport) {
 
 TEST_F(ReportOutput, WindowPageStartClosesTheWindowAndOpensItWhereItWas) {
     Open(Window);
-    ReportsWnd& window = ReportsWnd::Instance();
+    ReportsWnd& window = TheReportsWnd();
     window.Move(1230, 870);
     qw::ReportsNewPage(1);
     // Closing stored the placement, opening took it back.
@@ -223,7 +223,7 @@ TEST_F(ReportOutput, WindowWidthsAreCharactersOfAtLeastThree) {
     PrintSeq(KindReport, 0) = 5;
     PageOpts(KindReport, OptWidthsLocked) = -1;
     qw::ReportsWndWidths();
-    const int box = ReportsWnd::Instance().ReportTxt.Width();
+    const int box = TheReportsWnd().ReportTxt.Width();
     const int chars = box / QW1::FNTextWidth("e");
     EXPECT_EQ(ColumnWidths(KindReport, 1), chars * 4800 / box);
     EXPECT_EQ(ColumnWidths(KindReport, 2), 3);

@@ -60,10 +60,10 @@ protected:
     void SetUp() override {
         ShowTables::SetUp();
         pf::SetTestClock({2026, 12, 13, 14, 5, 9});
-        frmError::EndProgram() = [this] { ++ended_; };
+        frmError::Roads().endProgram = [this] { ++ended_; };
     }
     void TearDown() override {
-        frmError::EndProgram() = [] { std::_Exit(0); };
+        frmError::Roads().endProgram = [] { std::_Exit(0); };
         pf::UseSystemClock();
         ShowTables::TearDown();
     }

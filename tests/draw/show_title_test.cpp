@@ -22,7 +22,7 @@ namespace {
 class SaveShowTitle : public ShowTables {
 protected:
     void TearDown() override {
-        ShowTitleWnd::Release();
+        ReleaseWindow<ShowTitleWnd>();
         ShowTables::TearDown();
     }
     // Every override flag set to a mark the routine must not write.
@@ -34,7 +34,7 @@ protected:
 TEST_F(SaveShowTitle, ClosedOrHiddenWindowChangesNothing) {
     MarkFlags(7);
     MainCode::SaveShowTitleWnd();
-    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     w.Load();
     w.ShowTitleEF.SetText("typed");
     pf::user::Click(w.TitleOrideBtn);
@@ -54,7 +54,7 @@ class SaveShowTitleBoxes : public SaveShowTitle, public ::testing::WithParamInte
 
 TEST_P(SaveShowTitleBoxes, ShownWindowGivesTextsAndBothFlags) {
     MarkFlags(7);
-    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     w.Show();
     const char* texts[7] = {"Title", "A", "B", "C", "D", "E", "F"};
     pf::TextBox* fields[7] = {&w.ShowTitleEF, &w.HeadAEF, &w.HeadBEF, &w.HeadCEF, &w.HeadDEF, &w.HeadEEF, &w.HeadFEF};
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveShowTitleBoxes,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveShowTitle, SavingAShowTakesTheWindowsTextFirst) {
-    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     w.Show();
     w.ShowTitleEF.SetText("Twelfth Night");
     CurrentDoc = DocShow;
@@ -112,7 +112,7 @@ TEST_P(CloseWithTitleWindow, AsksOnlyWhenTheWindowDiffersFromTheShow) {
     HeaderOverrideAttrs(0, 0) = -1;
     for (int slot = 5; slot <= 10; ++slot) HeaderOverrideAttrs(slot, 0) = 0;
     ShowTitleWnd::OpenFromSetupMenu();
-    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     c.edit(w);
     if (c.asks) pf::script::QueueMsgBoxAnswer(pf::vbCancel);
     EXPECT_EQ(File4::FNCloseShowFile(), c.asks ? 0 : -1);

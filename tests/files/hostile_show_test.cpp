@@ -210,7 +210,7 @@ protected:
         ResetShowTables();
         UseGoldenSetup();
         // A main window another test left behind lost its place in the reset tables.
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         TheDisplayWnd().Show();
         std::filesystem::copy_file(DataFolder() + "small_show.qw3", Shows() + "Hamlet.qw3");
         Open(Shows() + "Hamlet.qw3");
@@ -219,7 +219,7 @@ protected:
         before_ = Saved();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     std::string Home() const { return Folder() + "Program/"; }

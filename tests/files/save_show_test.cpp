@@ -152,7 +152,7 @@ TEST_F(SaveShow, RescueSaveOfTheErrorWindowWritesTheShow) {
     BuildSmallShow();
     DocNames(DocShow) = "Hamlet.qw3";
     DocFolders(DocShow) = Folder();
-    ASSERT_EQ(frmError::RescueSave()("Rescued Hamlet.qw3", Folder()), -1);
+    ASSERT_EQ(frmError::Roads().rescueSave("Rescued Hamlet.qw3", Folder()), -1);
     EXPECT_EQ(FirstDifference(Saved("Rescued Hamlet.qw3"), GoldenBytes("small_show.qw3")), "");
 }
 

@@ -26,15 +26,15 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        ShowTitleWnd::Release();
-        UnloadDisplayWnd();
+        ReleaseWindow<ShowTitleWnd>();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // Opened as the Setup menu opens it; the show starts unchanged.
     ShowTitleWnd& Open() {
         pf::user::ChooseMenu(TheDisplayWnd().STitleItem);
         DocDirty(DocShow) = 0;
-        return ShowTitleWnd::Instance();
+        return TheShowTitleWnd();
     }
     static void RightPress(pf::TextBox& field, int button = pf::vbRightButton) { field.MouseDown(button, 0, 10, 10); }
 };
@@ -63,7 +63,7 @@ TEST_F(ShowTitle, SetupMenuShowsTheWindowFilledFromTheShow) {
     // Chosen again while shown: the same window, filled anew.
     ShowInfo(1) = "Macbeth";
     pf::user::ChooseMenu(TheDisplayWnd().STitleItem);
-    EXPECT_EQ(&ShowTitleWnd::Instance(), &w);
+    EXPECT_EQ(&TheShowTitleWnd(), &w);
     EXPECT_EQ(w.ShowTitleEF.Text(), "Macbeth");
 }
 

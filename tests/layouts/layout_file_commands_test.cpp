@@ -38,7 +38,7 @@ protected:
         DocFolders(DocLayouts).clear();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     std::string Layouts() const { return Folder() + "Layouts/"; }

@@ -44,9 +44,9 @@ protected:
         WindowFontAttr(WindowChooseName, FontAttrLineHeight) = RowHeight;
     }
     void TearDown() override {
-        ChooseNameWnd::Release();
-        AddingUnitsWnd::Release();
-        UnloadDisplayWnd();
+        ReleaseWindow<ChooseNameWnd>();
+        ReleaseWindow<AddingUnitsWnd>();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static void Fill(int list, int count, const std::string& stem) {
@@ -56,7 +56,7 @@ protected:
         gSC = int16_t(list);
         ChooseRequester = requester;
         ChooseNameWnd::ShowChooser();
-        ChooseNameWnd& w = ChooseNameWnd::Instance();
+        ChooseNameWnd& w = TheChooseNameWnd();
         Lists::SetChooseScroll();
         Lists::ShowBigList(gSC);
         return w;
@@ -178,12 +178,12 @@ TEST_F(Chooser, OkHandsTheNameToTheAddingUnitsFieldThatAsked) {
     TypeDetails(gHIX, 4) = 575;
     QW1::FNOneFifty("Fresnel", InstrumentTypeList, 2);
     AddingUnitsWnd::Open();
-    AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
+    AddingUnitsWnd& adding = TheAddingUnitsWnd();
     const int typeRow = 3;  // the factory row of Instrument Type
     adding.AddingEdit[0].SetFocus();
     adding.AddingEdit[typeRow].SetFocus();
     pf::user::Click(adding.AddingListBtn);
-    ChooseNameWnd* chooser = ChooseNameWnd::Existing();
+    ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
     ASSERT_TRUE(chooser && chooser->Visible());
     EXPECT_EQ(ChooseRequester, RequesterAddingUnits);
     chooser->ChooseFromBox.SetText("Leko");
@@ -198,13 +198,13 @@ TEST_F(Chooser, OkHandsTheNameToTheAddingUnitsFieldThatAsked) {
 TEST_F(Chooser, CancelGivesTheFocusBackToTheAskingField) {
     Fill(3, 2, "R");
     AddingUnitsWnd::Open();
-    AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
+    AddingUnitsWnd& adding = TheAddingUnitsWnd();
     adding.AddScrollBar.SetValue(2);
     adding.AddingEdit[0].SetFocus();
     adding.AddingEdit[3].SetFocus();  // row 5, Color
     ASSERT_EQ(AddingFocusRow, 5);
     pf::user::Click(adding.AddingListBtn);
-    ChooseNameWnd* chooser = ChooseNameWnd::Existing();
+    ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
     ASSERT_TRUE(chooser && chooser->Visible());
     pf::user::Click(chooser->ChooseFromCancelBtn);
     EXPECT_FALSE(chooser->Loaded());
@@ -287,7 +287,7 @@ TEST_F(Chooser, DeferredHandBackFillsTheFieldOfTheDoubleClick) {
     QW1::FNOneFifty("Leko", InstrumentTypeList, 2);
     TypeDetails(gHIX, 4) = 750;
     AddingUnitsWnd::Open();
-    AddingUnitsWnd& adding = AddingUnitsWnd::Instance();
+    AddingUnitsWnd& adding = TheAddingUnitsWnd();
     adding.AddingEdit[1].SetFocus();
     ChooseRequester = RequesterAddingUnits;
     ChosenName = "Leko";

@@ -54,7 +54,7 @@ TEST_F(FunctionKeys, FactoryKeysFiveToTwelve) {
 }
 
 TEST_F(FunctionKeys, StripShowsTheLabelsAndKeepsItsOpenFlag) {
-    FKeyWnd& strip = FKeyWnd::Instance();
+    FKeyWnd& strip = TheFKeyWnd();
     strip.Load();
     EXPECT_EQ(WindowOpen(WindowFKeys), -1);
     FKeyTexts(9) = "Cable & Tap" + Sep + "CABLE";
@@ -72,7 +72,7 @@ TEST_F(FunctionKeys, StripShowsTheLabelsAndKeepsItsOpenFlag) {
 }
 
 TEST_F(FunctionKeys, TheKeyNamesStandUnderTheirLabelsInsideTheStrip) {
-    FKeyWnd& strip = FKeyWnd::Instance();
+    FKeyWnd& strip = TheFKeyWnd();
     for (int n = 2; n <= 9; ++n) {
         const pf::Label& cap = strip.KeyCap(n);
         EXPECT_EQ(cap.Top(), 480) << n;

@@ -68,7 +68,7 @@ protected:
     void TearDown() override {
         ReleaseCheatSetupWnd();
         ReleasePrintChoicesWnd();
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // File > Print, "Cheat Sheet..." ticked, the user's actions in the setup

@@ -35,7 +35,7 @@ protected:
         gSysNum = SystemA;
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         PrinterPage::TearDown();
     }
     static void Range(int16_t system, const RangeSpec& r) {

@@ -88,8 +88,8 @@ protected:
         Misc::WorksheetSave();
     }
     void TearDown() override {
-        UnloadProgressWnd();
-        UnloadDisplayWnd();
+        ReleaseWindow<ProgressWnd>();
+        ReleaseWindow<DisplayWnd>();
         pf::UseSystemClock();
         ShowTables::TearDown();
     }

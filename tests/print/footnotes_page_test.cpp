@@ -27,7 +27,7 @@ protected:
         PrintSteps(0, PrintStepPageStarted) = 0;
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         PrinterPage::TearDown();
     }
     static void Note(int n, const std::string& text) { NoteTexts(FootnoteRow, n) = text; }

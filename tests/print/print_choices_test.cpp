@@ -56,10 +56,10 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        ChooseNameWnd::Release();
+        ReleaseWindow<ChooseNameWnd>();
         ReleasePrintChoicesWnd();
         ReleasePrintingLimitsWnd();
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static void Item(int16_t channel, int16_t dimmer, int16_t system = 0) {

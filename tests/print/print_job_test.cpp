@@ -80,8 +80,8 @@ protected:
         pf::SafeWrite(Folder() + "Sounds/Trumpets.WAV", "RIFF");
     }
     void TearDown() override {
-        UnloadProgressWnd();
-        UnloadDisplayWnd();
+        ReleaseWindow<ProgressWnd>();
+        ReleaseWindow<DisplayWnd>();
         pf::UseSystemClock();
         ShowTables::TearDown();
     }
@@ -214,7 +214,7 @@ TEST_F(PrintJob, TheProgressClockStartsWithTheJob) {
     bool shown = false;
     while (gSomethingToPrint != 0) {
         MainCode4::PrintPworkCore();
-        if (gPwork == KindChannel) shown = shown || (ProgressWndLoaded() && TheProgressWnd().Visible());
+        if (gPwork == KindChannel) shown = shown || (LoadedWindow<ProgressWnd>() && TheProgressWnd().Visible());
     }
     pf::UseSystemClock();
     EXPECT_EQ(PagesSent(), 1u);
@@ -266,7 +266,7 @@ TEST_F(PrintJob, CancelPrintingStopsBeforeTheNextStepAndEndsTheDocument) {
     EXPECT_TRUE(PrintedDocuments()[0].ended);
     EXPECT_EQ(PagesSent(), sent);
     EXPECT_FALSE(FanfarePlayed());
-    EXPECT_FALSE(ProgressWndLoaded());
+    EXPECT_FALSE(LoadedWindow<ProgressWnd>());
     EXPECT_EQ(gPwork, KindChannel);
     ExpectWorksheetBack();
 }

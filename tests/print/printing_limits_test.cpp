@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         ReleasePrintingLimitsWnd();
         ReleasePrintChoicesWnd();
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // Utilities > Limits > limit n, with the user's actions in the window.
@@ -139,15 +139,15 @@ TEST_F(Limits, TheCategoryFieldTakesPressesInsideItsFixedZoneOnly) {
 
 TEST_F(Limits, CancelLeavesNoLimitInForceAndTheLimitAsItWas) {
     LimitKinds(4) = 5;
-    PopWnd::Instance().LimitsPopItem[4].SetChecked(true);
+    ThePopWnd().LimitsPopItem[4].SetChecked(true);
     EditLimit(4, [](PrintingLimitsWnd& w) {
         pf::user::Click(w.LmtAllBtn[0]);
         pf::user::Click(w.LmtCancelBtn);
     });
     EXPECT_EQ(CurrentLimit, 0);
     EXPECT_EQ(LimitKinds(4), 5);
-    EXPECT_TRUE(PopWnd::Instance().LimitsPopItem[0].Checked());
-    EXPECT_FALSE(PopWnd::Instance().LimitsPopItem[4].Checked());
+    EXPECT_TRUE(ThePopWnd().LimitsPopItem[0].Checked());
+    EXPECT_FALSE(ThePopWnd().LimitsPopItem[4].Checked());
     EXPECT_TRUE(TheDisplayWnd().Limit1Item[0].Checked());
 }
 
@@ -156,7 +156,7 @@ TEST_F(Limits, ALimitChosenInThePrintoutsWindowOpensTheLimitsWindowOnIt) {
     pf::script::QueueModal([](pf::Form& f) {
         auto& w = static_cast<PrintChoicesWnd&>(f);
         pf::user::Paint(w);
-        EXPECT_EQ(PopWnd::Instance().LimitsPopItem[6].Caption(), "Booms");
+        EXPECT_EQ(ThePopWnd().LimitsPopItem[6].Caption(), "Booms");
         pf::script::QueuePopupChoice("LimitsPopItem", 6);
         pf::user::ClickAt(w, pf::vbLeftButton, 0, 1600, 4400);
         pf::user::Click(w.PrintCancelBtn);

@@ -26,12 +26,12 @@ protected:
         pf::SetTestClock(pf::DateTime{2003, 3, 5, 12, 0, 0});
     }
     void TearDown() override {
-        UnloadProgressWnd();
+        ReleaseWindow<ProgressWnd>();
         pf::SetScreenMousePointer(pf::vbDefault);
         pf::UseSystemClock();
         ShowTables::TearDown();
     }
-    static bool WindowShown() { return ProgressWndLoaded() && TheProgressWnd().Visible(); }
+    static bool WindowShown() { return LoadedWindow<ProgressWnd>() && TheProgressWnd().Visible(); }
     // A job that starts now, as the jobs do.
     static void StartJob() { ProgressStart = MillisecondOfDay(); }
     // A job whose first steps took two seconds: it looks long at once.
@@ -46,11 +46,11 @@ TEST_F(Progress, ShortJobOnlyGetsTheHourglass) {
     for (int16_t step = 1; step <= 3; ++step) {
         pf::AdvanceTestClock(1);
         QW1::ShowProgress(step, 3, "Counting");
-        EXPECT_FALSE(ProgressWndLoaded()) << "step " << step;
+        EXPECT_FALSE(LoadedWindow<ProgressWnd>()) << "step " << step;
     }
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbHourglass);
     QW1::ShowProgress(4, 3, "Counting");
-    EXPECT_FALSE(ProgressWndLoaded());
+    EXPECT_FALSE(LoadedWindow<ProgressWnd>());
 }
 
 TEST_F(Progress, LongJobShowsTheWindowAtItsFirstStepAndClosesAfterItsLast) {
@@ -66,7 +66,7 @@ TEST_F(Progress, LongJobShowsTheWindowAtItsFirstStepAndClosesAfterItsLast) {
     QW1::ShowProgress(60, 100, "Counting colors");
     EXPECT_EQ(TheProgressWnd().ProgressBar.Value(), 60);
     QW1::ShowProgress(101, 100, "Counting colors");
-    EXPECT_FALSE(ProgressWndLoaded());
+    EXPECT_FALSE(LoadedWindow<ProgressWnd>());
 }
 
 // Steps closer together than 100 ms are not painted; the next one after that shows the latest.
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CancelButton,
 
 TEST_F(Progress, ClosingWithoutAWindowDoesNothing) {
     QW1::ShowProgress(2, 1, "");
-    EXPECT_FALSE(ProgressWndLoaded());
+    EXPECT_FALSE(LoadedWindow<ProgressWnd>());
 }
 
 TEST_F(Progress, WatchMovesOnceASecondAndWrapsAround) {

@@ -52,7 +52,7 @@ std::vector<std::string> Made(int from) {
 class AddingRun : public ShowTables {
 protected:
     void TearDown() override {
-        AddingUnitsWnd::Release();
+        ReleaseWindow<AddingUnitsWnd>();
         ShowTables::TearDown();
     }
 };
@@ -207,7 +207,7 @@ protected:
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         AddingUnitsWnd::Open();
     }
-    AddingUnitsWnd& W() { return AddingUnitsWnd::Instance(); }
+    AddingUnitsWnd& W() { return TheAddingUnitsWnd(); }
     // The field gets the focus as a click gives it, also when the window
     // had it focused at its last opening.
     void Focus(int field) {
@@ -357,14 +357,14 @@ TEST_F(AddingRun, OpeningPutsTheViewsValueIntoItsRow) {
     ChosenText = "2ND ELEC";
     AddingUnitsWnd::Open();
     EXPECT_EQ(Adding::AddingRowText(RowOf(Position)), "2ND ELEC");
-    EXPECT_EQ(AddingUnitsWnd::Instance().AddingEdit[RowOf(Position)].Text(), "2ND ELEC");
+    EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[RowOf(Position)].Text(), "2ND ELEC");
     EXPECT_EQ(WindowOpen(WindowAddingUnits), -1);
 }
 
 // The ten fields are one column in one font, and each row label's line is
 // centred on its field, whichever row the list starts with.
 TEST_F(AddingRun, TheFieldsShareOneFontAndEachLabelIsCentredOnItsField) {
-    AddingUnitsWnd& w = AddingUnitsWnd::Instance();
+    AddingUnitsWnd& w = TheAddingUnitsWnd();
     const double labelLine = pf::LineHeightTwips(w.AddingCat[0].Font());
     for (int i = 0; i < AddingFieldCount; ++i) {
         const pf::TextBox& field = w.AddingEdit[i];

@@ -53,7 +53,7 @@ protected:
         wnd.DisWndVScroll.SetMax(gNF);
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // What the hover test found before the press, then the press itself.
@@ -141,14 +141,14 @@ TEST_F(BodyClicks, APressBelowTheRowsClearsTheSelectionOnlyThroughItsEnd) {
 TEST_F(BodyClicks, ADoubleClickOnANumberCellOpensNothing) {
     Press(1, 1);
     DisplayMouseCode::BodyDoubleClick();
-    EXPECT_FALSE(ChooseNameWnd::Instance().Visible());
+    EXPECT_FALSE(TheChooseNameWnd().Visible());
 }
 
 TEST_F(BodyClicks, ADoubleClickOnAColorCellWithAnEmptyListOpensNothing) {
     Press(1, 3);
     EXPECT_EQ(DoubleClickCat, Color);
     DisplayMouseCode::BodyDoubleClick();
-    EXPECT_FALSE(ChooseNameWnd::Instance().Visible());
+    EXPECT_FALSE(TheChooseNameWnd().Visible());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // A listed row whose item has one field set from its text as typed.

@@ -50,7 +50,7 @@ protected:
         for (int y = 1500; y < 3500; y += 37) s.DrawSegment(0, y, 4000, y + 200);
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static std::vector<int32_t> Pixels() {

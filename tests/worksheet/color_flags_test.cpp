@@ -131,7 +131,7 @@ TEST_F(ColorFlags, FlagsAreRightAfterTheSettingsAreRead) {
     ASSERT_EQ(Init::FNGetOptions(Init::SettingsFileName, Folder()), -1);
     EXPECT_EQ(Display::FNColorFlag(wash, 1), Met);
     EXPECT_EQ(Display::FNColorFlag(other, 1), 0);
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
 }
 
 // The fixture fails on any message box: a text that is no valid entry is

@@ -33,7 +33,7 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
 };

@@ -46,7 +46,7 @@ protected:
         }
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     int16_t At(int x, int y) {

@@ -57,7 +57,7 @@ protected:
         w.DisplayEditBox.SetFocus();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }

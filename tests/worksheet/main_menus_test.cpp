@@ -50,7 +50,7 @@ void Elements(Listing& out, const std::string& indent, const std::string& name, 
 class MainMenus : public ShowTables {
 protected:
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }
@@ -163,7 +163,7 @@ TEST_F(MainMenus, HelpMenu) {
 
 TEST_F(MainMenus, AutomaticColumnWidthsIsOfferedOnlyWhileAColumnIsWidened) {
     W().Show();
-    pf::Menu& item = PopWnd::Instance().WorksheetAutoColumnItem;
+    pf::Menu& item = ThePopWnd().WorksheetAutoColumnItem;
     EXPECT_EQ(item.Caption(), "Automatic column widths");
     WidenedColumn = 12;
     pf::user::Paint(W());

@@ -37,13 +37,13 @@ protected:
             layoutsRead_ = folder + name;
             return int16_t(-1);
         };
-        DisplayWnd::SaveSettingsAtQuit() = [this] { ++settingsWritten_; };
+        Display::Roads().saveSettingsAtQuit = [this] { ++settingsWritten_; };
     }
     void TearDown() override {
         File4::Roads().saveLayouts = nullptr;
         File4::Roads().readLayouts = nullptr;
-        DisplayWnd::SaveSettingsAtQuit() = nullptr;
-        UnloadDisplayWnd();
+        Display::Roads().saveSettingsAtQuit = nullptr;
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     bool PrefsWritten() const { return pf::PathExists(Folder() + "Settings/QW3 Prefs"); }

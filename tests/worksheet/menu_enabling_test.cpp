@@ -28,7 +28,7 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // A show of three items, all listed, none selected.
@@ -175,7 +175,7 @@ TEST_F(MenuEnabling, AHiddenMainWindowGetsNoActiveWindowSteps) {
 }
 
 TEST_F(MenuEnabling, LoadingTheMainWindowRunsThePassBeforeItIsShown) {
-    UnloadDisplayWnd();
+    ReleaseWindow<DisplayWnd>();
     CurrentLimit = 2;
     W().Load();
     EXPECT_EQ(W().Limit1Item[2].Caption(), "Limit 2");

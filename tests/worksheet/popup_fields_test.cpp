@@ -122,7 +122,7 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static int32_t Pixel(int x, int y) { return TheDisplayWnd().Surface().ReadPixel(x, y); }
@@ -146,8 +146,8 @@ TEST_F(MainWindowFields, FieldsAreTwoThousandTwipsWideWhateverTheCaption) {
     EXPECT_EQ(Pixel(Pops::FieldLeft, y), 0);
     EXPECT_EQ(Pixel(Pops::FieldLeft + 2000, y), 0);
     EXPECT_NE(Pixel(Pops::FieldLeft + 2000 + 2 * px, y), 0);
-    EXPECT_TRUE(PopWnd::Instance().ViewMenu157Item[2].Checked());
-    EXPECT_FALSE(PopWnd::Instance().ViewMenu157Item[22].Checked());
+    EXPECT_TRUE(ThePopWnd().ViewMenu157Item[2].Checked());
+    EXPECT_FALSE(ThePopWnd().ViewMenu157Item[22].Checked());
 }
 
 TEST_F(MainWindowFields, DraggedOrderIsStruckAndAnySortChoiceMendsIt) {
@@ -161,7 +161,7 @@ TEST_F(MainWindowFields, DraggedOrderIsStruckAndAnySortChoiceMendsIt) {
     const int ym = pf::CInt(Pops::SortedByFieldTop + height / 2.0);
     EXPECT_EQ(Pixel(Pops::FieldLeft + 1900, ym), 255);
 
-    PopWnd::Instance().SortedByMenu156Item_Click(1);
+    ThePopWnd().SortedByMenu156Item_Click(1);
     EXPECT_EQ(SortOrderBroken, 0);
     EXPECT_EQ(gDIO, 1);
     EXPECT_EQ(RowList(1, 0), 1);
@@ -180,7 +180,7 @@ TEST_F(MainWindowFields, FindingTheRowsAgainMendsADraggedOrder) {
 TEST_F(MainWindowFields, SortChoiceWithNoRowsOnlySetsTheOrder) {
     gNF = -1;
     SortOrderBroken = -1;
-    PopWnd::Instance().SortedByMenu156Item_Click(5);
+    ThePopWnd().SortedByMenu156Item_Click(5);
     EXPECT_EQ(gDIO, 5);
     EXPECT_EQ(SortOrderBroken, 0);
     EXPECT_EQ(FullRedraw, -1);
@@ -189,7 +189,7 @@ TEST_F(MainWindowFields, SortChoiceWithNoRowsOnlySetsTheOrder) {
 TEST_F(MainWindowFields, ViewEntryAllGivesViewTwentyThree) {
     ListChannels();
     gIT = 1;
-    PopWnd::Instance().ViewMenu157Item_Click(22);
+    ThePopWnd().ViewMenu157Item_Click(22);
     EXPECT_EQ(gIT, 23);
     EXPECT_EQ(gNF, 2);
 }
@@ -197,9 +197,9 @@ TEST_F(MainWindowFields, ViewEntryAllGivesViewTwentyThree) {
 TEST_F(MainWindowFields, LimitNoneClearsTheActiveLimit) {
     TheDisplayWnd().SetFocus();
     CurrentLimit = 3;
-    PopWnd::Instance().LimitsPopItem_Click(0);
+    ThePopWnd().LimitsPopItem_Click(0);
     EXPECT_EQ(CurrentLimit, 0);
-    EXPECT_TRUE(PopWnd::Instance().LimitsPopItem[0].Checked());
+    EXPECT_TRUE(ThePopWnd().LimitsPopItem[0].Checked());
 }
 
 TEST_F(MainWindowFields, PressOnAFieldOpensItsMenuAtTheFieldsCorner) {

@@ -22,7 +22,7 @@ protected:
         pf::MkDir(Folder() + "Settings");
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         RealPath::TearDown();
     }
 };

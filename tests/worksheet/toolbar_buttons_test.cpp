@@ -43,8 +43,8 @@ const Captions Alternate{"Clr", "Tmpl", "CktN", "Pur", "Typ", "CktN"};
 class ToolbarButtons : public ShowTables {
 protected:
     void TearDown() override {
-        ToolWnd::Release();
-        UnloadDisplayWnd();
+        DropWindow<ToolWnd>();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
 };
@@ -130,7 +130,7 @@ TEST_F(ToolbarButtons, SetupWindowStoresAViewForAStandardButton) {
     pf::user::ChooseMenu(TheDisplayWnd().ToolbarItem);
     EXPECT_EQ(ToolbarTable(2), 5);
     EXPECT_EQ(TheDisplayWnd().ViewBtn12.Caption(), "Typ");
-    EXPECT_FALSE(ToolWnd::IsLoaded());
+    EXPECT_FALSE(LoadedWindow<ToolWnd>());
 }
 
 TEST_F(ToolbarButtons, SetupWindowStoresASortOrderForAnAlternateButton) {

@@ -15,6 +15,7 @@
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/view_choice.h"
 
 namespace {
@@ -112,10 +113,10 @@ TEST_P(ListViews, OpenTheNameChooserOnTheViewsList) {
     EXPECT_EQ(gSC, GetParam().list);
     EXPECT_EQ(ViewTitle, "");
     EXPECT_TRUE(pf::script::Messages().empty());
-    ASSERT_NE(ChooseNameWnd::Existing(), nullptr);
-    EXPECT_TRUE(ChooseNameWnd::Existing()->Visible());
+    ASSERT_NE(ExistingWindow<ChooseNameWnd>(), nullptr);
+    EXPECT_TRUE(ExistingWindow<ChooseNameWnd>()->Visible());
     EXPECT_EQ(gProgressType, 0);
-    ChooseNameWnd::Existing()->Unload();
+    ExistingWindow<ChooseNameWnd>()->Unload();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewChoice, FlaggedPutsBackTheViewAndSortAndAsksNothing) {
     int shown = 0;
-    MainCode::ShowFlagChooser() = [&] { ++shown; };
+    Display::Roads().showFlagChooser = [&] { ++shown; };
     PreviousView = ViewPosition;
     PreviousSort = 7;
     gIT = ViewFlagged;
     gDIO = 3;
     MainCode::GetDisplayChoice();
-    MainCode::ShowFlagChooser() = nullptr;
+    Display::Roads().showFlagChooser = nullptr;
     EXPECT_EQ(gIT, ViewPosition);
     EXPECT_EQ(gDIO, 7);
     EXPECT_EQ(shown, 1);

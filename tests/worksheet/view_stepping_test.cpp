@@ -36,7 +36,7 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static void Item(const std::string& channel, const std::string& position = "") {

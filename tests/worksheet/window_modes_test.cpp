@@ -32,9 +32,9 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        AddingUnitsWnd::Release();
-        ShowTitleWnd::Release();
-        UnloadDisplayWnd();
+        ReleaseWindow<AddingUnitsWnd>();
+        ReleaseWindow<ShowTitleWnd>();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
 };
@@ -97,15 +97,15 @@ TEST_F(WindowModes, TrashStaysAtItsPlaceInTheWindowWhenThePageScrolls) {
 TEST_F(WindowModes, ClosingSecondaryWindowsClosesTheOpenOnes) {
     Display4::UnloadSecondaryWnds();
     EXPECT_TRUE(pf::script::Messages().empty());
-    AddingUnitsWnd::Instance().Show();
-    ASSERT_TRUE(AddingUnitsWnd::IsLoaded());
+    TheAddingUnitsWnd().Show();
+    ASSERT_TRUE(LoadedWindow<AddingUnitsWnd>());
     Display4::UnloadSecondaryWnds();
-    EXPECT_FALSE(AddingUnitsWnd::IsLoaded());
+    EXPECT_FALSE(LoadedWindow<AddingUnitsWnd>());
     EXPECT_EQ(WindowOpen(WindowAddingUnits), 0);
 }
 
 TEST_F(WindowModes, LongHeaderFieldsMapCrosswise) {
-    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     w.Load();
     w.HeadDEF.SetText("Right first");
     w.HeadCEF.SetText("Left third");
@@ -115,7 +115,7 @@ TEST_F(WindowModes, LongHeaderFieldsMapCrosswise) {
 }
 
 TEST_F(WindowModes, FillingKeepsFaceAndSizeWithoutOverrideButSetsTheStyles) {
-    ShowTitleWnd& w = ShowTitleWnd::Instance();
+    ShowTitleWnd& w = TheShowTitleWnd();
     w.Load();
     w.HeadAEF.SetFont(pf::FontSpec{"Courier New", 12, true, true});
     HeaderOverrideAttrs(5, 9) = 4;  // underline only

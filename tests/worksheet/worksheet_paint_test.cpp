@@ -53,7 +53,7 @@ protected:
         SizeForBody(3000);
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // A window whose body is bodyHeight twips high.

@@ -119,17 +119,11 @@ AddingUnitsWnd::AddingUnitsWnd() : Form("AddingUnitsWnd", 7290, 3570) {
     AddedQtyTxt.SetUseMnemonic(false);
 }
 
-AddingUnitsWnd& AddingUnitsWnd::Instance() { return OneWindow<AddingUnitsWnd>(); }
-
-void AddingUnitsWnd::Release() { ReleaseWindow<AddingUnitsWnd>(); }
-
-AddingUnitsWnd* AddingUnitsWnd::Existing() { return WindowSlot<AddingUnitsWnd>().get(); }
-
-bool AddingUnitsWnd::IsLoaded() { return WindowSlot<AddingUnitsWnd>() && WindowSlot<AddingUnitsWnd>()->Loaded(); }
+AddingUnitsWnd& TheAddingUnitsWnd() { return OneWindow<AddingUnitsWnd>(); }
 
 void AddingUnitsWnd::Open() {
     ErrorTrap trap("Open", "AddingUnitsWnd");
-    AddingUnitsWnd& w = Instance();
+    AddingUnitsWnd& w = TheAddingUnitsWnd();
     trap(1, [&] { w.Load(); });
     trap(2, [&] {
         const int16_t row = Adding::FNWorkingHere();
@@ -156,7 +150,7 @@ void AddingUnitsWnd::AskChooser(bool preselect) {
             Lists::SetChooseChoice(Adding::AddingRowText(AddingFocusRow));
             ArrowKeysNavigate = -1;
         }
-        ChooseNameWnd::Instance().SetFocus();
+        TheChooseNameWnd().SetFocus();
     });
 }
 

@@ -2,22 +2,13 @@
 // category, ten shown at a time, a Multiplier and the add buttons. The rows
 // live in AddingTexts; the Adding module fills and reads the fields.
 #pragma once
+#include "core/one_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 class AddingUnitsWnd : public pf::Form {
 public:
     AddingUnitsWnd();
-
-    // The program's one Adding Units window, made on first use.
-    static AddingUnitsWnd& Instance();
-    // The window when it has been made, else null.
-    static AddingUnitsWnd* Existing();
-    // Unloads and destroys the window, which is made anew when next asked
-    // for; the program's end does it while the window system still stands.
-    static void Release();
-    // Whether the window exists and is loaded.
-    static bool IsLoaded();
 
     // Opening from the Edit menu: the View's value primed into its row, the
     // window shown modeless and focused.
@@ -72,3 +63,6 @@ private:
     int dragLeft_ = 0, dragTop_ = 0, dragRight_ = 0, dragBottom_ = 0;
     int dragLastX_ = 0, dragLastY_ = 0;
 };
+
+// The program's one Adding Units window, made on first use.
+AddingUnitsWnd& TheAddingUnitsWnd();

@@ -232,7 +232,7 @@ void AddRun::Make(int16_t code) {
 }
 
 void AddRun::ShowLast(int item, int16_t code) {
-    AddingUnitsWnd* w = AddingUnitsWnd::Existing();
+    AddingUnitsWnd* w = ExistingWindow<AddingUnitsWnd>();
     if (!w || !w->Loaded()) return;
     w->AddedQtyTxt.SetCaption(pf::Str(count_) + " items added");
     const std::string last = QW1::FNMakeStringStr(item, PositionCategory) + " #" +
@@ -247,7 +247,7 @@ void AddRun::ShowLast(int item, int16_t code) {
 void HandleAdd() {
     ErrorTrap trap("HandleAdd", "Adding");
     trap(1, [] {
-        AddingUnitsWnd* w = AddingUnitsWnd::Existing();
+        AddingUnitsWnd* w = ExistingWindow<AddingUnitsWnd>();
         if (w && w->Loaded()) w->AddingEdit[0].SetFocus();
         AddingFocusRow = 0;
     });

@@ -23,7 +23,7 @@ namespace {
 
 // The window when it is loaded: the rows' fields exist only then.
 AddingUnitsWnd* LoadedWindow() {
-    AddingUnitsWnd* w = AddingUnitsWnd::Existing();
+    AddingUnitsWnd* w = ExistingWindow<AddingUnitsWnd>();
     return w && w->Loaded() ? w : nullptr;
 }
 
