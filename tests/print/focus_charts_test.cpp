@@ -216,6 +216,25 @@ TEST_F(TwoColumnCharts, ARepeatedUnitNumberListsItsFirstUnitMarkedAndChangesNoMa
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
 
+// Each position's first page, whether it printed in two columns or alone.
+TEST_F(TwoColumnCharts, ThePageIndexFollowsTheLastPairWhenTheLayoutAsksForOne) {
+    const int16_t pipe = Position("Pipe 1", 4);
+    const int16_t boom = Position("Boom", 2);
+    Pairs({{pipe, Wrap}, {boom, None}});
+    PageOpts(KindFocus2, OptPageIndex) = -1;
+    const std::vector<Page> pages = Print();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(HasText(pages[2], "PAGE INDEX"));
+    // Each entry with its dot leader, then its page.
+    auto pageOf = [&](const std::string& position) {
+        for (size_t i = 0; i + 1 < pages[2].size(); ++i)
+            if (pages[2][i].text.rfind(position + " .", 0) == 0) return pages[2][i + 1].text;
+        return std::string("missing");
+    };
+    EXPECT_EQ(pageOf("Pipe 1"), " 1");
+    EXPECT_EQ(pageOf("Boom"), " 2");
+}
+
 // With no pairs saved, every position in use prints alone, and the
 // positions no item uses stay in the show.
 TEST_F(TwoColumnCharts, NoPairsSavedPrintsEachPositionInUseAndKeepsTheUnusedOnes) {
