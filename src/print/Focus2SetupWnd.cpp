@@ -42,8 +42,8 @@ Focus2SetupWnd::Focus2SetupWnd() : Form("Focus2SetupWnd", 7455, 4245) {
         "Drag each position to the appropriate row and column. Click on \"(none)\" in the Right Column to enable "
         "tail wrap for positions in the Left Column.");
     int left = 150;
-    for (auto [label, caption] : {std::pair{&Label5, "Left Column"}, std::pair{&Label6, "Right Column"},
-                                  std::pair{&Label7, "Do Not Print"}}) {
+    for (auto [label, caption] :
+         {std::pair{&Label5, "Left Column"}, std::pair{&Label6, "Right Column"}, std::pair{&Label7, "Do Not Print"}}) {
         label->Move(left, 840, 1905, 285);
         label->SetCaption(caption);
         label->SetAlignment(pf::vbCenter);

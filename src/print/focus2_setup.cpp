@@ -44,9 +44,7 @@ int16_t TextHeight() {
     return pf::CInt(s.MeasureHeight("Testy"));
 }
 
-int16_t RowsIn(int16_t room) {
-    return pf::ToInt16(room / pf::CInt(TextHeight() + 2.0 * pf::ScreenTwipsPerPixelY()));
-}
+int16_t RowsIn(int16_t room) { return pf::ToInt16(room / pf::CInt(TextHeight() + 2.0 * pf::ScreenTwipsPerPixelY())); }
 
 // Whether any item stands at the position.
 bool InUse(int16_t slot) {
@@ -88,7 +86,8 @@ void ClearAreas(std::initializer_list<std::pair<int16_t, int16_t>> areas) {
     gOutputTwipsX = pf::ToInt16(pf::ScreenTwipsPerPixelX());
     gOutputTwipsY = pf::ToInt16(pf::ScreenTwipsPerPixelY());
     QW2::PenNormal();
-    for (auto [left, right] : areas) QW2::ListArea(TheFocus2SetupWnd().Surface(), F2AreasTop, left, F2AreasBottom, right);
+    for (auto [left, right] : areas)
+        QW2::ListArea(TheFocus2SetupWnd().Surface(), F2AreasTop, left, F2AreasBottom, right);
 }
 
 // Calls draw(entry, top, bottom) for the entries of a list of n the scroll
@@ -204,9 +203,7 @@ int16_t F2PageStep() { return RowsIn(PageRoom); }
 
 void F2NoPrintBuild() {
     ErrorTrap trap("F2NoPrintBuild", "PrintChoices");
-    trap(1, [] {
-        NoPrintList(FocusChartSetup(0, 0), [](int c, int r) { return FocusChartSetup(c, r); });
-    });
+    trap(1, [] { NoPrintList(FocusChartSetup(0, 0), [](int c, int r) { return FocusChartSetup(c, r); }); });
 }
 
 void F2NoPrintRefresh() {
@@ -298,10 +295,8 @@ void F2Drop(int16_t pickArea, int16_t pickRow, int16_t dropArea, int16_t dropRow
     trap(1, [&] {
         if (pickArea == F2AreaRight && dropArea == F2AreaRight && std::abs(pickRow) == std::abs(dropRow)) {
             int16_t& entry = RowList(1, std::abs(pickRow));
-            if (entry == NoneEntry)
-                entry = WrapEntry;
-            else if (entry < 0)
-                entry = NoneEntry;
+            if (entry == NoneEntry) entry = WrapEntry;
+            else if (entry < 0) entry = NoneEntry;
             done = true;
             return;
         }

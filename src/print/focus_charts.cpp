@@ -195,13 +195,13 @@ void TwoColumnPage::ListLines(int16_t item, int16_t top) {
         valueWidth_ = 0;
         for (int p = term + 1; p <= count; ++p) {
             const int16_t code = PrintSeq(kind_, p);
-            const int16_t measured = code >= FirstListCategory && code <= LastListCategory
-                                         ? QW1::FNMaxWidth(OutputSurface(), pf::ToInt16(code - FirstListCategory),
-                                                           WidthAverageRows)
-                                         : QW1::FNTextWidth(NumberSample);
+            const int16_t measured =
+                code >= FirstListCategory && code <= LastListCategory
+                    ? QW1::FNMaxWidth(OutputSurface(), pf::ToInt16(code - FirstListCategory), WidthAverageRows)
+                    : QW1::FNTextWidth(NumberSample);
             valueWidth_ = pf::ToInt16(std::max(measured, valueWidth_) + PxX(3));
         }
-        // The rows' widths are measured in the list lines' font.
+        // The measuring may leave another font set.
         QW1::SetFontSizeSty(SlotStacked);
     }
     auto label = [&](int p) { return QW2::TrimAll(CategoryNames(PrintSeq(kind_, p), ShortName)); };
@@ -210,7 +210,8 @@ void TwoColumnPage::ListLines(int16_t item, int16_t top) {
     const int16_t labelLeft = pf::ToInt16(x_ + unitWidth + PxX(1));
     const int16_t labelRight = pf::ToInt16(labelLeft + labelWidth);
     const int16_t valueLeft = pf::ToInt16(labelRight + PxX(1));
-    const int16_t valueRight = std::min<int16_t>(pf::ToInt16(valueLeft + valueWidth_), pf::ToInt16(ColumnRight() - PxX(1)));
+    const int16_t valueRight =
+        std::min<int16_t>(pf::ToInt16(valueLeft + valueWidth_), pf::ToInt16(ColumnRight() - PxX(1)));
     int16_t lineTop = top;
     for (int p = term + 1; p <= count; ++p) {
         const int16_t bottom = pf::ToInt16(lineTop + PInfo(kind_, SlotStacked, AttrLineHt));
@@ -481,8 +482,8 @@ void F2PrintingRoutine() {
     });
 }
 
-int16_t FNF2PrintPage(int16_t w, int16_t page, int16_t first, int16_t last, int16_t firstPage,
-                      const std::string& note, int16_t ganging) {
+int16_t FNF2PrintPage(int16_t w, int16_t page, int16_t first, int16_t last, int16_t firstPage, const std::string& note,
+                      int16_t ganging) {
     return TwoColumnPage(w, page, first, last, firstPage, note, ganging).Run();
 }
 

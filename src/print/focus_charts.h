@@ -41,7 +41,7 @@ void F2PrintingRoutine();
 // Draws one two-column page, columns w wide: rows first to last of list 1 in
 // the left column and of list 0 in the right one, both from the same row, as
 // far as they fit; returns the last row drawn.
-int16_t FNF2PrintPage(int16_t w, int16_t page, int16_t first, int16_t last, int16_t firstPage,
-                      const std::string& note, int16_t ganging);
+int16_t FNF2PrintPage(int16_t w, int16_t page, int16_t first, int16_t last, int16_t firstPage, const std::string& note,
+                      int16_t ganging);
 
 }  // namespace MainCode2

@@ -175,16 +175,16 @@ TEST_P(Focus2Move, TheDragLeavesTheRowsAndDoNotPrintAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, Focus2Move,
-    testing::Values(
-        MoveCase{"NoPrintOntoRow2", NoPrint, 1, Left, 2, {1, 6, 2, 3}, {4, None, 5, None}, {}},
-        MoveCase{"NoPrintBelowTheLastRow", NoPrint, 1, Left, 6, {1, 2, 3, 6}, {4, 5, None, None}, {}},
-        MoveCase{"LeftToNoPrintTakesItsPartner", Left, 1, NoPrint, 1, {2, 3}, {5, None}, {1, 4, 6}},
-        MoveCase{"LeftWithinLeftMovesOnlyTheLeft", Left, 1, Left, 3, {2, 3, 1}, {4, 5, None}, {6}},
-        MoveCase{"NoPrintOntoAPartnerPushesTheRightDown", NoPrint, 1, Right, 1, {1, 2, 3}, {6, 4, 5}, {}},
-        MoveCase{"RightBelowTheLastRowPlacesNothing", Right, 1, Right, 6, {1, 2, 3}, {None, 5, None}, {4, 6}},
-        MoveCase{"RightToLeftLeavesNone", Right, 1, Left, 1, {4, 1, 2, 3}, {None, 5, None, None}, {6}},
-        // The left column shrinks: the partner pushed past the last row leaves the chart.
-        MoveCase{"LeftOntoAPartnerDropsTheLastPartner", Left, 1, Right, 2, {2, 3}, {4, 1}, {5, 6}}),
+    testing::Values(MoveCase{"NoPrintOntoRow2", NoPrint, 1, Left, 2, {1, 6, 2, 3}, {4, None, 5, None}, {}},
+                    MoveCase{"NoPrintBelowTheLastRow", NoPrint, 1, Left, 6, {1, 2, 3, 6}, {4, 5, None, None}, {}},
+                    MoveCase{"LeftToNoPrintTakesItsPartner", Left, 1, NoPrint, 1, {2, 3}, {5, None}, {1, 4, 6}},
+                    MoveCase{"LeftWithinLeftMovesOnlyTheLeft", Left, 1, Left, 3, {2, 3, 1}, {4, 5, None}, {6}},
+                    MoveCase{"NoPrintOntoAPartnerPushesTheRightDown", NoPrint, 1, Right, 1, {1, 2, 3}, {6, 4, 5}, {}},
+                    MoveCase{
+                        "RightBelowTheLastRowPlacesNothing", Right, 1, Right, 6, {1, 2, 3}, {None, 5, None}, {4, 6}},
+                    MoveCase{"RightToLeftLeavesNone", Right, 1, Left, 1, {4, 1, 2, 3}, {None, 5, None, None}, {6}},
+                    // The left column shrinks: the partner pushed past the last row leaves the chart.
+                    MoveCase{"LeftOntoAPartnerDropsTheLastPartner", Left, 1, Right, 2, {2, 3}, {4, 1}, {5, 6}}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Focus2Setup, ClearEmptiesAColumn) {

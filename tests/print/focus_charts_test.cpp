@@ -157,11 +157,11 @@ TEST_P(WrappedPosition, FirstHalfDownTheLeftColumnTheRestLastFirstOnTheSameLines
     EXPECT_TRUE(HasText(pages[0], FocusChartsNote));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, WrappedPosition,
-    testing::Values(WrapCase{"Six", 6, {"1", "2", "3"}, {"6", "5", "4"}},
-                    WrapCase{"Five", 5, {"1", "2", "3"}, {"5", "4"}}, WrapCase{"One", 1, {"1"}, {}}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, WrappedPosition,
+                         testing::Values(WrapCase{"Six", 6, {"1", "2", "3"}, {"6", "5", "4"}},
+                                         WrapCase{"Five", 5, {"1", "2", "3"}, {"5", "4"}},
+                                         WrapCase{"One", 1, {"1"}, {}}),
+                         [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TwoColumnCharts, ALongerRightPositionGoesOnAloneUnderNoLeftTitle) {
     const int16_t pipe = Position("Pipe 1", 5);
@@ -215,6 +215,44 @@ TEST_F(TwoColumnCharts, ARepeatedUnitNumberListsItsFirstUnitMarkedAndChangesNoMa
     EXPECT_EQ(ItemTable(repeated + 1, MarkCat), 1);
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
+
+struct ListLineCase {
+    const char* name;
+    bool endMarker;
+};
+
+class ListLines : public TwoColumnCharts, public testing::WithParamInterface<ListLineCase> {};
+
+// The entries after the end marker stack under each unit number, labelled,
+// each value cut to its room; a sequence without the marker has none.
+TEST_P(ListLines, StackUnderTheUnitNumberOnlyAfterTheEndMarker) {
+    const bool marked = GetParam().endMarker;
+    if (!marked) {
+        PrintSeq(KindFocus2, 0) = 2;
+        PrintSeq(KindFocus2, 2) = ColorCat;
+    }
+    const int16_t pipe = Position("Pipe 1", 2);
+    const std::string longName = "Congo Blue Lavender Special Extra Long";
+    ItemTable(gTN - 2, ColorCat) = AddName(ColorCat - 11, "R02");
+    ItemTable(gTN - 1, ColorCat) = AddName(ColorCat - 11, longName);
+    Pairs({{pipe, Wrap}});
+    const std::vector<Page> pages = Print();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(HasText(pages[0], "Clr:"), marked);
+    if (!marked) return;
+    // The long name is cut to the room its line leaves, beside its unit number.
+    const auto cut = std::find_if(pages[0].begin(), pages[0].end(), [&](const DrawnText& d) {
+        const size_t n = d.text.size();
+        return n > 3 && d.text.substr(n - 3) == "..." && longName.rfind(d.text.substr(0, n - 3), 0) == 0;
+    });
+    ASSERT_NE(cut, pages[0].end());
+    EXPECT_EQ(cut->y, YOf(pages[0], "2", true));
+    EXPECT_EQ(YOf(pages[0], "1", false), YOf(pages[0], "R02", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ListLines,
+                         testing::Values(ListLineCase{"WithEndMarker", true}, ListLineCase{"WithoutEndMarker", false}),
+                         [](const testing::TestParamInfo<ListLineCase>& info) { return std::string(info.param.name); });
 
 // Each position's first page, whether it printed in two columns or alone.
 TEST_F(TwoColumnCharts, ThePageIndexFollowsTheLastPairWhenTheLayoutAsksForOne) {
