@@ -1,7 +1,8 @@
 // bench/print_job_bench.cpp: File > Print over a full show of 5000 items with
 // the factory layouts, after the start-up's factory step, on the 600 dpi test
 // printer writing a PDF: the whole job with every kind it prints chosen All,
-// each kind on its own, the blank form of each kind and the Cheat Sheet in
+// each kind on its own (the two-column focus charts with their default
+// pairs, every position alone), the blank form of each kind and the Cheat Sheet in
 // one and in two columns.
 #include <benchmark/benchmark.h>
 
@@ -194,6 +195,7 @@ void BM_PrintJobOneKind(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintJobOneKind)
     ->DenseRange(0, LastListKind)
+    ->Arg(KindFocus2)
     ->Arg(KindDimmerInfo)
     ->Arg(KindFootnotes)
     ->Unit(benchmark::kMillisecond)

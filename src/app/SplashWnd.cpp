@@ -34,6 +34,7 @@
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"
+#include "state/print_choices_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -235,7 +236,10 @@ void SplashWnd::StartUp() {
         for (int slot = DocShow; slot <= DocPrefs; ++slot) DocDirty(slot) = 0;
         DocDirty(DocSettings) = -1;
     });
-    step(29, [] { ShowChanged = 0; });
+    step(29, [] {
+        ShowChanged = 0;
+        FocusChartChanged = 0;
+    });
     step(30, [] {
         ShowNote = "QW3 from Windows";
         ShowNote.resize(ShowNoteWidth, ' ');

@@ -73,29 +73,16 @@ private:
 
 void BlankForm::Top() {
     trap_(1, [&] {
-        pf::SetScreenMousePointer(pf::vbHourglass);
-        PageFootnoteCount.Fill(0);
-        PageFootnoteHeight.Fill(0);
-        ClearDrawnBlocks(kind_);
+        qw::StartPageDrawing(kind_);
         x_ = gPrintL;
     });
     trap_(2, [&] {
-        y_ = pf::ToInt16(qw::FNPrintShortHeader(page_, gPrintT) + 3);
+        y_ = pf::ToInt16(qw::FNPrintPageHead(page_, firstPage_, note_) + Px(2));
         Advance();
     });
     trap_(3, [&] {
         QW1::SetFontSizeSty(SlotMajorTitle);
         unitWidth_ = QW1::FNTextWidth(UnitNumberSample);
-    });
-    trap_(4, [&] {
-        if (Option(kind_, OptLongHeaderEvery) || page_ == 1) y_ = pf::ToInt16(qw::FNPrintLongHeader(y_) + Px(3));
-        Advance();
-    });
-    trap_(5, [&] {
-        y_ = qw::FNShowMarksKey(y_, page_, firstPage_);
-        y_ = qw::FNShowLimitedNote(y_, page_);
-        y_ = qw::FNShowMiscNote(y_, note_);
-        y_ = pf::ToInt16(y_ + Px(2));
     });
     trap_(6, [&] {
         if (PageOpts(kind_, OptCategoryTitle) != 0 || PageOpts(kind_, OptRepeatHeaders) != 0)
@@ -112,13 +99,7 @@ void BlankForm::Top() {
     });
 }
 
-void BlankForm::Rule() {
-    const bool thick = Option(kind_, OptMajorThick);
-    const int16_t half = Px(thick ? 2 : 1);
-    y_ = pf::ToInt16(y_ + half);
-    Print::DrawRule(gPrintL, y_, thick);
-    y_ = pf::ToInt16(y_ + half);
-}
+void BlankForm::Rule() { y_ = Print::FNRuleBelow(y_, Option(kind_, OptMajorThick)); }
 
 void BlankForm::Grid() {
     bool full = false;

@@ -435,31 +435,11 @@ int16_t FNPrintTheCheat(int16_t page, int16_t first, int16_t last, int16_t first
 
 void CheatPrintRoutine() {
     ErrorTrap trap("CheatPrintRoutine", "MainCode3");
-    const int16_t kind = gPwork;
-    int16_t width = 0, first = 0, last = 0, firstPage = 0, page = 0, lastDrawn = 0;
+    int16_t width = 0;
     trap(1, [&] { width = CheatColumnWidth(); });
-    bool nothing = false;
-    trap(2, [&] { nothing = NothingToPrint(kind); });
-    if (nothing) return;
-    trap(3, [&] {
-        first = PrintSteps(kind, PrintStepNextRow);
-        last = PrintSteps(kind, PrintStepLastRow);
-        firstPage = PrintSteps(kind, PrintStepFirstPage);
-        page = PrintSteps(kind, PrintStepPageNumber);
-        OutputForm = &TheDisplayWnd();
+    DrawerPage(trap, [&](int16_t page, int16_t first, int16_t last, int16_t firstPage) {
+        return FNPrintTheCheat(page, first, last, firstPage, PassNote, width);
     });
-    const bool printing = gPrintItOut != 0;
-    trap(4, [&] {
-        if (!printing) return;
-        StartPrinterPage();
-        gRouteToPrinter = -1;
-        qw::SetTwips();
-    });
-    trap(5, [&] { lastDrawn = FNPrintTheCheat(page, first, last, firstPage, PassNote, width); });
-    trap(6, [&] {
-        if (printing) RouteBackToScreen();
-    });
-    trap(7, [&] { MoveToNextPage(kind, printing, last, page, lastDrawn); });
 }
 
 }  // namespace MainCode3

@@ -18,6 +18,7 @@
 #include "platform/printer.h"
 #include "platform/rt.h"
 #include "platform/surface.h"
+#include "print/page_notes.h"
 #include "print/printing_routine.h"
 #include "core/progress.h"
 #include "print/special_pages.h"
@@ -170,6 +171,13 @@ void PrintPageIndex() {
         pf::SetScreenMousePointer(pf::vbDefault);
         PrintSteps(0, PrintStepPageStarted) = -1;
     });
+}
+
+void PageIndexWhenAsked() {
+    if (PageIndexesAllowed != -1 || PageOpts(gPwork, OptPageIndex) != -1 || gPrintItOut == 0) return;
+    gNF = 0;
+    qw::PageEject();
+    PrintPageIndex();
 }
 
 }  // namespace Print2

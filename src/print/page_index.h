@@ -13,5 +13,8 @@ void SetPageIndex(int16_t slot, int16_t page);
 // Prints the recorded phrases in display order, two columns, each with a dot
 // leader and its first page, and forgets each printed entry.
 void PrintPageIndex();
+// The page index of gPwork after its last page, when its layout asks for one,
+// the job prints and the Printouts window allowed indexes.
+void PageIndexWhenAsked();
 
 }  // namespace Print2

@@ -7,7 +7,11 @@
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
+#include "platform/form.h"
+#include "platform/input.h"
 #include "platform/printer.h"
+#include "print/page_blocks.h"
+#include "print/page_headers.h"
 #include "platform/rt.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -148,6 +152,22 @@ int16_t FNShowMiscNote(int16_t y, std::string_view text) {
     int16_t result = bottom;
     trap(2, [&] { result = Sum(bottom, Pixels(2, gOutputTwipsY)); });
     return result;
+}
+
+void StartPageDrawing(int kind) {
+    pf::SetScreenMousePointer(pf::vbHourglass);
+    PageFootnoteCount.Fill(0);
+    PageFootnoteHeight.Fill(0);
+    ClearDrawnBlocks(kind);
+}
+
+int16_t FNPrintPageHead(int16_t page, int16_t firstPage, std::string_view note) {
+    int16_t y = pf::ToInt16(FNPrintShortHeader(page, gPrintT) + 3);
+    if (PageOpts(gPwork, OptLongHeaderEvery) == -1 || page == 1)
+        y = pf::ToInt16(FNPrintLongHeader(y) + 3 * gOutputTwipsY);
+    y = FNShowMarksKey(y, page, firstPage);
+    y = FNShowLimitedNote(y, page);
+    return FNShowMiscNote(y, note);
 }
 
 void PrintFooters(const std::string& first, const std::string& last) {

@@ -22,6 +22,14 @@ int16_t FNShowMarksKey(int16_t y, int16_t page, int16_t wanted);
 int16_t FNShowLimitedNote(int16_t y, int16_t page);
 // A one-line note across the print area, nothing for an empty text; returns the y below.
 int16_t FNShowMiscNote(int16_t y, std::string_view text);
+// The head of a page drawn without a measuring pass: the short header 3 twips
+// below the print area's top, the long header 3 pixels above what follows on
+// page 1 (on every page when the kind asks), then the marks key, the limited
+// note and the note; returns the y below them. No trap of its own.
+int16_t FNPrintPageHead(int16_t page, int16_t firstPage, std::string_view note);
+// Before a page of the kind: the hourglass up, the page's footnote counts and
+// the kind's drawn blocks forgotten.
+void StartPageDrawing(int kind);
 // The program's line in the left half of the page foot and the page's range
 // of entries ("1  thru  24") in the right half.
 void PrintFooters(const std::string& first, const std::string& last);

@@ -184,10 +184,7 @@ private:
 };
 
 void PageWalk::Start() {
-    pf::SetScreenMousePointer(pf::vbHourglass);
-    PageFootnoteCount.Fill(0);
-    PageFootnoteHeight.Fill(0);
-    ClearDrawnBlocks(kind_);
+    qw::StartPageDrawing(kind_);
     x0_ = gPrintL;
     tpx_ = gOutputTwipsX;
     tpy_ = gOutputTwipsY;

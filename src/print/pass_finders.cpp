@@ -337,12 +337,7 @@ void Text0After() {
         for (int m = 1; m <= gEX(list); ++m) GroupChoice(m) = PrintNameChoice(PrintNameSaved, m);
     });
     trap(2, [] {
-        if (!IsListCategory(gWhere) || PageIndexesAllowed != -1 || PageOpts(gPwork, OptPageIndex) != -1 ||
-            gPrintItOut == 0)
-            return;
-        gNF = 0;
-        qw::PageEject();
-        Print2::PrintPageIndex();
+        if (IsListCategory(gWhere)) Print2::PageIndexWhenAsked();
     });
     trap(3, [] { StepDone(); });
 }

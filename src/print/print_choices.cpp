@@ -18,6 +18,7 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
+#include "print/Focus2SetupWnd.h"
 #include "print/GetNumHkpInfoWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "state/code_numbers.h"
@@ -246,6 +247,8 @@ void PrintChoiceClick() {
             RefreshPrintChoices();
         } else if (gPwork == KindFocus) {
             gPwork = KindFocus2;
+            Focus2SetupWnd& setup = TheFocus2SetupWnd();
+            if (!setup.Visible()) setup.Show(pf::vbModal);
         } else {
             ChooseRequester = RequesterPartialPrint;
             SaveGroupSel();

@@ -25,8 +25,10 @@
 #include "print/choose_printer.h"
 #include "print/column_widths.h"
 #include "print/dimmer_pages.h"
+#include "print/focus_charts.h"
 #include "print/footnotes_page.h"
 #include "print/page_geometry.h"
+#include "print/page_index.h"
 #include "print/pass_finders.h"
 #include "print/print_choices.h"
 #include "print/printing_routine.h"
@@ -256,7 +258,21 @@ void FootnotesStep(int16_t step) {
     Print2::PrintNotes();
 }
 
-// Step s of kind gPwork. The focus charts are not printed by this job.
+// Pair by pair: the print step goes back to the find step after a pair's
+// last page; the find step goes on to the page index after the last pair.
+void Focus2Step(int16_t step) {
+    switch (step) {
+        case 1: MainCode3::Focus2Init(); break;
+        case 2: MainCode4::Focus2Find(); break;
+        case 3: MainCode4::Focus2Print(); break;
+        default:
+            Print2::PageIndexWhenAsked();
+            StepDone();
+            break;
+    }
+}
+
+// Step s of kind gPwork. Kind 18 never runs: kind 19's steps print it.
 void KindStep(int16_t step) {
     const int kind = gPwork;
     switch (kind) {
@@ -270,6 +286,7 @@ void KindStep(int16_t step) {
         case KindCircuitName:
         case KindColor:
         case KindTemplate: ListStep(step); break;
+        case KindFocus2: Focus2Step(step); break;
         case KindCheatSheet: CheatSheetStep(step); break;
         case KindDimmerInfo: DimmerInfoStep(step); break;
         case KindFootnotes: FootnotesStep(step); break;

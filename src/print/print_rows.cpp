@@ -319,6 +319,13 @@ void DrawRule(int16_t left, int16_t y, bool thick) {
     QW2::PenNormal();
 }
 
+int16_t FNRuleBelow(int16_t y, bool thick) {
+    const int16_t half = pf::ToInt16(int32_t{thick ? 2 : 1} * gOutputTwipsY);
+    y = pf::ToInt16(y + half);
+    DrawRule(gPrintL, y, thick);
+    return pf::ToInt16(y + half);
+}
+
 }  // namespace Print
 
 namespace PrePrint {

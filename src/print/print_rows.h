@@ -33,6 +33,9 @@ std::string UnusedNumberText(int16_t row, int16_t category);
 // A rule from left to the print area's right edge at y, two pixels thick or
 // one; the pen is plain afterwards.
 void DrawRule(int16_t left, int16_t y, bool thick);
+// The rule between two units across the print area, a pixel below y (two
+// when thick), and the y as far below it.
+int16_t FNRuleBelow(int16_t y, bool thick);
 
 }  // namespace Print
 

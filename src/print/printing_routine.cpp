@@ -54,31 +54,15 @@ void MoveToNextPage(int16_t kind, bool printing, int16_t last, int16_t page, int
     if (lastDrawn >= last || PrintCancelled != 0) PrintSteps(kind, PrintStepDone) = -1;
 }
 
-void PrintingRoutine() {
-    ErrorTrap trap("PrintingRoutine", "MainCode3");
+void DrawerPage(ErrorTrap& trap, const PageDrawer& draw, const PageDrawer& measure) {
     const int16_t kind = gPwork;
-    int16_t ganging = 0;
-    int16_t width = 0;
-    int16_t first = 0;
-    int16_t last = 0;
-    int16_t firstPage = 0;
-    int16_t page = 0;
-    int16_t lastFit = 0;
-    int16_t lastDrawn = 0;
-    trap(1, [&] {
-        ganging = PInfo(kind, SlotGanging, AttrShown);
-        width = static_cast<int16_t>(gPrintR - gPrintL);
-    });
-    trap(2, [&] {
-        PrintSteps(kind, PrintStepDone) = 0;
-        SetPictures();
-    });
+    int16_t first = 0, last = 0, firstPage = 0, page = 0, lastFit = 0, lastDrawn = 0;
     bool nothing = false;
     trap(3, [&] { nothing = NothingToPrint(kind); });
     if (nothing) return;
     trap(4, [&] {
         first = PrintSteps(kind, PrintStepNextRow);
-        last = PrintSteps(kind, PrintStepLastRow);
+        last = lastFit = PrintSteps(kind, PrintStepLastRow);
         firstPage = PrintSteps(kind, PrintStepFirstPage);
         page = PrintSteps(kind, PrintStepPageNumber);
         OutputForm = &TheDisplayWnd();
@@ -89,15 +73,40 @@ void PrintingRoutine() {
         gRouteToPrinter = -1;
         qw::SetTwips();
     });
-    trap(6, [&] { lastFit = MainCode2::FNPrePrintThePage(page, first, last, firstPage, PassNote, width, ganging); });
+    trap(6, [&] {
+        if (measure) lastFit = measure(page, first, last, firstPage);
+    });
     trap(7, [&] {
         if (printing) StartPrinterPage();
     });
-    trap(8, [&] { lastDrawn = FNPrintThePage(page, first, lastFit, firstPage, PassNote, width, ganging); });
+    trap(8, [&] { lastDrawn = draw(page, first, lastFit, firstPage); });
     trap(9, [&] {
         if (printing) RouteBackToScreen();
     });
     trap(10, [&] { MoveToNextPage(kind, printing, last, page, lastDrawn); });
+}
+
+void PrintingRoutine() {
+    ErrorTrap trap("PrintingRoutine", "MainCode3");
+    const int16_t kind = gPwork;
+    int16_t ganging = 0;
+    int16_t width = 0;
+    trap(1, [&] {
+        ganging = PInfo(kind, SlotGanging, AttrShown);
+        width = static_cast<int16_t>(gPrintR - gPrintL);
+    });
+    trap(2, [&] {
+        PrintSteps(kind, PrintStepDone) = 0;
+        SetPictures();
+    });
+    DrawerPage(
+        trap,
+        [&](int16_t page, int16_t first, int16_t last, int16_t firstPage) {
+            return FNPrintThePage(page, first, last, firstPage, PassNote, width, ganging);
+        },
+        [&](int16_t page, int16_t first, int16_t last, int16_t firstPage) {
+            return MainCode2::FNPrePrintThePage(page, first, last, firstPage, PassNote, width, ganging);
+        });
 }
 
 }  // namespace MainCode3

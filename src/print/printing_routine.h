@@ -2,6 +2,9 @@
 // printer while a print job prints, else in the page view.
 #pragma once
 #include <cstdint>
+#include <functional>
+
+class ErrorTrap;
 
 namespace MainCode3 {
 
@@ -27,5 +30,12 @@ void StartPrinterPage();
 // one page as the whole run), the counters move on to the next page and the
 // kind is marked done after its last row or once the job is cancelled.
 void MoveToNextPage(int16_t kind, bool printing, int16_t last, int16_t page, int16_t lastDrawn);
+// Draws a page from the kind's counters: page, first row, last row, first-page flag.
+using PageDrawer = std::function<int16_t(int16_t, int16_t, int16_t, int16_t)>;
+// One page of kind gPwork from its counters: the measuring pass, when there
+// is one, gives the last row that fits and draw draws up to it, on a printer
+// page of its own while printing; it gives the last row drawn and the
+// counters move on. Statements 3 to 10 of the caller's trap.
+void DrawerPage(ErrorTrap& trap, const PageDrawer& draw, const PageDrawer& measure = nullptr);
 
 }  // namespace MainCode3

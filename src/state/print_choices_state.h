@@ -1,6 +1,7 @@
 // state/print_choices_state.h: what the custom-drawn windows of the print
 // road keep between their events: the last mouse point, the category last
-// chosen in a category pop-up and the Cheat Sheet Setup's drag.
+// chosen in a category pop-up and the drags of the Cheat Sheet Setup and
+// the 2-Column Focus Charts Setup.
 #pragma once
 #include <cstdint>
 
@@ -24,5 +25,20 @@ struct CheatDragState {
     int16_t rowLeft, rowTop, rowRight, rowBottom;
 };
 extern CheatDragState CheatDrag;
+
+// The 2-Column Focus Charts Setup's drag. The areas a hit test finds:
+constexpr int16_t F2AreaNone = 0, F2AreaLeft = 1, F2AreaRight = 2, F2AreaNoPrint = 3;
+// The area under the last hit test and its row's rectangle, twips.
+extern int16_t gHitArea;
+extern int16_t gHitLeft, gHitTop, gHitRight, gHitBottom;
+// -1 while a drag runs; its outline in twips and the last point it moved to.
+extern int16_t gDragging;
+extern int16_t gDragLeft, gDragTop, gDragRight, gDragBottom;
+extern int16_t gDragLastX, gDragLastY;
+// The area and hit-test row at the press and at the release.
+extern int16_t gPickArea, gPickRow, gDropArea, gDropRow;
+// -1 once a release in the setup landed in an area; its OK marks the show
+// changed and clears it.
+extern int16_t FocusChartChanged;
 
 void ResetPrintChoicesState();

@@ -14,6 +14,7 @@ int16_t ComparePaperwork;
 std::string CompareFileText;
 int16_t PageIndexesAllowed;
 std::string PassNote;
+int16_t FocusPairMode;
 std::string PworkTitle;
 int16_t FirstPageNumber;
 int16_t SpecialsOnHold;
@@ -42,6 +43,7 @@ void ResetPrintState() {
     CompareFileText.clear();
     PageIndexesAllowed = -1;
     PassNote.clear();
+    FocusPairMode = 0;
     PworkTitle.clear();
     FirstPageNumber = 1;
     SpecialsOnHold = 0;

@@ -58,6 +58,10 @@ extern std::string CompareFileText;
 extern int16_t PageIndexesAllowed;
 // The note printed above the rows of the pass in hand.
 extern std::string PassNote;
+// How the two-column focus charts' pair in hand prints: -1 one position
+// wrapped over both columns, 1 two positions side by side, 0 one position
+// in the one-column layout.
+extern int16_t FocusPairMode;
 // The title of the kind being printed, or a report's own title.
 extern std::string PworkTitle;
 // The number of the first page of every kind and control-system run, 1 to 999.

@@ -713,6 +713,57 @@ class Road:
         self.shot("cheat-sheet-ticked")
         self.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup")
 
+        self.step("the Printouts list scrolled to the focus charts opens their setup; a drag pairs the positions")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        # PrintChoicesBar at 5385, 885, 270 x 2265 twips: its down arrow,
+        # clicked until the focus charts (row 18, the bar's maximum) stand
+        # on the list's first row.
+        for _ in range(17):
+            self.screen.click(printouts.x + twips(5385 + 135), printouts.y + twips(885 + 2265) - 8)
+            time.sleep(0.05)
+        self.shot("focus-charts-scrolled")
+        self.screen.click(printouts.x + twips(2760 + 440), printouts.y + twips(915) + 8)  # All
+        setup = self.window("2-Column Focus Charts Setup")
+        self.shot("focus2-setup-opened")
+        # Both positions stand in the Left Column (from 75 twips), one a row
+        # from 1155 twips down; the second is dragged onto the first row of
+        # the Right Column (from 2310), beside the first.
+        top = setup.y + twips(1155)
+        start = (setup.x + twips(75) + 60, top + 25)
+        end = (setup.x + twips(2310) + 60, top + 8)
+        self.screen.move(*start)
+        self.screen.xdo("mousedown", "1")
+        for step in range(1, 6):
+            self.screen.move(start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5)
+            time.sleep(0.05)
+        self.screen.xdo("mouseup", "1")
+        time.sleep(0.3 * self.slow)
+        self.shot("focus2-setup-dragged")
+        self.screen.click(setup.x + twips(5970 + 577), setup.y + twips(3585 + 180))  # OK
+        self.program.wait_gone(setup)
+        self.shot("focus-charts-chosen")
+        self.print_chosen(printouts, "focus.pdf", "focus-charts-printed", "Focus Charts")
+        text = subprocess.run(["pdftotext", "-layout", os.path.join(self.work, "focus.pdf"), "-"],
+                              capture_output=True, text=True).stdout
+        # Side by side: both positions' titles on one line of the first page.
+        if not any("FOH" in line and "Box Boom" in line for line in text.split("\f")[0].splitlines()):
+            raise Failure(f"focus.pdf does not show FOH beside Box Boom: {text[:400]!r}")
+        # The pairs belong to the show: Save As writes one row, FOH beside Box Boom.
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", "paired.qw3")
+        paired = os.path.join(self.home, "paired.qw3")
+        self.program.wait_for("paired.qw3 written", lambda: os.path.exists(paired))
+        self.program.window(re.escape(MAIN_CAPTION + "paired.qw3"))
+        with open(paired, "rb") as f:
+            lines = f.read().decode("cp1252").split("\r\n")
+        at = lines.index("** 2 Focus Charts:")
+        last = int(lines[at + 1])
+        left = [int(v) for v in lines[at + 2:at + 3 + last]]
+        right = [int(v) for v in lines[at + 3 + last:at + 4 + 2 * last]]
+        if left[0] != 1 or right[0] != 1 or right[1] <= 0 or right[1] == left[1]:
+            raise Failure(f"paired.qw3 holds the focus chart pairs {left} / {right}")
+
         self.step("the mouse over the error window's description box leaves the program running")
         broken = os.path.join(self.home, "broken.qw3")
         write_overflowing_show(road, broken)

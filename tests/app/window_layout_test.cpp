@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "print/CheatSetupWnd.h"
+#include "print/Focus2SetupWnd.h"
 #include "print/GetNumHkpInfoWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
@@ -53,6 +54,7 @@ const WindowCase BuiltWindows[] = {
     {"GetNumHkpInfoWnd", Make<GetNumHkpInfoWnd>},
     {"PageNumWnd", Make<PageNumWnd>},
     {"CheatSetupWnd", Make<CheatSetupWnd>},
+    {"Focus2SetupWnd", Make<Focus2SetupWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
     {"ReportsWnd", Make<ReportsWnd>},

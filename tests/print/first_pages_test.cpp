@@ -104,6 +104,13 @@ TEST_P(KindFirstPage, DrawsAsRecorded) {
     WhatToPrint(kind, WhatItemsWithout) = -1;
     WhatToPrint(kind, WhatSystem) = -1;
     WhatToPrint(KindDimmer, WhatNonDims) = -1;
+    // Two-column focus charts: Pipe 1 beside Pipe 2, then Pipe 3 wrapped.
+    const int16_t pairs[][2] = {{1, 2}, {3, -1}};
+    for (int r = 1; r <= 2; ++r) {
+        FocusChartSetup(0, r) = pairs[r - 1][0];
+        FocusChartSetup(1, r) = pairs[r - 1][1];
+    }
+    FocusChartSetup(0, 0) = FocusChartSetup(1, 0) = 2;
     pf::script::QueuePrintDialogAnswer({});
     // The factory focus charts' margins are narrower than any printer allows.
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
@@ -122,7 +129,15 @@ TEST_P(KindFirstPage, DrawsAsRecorded) {
     EXPECT_EQ(FirstDifference(page, golden), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPage, ::testing::Range(0, KindText4 + 1),
+// The list kinds, and the two-column focus charts with their default pairs.
+std::vector<int> PrintedKinds() {
+    std::vector<int> kinds;
+    for (int kind = 0; kind <= KindText4; ++kind) kinds.push_back(kind);
+    kinds.push_back(KindFocus2);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPage, ::testing::ValuesIn(PrintedKinds()),
                          [](const auto& row) { return "Kind" + std::to_string(row.param); });
 
 }  // namespace

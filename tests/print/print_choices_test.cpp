@@ -25,6 +25,7 @@
 #include "platform/window_surface.h"
 #include "print/GetNumHkpInfoWnd.h"
 #include "print/PageNumWnd.h"
+#include "print/Focus2SetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
 #include "print/print_choices.h"
@@ -57,6 +58,7 @@ protected:
     }
     void TearDown() override {
         ReleaseWindow<ChooseNameWnd>();
+        ReleaseFocus2SetupWnd();
         ReleasePrintChoicesWnd();
         ReleasePrintingLimitsWnd();
         ReleaseWindow<DisplayWnd>();
@@ -159,6 +161,8 @@ TEST_F(Printouts, ClicksBesideTheChoiceColumnsChangeNothing) {
 TEST_F(Printouts, ScrolledTheRowsStartAtTheBarsKindAndKind18TakesTheTwoColumnCharts) {
     FilePrint([](PrintChoicesWnd& w) {
         w.PrintChoicesBar.SetValue(18);
+        // The pairs' setup opens over the list; its OK keeps the choice.
+        pf::script::QueueModal([](pf::Form& f) { pf::user::Click(static_cast<Focus2SetupWnd&>(f).Focus2OKBtn); });
         pf::user::ClickAt(w, pf::vbLeftButton, 0, PartialX, RowY(w, KindFocus));
         EXPECT_EQ(WhatToPrint(KindFocus, WhatChoice), 2);
         EXPECT_EQ(WhatToPrint(KindFocus2, WhatChoice), 2);
@@ -167,6 +171,7 @@ TEST_F(Printouts, ScrolledTheRowsStartAtTheBarsKindAndKind18TakesTheTwoColumnCha
         EXPECT_EQ(gPwork, -2);
         PrintChoices::GetWhatToPrint();
     });
+    EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"PrintChoicesWnd", "Focus2SetupWnd"}));
     // The focus charts print as their two-column kind.
     EXPECT_EQ(WhatToPrint(KindFocus, WhatChoice), 0);
     EXPECT_EQ(WhatToPrint(KindFocus2, WhatChoice), 2);
