@@ -224,7 +224,7 @@ void SplashWnd::StartUp() {
         AddingFocusRow = 0;
     });
     step(25, [] {
-        PartialPageView = PrefWords(9) != 0 ? 0 : 1;
+        PartialPageView = PrefWords(PrefCompletePageView) != 0 ? 0 : 1;
         PendingDoubleClick = 0;
     });
     step(26, [] { OpenFileName = DocNames(DocShow); });

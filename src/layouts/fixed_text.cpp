@@ -1,6 +1,7 @@
 // layouts/fixed_text.cpp: committing the page view's fixed-text box.
 #include "layouts/fixed_text.h"
 
+#include "core/error_trap.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
@@ -9,11 +10,19 @@
 namespace Layout2 {
 
 void SaveField() {
-    pf::TextBox& box = TheDisplayWnd().LayoutTextEF;
-    if (!box.Visible()) return;
-    BodyText(gPwork) = PInfo(gPwork, SlotFixedText, 0) != 0 ? box.Text() : std::string();
-    DocDirty(DocLayouts) = -1;
-    box.SetVisible(false);
+    ErrorTrap trap("SaveField", "Layout2");
+    trap(1, [] {
+        pf::TextBox& box = TheDisplayWnd().LayoutTextEF;
+        if (!box.Visible()) return;
+        const std::string text = box.Text();
+        if (gPwork >= 0) {
+            // Taken off the page while open: the kind keeps no fixed text.
+            BodyText(gPwork) = PInfo(gPwork, SlotFixedText, AttrShown) != 0 ? text : std::string();
+            DocDirty(DocLayouts) = -1;
+        }
+        box.SetVisible(false);
+    });
+    trap(2, [] { FixedTextEditing = false; });
 }
 
 }  // namespace Layout2

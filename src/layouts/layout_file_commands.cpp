@@ -11,6 +11,7 @@
 #include "layouts/layout_file.h"
 #include "layouts/layout_file_format.h"
 #include "layouts/layout_repair.h"
+#include "layouts/page_view.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -66,8 +67,9 @@ void RebuildPageView() {
     if (gWorkMode != 1) return;
     Misc::PrintPrepare();
     ValidateLayout(gPwork);
-    SetLayoutCaption();
-    qw::RefreshWorksheet();
+    MainCode4::ImagePageSetup();
+    MainCode4::ImageFind();
+    MainCode4::ImageRedraw();
 }
 
 // Writes slot 5's file under SaveInProgress; "Sorry!" when it was not written.

@@ -2,6 +2,8 @@
 #include "layouts/worksheet_restore.h"
 
 #include "core/error_trap.h"
+#include "layouts/page_view.h"
+#include "layouts/paperwork_menu.h"
 #include "layouts/print_prepare.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
@@ -11,11 +13,14 @@
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
+#include "state/phrases_state.h"
+#include "state/prefs_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/row_list.h"
+#include "worksheet/worksheet_extents.h"
 
 namespace {
 
@@ -24,6 +29,7 @@ void RestoreWorksheetView() {
     trap(1, [] {
         OutputForm = &TheDisplayWnd();
         PartialPageView = 0;
+        gProgressType = 0;
     });
     trap(2, [] {
         gSC = WorksheetState(SavedList);
@@ -35,23 +41,41 @@ void RestoreWorksheetView() {
         gWhere = WorksheetState(SavedWhere);
         ChosenIsRange = WorksheetState(SavedIsRange);
     });
-    trap(3, [] { Display::Findem(); });
+    trap(3, [] {
+        ChooseRequester = RequesterView;
+        Display::Findem();
+    });
     trap(4, [] {
         QW1::SortF(gDIO, 1, QW1::MoveRowList1 | QW1::MoveSelection, static_cast<int16_t>(gNF + 1));
         SortOrderBroken = 0;
     });
+    trap(5, [] {
+        Display::SizeWorksheetArea();
+        FullRedraw = -1;
+        qw::RefreshWorksheet();
+    });
 }
 
-// The page view itself comes with its own window work; here the kind it
-// shows is made current again.
-void RestorePageKind() {
-    ErrorTrap trap("RestorePageKind", "MainCode4");
+// The kind shown when the view was kept, found and drawn again; the
+// Worksheet itself comes back as the Channel Hookup.
+void RestorePageView() {
+    ErrorTrap trap("RestorePageView", "MainCode4");
     trap(1, [] {
+        OutputForm = &TheDisplayWnd();
+        PartialPageView = PrefWords(PrefCompletePageView) != 0 ? 0 : 1;
+        Layout2::SetPageViewMenu();
+    });
+    trap(2, [] {
         const int16_t kind = WorksheetState(SavedKind);
         gPwork = (kind >= 1 && kind <= LastKind) ? kind : static_cast<int16_t>(KindChannel);
-        PworkTitle = PaperworkTitles(gPwork);
     });
-    trap(2, [] { Misc::PrintPrepare(); });
+    trap(3, [] {
+        PworkTitle = PaperworkTitles(gPwork);
+        Misc::PrintPrepare();
+        MainCode4::ImagePageSetup();
+        MainCode4::ImageFind();
+        MainCode4::ImageRedraw();
+    });
 }
 
 }  // namespace
@@ -64,13 +88,9 @@ void WorksheetRestore() {
         if (gWorkMode == 0)
             RestoreWorksheetView();
         else
-            RestorePageKind();
+            RestorePageView();
     });
-    trap(2, [] {
-        FullRedraw = -1;
-        qw::RefreshWorksheet();
-    });
-    trap(3, [] { pf::SetScreenMousePointer(pf::vbDefault); });
+    trap(2, [] { pf::SetScreenMousePointer(pf::vbDefault); });
 }
 
 }  // namespace MainCode4

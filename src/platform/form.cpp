@@ -683,6 +683,9 @@ void Form::Refresh() {
     if (d_->inPaint) return;
     if (d_->window->isVisible()) {
         d_->client->repaint();
+        // A window the window system has not exposed gets no paint event:
+        // the program's paint still runs now.
+        if (d_->needsPaint) d_->RunProgramPaint();
     } else if (d_->loaded && d_->shownOnce) {
         d_->RunProgramPaint();
     }

@@ -37,14 +37,6 @@ constexpr int LastSortOrder = 19;
 // Paperwork menu entry of each paperwork kind 0 to 23.
 constexpr int16_t PaperworkEntries[24] = {32, 15, 6,  7,  8,  9,  10, 16, 17, 18, 19, 20,
                                           21, 22, 23, 24, 25, 26, 12, 13, 28, 29, 30, 31};
-// The entries that carry a check mark; the others are commands and separators.
-constexpr bool IsPaperworkEntry(int entry) {
-    return (entry >= 6 && entry <= 10) || entry == 12 || entry == 13 ||
-           (entry >= 15 && entry <= 26) || (entry >= 28 && entry <= 32);
-}
-
-// The Paperwork menu entry of a paperwork kind; -1 for none.
-int PaperworkMenuEntry(int kind) { return kind >= 0 && kind <= 23 ? PaperworkEntries[kind] : -1; }
 
 std::string Name(int category) { return PlainCaption(TrimAll(CategoryNames(category, LongName))); }
 
@@ -79,15 +71,6 @@ std::vector<MenuCaption> CategoryMenuCaptions() {
     return out;
 }
 
-// The check mark on the entry of the current paperwork kind alone.
-void CheckPaperworkEntry(pf::Form& form) {
-    const int checked = PaperworkMenuEntry(gPwork);
-    for (int entry = 0; entry <= 32; ++entry) {
-        if (!IsPaperworkEntry(entry)) continue;
-        if (pf::Menu* item = pf::FindMenu(form, "PaperworkItem", entry)) item->SetChecked(entry == checked);
-    }
-}
-
 }  // namespace
 
 std::string PlainCaption(std::string_view text) {
@@ -110,8 +93,23 @@ void SetCategoryCaptions(pf::Form& form) {
         }
     });
     trap(2, [&] {
-        if (form.Name() == MainWindow) CheckPaperworkEntry(form);
+        if (form.Name() == MainWindow) CheckPaperworkEntry(form, PaperworkMenuEntry(gPwork));
     });
+}
+
+int PaperworkMenuEntry(int kind) { return kind >= 0 && kind <= LastKind ? PaperworkEntries[kind] : -1; }
+
+int PaperworkKindOfEntry(int entry) {
+    for (int kind = 0; kind <= LastKind; ++kind)
+        if (PaperworkEntries[kind] == entry) return kind;
+    return -1;
+}
+
+void CheckPaperworkEntry(pf::Form& form, int entry) {
+    for (int kind = 0; kind <= LastKind; ++kind) {
+        const int each = PaperworkEntries[kind];
+        if (pf::Menu* item = pf::FindMenu(form, "PaperworkItem", each)) item->SetChecked(each == entry);
+    }
 }
 
 void SetPops() {

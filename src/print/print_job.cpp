@@ -27,6 +27,7 @@
 #include "print/dimmer_pages.h"
 #include "print/focus_charts.h"
 #include "print/footnotes_page.h"
+#include "print/kind_dispatch.h"
 #include "print/page_geometry.h"
 #include "print/page_index.h"
 #include "print/pass_finders.h"
@@ -54,7 +55,6 @@ constexpr std::array<int16_t, LastKind + 1> KindSteps{3, 5, 4, 7, 5, 5, 4, 4, 5,
                                                       4, 4, 5, 5, 5, 5, 1, 4, 2, 3, 2, 1};
 constexpr int16_t ChoiceBlank = 3;
 constexpr int16_t LastSystem = 5;
-constexpr int16_t LastFootnote = 100;
 
 int16_t& Column(int column) { return PrintSteps(gPwork, column); }
 
@@ -71,6 +71,10 @@ void EndKind() {
     Column(PrintStepCurrent) = Column(PrintStepCount);
     StepDone();
 }
+
+// The kind's find step and page routine, as the page view runs them too.
+void Find() { Print::RoutinesOf(gPwork).find(); }
+void Page() { Print::RoutinesOf(gPwork).page(); }
 
 bool Chosen(int column) { return WhatToPrint(gPwork, column) == -1; }
 
@@ -96,7 +100,7 @@ void WorksheetStep(int16_t step) {
     switch (step) {
         case 1: MainCode3::CWorkInit(); break;
         case 2: MainCode3::FinishPworkFind(); break;
-        default: MainCode3::PrintingRoutine(); break;
+        default: Page(); break;
     }
 }
 
@@ -105,7 +109,7 @@ void MarksStep(int16_t step) {
         case 1: MainCode3::ResetPworkFind(); break;
         case 2: MainCode3::MarkListFind(); break;
         case 3:
-            MainCode3::PrintingRoutine();
+            Page();
             // Each mark has its own run of pages, until the last mark is listed.
             if (Column(PrintStepDone) == -1 && Column(PrintStepPass) != -1) {
                 ++Column(PrintStepPass);
@@ -121,7 +125,7 @@ void MarksStep(int16_t step) {
                 SkipTo(6);
             }
             break;
-        default: MainCode3::PrintingRoutine(); break;
+        default: Page(); break;
     }
 }
 
@@ -129,7 +133,7 @@ void NumberedStep(int16_t step) {
     switch (step) {
         case 1:
             WholeRanges();
-            MainCode3::NumHkpFind();
+            Find();
             break;
         case 3:
             if (gPwork == KindSystem)
@@ -137,7 +141,7 @@ void NumberedStep(int16_t step) {
             else
                 ItemsWithoutPass(MainCode3::Num0HkpFind, 5);
             break;
-        default: MainCode3::PrintingRoutine(); break;
+        default: Page(); break;
     }
 }
 
@@ -150,7 +154,7 @@ void DimmerStep(int16_t step) {
             break;
         case 2: MainCode3::DimHkpFind(); break;
         case 3:
-            MainCode3::PrintingRoutine();
+            Page();
             // Range by range: the next range is found after the last page of this one.
             if (Column(PrintStepByRange) == -1 && Column(PrintStepDone) == -1) {
                 Column(PrintStepCurrent) = 2;
@@ -166,14 +170,14 @@ void DimmerStep(int16_t step) {
             break;
         case 5:
             if (nonDims)
-                MainCode3::PrintingRoutine();
+                Page();
             else
                 StepDone();
             break;
         case 6: ItemsWithoutPass(MainCode3::Num0HkpFind, 8); break;
         default:
             if (Chosen(WhatItemsWithout))
-                MainCode3::PrintingRoutine();
+                Page();
             else
                 StepDone();
             break;
@@ -182,18 +186,15 @@ void DimmerStep(int16_t step) {
 
 void ListStep(int16_t step) {
     switch (step) {
-        case 1:
-            GroupChoice(0) = 0;
-            MainCode4::TextFind();
-            break;
+        case 1: Find(); break;
         case 2:
-            MainCode3::PrintingRoutine();
+            Page();
             if (Chosen(WhatWhole) && gWhere >= FirstListCategory && gWhere <= LastListCategory) {
                 for (int m = 1; m <= gEX(gWhere - FirstListCategory); ++m) GroupChoice(m) = 0;
             }
             break;
         case 3: ItemsWithoutPass(MainCode4::Text0Find, 5); break;
-        case 4: MainCode3::PrintingRoutine(); break;
+        case 4: Page(); break;
         default: MainCode4::Text0After(); break;
     }
 }
@@ -201,9 +202,9 @@ void ListStep(int16_t step) {
 void CheatSheetStep(int16_t step) {
     if (step == 1) {
         WholeRanges();
-        MainCode4::CheatFind();
+        Find();
     } else {
-        MainCode3::CheatPrintRoutine();
+        Page();
     }
 }
 
@@ -234,7 +235,7 @@ void DimmerInfoStep(int16_t step) {
             Column(PrintStepLastRow) = gHD(gSysNum);
             StepDone();
             break;
-        case 2: Print2::PrintDimmerPage(); break;
+        case 2: Page(); break;
         default: Print2::PrintUnivPage(); break;
     }
 }
@@ -243,19 +244,12 @@ void DimmerInfoStep(int16_t step) {
 void FootnotesStep(int16_t step) {
     if (step == 1) {
         qw::CalcHeights();
-        int16_t first = 0, last = 0;
-        for (int16_t n = 1; n <= LastFootnote; ++n) {
-            if (NoteTexts(FootnoteRow, n).empty()) continue;
-            if (first == 0) first = n;
-            last = n;
-        }
-        Column(PrintStepNextRow) = first;
-        Column(PrintStepLastRow) = last;
+        Print::FootnoteRange(Column(PrintStepNextRow), Column(PrintStepLastRow));
         StepDone();
         return;
     }
     qw::PageEject();
-    Print2::PrintNotes();
+    Page();
 }
 
 // Pair by pair: the print step goes back to the find step after a pair's

@@ -6,6 +6,8 @@
 
 pf::Arr<std::string, 0, 23> PaperworkTitles;
 int16_t PartialPageView;
+bool FixedTextEditing;
+pf::Arr2<int16_t, 0, 1, 0, 2000> FocusViewPairs;
 pf::Arr3<int16_t, 0, 23, 0, 23, 0, 20> PInfo;
 pf::Arr2<std::string, 0, 23, 0, 23> PFontStr;
 pf::Arr2<int16_t, 0, 23, 0, 20> PageOpts;
@@ -29,6 +31,8 @@ void ResetLayoutTables() {
     for (int kind = 1; kind <= 22; ++kind) PaperworkTitles(kind) = pf::LoadResString(pf::StrPaperworkTitles + kind);
     PaperworkTitles(23) = "Report";
     PartialPageView = 0;
+    FixedTextEditing = false;
+    FocusViewPairs.Fill(0);
     PInfo.Fill(0);
     PFontStr.Fill(std::string());
     PageOpts.Fill(0);

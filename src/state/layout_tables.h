@@ -58,6 +58,12 @@ enum MarginSide : int { MarginTop = 0, MarginLeft = 1, MarginBottom = 2, MarginR
 extern pf::Arr<std::string, 0, 23> PaperworkTitles;
 // 1: the page view shows part of a page; 0: complete pages.
 extern int16_t PartialPageView;
+// True while the page view's fixed-text box is open.
+extern bool FixedTextEditing;
+// The focus pairs the page view shows on the focus-chart kinds 18 and 19, in
+// the form of FocusChartSetup (chart 0 left, chart 1 right positions, element
+// (0, 0) the number of pairs); the show's own set-up is never written.
+extern pf::Arr2<int16_t, 0, 1, 0, 2000> FocusViewPairs;
 // kind x slot x attribute.
 extern pf::Arr3<int16_t, 0, 23, 0, 23, 0, 20> PInfo;
 // Font name of each block, empty to keep the output's font.

@@ -35,6 +35,8 @@ extern int16_t DefaultTwoferAmps;
 // Preference words 0..10 (7: bits 2 vocabulary note off, 4 save without asking,
 // 8 save layouts without asking, 16 Update default; 10: 0 AutoFill on).
 extern pf::Arr<int16_t, 0, 10> PrefWords;
+// Word 9: not 0 for complete page views, 0 for partial ones.
+constexpr int PrefCompletePageView = 9;
 // The list at the end of the preferences file, only kept.
 extern pf::Arr<int16_t, 0, 20> PrefsList;
 

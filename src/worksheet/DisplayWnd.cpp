@@ -11,6 +11,9 @@
 #include "draw/invalidate.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_file_commands.h"
+#include "layouts/page_mode.h"
+#include "layouts/page_view.h"
+#include "layouts/paperwork_menu.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "print/print_choices.h"
@@ -106,6 +109,21 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
     DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
     RaiseItem.Click = [this] { RaiseItem_Click(); };
+    static constexpr const char* PaperworkCaptions[33] = {
+        "Margins...", "Options...", "-", "Complete Page View", "Partial Page View", "-", "Channel Hookup",
+        "Dimmer Hookup", "Instrument Schedule", "Circuit Name Hookup", "Circuit# Hookup", "-",
+        "Focus Charts - 1 column", "Focus Charts - 2 columns", "-", "Marks Listing", "System Hookup",
+        "Color Schedule", "Template Schedule", "Number 1 Hookup", "Number 2 Hookup", "Number 3 Hookup",
+        "Number 4 Hookup", "Text 1 Schedule", "Text 2 Schedule", "Text 3 Schedule", "Text 4 Schedule", "-",
+        "Cheat Sheets", "Dimmer Page", "Footnotes Page", "Reports", "Current Worksheet"};
+    PaperworkItem.ForEach([this](pf::Menu& item, int i) {
+        item.SetCaption(PaperworkCaptions[i]);
+        item.Click = [this, i] { PaperworkItem_Click(i); };
+    });
+    // The Margins and Layout Options windows are not part of the program yet.
+    PaperworkItem[0].SetEnabled(false);
+    PaperworkItem[1].SetEnabled(false);
+    PaperworkMenu.SetVisible(false);
     LowerItem.Click = [this] { LowerItem_Click(); };
     MainCode5::WireToolbarButtons(*this);
     ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
@@ -221,10 +239,7 @@ void DisplayWnd::Form_Paint() {
         if (gSomethingToPrint != 0) draw = false;
     });
     if (draw && gWorkMode == 0) trap(4, [&] { PaintWorksheetMode(); });
-    if (draw && gWorkMode != 0) trap(5, [] {
-        Display3::DrawTabPict(Display3::LayoutTabs);
-        Display3::DrawTrashPict();
-    });
+    if (draw && gWorkMode != 0) trap(5, [this] { PaintPageMode(); });
     trap(6, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
         MouseIconId = 0;
@@ -236,19 +251,36 @@ void DisplayWnd::PaintWorksheetMode() {
     if (!WorksheetWindowActive()) return;
     Display3::DisplayWarnings();
     Display::DisplayRefresh();
-    // The rule on both sides of the mode tabs under the body.
-    pf::Surface& surface = Surface();
-    surface.SetPenStyle(pf::PenSolid);
-    surface.SetPenWidth(1);
-    surface.SetPenColor(pf::vbBlack);
-    const int y = BodyBottom + 2 * pf::ScreenTwipsPerPixelY();
-    surface.DrawSegment(BodyLeft, y, BodyLeft + 240, y);
-    surface.DrawSegment(BodyLeft + 2885, y, BodyRight + 240, y);
-    QW2::SetFontHere(surface, WindowMain);
+    DrawTabRules(0, 0);
+    QW2::SetFontHere(Surface(), WindowMain);
     Display3::DrawTabPict(Display3::WorksheetTabs);
     // Painted last: the window keeps their font, by which a press finds them.
     Pops::DrawViewMenu157(int16_t(gIT - 1));
     Pops::DrawSortedByMenu156(gDIO);
+}
+
+// The rule on both sides of the mode tabs under the body, at its place in
+// the window whatever the page's scroll.
+void DisplayWnd::DrawTabRules(int scrollLeft, int scrollTop) {
+    pf::Surface& surface = Surface();
+    surface.SetPenStyle(pf::PenSolid);
+    surface.SetPenWidth(1);
+    surface.SetPenColor(pf::vbBlack);
+    const int y = BodyBottom + 2 * pf::ScreenTwipsPerPixelY() + scrollTop;
+    surface.DrawSegment(BodyLeft + scrollLeft, y, BodyLeft + 240 + scrollLeft, y);
+    surface.DrawSegment(BodyLeft + 2885 + scrollLeft, y, BodyRight + 240 + scrollLeft, y);
+}
+
+// The page, its fixed-text tag, the tabs, trash and rules, the LIMITED label
+// and the Paperwork menu's mark.
+void DisplayWnd::PaintPageMode() {
+    MainCode4::CopyToLayoutWnd();
+    Layout::TagFixedText();
+    Display3::DrawTabPict(Display3::LayoutTabs);
+    Display3::DrawTrashPict();
+    DrawTabRules(DisWndHScroll.Value(), DisWndVScroll.Value());
+    Layout2::DrawLayoutLimit();
+    Layout2::CheckPaperworkMenu(QW2::PaperworkMenuEntry(gPwork));
 }
 
 void DisplayWnd::AdjustRecentItems() {
@@ -347,14 +379,28 @@ void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
 
 void DisplayWnd::Form_DblClick() { DisplayMouseCode::BodyDoubleClick(); }
 
-// A press on the View or Sorted by field opens its menu.
+// In page-layout mode the page's own controls; in worksheet mode the Layout
+// tab, then a press on the View or Sorted by field opens its menu.
 void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
     (void)button, (void)shift;
     ErrorTrap trap("Form_MouseDown", "DisplayWnd");
+    bool taken = false;
     trap(1, [&] {
+        LastMouseX = pf::ToInt16(pf::CInt(x));
+        LastMouseY = pf::ToInt16(pf::CInt(y));
+        if (gWorkMode != 0) {
+            Layout::PageModePress(x, y);
+            taken = true;
+        } else if (Display3::FNOnModeTab(Display3::LayoutTabs, x, y)) {
+            Display4::SwitchToPageLayout();
+            taken = true;
+        }
+    });
+    if (taken) return;
+    trap(2, [&] {
         if (gWorkMode == 0) Pops::PopupFieldPress(x, y);
     });
-    trap(2, [&] {
+    trap(3, [&] {
         const int xTwips = pf::CInt(x), yTwips = pf::CInt(y);
         const HotRect& r = RowsHotRect;
         if (gWorkMode != 0 || button == pf::vbRightButton) return;
@@ -362,7 +408,7 @@ void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
         QW2::ReadModifierKeys();
         DisplayMouseCode::BodyMouseDown();
     });
-    trap(3, [&] {
+    trap(4, [&] {
         if (gWorkMode == 0) Display4::StepArrowPress(x, y);
     });
 }
@@ -403,6 +449,8 @@ void DisplayWnd::DisWndHScroll_Change() {
         Refresh();
     });
 }
+
+void DisplayWnd::PaperworkItem_Click(int index) { Layout::PaperworkItemClick(index); }
 
 void DisplayWnd::RaiseItem_Click() { Display2::RaiseLowerItem(1); }
 

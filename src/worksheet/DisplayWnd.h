@@ -121,6 +121,10 @@ public:
     pf::Menu WorksheetDivider{&SetupMenu, "WorksheetDivider", "-"};
     pf::Menu WorksheetFlagsItem{&SetupMenu, "WorksheetFlagsItem", "Worksheet Flags && Colors..."};
     pf::Menu WorksheetColumnsItem{&SetupMenu, "WorksheetColumnsItem", "Worksheet Columns..."};
+    // Page-layout mode only: the page view's commands and the paperwork kind
+    // it shows (entries 6 to 32, titles renewed by QW2::SetPops).
+    pf::Menu PaperworkMenu{this, "PaperworkMenu", "Paperwork"};
+    pf::ControlArray<pf::Menu> PaperworkItem{&PaperworkMenu, "PaperworkItem", 0, 32};
     pf::Menu HelpMenu{this, "HelpMenu", "Help"};
     pf::Menu QWHelpItem{&HelpMenu, "QWHelpItem", "Qwendolrake Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "About Qwendolrake..."};
@@ -163,6 +167,8 @@ public:
 private:
     void PlaceControls();
     void PaintWorksheetMode();
+    void PaintPageMode();
+    void DrawTabRules(int scrollLeft, int scrollTop);
     void Form_Load() override;
     void Form_Paint() override;
     void Form_Resize() override;
@@ -177,6 +183,7 @@ private:
     void SelectAllItem_Click();
     void DisWndVScroll_Change();
     void DisWndHScroll_Change();
+    void PaperworkItem_Click(int index);
     void RaiseItem_Click();
     void LowerItem_Click();
     void Form_KeyDown(int& keyCode, int shift) override;

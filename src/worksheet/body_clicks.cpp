@@ -93,6 +93,7 @@ void OpenFixedTextField(DisplayWnd& w) {
     w.LayoutTextEF.SetText(BodyText(gPwork));
     w.LayoutTextEF.SetVisible(true);
     w.Refresh();
+    FixedTextEditing = true;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr const char* LayoutMenus[4] = {"PaperworkMenu", "HeaderMenu", "BodyMenu
 constexpr int ScrollStep = 500;
 constexpr int TabsRightOfBody = 240;
 constexpr int TrashLeftTwips = 6810;
+constexpr int WorksheetTabPixels = 95, LayoutTabPixels = 81, TabPixelsHigh = 16;
 constexpr int TrashPixels = 16;
 constexpr int TrashPicture = 563;
 
@@ -164,6 +165,13 @@ void DrawTabPict(int16_t number) {
         left += ScrollLeft();
     });
     trap(3, [&] { QW1::DrawPicture(TheDisplayWnd().Surface(), number, pf::ToInt16(top), pf::ToInt16(left)); });
+}
+
+bool FNOnModeTab(int16_t tab, float x, float y) {
+    const int left = BodyLeft + TabsRightOfBody + ScrollLeft() + (tab == LayoutTabs ? PxX(WorksheetTabPixels) : 0);
+    const int width = PxX(tab == LayoutTabs ? LayoutTabPixels : WorksheetTabPixels);
+    const int top = BodyBottom + PxY(2) + ScrollTop();
+    return x >= left && x < left + width && y >= top && y < top + PxY(TabPixelsHigh);
 }
 
 // The picture keeps its place in the window: the drawing origin follows the

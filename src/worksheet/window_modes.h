@@ -37,6 +37,9 @@ constexpr int16_t LayoutTabs = 479;
 // The mode tabs (477 Worksheet in front, 479 Layout in front) under the
 // body; they keep their place in the window while the page scrolls.
 void DrawTabPict(int16_t number);
+// True when (x, y), in drawing coordinates, lies on the tab of that mode
+// (WorksheetTabs or LayoutTabs), wherever the page is scrolled.
+bool FNOnModeTab(int16_t tab, float x, float y);
 // Where the trash picture stands in the window's drawing coordinates: the
 // same place of the window whatever the page's scroll, 16 by 16 pixels.
 int16_t TrashTop();

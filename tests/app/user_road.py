@@ -35,6 +35,16 @@ MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
 MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
 FILE_OPEN, FILE_SAVE_AS, FILE_PRINT = 1, 9, 14  # File menu items from the top
+# Page-layout mode adds Paperwork before Help; its items as found (separators
+# and the two disabled windows' entries apart).
+PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Help"]
+PAPERWORK_ITEMS = 28
+PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
+# The mode tabs under the worksheet body: the body ends 75 + 240 twips above
+# the inside's bottom, the tabs 2 pixels below it, 16 pixels to the right of
+# its left edge; the Worksheet tab is 95 pixels wide, Layout 81 beside it.
+TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
+WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
 EDIT_ADD_ITEMS = 8
 # The worksheet's columns in the View "All", left to right.
 COL_CHANNEL, COL_UNIT, COL_WATTAGE = 0, 2, 4
@@ -573,6 +583,50 @@ class Road:
         self.step("quit")
         self.quit()
 
+    def titles_shown(self, main, count):
+        return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
+
+    def paperwork(self, main, item, name):
+        """Chooses a Paperwork entry, answering the margins notice a kind may give."""
+        image = self.screen.grab()
+        titles = self.menu_titles(image, main)
+        left, right = titles[PAGE_MENU_TITLES.index("Paperwork")]
+        top, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        self.screen.click((left + right) // 2, (top + bottom) // 2)
+        popup = self.program.wait_for("the Paperwork menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, f"paperwork-menu-{name}", PAPERWORK_ITEMS)
+        self.screen.move(popup.x + popup.width // 3, items[item])
+        time.sleep(0.3 * self.slow)
+        self.screen.click(popup.x + popup.width // 3, items[item])
+        self.program.wait_gone(popup)
+        time.sleep(0.5 * self.slow)
+        for box in self.program.named(re.escape(MSGBOX_TITLE)):
+            self.shot(f"paperwork-{name}-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+        time.sleep(0.3 * self.slow)
+        return self.shot(f"paperwork-{name}")
+
+    def page_view(self):
+        self.step("the Layout tab shows the page; Paperwork chooses the kind; the Worksheet tab goes back")
+        main = self.program.main()
+        left, top = self.client_origin(main)
+        self.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
+        self.program.wait_for("the Paperwork menu on the menu bar", self.titles_shown(main, len(PAGE_MENU_TITLES)))
+        image = self.shot("page-view")
+        # The page's top-left: white paper with the dotted left margin line.
+        if not any(dark(image.lum(x, y)) for x in range(left + 40, left + 120) for y in range(top + 10, top + 40)):
+            raise Failure("the page view shows no margin line near the paper's top-left corner")
+        self.paperwork(main, PAPERWORK_REPORTS, "reports")
+        self.paperwork(main, PAPERWORK_FOOTNOTES, "footnotes")
+        self.paperwork(main, PAPERWORK_WORKSHEET, "worksheet")
+        self.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
+        self.program.wait_for("the worksheet's menu bar", self.titles_shown(main, len(MENU_TITLES)))
+        self.program.window(re.escape(MAIN_CAPTION + "reopened.qw3"))
+        self.shot("worksheet-again")
+
     def check_show(self, path):
         show = read_show(path)
         items = show["items"]
@@ -648,6 +702,8 @@ class Road:
         self.check_show(reopened)
         if read_show(reopened) != read_show(road):
             raise Failure("the show saved after opening road.qw3 differs from road.qw3")
+
+        self.page_view()
 
         self.step("File > Print prints the Channel Hookup to the PDF file chosen")
         self.choose(0, FILE_PRINT)

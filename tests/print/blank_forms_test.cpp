@@ -18,20 +18,6 @@ namespace {
 
 constexpr int16_t ChannelCat = 1, UnitCat = 3, PositionCat = 12;
 
-struct LineAt {
-    int x1, y1, x2, y2;
-};
-
-// The lines drawn, by their end points.
-std::vector<LineAt> Lines(const std::vector<std::string>& page) {
-    std::vector<LineAt> lines;
-    for (const std::string& text : page) {
-        LineAt l{};
-        if (std::sscanf(text.c_str(), "Line %d,%d %d,%d", &l.x1, &l.y1, &l.x2, &l.y2) == 4) lines.push_back(l);
-    }
-    return lines;
-}
-
 class BlankForm : public PrinterPage {
 protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 // lines the printer recorded on its current page.
 #pragma once
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -28,6 +29,21 @@ struct DrawnText {
     double y = 0;
     std::string text;
 };
+
+// A line the printer recorded, by its end points.
+struct LineAt {
+    int x1, y1, x2, y2;
+};
+
+// The lines of a recorded page.
+inline std::vector<LineAt> Lines(const std::vector<std::string>& page) {
+    std::vector<LineAt> lines;
+    for (const std::string& text : page) {
+        LineAt l{};
+        if (std::sscanf(text.c_str(), "Line %d,%d %d,%d", &l.x1, &l.y1, &l.x2, &l.y2) == 4) lines.push_back(l);
+    }
+    return lines;
+}
 
 struct Column {
     int16_t code;

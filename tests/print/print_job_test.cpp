@@ -282,6 +282,8 @@ TEST_F(PrintJob, CancelDuringTheLastKindEndsTheJobOnce) {
     while (gPwork != KindReport && gSomethingToPrint != 0) MainCode4::PrintPworkCore();
     ASSERT_EQ(gSomethingToPrint, -1);
     PrintCancelled = -1;
+    // The page view comes back on the Color Schedule, which has no names to show.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     PrintChoices::DoPrinting();
     EXPECT_EQ(gSomethingToPrint, 0);
     EXPECT_EQ(PrintCancelled, 0);

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
+#include "platform/msgbox.h"
 #include "platform/script.h"
 #include "state/adding_state.h"
 #include "state/file_state.h"
@@ -85,6 +86,10 @@ TEST_F(WindowModes, TrashStaysAtItsPlaceInTheWindowWhenThePageScrolls) {
     const int px = pf::ScreenTwipsPerPixelY();
     EXPECT_EQ(Display3::TrashTop(), 2 * px);
     EXPECT_EQ(Display3::TrashLeft(), 6810);
+    // Scrolling repaints the page view, of a show without rows on a printer
+    // wider in its borders than the margins.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     w.DisWndVScroll.SetValue(1000);
     w.DisWndHScroll.SetValue(500);
     // Drawing coordinates follow the page; the window shows them less the scroll.
