@@ -56,6 +56,19 @@ std::string CategoryCaption(int kind, int major) {
     return "";
 }
 
+// A top frame of two option buttons with its sample picture at the right.
+void PlaceChoiceFrame(pf::Frame& frame, int left, int width, const char* caption, pf::OptionButton& first,
+                      const char* firstCaption, pf::OptionButton& second, const char* secondCaption,
+                      pf::PictureBox& picture) {
+    frame.Move(left, 660, width, 1140);
+    frame.SetCaption(caption);
+    first.Move(240, 330, 1500, BoxHeight);
+    first.SetCaption(firstCaption);
+    second.Move(240, 630, 1500, BoxHeight);
+    second.SetCaption(secondCaption);
+    picture.Move(width - PaperWidth - 180, 270, PaperWidth, PaperHeight);
+}
+
 }  // namespace
 
 LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
@@ -67,13 +80,8 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
     TitleLbl.SetAlignment(pf::vbRightJustify);
     LayoutTypeEF.Move(1680, 135, 6360, 345);
 
-    MajorFrame.Move(120, 660, 3900, 1140);
-    MajorFrame.SetCaption("Major Dividing Lines");
-    MajorThinBtn.Move(240, 330, 1500, BoxHeight);
-    MajorThinBtn.SetCaption("Thin");
-    MajorThickBtn.Move(240, 630, 1500, BoxHeight);
-    MajorThickBtn.SetCaption("Thick");
-    MajorPicture.Move(3030, 270, PaperWidth, PaperHeight);
+    PlaceChoiceFrame(MajorFrame, 120, 3900, "Major Dividing Lines", MajorThinBtn, "Thin", MajorThickBtn, "Thick",
+                     MajorPicture);
 
     UnitFrame.Move(120, 1920, 3900, 1380);
     UnitFrame.SetCaption("Unit Dividing Lines");
@@ -96,13 +104,8 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
         others[i].first->SetCaption(others[i].second);
     }
 
-    CategoryAsTxtFrame.Move(4140, 660, 3990, 1140);
-    CategoryAsTxtFrame.SetCaption("Category name");
-    CatTitleBtn.Move(240, 330, 1500, BoxHeight);
-    CatTitleBtn.SetCaption("Title");
-    CatColumnBtn.Move(240, 630, 1500, BoxHeight);
-    CatColumnBtn.SetCaption("Column");
-    CategoryPicture.Move(3120, 270, PaperWidth, PaperHeight);
+    PlaceChoiceFrame(CategoryAsTxtFrame, 4140, 3990, "Category name", CatTitleBtn, "Title", CatColumnBtn, "Column",
+                     CategoryPicture);
 
     CategoryAsTxt1Frame.Move(4140, 1920, 3990, 2280);
     CategoryAsTxt1Frame.SetCaption("Category name");
