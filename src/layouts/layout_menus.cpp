@@ -253,7 +253,11 @@ void DisplayWnd::PageSetupItem_Click() {
     ErrorTrap trap("PageSetupItem_Click", "DisplayWnd");
     pf::Printer& printer = pf::ThePrinter();
     trap(1, [] { gProgressType = 1; });
-    trap(2, [&] { printer.SetOrientation(PrinterInfo(PrinterInfoOrientation)); });
+    trap(2, [&] {
+        // Layouts that never met a layout file carry no orientation yet.
+        const int16_t orientation = PrinterInfo(PrinterInfoOrientation);
+        if (orientation == pf::vbPRORPortrait || orientation == pf::vbPRORLandscape) printer.SetOrientation(orientation);
+    });
     trap(3, [this] { MorePrinterAPI::ShowPrinterSetupDialog(this, PrintSetupOnly); });
     trap(4, [] {
         if (FirstPageNumber <= 0) FirstPageNumber = 1;

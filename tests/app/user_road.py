@@ -745,6 +745,14 @@ class Road:
         dialog = self.window("Print Setup")
         self.shot("print-setup")
         self.screen.key("Return")
+        # The PDF printer's dialog asks before replacing its output file (the
+        # last printout's), in a box of its own caption; Yes keeps the file.
+        time.sleep(0.5 * self.slow)
+        question = next((w for w in self.program.named("Print Setup") if w.id != dialog.id), None)
+        if question:
+            self.shot("print-setup-replace")
+            self.screen.key("alt+y")
+            self.program.wait_gone(question)
         self.program.wait_gone(dialog)
         # The margins are checked against the printer chosen; printing has
         # fitted them already, so no notice should follow, but one is answered.

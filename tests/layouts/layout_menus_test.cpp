@@ -15,6 +15,7 @@
 #include "platform/printer_script.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
@@ -241,6 +242,19 @@ TEST_F(LayoutMenus, PrintSetupInWorksheetModeKeepsTheOrientationWithTheLayouts) 
     EXPECT_GT(Margins(KindChannel, MarginLeft), 0);
     EXPECT_EQ(Margins(KindReport, MarginLeft), 0);
     EXPECT_TRUE(pf::script::PrintedDocuments().empty());
+}
+
+TEST_F(LayoutMenus, PrintSetupWithoutAStoredOrientationStartsFromThePrinters) {
+    PrinterInfo(PrinterInfoOrientation) = 0;  // no layout file read yet
+    for (int kind = 0; kind <= LastKind; ++kind)
+        for (int side = MarginTop; side <= MarginRight; ++side) Margins(kind, side) = 50;
+    pf::ThePrinter().SetOrientation(pf::vbPRORLandscape);
+    pf::script::QueuePrintDialogAnswer(pf::script::PrintDialogAnswer{});
+    pf::user::ChooseMenu(W().PageSetupItem);
+    ASSERT_EQ(pf::script::PrintDialogs().size(), 1u);
+    EXPECT_EQ(pf::script::PrintDialogs()[0].orientation, pf::vbPRORLandscape);
+    EXPECT_EQ(PrinterInfo(PrinterInfoOrientation), pf::vbPRORLandscape);
+    EXPECT_EQ(LastError.number, 0);
 }
 
 }  // namespace
