@@ -33,7 +33,7 @@ namespace {
 
 // The Body entries: column item added, or the block put on the page.
 constexpr int BodyEntryNone = -1, BodyGraphicEntry = 32, BodyFixedTextEntry = 33;
-constexpr int FirstLineEntry = 27, LastLineEntry = 30, LastCategoryEntry = 20;
+constexpr int FirstLineEntry = 27, LastLineEntry = 30;
 constexpr int FirstCombinedEntry = 22, LastCombinedEntry = 25;
 constexpr const char* BodyCaptions[34] = {
     "Mark", "Channel", "Dimmer", "Unit#", "Wattage", "Circuit#", "System", "Number 1", "Number 2", "Number 3",
@@ -55,7 +55,7 @@ constexpr int FontMin = 1, FontMax = 100;
 
 // The column item of a Body entry; BodyEntryNone for separators and blocks.
 int BodyEntryItem(int entry) {
-    if (entry <= LastCategoryEntry) return entry;
+    if (entry <= LastColumnCategory) return entry;  // one entry per worksheet column
     if (entry >= FirstCombinedEntry && entry <= LastCombinedEntry) return entry - FirstCombinedEntry + ItemPosUnit;
     if (entry >= FirstLineEntry && entry <= LastLineEntry) return entry - FirstLineEntry + ItemDottedLine;
     return BodyEntryNone;
