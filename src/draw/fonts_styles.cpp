@@ -6,6 +6,7 @@
 #include "draw/output_surface.h"
 #include "model/doc_slots.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/printer.h"
@@ -46,6 +47,27 @@ bool OverrideOn(int slot) { return slot >= 0 && slot <= LastOverrideSlot && Head
 }  // namespace
 
 namespace QW1 {
+
+void SetUpFontDialog(pf::CommonDialog& dialog, std::string_view face, double points, int16_t style) {
+    dialog.cancelError = true;
+    dialog.color = 0;
+    dialog.fontName = std::string(face);
+    dialog.fontSize = points;
+    dialog.fontBold = (style & StyleBold) != 0;
+    dialog.fontItalic = (style & StyleItalic) != 0;
+    dialog.fontStrikethru = (style & StyleStrikethrough) != 0;
+    dialog.fontUnderline = (style & StyleUnderline) != 0;
+    dialog.flags = LayoutFontDialogFlags;
+}
+
+int16_t FNFontDialogStyle(const pf::CommonDialog& dialog) {
+    int16_t style = 0;
+    if (dialog.fontBold) style |= StyleBold;
+    if (dialog.fontItalic) style |= StyleItalic;
+    if (dialog.fontUnderline) style |= StyleUnderline;
+    if (dialog.fontStrikethru) style |= StyleStrikethrough;
+    return style;
+}
 
 void SetOnlySty(const int16_t& style) {
     ErrorTrap trap("SetOnlySty", "QW1");

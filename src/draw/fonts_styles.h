@@ -7,6 +7,7 @@
 
 namespace pf {
 class Surface;
+struct CommonDialog;
 }
 
 // Bits of a font style word.
@@ -17,7 +18,17 @@ constexpr int16_t StyleStrikethrough = 128;
 // The place of a face whose test is not to be listed as missing.
 constexpr int16_t FontPlaceUnlisted = -1;
 
+// The font dialog's options for layout and header fonts: screen and printer
+// fonts, effects, fonts that look alike on both, existing and scalable fonts only.
+constexpr int LayoutFontDialogFlags = 0x3 | 0x100 | 0x8000 | 0x10000 | 0x20000;
+
 namespace QW1 {
+
+// Starts the font dialog of a layout font at the face, size and style word,
+// black, with those options; its Cancel raises ErrCancel.
+void SetUpFontDialog(pf::CommonDialog& dialog, std::string_view face, double points, int16_t style);
+// The style word of the font chosen in the dialog.
+int16_t FNFontDialogStyle(const pf::CommonDialog& dialog);
 
 // Bold, italic, underline and strikethrough of the output from the style word.
 void SetOnlySty(const int16_t& style);

@@ -8,6 +8,7 @@
 #include "layouts/page_view.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
+#include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "layouts/show_title.h"
 #include "model/doc_slots.h"
@@ -25,15 +26,8 @@ namespace {
 
 constexpr int16_t LastHeaderSlot = 10;
 constexpr int16_t SizeAttr = 3, StyleAttr = 9;
-constexpr int16_t StyleBold = 1, StyleItalic = 2, StyleUnderline = 4, StyleStrikethrough = 128;
 constexpr int16_t DefaultPoints = 10;
 constexpr const char* DefaultFace = "Arial";
-// The font dialog's options: screen and printer fonts, effects, fonts that
-// look alike on both, existing and scalable fonts only.
-constexpr int FontsBoth = 0x3, FontsWysiwyg = 0x8000, FontsScalableOnly = 0x20000;
-constexpr int FontDialogFlags =
-    FontsBoth | pf::cdlCFEffects | FontsWysiwyg | pf::cdlCFForceFontExist | FontsScalableOnly;
-
 constexpr int LeftColumn = 240, RightColumn = 3750, ColumnWidth = 3360, FieldHeight = 345;
 constexpr int RowTops[3] = {1650, 2100, 2550};
 constexpr const char* OverrideCaption = "Override layout fonts && sizes";
@@ -115,29 +109,14 @@ void ShowTitleWnd::SetFieldFont(int16_t slot) {
         if (!HeaderOverrideFonts(slot).empty()) face = HeaderOverrideFonts(slot);
     });
     pf::CommonDialog dialog;
-    IgnoreErrors([&] {
-        dialog.cancelError = true;
-        dialog.color = 0;
-        dialog.fontName = face;
-        dialog.fontSize = points;
-        dialog.fontBold = (style & StyleBold) != 0;
-        dialog.fontItalic = (style & StyleItalic) != 0;
-        dialog.fontStrikethru = (style & StyleStrikethrough) != 0;
-        dialog.fontUnderline = (style & StyleUnderline) != 0;
-        dialog.flags = FontDialogFlags;
-    });
+    IgnoreErrors([&] { QW1::SetUpFontDialog(dialog, face, points, style); });
     bool cancelled = false;
     IgnoreErrors([&] { OnErrors({pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; }); });
     if (cancelled) return;
     IgnoreErrors([&] {
-        int16_t chosen = 0;
-        if (dialog.fontBold) chosen |= StyleBold;
-        if (dialog.fontItalic) chosen |= StyleItalic;
-        if (dialog.fontUnderline) chosen |= StyleUnderline;
-        if (dialog.fontStrikethru) chosen |= StyleStrikethrough;
         HeaderOverrideFonts(slot) = dialog.fontName;
         HeaderOverrideAttrs(slot, SizeAttr) = pf::ToInt16(pf::CInt(dialog.fontSize));
-        HeaderOverrideAttrs(slot, StyleAttr) = chosen;
+        HeaderOverrideAttrs(slot, StyleAttr) = QW1::FNFontDialogStyle(dialog);
     });
     IgnoreErrors([] { Display2::FillShowTitleWnd(); });
     IgnoreErrors([] { QW2::MarkShowChanged(); });

@@ -43,7 +43,6 @@ constexpr int LastSortOrder = decltype(SortOrders)::UBound1;
 constexpr int LastSortKey = decltype(SortOrders)::UBound2;
 constexpr int LastGangingMode = 4;
 constexpr int LastPrinterInfo = 10;
-constexpr int16_t PrinterInfoOrientation = 1;
 constexpr const char* FallbackFont = "Arial";
 
 // A misplaced section or a value outside its table: the read stops, silently.

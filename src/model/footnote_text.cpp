@@ -17,7 +17,6 @@ namespace {
 constexpr int HighestFootnote = 100;
 constexpr int LastFrameLabel = 104;
 constexpr int LettersPerRound = 26;
-constexpr int16_t MetricBit = 32;
 constexpr int LastDetailRow = 5;
 
 // The footnote the text after the phrase names, or 0 when its number is not

@@ -178,6 +178,68 @@ QImage ExclamationSign() {
     return image;
 }
 
+// The layout samples: a 46 x 53 page with its top right corner turned down,
+// in black lines, and what the option puts on it.
+enum class Sample { Title, Column, ThinRows, ThickRows, UnitPlain, UnitDotted, UnitThin, UnitDottedThird };
+
+QImage LayoutSample(Sample sample) {
+    constexpr int W = 46, H = 53, Fold = 9, Left = 7, Right = 38;
+    QImage image = Blank(W, H);
+    QPainter p(&image);
+    p.setPen(kBlack);
+    p.drawPolyline(QPolygon({QPoint(W - 1 - Fold, 0), QPoint(0, 0), QPoint(0, H - 1), QPoint(W - 1, H - 1),
+                             QPoint(W - 1, Fold), QPoint(W - 1 - Fold, 0), QPoint(W - 1 - Fold, Fold),
+                             QPoint(W - 1, Fold)}));
+    auto bar = [&](int x1, int x2, int y) { p.fillRect(QRect(QPoint(x1, y), QPoint(x2, y + 1)), kGray); };
+    auto rule = [&](int y, int width, Qt::PenStyle style) {
+        p.setPen(QPen(kBlack, width, style));
+        p.drawLine(Left - 2, y, Right + 2, y);
+        p.setPen(kBlack);
+    };
+    auto digit = [&](char c, int x, int y) {
+        p.setFont(LabelFont(9, true));
+        p.drawText(QRect(x, y, 7, 10), Qt::AlignCenter, QString(QChar(c)));
+    };
+    switch (sample) {
+    case Sample::Title:
+        for (int s = 0; s < 2; ++s) {
+            const int top = 12 + s * 19;
+            digit(char('1' + s), Left, top);
+            bar(Left, Right, top + 12);
+            bar(Left, Right - 8, top + 15);
+        }
+        break;
+    case Sample::Column:
+        for (int r = 0; r < 3; ++r) {
+            const int top = 12 + r * 12;
+            digit(char('1' + r), Left - 1, top);
+            bar(Left + 9, Right, top + 4);
+            if (r < 2) rule(top + 11, 1, Qt::SolidLine);
+        }
+        break;
+    case Sample::ThinRows:
+    case Sample::ThickRows:
+        for (int r = 0; r < 4; ++r) {
+            const int top = 13 + r * 9;
+            bar(Left, Right, top + 2);
+            if (r < 3) rule(top + 7, sample == Sample::ThickRows ? 2 : 1, Qt::SolidLine);
+        }
+        break;
+    default:
+        for (int r = 0; r < 7; ++r) {
+            const int top = 13 + r * 5;
+            bar(Left, Right - (r % 2) * 6, top);
+            const bool last = r == 6;
+            if (last) continue;
+            if (sample == Sample::UnitDotted) rule(top + 3, 1, Qt::DotLine);
+            if (sample == Sample::UnitThin) rule(top + 3, 1, Qt::SolidLine);
+            if (sample == Sample::UnitDottedThird && r % 3 == 2) rule(top + 3, 1, Qt::DotLine);
+        }
+        break;
+    }
+    return image;
+}
+
 QImage Logo() {
     QImage image = Blank(341, 87);
     QPainter p(&image);
@@ -215,6 +277,14 @@ QImage Draw(int number) {
     case 535: return MarkButtons(1, QColor(255, 102, 0));
     case 537: return MarkButtons(2, QColor(0, 255, 0));
     case 545: return ToolArrow();
+    case 547: return LayoutSample(Sample::Title);
+    case 549: return LayoutSample(Sample::Column);
+    case 551: return LayoutSample(Sample::ThinRows);
+    case 553: return LayoutSample(Sample::ThickRows);
+    case 555: return LayoutSample(Sample::UnitPlain);
+    case 557: return LayoutSample(Sample::UnitDotted);
+    case 559: return LayoutSample(Sample::UnitThin);
+    case 561: return LayoutSample(Sample::UnitDottedThird);
     case 563: return TrashCan();
     case 565: return TabStrip(462, 24, kShowPrefsTabs, 0);
     case 567: return TabStrip(462, 24, kShowPrefsTabs, 1);

@@ -36,8 +36,8 @@ int32_t LimitBorder(int32_t border, bool& tooLarge) {
     return border < 0 ? 0 : border;
 }
 
-// The printer's caps in device pixels, converted and limited.
-PrinterSheet ReadPrinter() {
+// The printer's caps in device pixels, converted to whole twips.
+PrinterSheet MeasureSheet() {
     pf::Printer& printer = pf::ThePrinter();
     PrinterSheet sheet;
     printer.SetOrigin(0, 0);
@@ -59,7 +59,12 @@ PrinterSheet ReadPrinter() {
     sheet.width = pf::CLng(physW * sheet.pixelX);
     sheet.left = pf::CLng(offX * sheet.pixelX);
     sheet.right = pf::CLng(rightPx * sheet.pixelX);
+    return sheet;
+}
 
+// The printer's caps, limited to the paper sizes the program handles.
+PrinterSheet ReadPrinter() {
+    PrinterSheet sheet = MeasureSheet();
     if (sheet.height > LargestSide) {
         sheet.height = LargestSide;
         sheet.tooLarge = true;
@@ -196,26 +201,47 @@ void MarginsCheck(int16_t which) {
     });
     bool anyRaised = false;
     trap(7, [&] {
-        const int32_t minTop = MinimumMargin(PrinterOffsetY - gPaperT, sheet.pixelY);
-        const int32_t minBottom = MinimumMargin(gPaperB - PrintableHeight, sheet.pixelY);
-        const int32_t minLeft = MinimumMargin(PrinterOffsetX - gPaperL, sheet.pixelX);
-        const int32_t minRight = MinimumMargin(gPaperR - PrintableWidth, sheet.pixelX);
+        const SideMinimums least = PrinterMinimums();
         for (int kind = first; kind <= last; ++kind) {
-            bool raised = RaiseMargin(kind, MarginTop, minTop);
-            raised = RaiseMargin(kind, MarginBottom, minBottom) || raised;
-            raised = RaiseMargin(kind, MarginLeft, minLeft) || raised;
-            raised = RaiseMargin(kind, MarginRight, minRight) || raised;
+            bool raised = RaiseMargin(kind, MarginTop, least.top);
+            raised = RaiseMargin(kind, MarginBottom, least.bottom) || raised;
+            raised = RaiseMargin(kind, MarginLeft, least.left) || raised;
+            raised = RaiseMargin(kind, MarginRight, least.right) || raised;
             if (!raised) continue;
             anyRaised = true;
             PrintAreaOf(kind);
         }
     });
     trap(8, [&] {
-        if (!anyRaised) return;
-        DocDirty(DocLayouts) = -1;
-        pf::MsgBox("Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n",
-                   pf::vbExclamation);
+        if (anyRaised) ReportNarrowMargins();
     });
+}
+
+void MeasurePrintableArea() {
+    pf::ThePrinter().SetOrigin(0, 0);
+    const PrinterSheet sheet = MeasureSheet();
+    gPaperT = 0;
+    gPaperL = 0;
+    gPaperB = pf::ToInt16(sheet.height);
+    gPaperR = pf::ToInt16(sheet.width);
+    PrinterOffsetY = pf::ToInt16(sheet.top);
+    PrinterOffsetX = pf::ToInt16(sheet.left);
+    PrintableHeight = pf::ToInt16(static_cast<int64_t>(pf::Int(sheet.height - (sheet.pixelY + sheet.bottom))));
+    PrintableWidth = pf::ToInt16(sheet.width - sheet.right);
+}
+
+void ReportNarrowMargins() {
+    DocDirty(DocLayouts) = -1;
+    pf::MsgBox("Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n",
+               pf::vbExclamation);
+}
+
+SideMinimums PrinterMinimums() {
+    const pf::Printer& printer = pf::ThePrinter();
+    return SideMinimums{MinimumMargin(PrinterOffsetY - gPaperT, printer.PixelSizeY()),
+                        MinimumMargin(PrinterOffsetX - gPaperL, printer.PixelSizeX()),
+                        MinimumMargin(gPaperB - PrintableHeight, printer.PixelSizeY()),
+                        MinimumMargin(gPaperR - PrintableWidth, printer.PixelSizeX())};
 }
 
 }  // namespace Print

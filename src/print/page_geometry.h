@@ -19,4 +19,18 @@ void SetMargins();
 // current kind only.
 void MarginsCheck(int16_t which);
 
+// Measures the printer into the paper and its printable area, as it reports
+// them, without the limits of GetPageDimensions.
+void MeasurePrintableArea();
+
+// The narrowest margin of each side, hundredths of an inch, that keeps a
+// printer pixel clear of the unprintable border in the page geometry last
+// measured.
+struct SideMinimums {
+    int32_t top = 0, left = 0, bottom = 0, right = 0;
+};
+SideMinimums PrinterMinimums();
+// Marks the layouts changed and tells the user that margins were raised.
+void ReportNarrowMargins();
+
 }  // namespace Print

@@ -86,6 +86,7 @@ extern std::string HeaderGraphic;
 extern std::string PrinterName;
 // Element 1 the page orientation (1 portrait, 2 landscape); the rest only kept.
 extern pf::Arr<int16_t, 0, 10> PrinterInfo;
+constexpr int PrinterInfoOrientation = 1;
 
 // Slots 0..10 by attribute 0..9: 0 on (-1) or off, 3 size in points, 9 style word.
 extern pf::Arr2<int16_t, 0, 10, 0, 9> HeaderOverrideAttrs;

@@ -58,6 +58,7 @@ constexpr char FKeySeparator = '\xFF';
 extern pf::Arr<int16_t, 0, 5> PrefsSpareWords;
 // Bit value 32: sizes and margins in millimetres; the other bits are only kept.
 extern int16_t UseMetric;
+constexpr int16_t MetricBit = 32;
 
 // List position of the first row the Names page of the show preferences shows.
 extern int16_t NameFirstRow;

@@ -100,6 +100,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     HugItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(HugCaptions[i]); });
     BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
     ContextLayoutMenu.SetVisible(false);
+    WireLayoutMenus();
     QuitItem.Click = [this] { Unload(); };
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
     AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };

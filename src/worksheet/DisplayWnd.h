@@ -3,6 +3,7 @@
 // line and the worksheet drawn on the window, its size and the quit road.
 #pragma once
 #include "core/one_window.h"
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -125,6 +126,19 @@ public:
     // it shows (entries 6 to 32, titles renewed by QW2::SetPops).
     pf::Menu PaperworkMenu{this, "PaperworkMenu", "Paperwork"};
     pf::ControlArray<pf::Menu> PaperworkItem{&PaperworkMenu, "PaperworkItem", 0, 32};
+    // Page-layout mode's menus, hidden in worksheet mode; the Body entries
+    // naming categories take their names (QW2::SetPops).
+    pf::Menu HeaderMenu{this, "HeaderMenu", "Header"};
+    pf::Menu ShowTitleItem{&HeaderMenu, "ShowTitleItem", "Show Title"};
+    pf::Menu PaperworkTitleItem{&HeaderMenu, "PaperworkTitleItem", "Paperwork Title"};
+    pf::Menu PageNumItem{&HeaderMenu, "PageNumItem", "Page#"};
+    pf::Menu DateItem{&HeaderMenu, "DateItem", "Date"};
+    pf::Menu TimeItem{&HeaderMenu, "TimeItem", "Time"};
+    pf::Menu HeaderGraphicItem{&HeaderMenu, "HeaderGraphicItem", "Graphic"};
+    pf::Menu BodyMenu{this, "BodyMenu", "Body"};
+    pf::ControlArray<pf::Menu> BodyItem{&BodyMenu, "BodyItem", 0, 33};
+    pf::Menu GangingMenu{this, "GangingMenu", "Ganging"};
+    pf::ControlArray<pf::Menu> GangingItem{&GangingMenu, "GangingItem", 0, 4};
     pf::Menu HelpMenu{this, "HelpMenu", "Help"};
     pf::Menu QWHelpItem{&HelpMenu, "QWHelpItem", "Qwendolrake Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "About Qwendolrake..."};
@@ -135,6 +149,7 @@ public:
     pf::ControlArray<pf::Menu> HugItem{&LayoutAttributesItem, "HugItem", 0, 3};
     pf::Menu NoHug{&LayoutAttributesItem, "NoHug", "-"};
     pf::ControlArray<pf::Menu> BoxItem{&LayoutAttributesItem, "BoxItem", 0, 9};
+    pf::Menu LayoutFontSizeItem{&ContextLayoutMenu, "LayoutFontSizeItem", "Font && Size"};
 
     // Worksheet mode: the toolbar strip with "All" and the six view buttons,
     // the labels beside the View and Sorted by fields (which the painting
@@ -166,6 +181,16 @@ public:
 
 private:
     void PlaceControls();
+    // The layout menus and File > Print Setup (layouts/layout_menus.cpp).
+    void WireLayoutMenus();
+    void HeaderItem_Click(int16_t slot);
+    void HeaderGraphicItem_Click();
+    void BodyItem_Click(int index);
+    void GangingItem_Click(int index);
+    void HugItem_Click(int index);
+    void BoxItem_Click(int index);
+    void LayoutFontSizeItem_Click();
+    void PageSetupItem_Click();
     void PaintWorksheetMode();
     void PaintPageMode();
     void DrawTabRules(int scrollLeft, int scrollTop);

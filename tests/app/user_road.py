@@ -34,7 +34,7 @@ MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # Items each menu shows on a fresh start (separators apart): File has no
 # recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
 MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
-FILE_OPEN, FILE_SAVE_AS, FILE_PRINT = 1, 9, 14  # File menu items from the top
+FILE_OPEN, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 9, 13, 14  # File menu items from the top
 # Page-layout mode adds Paperwork before Help; its items as found (separators
 # and the two disabled windows' entries apart).
 PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Help"]
@@ -847,8 +847,34 @@ class Road:
             self.program.wait_gone(box)
         self.shot("error-window-closed")
 
-        # Printing fitted the layout's margins to the PDF printer, so the quit
-        # asks whether to save the layouts.
+        self.step("File > Print Setup... in the worksheet opens the print-setup dialog; OK keeps the printer")
+        self.choose(0, FILE_PRINT_SETUP)
+        dialog = self.window("Print Setup")
+        self.shot("print-setup")
+        self.screen.key("Return")
+        # The PDF printer's dialog asks before replacing its output file (the
+        # last printout's), in a box of its own caption; Yes keeps the file.
+        time.sleep(0.5 * self.slow)
+        question = next((w for w in self.program.named("Print Setup") if w.id != dialog.id), None)
+        if question:
+            self.shot("print-setup-replace")
+            self.screen.key("alt+y")
+            self.program.wait_gone(question)
+        self.program.wait_gone(dialog)
+        # The margins are checked against the printer chosen; printing has
+        # fitted them already, so no notice should follow, but one is answered.
+        time.sleep(0.5 * self.slow)
+        for box in self.program.named(re.escape(MSGBOX_TITLE)):
+            self.shot("print-setup-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+        if not self.program.alive():
+            raise Failure(f"the program ended (code {self.program.process.returncode}) after Print Setup")
+        self.shot("print-setup-closed")
+
+        # Printing fitted the layout's margins to the PDF printer, and Print
+        # Setup keeps the orientation with the layouts, so the quit asks
+        # whether to save the layouts.
         self.step("quit, saving the layouts")
         self.quit(layouts_changed=True)
         layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")

@@ -12,6 +12,8 @@
 #include "checks/ReportsWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
+#include "layouts/LayoutOptionsWnd.h"
+#include "layouts/MarginsWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
@@ -57,6 +59,8 @@ const WindowCase BuiltWindows[] = {
     {"Focus2SetupWnd", Make<Focus2SetupWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
+    {"LayoutOptionsWnd", Make<LayoutOptionsWnd>},
+    {"MarginsWnd", Make<MarginsWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
 };
 

@@ -1,0 +1,52 @@
+// layouts/margin_text.cpp: page dimensions between their text and hundredths
+// of an inch.
+#include "layouts/margin_text.h"
+
+#include "core/error_trap.h"
+#include "model/numbers.h"
+#include "platform/msgbox.h"
+#include "platform/rt.h"
+#include "state/prefs_state.h"
+
+namespace {
+
+constexpr float MillimetresPerHundredth = 0.254f;
+constexpr float HundredthsPerMillimetre = 3.93701f;
+constexpr float LargestDimension = 32000;
+
+bool Metric() { return (UseMetric & MetricBit) != 0; }
+
+}  // namespace
+
+namespace Layout {
+
+std::string FNMakeMarginStr(int16_t hundredths) {
+    ErrorTrap trap("FNMakeMarginStr", "Layout");
+    std::string text;
+    trap(1, [&] {
+        if (Metric())
+            text = pf::Format(QW2::FNRoundWhole(pf::CSng(hundredths * MillimetresPerHundredth)), "#####");
+        else if (hundredths != 0)
+            text = pf::Format(hundredths / 100.0, "###.00");
+        else
+            text = "0";
+    });
+    return text;
+}
+
+int16_t FNCalcMarginNumber(std::string_view text) {
+    ErrorTrap trap("FNCalcMarginNumber", "Layout");
+    int16_t result = 0;
+    trap(1, [&] {
+        const float typed = pf::CSng(pf::Val(text));
+        const float rounded = QW2::FNRound(pf::CSng(typed * (Metric() ? HundredthsPerMillimetre : 100.0f)));
+        if (rounded > LargestDimension) {
+            pf::MsgBox("Sorry!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
+            return;
+        }
+        result = pf::ToInt16(static_cast<int64_t>(pf::Int(rounded)));
+    });
+    return result;
+}
+
+}  // namespace Layout

@@ -1,0 +1,18 @@
+// layouts/margin_text.h: page dimensions (margins, short-header heights) as
+// the user reads and types them, in inches or millimetres by the metric
+// preference; stored in hundredths of an inch.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Layout {
+
+// The dimension as shown: whole millimetres (empty for 0) or inches with two
+// decimals and no leading zero (".75"); 0 inches is "0".
+std::string FNMakeMarginStr(int16_t hundredths);
+// The dimension typed, in hundredths of an inch, rounded down; 0 after the
+// out-of-range message for more than 32000.
+int16_t FNCalcMarginNumber(std::string_view text);
+
+}  // namespace Layout
