@@ -10,6 +10,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "layouts/ShowTitleWnd.h"
+#include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
@@ -103,6 +104,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     ContextLayoutMenu.SetVisible(false);
     QuitItem.Click = [this] { Unload(); };
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
+    CloneItem.Click = [this] { CloneItem_Click(); };
     AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
@@ -383,6 +385,10 @@ void DisplayWnd::SelectAllItem_Click() {
         for (int r = 0; r <= gNF; ++r) gSel(r) = WholeRowMask;
         qw::RefreshWorksheet();
     });
+}
+
+void DisplayWnd::CloneItem_Click() {
+    if (gWorkMode == 1) Layout::OpenLayoutDupe();
 }
 
 void DisplayWnd::DisWndVScroll_Change() {

@@ -179,6 +179,7 @@ private:
     void DisplayAppendBtn_Click();
     void DisplayEditBox_Click();
     void SelectAllItem_Click();
+    void CloneItem_Click();
     void DisWndVScroll_Change();
     void DisWndHScroll_Change();
     void RaiseItem_Click();

@@ -12,6 +12,7 @@
 #include "checks/ReportsWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
+#include "layouts/LayoutDupeWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
@@ -55,6 +56,7 @@ const WindowCase BuiltWindows[] = {
     {"CheatSetupWnd", Make<CheatSetupWnd>},
     {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
     {"ShowTitleWnd", Make<ShowTitleWnd>},
+    {"LayoutDupeWnd", Make<LayoutDupeWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
 };
 

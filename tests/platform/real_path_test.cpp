@@ -59,6 +59,34 @@ TEST_F(TextBoxRealPath, MouseOverAMultiLineBoxReachesItsEventsInItsTwips) {
 }
 
 namespace {
+using ButtonRealPath = real::RealPath;
+}  // namespace
+
+// No installed font has the symbol face's glyphs: a button captioned in it
+// shows the platform's own, and its caption is kept as given.
+TEST_F(ButtonRealPath, CaptionInTheSymbolFaceShowsItsGlyph) {
+    RealWnd w;
+    pf::CommandButton check{&w, "CheckBtn"};
+    pf::CommandButton letter{&w, "LetterBtn"};
+    check.Move(3300, 120, 450, 300);
+    check.SetFont(pf::FontSpec{"Marlett", 11.25});
+    check.SetCaption("a");
+    letter.Move(3300, 600, 450, 300);
+    letter.SetCaption("a");
+    w.Show();
+    EXPECT_EQ(check.Caption(), "a");
+    EXPECT_EQ(real::ButtonTextShown(check), "");
+    EXPECT_GT(real::ButtonInkShown(check), 10);
+    EXPECT_EQ(real::ButtonTextShown(letter), "a");
+    pf::CommandButton blank{&w, "BlankBtn"};
+    blank.Move(3300, 1080, 450, 300);
+    EXPECT_EQ(real::ButtonInkShown(blank), 0);
+    // Back in a text face, the caption is text again and the glyph gone.
+    check.SetFont(pf::FontSpec{"Arial", 9.75});
+    EXPECT_EQ(real::ButtonTextShown(check), "a");
+}
+
+namespace {
 
 // A window whose own keys, default button and mouse are logged.
 class KeyWnd : public pf::Form {

@@ -52,6 +52,10 @@ bool FocusDialogField(const std::string& objectName);
 // Whether a check box's or option button's caption fits the room its control
 // leaves beside the box, so that none of it is cut off.
 bool CaptionShownWhole(pf::Control& control);
+// The text a button's face shows, and how many dark pixels the middle of
+// its face has, as the toolkit paints it.
+std::string ButtonTextShown(pf::Control& control);
+int ButtonInkShown(pf::Control& control);
 
 // The menu bar's items as the window shows them, in order; a title folded
 // into the bar's overflow button is not shown.
