@@ -58,6 +58,21 @@ TEST_F(TextBoxRealPath, MouseOverAMultiLineBoxReachesItsEventsInItsTwips) {
     EXPECT_EQ(real::FocusedControlName(), "Notes");
 }
 
+// The program's right press on a box decides what a right click does; a box
+// without one keeps the toolkit's edit menu.
+TEST_F(TextBoxRealPath, RightClickOnABoxWhoseProgramTakesPressesOpensNoEditMenu) {
+    RealWnd w;
+    pf::TextBox plain{&w, "Plain"};
+    plain.Move(120, 1800, 3000, 315);
+    w.Show();
+    real::ClickOn(w.Notes, pf::vbRightButton);
+    EXPECT_FALSE(w.log.empty());
+    EXPECT_TRUE(real::OpenMenuItems().empty());
+    real::ClickOn(plain, pf::vbRightButton);
+    EXPECT_FALSE(real::OpenMenuItems().empty());
+    real::Key(pf::vbKeyEscape);
+}
+
 namespace {
 using ButtonRealPath = real::RealPath;
 }  // namespace

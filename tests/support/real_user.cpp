@@ -111,10 +111,11 @@ void MoveTo(pf::Form& form, double x, double y) {
     if (QWindow* w = HandleOf(f.window)) QTest::mouseMove(w, InWindow(f.client, ClientPixel(f, x, y)));
 }
 
-void ClickOn(pf::Control& control) {
+void ClickOn(pf::Control& control, int button) {
     QWidget* widget = control.Impl().widget;
+    const Qt::MouseButton qtButton = button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
     if (QWindow* w = HandleOf(widget->window()))
-        QTest::mouseClick(w, Qt::LeftButton, {}, InWindow(widget, widget->rect().center()));
+        QTest::mouseClick(w, qtButton, {}, InWindow(widget, widget->rect().center()));
 }
 
 void MoveOver(pf::Control& control, double x, double y) {

@@ -27,7 +27,7 @@ void ClickAt(pf::Form& form, double x, double y);
 void MoveTo(pf::Form& form, double x, double y);
 // At a point of a control, twips from its top-left corner (its middle when
 // not given).
-void ClickOn(pf::Control& control);
+void ClickOn(pf::Control& control, int button = 1);
 void MoveOver(pf::Control& control, double x = -1, double y = -1);
 
 // Key strokes to the open menu, else to the widget that has the toolkit's
