@@ -27,23 +27,38 @@ void CopyLayout(int16_t sourceKind, int16_t targetKind, int16_t firstSlot, int16
     });
 }
 
+void CopyLayoutPart(LayoutPart part, int16_t sourceKind, int16_t targetKind) {
+    switch (part) {
+        case PartShortHeader:
+            CopyLayout(sourceKind, targetKind, SlotShowTitle, SlotTime);
+            CopyLayout(sourceKind, targetKind, SlotHeaderGraphic, SlotHeaderGraphic);
+            ShortHt(targetKind) = ShortHt(sourceKind);
+            break;
+        case PartLongHeader: CopyLayout(sourceKind, targetKind, SlotLongHeader1, SlotLongHeader6); break;
+        case PartBody:
+            CopyLayout(sourceKind, targetKind, SlotColumnHeaders, SlotBodyRows);
+            CopyLayout(sourceKind, targetKind, SlotBodyGraphic, SlotBodyGraphic);
+            break;
+        case PartFooters: CopyLayout(sourceKind, targetKind, SlotFootnotes, SlotRightFooter); break;
+        case PartOptions:
+            for (int opt = 1; opt <= LastCopiedOption; ++opt) PageOpts(targetKind, opt) = PageOpts(sourceKind, opt);
+            break;
+        case PartMargins:
+            for (int side = MarginTop; side <= MarginRight; ++side) Margins(targetKind, side) = Margins(sourceKind, side);
+            break;
+    }
+}
+
 void CopyWholeLayout(int16_t sourceKind, int16_t targetKind) {
     ErrorTrap trap("CopyWholeLayout", "Layout");
+    // Slots 12 and 14 to 18 are the target's own.
     trap(1, [&] {
-        // Slots 12 and 14 to 18 are the target's own.
-        CopyLayout(sourceKind, targetKind, SlotShowTitle, SlotTime);
-        CopyLayout(sourceKind, targetKind, SlotHeaderGraphic, SlotHeaderGraphic);
-        CopyLayout(sourceKind, targetKind, SlotLongHeader1, SlotLongHeader6);
-        CopyLayout(sourceKind, targetKind, SlotColumnHeaders, SlotBodyRows);
-        CopyLayout(sourceKind, targetKind, SlotBodyGraphic, SlotBodyGraphic);
-        CopyLayout(sourceKind, targetKind, SlotFootnotes, SlotRightFooter);
+        for (int part = PartShortHeader; part <= LastLayoutPart; ++part)
+            CopyLayoutPart(LayoutPart(part), sourceKind, targetKind);
     });
     trap(2, [&] {
-        ShortHt(targetKind) = ShortHt(sourceKind);
         const int count = std::clamp<int>(PrintSeq(sourceKind, 0), 0, LastSeqPos);
         for (int pos = 0; pos <= count; ++pos) PrintSeq(targetKind, pos) = PrintSeq(sourceKind, pos);
-        for (int opt = 1; opt <= LastCopiedOption; ++opt) PageOpts(targetKind, opt) = PageOpts(sourceKind, opt);
-        for (int side = MarginTop; side <= MarginRight; ++side) Margins(targetKind, side) = Margins(sourceKind, side);
     });
     trap(3, [&] {
         const int count = PrintSeq(targetKind, 0);

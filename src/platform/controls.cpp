@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/cursor_internal.h"
 #include "platform/fonts_internal.h"
@@ -66,14 +67,40 @@ bool HasCaption(ControlKind kind) {
 }
 
 // The caption on the control's widget; only a label hides a lone "&" itself.
-void ShowCaption(const ControlImpl& d) {
+// A button captioned in the symbol face shows the glyphs the surfaces draw
+// for it, since no installed font has them.
+void ShowButtonCaption(ControlImpl& d) {
+    auto* button = static_cast<QAbstractButton*>(d.widget.data());
+    const bool symbol = d.kind == ControlKind::CommandButton && d.explicitFont && IsSymbolFace(d.font.face);
+    if (!symbol) {
+        if (d.symbolCaption) button->setIcon(QIcon());
+        d.symbolCaption = false;
+        button->setText(ToQString(d.caption));
+        return;
+    }
+    d.symbolCaption = true;
+    button->setText(QString());
+    const double cell = d.font.points * SymbolCellTwipsPerPoint / ScreenTwipsPerPixelX();
+    const int side = std::max(1, static_cast<int>(std::lround(cell)));
+    QPixmap glyphs(side * std::max<int>(1, static_cast<int>(d.caption.size())), side);
+    glyphs.fill(Qt::transparent);
+    QPainter painter(&glyphs);
+    const QColor color = button->palette().color(QPalette::ButtonText);
+    for (std::size_t i = 0; i < d.caption.size(); ++i)
+        DrawSymbolGlyph(painter, QRectF(static_cast<double>(i) * side, 0, side, side), d.caption[i], color);
+    painter.end();
+    button->setIcon(QIcon(glyphs));
+    button->setIconSize(glyphs.size());
+}
+
+void ShowCaption(ControlImpl& d) {
     QWidget* w = d.widget.data();
     switch (d.kind) {
         case ControlKind::Label:
             static_cast<QLabel*>(w)->setText(LabelText(d.caption, d.useMnemonic));
             break;
         case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(ToQString(d.caption)); break;
-        default: static_cast<QAbstractButton*>(w)->setText(ToQString(d.caption)); break;
+        default: ShowButtonCaption(d); break;
     }
 }
 
@@ -267,7 +294,9 @@ void ControlImpl::ApplyColors() {
 }
 
 void ControlImpl::ApplyFont() {
-    if (widget && explicitFont) widget->setFont(MakeQFont(font));
+    if (!widget || !explicitFont) return;
+    widget->setFont(MakeQFont(font));
+    if (kind == ControlKind::CommandButton) ShowCaption(*this);
 }
 
 void ControlImpl::RunProgramPaint() {

@@ -263,6 +263,13 @@ protected:
                 if (!c) return false;
                 return HandleMouse(*c, static_cast<QWidget*>(object), static_cast<QMouseEvent*>(event));
             }
+            // A text box whose program takes its mouse presses decides what a
+            // right click does: the toolkit's edit menu does not follow it.
+            case QEvent::ContextMenu: {
+                if (!object->isWidgetType()) return false;
+                ControlImpl* c = ControlOf(object);
+                return c && c->self && c->kind == ControlKind::TextBox && c->self->MouseDown;
+            }
             case QEvent::FocusIn:
             case QEvent::FocusOut: {
                 if (!object->isWidgetType()) return false;

@@ -178,6 +178,7 @@ struct ControlImpl {
     bool useMnemonic = true;
     int alignment = 0;
     bool isDefault = false, isCancel = false;
+    bool symbolCaption = false;  // a button's caption shown as the symbol face's glyphs
     int checkValue = 0;
     bool optionValue = false;
     int sbMin = 0, sbMax = 32767, sbValue = 0, sbSmall = 1, sbLarge = 1;

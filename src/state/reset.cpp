@@ -6,6 +6,7 @@
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/dimmers_state.h"
+#include "state/drag_state.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
@@ -39,6 +40,7 @@ void ResetShowTables() {
     ResetFileState();
     ResetSettings();
     ResetOutput();
+    ResetDragState();
     ResetWorksheetState();
     ResetWorksheetGeometry();
     ResetLayoutTables();

@@ -9,6 +9,7 @@ pf::Arr<int32_t, 0, 5000> gSel;
 pf::Arr<int16_t, 0, 7000> ScratchList;
 pf::Arr<int32_t, 0, 7000> ScratchLongs;
 pf::Arr2<int16_t, 0, 7000, 0, 5> ScratchTable;
+pf::Arr<std::string, 0, 2000> ScratchTexts;
 int16_t ShiftDown;
 int16_t AltDown;
 int16_t CtrlDown;
@@ -55,6 +56,7 @@ void ResetRowLists() {
     ScratchList.Fill(0);
     ScratchLongs.Fill(0);
     ScratchTable.Fill(0);
+    ScratchTexts.Fill(std::string());
     ShiftDown = AltDown = CtrlDown = 0;
     SpecialQueue.Fill(0);
 }

@@ -21,6 +21,7 @@ constexpr int32_t WholeRowMask = 0x3FFFFF;
 extern pf::Arr<int16_t, 0, 7000> ScratchList;
 extern pf::Arr<int32_t, 0, 7000> ScratchLongs;
 extern pf::Arr2<int16_t, 0, 7000, 0, 5> ScratchTable;
+extern pf::Arr<std::string, 0, 2000> ScratchTexts;
 
 // -1 when the key was held at the last QW2::ReadModifierKeys, else 0.
 extern int16_t ShiftDown;

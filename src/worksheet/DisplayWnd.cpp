@@ -10,6 +10,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "layouts/ShowTitleWnd.h"
+#include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
 #include "layouts/page_mode.h"
 #include "layouts/page_view.h"
@@ -103,6 +104,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     WireLayoutMenus();
     QuitItem.Click = [this] { Unload(); };
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
+    CloneItem.Click = [this] { CloneItem_Click(); };
     AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
@@ -427,6 +429,10 @@ void DisplayWnd::SelectAllItem_Click() {
         for (int r = 0; r <= gNF; ++r) gSel(r) = WholeRowMask;
         qw::RefreshWorksheet();
     });
+}
+
+void DisplayWnd::CloneItem_Click() {
+    if (gWorkMode == 1) Layout::OpenLayoutDupe();
 }
 
 void DisplayWnd::DisWndVScroll_Change() {

@@ -206,6 +206,7 @@ private:
     void DisplayAppendBtn_Click();
     void DisplayEditBox_Click();
     void SelectAllItem_Click();
+    void CloneItem_Click();
     void DisWndVScroll_Change();
     void DisWndHScroll_Change();
     void PaperworkItem_Click(int index);

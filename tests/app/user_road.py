@@ -46,6 +46,9 @@ PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
 WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
 EDIT_ADD_ITEMS = 8
+SETUP_SHOW_TITLE = 5
+SHOW_TITLE_CAPTION = "Show Title & Page Header"
+SHOW_TITLE_TYPED = "Road Show"
 # The worksheet's columns in the View "All", left to right.
 COL_CHANNEL, COL_UNIT, COL_WATTAGE = 0, 2, 4
 # Stored item fields (after the item's id and external id in the show file).
@@ -563,6 +566,29 @@ class Road:
             time.sleep(0.1)
         self.shot("invalid-entry-closed")
 
+        self.step("Setup > Show Title & Page Header: a title typed, a field's font dialog cancelled")
+        self.choose(3, SETUP_SHOW_TITLE)
+        title = self.window(re.escape(SHOW_TITLE_CAPTION))
+        # ShowTitleEF at 240, 450 twips; HeadAEF at 240, 1650; both 345 high.
+        self.screen.click(title.x + twips(240 + 900), title.y + twips(450 + 172))
+        self.screen.key("ctrl+a")
+        self.screen.type(SHOW_TITLE_TYPED)
+        self.shot("show-title-typed")
+        before = {w.id for w in self.program.windows()}
+        self.screen.xdo("mousemove", title.x + twips(240 + 900), title.y + twips(1650 + 172), "click", 3)
+        font = self.program.wait_for("the font dialog", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        self.shot("show-title-font-dialog")
+        self.screen.key("Escape")
+        self.program.wait_gone(font)
+        time.sleep(0.5 * self.slow)
+        strays = [w for w in self.program.windows() if w.id not in before]
+        if strays:
+            raise Failure(f"a window stayed open after the font dialog was cancelled: {strays}")
+        # Left open: Save As takes what it holds into the show, and the quit
+        # closes it.
+        self.shot("show-title-font-cancelled")
+
         self.step("Save As writes the show and leaves the selected cell")
         # The cell of the invalid entry stays selected.
         main = self.program.main()
@@ -644,6 +670,9 @@ class Road:
                     raise Failure(f"{path}: item {item} field {field} holds {fields[field]}, typed nowhere")
         if positions[0] != positions[1] or positions[2] != positions[3] or positions[0] == positions[2]:
             raise Failure(f"{path}: the positions of the items are {positions}")
+        with open(path, "rb") as f:
+            if SHOW_TITLE_TYPED.encode() not in f.read():
+                raise Failure(f"{path}: the show title typed is not in the file")
         if "FOH" not in show["phrases"] or "Box Boom" not in show["phrases"]:
             raise Failure(f"{path}: the position names are not among the phrases: {show['phrases']}")
 

@@ -14,6 +14,7 @@
 #include "counting/AskFPI.h"
 #include "layouts/LayoutOptionsWnd.h"
 #include "layouts/MarginsWnd.h"
+#include "layouts/LayoutDupeWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/controls.h"
@@ -61,6 +62,7 @@ const WindowCase BuiltWindows[] = {
     {"ShowTitleWnd", Make<ShowTitleWnd>},
     {"LayoutOptionsWnd", Make<LayoutOptionsWnd>},
     {"MarginsWnd", Make<MarginsWnd>},
+    {"LayoutDupeWnd", Make<LayoutDupeWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
 };
 

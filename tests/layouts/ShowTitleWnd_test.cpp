@@ -5,12 +5,16 @@
 
 #include <string>
 
+#include "draw/fonts_styles.h"
 #include "layouts/ShowTitleWnd.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
+#include "platform/window_surface.h"
 #include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -105,6 +109,29 @@ TEST_F(ShowTitle, DialogStartsFromTheOverrideAndKeepsEffectsAsStyleBits) {
     EXPECT_TRUE(asked.fontItalic && asked.fontUnderline && asked.fontStrikethru);
     EXPECT_EQ(HeaderOverrideAttrs(0, 9), 4 + 128);
     EXPECT_EQ(HeaderOverrideAttrs(0, 3), 10);  // halves to even
+}
+
+// The header prints in the chosen font only once its override box is ticked
+// and the window's contents are taken.
+TEST_F(ShowTitle, ChosenFontReachesTheHeaderOnlyWithItsOverrideBoxTicked) {
+    gPwork = KindChannel;
+    PFontStr(gPwork, 5) = "Courier New";
+    PInfo(gPwork, 5, AttrSize) = 11;
+    ShowTitleWnd& w = Open();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Font("Times New Roman", 14));
+    RightPress(w.HeadAEF);
+    ASSERT_EQ(HeaderOverrideFonts(5), "Times New Roman");
+    OutputForm = &TheDisplayWnd();
+    const auto headerFace = [] {
+        QW1::SetFontSizeSty(5);
+        return TheDisplayWnd().Surface().FontFace();
+    };
+    EXPECT_EQ(headerFace(), "Courier New");
+    pf::user::Click(w.LongOrideBtn);
+    EXPECT_EQ(headerFace(), "Courier New");
+    pf::user::CloseBox(w);
+    EXPECT_EQ(headerFace(), "Times New Roman");
+    EXPECT_EQ(TheDisplayWnd().Surface().FontPoints(), 14);
 }
 
 TEST_F(ShowTitle, CancelKeepsTheFontButTheTypedTextsAreTaken) {

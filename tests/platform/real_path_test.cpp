@@ -58,6 +58,49 @@ TEST_F(TextBoxRealPath, MouseOverAMultiLineBoxReachesItsEventsInItsTwips) {
     EXPECT_EQ(real::FocusedControlName(), "Notes");
 }
 
+// The program's right press on a box decides what a right click does; a box
+// without one keeps the toolkit's edit menu.
+TEST_F(TextBoxRealPath, RightClickOnABoxWhoseProgramTakesPressesOpensNoEditMenu) {
+    RealWnd w;
+    pf::TextBox plain{&w, "Plain"};
+    plain.Move(120, 1800, 3000, 315);
+    w.Show();
+    real::ClickOn(w.Notes, pf::vbRightButton);
+    EXPECT_FALSE(w.log.empty());
+    EXPECT_TRUE(real::OpenMenuItems().empty());
+    real::ClickOn(plain, pf::vbRightButton);
+    EXPECT_FALSE(real::OpenMenuItems().empty());
+    real::Key(pf::vbKeyEscape);
+}
+
+namespace {
+using ButtonRealPath = real::RealPath;
+}  // namespace
+
+// No installed font has the symbol face's glyphs: a button captioned in it
+// shows the platform's own, and its caption is kept as given.
+TEST_F(ButtonRealPath, CaptionInTheSymbolFaceShowsItsGlyph) {
+    RealWnd w;
+    pf::CommandButton check{&w, "CheckBtn"};
+    pf::CommandButton letter{&w, "LetterBtn"};
+    check.Move(3300, 120, 450, 300);
+    check.SetFont(pf::FontSpec{"Marlett", 11.25});
+    check.SetCaption("a");
+    letter.Move(3300, 600, 450, 300);
+    letter.SetCaption("a");
+    w.Show();
+    EXPECT_EQ(check.Caption(), "a");
+    EXPECT_EQ(real::ButtonTextShown(check), "");
+    EXPECT_GT(real::ButtonInkShown(check), 10);
+    EXPECT_EQ(real::ButtonTextShown(letter), "a");
+    pf::CommandButton blank{&w, "BlankBtn"};
+    blank.Move(3300, 1080, 450, 300);
+    EXPECT_EQ(real::ButtonInkShown(blank), 0);
+    // Back in a text face, the caption is text again and the glyph gone.
+    check.SetFont(pf::FontSpec{"Arial", 9.75});
+    EXPECT_EQ(real::ButtonTextShown(check), "a");
+}
+
 namespace {
 
 // A window whose own keys, default button and mouse are logged.

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -110,10 +111,11 @@ void MoveTo(pf::Form& form, double x, double y) {
     if (QWindow* w = HandleOf(f.window)) QTest::mouseMove(w, InWindow(f.client, ClientPixel(f, x, y)));
 }
 
-void ClickOn(pf::Control& control) {
+void ClickOn(pf::Control& control, int button) {
     QWidget* widget = control.Impl().widget;
+    const Qt::MouseButton qtButton = button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
     if (QWindow* w = HandleOf(widget->window()))
-        QTest::mouseClick(w, Qt::LeftButton, {}, InWindow(widget, widget->rect().center()));
+        QTest::mouseClick(w, qtButton, {}, InWindow(widget, widget->rect().center()));
 }
 
 void MoveOver(pf::Control& control, double x, double y) {
@@ -174,6 +176,23 @@ bool CaptionShownWhole(pf::Control& control) {
         qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
     return button->style()->subElementRect(room, &option, button).width() >=
            button->fontMetrics().horizontalAdvance(button->text());
+}
+
+std::string ButtonTextShown(pf::Control& control) {
+    auto* button = qobject_cast<QAbstractButton*>(control.Impl().widget.data());
+    return button ? pf::FromUnicode(button->text()) : std::string();
+}
+
+int ButtonInkShown(pf::Control& control) {
+    auto* button = qobject_cast<QAbstractButton*>(control.Impl().widget.data());
+    if (!button) return 0;
+    const QImage face = button->grab().toImage();
+    // The middle half, away from the frame; dark as the text is drawn.
+    int count = 0;
+    for (int y = face.height() / 4; y < face.height() * 3 / 4; ++y)
+        for (int x = face.width() / 4; x < face.width() * 3 / 4; ++x)
+            if (qGray(face.pixel(x, y)) < 128) ++count;
+    return count;
 }
 
 std::vector<std::string> MenuBarTitlesShown(pf::Form& form) {

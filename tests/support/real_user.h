@@ -27,7 +27,7 @@ void ClickAt(pf::Form& form, double x, double y);
 void MoveTo(pf::Form& form, double x, double y);
 // At a point of a control, twips from its top-left corner (its middle when
 // not given).
-void ClickOn(pf::Control& control);
+void ClickOn(pf::Control& control, int button = 1);
 void MoveOver(pf::Control& control, double x = -1, double y = -1);
 
 // Key strokes to the open menu, else to the widget that has the toolkit's
@@ -52,6 +52,10 @@ bool FocusDialogField(const std::string& objectName);
 // Whether a check box's or option button's caption fits the room its control
 // leaves beside the box, so that none of it is cut off.
 bool CaptionShownWhole(pf::Control& control);
+// The text a button's face shows, and how many dark pixels the middle of
+// its face has, as the toolkit paints it.
+std::string ButtonTextShown(pf::Control& control);
+int ButtonInkShown(pf::Control& control);
 
 // The menu bar's items as the window shows them, in order; a title folded
 // into the bar's overflow button is not shown.

@@ -8,6 +8,7 @@
 #include "core/one_window.h"
 #include "core/text_edits.h"
 #include "core/window_placements.h"
+#include "draw/drag_rect.h"
 #include "draw/invalidate.h"
 #include "model/suggest_filter.h"
 #include "model/undo.h"
@@ -22,6 +23,7 @@
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
+#include "state/drag_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -303,16 +305,6 @@ void AddingUnitsWnd::AddDoneBtn_Click() {
     trap(3, [this] { CloseAndShowWorksheet(); });
 }
 
-void AddingUnitsWnd::InvertDragRect() {
-    pf::Surface& s = Surface();
-    const int oldMode = s.DrawMode();
-    s.SetDrawMode(pf::DrawModeInvert);
-    s.SetFillPattern(pf::FillTransparent);
-    s.DrawBox(dragLeft_, dragTop_, dragRight_, dragBottom_);
-    s.SetDrawMode(oldMode);
-    s.SetFillPattern(pf::FillSolid);
-}
-
 void AddingUnitsWnd::AddingCat_MouseDown(int index, float x, float y) {
     ErrorTrap trap("AddingCat_MouseDown", "AddingUnitsWnd");
     trap(1, [&] {
@@ -320,11 +312,9 @@ void AddingUnitsWnd::AddingCat_MouseDown(int index, float x, float y) {
         dragIndex_ = index;
         dragLastX_ = int(std::lround(x));
         dragLastY_ = int(std::lround(y));
-        dragLeft_ = DragLeft;
-        dragRight_ = DragRight;
-        dragTop_ = AddingRowRects(index, RectTop);
-        dragBottom_ = dragTop_ + 300;
-        InvertDragRect();
+        const int32_t top = AddingRowRects(index, RectTop);
+        DragRect = {DragLeft, top, DragRight, top + 300};
+        Lists::DrawDragRect(Surface());
     });
     if (trap.Left()) dragIndex_ = -1;
 }
@@ -334,12 +324,12 @@ void AddingUnitsWnd::AddingCat_MouseMove(int index, float x, float y) {
     IgnoreErrors([&] {
         const int nowX = int(std::lround(x)), nowY = int(std::lround(y));
         if (!InDragBounds(nowX, nowY)) return;
-        InvertDragRect();
-        dragLeft_ += nowX - dragLastX_;
-        dragRight_ += nowX - dragLastX_;
-        dragTop_ += nowY - dragLastY_;
-        dragBottom_ += nowY - dragLastY_;
-        InvertDragRect();
+        Lists::DrawDragRect(Surface());
+        DragRect.left += nowX - dragLastX_;
+        DragRect.right += nowX - dragLastX_;
+        DragRect.top += nowY - dragLastY_;
+        DragRect.bottom += nowY - dragLastY_;
+        Lists::DrawDragRect(Surface());
         dragLastX_ = nowX;
         dragLastY_ = nowY;
     });
@@ -349,7 +339,7 @@ void AddingUnitsWnd::AddingCat_MouseUp(int index, float x, float y) {
     if (dragIndex_ != index) return;
     dragIndex_ = -1;
     ErrorTrap trap("AddingCat_MouseUp", "AddingUnitsWnd");
-    trap(1, [this] { InvertDragRect(); });
+    trap(1, [this] { Lists::DrawDragRect(Surface()); });
     const int upX = int(std::lround(x)), upY = int(std::lround(y));
     if (!InDragBounds(upX, upY)) return;
     const int16_t found = Adding::FNAddingMouseFind(upX, upY);

@@ -55,12 +55,9 @@ private:
     // Closing toward the worksheet: the window unloaded, the main window
     // found, sorted and redrawn for the View's value.
     void CloseAndShowWorksheet();
-    // The drag outline of a moved row, inverted on the window.
-    void InvertDragRect();
 
-    // The row label being dragged (-1 none) and its outline, twips.
+    // The row label being dragged (-1 none); its outline is DragRect.
     int dragIndex_ = -1;
-    int dragLeft_ = 0, dragTop_ = 0, dragRight_ = 0, dragBottom_ = 0;
     int dragLastX_ = 0, dragLastY_ = 0;
 };
 

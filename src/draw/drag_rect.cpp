@@ -1,0 +1,28 @@
+// draw/drag_rect.cpp: the drag outline.
+#include "draw/drag_rect.h"
+
+#include "core/error_trap.h"
+#include "platform/surface.h"
+#include "state/drag_state.h"
+
+namespace Lists {
+
+void DrawDragRect(pf::Surface& window) {
+    ErrorTrap trap("DrawDragRect", "Lists");
+    int mode = pf::DrawModeCopyPen, fill = pf::FillSolid;
+    trap(1, [&] {
+        mode = window.DrawMode();
+        fill = window.FillPattern();
+    });
+    trap(2, [&] {
+        window.SetDrawMode(pf::DrawModeInvert);
+        window.SetFillPattern(pf::FillTransparent);
+    });
+    trap(3, [&] { window.DrawBox(DragRect.left, DragRect.top, DragRect.right, DragRect.bottom); });
+    trap(4, [&] {
+        window.SetDrawMode(mode);
+        window.SetFillPattern(fill);
+    });
+}
+
+}  // namespace Lists
