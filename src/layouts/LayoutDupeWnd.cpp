@@ -25,9 +25,7 @@ constexpr const char* PartCaptions[6] = {"Short Header", "Long Header", "Body", 
 
 }  // namespace
 
-LayoutDupeWnd& LayoutDupeWnd::Instance() { return OneWindow<LayoutDupeWnd>(); }
-
-void LayoutDupeWnd::Release() { ReleaseWindow<LayoutDupeWnd>(); }
+LayoutDupeWnd& TheLayoutDupeWnd() { return OneWindow<LayoutDupeWnd>(); }
 
 LayoutDupeWnd::LayoutDupeWnd() : Form("LayoutDupeWnd", 7050, 4275) {
     SetCaption("Layout Duplicating");

@@ -3,6 +3,7 @@
 // kind's layout to the kinds chosen in the list drawn on it
 // (layouts/layout_dupe.h). It is modeless.
 #pragma once
+#include "core/one_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -13,11 +14,6 @@ public:
     // Its entry in WindowOpen.
     static constexpr int WindowNumber = 20;
 
-    // The program's one Layout Duplicating window, made on first use.
-    static LayoutDupeWnd& Instance();
-    // Drops the window; it is made anew when next asked for. The program's
-    // end does it while the window system stands.
-    static void Release();
 
     pf::Label PaperworkLbl{this, "PaperworkLbl"};
     pf::Label LCopyPWorkTxt{this, "LCopyPWorkTxt"};
@@ -43,3 +39,6 @@ private:
     void LayCopyOKBtn_Click();
     void LayCopyCanBtn_Click();
 };
+
+// The program's one Layout Duplicating window, made on first use.
+LayoutDupeWnd& TheLayoutDupeWnd();

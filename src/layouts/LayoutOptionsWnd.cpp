@@ -9,6 +9,7 @@
 #include "core/one_window.h"
 #include "core/text_edits.h"
 #include "layouts/layout_menus.h"
+#include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
 #include "platform/resources_pictures.h"
 #include "prefs/captions.h"
@@ -28,7 +29,7 @@ constexpr int LastUnitLines = 3;
 constexpr int PaperWidth = 690, PaperHeight = 795;  // 46 by 53 pixels
 constexpr int BoxHeight = 255, RowStep = 270;
 
-LayoutOptionsWnd& Window() { return LayoutOptionsWnd::Instance(); }
+LayoutOptionsWnd& Window() { return TheLayoutOptionsWnd(); }
 
 int16_t& Opt(int option) { return PageOpts(gPwork, option); }
 
@@ -133,12 +134,12 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
     CatColumnBtn.Click = [this] { CatColumnBtn_Click(); };
 }
 
-LayoutOptionsWnd& LayoutOptionsWnd::Instance() { return OneWindow<LayoutOptionsWnd>(); }
+LayoutOptionsWnd& TheLayoutOptionsWnd() { return OneWindow<LayoutOptionsWnd>(); }
 
 void LayoutOptionsWnd::Open() {
     // Each opening starts from the window as designed.
     ReleaseWindow<LayoutOptionsWnd>();
-    Instance().Show(pf::vbModal);
+    TheLayoutOptionsWnd().Show(pf::vbModal);
     ReleaseWindow<LayoutOptionsWnd>();
 }
 
@@ -159,8 +160,9 @@ void LayoutOptionsWnd::LayOptOKBtn_Click() {
     ErrorTrap trap("LayOptOKBtn_Click", "LayoutOptionsWnd");
     trap(1, [] { Layout::GetLayoutOpButtons(); });
     trap(2, [this] { Unload(); });
-    trap(3, [] { MainCode4::ImageFigwid(); });
-    trap(4, [] { Layout::RedrawPageView(); });
+    trap(3, [] { MainCode4::ImageFind(); });
+    trap(4, [] { MainCode4::ImageFigwid(); });
+    trap(5, [] { Layout::RedrawPageView(); });
 }
 
 void LayoutOptionsWnd::MajorThickBtn_Click() {

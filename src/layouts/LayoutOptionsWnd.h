@@ -2,6 +2,7 @@
 // and the page options of the kind the page view shows, with sample pictures
 // of the dividing lines and of the major category as title or column. Modal.
 #pragma once
+#include "core/one_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,8 +13,6 @@ public:
     // Its entry in WindowOpen.
     static constexpr int WindowNumber = 24;
 
-    // The window while it is loaded, made anew at each opening.
-    static LayoutOptionsWnd& Instance();
     // The page view's Options command: the window shown modally, filled from
     // the current kind, and dropped once closed.
     static void Open();
@@ -58,6 +57,9 @@ private:
     void CatTitleBtn_Click();
     void CatColumnBtn_Click();
 };
+
+// The window while it is loaded, made anew at each opening.
+LayoutOptionsWnd& TheLayoutOptionsWnd();
 
 namespace Layout {
 

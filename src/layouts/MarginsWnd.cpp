@@ -7,6 +7,7 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "layouts/layout_menus.h"
+#include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
 #include "layouts/margin_text.h"
 #include "print/page_geometry.h"
@@ -23,7 +24,7 @@ constexpr int UnitLeft = 2580, UnitWidth = 480, MinimumLeft = 3120, MinimumWidth
 constexpr int ButtonLeft = 7140, ButtonWidth = 1200, ButtonHeight = 420;
 const pf::FontSpec BoxFont{"Arial", 11.25};
 
-MarginsWnd& Window() { return MarginsWnd::Instance(); }
+MarginsWnd& Window() { return TheMarginsWnd(); }
 
 // The margin boxes with their sides, in the order the values are taken.
 struct SideBox {
@@ -109,13 +110,11 @@ MarginsWnd::MarginsWnd() : Form("MarginsWnd", 8535, 4980) {
     UseAllBtn.Click = [this] { TakeMargins(-1); };
 }
 
-MarginsWnd& MarginsWnd::Instance() { return OneWindow<MarginsWnd>(); }
-
-void MarginsWnd::Release() { ReleaseWindow<MarginsWnd>(); }
+MarginsWnd& TheMarginsWnd() { return OneWindow<MarginsWnd>(); }
 
 void MarginsWnd::Open() {
     ErrorTrap trap("MarginsItem_Click", "DisplayWnd");
-    MarginsWnd& w = Instance();
+    MarginsWnd& w = TheMarginsWnd();
     trap(1, [&] {
         if (!w.Visible()) w.Show(pf::vbModeless);
         w.SetFocus();
@@ -142,8 +141,12 @@ void MarginsWnd::TakeMargins(int16_t forAll) {
     trap(2, [&] { MainCode5::MarginsWndGet(forAll); });
     trap(3, [] { Layout::ValidateLayout(gPwork); });
     trap(4, [&] { Print::MarginsCheck(forAll ? -1 : 0); });
-    trap(5, [this] { Unload(); });
-    trap(6, [] { Layout::RedrawPageView(); });
+    trap(5, [] {
+        MainCode4::ImagePageSetup();
+        MainCode4::ImageFind();
+    });
+    trap(6, [this] { Unload(); });
+    trap(7, [] { MainCode4::ImageRedraw(); });
 }
 
 namespace MainCode5 {

@@ -2,6 +2,7 @@
 // short-header height of the current paperwork kind, in inches or
 // millimetres, with the printer's minimum for each side. It is modeless.
 #pragma once
+#include "core/one_window.h"
 #include <cstdint>
 
 #include "platform/controls.h"
@@ -14,10 +15,6 @@ public:
     // Its entry in WindowOpen.
     static constexpr int WindowNumber = 19;
 
-    // The program's one Margins window, made on first use.
-    static MarginsWnd& Instance();
-    // Unloads and drops the window; it is made anew when next asked for.
-    static void Release();
     // The page view's Margins command: shown when hidden, brought to the front
     // and filled for the kind current now.
     static void Open();
@@ -55,6 +52,9 @@ private:
     // OK (forAll 0) and "Use for All" (-1).
     void TakeMargins(int16_t forAll);
 };
+
+// The program's one Margins window, made on first use.
+MarginsWnd& TheMarginsWnd();
 
 namespace MainCode5 {
 

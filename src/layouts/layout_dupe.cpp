@@ -54,19 +54,19 @@ void OpenLayoutDupe() {
         ScratchTexts(KindFocus2) += " (2 column)";
     });
     trap(3, [] {
-        LayoutDupeWnd& window = LayoutDupeWnd::Instance();
+        LayoutDupeWnd& window = TheLayoutDupeWnd();
         if (!window.Visible()) window.Show(pf::vbModeless);
     });
 }
 
 void SetDupeTitle() {
     ErrorTrap trap("SetDupeTitle", "Layout");
-    trap(1, [] { LayoutDupeWnd::Instance().LCopyPWorkTxt.SetCaption(PworkTitle); });
+    trap(1, [] { TheLayoutDupeWnd().LCopyPWorkTxt.SetCaption(PworkTitle); });
 }
 
 void RefreshDupe() {
     ErrorTrap trap("RefreshDupe", "Layout");
-    LayoutDupeWnd& window = LayoutDupeWnd::Instance();
+    LayoutDupeWnd& window = TheLayoutDupeWnd();
     pf::Surface& s = window.Surface();
     int16_t h = 0, pixel = 0, first = 0, last = -1;
     trap(1, [&] {
@@ -108,7 +108,7 @@ void RefreshDupe() {
 
 void LayDupeClick() {
     ErrorTrap trap("LayDupeClick", "Layout");
-    LayoutDupeWnd& window = LayoutDupeWnd::Instance();
+    LayoutDupeWnd& window = TheLayoutDupeWnd();
     int index = -1;
     trap(1, [&] {
         const int pitch = RowHeight(window.Surface()) + pf::ScreenTwipsPerPixelY();
@@ -127,7 +127,7 @@ void LayDupeClick() {
 
 void DupeLayouts() {
     ErrorTrap trap("DupeLayouts", "Layout");
-    LayoutDupeWnd& window = LayoutDupeWnd::Instance();
+    LayoutDupeWnd& window = TheLayoutDupeWnd();
     trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     trap(2, [&] {
         for (int part = PartShortHeader; part <= LastLayoutPart; ++part) {

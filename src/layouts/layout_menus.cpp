@@ -12,6 +12,7 @@
 #include "layouts/block_selection.h"
 #include "layouts/column_sequence.h"
 #include "layouts/layout_flags.h"
+#include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -85,9 +86,11 @@ bool ChoosePicture(const char* title, std::string& path) {
     return chosen;
 }
 
-// Repair, column widths, page drawing and repaint.
-void RedrawRepaired() {
+// Repair, the find step when asked (the page number changes the rows a page
+// holds), column widths, page drawing and repaint.
+void RedrawRepaired(bool find = false) {
     Layout::ValidateLayout(gPwork);
+    if (find) MainCode4::ImageFind();
     MainCode4::ImageFigwid();
     Layout::RedrawPageView();
 }
@@ -134,7 +137,7 @@ void DisplayWnd::HeaderItem_Click(int16_t slot) {
         Layout2::FNAddToHeader(slot);
         DocDirty(DocLayouts) = -1;
     });
-    trap(2, [] { RedrawRepaired(); });
+    trap(2, [slot] { RedrawRepaired(slot == SlotPageNumber); });
 }
 
 void DisplayWnd::HeaderGraphicItem_Click() {
@@ -273,18 +276,25 @@ void DisplayWnd::PageSetupItem_Click() {
     trap(7, [] { Print::GetPageDimensions(); });
     trap(8, [] { Print::MarginsCheck(-1); });
     trap(9, [] {
-        if (gWorkMode == 1 && pf::ActiveFormName() == "DisplayWnd") Layout::RedrawPageView();
+        if (gWorkMode != 1 || pf::ActiveFormName() != "DisplayWnd") return;
+        MainCode4::ImagePageSetup();
+        MainCode4::ImageFind();
+        MainCode4::ImageRedraw();
     });
 }
 
 namespace Layout {
 
 void RedrawPageView() {
-    ErrorTrap trap("RedrawPageView", "Layout");
+    MainCode4::ImagePrint();
+    MainCode4::ImageRedraw();
+}
+
+void SetLayoutMenuStates() {
+    ErrorTrap trap("SetLayoutMenuStates", "Layout");
     trap(1, [] { PrintChoices::UpdateBodyMenu(); });
     trap(2, [] { PrintChoices::UpdateHeaderMenu(); });
     trap(3, [] { ShowGanging(TheDisplayWnd()); });
-    trap(4, [] { qw::RefreshWorksheet(); });
 }
 
 }  // namespace Layout

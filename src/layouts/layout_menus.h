@@ -9,6 +9,8 @@ namespace Layout {
 // The page drawing and window repaint that end a layout command: the menus
 // take the states the drawing leaves them in, and the main window repaints.
 void RedrawPageView();
+// The Body, Header and Ganging menus' states for the kind shown.
+void SetLayoutMenuStates();
 
 }  // namespace Layout
 

@@ -11,6 +11,7 @@
 #include "draw/pictures.h"
 #include "draw/widest_texts.h"
 #include "layouts/layout_file_commands.h"
+#include "layouts/layout_menus.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/rt.h"
@@ -193,7 +194,8 @@ void ImagePrint() {
         w.Surface().SetPenStyle(pf::PenSolid);
     });
     trap(7, [] { Layout::InvertLayout(); });
-    trap(8, [] { WhatToPrint(gPwork, WhatChoice) = 0; });
+    trap(8, [] { Layout::SetLayoutMenuStates(); });
+    trap(9, [] { WhatToPrint(gPwork, WhatChoice) = 0; });
 }
 
 void ImageRedraw() {

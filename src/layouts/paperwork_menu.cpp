@@ -2,6 +2,8 @@
 #include "layouts/paperwork_menu.h"
 
 #include "core/error_trap.h"
+#include "layouts/LayoutOptionsWnd.h"
+#include "layouts/MarginsWnd.h"
 #include "layouts/layout_repair.h"
 #include "layouts/page_view.h"
 #include "layouts/print_prepare.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int CompleteEntry = 3, PartialEntry = 4;
+constexpr int MarginsEntry = 0, OptionsEntry = 1, CompleteEntry = 3, PartialEntry = 4;
 
 // The kind's rows found again for its own sort and View, then the page shown.
 void ShowKind(bool prepare, bool validate) {
@@ -80,6 +82,8 @@ void FocusSamplePairs() {
 void PaperworkItemClick(int entry) {
     ErrorTrap trap("PaperworkItem_Click", "DisplayWnd");
     trap(1, [&] {
+        if (entry == MarginsEntry) MarginsWnd::Open();
+        if (entry == OptionsEntry) LayoutOptionsWnd::Open();
         if (entry != CompleteEntry && entry != PartialEntry) return;
         PartialPageView = static_cast<int16_t>(entry - CompleteEntry);
         PrefWords(PrefCompletePageView) = entry == CompleteEntry ? 1 : 0;

@@ -25,8 +25,6 @@ int16_t Twips(float v) { return pf::CInt(std::round(v)); }
 
 }  // namespace
 
-void ReleaseCheatSetupWnd() { ReleaseWindow<CheatSetupWnd>(); }
-
 CheatSetupWnd& TheCheatSetupWnd() { return OneWindow<CheatSetupWnd>(); }
 
 CheatSetupWnd::CheatSetupWnd() : Form("CheatSetupWnd", 5580, 4515) {

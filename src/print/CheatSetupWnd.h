@@ -32,8 +32,5 @@ private:
     void InvertDragRect();
 };
 
-// Unloads and destroys the window, which is made anew when next asked for;
-// the program's end does it while the window system still stands.
-void ReleaseCheatSetupWnd();
 // The program's one Cheat Sheet Setup window, made when first asked for.
 CheatSetupWnd& TheCheatSetupWnd();

@@ -29,8 +29,6 @@ int16_t Twips(float v) { return pf::CInt(std::round(v)); }
 
 }  // namespace
 
-void ReleaseFocus2SetupWnd() { ReleaseWindow<Focus2SetupWnd>(); }
-
 Focus2SetupWnd& TheFocus2SetupWnd() { return OneWindow<Focus2SetupWnd>(); }
 
 Focus2SetupWnd::Focus2SetupWnd() : Form("Focus2SetupWnd", 7455, 4245) {

@@ -37,7 +37,5 @@ private:
     void InvertDragRect();
 };
 
-// Unloads and destroys the window, which is made anew when next asked for.
-void ReleaseFocus2SetupWnd();
 // The program's one 2-Column Focus Charts Setup window, made when first asked for.
 Focus2SetupWnd& TheFocus2SetupWnd();

@@ -30,8 +30,6 @@ void SelectAll(pf::TextBox& box) {
 
 }  // namespace
 
-void ReleaseGetNumHkpInfoWnd() { ReleaseWindow<GetNumHkpInfoWnd>(); }
-
 GetNumHkpInfoWnd& TheGetNumHkpInfoWnd() { return OneWindow<GetNumHkpInfoWnd>(); }
 
 GetNumHkpInfoWnd::GetNumHkpInfoWnd() : Form("GetNumHkpInfoWnd", 4935, 4200) {

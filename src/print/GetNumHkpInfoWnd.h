@@ -30,9 +30,6 @@ private:
     void NInfoCancelBtn_Click();
 };
 
-// Unloads and destroys the window, which is made anew when next asked for;
-// the program's end does it while the window system still stands.
-void ReleaseGetNumHkpInfoWnd();
 // The program's one range window, made when first asked for.
 GetNumHkpInfoWnd& TheGetNumHkpInfoWnd();
 

@@ -16,8 +16,6 @@ constexpr int PageNumWindowNumber = 46;
 constexpr int16_t LastPageNumber = 999;
 }  // namespace
 
-void ReleasePageNumWnd() { ReleaseWindow<PageNumWnd>(); }
-
 PageNumWnd& ThePageNumWnd() { return OneWindow<PageNumWnd>(); }
 
 PageNumWnd::PageNumWnd() : Form("PageNumWnd", 5475, 3015) {

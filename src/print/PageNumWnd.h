@@ -19,9 +19,6 @@ private:
     void PageNumOKBtn_Click();
 };
 
-// Unloads and destroys the window, which is made anew when next asked for;
-// the program's end does it while the window system still stands.
-void ReleasePageNumWnd();
 // The program's one Page Number window, made when first asked for.
 PageNumWnd& ThePageNumWnd();
 

@@ -48,8 +48,6 @@ bool InField(int x, int y, int left, int top) {
 
 }  // namespace
 
-void ReleasePrintChoicesWnd() { ReleaseWindow<PrintChoicesWnd>(); }
-
 PrintChoicesWnd& ThePrintChoicesWnd() { return OneWindow<PrintChoicesWnd>(); }
 
 PrintChoicesWnd::PrintChoicesWnd() : Form("PrintChoicesWnd", 8070, 4875) {

@@ -46,8 +46,5 @@ private:
     void PrintCancelBtn_Click();
 };
 
-// Unloads and destroys the window, which is made anew when next asked for;
-// the program's end does it while the window system still stands.
-void ReleasePrintChoicesWnd();
 // The program's one Printouts window, made when first asked for.
 PrintChoicesWnd& ThePrintChoicesWnd();

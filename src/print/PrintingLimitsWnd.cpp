@@ -39,8 +39,6 @@ constexpr int KindBoxCount = 6;
 
 }  // namespace
 
-void ReleasePrintingLimitsWnd() { ReleaseWindow<PrintingLimitsWnd>(); }
-
 PrintingLimitsWnd& ThePrintingLimitsWnd() { return OneWindow<PrintingLimitsWnd>(); }
 
 PrintingLimitsWnd::PrintingLimitsWnd() : Form("PrintingLimitsWnd", 6240, 4290) {

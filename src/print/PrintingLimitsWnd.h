@@ -51,9 +51,6 @@ private:
     void LmtCancelBtn_Click();
 };
 
-// Unloads and destroys the window, which is made anew when next asked for;
-// the program's end does it while the window system still stands.
-void ReleasePrintingLimitsWnd();
 // The program's one Limits window, made when first asked for.
 PrintingLimitsWnd& ThePrintingLimitsWnd();
 

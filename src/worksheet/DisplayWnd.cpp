@@ -123,9 +123,6 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
         item.SetCaption(PaperworkCaptions[i]);
         item.Click = [this, i] { PaperworkItem_Click(i); };
     });
-    // The Margins and Layout Options windows are not part of the program yet.
-    PaperworkItem[0].SetEnabled(false);
-    PaperworkItem[1].SetEnabled(false);
     PaperworkMenu.SetVisible(false);
     LowerItem.Click = [this] { LowerItem_Click(); };
     MainCode5::WireToolbarButtons(*this);

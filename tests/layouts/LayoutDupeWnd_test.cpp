@@ -39,8 +39,8 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        LayoutDupeWnd::Release();
-        UnloadDisplayWnd();
+        ReleaseWindow<LayoutDupeWnd>();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // Edit > Clone... in page-layout mode on the source kind.
@@ -49,7 +49,7 @@ protected:
         gPwork = Source;
         PworkTitle = PaperworkTitles(Source);
         pf::user::ChooseMenu(TheDisplayWnd().CloneItem);
-        LayoutDupeWnd& w = LayoutDupeWnd::Instance();
+        LayoutDupeWnd& w = TheLayoutDupeWnd();
         pf::user::Paint(w);
         DocDirty(DocLayouts) = 0;
         return w;

@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         pf::ThePrinter().SetOrigin(0, 0);
         pf::ThePrinter().SetOrientation(pf::vbPRORPortrait);
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }

@@ -24,7 +24,7 @@ using Act = std::function<void(LayoutOptionsWnd&)>;
 class LayoutOptions : public ShowTables {
 protected:
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // Opens the window on the kind and lets act work inside it.

@@ -85,11 +85,11 @@ protected:
         }
     }
     void TearDown() override {
-        MarginsWnd::Release();
+        ReleaseWindow<MarginsWnd>();
         pf::ThePrinter().SetOrigin(0, 0);
         ShowTables::TearDown();
     }
-    static MarginsWnd& W() { return MarginsWnd::Instance(); }
+    static MarginsWnd& W() { return TheMarginsWnd(); }
     static void TypeMargins(const char* top, const char* bottom, const char* left, const char* right) {
         W().TopMarginEF.SetText(top);
         W().BottomMarginEF.SetText(bottom);

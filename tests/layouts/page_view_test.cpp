@@ -56,7 +56,7 @@ protected:
         PrefWords(PrefCompletePageView) = 1;
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }

@@ -66,8 +66,8 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        ReleaseCheatSetupWnd();
-        ReleasePrintChoicesWnd();
+        ReleaseWindow<CheatSetupWnd>();
+        ReleaseWindow<PrintChoicesWnd>();
         ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }

@@ -72,9 +72,9 @@ protected:
         for (const char* name : {"A", "B", "C", "D", "E", "F"}) AddItem({{Position, AddName(PositionList, name)}});
     }
     void TearDown() override {
-        ReleaseFocus2SetupWnd();
-        ReleasePrintChoicesWnd();
-        UnloadDisplayWnd();
+        ReleaseWindow<Focus2SetupWnd>();
+        ReleaseWindow<PrintChoicesWnd>();
+        ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
     // The chart (A, D), (B, E), (C, "(none)"), as an earlier OK stored it.

@@ -49,7 +49,7 @@ protected:
         type_ = AddName(TypeList, "Leko");
     }
     void TearDown() override {
-        UnloadDisplayWnd();
+        ReleaseWindow<DisplayWnd>();
         PrinterPage::TearDown();
     }
 

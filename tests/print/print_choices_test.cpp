@@ -58,9 +58,9 @@ protected:
     }
     void TearDown() override {
         ReleaseWindow<ChooseNameWnd>();
-        ReleaseFocus2SetupWnd();
-        ReleasePrintChoicesWnd();
-        ReleasePrintingLimitsWnd();
+        ReleaseWindow<Focus2SetupWnd>();
+        ReleaseWindow<PrintChoicesWnd>();
+        ReleaseWindow<PrintingLimitsWnd>();
         ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
@@ -235,7 +235,7 @@ struct PageNumberCase {
 class FirstPage : public ShowTables, public ::testing::WithParamInterface<PageNumberCase> {
 protected:
     void TearDown() override {
-        ReleasePageNumWnd();
+        ReleaseWindow<PageNumWnd>();
         ShowTables::TearDown();
     }
 };
@@ -379,7 +379,7 @@ TEST_F(PartialNames, ADoubleClickHandsTheNamesBackAtOnce) {
 class PartialRange : public Printouts {
 protected:
     void TearDown() override {
-        ReleaseGetNumHkpInfoWnd();
+        ReleaseWindow<GetNumHkpInfoWnd>();
         Printouts::TearDown();
     }
     // Partial on the kind's row in the Printouts window, with the range window's user given.

@@ -35,8 +35,8 @@ protected:
         TheDisplayWnd().Show();
     }
     void TearDown() override {
-        ReleasePrintingLimitsWnd();
-        ReleasePrintChoicesWnd();
+        ReleaseWindow<PrintingLimitsWnd>();
+        ReleaseWindow<PrintChoicesWnd>();
         ReleaseWindow<DisplayWnd>();
         ShowTables::TearDown();
     }
