@@ -37,8 +37,9 @@ MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
 FILE_OPEN, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 9, 13, 14  # File menu items from the top
 # Page-layout mode adds Paperwork before Help; its items as found (separators
 # and the two disabled windows' entries apart).
-PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Help"]
+PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Header", "Body", "Ganging", "Help"]
 PAPERWORK_ITEMS = 28
+PAPERWORK_MARGINS, PAPERWORK_OPTIONS = 0, 1
 PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 # The mode tabs under the worksheet body: the body ends 75 + 240 twips above
 # the inside's bottom, the tabs 2 pixels below it, 16 pixels to the right of
@@ -635,8 +636,20 @@ class Road:
         time.sleep(0.3 * self.slow)
         return self.shot(f"paperwork-{name}")
 
+    def closed_by_return(self, caption, name):
+        """A window the last command opened, shot and closed by its OK (Return), answering any notice."""
+        window = self.window(caption)
+        self.shot(name)
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        time.sleep(0.5 * self.slow)
+        for box in self.program.named(re.escape(MSGBOX_TITLE)):
+            self.shot(f"{name}-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+
     def page_view(self):
-        self.step("the Layout tab shows the page; Paperwork chooses the kind; the Worksheet tab goes back")
+        self.step("the Layout tab shows the page; Paperwork chooses the kind and opens Margins and Layout Options; Ctrl+K opens Layout Duplicating; the Worksheet tab goes back")
         main = self.program.main()
         left, top = self.client_origin(main)
         self.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
@@ -648,6 +661,16 @@ class Road:
         self.paperwork(main, PAPERWORK_REPORTS, "reports")
         self.paperwork(main, PAPERWORK_FOOTNOTES, "footnotes")
         self.paperwork(main, PAPERWORK_WORKSHEET, "worksheet")
+        self.paperwork(main, PAPERWORK_MARGINS, "margins-chosen")
+        self.closed_by_return("Margins", "margins")
+        self.paperwork(main, PAPERWORK_OPTIONS, "options-chosen")
+        self.closed_by_return("Layout Options", "layout-options")
+        # Edit > Clone... by its shortcut: in page-layout mode it duplicates layouts.
+        self.screen.key("ctrl+k")
+        dupe = self.window("Layout Duplicating")
+        self.shot("layout-duplicating")
+        self.screen.key("Escape")
+        self.program.wait_gone(dupe)
         self.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
         self.program.wait_for("the worksheet's menu bar", self.titles_shown(main, len(MENU_TITLES)))
         self.program.window(re.escape(MAIN_CAPTION + "reopened.qw3"))
