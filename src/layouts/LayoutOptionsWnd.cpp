@@ -20,6 +20,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -160,7 +161,9 @@ void LayoutOptionsWnd::LayOptOKBtn_Click() {
     ErrorTrap trap("LayOptOKBtn_Click", "LayoutOptionsWnd");
     trap(1, [] { Layout::GetLayoutOpButtons(); });
     trap(2, [this] { Unload(); });
-    trap(3, [] { MainCode4::ImageFind(); });
+    trap(3, [] {
+        if (gWorkMode == 1) MainCode4::ImageFind();
+    });
     trap(4, [] { MainCode4::ImageFigwid(); });
     trap(5, [] { Layout::RedrawPageView(); });
 }

@@ -16,6 +16,7 @@
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -142,11 +143,14 @@ void MarginsWnd::TakeMargins(int16_t forAll) {
     trap(3, [] { Layout::ValidateLayout(gPwork); });
     trap(4, [&] { Print::MarginsCheck(forAll ? -1 : 0); });
     trap(5, [] {
+        if (gWorkMode != 1) return;
         MainCode4::ImagePageSetup();
         MainCode4::ImageFind();
     });
     trap(6, [this] { Unload(); });
-    trap(7, [] { MainCode4::ImageRedraw(); });
+    trap(7, [] {
+        if (gWorkMode == 1) MainCode4::ImageRedraw();
+    });
 }
 
 namespace MainCode5 {

@@ -90,7 +90,7 @@ bool ChoosePicture(const char* title, std::string& path) {
 // holds), column widths, page drawing and repaint.
 void RedrawRepaired(bool find = false) {
     Layout::ValidateLayout(gPwork);
-    if (find) MainCode4::ImageFind();
+    if (find && gWorkMode == 1) MainCode4::ImageFind();
     MainCode4::ImageFigwid();
     Layout::RedrawPageView();
 }
@@ -286,6 +286,11 @@ void DisplayWnd::PageSetupItem_Click() {
 namespace Layout {
 
 void RedrawPageView() {
+    // Worksheet mode shows no page: only the hidden menus follow the kind.
+    if (gWorkMode != 1) {
+        SetLayoutMenuStates();
+        return;
+    }
     MainCode4::ImagePrint();
     MainCode4::ImageRedraw();
 }

@@ -8,6 +8,7 @@ namespace Layout {
 
 // The page drawing and window repaint that end a layout command: the menus
 // take the states the drawing leaves them in, and the main window repaints.
+// In worksheet mode, where no page is shown, only the menus' states.
 void RedrawPageView();
 // The Body, Header and Ganging menus' states for the kind shown.
 void SetLayoutMenuStates();
