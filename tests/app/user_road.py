@@ -46,7 +46,7 @@ PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 # its left edge; the Worksheet tab is 95 pixels wide, Layout 81 beside it.
 TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
 WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
-EDIT_ADD_ITEMS = 8
+EDIT_ADD_ITEMS, EDIT_CLONE, EDIT_ITEMS = 8, 10, 18
 SETUP_SHOW_TITLE = 5
 SHOW_TITLE_CAPTION = "Show Title & Page Header"
 SHOW_TITLE_TYPED = "Road Show"
@@ -613,17 +613,17 @@ class Road:
     def titles_shown(self, main, count):
         return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
 
-    def paperwork(self, main, item, name):
-        """Chooses a Paperwork entry, answering the margins notice a kind may give."""
+    def paperwork(self, main, item, name, title="Paperwork", count=PAPERWORK_ITEMS):
+        """Chooses an entry of a page-layout menu, answering the margins notice a kind may give."""
         image = self.screen.grab()
         titles = self.menu_titles(image, main)
-        left, right = titles[PAGE_MENU_TITLES.index("Paperwork")]
+        left, right = titles[PAGE_MENU_TITLES.index(title)]
         top, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}
         self.screen.click((left + right) // 2, (top + bottom) // 2)
-        popup = self.program.wait_for("the Paperwork menu", lambda: next(
+        popup = self.program.wait_for(f"the {title} menu", lambda: next(
             (w for w in self.program.windows() if w.id not in before), None))
-        items = self.menu_items(popup, f"paperwork-menu-{name}", PAPERWORK_ITEMS)
+        items = self.menu_items(popup, f"{title.lower()}-menu-{name}", count)
         self.screen.move(popup.x + popup.width // 3, items[item])
         time.sleep(0.3 * self.slow)
         self.screen.click(popup.x + popup.width // 3, items[item])
@@ -649,7 +649,7 @@ class Road:
             self.program.wait_gone(box)
 
     def page_view(self):
-        self.step("the Layout tab shows the page; Paperwork chooses the kind and opens Margins and Layout Options; Ctrl+K opens Layout Duplicating; the Worksheet tab goes back")
+        self.step("the Layout tab shows the page; Paperwork chooses the kind and opens Margins and Layout Options; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
         main = self.program.main()
         left, top = self.client_origin(main)
         self.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
@@ -665,8 +665,8 @@ class Road:
         self.closed_by_return("Margins", "margins")
         self.paperwork(main, PAPERWORK_OPTIONS, "options-chosen")
         self.closed_by_return("Layout Options", "layout-options")
-        # Edit > Clone... by its shortcut: in page-layout mode it duplicates layouts.
-        self.screen.key("ctrl+k")
+        # Edit > Clone... in page-layout mode duplicates layouts.
+        self.paperwork(main, EDIT_CLONE, "clone", "Edit", EDIT_ITEMS)
         dupe = self.window("Layout Duplicating")
         self.shot("layout-duplicating")
         self.screen.key("Escape")
