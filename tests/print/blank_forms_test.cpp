@@ -76,9 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Rules, BlankGrid,
 
 TEST_F(BlankForm, ATitleOrRepeatedHeadersLeaveRoomAboveTheColumnHeaders) {
     Sequence({{ChannelCat, 1500}});
-    const int first = Rules(Draw()).front();
+    const std::vector<int> plain = Rules(Draw());
+    ASSERT_FALSE(plain.empty());
     PageOpts(gPwork, OptRepeatHeaders) = -1;
-    EXPECT_EQ(Rules(Draw()).front() - first, 36 * gOutputTwipsY);
+    const std::vector<int> repeated = Rules(Draw());
+    ASSERT_FALSE(repeated.empty());
+    EXPECT_EQ(repeated.front() - plain.front(), 36 * gOutputTwipsY);
 }
 
 class TwoColumnBlank : public BlankForm {
