@@ -25,8 +25,6 @@ constexpr int UnitLeft = 2580, UnitWidth = 480, MinimumLeft = 3120, MinimumWidth
 constexpr int ButtonLeft = 7140, ButtonWidth = 1200, ButtonHeight = 420;
 const pf::FontSpec BoxFont{"Arial", 11.25};
 
-MarginsWnd& Window() { return TheMarginsWnd(); }
-
 // The margin boxes with their sides, in the order the values are taken.
 struct SideBox {
     pf::TextBox MarginsWnd::*box;
@@ -157,7 +155,7 @@ namespace MainCode5 {
 
 void MarginsWndSet() {
     ErrorTrap trap("MarginsWndSet", "MainCode5");
-    MarginsWnd& w = Window();
+    MarginsWnd& w = TheMarginsWnd();
     const int kind = gPwork;
     trap(1, [] { Print::MeasurePrintableArea(); });
     trap(2, [&] {
@@ -180,7 +178,7 @@ void MarginsWndSet() {
 
 void MarginsWndGet(int16_t forAll) {
     ErrorTrap trap("MarginsWndGet", "MainCode5");
-    MarginsWnd& w = Window();
+    MarginsWnd& w = TheMarginsWnd();
     const int kind = gPwork;
     bool raised = false;
     trap(1, [&] {

@@ -40,6 +40,7 @@ FILE_OPEN, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 9, 13, 14  # File men
 PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Header", "Body", "Ganging", "Help"]
 PAPERWORK_ITEMS = 28
 PAPERWORK_MARGINS, PAPERWORK_OPTIONS = 0, 1
+HEADER_TIME, HEADER_ITEMS = 4, 6
 PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 # The mode tabs under the worksheet body: the body ends 75 + 240 twips above
 # the inside's bottom, the tabs 2 pixels below it, 16 pixels to the right of
@@ -636,6 +637,22 @@ class Road:
         time.sleep(0.3 * self.slow)
         return self.shot(f"paperwork-{name}")
 
+    def header_entry_greyed(self, main, item):
+        titles = self.menu_titles(self.screen.grab(), main)
+        left, right = titles[PAGE_MENU_TITLES.index("Header")]
+        top, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        self.screen.click((left + right) // 2, (top + bottom) // 2)
+        popup = self.program.wait_for("the Header menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, "header-menu-again", HEADER_ITEMS)
+        image = self.screen.grab()
+        if any(dark(image.lum(x, y)) for x in range(popup.x + 8, popup.x + popup.width - 8)
+               for y in range(items[item] - 4, items[item] + 4)):
+            raise Failure("the Header menu still offers the entry just put on the page")
+        self.screen.key("Escape")
+        self.program.wait_gone(popup)
+
     def closed_by_return(self, caption, name):
         """A window the last command opened, shot and closed by its OK (Return), answering any notice."""
         window = self.window(caption)
@@ -649,7 +666,7 @@ class Road:
             self.program.wait_gone(box)
 
     def page_view(self):
-        self.step("the Layout tab shows the page; Paperwork chooses the kind and opens Margins and Layout Options; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
+        self.step("the Layout tab shows the page; Paperwork chooses the kind and opens Margins and Layout Options; Header > Time adds the time; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
         main = self.program.main()
         left, top = self.client_origin(main)
         self.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
@@ -661,6 +678,10 @@ class Road:
         self.paperwork(main, PAPERWORK_REPORTS, "reports")
         self.paperwork(main, PAPERWORK_FOOTNOTES, "footnotes")
         self.paperwork(main, PAPERWORK_WORKSHEET, "worksheet")
+        # Header > Time puts the time into the worksheet's header; once it is there
+        # the Header menu offers it no more (its entry greyed).
+        self.paperwork(main, HEADER_TIME, "header-time", "Header", HEADER_ITEMS)
+        self.header_entry_greyed(main, HEADER_TIME)
         self.paperwork(main, PAPERWORK_MARGINS, "margins-chosen")
         self.closed_by_return("Margins", "margins")
         self.paperwork(main, PAPERWORK_OPTIONS, "options-chosen")
