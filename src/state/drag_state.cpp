@@ -1,6 +1,22 @@
-// state/drag_state.cpp: the drag outline and its start value.
+// state/drag_state.cpp: the drag outline and what a page-view press armed.
 #include "state/drag_state.h"
 
 DragEdges DragRect;
+DragEdges DragRectStart;
+int16_t DragState;
+int16_t DragSlot;
+DragPoint DragPress, DragLast, DragNow;
+int16_t DragColumn, DragColumnItem;
+bool ColumnSizing;
+bool TrashLit;
 
-void ResetDragState() { DragRect = {0, 0, 0, 0}; }
+void ResetDragState() {
+    DragRect = {0, 0, 0, 0};
+    DragRectStart = {0, 0, 0, 0};
+    DragState = 0;
+    DragSlot = -1;
+    DragPress = DragLast = DragNow = {0, 0};
+    DragColumn = DragColumnItem = 0;
+    ColumnSizing = false;
+    TrashLit = false;
+}

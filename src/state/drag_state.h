@@ -1,5 +1,6 @@
 // state/drag_state.h: the outline that follows the pointer while something is
-// dragged in a custom-drawn window; there is one at a time.
+// dragged in a custom-drawn window, and what a press on the page view armed;
+// there is one drag at a time.
 #pragma once
 #include <cstdint>
 
@@ -8,6 +9,29 @@ struct DragEdges {
     int32_t left, top, right, bottom;
 };
 extern DragEdges DragRect;
+// DragRect as it was at the press.
+extern DragEdges DragRectStart;
 
-// No outline.
+// What a press on the main window armed: 0 nothing, 5 a block or column of
+// the page view.
+extern int16_t DragState;
+// Layout slot of the block armed on the page view, -1 none.
+extern int16_t DragSlot;
+
+// A page-view drag's pointer positions in whole page twips: at the press,
+// the one before the latest, the latest.
+struct DragPoint {
+    int16_t x, y;
+};
+extern DragPoint DragPress, DragLast, DragNow;
+
+// The dragged column's place in the kind's column sequence and its column code.
+extern int16_t DragColumn, DragColumnItem;
+// The pointer showed the column-adjust shape when the button went down: the
+// column drag sizes instead of moving.
+extern bool ColumnSizing;
+// The trash icon is shown inverted.
+extern bool TrashLit;
+
+// No outline, nothing armed.
 void ResetDragState();
