@@ -619,6 +619,7 @@ private:
 namespace {
 
 PrintDevice* gDevice = nullptr;  // the printer's, once it exists
+bool gScriptCleared = false;     // the next use finds the drawing state of a fresh printer
 
 // Whether the printer follows the system's default, and that default as it
 // was last seen.
@@ -627,6 +628,7 @@ std::string gDefaultSeen;
 
 void ClearScript() {
     if (gDevice) gDevice->ResetForScript();
+    gScriptCleared = true;
     S() = ScriptState{};
     gFollowDefault = false;
     gDefaultSeen.clear();
@@ -669,6 +671,11 @@ bool ScriptedDialog(Printer& printer, bool setup, PrintDialogChoice& choice, con
 
 Printer::Printer() : Surface(Kind::Printer, std::make_unique<PrintDevice>()) {
     gDevice = static_cast<PrintDevice*>(&Device());
+    StartFresh();
+}
+
+void Printer::StartFresh() {
+    ResetState();
     SetFontFace("Arial");
     SetFontPoints(10);
 }
@@ -746,6 +753,8 @@ Printer& ThePrinter() {
     static Printer* printer = new Printer();
     if (script::Active() && !Dev().Scripted()) Dev().ResetForScript();
     if (!script::Active() && Dev().Scripted()) Dev().EndScript();
+    // A test's script starts on a printer no earlier test has drawn with.
+    if (std::exchange(gScriptCleared, false)) printer->StartFresh();
     return *printer;
 }
 

@@ -73,6 +73,8 @@ public:
 
 private:
     Printer();
+    // The printer's own font on a fresh drawing state.
+    void StartFresh();
     friend Printer& ThePrinter();
 };
 

@@ -38,6 +38,8 @@ struct Surface::State {
 Surface::Surface(Kind kind, std::unique_ptr<SurfaceDevice> device)
     : kind_(kind), state_(std::make_unique<State>()), device_(std::move(device)) {}
 
+void Surface::ResetState() { *state_ = State{}; }
+
 Surface::~Surface() = default;
 
 void Surface::SetFontFace(std::string_view name) { state_->draw.font.face = std::string(name); }

@@ -140,6 +140,8 @@ protected:
     // The device does the kind's drawing; the surface keeps the state.
     Surface(Kind kind, std::unique_ptr<SurfaceDevice> device);
     SurfaceDevice& Device() const { return *device_; }
+    // Font, pen, fill, position, origin and clip as a new surface has them.
+    void ResetState();
 
 private:
     struct State;

@@ -237,9 +237,17 @@ TEST_F(Printing, UnscriptedPrintDialogFailsTheTest) {
 
 TEST_F(Printing, ScriptResetGivesAFreshPrinter) {
     pf::ThePrinter().SetOrientation(2);
+    pf::ThePrinter().SetFontFace("Courier New");
+    pf::ThePrinter().SetFontPoints(9);
+    pf::ThePrinter().SetPenWidth(3);
     pf::ThePrinter().PrintText("left open");
     pf::script::Reset();
-    EXPECT_EQ(pf::ThePrinter().Orientation(), 1);
+    pf::Printer& fresh = pf::ThePrinter();
+    EXPECT_EQ(fresh.Orientation(), 1);
+    EXPECT_EQ(fresh.FontFace(), "Arial");
+    EXPECT_EQ(fresh.FontPoints(), 10);
+    EXPECT_EQ(fresh.PenWidth(), 1);
+    EXPECT_EQ(fresh.CurrentX(), 0);
     EXPECT_TRUE(pf::script::PrintedDocuments().empty());
 }
 

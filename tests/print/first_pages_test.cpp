@@ -15,6 +15,7 @@
 #include "model/dimmer_storage.h"
 #include "model/text_to_num.h"
 #include "platform/datetime.h"
+#include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
 #include "platform/script.h"
@@ -30,6 +31,7 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "support/golden.h"
+#include "support/pdf_pages.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -95,9 +97,9 @@ protected:
     }
 };
 
-// File > Print with the kind chosen All, with its items-without and non-dims passes.
-TEST_P(KindFirstPage, DrawsAsRecorded) {
-    const int kind = GetParam();
+// File > Print with the kind chosen All, with its items-without and non-dims
+// passes; returns the document's first page as recorded.
+std::string PrintFirstPage(int kind) {
     PrintChoices::BeforePrintChoices();
     WhatToPrint(kind, WhatChoice) = 1;
     WhatToPrint(kind, WhatWhole) = -1;
@@ -119,14 +121,43 @@ TEST_P(KindFirstPage, DrawsAsRecorded) {
     MainCode4::PrintoutInit();
     PrintChoices::DoPrinting();
     const auto& docs = pf::script::PrintedDocuments();
-    ASSERT_EQ(docs.size(), 1u);
-    ASSERT_FALSE(docs[0].pages.empty());
+    EXPECT_EQ(docs.size(), 1u);
+    if (docs.empty() || docs[0].pages.empty()) {
+        ADD_FAILURE() << "kind " << kind << " printed no page";
+        return {};
+    }
     std::string page;
     for (const std::string& line : docs[0].pages[0]) page += line + "\n";
+    return page;
+}
+
+std::string Golden(const std::string& stem, int kind) {
     const std::string name = std::string(kind < 10 ? "0" : "") + std::to_string(kind);
-    const std::string golden = FileBytes(std::string(QW_TEST_DATA) + "/print/first_page_kind" + name + ".txt");
+    return FileBytes(std::string(QW_TEST_DATA) + "/print/" + stem + name + ".txt");
+}
+
+TEST_P(KindFirstPage, DrawsAsRecorded) {
+    const int kind = GetParam();
+    const std::string page = PrintFirstPage(kind);
+    const std::string golden = Golden("first_page_kind", kind);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(FirstDifference(page, golden), "");
+}
+
+// The same first page in the PDF file: the writer's drawing operators, fonts'
+// glyph numbers and graphics states, byte for byte.
+using KindFirstPdfPage = KindFirstPage;
+
+TEST_P(KindFirstPdfPage, WritesAsRecorded) {
+    const int kind = GetParam();
+    const std::string path = pf::ProgramFolder() + "first_page.pdf";
+    pf::script::PrintToPdf(path);
+    EXPECT_EQ(FirstDifference(PrintFirstPage(kind), Golden("first_page_kind", kind)), "");
+    const std::vector<std::string> pages = PdfPageContents(FileBytes(path));
+    ASSERT_FALSE(pages.empty());
+    const std::string golden = Golden("first_pdf_page_kind", kind);
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(FirstDifference(pages[0], golden), "");
 }
 
 // The list kinds, and the two-column focus charts with their default pairs.
@@ -137,7 +168,11 @@ std::vector<int> PrintedKinds() {
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPage, ::testing::ValuesIn(PrintedKinds()),
-                         [](const auto& row) { return "Kind" + std::to_string(row.param); });
+std::string KindName(const ::testing::TestParamInfo<int>& row) { return "Kind" + std::to_string(row.param); }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPage, ::testing::ValuesIn(PrintedKinds()), KindName);
+// The worksheet, the hookup, the schedule and the focus charts side by side.
+INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPdfPage,
+                         ::testing::Values(KindWorksheet, KindChannel, KindInstrument, KindFocus2), KindName);
 
 }  // namespace
