@@ -133,6 +133,8 @@ void Prepare() {
     StartWindowSystem();
     pf::script::Reset();
     pf::script::SetUnscriptedHandler(ReportQuestion);
+    // A user's job keeps no copy of its pages: only their count is read here.
+    pf::script::RecordPrintedLines(false);
     MakeShow();
     TheDisplayWnd().Show();
     OutputForm = &TheDisplayWnd();

@@ -77,6 +77,7 @@ struct Geometry {
 
 struct ScriptState {
     std::vector<script::PrintedDocument> documents;
+    bool recordLines = true;
     std::string pdfPath;
     int dpi = 600;
     std::deque<script::PrintDialogAnswer> answers;
@@ -332,35 +333,35 @@ public:
 
     void Text(const DrawState& s, double x, double y, std::string_view text) override {
         Touch();
-        if (recorder_) recorder_->Text(s, x, y, text);
+        if (RecordingDevice* lines = Lines()) lines->Text(s, x, y, text);
         Paint([s = Own(s), x, y, text = std::string(text)](PainterDevice& d) { d.Text(s, x, y, text); });
     }
     void Line(const DrawState& s, double x1, double y1, double x2, double y2) override {
         Touch();
-        if (recorder_) recorder_->Line(s, x1, y1, x2, y2);
+        if (RecordingDevice* lines = Lines()) lines->Line(s, x1, y1, x2, y2);
         Paint([s = Own(s), x1, y1, x2, y2](PainterDevice& d) { d.Line(s, x1, y1, x2, y2); });
     }
     void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
              int32_t fillColor) override {
         Touch();
-        if (recorder_) recorder_->Box(s, x1, y1, x2, y2, outline, fill, fillColor);
+        if (RecordingDevice* lines = Lines()) lines->Box(s, x1, y1, x2, y2, outline, fill, fillColor);
         Paint([s = Own(s), x1, y1, x2, y2, outline, fill, color = ResolveColor(fillColor)](PainterDevice& d) {
             d.Box(s, x1, y1, x2, y2, outline, fill, color);
         });
     }
     void Circle(const DrawState& s, double x, double y, double radius) override {
         Touch();
-        if (recorder_) recorder_->Circle(s, x, y, radius);
+        if (RecordingDevice* lines = Lines()) lines->Circle(s, x, y, radius);
         Paint([s = Own(s), x, y, radius](PainterDevice& d) { d.Circle(s, x, y, radius); });
     }
     void Point(const DrawState& s, double x, double y, int32_t color) override {
         Touch();
-        if (recorder_) recorder_->Point(s, x, y, color);
+        if (RecordingDevice* lines = Lines()) lines->Point(s, x, y, color);
         Paint([s = Own(s), x, y, color = ResolveColor(color)](PainterDevice& d) { d.Point(s, x, y, color); });
     }
     void Image(const DrawState& s, const Picture& picture, double x, double y) override {
         Touch();
-        if (recorder_) recorder_->Image(s, picture, x, y);
+        if (RecordingDevice* lines = Lines()) lines->Image(s, picture, x, y);
         // The picture's size in twips may read the screen: taken here, on the program's thread.
         Paint([s = Own(s), picture, x, y, w = picture.WidthTwips(), h = picture.HeightTwips()](PainterDevice& d) {
             d.ImageSized(s, picture, x, y, w, h);
@@ -476,6 +477,9 @@ private:
         if (!open_) StartDocument();
     }
 
+    // The recorder's text lines, unless the script keeps none this document.
+    RecordingDevice* Lines() const { return keepLines_ ? recorder_.get() : nullptr; }
+
     // Colors the writer's thread needs no palette for.
     static DrawState Own(const DrawState& s) {
         DrawState own = s;
@@ -566,6 +570,7 @@ private:
             const double tpp = 1440.0 / S().dpi;
             const Geometry g = TestGeometry(settings_, S().dpi);
             recorder_ = std::make_unique<RecordingDevice>(tpp, tpp, g.printW * tpp, g.printH * tpp);
+            keepLines_ = S().recordLines;
             S().documents.push_back({{}, false, false, settings_.copies, settings_.orientation});
         }
         if (target_) {
@@ -609,7 +614,8 @@ private:
     QPainter painter_;                  // the writer's from the document's start to its end
     PageWork work_;                     // the page being laid out
     std::unique_ptr<PageWriter> writer_;
-    std::unique_ptr<RecordingDevice> recorder_;
+    std::unique_ptr<RecordingDevice> recorder_;  // counts the pages; keeps their lines when keepLines_
+    bool keepLines_ = true;
     bool fileChosen_ = false;  // the file printer's next document has its file
     bool open_ = false;
     bool pending_ = false;  // NewPage asked; the page starts with the next drawing
@@ -881,6 +887,7 @@ const std::vector<PrintedDocument>& PrintedDocuments() {
 }
 
 void PrintToPdf(const std::string& path) { S().pdfPath = path; }
+void RecordPrintedLines(bool record) { S().recordLines = record; }
 void SetPrinterResolution(int dotsPerInch) { S().dpi = dotsPerInch; }
 void SetPrinterSheet(int widthPixels, int heightPixels) {
     S().sheetW = widthPixels;

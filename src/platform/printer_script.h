@@ -20,6 +20,10 @@ const std::vector<PrintedDocument>& PrintedDocuments();
 
 // Pages also go to this PDF file from the next document on (empty: none).
 void PrintToPdf(const std::string& path);
+// Whether the next documents' pages keep their drawing as text lines (on
+// unless set). Off, the pages are counted but left empty, so that a long job
+// written to PDF holds no copy of what it drew.
+void RecordPrintedLines(bool record);
 // The test printer's resolution (600 unless set).
 void SetPrinterResolution(int dotsPerInch);
 // The sheet the test printer reports, in device pixels as held upright, in

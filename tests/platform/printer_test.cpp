@@ -13,6 +13,8 @@
 #include "platform/rt.h"
 #include "platform/script.h"
 #include "support/ShowTables.h"
+#include "support/golden.h"
+#include "support/pdf_pages.h"
 #include "support/raised_error.h"
 
 namespace {
@@ -166,8 +168,8 @@ int PdfPageCount(const std::string& path) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
 }
 
-TEST_F(Printing, PagesGoToThePdfFileAndTheRecordAlike) {
-    const std::string pdf = Folder() + "pages.pdf";
+// Two pages of text and a box, written to `pdf`; the page ended last is no page.
+void PrintTwoPages(const std::string& pdf) {
     pf::script::PrintToPdf(pdf);
     pf::Printer& p = pf::ThePrinter();
     p.SetFontFace("Arial");
@@ -178,9 +180,37 @@ TEST_F(Printing, PagesGoToThePdfFileAndTheRecordAlike) {
     p.PrintText("Second page");
     p.NewPage();
     p.EndDoc();
+}
+
+TEST_F(Printing, PagesGoToThePdfFileAndTheRecordAlike) {
+    const std::string pdf = Folder() + "pages.pdf";
+    PrintTwoPages(pdf);
     EXPECT_EQ(PdfPageCount(pdf), 2);
     ASSERT_EQ(pf::script::PrintedDocuments().size(), 1u);
     EXPECT_EQ(pf::script::PrintedDocuments()[0].pages.size(), 2u);
+}
+
+// A job that keeps no lines writes the same PDF pages and counts them; the
+// next script records lines again.
+TEST_F(Printing, PagesKeptWithoutTheirLinesAreCountedAndWrittenAlike) {
+    PrintTwoPages(Folder() + "recorded.pdf");
+    pf::script::RecordPrintedLines(false);
+    PrintTwoPages(Folder() + "counted.pdf");
+    const auto& docs = pf::script::PrintedDocuments();
+    ASSERT_EQ(docs.size(), 2u);
+    ASSERT_EQ(docs[1].pages.size(), 2u);
+    EXPECT_TRUE(docs[1].pages[0].empty());
+    EXPECT_TRUE(docs[1].pages[1].empty());
+    EXPECT_TRUE(docs[1].ended);
+    const std::vector<std::string> recorded = PdfPageContents(FileBytes(Folder() + "recorded.pdf"));
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_FALSE(recorded[0].empty());
+    EXPECT_EQ(PdfPageContents(FileBytes(Folder() + "counted.pdf")), recorded);
+
+    pf::script::Reset();
+    PrintTwoPages(Folder() + "again.pdf");
+    ASSERT_EQ(pf::script::PrintedDocuments().size(), 1u);
+    EXPECT_FALSE(pf::script::PrintedDocuments()[0].pages[0].empty());
 }
 
 TEST_F(Printing, PrintDialogAcceptedAppliesTheChoices) {
