@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <malloc.h>
 #include <map>
 #include <mutex>
@@ -200,11 +199,35 @@ void KeepPageBuffers() {
     (void)kept;
 }
 
+// One drawing call of a page, by value: a record, not a closure, so that a
+// page's calls fill one array and laying out a page allocates next to nothing.
+struct PaintCall {
+    enum class Op : uint8_t { Text, Line, Box, Circle, Point, Image };
+    Op op;
+    bool outline = false, fill = false;
+    int32_t color = 0;  // a box's fill, a point's colour, resolved
+    DrawState s;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a circle's radius in x2, an image's size in x2, y2
+    std::string text;
+    Picture picture;
+
+    void PaintOn(PainterDevice& d) const {
+        switch (op) {
+        case Op::Text: d.Text(s, x1, y1, text); break;
+        case Op::Line: d.Line(s, x1, y1, x2, y2); break;
+        case Op::Box: d.Box(s, x1, y1, x2, y2, outline, fill, color); break;
+        case Op::Circle: d.Circle(s, x1, y1, x2); break;
+        case Op::Point: d.Point(s, x1, y1, color); break;
+        case Op::Image: d.ImageSized(s, picture, x1, y1, x2, y2); break;
+        }
+    }
+};
+
 // A page's drawing, recorded on the program's thread and painted into the
 // document on the writer's own. Every call carries what it draws by value, so
 // the two threads share nothing but the queue.
 struct PageWork {
-    std::vector<std::function<void(PainterDevice&)>> calls;
+    std::vector<PaintCall> calls;
     bool sheetBefore = false;  // a new sheet of paper starts the page
     int orientation = vbPRORPortrait;
     double tppX = 1, tppY = 1, width = 0, height = 0;
@@ -304,7 +327,7 @@ private:
                                                                            : QPageLayout::Portrait);
             if (!target_.newPage()) return false;
         }
-        for (const auto& call : page.calls) call(*this);
+        for (const PaintCall& call : page.calls) call.PaintOn(*this);
         return true;
     }
 
@@ -334,38 +357,39 @@ public:
     void Text(const DrawState& s, double x, double y, std::string_view text) override {
         Touch();
         if (RecordingDevice* lines = Lines()) lines->Text(s, x, y, text);
-        Paint([s = Own(s), x, y, text = std::string(text)](PainterDevice& d) { d.Text(s, x, y, text); });
+        if (PaintCall* call = Paint(PaintCall::Op::Text, s, x, y)) call->text = text;
     }
     void Line(const DrawState& s, double x1, double y1, double x2, double y2) override {
         Touch();
         if (RecordingDevice* lines = Lines()) lines->Line(s, x1, y1, x2, y2);
-        Paint([s = Own(s), x1, y1, x2, y2](PainterDevice& d) { d.Line(s, x1, y1, x2, y2); });
+        Paint(PaintCall::Op::Line, s, x1, y1, x2, y2);
     }
     void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
              int32_t fillColor) override {
         Touch();
         if (RecordingDevice* lines = Lines()) lines->Box(s, x1, y1, x2, y2, outline, fill, fillColor);
-        Paint([s = Own(s), x1, y1, x2, y2, outline, fill, color = ResolveColor(fillColor)](PainterDevice& d) {
-            d.Box(s, x1, y1, x2, y2, outline, fill, color);
-        });
+        if (PaintCall* call = Paint(PaintCall::Op::Box, s, x1, y1, x2, y2)) {
+            call->outline = outline;
+            call->fill = fill;
+            call->color = ResolveColor(fillColor);
+        }
     }
     void Circle(const DrawState& s, double x, double y, double radius) override {
         Touch();
         if (RecordingDevice* lines = Lines()) lines->Circle(s, x, y, radius);
-        Paint([s = Own(s), x, y, radius](PainterDevice& d) { d.Circle(s, x, y, radius); });
+        Paint(PaintCall::Op::Circle, s, x, y, radius);
     }
     void Point(const DrawState& s, double x, double y, int32_t color) override {
         Touch();
         if (RecordingDevice* lines = Lines()) lines->Point(s, x, y, color);
-        Paint([s = Own(s), x, y, color = ResolveColor(color)](PainterDevice& d) { d.Point(s, x, y, color); });
+        if (PaintCall* call = Paint(PaintCall::Op::Point, s, x, y)) call->color = ResolveColor(color);
     }
     void Image(const DrawState& s, const Picture& picture, double x, double y) override {
         Touch();
         if (RecordingDevice* lines = Lines()) lines->Image(s, picture, x, y);
         // The picture's size in twips may read the screen: taken here, on the program's thread.
-        Paint([s = Own(s), picture, x, y, w = picture.WidthTwips(), h = picture.HeightTwips()](PainterDevice& d) {
-            d.ImageSized(s, picture, x, y, w, h);
-        });
+        if (PaintCall* call = Paint(PaintCall::Op::Image, s, x, y, picture.WidthTwips(), picture.HeightTwips()))
+            call->picture = picture;
     }
     // Paper cannot be cleared: the page is whatever was drawn.
     void Clear() override {}
@@ -488,15 +512,26 @@ private:
         return own;
     }
 
-    template <class Call>
-    void Paint(Call&& call) {
-        if (writer_) work_.calls.emplace_back(std::forward<Call>(call));
+    // A call for the writer, when a document is painted; null otherwise.
+    PaintCall* Paint(PaintCall::Op op, const DrawState& s, double x1, double y1, double x2 = 0, double y2 = 0) {
+        if (!writer_) return nullptr;
+        PaintCall& call = work_.calls.emplace_back();
+        call.op = op;
+        call.s = Own(s);
+        call.x1 = x1;
+        call.y1 = y1;
+        call.x2 = x2;
+        call.y2 = y2;
+        return &call;
     }
 
+    // The next page, with room for as many calls as the page before had.
     PageWork NextWork(bool sheetBefore) const {
         const Geometry g = Geo();
         const double tppX = 1440.0 / g.dpiX, tppY = 1440.0 / g.dpiY;
-        return {{}, sheetBefore, settings_.orientation, tppX, tppY, g.printW * tppX, g.printH * tppY};
+        PageWork next{{}, sheetBefore, settings_.orientation, tppX, tppY, g.printW * tppX, g.printH * tppY};
+        next.calls.reserve(work_.calls.size());
+        return next;
     }
 
     void OpenSystemPrinter() {
