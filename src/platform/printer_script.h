@@ -1,7 +1,8 @@
 // platform/printer_script.h: the printer as a test sees it. While scripting
 // is on, the printer is a 600 dpi letter printer that records every page
 // (platform/recording_surface.h gives the line format) and, when asked, also
-// writes the pages to a PDF file; no system printer is ever touched.
+// writes the pages to a PDF file; no system printer is ever touched. A script
+// reset gives a fresh printer: settings, font, pen and position.
 #pragma once
 #include <string>
 #include <vector>
