@@ -619,23 +619,12 @@ private:
 namespace {
 
 PrintDevice* gDevice = nullptr;  // the printer's, once it exists
+Printer* gPrinter = nullptr;
 
 // Whether the printer follows the system's default, and that default as it
 // was last seen.
 bool gFollowDefault = false;
 std::string gDefaultSeen;
-
-void ClearScript() {
-    if (gDevice) gDevice->ResetForScript();
-    S() = ScriptState{};
-    gFollowDefault = false;
-    gDefaultSeen.clear();
-}
-
-const bool kRegistered = [] {
-    script::OnReset(&ClearScript);
-    return true;
-}();
 
 void CheckRange(int value, int low, int high) {
     if (value < low || value > high) Raise(ErrInvalidProperty, "Invalid property value");
@@ -669,9 +658,35 @@ bool ScriptedDialog(Printer& printer, bool setup, PrintDialogChoice& choice, con
 
 Printer::Printer() : Surface(Kind::Printer, std::make_unique<PrintDevice>()) {
     gDevice = static_cast<PrintDevice*>(&Device());
+    gPrinter = this;
+    StartFresh();
+}
+
+void Printer::StartFresh() {
+    ResetDrawState();
     SetFontFace("Arial");
     SetFontPoints(10);
 }
+
+// The script's reset hands the next test the printer as the program starts
+// with it: the device's settings and the drawing state (a print job leaves
+// its origin, pen and font behind).
+struct PrinterScript {
+    static void Clear() {
+        if (gDevice) gDevice->ResetForScript();
+        if (gPrinter) gPrinter->StartFresh();
+        S() = ScriptState{};
+        gFollowDefault = false;
+        gDefaultSeen.clear();
+    }
+};
+
+namespace {
+const bool kRegistered = [] {
+    script::OnReset(&PrinterScript::Clear);
+    return true;
+}();
+}  // namespace
 
 Printer::~Printer() = default;
 

@@ -73,7 +73,11 @@ public:
 
 private:
     Printer();
+    // The drawing state of a printer just made: Arial 10, the default pen,
+    // no origin and no clip.
+    void StartFresh();
     friend Printer& ThePrinter();
+    friend struct PrinterScript;
 };
 
 // The one printer of the program.

@@ -40,6 +40,8 @@ Surface::Surface(Kind kind, std::unique_ptr<SurfaceDevice> device)
 
 Surface::~Surface() = default;
 
+void Surface::ResetDrawState() { *state_ = State{}; }
+
 void Surface::SetFontFace(std::string_view name) { state_->draw.font.face = std::string(name); }
 std::string Surface::FontFace() const { return FaceInUse(state_->draw.font.face); }
 void Surface::SetFontPoints(double points) { state_->draw.font.points = std::clamp(points, 1.0, 2048.0); }

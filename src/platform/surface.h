@@ -140,6 +140,8 @@ protected:
     // The device does the kind's drawing; the surface keeps the state.
     Surface(Kind kind, std::unique_ptr<SurfaceDevice> device);
     SurfaceDevice& Device() const { return *device_; }
+    // The state of a surface just made: font, pen, fill, position, origin, clip.
+    void ResetDrawState();
 
 private:
     struct State;

@@ -26,6 +26,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/adding_rows.h"
@@ -271,7 +272,7 @@ TEST_F(Chooser, KindIconsShowOnlyTheKindsInUse) {
 TEST_F(Chooser, OkGivesTheViewItsValueAndFindsItsRows) {
     Fill(ColorList, 3, "R");
     const int16_t colorSlots[] = {1, 2, 2, 3};
-    for (int16_t slot : colorSlots) ItemTable(gTN++, ColorList + 11) = slot;
+    for (int16_t slot : colorSlots) AddItem({{ColorCategory, slot}});
     gIT = 6;  // the Color View
     ChooseNameWnd& w = Open(ColorList, RequesterView);
     ClickOn(w, 2);

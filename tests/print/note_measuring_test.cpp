@@ -58,9 +58,9 @@ class MarksKey : public NoteRoom {
 protected:
     void SetUp() override {
         NoteRoom::SetUp();
-        Sequence({{1, 900}, {0, 600}, {14, 2000}});
+        SetColumns(KindChannel, {{1, 900}, {0, 600}, {14, 2000}});
         for (int16_t bits : {0, 1, 0, 4}) {
-            const int16_t item = AddItem({{1, "1"}});
+            const int16_t item = AddTypedItem({{1, "1"}});
             ItemTable(item, 0) = bits;  // marks A and C
             RowList(1, item) = item;
         }
@@ -75,7 +75,7 @@ TEST_F(MarksKey, OneLinePerMarkOfAnyRowOfThePrintout) {
 TEST_F(MarksKey, NoKeyAfterPageOneUnwantedOrWithoutTheMarkColumn) {
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 2, -1), Top);
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, 0), Top);
-    Sequence({{1, 900}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, -1), Top);
 }
 

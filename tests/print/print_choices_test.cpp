@@ -41,6 +41,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -50,19 +51,14 @@ constexpr int ColorList = 3;
 constexpr int AllX = 3000, PartialX = 4000, BlankX = 5000;
 constexpr int LayoutDocument = 5;
 
-class Printouts : public ShowTables {
+class Printouts : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
     void TearDown() override {
         ReleaseWindow<ChooseNameWnd>();
         ReleaseWindow<Focus2SetupWnd>();
         ReleaseWindow<PrintChoicesWnd>();
         ReleaseWindow<PrintingLimitsWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     static void Item(int16_t channel, int16_t dimmer, int16_t system = 0) {
         ItemTable(gTN, Channel) = channel;

@@ -28,6 +28,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cursor_moves.h"
 #include "worksheet/keyboard.h"
@@ -64,8 +65,7 @@ protected:
     // count listed rows, item k on row k, painted from the top.
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            ItemTable(gTN, Purpose) = QW1::FNTextToNum("Wash", Purpose, 2);
-            RowList(1, k) = gTN++;
+            RowList(1, k) = AddTypedItem({{Purpose, "Wash"}}, 2);
         }
         gNF = int16_t(count - 1);
         FullRedraw = -1;

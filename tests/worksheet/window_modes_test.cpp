@@ -18,7 +18,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/toolbar_buttons.h"
@@ -26,17 +26,12 @@
 
 namespace {
 
-class WindowModes : public ShowTables {
+class WindowModes : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
     void TearDown() override {
         ReleaseWindow<AddingUnitsWnd>();
         ReleaseWindow<ShowTitleWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
 };
 

@@ -22,6 +22,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
@@ -66,12 +67,10 @@ protected:
     // Items 0..count-1 listed in order: channel k + 1 on Pipe, units 1, 2, 3 ...
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            const int16_t item = gTN++;
-            ItemTable(item, Channel) = int16_t(10 * (k + 1));
-            ItemTable(item, Position) = QW1::FNTextToNum("Pipe", Position, 2);
-            ItemTable(item, Unit) = int16_t(k + 1);
-            ItemTable(item, Purpose) = QW1::FNTextToNum("Wash " + std::to_string(k), Purpose, 2);
-            RowList(1, k) = item;
+            RowList(1, k) = AddItem({{Channel, 10 * (k + 1)},
+                                     {Position, QW1::FNTextToNum("Pipe", Position, 2)},
+                                     {Unit, k + 1},
+                                     {Purpose, QW1::FNTextToNum("Wash " + std::to_string(k), Purpose, 2)}});
         }
         gNF = int16_t(count - 1);
     }
