@@ -13,6 +13,7 @@ void MainWindowShown::SetUp() {
     if (startUp_ == StartUp::Program) {
         ASSERT_TRUE(Init2::Initialize());
     }
+    BeforeShown();
     TheDisplayWnd().Show();
 }
 

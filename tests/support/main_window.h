@@ -1,5 +1,6 @@
 // tests/support/main_window.h: the main window shown on fresh tables, with
-// the start-up a suite needs run before it is shown; released at the end.
+// the start-up a suite needs and its show built before it is shown; released
+// at the end.
 #pragma once
 #include "support/ShowTables.h"
 
@@ -15,6 +16,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The suite's show, built after the start-up and before the window is
+    // first shown and painted.
+    virtual void BeforeShown() {}
 
 private:
     StartUp startUp_;

@@ -21,7 +21,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/worksheet_extents.h"
@@ -34,12 +34,10 @@ constexpr int16_t Channel = 1, Unit = 3, Purpose = 11, Position = 12;
 constexpr int16_t Th = 225;
 constexpr int32_t White = 0xFFFFFF;
 
-class WorksheetPaint : public ShowTables {
+class WorksheetPaint : public MainWindowShown {
 protected:
     void SetUp() override {
-        ShowTables::SetUp();
-        DisplayWnd& wnd = TheDisplayWnd();
-        wnd.Show();
+        MainWindowShown::SetUp();
         px_ = pf::ScreenTwipsPerPixelY();
         pitch_ = Th + px_;
         WindowFontName(WindowMain) = "Arial";
@@ -52,10 +50,6 @@ protected:
             WorkColShown(gDIO, columns[k]) = 1;
         }
         SizeForBody(3000);
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
     }
     // A window whose body is bodyHeight twips high.
     static void SizeForBody(int bodyHeight) {
