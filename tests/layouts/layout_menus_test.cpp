@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/show_builder.h"
 #include "draw/fonts_styles.h"
 #include "layouts/layout_menus.h"
 #include "platform/dialogs.h"
@@ -22,6 +21,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
-#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/script.h"
+#include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
@@ -27,8 +27,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/adding_rows.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "print/cheat_sheet.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
-#include "support/show_builder.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "support/show_builder.h"
 
 namespace {
 

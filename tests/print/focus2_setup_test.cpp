@@ -13,7 +13,6 @@
 #include "print/Focus2SetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/focus2_setup.h"
-#include "support/show_builder.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/print_choices_state.h"
@@ -22,6 +21,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {

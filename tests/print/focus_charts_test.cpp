@@ -18,11 +18,11 @@
 #include "print/focus_charts.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
-#include "support/show_builder.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {

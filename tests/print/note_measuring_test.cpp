@@ -2,10 +2,10 @@
 // header take: control system and limit lines, the step note, the key to marks.
 #include <gtest/gtest.h>
 
-#include "print/page_notes.h"
 #include "page_fixture.h"
 #include "platform/rt.h"
 #include "print/note_measuring.h"
+#include "print/page_notes.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 

@@ -7,12 +7,12 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
+#include "page_fixture.h"
 #include "print/page_index.h"
 #include "print/pass_finders.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
-#include "page_fixture.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "model/dimmer_storage.h"
 #include "dimmers/dim_details.h"
+#include "model/dimmer_storage.h"
+#include "ordinary_page.h"
 #include "print/body_blocks.h"
 #include "state/dimmer_tables.h"
-#include "state/settings_state.h"
 #include "state/phrase_tables.h"
+#include "state/settings_state.h"
 #include "state/worksheet_state.h"
-#include "ordinary_page.h"
 
 namespace {
 

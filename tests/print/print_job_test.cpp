@@ -7,33 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgressWnd.h"
 #include "core/common.h"
+#include "core/watch_pointer.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "core/watch_pointer.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
-#include "core/ProgressWnd.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
-#include "state/phrase_tables.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
+#include "state/phrase_tables.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
-#include "worksheet/DisplayWnd.h"
 #include "support/show_builder.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 

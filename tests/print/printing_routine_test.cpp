@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_page.h"
 #include "platform/script.h"
 #include "print/printing_routine.h"
-#include "ordinary_page.h"
 #include "print_kind.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/print_state.h"
-#include "state/show_tables.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
 
 int16_t AddName(int list, std::string_view text) {
     const int16_t slot = ++gEX(list);

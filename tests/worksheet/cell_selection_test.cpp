@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/surface.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/value_text.h"
-#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"

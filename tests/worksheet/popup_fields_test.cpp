@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/text_to_num.h"
-#include "platform/surface.h"
 #include "platform/recording_surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
 #include "state/show_state.h"

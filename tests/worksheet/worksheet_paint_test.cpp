@@ -9,9 +9,9 @@
 
 #include "draw/wrapped_text.h"
 #include "model/text_to_num.h"
-#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
