@@ -82,15 +82,26 @@ void InitApplication(int& argc, char** argv) {
     ArmScreenshot();
 }
 
+namespace {
+bool gLoopRunning = false;
+}  // namespace
+
 int RunEventLoop() {
+    gLoopRunning = true;
     const int code = QApplication::exec();
+    gLoopRunning = false;
     ShutDown();
     return code;
 }
 
 void EndApplication() { ShutDown(); }
 
-void QuitApplication(int code) { QApplication::exit(code); }
+// The toolkit's exit outside its loop would end every modal loop opened
+// after it at once (a test process, where no loop runs, then shows no real
+// dialog again); with no loop there is nothing to end.
+void QuitApplication(int code) {
+    if (gLoopRunning) QApplication::exit(code);
+}
 
 void EndProgram(int code) {
     if (script::Active()) {

@@ -14,7 +14,8 @@ int RunEventLoop();
 // the benchmarks): the exit hooks release the windows, then the window
 // system shuts down. Call it last, before main returns.
 void EndApplication();
-// Ends the event loop (and with it the program) with the given code.
+// Ends the event loop (and with it the program) with the given code; does
+// nothing while the loop is not running (a test).
 void QuitApplication(int code);
 
 // Ends the program and never returns: no window is asked to close and no

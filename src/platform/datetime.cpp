@@ -8,6 +8,8 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/script.h"
+
 namespace pf {
 
 namespace {
@@ -264,5 +266,13 @@ void AdvanceTestClock(double seconds) {
 }
 
 void UseSystemClock() { gTestClock = false; }
+
+namespace {
+// Each test starts on the real clock, whatever the one before it set.
+const bool kClockReset = [] {
+    script::OnReset(&UseSystemClock);
+    return true;
+}();
+}  // namespace
 
 }  // namespace pf

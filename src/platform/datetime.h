@@ -31,7 +31,8 @@ std::string FormatDate(const DateTime& when, std::string_view pattern);
 float Rnd();
 void Randomize();
 
-// Tests set the time and move it on; the real clock returns with UseSystemClock.
+// Tests set the time and move it on; the real clock returns with UseSystemClock
+// and with the script's reset.
 // Everything above reads this one clock.
 void SetTestClock(const DateTime& start);
 void AdvanceTestClock(double seconds);

@@ -1,10 +1,8 @@
 // tests/checks/report_fixture.h: a report job on the factory layouts with the
-// Reports window connected: the Report layout's columns of the test's own,
-// items made from typed cells, and the lines the printer recorded.
+// Reports window connected, and the lines the printer recorded. The columns
+// and the items come from the show builder.
 #pragma once
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/wiring.h"
@@ -12,7 +10,6 @@
 #include "checks/reports_finish.h"
 #include "draw/output_surface.h"
 #include "layouts/builtin/builtin_layouts.h"
-#include "model/text_to_num.h"
 #include "platform/printer_script.h"
 #include "print/report_lines.h"
 #include "print/report_output.h"
@@ -21,13 +18,9 @@
 #include "state/print_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 
 enum Where : int16_t { Window = 0, Printout = 1, Clipboard = 2, DiskFile = 3 };
-
-struct ReportColumn {
-    int16_t item;
-    int16_t width;
-};
 
 class ReportJob : public ShowTables {
 protected:
@@ -46,24 +39,6 @@ protected:
     void TearDown() override {
         ReleaseWindow<ReportsWnd>();
         ShowTables::TearDown();
-    }
-
-    // The Report layout's sequence: the columns, then the end marker.
-    static void Columns(std::initializer_list<ReportColumn> columns) {
-        int p = 0;
-        for (const ReportColumn& c : columns) {
-            ++p;
-            PrintSeq(KindReport, p) = c.item;
-            ColumnWidths(KindReport, p) = c.width;
-        }
-        PrintSeq(KindReport, p + 1) = ItemEndMarker;
-        PrintSeq(KindReport, 0) = static_cast<int16_t>(p + 1);
-    }
-
-    static int16_t AddItem(std::initializer_list<std::pair<int, const char*>> cells) {
-        const int16_t item = gTN++;
-        for (const auto& [category, text] : cells) ItemTable(item, category) = QW1::FNTextToNum(text, category, 0);
-        return item;
     }
 
     static void Open(Where where) {

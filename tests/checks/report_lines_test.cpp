@@ -40,11 +40,11 @@ class TextLines : public ReportJob, public ::testing::WithParamInterface<TextCas
 
 TEST_P(TextLines, HeadingsBodyLinesHeaderAndRowsTakeTheDestinationsForm) {
     const TextCase& c = GetParam();
-    const int16_t row = AddItem({{12, "Box Boom"}, {11, "Wash"}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
     OpenForText(c.where, Folder());
     ASSERT_EQ(PrintCancelled, 0);
     // Lines and extra space in the sequence make no column.
-    Columns({{12, 8}, {ItemThinLine, 0}, {ItemExtraSpace, 0}, {11, 7}});
+    SetColumns(KindReport, {{12, 8}, {ItemThinLine, 0}, {ItemExtraSpace, 0}, {11, 7}});
     const std::string before = Written(c.where);
     qw::FNShowErrChkMsg("Circuits overloaded", 0, 1, ReportHeading, -1);
     EXPECT_EQ(Written(c.where), before + c.heading);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 class NoColumns : public ReportJob, public ::testing::WithParamInterface<Where> {};
 
 TEST_P(NoColumns, HeaderAndRowWriteNothingNotEvenALineEnd) {
-    const int16_t row = AddItem({{12, "Box Boom"}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}});
     OpenForText(GetParam(), Folder());
     PrintSeq(KindReport, 0) = 0;
     const std::string before = Written(GetParam());
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Destinations, NoColumns, ::testing::Values(Window, Clip
 
 TEST_F(ReportLines, WindowHeaderTakesTheShortNameWhenTheMediumNameFillsTheField) {
     OpenForText(Window, Folder());
-    Columns({{12, 7}, {13, 5}});
+    SetColumns(KindReport, {{12, 7}, {13, 5}});
     ReportText.clear();
     qw::FNShowErrorHeader(0, 1);
     // "Position" fills 7 + 1 characters; "Type" leaves room.
@@ -95,9 +95,9 @@ TEST_F(ReportLines, WindowHeaderTakesTheShortNameWhenTheMediumNameFillsTheField)
 }
 
 TEST_F(ReportLines, WindowRowCutsALongCellAndConvertsInTheItemsSystem) {
-    const int16_t row = AddItem({{12, "Box Boom"}, {6, "B"}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}, {6, "B"}});
     OpenForText(Window, Folder());
-    Columns({{12, 3}});
+    SetColumns(KindReport, {{12, 3}});
     ReportText.clear();
     gSysNow = 0;
     qw::FNShowErrorRow(row, 0, 1);
@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintedRoom,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintedLines, HeaderAndRowCellsStandSideBySideInTheColumnWidths) {
-    const int16_t row = AddItem({{12, "Box Boom"}, {11, "Wash"}});
-    Columns({{12, 2000}, {ItemThinLine, 0}, {11, 900}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
+    SetColumns(KindReport, {{12, 2000}, {ItemThinLine, 0}, {11, 900}});
     const int16_t y = ReportLineY;
     qw::FNShowErrorHeader(y, 1);
     EXPECT_EQ(ReportLineY, y + Height(SlotBodyRows) + Ty());
@@ -209,8 +209,8 @@ TEST_F(PrintedLines, HeaderAndRowCellsStandSideBySideInTheColumnWidths) {
 }
 
 TEST_F(PrintedLines, RowStartsANewPageWhenItsRoomIsShort) {
-    const int16_t row = AddItem({{12, "Box Boom"}});
-    Columns({{12, 2000}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}});
+    SetColumns(KindReport, {{12, 2000}});
     const int lastFit = gPrintB - Height(SlotRightFooter) - Ty() - Height(SlotMajorTitle) - 3 * Ty() -
                         Height(SlotBodyRows);
     EXPECT_EQ(qw::FNShowErrorRow(row, static_cast<int16_t>(lastFit), 1), 1);

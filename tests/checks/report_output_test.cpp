@@ -43,14 +43,14 @@ void WriteTwoPages(int16_t row) {
 }
 
 TEST_F(ReportOutput, WindowStaysEmptyUntilTheFinishGivesItTheWholeReport) {
-    const int16_t row = AddItem({{12, "Box Boom"}, {11, "Wash"}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
     Open(Window);
     ReportsWnd& window = TheReportsWnd();
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(WindowOpen(ReportsWnd::WindowNumber), -1);
     EXPECT_EQ(window.ReportTxt.Text(), "");
-    Columns({{12, 8}, {11, 7}});
+    SetColumns(KindReport, {{12, 8}, {11, 7}});
     WriteTwoPages(row);
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(window.ReportTxt.Text(), "");
@@ -84,7 +84,7 @@ TEST_F(ReportOutput, WindowPageStartClosesTheWindowAndOpensItWhereItWas) {
 }
 
 TEST_F(ReportOutput, FileHoldsTheTitleThenItsLinesEndingWithCrLf) {
-    const int16_t row = AddItem({{12, "Box Boom"}, {11, "Wash"}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
     const std::string path = Folder() + "report.txt";
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
     Open(DiskFile);
@@ -98,7 +98,7 @@ TEST_F(ReportOutput, FileHoldsTheTitleThenItsLinesEndingWithCrLf) {
     EXPECT_EQ(asked.flags, 2054);
     EXPECT_TRUE(asked.cancelError);
     EXPECT_EQ(PrintCancelled, 0);
-    Columns({{12, 1000}, {11, 800}});
+    SetColumns(KindReport, {{12, 1000}, {11, 800}});
     WriteTwoPages(row);
     Report::ReportsFinito(-1);
     EXPECT_EQ(pf::ReadAll(path), TabLedReport);
@@ -136,12 +136,12 @@ TEST_F(ReportOutput, FileThatCannotBeMadeIsToldOnceAndAbortsTheReport) {
 }
 
 TEST_F(ReportOutput, ClipboardGetsTheTitleAndTabLedLines) {
-    const int16_t row = AddItem({{12, "Box Boom"}, {11, "Wash"}});
+    const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
     pf::clipboard::SetText("old");
     Open(Clipboard);
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_FALSE(pf::clipboard::HasText());
-    Columns({{12, 1000}, {11, 800}});
+    SetColumns(KindReport, {{12, 1000}, {11, 800}});
     WriteTwoPages(row);
     Report::ReportsFinito(-1);
     EXPECT_EQ(pf::clipboard::GetText(), TabLedReport);
@@ -218,7 +218,7 @@ TEST_F(ReportOutput, PrintedReportEndsWithTheFanfareWhenSoundsAreOn) {
 // becomes in characters (-1: the box's share of it), the sequence's count.
 TEST_F(ReportOutput, WindowWidthsAreCharactersOfAtLeastThree) {
     Open(Window);
-    Columns({{12, 4800}, {1, 100}, {ItemEndMarker, 0}, {2, 777}});
+    SetColumns(KindReport, {{12, 4800}, {1, 100}, {ItemEndMarker, 0}, {2, 777}});
     // A count past the end marker: the loop still stops at it.
     PrintSeq(KindReport, 0) = 5;
     PageOpts(KindReport, OptWidthsLocked) = -1;
@@ -233,7 +233,7 @@ TEST_F(ReportOutput, WindowWidthsAreCharactersOfAtLeastThree) {
 
 TEST_F(ReportOutput, WindowWidthsAreLeftAloneForOtherDestinations) {
     gReportWhere = Clipboard;
-    Columns({{12, 4800}});
+    SetColumns(KindReport, {{12, 4800}});
     qw::ReportsWndWidths();
     EXPECT_EQ(ColumnWidths(KindReport, 1), 4800);
 }

@@ -16,6 +16,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "test_windows.h"
 
 namespace {
@@ -32,18 +33,6 @@ protected:
             s->SetFontPoints(10);
         }
     }
-    // Appends a phrase at the next display position and slot.
-    int16_t AddPhrase(int list, const std::string& text) {
-        const int16_t slot = ++gEX(list);
-        CategoryPhrases(slot, list) = text + std::string(80 - text.size(), ' ');
-        CategoryOrderPointers(slot, list) = slot;
-        return slot;
-    }
-    void AddItem(int16_t purposeSlot) { ItemTable(gTN++, PurposeCategory) = purposeSlot; }
-    void ListRows(std::initializer_list<int16_t> items) {
-        gNF = -1;
-        for (int16_t item : items) RowList(1, ++gNF) = item;
-    }
     int16_t W(const std::string& text) const { return pf::CInt(page_.MeasureWidth(text)); }
     pf::RecordingSurface page_{15};
     TestWnd wnd_;
@@ -57,31 +46,31 @@ TEST_F(PhraseWidths, AnEmptyListIsTwentyPixelsWideAndAColumnAtLeast300) {
 }
 
 TEST_F(PhraseWidths, NoItemsOrNoRowsGiveTwentyPixels) {
-    AddPhrase(Purpose, "Front Light From The Balcony Rail");
+    AddName(Purpose, "Front Light From The Balcony Rail");
     for (int16_t mode : {WidthAverageItems, WidthAverageRows, WidthWidestRows})
         EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, mode), 300) << mode;
 }
 
 TEST_F(PhraseWidths, TheListsOwnNamesWidestPlusFifteenPixels) {
-    AddPhrase(Purpose, "Wash");
-    AddPhrase(Purpose, "  Front Light From The Balcony Rail  ");
+    AddName(Purpose, "Wash");
+    AddName(Purpose, "  Front Light From The Balcony Rail  ");
     EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, 0), pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225));
 }
 
 TEST_F(PhraseWidths, AverageOverAllItemsCountsUnnamedItemsAsZero) {
-    const int16_t slot = AddPhrase(Purpose, "Front Light From The Balcony Rail");
-    AddItem(slot);
-    AddItem(slot);
-    AddItem(0);
+    const int16_t slot = AddName(Purpose, "Front Light From The Balcony Rail");
+    AddItem({{PurposeCategory, slot}});
+    AddItem({{PurposeCategory, slot}});
+    AddItem({{PurposeCategory, 0}});
     EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, WidthAverageItems), 2 * W("Front Light From The Balcony Rail") / 3);
 }
 
 TEST_F(PhraseWidths, ListedRowsAverageOrWidestSkippingEmptyRows) {
-    const int16_t longName = AddPhrase(Purpose, "Front Light From The Balcony Rail");
-    const int16_t shortName = AddPhrase(Purpose, "Side Light From Boom Left");
-    AddItem(longName);
-    AddItem(shortName);
-    AddItem(longName);
+    const int16_t longName = AddName(Purpose, "Front Light From The Balcony Rail");
+    const int16_t shortName = AddName(Purpose, "Side Light From Boom Left");
+    AddItem({{PurposeCategory, longName}});
+    AddItem({{PurposeCategory, shortName}});
+    AddItem({{PurposeCategory, longName}});
     ListRows({1, -1, 0});
     const int16_t l = W("Front Light From The Balcony Rail"), s = W("Side Light From Boom Left");
     EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, WidthAverageRows), (l + s) / 2);
@@ -89,10 +78,10 @@ TEST_F(PhraseWidths, ListedRowsAverageOrWidestSkippingEmptyRows) {
 }
 
 TEST_F(PhraseWidths, OnlyTheWidenedColumnIsMeasuredOnItsWholeList) {
-    const int16_t longName = AddPhrase(Purpose, "Front Light From The Balcony Rail");
-    const int16_t shortName = AddPhrase(Purpose, "Side Light From Boom Left");
-    AddItem(shortName);
-    AddItem(longName);
+    const int16_t longName = AddName(Purpose, "Front Light From The Balcony Rail");
+    const int16_t shortName = AddName(Purpose, "Side Light From Boom Left");
+    AddItem({{PurposeCategory, shortName}});
+    AddItem({{PurposeCategory, longName}});
     ListRows({0});
     gDIO = 3;
     WorkColumns(gDIO, 2) = PurposeCategory;
@@ -103,10 +92,10 @@ TEST_F(PhraseWidths, OnlyTheWidenedColumnIsMeasuredOnItsWholeList) {
 }
 
 TEST_F(PhraseWidths, TheFirstOfEquallyWidePhrasesIsTheHighest) {
-    AddPhrase(Purpose, "ab");
-    const int16_t first = AddPhrase(Purpose, "Wash");
-    AddPhrase(Purpose, "Wash");
-    AddItem(first);
+    AddName(Purpose, "ab");
+    const int16_t first = AddName(Purpose, "Wash");
+    AddName(Purpose, "Wash");
+    AddItem({{PurposeCategory, first}});
     EXPECT_EQ(QW1::FNFindHighest(PurposeCategory), first);
 }
 

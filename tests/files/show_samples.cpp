@@ -12,6 +12,7 @@
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "support/show_builder.h"
 
 void UseGoldenSetup() {
     pf::SetTestClock(pf::DateTime{2026, 3, 4, 5, 6, 7});
@@ -25,27 +26,16 @@ void BuildSmallShow() {
     DatedText = "Mar 4";
     ShowNote = std::string("Notes here") + std::string(30, ' ');
     TimeText = "5:06";
-    SetPhrase(1, PositionList, "  FOH");
-    SetPhrase(2, PositionList, "1st Elec");
-    gEX(PositionList) = gHX(PositionList) = 2;
-    CategoryOrderPointers(1, PositionList) = 2;
-    CategoryOrderPointers(2, PositionList) = 1;
-    CategoryReversePointers(1, PositionList) = 2;
-    CategoryReversePointers(2, PositionList) = 1;
-    SetPhrase(1, 3, "R02");
-    gEX(3) = gHX(3) = 1;
-    CategoryOrderPointers(1, 3) = 1;
-    CategoryReversePointers(1, 3) = 1;
+    FillNames(PositionList, {"  FOH", "1st Elec"});
+    OrderNames(PositionList, {2, 1});
+    FillNames(ColorCategory - FirstListCategory, {"R02"});
     FrameSizes(1, 0) = FrameSizes(1, 1) = 750;
-    gTN = 2;
+    AddItem({{0, 1}, {1, 120}, {2, 50}, {3, 1}, {4, 575}, {12, 2}, {14, 1}});
+    AddItem({{1, -10}, {2, -20}, {6, 1}, {12, 1}, {21, 3}});
     ItemIdCounter = 2;
     ItemIds(0) = 100001;
     ExternalIds(0) = "EXT-1" + std::string(20, ' ');
-    const int first[][2] = {{0, 1}, {1, 120}, {2, 50}, {3, 1}, {4, 575}, {12, 2}, {14, 1}};
-    for (const auto& [field, value] : first) ItemTable(0, field) = int16_t(value);
     ItemIds(1) = 100002;
-    const int second[][2] = {{1, -10}, {2, -20}, {6, 1}, {12, 1}, {21, 3}};
-    for (const auto& [field, value] : second) ItemTable(1, field) = int16_t(value);
     SystemNotes(0) = "Rack room";
     gHD(0) = 1;
     DimmerRangeLabels(0, 1) = "Main rack";

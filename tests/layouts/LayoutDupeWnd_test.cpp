@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "layouts/LayoutDupeWnd.h"
-#include "layouts/builtin/builtin_layouts.h"
 #include "layouts/layout_copy.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_repair.h"
@@ -23,7 +22,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -31,17 +30,12 @@ namespace {
 constexpr int16_t Source = KindDimmer;
 constexpr int MarkMiddleX = (Layout::DupeMarkLeft + Layout::DupeListRight) / 2;
 
-class LayoutDupe : public ShowTables {
+class LayoutDupe : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        Builtin::StoreFactoryLayouts();
-        TheDisplayWnd().Show();
-    }
+    LayoutDupe() : MainWindowShown(StartUp::FactoryLayouts) {}
     void TearDown() override {
         ReleaseWindow<LayoutDupeWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     // Edit > Clone... in page-layout mode on the source kind.
     static LayoutDupeWnd& Open() {

@@ -18,21 +18,16 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
 
-class ShowTitle : public ShowTables {
+class ShowTitle : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
     void TearDown() override {
         ReleaseWindow<ShowTitleWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     // Opened as the Setup menu opens it; the show starts unchanged.
     ShowTitleWnd& Open() {

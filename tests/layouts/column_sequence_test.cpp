@@ -17,7 +17,7 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
-#include "column_sequences.h"
+#include "support/show_builder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "layouts/layout_copy.h"
 #include "state/layout_tables.h"
 #include "support/ShowTables.h"
-#include "column_sequences.h"
+#include "support/show_builder.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 #include "support/golden.h"
-#include "column_sequences.h"
+#include "support/show_builder.h"
 
 namespace {
 

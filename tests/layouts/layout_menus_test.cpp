@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "column_sequences.h"
 #include "draw/fonts_styles.h"
 #include "layouts/layout_menus.h"
 #include "platform/dialogs.h"
@@ -21,7 +20,8 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -29,21 +29,14 @@ namespace {
 constexpr int GraphicEntry = 32, ThinLineEntry = 28;
 constexpr char kOnlyOne[] = "Sorry!\r\nYou can't have more than one one\r\nof this column.";
 
-class LayoutMenus : public ShowTables {
+class LayoutMenus : public MainWindowShown {
 protected:
     void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
+        MainWindowShown::SetUp();
         DocDirty(DocLayouts) = 0;  // no layout file at the start
         gPwork = KindChannel;
         gMajorTyp = ChannelCategory;
         SetSequence(KindChannel, {ChannelCategory, DimmerCategory, ItemEndMarker});
-    }
-    void TearDown() override {
-        pf::ThePrinter().SetOrigin(0, 0);
-        pf::ThePrinter().SetOrientation(pf::vbPRORPortrait);
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }
     std::string MakePicture(const std::string& name) {

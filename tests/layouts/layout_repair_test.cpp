@@ -10,7 +10,7 @@
 #include "state/layout_tables.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
-#include "column_sequences.h"
+#include "support/show_builder.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/factory_defaults.h"
 #include "core/common.h"
 #include "draw/pictures.h"
 #include "layouts/page_view.h"
@@ -19,18 +18,19 @@
 #include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
-#include "print/small_show.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
+#include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/worksheet_extents.h"
 
@@ -40,24 +40,20 @@ constexpr int32_t Black = 0x000000, White = 0xFFFFFF;
 constexpr int Px = 15;
 constexpr int ItemCount = 12;
 
-class PageView : public ShowTables {
+class PageView : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        ASSERT_TRUE(Init2::Initialize());
+    PageView() : MainWindowShown(StartUp::Program) {}
+    void BeforeShown() override {
         for (int n = 1; n <= 3; ++n) AddName(PositionCategory - FirstListCategory, "Pipe " + std::to_string(n));
         for (int k = 0; k < ItemCount; ++k)
             AddItem({{ChannelCategory, 10 * (k + 1)}, {PositionCategory, k % 3 + 1}, {3, k + 1}});
-        DisplayWnd& w = W();
-        w.Show();
-        w.Move(0, 0, 13500, 9000);
+    }
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        W().Move(0, 0, 13500, 9000);
         Display::SizeWorksheetArea();
         gIT = ViewAll;
         PrefWords(PrefCompletePageView) = 1;
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }
     static pf::Surface& S() { return W().Surface(); }

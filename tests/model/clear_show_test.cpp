@@ -19,6 +19,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ protected:
         gNF = 2;
         gSel(5000) = 7;
         SetPhrase(2001, 3, "Lee 201");
-        SetPhrase(1, 1, "Pipe 1");
-        CategoryOrderPointers(1, 1) = 1;
-        CategoryReversePointers(1, 1) = 1;
-        gEX(1) = gHX(1) = 1;
+        FillNames(1, {"Pipe 1"});
         TypeDetails(2000, 5) = 3;
         SetPhraseNote(PositionNotes(1), "over the pit");
         SetPhraseNote(CircuitNotes(7), "spare");

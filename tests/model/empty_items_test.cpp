@@ -10,6 +10,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(EmptyItems, FindTNStopsAtTheLastItemWithAnyField) {
 }
 
 TEST_F(EmptyItems, CompareRestoreRemovesTheAddedItemsOnly) {
-    for (int c : {30, 10, 20, 40, 50}) ItemTable(gTN++, Channel) = static_cast<int16_t>(c);
+    for (int c : {30, 10, 20, 40, 50}) AddItem({{Channel, c}});
     ScratchLongs(3) = ScratchLongs(4) = -2;
     ComparePaperwork = -1;
     gProgressType = 7;

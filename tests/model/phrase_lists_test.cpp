@@ -16,27 +16,12 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 
 namespace {
 
 constexpr int16_t Purpose = 0;
 constexpr int16_t Color = 3;
-
-// Puts names straight into slots 1.. of a list, in display order; "" leaves
-// a slot free and out of the order.
-void FillList(int list, const std::vector<std::string>& names) {
-    int16_t position = 0;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const int slot = int(i) + 1;
-        SetPhrase(slot, list, names[i]);
-        if (names[i].empty()) continue;
-        ++position;
-        CategoryOrderPointers(position, list) = int16_t(slot);
-        CategoryReversePointers(slot, list) = position;
-    }
-    gEX(list) = position;
-    gHX(list) = int16_t(names.size());
-}
 
 // The list's phrases in display order.
 std::vector<std::string> Shown(int list) {
@@ -55,7 +40,7 @@ void ExpectReverseMapConsistent(int list) {
 using PhraseLookup = ShowTables;
 
 TEST_F(PhraseLookup, NewPhraseTakesTheLowestFreeSlotAndGoesLast) {
-    FillList(Purpose, {"Front", "Back", "", "Side", "Top"});
+    FillNames(Purpose, {"Front", "Back", "", "Side", "Top"});
     EXPECT_EQ(QW1::FNOneFifty("Wash", Purpose, 0), 0);
     EXPECT_EQ(gHIX, 3);
     EXPECT_EQ(gHX(Purpose), 5);
@@ -83,7 +68,7 @@ TEST_F(PhraseLookup, ModeTwoLeavesTheResortToTheCaller) {
 }
 
 TEST_F(PhraseLookup, ModeOneOnlyLooksUp) {
-    FillList(Purpose, {"Front"});
+    FillNames(Purpose, {"Front"});
     EXPECT_EQ(QW1::FNOneFifty("Back", Purpose, 1), 0);
     EXPECT_EQ(gHIX, 0);
     EXPECT_EQ(gEX(Purpose), 1);
@@ -93,7 +78,7 @@ TEST_F(PhraseLookup, ModeOneOnlyLooksUp) {
 }
 
 TEST_F(PhraseLookup, LetterCaseMattersAndModeZeroAddsTheOtherCase) {
-    FillList(Purpose, {"Spot"});
+    FillNames(Purpose, {"Spot"});
     QW1::FNOneFifty("spot", Purpose, 1);
     EXPECT_EQ(gHIX, 0);
     QW1::FNOneFifty("spot", Purpose, 0);
@@ -110,7 +95,7 @@ struct LookupCase {
 class PhraseLookupText : public ShowTables, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(PhraseLookupText, FindsByTrimmedCleanedText) {
-    FillList(Purpose, {"Front", "Back Light", "Front"});
+    FillNames(Purpose, {"Front", "Back Light", "Front"});
     QW1::FNOneFifty(GetParam().text, Purpose, 1);
     EXPECT_EQ(gHIX, GetParam().wantSlot);
     EXPECT_EQ(gSC, Purpose);
@@ -136,7 +121,7 @@ TEST_F(PhraseLookup, BlankOrDotAddsNothing) {
 TEST_F(PhraseLookup, FullListRefusesWithItsNameAndChangesNothing) {
     std::vector<std::string> names;
     for (int i = 1; i <= MaxPhrases; ++i) names.push_back("Color " + std::to_string(i));
-    FillList(Color, names);
+    FillNames(Color, names);
     EXPECT_EQ(QW1::FNOneFifty("R02", Color, 0), 1);
     EXPECT_EQ(gHIX, 0);
     EXPECT_EQ(gEX(Color), MaxPhrases);
@@ -163,7 +148,7 @@ TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
 }
 
 TEST_F(PhraseLookup, TextEndingInABlankAfterTheCutFindsItsPhrase) {
-    FillList(Purpose, {std::string(79, 'a')});
+    FillNames(Purpose, {std::string(79, 'a')});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     std::string typed(79, 'a');
     typed.append(" bc");
@@ -175,7 +160,7 @@ using PhraseSorting = ShowTables;
 
 TEST_F(PhraseSorting, KeptAlphabeticalListSortsIgnoringCase) {
     KeepAlphabetized = int16_t(1 << Purpose);
-    FillList(Purpose, {"pear", "Apple", "apple", "Banana", "zoo", "Pear"});
+    FillNames(Purpose, {"pear", "Apple", "apple", "Banana", "zoo", "Pear"});
     QW1::Asortex(Purpose, 1);
     const std::vector<std::string> shown = Shown(Purpose);
     ASSERT_EQ(shown.size(), 6u);
@@ -200,7 +185,7 @@ class AlphabeticalOrder : public ShowTables, public ::testing::WithParamInterfac
 // comparing the wrong texts.
 TEST_P(AlphabeticalOrder, ComparesTrimmedCapitalsAsUnsignedBytes) {
     KeepAlphabetized = int16_t(1 << Purpose);
-    FillList(Purpose, GetParam().listed);
+    FillNames(Purpose, GetParam().listed);
     QW1::Asortex(Purpose, 1);
     EXPECT_EQ(Shown(Purpose), GetParam().shown);
     ExpectReverseMapConsistent(Purpose);
@@ -218,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PhraseSorting, ListNotKeptAlphabeticalKeepsItsOrder) {
     KeepAlphabetized = 0;
-    FillList(Purpose, {"Side", "Front"});
+    FillNames(Purpose, {"Side", "Front"});
     ListNeedsSort(Purpose) = -1;
     QW1::Asortex(Purpose, 1);
     EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Side", "Front"}));
@@ -229,7 +214,7 @@ TEST_F(PhraseSorting, ListNotKeptAlphabeticalKeepsItsOrder) {
 
 TEST_F(PhraseSorting, InstrumentTypesGroupByKindKeepingTheirOrderWithinAKind) {
     KeepAlphabetized = 0;
-    FillList(InstrumentTypeList, {"Scroller", "Par", "Mover", "Leko", "Iris"});
+    FillNames(InstrumentTypeList, {"Scroller", "Par", "Mover", "Leko", "Iris"});
     TypeDetails(1, TypeKind) = 3;  // Accessory
     TypeDetails(3, TypeKind) = 1;  // Moving Light
     TypeDetails(5, TypeKind) = 3;
@@ -244,8 +229,8 @@ TEST_F(PhraseSorting, InstrumentTypesGroupByKindKeepingTheirOrderWithinAKind) {
 
 TEST_F(PhraseSorting, ResortTouchesOnlyListsThatGotNewNames) {
     KeepAlphabetized = int16_t((1 << Purpose) | (1 << Color));
-    FillList(Purpose, {"b", "a"});
-    FillList(Color, {"b", "a"});
+    FillNames(Purpose, {"b", "a"});
+    FillNames(Color, {"b", "a"});
     ListNeedsSort(Color) = -1;
     Misc::ResortChangedLists();
     EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"b", "a"}));
@@ -256,7 +241,7 @@ TEST_F(PhraseSorting, ResortTouchesOnlyListsThatGotNewNames) {
 using UnusedPhrases = ShowTables;
 
 TEST_F(UnusedPhrases, RemovesPhrasesNoItemUsesKeepingTheOrderOfTheRest) {
-    FillList(Purpose, {"A", "B", "C", "D"});
+    FillNames(Purpose, {"A", "B", "C", "D"});
     gTN = 2;
     ItemTable(0, 11) = 2;
     ItemTable(1, 11) = 4;
@@ -271,7 +256,7 @@ TEST_F(UnusedPhrases, RemovesPhrasesNoItemUsesKeepingTheOrderOfTheRest) {
 }
 
 TEST_F(UnusedPhrases, TopSlotLowersTheHighestSlotByOneOnly) {
-    FillList(Purpose, {"A", "", "C"});
+    FillNames(Purpose, {"A", "", "C"});
     gTN = 1;
     ItemTable(0, 11) = 1;
     qw::Unused(Purpose, 0);
@@ -279,7 +264,7 @@ TEST_F(UnusedPhrases, TopSlotLowersTheHighestSlotByOneOnly) {
 }
 
 TEST_F(UnusedPhrases, StockSparesAnInstrumentTypeOnlyInModeMinusOne) {
-    FillList(InstrumentTypeList, {"Leko"});
+    FillNames(InstrumentTypeList, {"Leko"});
     TypeDetails(1, TypeStock) = 3;
     TypeDetails(1, TypeKind) = 2;
     qw::Unused(InstrumentTypeList, -1);
@@ -290,7 +275,7 @@ TEST_F(UnusedPhrases, StockSparesAnInstrumentTypeOnlyInModeMinusOne) {
 }
 
 TEST_F(UnusedPhrases, RemovedPositionLeavesNoNoteOrLockForTheNextPhraseInItsSlot) {
-    FillList(PositionList, {"Pipe 1"});
+    FillNames(PositionList, {"Pipe 1"});
     SetPhraseNote(PositionNotes(1), "hang from the left");
     PositionLockFlags(1) = 1;
     qw::Unused(PositionList, 0);
@@ -304,7 +289,7 @@ TEST_F(UnusedPhrases, EndsUndoUnlessTheListIsEmpty) {
     UndoKind = 5;
     qw::Unused(Purpose, 0);
     EXPECT_EQ(UndoKind, 5);
-    FillList(Purpose, {"A"});
+    FillNames(Purpose, {"A"});
     gTN = 1;
     ItemTable(0, 11) = 1;
     qw::Unused(Purpose, 0);
@@ -314,7 +299,7 @@ TEST_F(UnusedPhrases, EndsUndoUnlessTheListIsEmpty) {
 using VerifyingLists = ShowTables;
 
 TEST_F(VerifyingLists, ConsistentListsGetNoMessage) {
-    FillList(Purpose, {"A", "B"});
+    FillNames(Purpose, {"A", "B"});
     CategoryReversePointers(1, Purpose) = 7;
     MainCode::VerifyLists();
     EXPECT_TRUE(pf::script::Messages().empty());
@@ -322,8 +307,8 @@ TEST_F(VerifyingLists, ConsistentListsGetNoMessage) {
 }
 
 TEST_F(VerifyingLists, PhraseMissingFromTheOrderIsRepairedWithOneMessage) {
-    FillList(Color, {"Red", "Blue", "Amber"});
-    FillList(Purpose, {"Side", "Front"});
+    FillNames(Color, {"Red", "Blue", "Amber"});
+    FillNames(Purpose, {"Side", "Front"});
     gEX(Color) = 2;  // "Amber" lost from the display order
     gEX(Purpose) = 1;
     gTN = 4;

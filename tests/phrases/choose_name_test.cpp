@@ -12,9 +12,9 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
-#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/script.h"
+#include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
 #include "state/adding_state.h"
@@ -26,8 +26,9 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/adding_rows.h"
 
 namespace {
@@ -271,7 +272,7 @@ TEST_F(Chooser, KindIconsShowOnlyTheKindsInUse) {
 TEST_F(Chooser, OkGivesTheViewItsValueAndFindsItsRows) {
     Fill(ColorList, 3, "R");
     const int16_t colorSlots[] = {1, 2, 2, 3};
-    for (int16_t slot : colorSlots) ItemTable(gTN++, ColorList + 11) = slot;
+    for (int16_t slot : colorSlots) AddItem({{ColorCategory, slot}});
     gIT = 6;  // the Color View
     ChooseNameWnd& w = Open(ColorList, RequesterView);
     ClickOn(w, 2);

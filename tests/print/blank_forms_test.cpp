@@ -52,7 +52,7 @@ class BlankGrid : public BlankForm, public ::testing::WithParamInterface<RuleCas
 TEST_P(BlankGrid, RowsStepDownToTheFirstThatWouldCrossTheFoot) {
     const RuleCase& c = GetParam();
     PageOpts(gPwork, OptMajorThick) = c.thick ? -1 : 0;
-    Sequence({{ChannelCat, 1500}, {ItemThinLine, 0}, {PositionCat, 3000}});
+    SetColumns(KindChannel, {{ChannelCat, 1500}, {ItemThinLine, 0}, {PositionCat, 3000}});
     const std::vector<std::string> page = Draw();
     const std::vector<int> rules = Rules(page);
     ASSERT_GE(rules.size(), 10u);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, BlankGrid,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlankForm, ATitleOrRepeatedHeadersLeaveRoomAboveTheColumnHeaders) {
-    Sequence({{ChannelCat, 1500}});
+    SetColumns(KindChannel, {{ChannelCat, 1500}});
     const std::vector<int> plain = Rules(Draw());
     ASSERT_FALSE(plain.empty());
     PageOpts(gPwork, OptRepeatHeaders) = -1;

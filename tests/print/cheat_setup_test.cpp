@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "layouts/builtin/builtin_layouts.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/script.h"
@@ -18,7 +17,8 @@
 #include "state/layout_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -36,17 +36,6 @@ std::vector<int16_t> Excluded() {
     for (int e = 1; e <= RowList(1, 0); ++e) codes.push_back(RowList(1, e));
     return codes;
 }
-std::vector<int16_t> Sequence() {
-    std::vector<int16_t> codes;
-    for (int e = 1; e <= PrintSeq(KindCheatSheet, 0); ++e) codes.push_back(PrintSeq(KindCheatSheet, e));
-    return codes;
-}
-void SetSequence(std::initializer_list<int16_t> codes) {
-    int e = 0;
-    for (int16_t code : codes) PrintSeq(KindCheatSheet, ++e) = code;
-    PrintSeq(KindCheatSheet, 0) = static_cast<int16_t>(e);
-}
-
 // The middle of a row of a list (IncludedList or ExcludedList), the list at its top.
 int RowX(int16_t list) { return list == IncludedList ? IncludedLeft + 300 : ExcludedLeft + 300; }
 int RowY(int row) { return ListsTop + (row - 1) * Print2::CheatRowPitch() + Print2::CheatRowPitch() / 2; }
@@ -58,18 +47,13 @@ void Drag(CheatSetupWnd& w, int fromX, int fromY, int toX, int toY) {
     pf::user::MouseUp(w, pf::vbLeftButton, 0, toX, toY);
 }
 
-class CheatSetup : public ShowTables {
+class CheatSetup : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        Builtin::StoreFactoryLayouts();
-        TheDisplayWnd().Show();
-    }
+    CheatSetup() : MainWindowShown(StartUp::FactoryLayouts) {}
     void TearDown() override {
         ReleaseWindow<CheatSetupWnd>();
         ReleaseWindow<PrintChoicesWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     // File > Print, "Cheat Sheet..." ticked, the user's actions in the setup
     // window, then the Printouts window's Cancel; returns whether the box was
@@ -94,7 +78,7 @@ protected:
 };
 
 TEST_F(CheatSetup, OnlyTheEndMarkerOpensWithEveryCategoryExcludedInCodeOrder) {
-    SetSequence({ItemEndMarker});
+    SetSequence(KindCheatSheet, {ItemEndMarker});
     Setup([](CheatSetupWnd&) {
         EXPECT_TRUE(Included().empty());
         std::vector<int16_t> all;
@@ -107,7 +91,7 @@ TEST_F(CheatSetup, OnlyTheEndMarkerOpensWithEveryCategoryExcludedInCodeOrder) {
 }
 
 TEST_F(CheatSetup, OKWritesTheIncludedCategoriesWithoutOtherColumnItems) {
-    SetSequence({Position, ItemPosUnit, Channel, ItemThinLine, ItemEndMarker});
+    SetSequence(KindCheatSheet, {Position, ItemPosUnit, Channel, ItemThinLine, ItemEndMarker});
     PrintSeq(KindCheatSheet, 6) = Color;  // past the count: kept, and not read
     DocDirty(DocLayouts) = 0;
     const bool ticked = Setup([](CheatSetupWnd& w) {
@@ -116,13 +100,13 @@ TEST_F(CheatSetup, OKWritesTheIncludedCategoriesWithoutOtherColumnItems) {
         pf::user::Click(w.CheatsOKBtn);
     });
     EXPECT_TRUE(ticked);
-    EXPECT_EQ(Sequence(), (std::vector<int16_t>{Position, Channel}));
+    EXPECT_EQ(Sequence(KindCheatSheet), (std::vector<int>{Position, Channel}));
     EXPECT_EQ(PrintSeq(KindCheatSheet, 3), Channel);  // no end marker written
     EXPECT_EQ(DocDirty(DocLayouts), -1);
 }
 
 TEST_F(CheatSetup, OKWithNothingIncludedWritesCountZero) {
-    SetSequence({Channel, Dimmer});
+    SetSequence(KindCheatSheet, {Channel, Dimmer});
     const bool ticked = Setup([](CheatSetupWnd& w) {
         Drag(w, RowX(IncludedList), RowY(1), RowX(ExcludedList), RowY(3));
         Drag(w, RowX(IncludedList), RowY(1), RowX(ExcludedList), RowY(3));
@@ -134,7 +118,7 @@ TEST_F(CheatSetup, OKWithNothingIncludedWritesCountZero) {
 }
 
 TEST_F(CheatSetup, DoubleColumnThenCancelKeepsTheColumnChoiceAndUnticksTheBox) {
-    SetSequence({Channel});
+    SetSequence(KindCheatSheet, {Channel});
     PageOpts(KindCheatSheet, OptSingleColumn) = -1;
     const bool ticked = Setup([](CheatSetupWnd& w) {
         EXPECT_TRUE(w.SingleColumnBtn[0].Value());
@@ -144,7 +128,7 @@ TEST_F(CheatSetup, DoubleColumnThenCancelKeepsTheColumnChoiceAndUnticksTheBox) {
     });
     EXPECT_FALSE(ticked);
     EXPECT_EQ(PageOpts(KindCheatSheet, OptSingleColumn), 0);
-    EXPECT_EQ(Sequence(), std::vector<int16_t>{Channel});
+    EXPECT_EQ(Sequence(KindCheatSheet), std::vector<int>{Channel});
 }
 
 struct DropCase {
@@ -161,7 +145,7 @@ class CheatDrops : public CheatSetup, public ::testing::WithParamInterface<DropC
 // Included Channel, Dimmer, Position; excluded Mark first.
 TEST_P(CheatDrops, ADropPlacesTheCategoryByTheRowUnderTheMouse) {
     const DropCase& c = GetParam();
-    SetSequence({Channel, Dimmer, Position});
+    SetSequence(KindCheatSheet, {Channel, Dimmer, Position});
     Setup([&](CheatSetupWnd& w) {
         ASSERT_EQ(Excluded().front(), Mark);
         const int toX = c.toList == 0 ? 2600 : RowX(c.toList);
@@ -190,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheatSetup, AScrolledListCountsRowsFromItsFirstShownEntry) {
-    SetSequence({ItemEndMarker});
+    SetSequence(KindCheatSheet, {ItemEndMarker});
     Setup([](CheatSetupWnd& w) {
         w.ChtsScrollBar2.SetValue(5);  // code 4 (Wattage) shown first
         Drag(w, RowX(ExcludedList), RowY(2), RowX(IncludedList), RowY(1));

@@ -14,10 +14,11 @@
 #include "print/cheat_sheet.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
-#include "small_show.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ protected:
 };
 
 TEST_F(CheatSheetPages, TheFactorySequencePrintsOnlyTheFooters) {
-    AddItem({{ChannelCat, "1"}, {UnitCat, "1"}});
-    AddItem({{ChannelCat, "2"}, {UnitCat, "2"}});
+    AddTypedItem({{ChannelCat, "1"}, {UnitCat, "1"}});
+    AddTypedItem({{ChannelCat, "2"}, {UnitCat, "2"}});
     PrintSeq(KindCheatSheet, 0) = 1;
     PrintSeq(KindCheatSheet, 1) = ItemEndMarker;
     const auto pages = Print();
@@ -100,7 +101,7 @@ TEST_F(CheatSheetPages, TheFactorySequencePrintsOnlyTheFooters) {
 }
 
 TEST_F(CheatSheetPages, EveryPageCarriesTheNoteAndFootersNameTheFirstAndLastMajorValues) {
-    for (const char* channel : {"3", "1", "2"}) AddItem({{ChannelCat, channel}, {UnitCat, "7"}});
+    for (const char* channel : {"3", "1", "2"}) AddTypedItem({{ChannelCat, channel}, {UnitCat, "7"}});
     Categories({ChannelCat, UnitCat});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
@@ -121,7 +122,7 @@ class CheatLines : public CheatSheetPages, public ::testing::WithParamInterface<
 
 TEST_P(CheatLines, DividingLinesStandBeforeTheBlocksTheOptionAsks) {
     const LinesCase& c = GetParam();
-    for (int channel = 1; channel <= 10; ++channel) AddItem({{ChannelCat, std::to_string(channel).c_str()}});
+    for (int channel = 1; channel <= 10; ++channel) AddTypedItem({{ChannelCat, std::to_string(channel).c_str()}});
     Categories({ChannelCat});
     PageOpts(KindCheatSheet, OptUnitLines) = c.option;
     const auto pages = Print();
@@ -144,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Options, CheatLines,
 
 TEST_F(CheatSheetPages, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
     const int16_t pipe = AddName(PositionList, "Pipe");
-    ::AddItem({{ChannelCat, 10}, {PositionCat, pipe}});
-    ::AddItem({{ChannelCat, 30}, {PositionCat, pipe}});
+    AddItem({{ChannelCat, 10}, {PositionCat, pipe}});
+    AddItem({{ChannelCat, 30}, {PositionCat, pipe}});
     HighNums(0, ChannelCat) = 40;
     PageOpts(KindCheatSheet, OptPrintUnused) = -1;
     Categories({ChannelCat, PositionCat});
@@ -163,7 +164,7 @@ TEST_F(CheatSheetPages, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
 }
 
 TEST_F(CheatSheetPages, AUnitNumberMajorFormsOneBlockPerValue) {
-    for (const char* unit : {"3", "1", "3", "2"}) AddItem({{ChannelCat, "5"}, {UnitCat, unit}});
+    for (const char* unit : {"3", "1", "3", "2"}) AddTypedItem({{ChannelCat, "5"}, {UnitCat, unit}});
     Categories({UnitCat, ChannelCat});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
@@ -188,9 +189,9 @@ TEST_P(TallBlock, ABlockTallerThanAColumnLosesNoValue) {
     Margins(KindCheatSheet, MarginBottom) = 600;  // a column holds 21 lines
     for (int n = 1; n <= 70; ++n) {
         const int16_t name = AddName(PositionList, "Pos " + std::to_string(n));
-        ::AddItem({{ChannelCat, 10}, {PositionCat, name}});
+        AddItem({{ChannelCat, 10}, {PositionCat, name}});
     }
-    ::AddItem({{ChannelCat, 20}, {PositionCat, 1}});
+    AddItem({{ChannelCat, 20}, {PositionCat, 1}});
     Categories({ChannelCat, PositionCat});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), c.pages);

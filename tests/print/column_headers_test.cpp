@@ -21,7 +21,7 @@ constexpr int16_t Top = 2000;
 using ColumnHeaders = PrinterPage;
 
 TEST_F(ColumnHeaders, EachCategoryColumnShowsTheLongestNameThatFits) {
-    Sequence({{1, 3000}, {41, 30}, {12, 1200}, {16, 300}});
+    SetColumns(KindChannel, {{1, 3000}, {41, 30}, {12, 1200}, {16, 300}});
     const size_t mark = Mark();
     Print::FNPrintColumnHeaders(Top, gPrintL, static_cast<int16_t>(gPrintR - gPrintL));
     QW1::SetFontSizeSty(SlotColumnHeaders);
@@ -34,7 +34,7 @@ TEST_F(ColumnHeaders, EachCategoryColumnShowsTheLongestNameThatFits) {
 }
 
 TEST_F(ColumnHeaders, NumberColumnsAreCentredOthersLeftAligned) {
-    Sequence({{1, 3000}, {12, 3000}});
+    SetColumns(KindChannel, {{1, 3000}, {12, 3000}});
     const size_t mark = Mark();
     Print::FNPrintColumnHeaders(Top, gPrintL, 6000);
     QW1::SetFontSizeSty(SlotColumnHeaders);
@@ -54,7 +54,7 @@ struct TwinCase {
 class BandAndTitleTwins : public PrinterPage, public ::testing::WithParamInterface<TwinCase> {};
 
 TEST_P(BandAndTitleTwins, MeasuringAndDrawingEndAtTheSameY) {
-    Sequence({{1, 900}, {41, 30}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {41, 30}, {14, 2000}});
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = GetParam().box;
     PInfo(KindChannel, SlotMajorTitle, AttrBox) = GetParam().box;
     const int16_t width = static_cast<int16_t>(gPrintR - gPrintL);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BandAndTitleTwins,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ColumnHeaders, MeasuringClearsTheRecordAndTheDrawingRecordsTheFirstBand) {
-    Sequence({{1, 900}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = 0;
     PInfo(KindChannel, SlotColumnHeaders, AttrDrawnRight) = 500;
     const int16_t below = PrePrint::FNPreColumnHeaders(Top, gPrintL, 5000);
@@ -83,7 +83,7 @@ TEST_F(ColumnHeaders, MeasuringClearsTheRecordAndTheDrawingRecordsTheFirstBand) 
 }
 
 TEST_F(ColumnHeaders, BoxedBandRunsToThePrintAreasRightEdge) {
-    Sequence({{1, 900}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = 1;
     PInfo(KindChannel, SlotColumnHeaders, AttrDrawnRight) = 0;
     Print::FNPrintColumnHeaders(Top, gPrintL, 2900);

@@ -18,7 +18,7 @@
 #include "state/print_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
-#include "print/small_show.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -41,11 +41,6 @@ protected:
         gPwork = KindInstrument;
         gMajorTyp = -1;
         gSysNum = 0;
-    }
-    static void Sequence(int kind, std::vector<int> codes) {
-        PrintSeq(kind, 0) = static_cast<int16_t>(codes.size() + 1);
-        for (std::size_t p = 0; p < codes.size(); ++p) PrintSeq(kind, int(p) + 1) = static_cast<int16_t>(codes[p]);
-        PrintSeq(kind, int(codes.size()) + 1) = ItemEndMarker;
     }
     // The printer's width of the text in a slot's font, plus printer pixels.
     static int16_t Measure(const std::string& text, int slot, int pixels, int kind = KindInstrument) {
@@ -115,7 +110,7 @@ TEST_F(ColumnFit, AHeaderWiderThanEveryCellIsTheColumnsWidth) {
 
 TEST_F(ColumnFit, WidestTextsThatFitFillTheRowExactly) {
     SmallShow();
-    Sequence(KindInstrument, {Channel, Purpose, ItemThinLine, Type, ItemExtraSpace});
+    SetSequence(KindInstrument, {Channel, Purpose, ItemThinLine, Type, ItemExtraSpace, ItemEndMarker});
     Display3::Figwid(9000);
     EXPECT_EQ(RowWidth(KindInstrument, 5), 9000);
     // Fixed, line and space columns keep their natural widths but for the
@@ -133,7 +128,7 @@ TEST_F(ColumnFit, WidestTextsThatFitFillTheRowExactly) {
 
 TEST_F(ColumnFit, WidestTextsTooWideSizeTheFlexibleColumnsByTheirAverages) {
     SmallShow();
-    Sequence(KindInstrument, {Channel, Purpose, Type});
+    SetSequence(KindInstrument, {Channel, Purpose, Type, ItemEndMarker});
     const int16_t avail = pf::ToInt16(Natural(Channel) + Natural(Purpose) / 2 + Natural(Type) + 3 * Gap());
     Display3::Figwid(avail);
     EXPECT_EQ(RowWidth(KindInstrument, 3), avail);
@@ -147,7 +142,7 @@ TEST_F(ColumnFit, WidestTextsTooWideSizeTheFlexibleColumnsByTheirAverages) {
 
 TEST_F(ColumnFit, OnlyFixedLineAndSpaceColumnsKeepTheirNaturalWidthsAndOtherCodesNone) {
     SmallShow();
-    Sequence(KindInstrument, {Channel, ItemDottedLine, ItemExtraSpace, 34});
+    SetSequence(KindInstrument, {Channel, ItemDottedLine, ItemExtraSpace, 34, ItemEndMarker});
     Display3::Figwid(9000);
     const int16_t gap = Gap();
     const int16_t want[] = {Natural(Channel), 90, 360, 0};
@@ -162,7 +157,7 @@ TEST_F(ColumnFit, OnlyFixedLineAndSpaceColumnsKeepTheirNaturalWidthsAndOtherCode
 
 TEST_F(ColumnFit, ShortfallAfterScalingGoesOneTwipToEachOfTheFirstColumns) {
     SmallShow();
-    Sequence(KindInstrument, {Purpose, Channel, Type, Purpose, Type});
+    SetSequence(KindInstrument, {Purpose, Channel, Type, Purpose, Type, ItemEndMarker});
     const int16_t gap = Gap();
     // Two twips more than the widest texts need: every flexible column is
     // widened a little and the rounding down leaves a few twips over.
@@ -193,7 +188,7 @@ TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
     struct Case { int kind; int secondWidth; bool kept; };
     for (const Case c : {Case{KindInstrument, 700, true}, Case{KindInstrument, 0, false}, Case{KindCheatSheet, 700, false}}) {
         gPwork = static_cast<int16_t>(c.kind);
-        Sequence(c.kind, {Channel, Purpose, Type});
+        SetSequence(c.kind, {Channel, Purpose, Type, ItemEndMarker});
         PageOpts(c.kind, OptWidthsLocked) = -1;
         ColumnWidths(c.kind, 1) = 500;
         ColumnWidths(c.kind, 2) = static_cast<int16_t>(c.secondWidth);
@@ -213,7 +208,9 @@ TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
 TEST_F(ColumnFit, FixedColumnsWiderThanTheBodyKeepTheirWidthsAndOverflow) {
     SmallShow();
     for (std::vector<int> seq : {std::vector<int>{Channel, Dimmer, 5, Purpose}, std::vector<int>{Channel, Dimmer}}) {
-        Sequence(KindInstrument, seq);
+        std::vector<int> ended = seq;
+        ended.push_back(ItemEndMarker);
+        SetSequence(KindInstrument, ended);
         Display3::Figwid(300);
         int32_t x = 0;
         for (int p = 1; p <= int(seq.size()); ++p) {
@@ -231,7 +228,7 @@ TEST_F(ColumnFit, TheMajorColumnIsAsWideAsTheSystemsLastDimmerRange) {
     Survey();
     gPwork = KindDimmer;
     gMajorTyp = Dimmer;
-    Sequence(KindDimmer, {Dimmer, Purpose});
+    SetSequence(KindDimmer, {Dimmer, Purpose, ItemEndMarker});
     gHD(0) = 1;
     DimmerRanges(0)(1, RangeStart) = 1;
     DimmerRanges(0)(1, RangeEnd) = 1200;
@@ -250,7 +247,7 @@ TEST_F(ColumnFit, ThePageViewFitsTwoColumnFocusChartsToHalfTheAreaLessThreePixel
     gPrintL = 720;
     gPrintR = 11520;
     for (int kind : {KindFocus2, KindCheatSheet}) {
-        Sequence(kind, {Purpose, Type});
+        SetSequence(kind, {Purpose, Type, ItemEndMarker});
         ColumnWidths(kind, 1) = 1;
     }
     gOutputTwipsX = 15;

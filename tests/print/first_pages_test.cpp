@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/factory_defaults.h"
+#include "core/ProgressWnd.h"
 #include "core/common.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
@@ -19,19 +20,20 @@
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
 #include "platform/script.h"
-#include "core/ProgressWnd.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
-#include "print/small_show.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
+#include "state/phrase_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "support/golden.h"
 #include "support/pdf_pages.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {

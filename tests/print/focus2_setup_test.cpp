@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "layouts/builtin/builtin_layouts.h"
 #include "platform/form.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
 #include "print/Focus2SetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/focus2_setup.h"
-#include "small_show.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/print_choices_state.h"
@@ -22,7 +20,8 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -62,20 +61,18 @@ void Drag(Focus2SetupWnd& w, Area from, int fromRow, Area to, int toRow) {
     pf::user::MouseUp(w, pf::vbLeftButton, 0, AreaX(to), RowY(toRow));
 }
 
-class Focus2Setup : public ShowTables {
+class Focus2Setup : public MainWindowShown {
 protected:
+    Focus2Setup() : MainWindowShown(StartUp::FactoryLayouts) {}
     void SetUp() override {
-        ShowTables::SetUp();
-        Builtin::StoreFactoryLayouts();
-        TheDisplayWnd().Show();
+        MainWindowShown::SetUp();
         // Positions 1 to 6, A to F, each hung with a unit.
         for (const char* name : {"A", "B", "C", "D", "E", "F"}) AddItem({{Position, AddName(PositionList, name)}});
     }
     void TearDown() override {
         ReleaseWindow<Focus2SetupWnd>();
         ReleaseWindow<PrintChoicesWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     // The chart (A, D), (B, E), (C, "(none)"), as an earlier OK stored it.
     static void ThreeRows() {

@@ -18,10 +18,11 @@
 #include "print/focus_charts.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
-#include "small_show.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
         return slot;
     }
     int16_t Unit(int16_t position, const std::string& unit) {
-        const int16_t item = ::AddItem({{PositionCat, position}, {TypeCat, type_}});
+        const int16_t item = AddItem({{PositionCat, position}, {TypeCat, type_}});
         ItemTable(item, UnitCat) = QW1::FNTextToNum(unit, UnitCat, 0);
         return item;
     }

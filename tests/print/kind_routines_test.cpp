@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/text_to_num.h"
 #include "page_fixture.h"
 #include "print/kind_routines.h"
 #include "state/show_state.h"
@@ -50,18 +51,18 @@ protected:
 };
 
 TEST_F(Ganging, OtherUnitsOnTheChannelByPositionInPositionOrder) {
-    AddItem({{1, "12"}, {12, "Pipe 2"}, {3, "7"}});
-    AddItem({{1, "12"}, {12, "Pipe 1"}, {3, "4"}});
-    const int16_t item = AddItem({{1, "12"}, {12, "Pipe 1"}, {3, "5"}});
-    AddItem({{1, "12"}, {12, "Pipe 1"}, {3, "3"}});
-    AddItem({{1, "13"}, {12, "Pipe 1"}, {3, "6"}});
+    AddTypedItem({{1, "12"}, {12, "Pipe 2"}, {3, "7"}});
+    AddTypedItem({{1, "12"}, {12, "Pipe 1"}, {3, "4"}});
+    const int16_t item = AddTypedItem({{1, "12"}, {12, "Pipe 1"}, {3, "5"}});
+    AddTypedItem({{1, "12"}, {12, "Pipe 1"}, {3, "3"}});
+    AddTypedItem({{1, "13"}, {12, "Pipe 1"}, {3, "6"}});
     EXPECT_EQ(Note(item, Print2::GangChannel), "Ganged by Chan w/ Pipe 1-3-4 Pipe 2-7");
 }
 
 TEST_F(Ganging, NoNoteForAnEmptyChannelAnUnsharedOneOrNoMode) {
-    const int16_t empty = AddItem({{12, "Pipe 1"}, {3, "1"}});
-    AddItem({{12, "Pipe 1"}, {3, "2"}});
-    const int16_t alone = AddItem({{1, "20"}, {12, "Pipe 1"}, {3, "3"}});
+    const int16_t empty = AddTypedItem({{12, "Pipe 1"}, {3, "1"}});
+    AddTypedItem({{12, "Pipe 1"}, {3, "2"}});
+    const int16_t alone = AddTypedItem({{1, "20"}, {12, "Pipe 1"}, {3, "3"}});
     EXPECT_EQ(Note(empty, Print2::GangChannel), "");
     EXPECT_EQ(Note(alone, Print2::GangChannel), "");
     EXPECT_EQ(Note(empty, Print2::GangNone), "");
@@ -69,23 +70,23 @@ TEST_F(Ganging, NoNoteForAnEmptyChannelAnUnsharedOneOrNoMode) {
 }
 
 TEST_F(Ganging, SameUnitNumberTwiceAtAPositionIsWrittenOnce) {
-    const int16_t item = AddItem({{2, "40"}, {12, "Pipe 1"}, {3, "1"}});
-    AddItem({{2, "40"}, {12, "Pipe 2"}, {3, "9"}});
-    AddItem({{2, "40"}, {12, "Pipe 2"}, {3, "9"}});
+    const int16_t item = AddTypedItem({{2, "40"}, {12, "Pipe 1"}, {3, "1"}});
+    AddTypedItem({{2, "40"}, {12, "Pipe 2"}, {3, "9"}});
+    AddTypedItem({{2, "40"}, {12, "Pipe 2"}, {3, "9"}});
     EXPECT_EQ(Note(item, Print2::GangDimmer), "Ganged by Dim w/ Pipe 2-9");
 }
 
 TEST_F(Ganging, CircuitNameModeNeedsTheSameNameAndNumber) {
-    const int16_t item = AddItem({{5, "3"}, {16, "FOH"}, {12, "Pipe 1"}, {3, "1"}});
-    AddItem({{5, "3"}, {16, "FOH"}, {12, "Pipe 1"}, {3, "2"}});
-    AddItem({{5, "3"}, {16, "DS"}, {12, "Pipe 1"}, {3, "8"}});
+    const int16_t item = AddTypedItem({{5, "3"}, {16, "FOH"}, {12, "Pipe 1"}, {3, "1"}});
+    AddTypedItem({{5, "3"}, {16, "FOH"}, {12, "Pipe 1"}, {3, "2"}});
+    AddTypedItem({{5, "3"}, {16, "DS"}, {12, "Pipe 1"}, {3, "8"}});
     EXPECT_EQ(Note(item, Print2::GangCircuitName), "Ganged by Ckt Name & # w/ Pipe 1-2");
     EXPECT_EQ(Note(item, Print2::GangCircuitNum), "Ganged by Cir# w/ Pipe 1-2-8");
 }
 
 TEST_F(Ganging, LongNoteEndsWithDotsWithinItsLimitAndIsCutToTheWidth) {
-    const int16_t item = AddItem({{1, "1"}, {12, "Pipe 1"}, {3, "1"}});
-    for (int unit = 2; unit <= 120; ++unit) AddItem({{1, "1"}, {12, "Pipe 1"}, {3, std::to_string(unit).c_str()}});
+    const int16_t item = AddTypedItem({{1, "1"}, {12, "Pipe 1"}, {3, "1"}});
+    for (int unit = 2; unit <= 120; ++unit) AddTypedItem({{1, "1"}, {12, "Pipe 1"}, {3, std::to_string(unit).c_str()}});
     const std::string note = Print2::FNGangedWithStr(item, Print2::GangChannel, 32000);
     EXPECT_EQ(note.substr(note.size() - 3), "...");
     EXPECT_LE(note.size(), 244u + 3u);
@@ -101,7 +102,7 @@ protected:
     // Rows 0.. of list 1 hold new items with these channels.
     static void Rows(std::initializer_list<const char*> channels) {
         int r = 0;
-        for (const char* channel : channels) RowList(1, r++) = AddItem({{1, channel}});
+        for (const char* channel : channels) RowList(1, r++) = AddTypedItem({{1, channel}});
     }
     static std::vector<int16_t> Order(int first, int last) {
         std::vector<int16_t> order;
@@ -119,8 +120,8 @@ TEST_F(CheatSheet, BlockSortsAscendingAndKeepsEqualKeysInOrder) {
 TEST_F(CheatSheet, PhraseCategorySortsByDisplayPosition) {
     QW1::FNTextToNum("Pipe 1", 12, 0);
     QW1::FNTextToNum("Pipe 2", 12, 0);
-    RowList(1, 0) = AddItem({{12, "Pipe 2"}});
-    RowList(1, 1) = AddItem({{12, "Pipe 1"}});
+    RowList(1, 0) = AddTypedItem({{12, "Pipe 2"}});
+    RowList(1, 1) = AddTypedItem({{12, "Pipe 1"}});
     Print2::CheatBlockSort(0, 1, 12);
     EXPECT_EQ(Order(0, 1), (std::vector<int16_t>{1, 0}));
 }
@@ -154,12 +155,12 @@ protected:
 };
 
 TEST_F(FocusCharts, RepeatedUnitIsDroppedAndTheKeptOneFlaggedNotMarked) {
-    const int16_t first = AddItem({{12, "Pipe 1"}, {3, "1"}});
-    const int16_t second = AddItem({{12, "Pipe 1"}, {3, "1"}});
-    const int16_t third = AddItem({{12, "Pipe 1"}, {3, "2"}});
-    const int16_t none1 = AddItem({{12, "Pipe 1"}});
-    const int16_t none2 = AddItem({{12, "Pipe 1"}});
-    AddItem({{12, "Pipe 2"}, {3, "1"}});
+    const int16_t first = AddTypedItem({{12, "Pipe 1"}, {3, "1"}});
+    const int16_t second = AddTypedItem({{12, "Pipe 1"}, {3, "1"}});
+    const int16_t third = AddTypedItem({{12, "Pipe 1"}, {3, "2"}});
+    const int16_t none1 = AddTypedItem({{12, "Pipe 1"}});
+    const int16_t none2 = AddTypedItem({{12, "Pipe 1"}});
+    AddTypedItem({{12, "Pipe 2"}, {3, "1"}});
     Print2::F2FindemAndSort(12, left_, 1);
     const std::vector<int16_t> rows = List(1);
     EXPECT_EQ(rows.size(), 4u);
@@ -175,10 +176,10 @@ TEST_F(FocusCharts, RepeatedUnitIsDroppedAndTheKeptOneFlaggedNotMarked) {
 }
 
 TEST_F(FocusCharts, RightColumnKeepsTheLeftColumnsFlags) {
-    const int16_t leftKept = AddItem({{12, "Pipe 1"}, {3, "1"}});
-    AddItem({{12, "Pipe 1"}, {3, "1"}});
-    const int16_t rightKept = AddItem({{12, "Pipe 2"}, {3, "4"}});
-    AddItem({{12, "Pipe 2"}, {3, "4"}});
+    const int16_t leftKept = AddTypedItem({{12, "Pipe 1"}, {3, "1"}});
+    AddTypedItem({{12, "Pipe 1"}, {3, "1"}});
+    const int16_t rightKept = AddTypedItem({{12, "Pipe 2"}, {3, "4"}});
+    AddTypedItem({{12, "Pipe 2"}, {3, "4"}});
     Print2::F2FindemAndSort(12, left_, 1);
     Print2::F2FindemAndSort(12, right_, 0);
     EXPECT_EQ(List(1), (std::vector<int16_t>{leftKept}));

@@ -2,10 +2,10 @@
 // header take: control system and limit lines, the step note, the key to marks.
 #include <gtest/gtest.h>
 
-#include "print/page_notes.h"
 #include "page_fixture.h"
 #include "platform/rt.h"
 #include "print/note_measuring.h"
+#include "print/page_notes.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 
@@ -58,9 +58,9 @@ class MarksKey : public NoteRoom {
 protected:
     void SetUp() override {
         NoteRoom::SetUp();
-        Sequence({{1, 900}, {0, 600}, {14, 2000}});
+        SetColumns(KindChannel, {{1, 900}, {0, 600}, {14, 2000}});
         for (int16_t bits : {0, 1, 0, 4}) {
-            const int16_t item = AddItem({{1, "1"}});
+            const int16_t item = AddTypedItem({{1, "1"}});
             ItemTable(item, 0) = bits;  // marks A and C
             RowList(1, item) = item;
         }
@@ -75,7 +75,7 @@ TEST_F(MarksKey, OneLinePerMarkOfAnyRowOfThePrintout) {
 TEST_F(MarksKey, NoKeyAfterPageOneUnwantedOrWithoutTheMarkColumn) {
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 2, -1), Top);
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, 0), Top);
-    Sequence({{1, 900}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, -1), Top);
 }
 

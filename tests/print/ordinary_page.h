@@ -7,7 +7,6 @@
 
 #include "page_fixture.h"
 #include "print/page_walk.h"
-#include "small_show.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 
@@ -24,7 +23,7 @@ protected:
         PlainKind(KindChannel);
         PartialPageView = 0;
         PrintCancelled = 0;
-        Sequence({{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}});
+        SetColumns(KindChannel, {{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}});
         MajorColumnPos = 1;
         gNF = -1;
         pipe_ = AddName(PositionList, "Pipe");

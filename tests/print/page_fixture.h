@@ -1,20 +1,16 @@
 // tests/print/page_fixture.h: a paperwork page on the scripted 600 dpi
-// printer: the factory layouts, the Channel Hookup as the kind in hand, a
-// column sequence of the test's own, items made from cell texts, and the
-// lines the printer recorded on its current page.
+// printer: the factory layouts ready to print the Channel Hookup, and the
+// lines the printer recorded on its current page. The show and the columns
+// come from the show builder.
 #pragma once
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "draw/fonts_styles.h"
 #include "draw/major_category.h"
 #include "draw/output_surface.h"
-#include "layouts/builtin/builtin_layouts.h"
-#include "model/text_to_num.h"
 #include "platform/printer_script.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -22,6 +18,7 @@
 #include "state/print_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 
 // A text the printer recorded: where it was written, in twips, and what.
 struct DrawnText {
@@ -45,48 +42,15 @@ inline std::vector<LineAt> Lines(const std::vector<std::string>& page) {
     return lines;
 }
 
-struct Column {
-    int16_t code;
-    int16_t width;
-};
-
 class PrinterPage : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
-        Builtin::StoreFactoryLayouts();
-        gPwork = KindChannel;
-        gRouteToPrinter = -1;
-        gPrintItOut = -1;
-        qw::SetTwips();
-        qw::CalcHeights();
-        QW2::SetOnlyMajor(KindChannel);
+        ReadyToPrint(KindChannel);
         gPrintT = 720;
         gPrintL = 1080;
         gPrintB = 15000;
         gPrintR = 11160;
-    }
-
-    // The kind's sequence: the columns side by side from 0, then the end marker.
-    static void Sequence(std::initializer_list<Column> columns, int kind = KindChannel) {
-        int p = 0;
-        int16_t x = 0;
-        for (const Column& c : columns) {
-            ++p;
-            PrintSeq(kind, p) = c.code;
-            ColumnStarts(kind, p) = x;
-            ColumnWidths(kind, p) = c.width;
-            x = static_cast<int16_t>(x + c.width);
-        }
-        PrintSeq(kind, p + 1) = ItemEndMarker;
-        PrintSeq(kind, 0) = static_cast<int16_t>(p + 1);
-    }
-
-    // A new item with the cells given as typed texts.
-    static int16_t AddItem(std::initializer_list<std::pair<int, const char*>> cells) {
-        const int16_t item = gTN++;
-        for (const auto& [category, text] : cells) ItemTable(item, category) = QW1::FNTextToNum(text, category, 0);
-        return item;
     }
 
     // What the print engine does at each page and group start.

@@ -7,12 +7,12 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
+#include "page_fixture.h"
 #include "print/page_index.h"
 #include "print/pass_finders.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
-#include "page_fixture.h"
 
 namespace {
 
@@ -29,13 +29,10 @@ protected:
 
     // The phrases in display order; slots run backwards so that slot order is not display order.
     static void Phrases(const std::vector<std::string>& names) {
-        const int n = static_cast<int>(names.size());
-        for (int p = 1; p <= n; ++p) {
-            const int16_t slot = static_cast<int16_t>(n + 1 - p);
-            CategoryPhrases(slot, PositionList) = names[p - 1];
-            CategoryOrderPointers(p, PositionList) = slot;
-        }
-        gEX(PositionList) = static_cast<int16_t>(n);
+        FillNames(PositionList, {names.rbegin(), names.rend()});
+        std::vector<int16_t> order;
+        for (auto slot = static_cast<int16_t>(names.size()); slot >= 1; --slot) order.push_back(slot);
+        OrderNames(PositionList, order);
     }
     static int16_t SlotAt(int position) { return CategoryOrderPointers(position, PositionList); }
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "model/dimmer_storage.h"
 #include "dimmers/dim_details.h"
+#include "model/dimmer_storage.h"
+#include "ordinary_page.h"
 #include "print/body_blocks.h"
 #include "state/dimmer_tables.h"
-#include "state/settings_state.h"
 #include "state/phrase_tables.h"
+#include "state/settings_state.h"
 #include "state/worksheet_state.h"
-#include "ordinary_page.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
                 ++unit;
                 const int position = footnotes && unit % 3 == 0 ? noted_ : pipe_;
                 for (int i = 0; i < rows; ++i)
-                    Row(::AddItem(
+                    Row(AddItem(
                         {{ChannelCat, int(g + 1) * 10}, {PositionCat, position}, {UnitCat, unit}, {WattCat, 500}}));
             }
         }
@@ -130,10 +130,10 @@ TEST_F(PageBreaks, AMovedGroupOfAListTakesItsIndexPageFromThePageItIsDrawnOn) {
     QW2::SetOnlyMajor(KindInstrument);
     qw::CalcHeights();
     PlainKind(KindInstrument);
-    Sequence({{PositionCat, 3000}, {UnitCat, 800}}, KindInstrument);
+    SetColumns(KindInstrument, {{PositionCat, 3000}, {UnitCat, 800}});
     gWhere = PositionCat;
     const auto rowsOf = [](int16_t position, int count) {
-        for (int unit = 1; unit <= count; ++unit) Row(::AddItem({{PositionCat, position}, {UnitCat, unit}}));
+        for (int unit = 1; unit <= count; ++unit) Row(AddItem({{PositionCat, position}, {UnitCat, unit}}));
     };
     rowsOf(pipe_, 300);
     const int16_t rows = pf::ToInt16(Measure(0, gNF) + 1);
@@ -225,7 +225,7 @@ TEST_F(MajorLines, EachGroupClosesWithALineButTheWorksheetIsOneGroup) {
         qw::CalcHeights();
         PlainKind(c.kind);
         PageOpts(c.kind, OptCategoryTitle) = -1;
-        Sequence({{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}}, c.kind);
+        SetColumns(c.kind, {{ChannelCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}});
         gTN = 0;
         Groups({{1, 1}, {1}, {2}});
         const size_t mark = Mark();
@@ -248,9 +248,9 @@ protected:
         qw::CalcHeights();
         PlainKind(KindInstrument);
         PageOpts(KindInstrument, OptCategoryTitle) = -1;
-        Sequence({{PositionCat, 3000}, {UnitCat, 800}, {ChannelCat, 1200}}, KindInstrument);
-        Row(::AddItem({{PositionCat, pipe_}, {UnitCat, 1}, {ChannelCat, 10}}));
-        Row(::AddItem({{PositionCat, pipe_}, {UnitCat, 2}, {ChannelCat, 20}}));
+        SetColumns(KindInstrument, {{PositionCat, 3000}, {UnitCat, 800}, {ChannelCat, 1200}});
+        Row(AddItem({{PositionCat, pipe_}, {UnitCat, 1}, {ChannelCat, 10}}));
+        Row(AddItem({{PositionCat, pipe_}, {UnitCat, 2}, {ChannelCat, 20}}));
     }
 };
 
@@ -281,11 +281,11 @@ protected:
         QW2::SetOnlyMajor(KindDimmer);
         qw::CalcHeights();
         PlainKind(KindDimmer);
-        Sequence({{DimmerCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}}, KindDimmer);
+        SetColumns(KindDimmer, {{DimmerCat, 1200}, {PositionCat, 3000}, {UnitCat, 800}, {WattCat, 1000}});
         gSysNum = 0;
     }
     static void Dimmer(int value, int watts, int unit) {
-        Row(::AddItem({{DimmerCat, value}, {WattCat, watts}, {UnitCat, unit}, {PositionCat, 1}}));
+        Row(AddItem({{DimmerCat, value}, {WattCat, watts}, {UnitCat, unit}, {PositionCat, 1}}));
     }
     static std::vector<std::string> DrawnPage() {
         const size_t mark = Mark();
@@ -364,7 +364,7 @@ TEST_F(Footers, TheRightFooterNamesThePagesFirstAndLastMajorValues) {
 }
 
 TEST_F(Footers, AnEmptyFirstMajorTextReadsDashes) {
-    Row(::AddItem({{PositionCat, pipe_}, {UnitCat, 1}}));
+    Row(AddItem({{PositionCat, pipe_}, {UnitCat, 1}}));
     const size_t mark = Mark();
     Draw(0, gNF);
     EXPECT_TRUE(Has(Texts(LinesSince(mark)), "---"));
@@ -387,11 +387,11 @@ TEST_P(MarksFooter, TheMarksListingNamesItsMark) {
     gPwork = KindMarks;
     QW2::SetOnlyMajor(KindMarks);
     qw::CalcHeights();
-    Sequence({{0, 600}, {PositionCat, 3000}, {UnitCat, 800}}, KindMarks);
+    SetColumns(KindMarks, {{0, 600}, {PositionCat, 3000}, {UnitCat, 800}});
     gChosenHIX = gChosenHIX2 = c.chosen;
     PrintSteps(KindMarks, PrintStepPass) = c.pass;
-    Row(::AddItem({{0, c.chosen}, {PositionCat, pipe_}, {UnitCat, 1}}));
-    Row(::AddItem({{0, c.chosen}, {PositionCat, pipe_}, {UnitCat, 2}}));
+    Row(AddItem({{0, c.chosen}, {PositionCat, pipe_}, {UnitCat, 1}}));
+    Row(AddItem({{0, c.chosen}, {PositionCat, pipe_}, {UnitCat, 2}}));
     const size_t mark = Mark();
     Draw(0, gNF);
     const std::vector<std::string> texts = Texts(LinesSince(mark));

@@ -13,7 +13,6 @@
 #include "model/phrase_lists.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "platform/surface.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
@@ -21,11 +20,12 @@
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
+#include "print/Focus2SetupWnd.h"
 #include "print/GetNumHkpInfoWnd.h"
 #include "print/PageNumWnd.h"
-#include "print/Focus2SetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
 #include "print/print_choices.h"
@@ -41,6 +41,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -50,19 +51,14 @@ constexpr int ColorList = 3;
 constexpr int AllX = 3000, PartialX = 4000, BlankX = 5000;
 constexpr int LayoutDocument = 5;
 
-class Printouts : public ShowTables {
+class Printouts : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
     void TearDown() override {
         ReleaseWindow<ChooseNameWnd>();
         ReleaseWindow<Focus2SetupWnd>();
         ReleaseWindow<PrintChoicesWnd>();
         ReleaseWindow<PrintingLimitsWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     static void Item(int16_t channel, int16_t dimmer, int16_t system = 0) {
         ItemTable(gTN, Channel) = channel;

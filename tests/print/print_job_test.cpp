@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgressWnd.h"
 #include "core/common.h"
+#include "core/watch_pointer.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "layouts/builtin/builtin_layouts.h"
-#include "core/watch_pointer.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/printer_script.h"
 #include "platform/script.h"
 #include "platform/user_actions.h"
-#include "core/ProgressWnd.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
 #include "state/code_numbers.h"
@@ -26,14 +25,15 @@
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
+#include "state/phrase_tables.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
-#include "print/small_show.h"
 
 namespace {
 
@@ -67,12 +67,11 @@ bool HasText(const std::vector<std::string>& texts, const std::string& want) {
                        [&](const std::string& t) { return t.find(want) != std::string::npos; });
 }
 
-class PrintJob : public ShowTables {
+class PrintJob : public MainWindowShown {
 protected:
+    PrintJob() : MainWindowShown(StartUp::FactoryLayouts) {}
     void SetUp() override {
-        ShowTables::SetUp();
-        Builtin::StoreFactoryLayouts();
-        TheDisplayWnd().Show();
+        MainWindowShown::SetUp();
         OutputForm = &TheDisplayWnd();
         qw::SetTwips();
         qw::CalcHeights();
@@ -81,9 +80,7 @@ protected:
     }
     void TearDown() override {
         ReleaseWindow<ProgressWnd>();
-        ReleaseWindow<DisplayWnd>();
-        pf::UseSystemClock();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
 
     // Channels 1 to count, each of the system given.

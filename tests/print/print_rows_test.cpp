@@ -36,13 +36,13 @@ class Rows : public PrinterPage, public ::testing::WithParamInterface<RowsCase> 
 
 TEST_P(Rows, DrawWhatTheRowAboveDoesNotAlreadyShow) {
     const RowsCase& c = GetParam();
-    Sequence({{1, 900}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     PageOpts(KindChannel, OptDittos) = c.dittos;
     OptionBits = c.optionBits;
     NewGroup();
     int16_t y = Top;
     for (size_t r = 0; r < c.rows.size(); ++r) {
-        const int16_t item = AddItem({{1, c.rows[r].channel}, {14, c.rows[r].color}});
+        const int16_t item = AddTypedItem({{1, c.rows[r].channel}, {14, c.rows[r].color}});
         if (c.rows[r].newPage) NewGroup();
         const int16_t height = Print::FNFigureRow(item);
         const size_t mark = Mark();
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 using RowHeights = PrinterPage;
 
 TEST_F(RowHeights, RowOfEmptyCellsIsOneLineHighAndDrawsNothing) {
-    Sequence({{1, 900}, {41, 30}, {14, 2000}});
-    const int16_t empty = AddItem({});
-    const int16_t oneLine = AddItem({{14, "R02"}});
+    SetColumns(KindChannel, {{1, 900}, {41, 30}, {14, 2000}});
+    const int16_t empty = AddTypedItem({});
+    const int16_t oneLine = AddTypedItem({{14, "R02"}});
     NewGroup();
     const int16_t lineHeight = Print::FNFigureRow(oneLine);
     NewGroup();
@@ -90,8 +90,8 @@ TEST_F(RowHeights, RowOfEmptyCellsIsOneLineHighAndDrawsNothing) {
 }
 
 TEST_F(RowHeights, TallestFullBodyCellSetsTheHeightNotTheMajor) {
-    Sequence({{1, 900}, {16, 600}, {14, 2000}});
-    const int16_t item = AddItem({{1, "12"}, {16, "Down Stage Left Box Boom Number Two"}, {14, "R02"}});
+    SetColumns(KindChannel, {{1, 900}, {16, 600}, {14, 2000}});
+    const int16_t item = AddTypedItem({{1, "12"}, {16, "Down Stage Left Box Boom Number Two"}, {14, "R02"}});
     NewGroup();
     const int16_t height = Print::FNFigureRow(item);
     QW1::SetFontSizeSty(SlotBodyRows);
@@ -100,7 +100,7 @@ TEST_F(RowHeights, TallestFullBodyCellSetsTheHeightNotTheMajor) {
 }
 
 TEST_F(RowHeights, RowWithoutAnItemShowsOnlyTheMajorValue) {
-    Sequence({{1, 900}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     OptionBits = 0;
     NewGroup();
     Print::FNFigureRow(-120);  // channel 12, stored as ten times the number
@@ -114,13 +114,13 @@ using PassesAgree = PrinterPage;
 // Both passes of the same rows reach the same bottoms and record the same
 // first major cell, comparison marks included.
 TEST_F(PassesAgree, MeasuringAndDrawingReachTheSameBottoms) {
-    Sequence({{1, 900}, {41, 30}, {30, 1800}, {16, 600}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {41, 30}, {30, 1800}, {16, 600}, {14, 2000}});
     PageOpts(KindChannel, OptDittos) = -1;
     ComparePaperwork = -1;
     const std::vector<int16_t> items = {
-        AddItem({{1, "1"}, {12, "Pipe 1"}, {3, "1"}, {14, "R02"}}),
-        AddItem({{1, "1"}, {12, "Pipe 1"}, {3, "2"}, {16, "Down Stage Left Box Boom"}, {14, "R02"}}),
-        AddItem({{1, "2"}, {12, "Pipe 2"}, {3, "1"}, {14, "R33,R02,L201"}})};
+        AddTypedItem({{1, "1"}, {12, "Pipe 1"}, {3, "1"}, {14, "R02"}}),
+        AddTypedItem({{1, "1"}, {12, "Pipe 1"}, {3, "2"}, {16, "Down Stage Left Box Boom"}, {14, "R02"}}),
+        AddTypedItem({{1, "2"}, {12, "Pipe 2"}, {3, "1"}, {14, "R33,R02,L201"}})};
     ScratchLongs(items[1]) = 1 << 16;
     ScratchLongs(items[2]) = -1;
     auto pass = [&](auto row) {
@@ -143,9 +143,9 @@ TEST_F(PassesAgree, MeasuringAndDrawingReachTheSameBottoms) {
 }
 
 TEST_F(PassesAgree, FirstMajorCellOfThePageStaysRecorded) {
-    Sequence({{1, 900}, {14, 2000}});
-    const int16_t a = AddItem({{1, "1"}, {14, "R02"}});
-    const int16_t b = AddItem({{1, "2"}, {14, "R02"}});
+    SetColumns(KindChannel, {{1, 900}, {14, 2000}});
+    const int16_t a = AddTypedItem({{1, "1"}, {14, "R02"}});
+    const int16_t b = AddTypedItem({{1, "2"}, {14, "R02"}});
     NewGroup();
     PrePrint::PreRow(a, Top, Print::FNFigureRow(a), 200, gPrintL);
     PrePrint::PreRow(b, Top + 400, Print::FNFigureRow(b), 200, gPrintL);
@@ -196,9 +196,9 @@ class ChangeMarks : public PrinterPage {
 protected:
     void SetUp() override {
         PrinterPage::SetUp();
-        Sequence({{1, 900}, {30, 2000}, {31, 2400}});
+        SetColumns(KindChannel, {{1, 900}, {30, 2000}, {31, 2400}});
         ComparePaperwork = -1;
-        item_ = AddItem({{1, "5"}, {12, "Pipe 1"}, {3, "1"}, {13, "Source Four"}, {4, "575"}});
+        item_ = AddTypedItem({{1, "5"}, {12, "Pipe 1"}, {3, "1"}, {13, "Source Four"}, {4, "575"}});
         NewGroup();
         PageBodyBottom = PageMajorBottom = Top;
     }
@@ -274,7 +274,7 @@ TEST_F(ChangeMarks, UnchangedItemGetsNoMarkAndThePenDrawsNoDot) {
 using Verticals = PrinterPage;
 
 TEST_F(Verticals, DottedThinAndThickLinesOnePixelRightOfTheirStart) {
-    Sequence({{1, 900}, {40, 30}, {41, 30}, {42, 30}, {43, 200}, {14, 2000}});
+    SetColumns(KindChannel, {{1, 900}, {40, 30}, {41, 30}, {42, 30}, {43, 200}, {14, 2000}});
     const size_t mark = Mark();
     Print::PrintVerticals(1000, 2000, gPrintL);
     const int x = gPrintL + 900 + 2;
@@ -286,7 +286,7 @@ TEST_F(Verticals, DottedThinAndThickLinesOnePixelRightOfTheirStart) {
 }
 
 TEST_F(Verticals, EndMarkerStopsTheWalkWhateverTheCount) {
-    Sequence({{41, 30}});
+    SetColumns(KindChannel, {{41, 30}});
     PrintSeq(KindChannel, 3) = 41;
     PrintSeq(KindChannel, 0) = 3;
     const size_t mark = Mark();

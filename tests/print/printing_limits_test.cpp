@@ -19,7 +19,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
 #include "worksheet/menu_enabling.h"
@@ -28,17 +28,12 @@ namespace {
 
 constexpr int ColorList = 3;
 
-class Limits : public ShowTables {
+class Limits : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
     void TearDown() override {
         ReleaseWindow<PrintingLimitsWnd>();
         ReleaseWindow<PrintChoicesWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
     // Utilities > Limits > limit n, with the user's actions in the window.
     static void EditLimit(int n, const std::function<void(PrintingLimitsWnd&)>& actions) {

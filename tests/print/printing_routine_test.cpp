@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_page.h"
 #include "platform/script.h"
 #include "print/printing_routine.h"
-#include "ordinary_page.h"
 #include "print_kind.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
     void Rows(int count) {
         gNF = -1;
         for (int i = 0; i < count; ++i)
-            Row(::AddItem({{ChannelCat, (i + 1) * 10}, {PositionCat, pipe_}, {UnitCat, 1}}));
+            Row(AddItem({{ChannelCat, (i + 1) * 10}, {PositionCat, pipe_}, {UnitCat, 1}}));
         PrintSteps(KindChannel, PrintStepNextRow) = 0;
         PrintSteps(KindChannel, PrintStepLastRow) = gNF;
         PrintSteps(KindChannel, PrintStepFirstPage) = -1;
@@ -98,7 +98,7 @@ TEST_F(PrintingRoutine, ACancelledJobDrawsNothingAndEndsTheKindSilently) {
 
 TEST_F(PrintingRoutine, EachKindOfTheHelperPrintsEveryItem) {
     for (int i = 1; i <= 40; ++i)
-        ::AddItem({{0, 1}, {ChannelCat, i * 10}, {DimmerCat, i * 10}, {PositionCat, pipe_}, {UnitCat, i}});
+        AddItem({{0, 1}, {ChannelCat, i * 10}, {DimmerCat, i * 10}, {PositionCat, pipe_}, {UnitCat, i}});
     for (int kind : {KindMarks, KindChannel, KindDimmer, KindInstrument}) {
         SCOPED_TRACE(kind);
         PrintKind(kind);
@@ -111,7 +111,7 @@ TEST_F(PrintingRoutine, EachKindOfTheHelperPrintsEveryItem) {
 }
 
 TEST_F(PrintingRoutine, AWholeKindPrintsToThePrinterAndAPdf) {
-    for (int i = 1; i <= 150; ++i) ::AddItem({{ChannelCat, i * 10}, {PositionCat, pipe_}, {UnitCat, i}});
+    for (int i = 1; i <= 150; ++i) AddItem({{ChannelCat, i * 10}, {PositionCat, pipe_}, {UnitCat, i}});
     const std::string pdf = (std::filesystem::temp_directory_path() / "qw_print_kind_test.pdf").string();
     std::filesystem::remove(pdf);
     const int pages = PrintKind(KindChannel, pdf);

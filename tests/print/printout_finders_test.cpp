@@ -23,7 +23,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "print/small_show.h"
+#include "support/show_builder.h"
 
 namespace {
 

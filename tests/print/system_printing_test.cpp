@@ -12,6 +12,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ protected:
     }
     // One item per system given (0 = A).
     void ItemsIn(std::vector<int16_t> systems) {
-        gTN = 0;
-        for (int16_t s : systems) ItemTable(gTN++, 6) = s;
+        for (int16_t s : systems) AddItem({{SystemCategory, s}});
     }
     std::vector<int> SplitKinds() {
         std::vector<int> kinds;

@@ -24,6 +24,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/adding_items.h"
 #include "worksheet/editing/adding_rows.h"
@@ -164,12 +165,9 @@ TEST_F(AddingRun, ItemLimitWarnsBeforeTheLastItemAndStopsOnce) {
 }
 
 TEST_F(AddingRun, FullPositionListStopsTheRun) {
-    for (int slot = 1; slot <= MaxPhrases; ++slot) {
-        SetPhrase(slot, PositionList, "P" + std::to_string(slot));
-        CategoryOrderPointers(slot, PositionList) = int16_t(slot);
-    }
-    gEX(PositionList) = MaxPhrases;
-    gHX(PositionList) = MaxPhrases;
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= MaxPhrases; ++slot) names.push_back("P" + std::to_string(slot));
+    FillNames(PositionList, names);
     Type(Position, "P1\\New Pipe\\P2");
     Type(UnitNo, "1");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);

@@ -15,7 +15,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/body_clicks.h"
 
@@ -23,13 +23,12 @@ namespace {
 
 constexpr int16_t Channel = 1, Dimmer = 2, Color = 14;
 
-class BodyClicks : public ShowTables {
+class BodyClicks : public MainWindowShown {
 protected:
     void SetUp() override {
-        ShowTables::SetUp();
+        MainWindowShown::SetUp();
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         DisplayWnd& wnd = TheDisplayWnd();
-        wnd.Show();
         WindowFontAttr(WindowMain, FontAttrLineHeight) = 225;
         BodyTop = 1515;
         VisibleRows = 8;
@@ -51,10 +50,6 @@ protected:
         gTN = 6;
         gNF = 5;
         wnd.DisWndVScroll.SetMax(gNF);
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
     }
     // What the hover test found before the press, then the press itself.
     static void Press(int16_t row, int16_t screenColumn, bool shift = false, bool ctrl = false,

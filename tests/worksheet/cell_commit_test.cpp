@@ -21,6 +21,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_commit.h"
 
@@ -40,9 +41,7 @@ protected:
     }
     // A listed row whose item has one field set from its text as typed.
     int16_t Row(int16_t category, const std::string& text, bool selected = true) {
-        const int16_t item = gTN++;
-        ItemTable(item, category) = QW1::FNTextToNum(text, category, 2);
-        RowList(1, ++gNF) = item;
+        const int16_t item = ListRow(AddTypedItem({{category, text}}, 2));
         if (selected) QW2::SetTheBit(gNF, category);
         return item;
     }

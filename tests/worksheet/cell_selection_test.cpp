@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "platform/surface.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_selection.h"
 
@@ -21,12 +21,11 @@ namespace {
 constexpr int16_t Channel = 1, Dimmer = 2, Purpose = 11;
 constexpr int16_t LineHeight = 225;
 
-class CellSelection : public ShowTables {
+class CellSelection : public MainWindowShown {
 protected:
     void SetUp() override {
-        ShowTables::SetUp();
+        MainWindowShown::SetUp();
         DisplayWnd& wnd = TheDisplayWnd();
-        wnd.Show();
         WindowFontAttr(WindowMain, FontAttrLineHeight) = LineHeight;
         BodyTop = 1515;
         gNF = 7;
@@ -48,10 +47,6 @@ protected:
         s.DrawBox(0, 0, 4000, 3500);
         s.SetPenColor(0x0000FF);
         for (int y = 1500; y < 3500; y += 37) s.DrawSegment(0, y, 4000, y + 200);
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
     }
     static std::vector<int32_t> Pixels() {
         std::vector<int32_t> out;

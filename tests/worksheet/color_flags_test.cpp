@@ -19,6 +19,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/color_flags.h"
 
@@ -31,11 +32,6 @@ constexpr int16_t Met = -1;
 
 class ColorFlags : public ShowTables {
 protected:
-    int16_t Add(int category, const std::string& text) {
-        const int16_t item = gTN++;
-        ItemTable(item, category) = QW1::FNTextToNum(text, category, 2);
-        return item;
-    }
     // Flag 1 on, for every kind, with its value worked out as for a fresh show.
     static void Flag(int16_t category, int16_t relation, const std::string& text, int16_t flag = 1) {
         FlagOn(flag) = -1;
@@ -48,12 +44,12 @@ protected:
 };
 
 TEST_F(ColorFlags, FactoryFlagsFlagNothing) {
-    const int16_t item = Add(Purpose, "Wash");
+    const int16_t item = AddTypedItem({{Purpose, "Wash"}}, 2);
     for (int16_t flag = 1; flag <= 6; ++flag) EXPECT_EQ(Display::FNColorFlag(item, flag), 0);
 }
 
 TEST_F(ColorFlags, IsOnChannelComparesStoredValuesSoTwelveIsNotTwelveA) {
-    const int16_t twelve = Add(Channel, "12"), twelveA = Add(Channel, "12A");
+    const int16_t twelve = AddTypedItem({{Channel, "12"}}, 2), twelveA = AddTypedItem({{Channel, "12A"}}, 2);
     Flag(Channel, Is, "12");
     EXPECT_EQ(Display::FNColorFlag(twelve, 1), Met);
     EXPECT_EQ(Display::FNColorFlag(twelveA, 1), 0);
@@ -63,7 +59,7 @@ TEST_F(ColorFlags, IsOnChannelComparesStoredValuesSoTwelveIsNotTwelveA) {
 }
 
 TEST_F(ColorFlags, IsOnMarkComparesTheWholeTrimmedMarkText) {
-    const int16_t onlyA = gTN++, aAndB = gTN++;
+    const int16_t onlyA = AddItem({}), aAndB = AddItem({});
     ItemTable(onlyA, Mark) = 1;
     ItemTable(aAndB, Mark) = 3;
     Flag(Mark, Is, " A ");
@@ -72,7 +68,7 @@ TEST_F(ColorFlags, IsOnMarkComparesTheWholeTrimmedMarkText) {
 }
 
 TEST_F(ColorFlags, ContainsIsCaseSensitiveAndAnEmptyTextFindsEmptyCells) {
-    const int16_t wash = Add(Purpose, "Front Wash"), none = gTN++;
+    const int16_t wash = AddTypedItem({{Purpose, "Front Wash"}}, 2), none = AddItem({});
     Flag(Purpose, Contains, "Wash");
     EXPECT_EQ(Display::FNColorFlag(wash, 1), Met);
     Flag(Purpose, Contains, "wash");
@@ -86,7 +82,7 @@ TEST_F(ColorFlags, ContainsIsCaseSensitiveAndAnEmptyTextFindsEmptyCells) {
 }
 
 TEST_F(ColorFlags, AFlagConsidersOnlyItsInstrumentKindUnlessAnyKind) {
-    const int16_t mover = Add(Type, "Spot");
+    const int16_t mover = AddTypedItem({{Type, "Spot"}}, 2);
     TypeDetails(ItemTable(mover, Type), TypeKind) = KindMovingLight;
     Flag(Type, Contains, "Spot");
     FlagKind(1) = KindLight;
@@ -101,7 +97,7 @@ TEST_F(ColorFlags, AFlagConsidersOnlyItsInstrumentKindUnlessAnyKind) {
 // kept in the settings: a show whose list holds other names first must still
 // flag its Wash items and no others.
 TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
-    const int16_t other = Add(Purpose, "Area"), wash = Add(Purpose, "Wash"), blank = gTN++;
+    const int16_t other = AddTypedItem({{Purpose, "Area"}}, 2), wash = AddTypedItem({{Purpose, "Wash"}}, 2), blank = AddItem({});
     FlagOn(1) = -1;
     FlagKind(1) = AnyKind;
     FlagCategory(1) = Purpose;
@@ -124,7 +120,7 @@ TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
 // value; reading the file works the value out for the show that is open.
 TEST_F(ColorFlags, FlagsAreRightAfterTheSettingsAreRead) {
     ASSERT_TRUE(Init2::Initialize());
-    const int16_t other = Add(Purpose, "Area"), wash = Add(Purpose, "Wash");
+    const int16_t other = AddTypedItem({{Purpose, "Area"}}, 2), wash = AddTypedItem({{Purpose, "Wash"}}, 2);
     Flag(Purpose, Is, "Wash");
     ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, Folder()), -1);
     FlagValue(1) = 0;
@@ -137,13 +133,13 @@ TEST_F(ColorFlags, FlagsAreRightAfterTheSettingsAreRead) {
 // The fixture fails on any message box: a text that is no valid entry is
 // worked out silently and flags nothing.
 TEST_F(ColorFlags, AnInvalidTextIsFiguredWithoutAWarningAndFlagsNothing) {
-    const int16_t none = gTN++;
+    const int16_t none = AddItem({});
     Flag(Channel, Is, "abc");
     EXPECT_EQ(Display::FNColorFlag(none, 1), 0);
 }
 
 TEST_F(ColorFlags, AFlagOutOfRangeIsReportedAndNotMet) {
-    const int16_t item = gTN++;
+    const int16_t item = AddItem({});
     pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdContinue")); });
     EXPECT_EQ(Display::FNColorFlag(item, 7), 0);
 }
@@ -188,7 +184,7 @@ TEST_F(ColorFlags, ChoosingWindowMouseOverFindsTheColorBoxUnderTheMouse) {
 }
 
 TEST_F(ColorFlags, MouseOverOnTheStripNamesTheFirstFlagMetElseTheCellText) {
-    const int16_t item = Add(Purpose, "Front Wash");
+    const int16_t item = AddTypedItem({{Purpose, "Front Wash"}}, 2);
     RowList(1, 0) = item;
     gNF = 0;
     WindowFontAttr(WindowMain, FontAttrLineHeight) = 225;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/value_text.h"
-#include "platform/surface.h"
 #include "platform/form.h"
 #include "platform/rt.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"
@@ -19,6 +19,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/column_geometry.h"
 
 namespace {
@@ -54,11 +55,6 @@ protected:
     int FixedTotal() const { return Width(Mark) + Width(Channel) + Width(Dimmer) + Width(Wattage); }
     // What the text columns share: the body less margins, gaps and fixed columns.
     int Room(int shownColumns) const { return BodyRight - 25 * Px - shownColumns * 5 * Px - FixedTotal(); }
-    void AddItem(int16_t channel, int16_t marks) {
-        ItemTable(gTN, Channel) = channel;
-        ItemTable(gTN, Mark) = marks;
-        RowList(1, ++gNF) = gTN++;
-    }
     pf::Form wnd_{"DisplayWnd", 9000, 6000};
     pf::WindowSurface probe_;
 };
@@ -92,18 +88,18 @@ TEST_F(ColumnGeometry, HiddenColumnsStartAtZeroAndKeepTheirWidth) {
 }
 
 TEST_F(ColumnGeometry, MarksUsedByTheListedRowsSetTheMarkColumn) {
-    AddItem(10, 0);
+    ListRow(AddItem({{Channel, 10}, {Mark, 0}}));
     Display::DisFig();
     EXPECT_EQ(Width(Mark), 16 * Px);
-    AddItem(20, 0b1001);
-    AddItem(30, 0b0001);
+    ListRow(AddItem({{Channel, 20}, {Mark, 0b1001}}));
+    ListRow(AddItem({{Channel, 30}, {Mark, 0b0001}}));
     Display::DisFig();
     EXPECT_EQ(Width(Mark), std::max<int>(W("WW"), 16 * Px));
 }
 
 TEST_F(ColumnGeometry, NegativeValuesCountByTheirMagnitude) {
-    AddItem(-2500, 0);
-    AddItem(900, 0);
+    ListRow(AddItem({{Channel, -2500}, {Mark, 0}}));
+    ListRow(AddItem({{Channel, 900}, {Mark, 0}}));
     RowList(1, ++gNF) = -1;
     EXPECT_EQ(Display::FNFindHighUsed(Channel), 2500);
     gNF = -1;

@@ -18,25 +18,15 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
 #include "support/file_size_limit.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 
 namespace {
 
-class FileCommands : public ShowTables {
-protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
-    }
-};
+using FileCommands = MainWindowShown;
 
 TEST_F(FileCommands, NewOnAnUnchangedShowAsksNothingTwice) {
     gTN = 4;

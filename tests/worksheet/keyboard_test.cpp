@@ -11,12 +11,12 @@
 #include "model/value_text.h"
 #include "platform/files.h"
 #include "platform/form.h"
-#include "platform/surface.h"
 #include "platform/input.h"
 #include "platform/key_codes.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
 #include "state/keyboard_state.h"
@@ -27,7 +27,8 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cursor_moves.h"
 #include "worksheet/keyboard.h"
@@ -38,10 +39,9 @@ namespace {
 constexpr int16_t Channel = 1, Dimmer = 2, Number1 = 7, Purpose = 11;
 constexpr int Ctrl = pf::vbCtrlMask;
 
-class Keys : public ShowTables {
+class Keys : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
+    void BeforeShown() override {
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         WindowFontName(WindowMain) = "Arial";
         WindowFontAttr(WindowMain, FontAttrSize) = 10;
@@ -51,21 +51,18 @@ protected:
         WorkColumns(gDIO, 0) = 4;
         for (int k = 0; k < 4; ++k) WorkColumns(gDIO, k + 1) = columns[k];
         for (int16_t c : {Channel, Purpose, Number1}) WorkColShown(gDIO, c) = 1;
+    }
+    void SetUp() override {
+        MainWindowShown::SetUp();
         DisplayWnd& w = TheDisplayWnd();
-        w.Show();
         w.Move(0, 0, 9000, 5000);
         w.DisplayEditBox.SetFocus();
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }
     // count listed rows, item k on row k, painted from the top.
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            ItemTable(gTN, Purpose) = QW1::FNTextToNum("Wash", Purpose, 2);
-            RowList(1, k) = gTN++;
+            RowList(1, k) = AddTypedItem({{Purpose, "Wash"}}, 2);
         }
         gNF = int16_t(count - 1);
         FullRedraw = -1;

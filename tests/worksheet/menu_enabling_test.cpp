@@ -13,7 +13,8 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/menu_enabling.h"
 
@@ -21,21 +22,12 @@ namespace {
 
 constexpr int16_t Mark = 0, Channel = 1, Purpose = 11;
 
-class MenuEnabling : public ShowTables {
+class MenuEnabling : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
-    }
     // A show of three items, all listed, none selected.
     static void ThreeRows() {
-        gTN = 3;
+        for (int r = 0; r < 3; ++r) RowList(1, r) = AddItem({});
         gNF = 2;
-        for (int r = 0; r <= gNF; ++r) RowList(1, r) = int16_t(r);
     }
     static DisplayWnd& W() { return TheDisplayWnd(); }
 };

@@ -7,17 +7,19 @@
 #include <vector>
 
 #include "model/text_to_num.h"
-#include "platform/surface.h"
 #include "platform/recording_surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
 #include "worksheet/popup_fields.h"
@@ -115,25 +117,13 @@ TEST_F(PopupField, ArrowIsSevenRowsNarrowingToTheMiddle) {
     EXPECT_EQ(rows.back().rfind(last, 0), 0u) << rows.back();
 }
 
-class MainWindowFields : public ShowTables {
+class MainWindowFields : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
-    }
     static int32_t Pixel(int x, int y) { return TheDisplayWnd().Surface().ReadPixel(x, y); }
     // Three items on channels 3, 1, 2 listed in that order.
     static void ListChannels() {
         const int16_t channels[3] = {30, 10, 20};
-        for (int k = 0; k < 3; ++k) {
-            ItemTable(k, 1) = channels[k];
-            RowList(1, k) = int16_t(k);
-        }
-        gTN = 3;
+        for (int k = 0; k < 3; ++k) RowList(1, k) = AddItem({{ChannelCategory, channels[k]}});
         gNF = 2;
     }
 };

@@ -16,18 +16,13 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/row_list.h"
 
 namespace {
 
 class WorksheetRows : public ShowTables {
 protected:
-    // A new item with one field set from its text as typed.
-    int16_t Add(int category, const std::string& text) {
-        const int16_t item = gTN++;
-        ItemTable(item, category) = QW1::FNTextToNum(text, category, 2);
-        return item;
-    }
     std::vector<int16_t> Find(int16_t view, const std::string& text) {
         gIT = view;
         ChosenText = text;
@@ -56,17 +51,17 @@ class NumberViews : public WorksheetRows, public ::testing::WithParamInterface<N
 // Items: channels 12, 12A, 13; Number 1 values 20, 25, 29, 30; dimmers
 // N11, N12, N12I, 12.
 TEST_P(NumberViews, ListTheItemsInTheChosenBlockInItemOrder) {
-    Add(ChannelCategory, "12");
-    Add(ChannelCategory, "12A");
-    Add(ChannelCategory, "13");
-    Add(Number1Category, "20");
-    Add(Number1Category, "25");
-    Add(Number1Category, "29");
-    Add(Number1Category, "30");
-    Add(DimmerCategory, "N11");
-    Add(DimmerCategory, "N12");
-    Add(DimmerCategory, "N12I");
-    Add(DimmerCategory, "12");
+    AddTypedItem({{ChannelCategory, "12"}}, 2);
+    AddTypedItem({{ChannelCategory, "12A"}}, 2);
+    AddTypedItem({{ChannelCategory, "13"}}, 2);
+    AddTypedItem({{Number1Category, "20"}}, 2);
+    AddTypedItem({{Number1Category, "25"}}, 2);
+    AddTypedItem({{Number1Category, "29"}}, 2);
+    AddTypedItem({{Number1Category, "30"}}, 2);
+    AddTypedItem({{DimmerCategory, "N11"}}, 2);
+    AddTypedItem({{DimmerCategory, "N12"}}, 2);
+    AddTypedItem({{DimmerCategory, "N12I"}}, 2);
+    AddTypedItem({{DimmerCategory, "12"}}, 2);
     EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
 }
 
@@ -93,7 +88,7 @@ class MarkViews : public WorksheetRows, public ::testing::WithParamInterface<Mar
 
 // Items: no marks, A, B, AB, C.
 TEST_P(MarkViews, CompareTheChosenMarks) {
-    for (const char* marks : {"", "A", "B", "AB", "C"}) Add(MarkCategory, marks);
+    for (const char* marks : {"", "A", "B", "AB", "C"}) AddTypedItem({{MarkCategory, marks}}, 2);
     EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
 }
 
@@ -107,17 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, MarkViews,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WorksheetRows, ExactNameListsItsItemsWithoutAsking) {
-    Add(PositionCategory, "Pipe 1");
-    Add(PositionCategory, "Box Boom");
-    Add(PositionCategory, "Pipe 1");
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
+    AddTypedItem({{PositionCategory, "Box Boom"}}, 2);
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
     EXPECT_EQ(Find(ViewPosition, "Pipe 1"), (V{0, 2}));
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 TEST_F(WorksheetRows, UnknownNameAsksAndYesListsNamesContainingItCaseSensitive) {
-    Add(PositionCategory, "Pipe 1");
-    Add(PositionCategory, "pipe 2");
-    Add(PositionCategory, "Box Boom");
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
+    AddTypedItem({{PositionCategory, "pipe 2"}}, 2);
+    AddTypedItem({{PositionCategory, "Box Boom"}}, 2);
     pf::script::QueueMsgBoxAnswer(pf::vbYes);
     EXPECT_EQ(Find(ViewPosition, "Pipe"), (V{0}));
     ASSERT_EQ(pf::script::Messages().size(), 1u);
@@ -127,23 +122,23 @@ TEST_F(WorksheetRows, UnknownNameAsksAndYesListsNamesContainingItCaseSensitive) 
 }
 
 TEST_F(WorksheetRows, UnknownNameAnsweredNoListsNothing) {
-    Add(PositionCategory, "Pipe 1");
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     EXPECT_EQ(Find(ViewPosition, "Pipe"), V{});
 }
 
 TEST_F(WorksheetRows, UnknownNameWasNotAddedToTheList) {
-    Add(PositionCategory, "Pipe 1");
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     Find(ViewPosition, "Boom");
     EXPECT_EQ(gEX(PositionList), 1);
 }
 
 TEST_F(WorksheetRows, GroupListsItemsOfEitherNameOnceAndShowsGroup) {
-    Add(PositionCategory, "Pipe 1");
-    Add(PositionCategory, "Box Boom");
-    Add(PositionCategory, "Pipe 2");
-    Add(PositionCategory, "Pipe 1");
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
+    AddTypedItem({{PositionCategory, "Box Boom"}}, 2);
+    AddTypedItem({{PositionCategory, "Pipe 2"}}, 2);
+    AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
     for (int p = 1; p <= gEX(PositionList); ++p) {
         const std::string name = PhraseText(CategoryOrderPointers(p, PositionList), PositionList);
         if (name != "Box Boom") GroupChoice(p) = -1;
@@ -154,8 +149,8 @@ TEST_F(WorksheetRows, GroupListsItemsOfEitherNameOnceAndShowsGroup) {
 }
 
 TEST_F(WorksheetRows, FlaggedWithoutFlagListsNothingAndAllListsEverything) {
-    Add(ChannelCategory, "1");
-    Add(ChannelCategory, "2");
+    AddTypedItem({{ChannelCategory, "1"}}, 2);
+    AddTypedItem({{ChannelCategory, "2"}}, 2);
     FlaggedViewCondition = 0;
     EXPECT_EQ(Find(ViewFlagged, "x"), V{});
     EXPECT_EQ(ChosenText, "");
@@ -164,9 +159,9 @@ TEST_F(WorksheetRows, FlaggedWithoutFlagListsNothingAndAllListsEverything) {
 }
 
 TEST_F(WorksheetRows, LimitRemovesItemsFromEveryView) {
-    Add(ChannelCategory, "12");
-    Add(ChannelCategory, "13");
-    Add(ChannelCategory, "12A");
+    AddTypedItem({{ChannelCategory, "12"}}, 2);
+    AddTypedItem({{ChannelCategory, "13"}}, 2);
+    AddTypedItem({{ChannelCategory, "12A"}}, 2);
     LimitKinds(1) = LimitAnyKind;
     LimitCategory(1) = ChannelCategory;
     LimitOperator(1) = 1;  // is not
@@ -183,7 +178,7 @@ TEST_F(WorksheetRows, EmptyShowListsNothingAndAsksNothing) {
 }
 
 TEST_F(WorksheetRows, FindClearsTheSelectionAndLeavesTheCurrentRow) {
-    Add(ChannelCategory, "1");
+    AddTypedItem({{ChannelCategory, "1"}}, 2);
     gSel(0) = WholeRowMask;
     gSel(4000) = 1;
     gChosen = 0;
@@ -194,7 +189,7 @@ TEST_F(WorksheetRows, FindClearsTheSelectionAndLeavesTheCurrentRow) {
 }
 
 TEST_F(WorksheetRows, InvalidChoiceShowsTheConverterMessageAndListsNothing) {
-    Add(ChannelCategory, "1");
+    AddTypedItem({{ChannelCategory, "1"}}, 2);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(Find(ViewChannel, "abc"), V{});
     EXPECT_EQ(gChosenHIX, InvalidValue);

@@ -15,6 +15,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
 #include "worksheet/toolbar_buttons.h"
@@ -102,11 +103,7 @@ TEST_F(ToolbarButtons, ShiftClickSwitchesTheSetsAndBack) {
 TEST_F(ToolbarButtons, SortButtonSortsTheListedRows) {
     TheDisplayWnd().Show();
     const int16_t channels[3] = {30, 10, 20};
-    for (int k = 0; k < 3; ++k) {
-        ItemTable(k, 1) = channels[k];
-        RowList(1, k) = int16_t(k);
-    }
-    gTN = 3;
+    for (int k = 0; k < 3; ++k) RowList(1, k) = AddItem({{ChannelCategory, channels[k]}});
     gNF = 2;
     SortOrderBroken = -1;
     MainCode5::SortBtnClick(15);  // Standard set: sort order 1, Channel

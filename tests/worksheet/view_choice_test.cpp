@@ -15,6 +15,7 @@
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/view_choice.h"
 
@@ -24,10 +25,7 @@ class ViewChoice : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
-        for (const char* channel : {"13", "12", "12A", "14"}) {
-            ItemTable(gTN, ChannelCategory) = QW1::FNTextToNum(channel, ChannelCategory, 0);
-            ++gTN;
-        }
+        for (const char* channel : {"13", "12", "12A", "14"}) AddTypedItem({{ChannelCategory, channel}});
         gNF = -1;
     }
     // Chooses the View as the View buttons do: the old one kept first.

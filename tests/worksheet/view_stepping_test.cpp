@@ -19,7 +19,8 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/view_stepping.h"
 
@@ -29,20 +30,11 @@ constexpr int16_t Channel = 1, System = 6, Position = 12;
 constexpr int16_t PositionSort = 0;
 constexpr int PositionList = 1;
 
-class ViewStepping : public ShowTables {
+class ViewStepping : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
-    }
     static void Item(const std::string& channel, const std::string& position = "") {
-        ItemTable(gTN, Channel) = QW1::FNTextToNum(channel, Channel, 2);
-        if (!position.empty()) ItemTable(gTN, Position) = QW1::FNTextToNum(position, Position, 2);
-        ++gTN;
+        if (position.empty()) AddTypedItem({{Channel, channel}}, 2);
+        else AddTypedItem({{Channel, channel}, {Position, position}}, 2);
     }
     // The Channel View showing channels from..from+0.9 (stored in tenths).
     static void ChannelViewAt(int whole) {

@@ -8,35 +8,30 @@
 #include "layouts/ShowTitleWnd.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
-#include "platform/screen.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/script.h"
 #include "state/adding_state.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
-#include "state/show_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/toolbar_buttons.h"
 #include "worksheet/window_modes.h"
 
 namespace {
 
-class WindowModes : public ShowTables {
+class WindowModes : public MainWindowShown {
 protected:
-    void SetUp() override {
-        ShowTables::SetUp();
-        TheDisplayWnd().Show();
-    }
     void TearDown() override {
         ReleaseWindow<AddingUnitsWnd>();
         ReleaseWindow<ShowTitleWnd>();
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
+        MainWindowShown::TearDown();
     }
 };
 

@@ -9,9 +9,9 @@
 
 #include "draw/wrapped_text.h"
 #include "model/text_to_num.h"
-#include "platform/surface.h"
 #include "platform/rt.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -21,7 +21,8 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/ShowTables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
@@ -33,12 +34,10 @@ constexpr int16_t Channel = 1, Unit = 3, Purpose = 11, Position = 12;
 constexpr int16_t Th = 225;
 constexpr int32_t White = 0xFFFFFF;
 
-class WorksheetPaint : public ShowTables {
+class WorksheetPaint : public MainWindowShown {
 protected:
     void SetUp() override {
-        ShowTables::SetUp();
-        DisplayWnd& wnd = TheDisplayWnd();
-        wnd.Show();
+        MainWindowShown::SetUp();
         px_ = pf::ScreenTwipsPerPixelY();
         pitch_ = Th + px_;
         WindowFontName(WindowMain) = "Arial";
@@ -52,10 +51,6 @@ protected:
         }
         SizeForBody(3000);
     }
-    void TearDown() override {
-        ReleaseWindow<DisplayWnd>();
-        ShowTables::TearDown();
-    }
     // A window whose body is bodyHeight twips high.
     static void SizeForBody(int bodyHeight) {
         DisplayWnd& wnd = TheDisplayWnd();
@@ -66,12 +61,10 @@ protected:
     // Items 0..count-1 listed in order: channel k + 1 on Pipe, units 1, 2, 3 ...
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            const int16_t item = gTN++;
-            ItemTable(item, Channel) = int16_t(10 * (k + 1));
-            ItemTable(item, Position) = QW1::FNTextToNum("Pipe", Position, 2);
-            ItemTable(item, Unit) = int16_t(k + 1);
-            ItemTable(item, Purpose) = QW1::FNTextToNum("Wash " + std::to_string(k), Purpose, 2);
-            RowList(1, k) = item;
+            RowList(1, k) = AddItem({{Channel, 10 * (k + 1)},
+                                     {Position, QW1::FNTextToNum("Pipe", Position, 2)},
+                                     {Unit, k + 1},
+                                     {Purpose, QW1::FNTextToNum("Wash " + std::to_string(k), Purpose, 2)}});
         }
         gNF = int16_t(count - 1);
     }

@@ -13,6 +13,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/show_builder.h"
 #include "worksheet/worksheet_warnings.h"
 
 namespace {
@@ -24,11 +25,7 @@ class Warnings : public ShowTables {
 protected:
     // A listed row for a new item of the system with the given watts.
     int16_t Row(int16_t watts, int16_t system = 0) {
-        const int16_t item = gTN++;
-        ItemTable(item, Wattage) = watts;
-        ItemTable(item, System) = system;
-        RowList(1, ++gNF) = item;
-        return item;
+        return ListRow(AddItem({{Wattage, watts}, {System, system}}));
     }
     static void Range(int16_t system, int16_t first, int16_t last, int16_t capacity) {
         const int16_t r = ++gHD(system);

@@ -1,0 +1,25 @@
+// tests/support/main_window.h: the main window shown on fresh tables, with
+// the start-up a suite needs and its show built before it is shown; released
+// at the end.
+#pragma once
+#include "support/ShowTables.h"
+
+class MainWindowShown : public ShowTables {
+protected:
+    // What of the program's start runs before the window is shown.
+    enum class StartUp {
+        None,            // the tables as reset
+        FactoryLayouts,  // the built-in layouts stored
+        Program,         // the program's initialisation (layouts, fonts, kinds)
+    };
+    explicit MainWindowShown(StartUp startUp = StartUp::None) : startUp_(startUp) {}
+
+    void SetUp() override;
+    void TearDown() override;
+    // The suite's show, built after the start-up and before the window is
+    // first shown and painted.
+    virtual void BeforeShown() {}
+
+private:
+    StartUp startUp_;
+};
