@@ -47,6 +47,8 @@ PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 # its left edge; the Worksheet tab is 95 pixels wide, Layout 81 beside it.
 TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
 WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
+# The trash picture's top-left corner in the main window's inside, 16 pixels square.
+TRASH_X, TRASH_Y = 6810 // TWIPS_PER_PIXEL, 2
 EDIT_ADD_ITEMS, EDIT_CLONE, EDIT_ITEMS = 8, 10, 18
 SETUP_SHOW_TITLE = 5
 SHOW_TITLE_CAPTION = "Show Title & Page Header"
@@ -675,6 +677,7 @@ class Road:
         # The page's top-left: white paper with the dotted left margin line.
         if not any(dark(image.lum(x, y)) for x in range(left + 40, left + 120) for y in range(top + 10, top + 40)):
             raise Failure("the page view shows no margin line near the paper's top-left corner")
+        self.title_to_trash(image, left, top)
         self.paperwork(main, PAPERWORK_REPORTS, "reports")
         self.paperwork(main, PAPERWORK_FOOTNOTES, "footnotes")
         self.paperwork(main, PAPERWORK_WORKSHEET, "worksheet")
@@ -696,6 +699,36 @@ class Road:
         self.program.wait_for("the worksheet's menu bar", self.titles_shown(main, len(MENU_TITLES)))
         self.program.window(re.escape(MAIN_CAPTION + "reopened.qw3"))
         self.shot("worksheet-again")
+
+    def title_to_trash(self, image, left, top):
+        """The show title, at the print area's top-left corner, dragged onto the
+        trash by the mouse: the page is drawn again without it."""
+        # The dotted margin lines: the top one alone crosses the paper left of
+        # the print area, the left one alone above it.
+        line_y = max(range(top + 10, top + 120),
+                     key=lambda y: sum(dark(image.lum(x, y)) for x in range(left + 4, left + 30)))
+        line_x = max(range(left + 10, left + 120),
+                     key=lambda x: sum(dark(image.lum(x, y)) for y in range(top + 4, line_y - 4)))
+        band = [(x, y) for y in range(line_y + 2, line_y + 40) for x in range(line_x + 2, line_x + 200)
+                if dark(image.lum(x, y))]
+        if not band:
+            raise Failure("the page view shows no show title at the print area's top-left corner")
+        xs, ys = [x for x, _ in band], [y for _, y in band]
+        box = (min(xs), min(ys), max(xs), max(ys))
+        press = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+        trash = (left + TRASH_X + 8, top + TRASH_Y + 8)
+        self.screen.xdo("mousemove", *press, "mousedown", 1)
+        for k in range(1, 6):
+            self.screen.move(press[0] + (trash[0] - press[0]) * k // 5, press[1] + (trash[1] - press[1]) * k // 5)
+            time.sleep(0.1 * self.slow)
+        self.shot("show-title-over-trash")
+        self.screen.xdo("mouseup", 1)
+        time.sleep(0.5 * self.slow)
+        self.screen.move(press[0], press[1] + 150)
+        time.sleep(0.3 * self.slow)
+        after = self.shot("show-title-trashed")
+        if any(dark(after.lum(x, y)) for x in range(box[0], box[2] + 1) for y in range(box[1], box[3] + 1)):
+            raise Failure("the show title dropped on the trash is still on the page")
 
     def check_show(self, path):
         show = read_show(path)
@@ -791,6 +824,11 @@ class Road:
             dark(self.screen.grab().lum(x, y)) for x in range(all_x - 25, all_x + 25) for y in range(row_y - 5, row_y + 5)))
         self.shot("hookup-chosen")
         self.print_chosen(printouts, "hookup.pdf", "printed")
+        # The show title dropped on the trash in the page view is off the printed page too.
+        hookup = subprocess.run(["pdftotext", os.path.join(self.work, "hookup.pdf"), "-"], capture_output=True,
+                                text=True).stdout
+        if SHOW_TITLE_TYPED.upper() in hookup.upper():
+            raise Failure(f"hookup.pdf holds the show title taken off the page: {hookup[:200]!r}")
 
         self.step("a Channel Hookup printed in part takes its range in the range window")
         self.choose(0, FILE_PRINT)
