@@ -162,12 +162,16 @@ void AutoLayCursor() {
     });
 }
 
+void CheatColumnsRefusal() {
+    pf::MsgBox("Sorry!\r\nCheat Sheet columns are not set here.\r\nYou will have a chance to set them\r\n"
+               "when you go to print.",
+               pf::vbCritical);
+}
+
 bool ArmColumnDrag(int16_t slot, DragEdges& start) {
     const int kind = gPwork;
     if (slot == SlotColumnHeaders && kind == KindCheatSheet) {
-        pf::MsgBox("Sorry!\r\nCheat Sheet columns are not set here.\r\nYou will have a chance to set them\r\n"
-                   "when you go to print.",
-                   pf::vbCritical);
+        CheatColumnsRefusal();
         return false;
     }
     if (slot == SlotColumnHeaders && (kind == KindWorksheet || kind == KindReport)) return false;

@@ -19,6 +19,8 @@ int16_t FNFindLayoutCol(int16_t mode);
 // edge (setting ColumnSizing), column move elsewhere on the headers, else
 // the default. The pointer is set only when it changes.
 void AutoLayCursor();
+// "Sorry!": the Cheat Sheet's columns are set when it is printed.
+void CheatColumnsRefusal();
 // A left press on the list (slot 17) or the column headers (slot 19): true
 // when a column drag is armed (DragColumn, DragColumnItem; start = the first
 // drag rectangle, its last 2 pixels when ColumnSizing). The Cheat Sheet's

@@ -7,11 +7,11 @@
 #include "core/error_trap.h"
 #include "draw/drag_rect.h"
 #include "layouts/block_selection.h"
+#include "layouts/column_edit.h"
 #include "layouts/page_mode.h"
 #include "layouts/page_view.h"
 #include "model/selection.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/window_surface.h"
 #include "print/column_widths.h"
@@ -30,9 +30,6 @@ namespace {
 constexpr int16_t PageDrag = 5;
 // A block dragged this far leaves the margins it hugged in that direction.
 constexpr int HugReleasePixels = 10;
-
-constexpr const char* CheatColumnsRefusal =
-    "Sorry!\r\nCheat Sheet columns are not set here.\r\nYou will have a chance to set them\r\nwhen you go to print.";
 
 int16_t& Attr(int slot, int attribute) { return PInfo(gPwork, slot, attribute); }
 
@@ -70,8 +67,12 @@ bool MovedWhole(int slot) {
            slot == SlotGanging;
 }
 
-// The outline a drag of the slot starts from; false when the block is not dragged.
+bool IsColumnBlock(int slot) { return slot == SlotStacked || slot == SlotColumnHeaders; }
+
+// The outline a drag of the slot starts from; false when the block is not
+// dragged (or no column is under the mouse).
 bool DragStart(int slot, DragEdges& start) {
+    if (IsColumnBlock(slot)) return Layout::ArmColumnDrag(static_cast<int16_t>(slot), start);
     if (slot == SlotFixedTextTag) {
         start = DrawnEdges(SlotFixedText);
         return true;
@@ -121,12 +122,15 @@ bool InDropArea(int x, int y) {
 }
 
 // The block on the trash leaves the page (the ganging: its choice None); a
-// picture block forgets its file, the fixed text keeps its text.
-void TakeOffPage(int slot) {
-    if (!MovedWhole(slot)) return;
+// picture block forgets its file, the fixed text keeps its text. False when
+// nothing changed.
+bool TakeOffPage(int slot, int32_t dx) {
+    if (IsColumnBlock(slot)) return Layout::DropColumn(true, dx);
+    if (!MovedWhole(slot)) return true;
     if (slot == SlotHeaderGraphic) HeaderGraphic.clear();
     if (slot == SlotBodyGraphic) BodyGraphics(gPwork).clear();
     Attr(slot, AttrShown) = 0;
+    return true;
 }
 
 // The block's four offsets from the print area's left and the given top, as
@@ -150,7 +154,9 @@ void ReleaseHugs(int slot, int32_t dx, int32_t dy) {
     Attr(slot, AttrHugs) = static_cast<int16_t>(hugs);
 }
 
-void PlaceOnPage(int slot, int32_t dx, int32_t dy) {
+// The block where it was dropped; false when a column's sizing was refused.
+bool PlaceOnPage(int slot, int32_t dx, int32_t dy) {
+    if (IsColumnBlock(slot)) return Layout::DropColumn(false, dx);
     if (IsHeaderItem(slot) || slot == SlotHeaderGraphic) {
         Place(slot, gPrintT, dx, dy);
         ReleaseHugs(slot, dx, dy);
@@ -163,7 +169,8 @@ void PlaceOnPage(int slot, int32_t dx, int32_t dy) {
         Attr(SlotFixedText, AttrBottom) = bottom;
         Attr(SlotFixedText, AttrRight) = right;
     }
-    // The ganging note goes where the page puts it.
+    // The ganging note goes where the page puts it, but the layouts count as changed.
+    return true;
 }
 
 }  // namespace
@@ -221,17 +228,22 @@ void PageMove(ErrorTrap& trap, int buttons, float x, float y) {
         // A drag another window left armed would set the Cheat Sheet's columns.
         if (gPwork != KindCheatSheet || !leftDown || DragState == 0 || DragState == PageDrag) return;
         refused = true;
-        pf::MsgBox(CheatColumnsRefusal, pf::vbCritical);
+        CheatColumnsRefusal();
     });
-    if (refused || DragState != PageDrag || !leftDown) return;
+    if (refused) return;
+    if (DragState != PageDrag) {
+        trap(3, [] { AutoLayCursor(); });
+        return;
+    }
+    if (!leftDown) return;
     DisplayWnd& w = TheDisplayWnd();
-    trap(3, [&] {
+    trap(4, [&] {
         DragNow = {LastMouseX, LastMouseY};
         Lists::MoveDragRect(w.Surface(), DragNow.x - DragLast.x, DragNow.y - DragLast.y,
                             DragSlot == SlotFixedTextTag);
         DragLast = DragNow;
     });
-    trap(4, [&] {
+    trap(5, [&] {
         const bool onTrash = Display3::FNOnTrash(x, y);
         if (onTrash == TrashLit) return;
         Display3::InvertTrashPict();
@@ -257,13 +269,12 @@ void PageRelease(ErrorTrap& trap, float x, float y) {
     if (!inside) return;
     const int32_t dx = LastMouseX - DragPress.x, dy = LastMouseY - DragPress.y;
     if (dx == 0 && dy == 0) return;
+    // A failure here still leaves the layouts marked changed and drawn again.
+    bool changed = true;
     trap(4, [&] {
-        if (Display3::FNOnTrash(x, y)) {
-            TakeOffPage(DragSlot);
-        } else {
-            PlaceOnPage(DragSlot, dx, dy);
-        }
+        changed = Display3::FNOnTrash(x, y) ? TakeOffPage(DragSlot, dx) : PlaceOnPage(DragSlot, dx, dy);
     });
+    if (!changed) return;
     trap(5, [] { DocDirty(DocLayouts) = -1; });
     trap(6, [] { MainCode4::ImageFigwid(); });
     trap(7, [&] { w.Refresh(); });

@@ -507,4 +507,40 @@ TEST_F(PageMouse, OnTheCheatSheetADragAnotherWindowLeftIsRefused) {
     EXPECT_EQ(DragState, 0);
 }
 
+// A column of the headers, in the middle of its drawn width.
+Point ColumnMiddle(int position) {
+    const int left = gPrintL + ColumnStarts(gPwork, position);
+    return {left + ColumnWidths(gPwork, position) / 2,
+            (PInfo(gPwork, SlotColumnHeaders, AttrDrawnTop) + PInfo(gPwork, SlotColumnHeaders, AttrDrawnBottom)) / 2};
+}
+
+TEST_F(PageMouse, AColumnDroppedOnTheTrashLeavesTheSequence) {
+    const int count = PrintSeq(KindChannel, 0);
+    const int16_t third = PrintSeq(KindChannel, 3);
+    const Point from = ColumnMiddle(2);
+    pf::user::MouseMove(W(), 0, 0, from.x, from.y);
+    ASSERT_FALSE(ColumnSizing);
+    Drag(from, TrashMiddle());
+    EXPECT_EQ(PrintSeq(KindChannel, 0), count - 1);
+    EXPECT_EQ(PrintSeq(KindChannel, 2), third);
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+}
+
+TEST_F(PageMouse, AColumnSizedBelowOneTwipBeepsAndChangesNothing) {
+    const int16_t width = ColumnWidths(KindChannel, 2);
+    const int right = gPrintL + ColumnStarts(KindChannel, 2) + width + PInfo(KindChannel, SlotBodyRows, AttrLineHt3Q) / 2;
+    const Point edge{right - 2 * Px, ColumnMiddle(2).y};
+    // The pointer on the column's right edge: the drag sizes it.
+    pf::user::MouseMove(W(), 0, 0, edge.x, edge.y);
+    ASSERT_TRUE(ColumnSizing);
+    Mark();
+    Drag(edge, {edge.x - width - 30, edge.y});
+    EXPECT_EQ(pf::script::Sounds(), std::vector<std::string>{"beep"});
+    EXPECT_EQ(ColumnWidths(KindChannel, 2), width);
+    EXPECT_EQ(PageOpts(KindChannel, OptWidthsLocked), 0);
+    EXPECT_EQ(DocDirty(DocLayouts), 0);
+    EXPECT_TRUE(Marked());
+    EXPECT_EQ(DragState, 0);
+}
+
 }  // namespace
