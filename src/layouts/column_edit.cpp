@@ -138,6 +138,8 @@ void AutoLayCursor() {
         const int left = gPrintL + ColumnStarts(kind, p);
         int right = left + ColumnWidths(kind, p) + half;
         const int pixel = pf::ScreenTwipsPerPixelX();
+        // A column narrower than the strip keeps its strip ending 5 twips (not
+        // pixels) right of its start: such a column is moved rather than sized.
         if (right - left < MinColumnPixels * pixel) right = left + MinColumnPixels;
         const bool onEdge = Inside(LastMouseX, LastMouseY, top, right - MinColumnPixels * pixel, bottom, right);
         if (onEdge && !IsLineColumn(PrintSeq(kind, p))) {
