@@ -25,4 +25,15 @@ void DrawDragRect(pf::Surface& window) {
     });
 }
 
+void MoveDragRect(pf::Surface& window, int32_t dx, int32_t dy, bool cornerOnly) {
+    DrawDragRect(window);
+    if (!cornerOnly) {
+        DragRect.left += dx;
+        DragRect.top += dy;
+    }
+    DragRect.right += dx;
+    DragRect.bottom += dy;
+    DrawDragRect(window);
+}
+
 }  // namespace Lists

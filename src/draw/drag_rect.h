@@ -1,6 +1,7 @@
 // draw/drag_rect.h: the drag outline, drawn by inverting the window's pixels
 // under it, so that a second call at the same place removes it.
 #pragma once
+#include <cstdint>
 
 namespace pf {
 class Surface;
@@ -11,5 +12,8 @@ namespace Lists {
 // Inverts the outline of DragRect on the window; its draw mode and fill
 // pattern are as before afterwards.
 void DrawDragRect(pf::Surface& window);
+// Moves the drawn outline by (dx, dy) twips: erased, moved, drawn again. With
+// cornerOnly its top-left corner stays, as a block resized by its tag.
+void MoveDragRect(pf::Surface& window, int32_t dx, int32_t dy, bool cornerOnly = false);
 
 }  // namespace Lists

@@ -332,7 +332,12 @@ void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseB
     if (shift & vbCtrlMask) mods |= Qt::ControlModifier;
     if (shift & vbAltMask) mods |= Qt::AltModifier;
     QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, mods);
+    // The keys are held while the event is handled, for a handler that asks
+    // the keyboard itself (ModifierKeys) as for one that reads the event.
+    const int previous = gSentModifiers;
+    gSentModifiers = shift;
     QApplication::sendEvent(w, &e);
+    gSentModifiers = previous;
 }
 
 Qt::MouseButton QtButton(int button) {

@@ -7,12 +7,14 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
+#include "draw/drag_rect.h"
 #include "platform/surface.h"
 #include "platform/window_surface.h"
 #include "platform/rt.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/cheat_setup.h"
 #include "state/layout_tables.h"
+#include "state/drag_state.h"
 #include "state/print_choices_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -80,16 +82,6 @@ void CheatSetupWnd::Form_Load() {
 
 void CheatSetupWnd::Form_Paint() { PrePrint::CheatRefresh(); }
 
-void CheatSetupWnd::InvertDragRect() {
-    pf::Surface& s = Surface();
-    const int oldMode = s.DrawMode();
-    s.SetDrawMode(pf::DrawModeInvert);
-    s.SetFillPattern(pf::FillTransparent);
-    s.DrawBox(CheatDrag.left, CheatDrag.top, CheatDrag.right, CheatDrag.bottom);
-    s.SetDrawMode(oldMode);
-    s.SetFillPattern(pf::FillSolid);
-}
-
 // The drag follows the window's mouse moves and ends at its mouse-up.
 void CheatSetupWnd::Form_MouseDown(int button, int shift, float x, float y) {
     (void)button, (void)shift;
@@ -101,14 +93,11 @@ void CheatSetupWnd::Form_MouseDown(int button, int shift, float x, float y) {
         if (CheatDrag.mouseList == 0 || row < 1) return;
         CheatDrag.fromList = CheatDrag.mouseList;
         CheatDrag.fromRow = row;
-        CheatDrag.left = CheatDrag.rowLeft;
-        CheatDrag.top = CheatDrag.rowTop;
-        CheatDrag.right = CheatDrag.rowRight;
-        CheatDrag.bottom = CheatDrag.rowBottom;
+        DragRect = {CheatDrag.rowLeft, CheatDrag.rowTop, CheatDrag.rowRight, CheatDrag.rowBottom};
         CheatDrag.lastX = gMouseX;
         CheatDrag.lastY = gMouseY;
         CheatDrag.mouseDown = true;
-        InvertDragRect();
+        Lists::DrawDragRect(Surface());
     });
 }
 
@@ -117,12 +106,7 @@ void CheatSetupWnd::Form_MouseMove(int button, int shift, float x, float y) {
     if (!CheatDrag.mouseDown) return;
     IgnoreErrors([&] {
         const int16_t nowX = Twips(x), nowY = Twips(y);
-        InvertDragRect();
-        CheatDrag.left = pf::ToInt16(CheatDrag.left + nowX - CheatDrag.lastX);
-        CheatDrag.right = pf::ToInt16(CheatDrag.right + nowX - CheatDrag.lastX);
-        CheatDrag.top = pf::ToInt16(CheatDrag.top + nowY - CheatDrag.lastY);
-        CheatDrag.bottom = pf::ToInt16(CheatDrag.bottom + nowY - CheatDrag.lastY);
-        InvertDragRect();
+        Lists::MoveDragRect(Surface(), nowX - CheatDrag.lastX, nowY - CheatDrag.lastY);
         CheatDrag.lastX = nowX;
         CheatDrag.lastY = nowY;
     });
@@ -134,7 +118,7 @@ void CheatSetupWnd::Form_MouseUp(int button, int shift, float x, float y) {
     CheatDrag.mouseDown = false;
     // A failed drop leaves the lists as they were, unreported.
     IgnoreErrors([&] {
-        InvertDragRect();
+        Lists::DrawDragRect(Surface());
         gMouseX = Twips(x);
         gMouseY = Twips(y);
         const int16_t row = PrePrint::FNCheatMouseFind(0);

@@ -29,7 +29,6 @@ private:
     void CheatsOKBtn_Click();
     void CheatsCancelBtn_Click();
     // The outline of the dragged row, inverted on the window.
-    void InvertDragRect();
 };
 
 // The program's one Cheat Sheet Setup window, made when first asked for.

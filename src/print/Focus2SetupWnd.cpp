@@ -7,6 +7,7 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
+#include "draw/drag_rect.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "platform/rt.h"
@@ -15,6 +16,7 @@
 #include "print/focus2_setup.h"
 #include "print/print_choices.h"
 #include "state/code_numbers.h"
+#include "state/drag_state.h"
 #include "state/print_choices_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -98,16 +100,6 @@ void Focus2SetupWnd::Form_Paint() {
     PrintChoices::F2NoPrintRefresh();
 }
 
-void Focus2SetupWnd::InvertDragRect() {
-    pf::Surface& s = Surface();
-    const int oldMode = s.DrawMode();
-    s.SetDrawMode(pf::DrawModeInvert);
-    s.SetFillPattern(pf::FillTransparent);
-    s.DrawBox(gDragLeft, gDragTop, gDragRight, gDragBottom);
-    s.SetDrawMode(oldMode);
-    s.SetFillPattern(pf::FillSolid);
-}
-
 // The drag follows the window's mouse moves and ends at its mouse-up. A
 // press on a "(none)" row drags nothing: its release switches the row.
 void Focus2SetupWnd::Form_MouseDown(int button, int shift, float x, float y) {
@@ -125,11 +117,8 @@ void Focus2SetupWnd::Form_MouseDown(int button, int shift, float x, float y) {
             gDragLastX = gMouseX;
             gDragLastY = gMouseY;
             if (gPickRow < 1) return;
-            gDragLeft = gHitLeft;
-            gDragTop = gHitTop;
-            gDragRight = gHitRight;
-            gDragBottom = gHitBottom;
-            InvertDragRect();
+            DragRect = {gHitLeft, gHitTop, gHitRight, gHitBottom};
+            Lists::DrawDragRect(Surface());
         },
         [] { gDragging = 0; });
 }
@@ -139,12 +128,7 @@ void Focus2SetupWnd::Form_MouseMove(int button, int shift, float x, float y) {
     if (gDragging != -1 || gPickRow < 1) return;
     IgnoreErrors([&] {
         const int16_t nowX = Twips(x), nowY = Twips(y);
-        InvertDragRect();
-        gDragLeft = pf::ToInt16(gDragLeft + nowX - gDragLastX);
-        gDragRight = pf::ToInt16(gDragRight + nowX - gDragLastX);
-        gDragTop = pf::ToInt16(gDragTop + nowY - gDragLastY);
-        gDragBottom = pf::ToInt16(gDragBottom + nowY - gDragLastY);
-        InvertDragRect();
+        Lists::MoveDragRect(Surface(), nowX - gDragLastX, nowY - gDragLastY);
         gDragLastX = nowX;
         gDragLastY = nowY;
     });
@@ -156,7 +140,7 @@ void Focus2SetupWnd::Form_MouseUp(int button, int shift, float x, float y) {
     gDragging = 0;
     // A failed drop leaves the chart as it was, unreported.
     IgnoreErrors([&] {
-        if (gPickRow > 0) InvertDragRect();
+        if (gPickRow > 0) Lists::DrawDragRect(Surface());
         QW2::PenNormal();
         gMouseX = Twips(x);
         gMouseY = Twips(y);

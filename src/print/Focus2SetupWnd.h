@@ -34,7 +34,6 @@ private:
     // Both scroll bars back to the first row, with the page step and the lengths.
     void ResetScrollBars();
     // The outline of the dragged row, inverted on the window.
-    void InvertDragRect();
 };
 
 // The program's one 2-Column Focus Charts Setup window, made when first asked for.

@@ -8,7 +8,6 @@ CheatDragState CheatDrag;
 int16_t gHitArea;
 int16_t gHitLeft, gHitTop, gHitRight, gHitBottom;
 int16_t gDragging;
-int16_t gDragLeft, gDragTop, gDragRight, gDragBottom;
 int16_t gDragLastX, gDragLastY;
 int16_t gPickArea, gPickRow, gDropArea, gDropRow;
 int16_t FocusChartChanged;
@@ -21,7 +20,6 @@ void ResetPrintChoicesState() {
     gHitArea = F2AreaNone;
     gHitLeft = gHitTop = gHitRight = gHitBottom = 0;
     gDragging = 0;
-    gDragLeft = gDragTop = gDragRight = gDragBottom = 0;
     gDragLastX = gDragLastY = 0;
     gPickArea = gPickRow = gDropArea = gDropRow = 0;
     FocusChartChanged = 0;

@@ -13,13 +13,12 @@ extern int16_t gMouseY;
 extern int16_t PopupCategory;
 
 // The Cheat Sheet Setup's lists: 1 the included categories, 2 the others.
-// A drag from a row of one list to a row of either, its outline in twips and
-// the last mouse point it moved to; the list under the mouse (0 none) and
+// A drag from a row of one list to a row of either (its outline is DragRect)
+// and the last mouse point it moved to; the list under the mouse (0 none) and
 // that row's rectangle as the last hit test found them.
 struct CheatDragState {
     bool mouseDown;
     int16_t fromList, fromRow;
-    int16_t left, top, right, bottom;
     int16_t lastX, lastY;
     int16_t mouseList;
     int16_t rowLeft, rowTop, rowRight, rowBottom;
@@ -31,9 +30,8 @@ constexpr int16_t F2AreaNone = 0, F2AreaLeft = 1, F2AreaRight = 2, F2AreaNoPrint
 // The area under the last hit test and its row's rectangle, twips.
 extern int16_t gHitArea;
 extern int16_t gHitLeft, gHitTop, gHitRight, gHitBottom;
-// -1 while a drag runs; its outline in twips and the last point it moved to.
+// -1 while a drag runs (its outline is DragRect) and the last point it moved to.
 extern int16_t gDragging;
-extern int16_t gDragLeft, gDragTop, gDragRight, gDragBottom;
 extern int16_t gDragLastX, gDragLastY;
 // The area and hit-test row at the press and at the release.
 extern int16_t gPickArea, gPickRow, gDropArea, gDropRow;

@@ -13,6 +13,7 @@
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
 #include "layouts/page_mode.h"
+#include "layouts/page_mouse.h"
 #include "layouts/page_view.h"
 #include "layouts/paperwork_menu.h"
 #include "phrases/ChooseNameWnd.h"
@@ -362,16 +363,20 @@ void DisplayWnd::DisplayListBtn_Click() {
 }
 
 // The hover text under the worksheet: the cell's whole text, or on a row's
-// flag stripe what the flag means.
+// flag stripe what the flag means. In page-layout mode a drag follows it.
 void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
-    (void)button, (void)shift;
+    (void)shift;
     ErrorTrap trap("Form_MouseMove", "DisplayWnd");
     trap(1, [&] {
         LastMouseX = pf::ToInt16(pf::CInt(x));
         LastMouseY = pf::ToInt16(pf::CInt(y));
     });
+    if (gWorkMode != 0) {
+        Layout::PageMove(trap, button, x, y);
+        return;
+    }
     trap(2, [&] {
-        if (gWorkMode != 0 || pf::ActiveFormName() != Name()) return;
+        if (pf::ActiveFormName() != Name()) return;
         const std::string text = Display::FNMagicBoxStr();
         if (text != DisplayMouseOver.Caption()) DisplayMouseOver.SetCaption(text);
     });
@@ -379,38 +384,47 @@ void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
 
 void DisplayWnd::Form_DblClick() { DisplayMouseCode::BodyDoubleClick(); }
 
-// In page-layout mode the page's own controls; in worksheet mode the Layout
-// tab, then a press on the View or Sorted by field opens its menu.
+// In page-layout mode the page's own controls and blocks; in worksheet mode
+// the Layout tab, then a press on the View or Sorted by field opens its menu.
 void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
-    (void)button, (void)shift;
+    (void)shift;
     ErrorTrap trap("Form_MouseDown", "DisplayWnd");
-    bool taken = false;
     trap(1, [&] {
         LastMouseX = pf::ToInt16(pf::CInt(x));
         LastMouseY = pf::ToInt16(pf::CInt(y));
-        if (gWorkMode != 0) {
-            Layout::PageModePress(x, y);
-            taken = true;
-        } else if (Display3::FNOnModeTab(Display3::LayoutTabs, x, y)) {
-            Display4::SwitchToPageLayout();
-            taken = true;
-        }
+    });
+    if (gWorkMode != 0) {
+        Layout::PagePress(trap, button, x, y);
+        return;
+    }
+    bool taken = false;
+    trap(2, [&] {
+        if (!Display3::FNOnModeTab(Display3::LayoutTabs, x, y)) return;
+        Display4::SwitchToPageLayout();
+        taken = true;
     });
     if (taken) return;
-    trap(2, [&] {
-        if (gWorkMode == 0) Pops::PopupFieldPress(x, y);
-    });
-    trap(3, [&] {
+    trap(3, [&] { Pops::PopupFieldPress(x, y); });
+    trap(4, [&] {
         const int xTwips = pf::CInt(x), yTwips = pf::CInt(y);
         const HotRect& r = RowsHotRect;
-        if (gWorkMode != 0 || button == pf::vbRightButton) return;
+        if (button == pf::vbRightButton) return;
         if (xTwips < r.left || xTwips >= r.right || yTwips < r.top || yTwips >= r.bottom) return;
         QW2::ReadModifierKeys();
         DisplayMouseCode::BodyMouseDown();
     });
-    trap(4, [&] {
-        if (gWorkMode == 0) Display4::StepArrowPress(x, y);
+    trap(5, [&] { Display4::StepArrowPress(x, y); });
+}
+
+// The drop of a page-layout drag.
+void DisplayWnd::Form_MouseUp(int button, int shift, float x, float y) {
+    (void)button, (void)shift;
+    ErrorTrap trap("Form_MouseUp", "DisplayWnd");
+    trap(1, [&] {
+        LastMouseX = pf::ToInt16(pf::CInt(x));
+        LastMouseY = pf::ToInt16(pf::CInt(y));
     });
+    if (gWorkMode != 0) Layout::PageRelease(trap, x, y);
 }
 
 void DisplayWnd::DisplayAppendBtn_Click() {

@@ -202,6 +202,7 @@ private:
     void Form_MouseMove(int button, int shift, float x, float y) override;
     void Form_DblClick() override;
     void Form_MouseDown(int button, int shift, float x, float y) override;
+    void Form_MouseUp(int button, int shift, float x, float y) override;
     void DisplayListBtn_Click();
     void DisplayAppendBtn_Click();
     void DisplayEditBox_Click();

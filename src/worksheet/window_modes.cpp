@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "draw/lines_boxes.h"
 #include "draw/pictures.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/fixed_text.h"
@@ -182,6 +183,13 @@ int16_t TrashLeft() { return pf::ToInt16(TrashLeftTwips + ScrollLeft()); }
 void DrawTrashPict() {
     ErrorTrap trap("DrawTrashPict", "Display3");
     trap(1, [] { QW1::DrawPicture(TheDisplayWnd().Surface(), TrashPicture, TrashTop(), TrashLeft()); });
+}
+
+void InvertTrashPict() {
+    // Inversion works in window pixels: the bars' values come off again.
+    const int top = TrashTop() - ScrollTop(), left = TrashLeft() - ScrollLeft();
+    QW2::InvertArea(TheDisplayWnd().Surface(), pf::ToInt16(top), pf::ToInt16(left), pf::ToInt16(top + PxY(TrashPixels)),
+                    pf::ToInt16(left + PxX(TrashPixels)));
 }
 
 bool FNOnTrash(float x, float y) {

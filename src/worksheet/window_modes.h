@@ -46,6 +46,9 @@ int16_t TrashTop();
 int16_t TrashLeft();
 // Paints the trash picture there (page-layout mode).
 void DrawTrashPict();
+// Inverts the trash picture's pixels: the highlight while a dragged block is
+// over it; a second call takes it off.
+void InvertTrashPict();
 // True when (x, y), in drawing coordinates, lies on the trash picture.
 bool FNOnTrash(float x, float y);
 

@@ -47,6 +47,8 @@ PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 # its left edge; the Worksheet tab is 95 pixels wide, Layout 81 beside it.
 TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
 WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
+# The trash picture's top-left corner in the main window's inside, 16 pixels square.
+TRASH_X, TRASH_Y = 6810 // TWIPS_PER_PIXEL, 2
 EDIT_ADD_ITEMS, EDIT_CLONE, EDIT_ITEMS = 8, 10, 18
 SETUP_SHOW_TITLE = 5
 SHOW_TITLE_CAPTION = "Show Title & Page Header"
@@ -294,6 +296,16 @@ def runs(positions, gap):
 def text_groups(image, y0, y1, x0, x1):
     """The words written in the band y0..y1: runs of columns holding dark pixels."""
     return runs([x for x in range(x0, x1) if any(dark(image.lum(x, y)) for y in range(y0, y1))], 6)
+
+
+def margin_lines(image, left, top):
+    """The page view's dotted left and top margin lines, x and y: the top one
+    alone crosses the paper left of the print area, the left one alone above it."""
+    line_y = max(range(top + 10, top + 120),
+                 key=lambda y: sum(dark(image.lum(x, y)) for x in range(left + 4, left + 30)))
+    line_x = max(range(left + 10, left + 120),
+                 key=lambda x: sum(dark(image.lum(x, y)) for y in range(top + 4, line_y - 4)))
+    return line_x, line_y
 
 
 def region(image, box):
@@ -666,7 +678,7 @@ class Road:
             self.program.wait_gone(box)
 
     def page_view(self):
-        self.step("the Layout tab shows the page; Paperwork chooses the kind and opens Margins and Layout Options; Header > Time adds the time; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
+        self.step("the Layout tab shows the page; the show title is dragged onto the trash and the first column widened by its header's right edge; Paperwork chooses the kind and opens Margins and Layout Options; Header > Time adds the time; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
         main = self.program.main()
         left, top = self.client_origin(main)
         self.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
@@ -675,6 +687,8 @@ class Road:
         # The page's top-left: white paper with the dotted left margin line.
         if not any(dark(image.lum(x, y)) for x in range(left + 40, left + 120) for y in range(top + 10, top + 40)):
             raise Failure("the page view shows no margin line near the paper's top-left corner")
+        self.title_to_trash(image, left, top)
+        self.size_column(self.screen.grab(), left, top)
         self.paperwork(main, PAPERWORK_REPORTS, "reports")
         self.paperwork(main, PAPERWORK_FOOTNOTES, "footnotes")
         self.paperwork(main, PAPERWORK_WORKSHEET, "worksheet")
@@ -696,6 +710,76 @@ class Road:
         self.program.wait_for("the worksheet's menu bar", self.titles_shown(main, len(MENU_TITLES)))
         self.program.window(re.escape(MAIN_CAPTION + "reopened.qw3"))
         self.shot("worksheet-again")
+
+    def title_to_trash(self, image, left, top):
+        """The show title, at the print area's top-left corner, dragged onto the
+        trash by the mouse: the page is drawn again without it."""
+        line_x, line_y = margin_lines(image, left, top)
+        band = [(x, y) for y in range(line_y + 2, line_y + 40) for x in range(line_x + 2, line_x + 200)
+                if dark(image.lum(x, y))]
+        if not band:
+            raise Failure("the page view shows no show title at the print area's top-left corner")
+        xs, ys = [x for x, _ in band], [y for _, y in band]
+        box = (min(xs), min(ys), max(xs), max(ys))
+        press = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+        trash = (left + TRASH_X + 8, top + TRASH_Y + 8)
+        self.screen.xdo("mousemove", *press, "mousedown", 1)
+        for k in range(1, 6):
+            self.screen.move(press[0] + (trash[0] - press[0]) * k // 5, press[1] + (trash[1] - press[1]) * k // 5)
+            time.sleep(0.1 * self.slow)
+        self.shot("show-title-over-trash")
+        self.screen.xdo("mouseup", 1)
+        time.sleep(0.5 * self.slow)
+        self.screen.move(press[0], press[1] + 150)
+        time.sleep(0.3 * self.slow)
+        after = self.shot("show-title-trashed")
+        if any(dark(after.lum(x, y)) for x in range(box[0], box[2] + 1) for y in range(box[1], box[3] + 1)):
+            raise Failure("the show title dropped on the trash is still on the page")
+
+    def size_column(self, image, left, top):
+        """Drags the Channel Hookup's first column wider by the right edge of its
+        header: the second column's header moves right with it and the width
+        lock beside the headers shows closed."""
+        margin = margin_lines(image, left, top)[0]
+        # The lock, 16 pixels square, stands 20 pixels left of the print area at the headers' top.
+        lock_xs = range(margin - 20, margin - 4)
+        rows = [y for y in range(top, top + 300) if any(dark(image.lum(x, y)) for x in lock_xs)
+                and not any(dark(image.lum(x, y)) for x in range(left + 2, margin - 24))]  # no rule across
+        if not rows:
+            raise Failure("the page view shows no width lock beside the column headers")
+        lock_top = rows[0]
+        band = (lock_top + 3, lock_top + 14)
+        xs = range(margin + 2, left + 480)
+
+        def header_lefts(shown):
+            """Where the headers' words begin; a press selects the block, which inverts it."""
+            ground = 2 * sum(dark(shown.lum(x, y)) for x in xs for y in range(*band)) > len(xs) * (band[1] - band[0])
+            return [a for a, _ in runs([x for x in xs if any(dark(shown.lum(x, y)) != ground
+                                                             for y in range(*band))], 6)]
+        headers = header_lefts(image)
+        if len(headers) < 3:
+            raise Failure(f"the column headers begin at {headers}, not three or more")
+        # The second header (Position) is written from its column's left edge;
+        # the first column's right edge is the 5 pixels left of it.
+        second = headers[1]
+        lock = region(image, (margin - 20, lock_top, 16, 16))
+        edge_x, edge_y = second - 4, (band[0] + band[1]) // 2
+        self.screen.move(edge_x, edge_y)
+        time.sleep(0.3 * self.slow)
+        self.screen.xdo("mousedown", 1)
+        for dx in range(5, 35, 5):
+            self.screen.move(edge_x + dx, edge_y)
+            time.sleep(0.05 * self.slow)
+        self.screen.xdo("mouseup", 1)
+
+        def moved():
+            shown = self.screen.grab()
+            lefts = header_lefts(shown)
+            return shown if len(lefts) >= 2 and abs(lefts[1] - second - 30) <= 2 else None
+        sized = self.program.wait_for("the second column header 30 pixels further right", moved)
+        self.shot("column-sized", sized)
+        if region(sized, (margin - 20, lock_top, 16, 16)) == lock:
+            raise Failure("the width lock looks as before the column was sized")
 
     def check_show(self, path):
         show = read_show(path)
@@ -791,6 +875,11 @@ class Road:
             dark(self.screen.grab().lum(x, y)) for x in range(all_x - 25, all_x + 25) for y in range(row_y - 5, row_y + 5)))
         self.shot("hookup-chosen")
         self.print_chosen(printouts, "hookup.pdf", "printed")
+        # The show title dropped on the trash in the page view is off the printed page too.
+        hookup = subprocess.run(["pdftotext", os.path.join(self.work, "hookup.pdf"), "-"], capture_output=True,
+                                text=True).stdout
+        if SHOW_TITLE_TYPED.upper() in hookup.upper():
+            raise Failure(f"hookup.pdf holds the show title taken off the page: {hookup[:200]!r}")
 
         self.step("a Channel Hookup printed in part takes its range in the range window")
         self.choose(0, FILE_PRINT)

@@ -8,6 +8,7 @@
 
 #include "core/common.h"
 #include "draw/pictures.h"
+#include "layouts/column_edit.h"
 #include "layouts/page_view.h"
 #include "layouts/worksheet_restore.h"
 #include "model/text_to_num.h"
@@ -18,7 +19,9 @@
 #include "platform/surface.h"
 #include "platform/user_actions.h"
 #include "platform/window_surface.h"
+#include "print/column_widths.h"
 #include "state/code_numbers.h"
+#include "state/drag_state.h"
 #include "state/layout_tables.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
@@ -300,6 +303,34 @@ TEST_F(PageView, ClickOnTheLockOfALockedKindShowsComputedWidthsAgain) {
     EXPECT_EQ(PageOpts(KindChannel, OptWidthsLocked), 0);
     EXPECT_EQ(DocDirty(DocLayouts), -1);
     EXPECT_NE(ColumnWidths(KindChannel, 1), 77);
+}
+
+// Sized by its right edge, a column keeps its width when the page view
+// recomputes the widths, and the lock shows closed.
+TEST_F(PageView, ColumnSizedByItsEdgeKeepsItsWidthAndLocksTheWidths) {
+    PressTab(true);
+    const int kind = gPwork;
+    ASSERT_EQ(PageOpts(kind, OptWidthsLocked), 0);
+    ASSERT_GE(PrintSeq(kind, 0), 3);
+    const int top = PInfo(kind, SlotColumnHeaders, AttrDrawnTop), left = gPrintL - 20 * Px;
+    const std::vector<int32_t> open = Square(top, left, 16);
+    const int width = ColumnWidths(kind, 1), secondStart = ColumnStarts(kind, 2);
+    // Just left of the second column's start: the first column's right edge.
+    LastMouseX = static_cast<int16_t>(gPrintL + secondStart - 10);
+    LastMouseY = static_cast<int16_t>(top + 30);
+    Layout::AutoLayCursor();
+    ASSERT_TRUE(ColumnSizing);
+    DragEdges start{};
+    ASSERT_TRUE(Layout::ArmColumnDrag(SlotColumnHeaders, start));
+    ASSERT_TRUE(Layout::DropColumn(false, 300));
+    MainCode4::ImageFigwid();
+    EXPECT_EQ(ColumnWidths(kind, 1), width + 300);
+    EXPECT_EQ(ColumnStarts(kind, 2), secondStart + 300);
+    MainCode4::ImagePrint();
+    const std::vector<int32_t> shown = Square(top, left, 16);
+    EXPECT_NE(shown, open);
+    QW1::DrawPicture(S(), 478, static_cast<int16_t>(top), static_cast<int16_t>(left));
+    EXPECT_EQ(Square(top, left, 16), shown);
 }
 
 class FixedTextBox : public PageView {

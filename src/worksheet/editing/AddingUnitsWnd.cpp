@@ -324,12 +324,7 @@ void AddingUnitsWnd::AddingCat_MouseMove(int index, float x, float y) {
     IgnoreErrors([&] {
         const int nowX = int(std::lround(x)), nowY = int(std::lround(y));
         if (!InDragBounds(nowX, nowY)) return;
-        Lists::DrawDragRect(Surface());
-        DragRect.left += nowX - dragLastX_;
-        DragRect.right += nowX - dragLastX_;
-        DragRect.top += nowY - dragLastY_;
-        DragRect.bottom += nowY - dragLastY_;
-        Lists::DrawDragRect(Surface());
+        Lists::MoveDragRect(Surface(), nowX - dragLastX_, nowY - dragLastY_);
         dragLastX_ = nowX;
         dragLastY_ = nowY;
     });
