@@ -2,7 +2,7 @@
 // registers its own. Windows a benchmark made go before the window system.
 #include <benchmark/benchmark.h>
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

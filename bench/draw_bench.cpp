@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/form.h"
+#include "platform/windows/form.h"
 #include "state/phrase_tables.h"
 #include "state/reset.h"
 #include "state/settings_state.h"

@@ -9,7 +9,7 @@
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "model/phrase_lists.h"
-#include "platform/files.h"
+#include "platform/runtime/files.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"

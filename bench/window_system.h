@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdlib>
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 
 inline void StartWindowSystem() {
     static int argc = 1;

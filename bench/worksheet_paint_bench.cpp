@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "platform/form.h"
-#include "platform/screen.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/reset.h"

@@ -1,7 +1,7 @@
 // app/AboutWnd.h: the About box of the Help menu.
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class AboutWnd : public pf::Form {
 public:

@@ -6,8 +6,8 @@
 #include "core/one_window.h"
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class DetectIdleTimeWnd : public pf::Form {
 public:

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class SplashWnd : public pf::Form {
 public:

@@ -2,8 +2,8 @@
 #include "app/init_basis.h"
 
 #include "core/error_trap.h"
-#include "platform/datetime.h"
-#include "platform/rt.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/rt.h"
 #include "state/show_tables.h"
 
 namespace Init {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "platform/fonts.h"
-#include "platform/rt.h"
-#include "platform/screen.h"
+#include "platform/drawing/fonts.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen.h"
 
 namespace Init {
 

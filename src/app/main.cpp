@@ -4,7 +4,7 @@
 
 #include "app/SplashWnd.h"
 #include "app/wiring.h"
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "state/reset.h"
 
 int main(int argc, char** argv) {

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "core/error_trap.h"
-#include "platform/datetime.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
+#include "platform/runtime/datetime.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
 #include "state/file_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

@@ -12,7 +12,7 @@
 #include "layouts/layout_file.h"
 #include "print/report_output.h"
 #include "worksheet/DisplayWnd.h"
-#include "platform/handlers.h"
+#include "platform/windows/handlers.h"
 
 namespace Init {
 

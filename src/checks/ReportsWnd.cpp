@@ -4,7 +4,7 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/window_placements.h"
-#include "platform/window_surface.h"
+#include "platform/drawing/window_surface.h"
 #include "state/output_state.h"
 #include "state/settings_state.h"
 

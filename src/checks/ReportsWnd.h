@@ -3,8 +3,8 @@
 // it reopens where it was last closed.
 #pragma once
 #include "core/one_window.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class ReportsWnd : public pf::Form {
 public:

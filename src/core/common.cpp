@@ -3,9 +3,9 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "platform/form.h"
-#include "platform/screen.h"
-#include "platform/sound.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
+#include "platform/windows/sound.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"
 #include "state/print_state.h"

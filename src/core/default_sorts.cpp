@@ -1,7 +1,7 @@
 // core/default_sorts.cpp: restoring a sort order's factory keys.
 #include "core/default_sorts.h"
 
-#include "platform/sound.h"
+#include "platform/windows/sound.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 

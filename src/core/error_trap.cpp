@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/error_state.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 
 // Receives every trapped error: procedure, module, statement number, error number.
 using ErrorSink = void (*)(std::string_view procedure, std::string_view module, int16_t line,

@@ -2,8 +2,8 @@
 #include "core/file_checks.h"
 
 #include "core/text_edits.h"
-#include "platform/files.h"
-#include "platform/rt.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 
 namespace qw {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class frmError : public pf::Form {
 public:

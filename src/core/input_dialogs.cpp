@@ -2,7 +2,7 @@
 #include "core/input_dialogs.h"
 
 #include "core/error_trap.h"
-#include "platform/msgbox.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"

@@ -1,7 +1,7 @@
 // core/missing_fonts.cpp: the list of fonts that could not be used, and its warning.
 #include "core/missing_fonts.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"

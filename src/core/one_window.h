@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/scoped_value.h"
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/windows/application.h"
+#include "platform/windows/form.h"
 
 template <class Window>
 void ReleaseWindow();

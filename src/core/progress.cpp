@@ -3,9 +3,9 @@
 
 #include "core/error_trap.h"
 #include "core/watch_pointer.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/strings.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/drawing/strings.h"
 #include "core/ProgressWnd.h"
 #include "state/show_state.h"
 

@@ -2,10 +2,10 @@
 #include "core/watch_pointer.h"
 
 #include "core/error_trap.h"
-#include "platform/datetime.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/rt.h"
+#include "platform/runtime/datetime.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/runtime/rt.h"
 #include "state/show_state.h"
 
 int32_t WholeSecondOfDay() { return pf::CLng(pf::Timer()); }

@@ -2,8 +2,8 @@
 #include "core/window_placements.h"
 
 #include "core/error_trap.h"
-#include "platform/form.h"
-#include "platform/screen.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
 #include "state/settings_state.h"
 
 namespace Init {

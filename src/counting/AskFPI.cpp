@@ -8,7 +8,7 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 
 AskFPI::AskFPI() : Form("AskFPI", 4680, 2550) {
     SetCaption("Frames Per Color Circuit");

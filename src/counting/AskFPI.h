@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 // The dialog's answer: 0 until answered, -1 "Do not count this instrument
 // type", else the number accepted by OK (0 to 999).

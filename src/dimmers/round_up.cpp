@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 
 namespace Utilities {
 

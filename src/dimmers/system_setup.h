@@ -1,7 +1,7 @@
 // dimmers/system_setup.h: the System Setup window's check boxes for the
 // categories that are broken down by control system only when chosen.
 #pragma once
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 namespace pf {
 class Form;

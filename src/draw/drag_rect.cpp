@@ -2,7 +2,7 @@
 #include "draw/drag_rect.h"
 
 #include "core/error_trap.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "state/drag_state.h"
 
 namespace Lists {

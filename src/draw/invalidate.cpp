@@ -1,8 +1,8 @@
 // draw/invalidate.cpp: repaint requests.
 #include "draw/invalidate.h"
 
-#include "platform/form.h"
-#include "platform/paint_requests.h"
+#include "platform/windows/form.h"
+#include "platform/windows/paint_requests.h"
 #include "state/worksheet_state.h"
 
 namespace QW2 {

@@ -3,9 +3,9 @@
 
 #include "core/error_trap.h"
 #include "draw/output_surface.h"
-#include "platform/surface.h"
-#include "platform/rt.h"
-#include "platform/screen.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen.h"
 #include "state/output_state.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "model/chop_text.h"
-#include "platform/surface.h"
-#include "platform/rt.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/rt.h"
 #include "state/output_state.h"
 
 namespace {

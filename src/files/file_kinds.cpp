@@ -8,10 +8,10 @@
 #include "core/text_edits.h"
 #include "files/file_paths.h"
 #include "files/show_file_format.h"
-#include "platform/files.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/msgbox.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "state/file_state.h"
 
 namespace File2 {

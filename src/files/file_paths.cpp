@@ -3,10 +3,10 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/input.h"
-#include "platform/rt.h"
+#include "platform/windows/dialogs.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/input.h"
+#include "platform/runtime/rt.h"
 
 namespace File4 {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/one_window.h"
 #include "draw/output_surface.h"
 #include "layouts/layout_dupe.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"

@@ -4,8 +4,8 @@
 // (layouts/layout_dupe.h). It is modeless.
 #pragma once
 #include "core/one_window.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class LayoutDupeWnd : public pf::Form {
 public:

@@ -11,7 +11,7 @@
 #include "layouts/layout_menus.h"
 #include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
-#include "platform/resources_pictures.h"
+#include "platform/drawing/resources_pictures.h"
 #include "prefs/captions.h"
 #include "print/column_widths.h"
 #include "state/layout_tables.h"

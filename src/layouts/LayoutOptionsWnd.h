@@ -3,8 +3,8 @@
 // of the dividing lines and of the major category as title or column. Modal.
 #pragma once
 #include "core/one_window.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class LayoutOptionsWnd : public pf::Form {
 public:

@@ -7,8 +7,8 @@
 #include "core/one_window.h"
 #include <cstdint>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class ShowTitleWnd : public pf::Form {
 public:

@@ -2,9 +2,9 @@
 #include "layouts/block_selection.h"
 
 #include "core/error_trap.h"
-#include "platform/controls.h"
-#include "platform/menu.h"
-#include "platform/msgbox.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/menu.h"
+#include "platform/windows/msgbox.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"

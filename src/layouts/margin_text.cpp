@@ -4,8 +4,8 @@
 
 #include "core/error_trap.h"
 #include "model/numbers.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
 #include "state/prefs_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "layouts/layout_repair.h"
 #include "layouts/page_view.h"
 #include "layouts/print_prepare.h"
-#include "platform/menu.h"
+#include "platform/windows/menu.h"
 #include "prefs/captions.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"

@@ -2,9 +2,9 @@
 #include "model/bad_num.h"
 
 #include "core/error_trap.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/msgbox.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 

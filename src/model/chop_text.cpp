@@ -2,8 +2,8 @@
 #include "model/chop_text.h"
 
 #include "core/error_trap.h"
-#include "platform/printer.h"
-#include "platform/rt.h"
+#include "platform/drawing/printer.h"
+#include "platform/runtime/rt.h"
 #include "state/output_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "model/ucase.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/show_tables.h"
 
 namespace QW2 {

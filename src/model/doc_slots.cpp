@@ -2,8 +2,8 @@
 #include "model/doc_slots.h"
 
 #include "core/error_trap.h"
-#include "platform/datetime.h"
-#include "platform/files.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 
 namespace QW2 {
 

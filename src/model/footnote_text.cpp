@@ -3,8 +3,8 @@
 
 #include "core/error_trap.h"
 #include "model/numbers.h"
-#include "platform/rt.h"
-#include "platform/strings.h"
+#include "platform/runtime/rt.h"
+#include "platform/drawing/strings.h"
 #include "state/counting_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/error_trap.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 
 namespace QW2 {
 

@@ -12,9 +12,9 @@
 #include "model/doc_slots.h"
 #include "model/special_queue.h"
 #include "model/ucase.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/msgbox.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"

@@ -6,7 +6,7 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "platform/files.h"
+#include "platform/runtime/files.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
 

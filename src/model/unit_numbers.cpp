@@ -9,7 +9,7 @@
 #include "core/text_edits.h"
 #include "model/bad_num.h"
 #include "model/ucase.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/show_tables.h"
 
 namespace {

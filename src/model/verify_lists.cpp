@@ -5,9 +5,9 @@
 #include "core/error_trap.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/msgbox.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 
 namespace {
 

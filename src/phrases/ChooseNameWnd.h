@@ -4,8 +4,8 @@
 // window that asked (phrases/hand_back.h).
 #pragma once
 #include "core/one_window.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class ChooseNameWnd : public pf::Form {
 public:

@@ -5,7 +5,7 @@
 #include "draw/invalidate.h"
 #include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
-#include "platform/input.h"
+#include "platform/windows/input.h"
 #include "print/print_choices.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"

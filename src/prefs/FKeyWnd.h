@@ -2,8 +2,8 @@
 // labels of F5 to F12 without holding the focus from other windows.
 #pragma once
 #include "core/one_window.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class FKeyWnd : public pf::Form {
 public:

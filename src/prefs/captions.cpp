@@ -8,9 +8,9 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "platform/form.h"
-#include "platform/menu.h"
-#include "platform/menu_find.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
+#include "platform/windows/menu_find.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 namespace pf {
 class Form;

@@ -8,9 +8,9 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"

@@ -2,8 +2,8 @@
 // Cheat Sheet lists and in which order, dragged between two lists drawn on
 // the window (print/cheat_setup.h), and whether it prints in one column or two.
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class CheatSetupWnd : public pf::Form {
 public:

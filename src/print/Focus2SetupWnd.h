@@ -2,8 +2,8 @@
 // positions print side by side, alone or wrapped, dragged between three
 // areas drawn on the window (print/focus2_setup.h).
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class Focus2SetupWnd : public pf::Form {
 public:

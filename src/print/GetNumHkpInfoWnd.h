@@ -2,8 +2,8 @@
 // the range of a numbered hookup printed in part, whether the items without a
 // number (and a Dimmer Hookup's non-dims) print too, and for which system.
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class GetNumHkpInfoWnd : public pf::Form {
 public:

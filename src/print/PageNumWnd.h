@@ -1,8 +1,8 @@
 // print/PageNumWnd.h: the small window that asks for the number of the first
 // page of every printout in the job.
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class PageNumWnd : public pf::Form {
 public:

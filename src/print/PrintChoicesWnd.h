@@ -3,9 +3,9 @@
 // each (print/print_choices.h), the Layout and Limit fields, the special
 // pages and the first page number.
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 class PrintChoicesWnd : public pf::Form {
 public:

@@ -2,9 +2,9 @@
 // limit in force: the kinds of instrument it admits, one condition on a
 // category, and its label on the Limits menus.
 #pragma once
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 class PrintingLimitsWnd : public pf::Form {
 public:

@@ -7,7 +7,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/page_blocks.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"

@@ -2,7 +2,7 @@
 #include "print/choose_printer.h"
 
 #include "core/error_trap.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "print/printer_dialogs.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"

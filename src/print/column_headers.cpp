@@ -11,7 +11,7 @@
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/header_measuring.h"
 #include "print/page_blocks.h"
 #include "print/print_rows.h"

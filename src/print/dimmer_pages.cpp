@@ -14,7 +14,7 @@
 #include "print/page_notes.h"
 #include "draw/wrapped_text.h"
 #include "model/value_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/printing_routine.h"
 #include "print/special_pages.h"
 #include "state/code_numbers.h"

@@ -9,7 +9,7 @@
 #include "print/page_headers.h"
 #include "print/page_notes.h"
 #include "draw/wrapped_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/special_pages.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "draw/fonts_styles.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/cheat_sheet.h"
 #include "print/column_widths.h"
 #include "print/dimmer_pages.h"

@@ -13,7 +13,7 @@
 #include "model/print_limits.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"

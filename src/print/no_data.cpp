@@ -2,9 +2,9 @@
 #include "print/no_data.h"
 
 #include "core/error_trap.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
-#include "platform/screen.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "worksheet/DisplayWnd.h"

@@ -3,7 +3,7 @@
 
 #include "core/error_trap.h"
 #include "draw/fonts_styles.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/page_blocks.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"

@@ -5,8 +5,8 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "platform/picture.h"
-#include "platform/rt.h"
+#include "platform/drawing/picture.h"
+#include "platform/runtime/rt.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"

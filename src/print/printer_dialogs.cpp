@@ -6,8 +6,8 @@
 
 #include "core/error_trap.h"
 #include "model/ucase.h"
-#include "platform/input.h"
-#include "platform/printer.h"
+#include "platform/windows/input.h"
+#include "platform/drawing/printer.h"
 #include "state/print_state.h"
 
 namespace {

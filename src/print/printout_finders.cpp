@@ -8,7 +8,7 @@
 #include "draw/major_category.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"

@@ -9,7 +9,7 @@
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/page_blocks.h"
 #include "print/page_headers.h"
 #include "print/page_notes.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // The Adding Units window's number: its open flag, placement and font slot.
 constexpr int WindowAddingUnits = 10;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // Per error check 0..35 two choice words.
 extern pf::Arr2<int16_t, 0, 35, 0, 1> ErrorCheckChoices;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // The counted category: 13 Instrument Type, 14 Color, 15 Template, 17-20 Text 1-4.
 extern int16_t gCountCat;

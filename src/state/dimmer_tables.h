@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 constexpr int SystemCount = 6;          // control systems 0-5, shown A-F
 constexpr int MaxDimRanges = 60;        // ranges 1-60 per system; 0 unused

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // -1 while a show file is being written; quitting is refused meanwhile.
 extern int16_t SaveInProgress;

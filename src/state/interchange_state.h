@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // Fields 1..100: column 0 the use flag (-1 in use / included), column 1 the
 // category of the field (-1 none).

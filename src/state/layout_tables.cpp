@@ -2,7 +2,7 @@
 // page-header overrides.
 #include "state/layout_tables.h"
 
-#include "platform/strings.h"
+#include "platform/drawing/strings.h"
 
 pf::Arr<std::string, 0, 23> PaperworkTitles;
 int16_t PartialPageView;

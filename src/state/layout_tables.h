@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 #include "state/code_numbers.h"
 
 // The blocks of a page.

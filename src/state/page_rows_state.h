@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // The text figured for each column position of the row figured last (position
 // 0 unused); the print engine empties it at each page and group start, so a

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 constexpr int PhraseListCount = 10;
 constexpr int MaxPhrases = 2000;   // slots 1-2000 hold phrases; 0 stands for none

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // The name chooser's number: its open flag, placement and font slot.
 constexpr int WindowChooseName = 4;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // 33 sort definitions: entry 0 the number of keys, entries 1..n the categories.
 extern pf::Arr2<int16_t, 0, 32, 0, 21> SortOrders;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // Per paperwork kind 0..23, the state of its print steps (columns 0..40);
 // row 23 also serves the report jobs.

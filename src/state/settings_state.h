@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // Option word: bit value 2 puts parentheses around channel numbers, 2048
 // shows the function-key strip.

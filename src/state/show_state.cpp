@@ -1,7 +1,7 @@
 // state/show_state.cpp: the model's run state and its start values.
 #include "state/show_state.h"
 
-#include "platform/files.h"
+#include "platform/runtime/files.h"
 
 pf::Arr2<int16_t, 0, 1, 0, 7000> RowList;
 int16_t gNF;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // Item number on each row: list 1 the rows of the current find (worksheet and
 // printing), list 0 a second list (focus charts, reports, dimmer assigning).

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/strings.h"
+#include "platform/drawing/strings.h"
 #include "state/code_numbers.h"
 
 int16_t gTN;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // A show holds at most 5000 items; row 5000 of the item tables never holds one.
 constexpr int MaxItems = 5000;

@@ -1,7 +1,7 @@
 // state/worksheet_geometry_state.cpp: worksheet body and column geometry at start.
 #include "state/worksheet_geometry_state.h"
 
-#include "platform/screen.h"
+#include "platform/windows/screen.h"
 
 int16_t BodyTop;
 int16_t BodyLeft;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 
 // The worksheet body on the main window, twips.
 extern int16_t BodyTop;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/checked_array.h"
+#include "platform/runtime/checked_array.h"
 #include "state/code_numbers.h"
 
 namespace pf {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 class DisplayWnd : public pf::Form {
 public:

@@ -6,7 +6,7 @@
 
 #include "core/error_trap.h"
 #include "core/one_window.h"
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"

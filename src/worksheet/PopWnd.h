@@ -6,9 +6,9 @@
 #pragma once
 #include "core/one_window.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 class PopWnd : public pf::Form {
 public:

@@ -3,9 +3,9 @@
 #pragma once
 #include "core/one_window.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 class ToolWnd : public pf::Form {
 public:

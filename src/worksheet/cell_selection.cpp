@@ -8,7 +8,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/wrapped_text.h"
 #include "model/selection.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"

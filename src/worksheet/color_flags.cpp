@@ -9,7 +9,7 @@
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"

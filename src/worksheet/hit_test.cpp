@@ -2,7 +2,7 @@
 #include "worksheet/hit_test.h"
 
 #include "core/error_trap.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/main_window_state.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"

@@ -7,7 +7,7 @@
 
 #include "core/error_trap.h"
 #include "model/print_limits.h"
-#include "platform/form.h"
+#include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/print_state.h"

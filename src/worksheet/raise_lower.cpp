@@ -7,7 +7,7 @@
 #include "model/undo.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "platform/sound.h"
+#include "platform/windows/sound.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/show_state.h"

@@ -2,9 +2,9 @@
 #include "worksheet/scrolling.h"
 
 #include "core/error_trap.h"
-#include "platform/surface.h"
-#include "platform/rt.h"
-#include "platform/screen.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen.h"
 #include "state/worksheet_geometry_state.h"
 #include "worksheet/worksheet_rows.h"
 

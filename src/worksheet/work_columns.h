@@ -1,7 +1,7 @@
 // worksheet/work_columns.h: the Worksheet Columns window's check boxes and
 // the columns the worksheet shows in each sort order.
 #pragma once
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 namespace pf {
 class Form;

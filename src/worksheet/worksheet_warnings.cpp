@@ -9,7 +9,7 @@
 #include "core/error_trap.h"
 #include "model/dimmer_storage.h"
 #include "model/unit_numbers.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"

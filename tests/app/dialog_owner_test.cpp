@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/frmError.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 
 using DialogOwner = ShowTables;

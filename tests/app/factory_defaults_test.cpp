@@ -6,9 +6,9 @@
 
 #include "app/factory_defaults.h"
 #include "files/file_paths.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"

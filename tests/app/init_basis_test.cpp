@@ -4,8 +4,8 @@
 #include <set>
 
 #include "app/init_basis.h"
-#include "platform/datetime.h"
-#include "platform/script.h"
+#include "platform/runtime/datetime.h"
+#include "platform/scripting/script.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 

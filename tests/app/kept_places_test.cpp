@@ -7,7 +7,7 @@
 #include <string>
 
 #include "phrases/ChooseNameWnd.h"
-#include "platform/form.h"
+#include "platform/windows/form.h"
 #include "prefs/FKeyWnd.h"
 #include "state/settings_state.h"
 #include "support/ShowTables.h"

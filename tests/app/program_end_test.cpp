@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "phrases/ChooseNameWnd.h"
-#include "platform/application.h"
-#include "platform/user_actions.h"
+#include "platform/windows/application.h"
+#include "platform/scripting/user_actions.h"
 #include "prefs/FKeyWnd.h"
 #include "support/ShowTables.h"
 #include "worksheet/editing/AddingUnitsWnd.h"

@@ -5,12 +5,12 @@
 
 #include "app/wiring.h"
 #include "core/frmError.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/rt.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/handlers.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "state/error_state.h"
 #include "support/ShowTables.h"
 

@@ -10,7 +10,7 @@
 #include "checks/reports_finish.h"
 #include "draw/output_surface.h"
 #include "layouts/builtin/builtin_layouts.h"
-#include "platform/printer_script.h"
+#include "platform/scripting/printer_script.h"
 #include "print/report_lines.h"
 #include "print/report_output.h"
 #include "state/layout_tables.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "draw/report_text.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/printer.h"
-#include "platform/script.h"
+#include "platform/windows/dialogs.h"
+#include "platform/runtime/files.h"
+#include "platform/drawing/printer.h"
+#include "platform/scripting/script.h"
 #include "report_fixture.h"
 #include "state/dimmer_tables.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/default_sorts.h"
 #include "layouts/print_prepare.h"
-#include "platform/script.h"
+#include "platform/scripting/script.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"
 #include "state/print_state.h"

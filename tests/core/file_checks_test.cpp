@@ -6,9 +6,9 @@
 
 #include "core/file_checks.h"
 #include "draw/invalidate.h"
-#include "platform/files.h"
-#include "platform/form.h"
-#include "platform/input.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 

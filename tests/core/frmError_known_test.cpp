@@ -7,10 +7,10 @@
 
 #include "core/error_trap.h"
 #include "core/frmError.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
-#include "platform/script.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
 #include "state/error_state.h"
 #include "support/ShowTables.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/frmError.h"
-#include "platform/controls.h"
-#include "platform/files.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/form.h"
 #include "support/real_user.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/holiday.h"
-#include "platform/datetime.h"
+#include "platform/runtime/datetime.h"
 #include "support/ShowTables.h"
 
 namespace {

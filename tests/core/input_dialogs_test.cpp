@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/input_dialogs.h"
-#include "platform/script.h"
+#include "platform/scripting/script.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/window_placements.h"
-#include "platform/form.h"
-#include "platform/screen.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
 #include "state/settings_state.h"
 #include "support/ShowTables.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "counting/AskFPI.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 
 namespace {

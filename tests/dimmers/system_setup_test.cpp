@@ -4,7 +4,7 @@
 
 #include "core/text_edits.h"
 #include "dimmers/system_setup.h"
-#include "platform/form.h"
+#include "platform/windows/form.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "draw/pictures.h"
-#include "platform/picture.h"
-#include "platform/recording_surface.h"
-#include "platform/resources_pictures.h"
+#include "platform/drawing/picture.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/drawing/resources_pictures.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"

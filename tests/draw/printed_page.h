@@ -12,7 +12,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "layouts/builtin/builtin_layouts.h"
-#include "platform/printer_script.h"
+#include "platform/scripting/printer_script.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"

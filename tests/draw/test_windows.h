@@ -3,11 +3,11 @@
 #pragma once
 #include <string_view>
 
-#include "platform/surface.h"
-#include "platform/form.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
-#include "platform/window_surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/form.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/drawing/window_surface.h"
 
 class TestWnd : public pf::Form {
 public:

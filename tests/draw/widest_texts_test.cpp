@@ -6,8 +6,8 @@
 #include <string>
 
 #include "draw/widest_texts.h"
-#include "platform/recording_surface.h"
-#include "platform/rt.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "draw/wrapped_text.h"
-#include "platform/recording_surface.h"
-#include "platform/rt.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/runtime/rt.h"
 #include "state/error_state.h"
 #include "state/output_state.h"
 #include "support/ShowTables.h"

@@ -7,8 +7,8 @@
 
 #include "core/file_checks.h"
 #include "files/file_paths.h"
-#include "platform/files.h"
-#include "platform/script.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
 #include "support/ShowTables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "model/phrase_lists.h"
-#include "platform/datetime.h"
+#include "platform/runtime/datetime.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"

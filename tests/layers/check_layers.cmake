@@ -3,6 +3,10 @@
 # subsystem folders, app. The subsystem folders above draw may include each
 # other (the program's roads run between them), but none of them may include
 # app/, draw/ includes none of them, and platform/ includes only platform/.
+# Inside platform/ every file sits in a group, and the groups rank the same
+# way: runtime/ includes no other group; windows/, drawing/ and scripting/
+# include each other (the printer asks its dialogs, windows hold surfaces,
+# the dialogs consult the test script).
 #   cmake -DSRC=<src folder> -P check_layers.cmake
 set(rank_platform 0)
 set(rank_state 1)
@@ -14,6 +18,11 @@ foreach(sub files prefs worksheet phrases layouts print dimmers counting checks 
 endforeach()
 set(rank_app 6)
 
+set(group_rank_runtime 0)
+foreach(group windows drawing scripting)
+  set(group_rank_${group} 1)
+endforeach()
+
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(faults 0)
 foreach(file IN LISTS sources)
@@ -22,6 +31,15 @@ foreach(file IN LISTS sources)
     message(SEND_ERROR "${file}: folder '${folder}' has no layer")
     math(EXPR faults "${faults} + 1")
     continue()
+  endif()
+  if(folder STREQUAL "platform")
+    string(REGEX MATCH "^platform/([^/]+)/" in_group "${file}")
+    if(NOT in_group OR NOT DEFINED group_rank_${CMAKE_MATCH_1})
+      message(SEND_ERROR "${file}: not in a platform group")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
+    set(group "${CMAKE_MATCH_1}")
   endif()
   file(STRINGS "${SRC}/${file}" includes REGEX "^#include \"[^\"]+\"")
   foreach(line IN LISTS includes)
@@ -33,6 +51,15 @@ foreach(file IN LISTS sources)
     if(rank_${target} GREATER rank_${folder})
       message(SEND_ERROR "${file}: includes ${header}, a higher layer")
       math(EXPR faults "${faults} + 1")
+    elseif(folder STREQUAL "platform" AND target STREQUAL "platform")
+      string(REGEX MATCH "^platform/([^/]+)/" in_group "${header}")
+      if(NOT in_group OR NOT DEFINED group_rank_${CMAKE_MATCH_1})
+        message(SEND_ERROR "${file}: includes ${header}, outside the platform groups")
+        math(EXPR faults "${faults} + 1")
+      elseif(group_rank_${CMAKE_MATCH_1} GREATER group_rank_${group})
+        message(SEND_ERROR "${file}: includes ${header}, a higher platform group")
+        math(EXPR faults "${faults} + 1")
+      endif()
     endif()
   endforeach()
 endforeach()

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "layouts/column_edit.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
 #include "state/layout_tables.h"

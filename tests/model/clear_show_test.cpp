@@ -6,8 +6,8 @@
 
 #include "model/clear_show.h"
 #include "model/phrase_lists.h"
-#include "platform/form.h"
-#include "platform/input.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/dimmers_state.h"

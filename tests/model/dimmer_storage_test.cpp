@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/dimmer_storage.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"

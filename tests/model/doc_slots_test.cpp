@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "model/doc_slots.h"
-#include "platform/datetime.h"
+#include "platform/runtime/datetime.h"
 #include "support/ShowTables.h"
 
 namespace {

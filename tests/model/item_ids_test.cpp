@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/item_ids.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"

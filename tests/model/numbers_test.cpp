@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/numbers.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "support/ShowTables.h"
 
 struct RoundCase {

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "model/undo.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/script.h"
+#include "platform/windows/application.h"
+#include "platform/windows/clipboard.h"
+#include "platform/scripting/script.h"
 
 // The end is real: it runs in a child process, which starts as the test
 // executable does (a "threadsafe" death test), with the script turned off.

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/datetime.h"
+#include "platform/runtime/datetime.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/files.h"
-#include "platform/rt.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "support/raised_error.h"
 #include "support/ShowTables.h"
 #include "support/file_size_limit.h"

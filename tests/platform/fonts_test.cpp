@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/fonts.h"
-#include "platform/printer.h"
-#include "platform/window_surface.h"
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/window_surface.h"
 #include "support/ShowTables.h"
 
 namespace {

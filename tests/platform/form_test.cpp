@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/key_codes.h"
-#include "platform/menu.h"
-#include "platform/rt.h"
-#include "platform/screen.h"
-#include "platform/script.h"
-#include "platform/sendkeys.h"
-#include "platform/window_surface.h"
-#include "platform/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/key_codes.h"
+#include "platform/windows/menu.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen.h"
+#include "platform/scripting/script.h"
+#include "platform/windows/sendkeys.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 

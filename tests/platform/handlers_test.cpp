@@ -9,14 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/input.h"
-#include "platform/menu.h"
-#include "platform/rt.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/handlers.h"
+#include "platform/windows/input.h"
+#include "platform/windows/menu.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 

@@ -5,8 +5,8 @@
 #include <clocale>
 #include <string>
 
-#include "platform/recording_surface.h"
-#include "platform/rt.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/runtime/rt.h"
 #include "support/ShowTables.h"
 
 namespace {

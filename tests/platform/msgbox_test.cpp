@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "support/ShowTables.h"
 
 using MessageBoxes = ShowTables;

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/picture.h"
-#include "platform/recording_surface.h"
-#include "platform/resources_pictures.h"
-#include "platform/rt.h"
-#include "platform/window_surface.h"
+#include "platform/drawing/picture.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/drawing/resources_pictures.h"
+#include "platform/runtime/rt.h"
+#include "platform/drawing/window_surface.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 

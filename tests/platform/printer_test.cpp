@@ -7,11 +7,11 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/printer.h"
-#include "platform/printer_script.h"
-#include "platform/recording_surface.h"
-#include "platform/rt.h"
-#include "platform/script.h"
+#include "platform/drawing/printer.h"
+#include "platform/scripting/printer_script.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
 #include "support/ShowTables.h"
 #include "support/golden.h"
 #include "support/pdf_pages.h"

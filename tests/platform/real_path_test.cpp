@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/key_codes.h"
-#include "platform/menu.h"
-#include "platform/msgbox.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/form.h"
+#include "platform/windows/key_codes.h"
+#include "platform/windows/menu.h"
+#include "platform/windows/msgbox.h"
 #include "support/real_user.h"
 
 namespace {

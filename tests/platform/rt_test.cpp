@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "support/raised_error.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/key_codes.h"
-#include "platform/rt.h"
-#include "platform/sendkeys.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/key_codes.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/sendkeys.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 

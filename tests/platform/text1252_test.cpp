@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/text1252.h"
+#include "platform/runtime/text1252.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/window_surface.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/window_surface.h"
 #include "support/ShowTables.h"
 
 namespace {

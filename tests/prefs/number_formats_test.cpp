@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "prefs/number_formats.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"

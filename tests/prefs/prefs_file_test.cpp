@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "prefs/prefs_file.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"

@@ -6,9 +6,9 @@
 
 #include "core/crc16.h"
 #include "model/vocab_crc.h"
-#include "platform/msgbox.h"
-#include "platform/rt.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
 #include "state/error_state.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"

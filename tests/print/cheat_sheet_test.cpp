@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "page_fixture.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "print/cheat_sheet.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"

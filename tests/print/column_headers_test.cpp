@@ -10,8 +10,8 @@
 #include "draw/output_surface.h"
 #include "model/chop_text.h"
 #include "page_fixture.h"
-#include "platform/printer.h"
-#include "platform/rt.h"
+#include "platform/drawing/printer.h"
+#include "platform/runtime/rt.h"
 #include "print/column_headers.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/text_edits.h"
 #include "model/value_text.h"
-#include "platform/printer.h"
-#include "platform/rt.h"
+#include "platform/drawing/printer.h"
+#include "platform/runtime/rt.h"
 #include "print/column_widths.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"

@@ -9,7 +9,7 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "print/dimmer_pages.h"
 #include "state/dimmer_tables.h"
 #include "worksheet/DisplayWnd.h"

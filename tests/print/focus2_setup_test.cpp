@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
+#include "platform/windows/form.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "print/Focus2SetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/focus2_setup.h"

@@ -10,7 +10,7 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "print/footnotes_page.h"
 #include "state/show_tables.h"
 #include "worksheet/DisplayWnd.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "page_fixture.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "print/note_measuring.h"
 #include "print/page_notes.h"
 #include "state/dimmer_tables.h"

@@ -11,7 +11,7 @@
 #include "draw/fonts_styles.h"
 #include "draw/major_category.h"
 #include "draw/output_surface.h"
-#include "platform/printer_script.h"
+#include "platform/scripting/printer_script.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/page_rows_state.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/msgbox.h"
-#include "platform/printer.h"
-#include "platform/printer_script.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/drawing/printer.h"
+#include "platform/scripting/printer_script.h"
+#include "platform/scripting/script.h"
 #include "print/page_geometry.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"

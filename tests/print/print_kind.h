@@ -7,8 +7,8 @@
 #include <string>
 
 #include "draw/major_category.h"
-#include "platform/printer.h"
-#include "platform/printer_script.h"
+#include "platform/drawing/printer.h"
+#include "platform/scripting/printer_script.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "print/pass_finders.h"

@@ -10,7 +10,7 @@
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
 #include "page_fixture.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "print/print_rows.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

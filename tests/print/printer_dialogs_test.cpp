@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/printer_script.h"
+#include "platform/drawing/printer.h"
+#include "platform/scripting/printer_script.h"
 #include "print/choose_printer.h"
 #include "print/printer_dialogs.h"
 #include "state/layout_tables.h"

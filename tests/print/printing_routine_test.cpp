@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ordinary_page.h"
-#include "platform/script.h"
+#include "platform/scripting/script.h"
 #include "print/printing_routine.h"
 #include "print_kind.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/msgbox.h"
-#include "platform/printer.h"
-#include "platform/rt.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/drawing/printer.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
 #include "print/pass_finders.h"
 #include "print/printout_finders.h"
 #include "state/dimmer_tables.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/watch_pointer.h"
-#include "platform/datetime.h"
-#include "platform/form.h"
-#include "platform/input.h"
-#include "platform/user_actions.h"
+#include "platform/runtime/datetime.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/scripting/user_actions.h"
 #include "core/ProgressWnd.h"
 #include "core/progress.h"
 #include "state/output_state.h"

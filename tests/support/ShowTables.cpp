@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/wiring.h"
-#include "platform/files.h"
-#include "platform/script.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
 #include "state/reset.h"
 
 void ShowTables::SetUp() {

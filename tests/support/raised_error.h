@@ -2,7 +2,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 
 // Runs f and returns the number of the RtError it raised, 0 for none.
 inline int RaisedError(const std::function<void()>& f) {

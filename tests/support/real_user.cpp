@@ -23,11 +23,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/form_internal.h"
-#include "platform/key_codes.h"
-#include "platform/key_map_internal.h"
-#include "platform/script.h"
-#include "platform/text1252.h"
+#include "platform/windows/form_internal.h"
+#include "platform/windows/key_codes.h"
+#include "platform/windows/key_map_internal.h"
+#include "platform/scripting/script.h"
+#include "platform/runtime/text1252.h"
 
 namespace real {
 

@@ -3,7 +3,7 @@
 // point (a text box's viewport, a menu bar item); keys go to the widget that
 // holds the toolkit's focus, with shortcuts tried first; message boxes and
 // dialogs are the toolkit's own, opened for real and answered by keys sent
-// to them. pf::user (platform/user_actions.h) is the scripted user, who
+// to them. pf::user (platform/scripting/user_actions.h) is the scripted user, who
 // reaches a control's widget directly.
 #pragma once
 #include <functional>

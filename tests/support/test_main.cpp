@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/handlers.h"
-#include "platform/script.h"
+#include "platform/windows/application.h"
+#include "platform/windows/handlers.h"
+#include "platform/scripting/script.h"
 
 namespace {
 void FailUnscripted(const std::string& what) { ADD_FAILURE() << "Unscripted question: " << what; }

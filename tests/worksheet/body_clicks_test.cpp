@@ -6,7 +6,7 @@
 
 #include "model/text_to_num.h"
 #include "phrases/ChooseNameWnd.h"
-#include "platform/files.h"
+#include "platform/runtime/files.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/phrases_state.h"

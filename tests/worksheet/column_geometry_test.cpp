@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/value_text.h"
-#include "platform/form.h"
-#include "platform/rt.h"
-#include "platform/surface.h"
-#include "platform/window_surface.h"
+#include "platform/windows/form.h"
+#include "platform/runtime/rt.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/menu.h"
-#include "platform/user_actions.h"
+#include "platform/windows/menu.h"
+#include "platform/scripting/user_actions.h"
 #include "state/worksheet_geometry_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"

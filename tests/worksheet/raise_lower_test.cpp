@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "files/save_show.h"
-#include "platform/files.h"
-#include "platform/key_codes.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/key_codes.h"
 #include "state/file_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"

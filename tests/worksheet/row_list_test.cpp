@@ -7,8 +7,8 @@
 
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
-#include "platform/msgbox.h"
-#include "platform/script.h"
+#include "platform/windows/msgbox.h"
+#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"

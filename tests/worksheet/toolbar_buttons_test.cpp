@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/script.h"
-#include "platform/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"

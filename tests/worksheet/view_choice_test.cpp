@@ -7,7 +7,7 @@
 
 #include "model/text_to_num.h"
 #include "phrases/ChooseNameWnd.h"
-#include "platform/script.h"
+#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"

@@ -2,7 +2,7 @@
 // and the columns shown per sort order.
 #include <gtest/gtest.h>
 
-#include "platform/form.h"
+#include "platform/windows/form.h"
 #include "state/prefs_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"

@@ -1,8 +1,8 @@
 // layouts/builtin/cell_stores.cpp: storing the factory planes cell by cell.
 #include "layouts/builtin/cell_stores.h"
 
-#include "platform/rt.h"
-#include "platform/screen_measure.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen_measure.h"
 #include "state/layout_tables.h"
 
 namespace Builtin {

@@ -3,8 +3,8 @@
 // live in AddingTexts; the Adding module fills and reads the fields.
 #pragma once
 #include "core/one_window.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 class AddingUnitsWnd : public pf::Form {
 public:

@@ -8,7 +8,7 @@
 #include "core/text_edits.h"
 #include "model/phrase_pruning.h"
 #include "model/value_text.h"
-#include "platform/rt.h"
+#include "platform/runtime/rt.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"

@@ -1,0 +1,252 @@
+// platform/drawing/fonts.cpp: face aliases, device-independent measuring, symbol glyphs.
+#include "platform/drawing/fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <functional>
+#include <list>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/drawing/fonts_internal.h"
+#include "platform/runtime/text1252.h"
+
+namespace pf {
+
+namespace {
+
+struct Alias {
+    std::string_view name;
+    std::string_view twins[2];
+};
+// Metric twins first, so that text laid out for the Windows face still fits.
+constexpr Alias kAliases[] = {
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+};
+constexpr std::string_view kSymbolFace = "Marlett";
+constexpr std::string_view kFallbacks[] = {"Liberation Sans", "DejaVu Sans"};
+
+const QStringList& Families() {
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
+
+bool Installed(std::string_view family) {
+    return Families().contains(ToQString(family), Qt::CaseSensitive);
+}
+
+// Looked up by the text as it stands, without copying it into a key.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct Resolved {
+    QString family;        // what Qt draws with
+    std::string reported;  // what the read-back answers
+};
+
+const QString& FallbackFamily() {
+    static const QString family = [] {
+        for (auto f : kFallbacks)
+            if (Installed(f)) return ToQString(f);
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+// Each thread keeps its own: the printer's writer draws with fonts of its own.
+const Resolved& Resolve(std::string_view face) {
+    thread_local std::unordered_map<std::string, Resolved, TextHash, std::equal_to<>> cache;
+    auto found = cache.find(face);
+    if (found != cache.end()) return found->second;
+    Resolved r;
+    if (face == kSymbolFace) {
+        r = {FallbackFamily(), std::string(face)};
+    } else if (Installed(face)) {
+        r = {ToQString(face), std::string(face)};
+    } else {
+        for (const Alias& alias : kAliases) {
+            if (alias.name != face) continue;
+            for (auto twin : alias.twins)
+                if (r.family.isEmpty() && Installed(twin)) r = {ToQString(twin), std::string(face)};
+        }
+        if (r.family.isEmpty()) r = {FallbackFamily(), FromUnicode(FallbackFamily())};
+    }
+    return cache.emplace(std::string(face), r).first->second;
+}
+
+// A device of 1440 dots per inch: one pixel is one twip.
+const QImage& TwipsDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(1440 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QFont BuildQFont(const FontSpec& font) {
+    QFont q(Resolve(font.face).family);
+    q.setPointSizeF(font.points);
+    q.setBold(font.bold);
+    q.setItalic(font.italic);
+    q.setUnderline(font.underline);
+    q.setStrikeOut(font.strikethrough);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    return q;
+}
+
+// Measuring and drawing run for every cell, and the same names come back row
+// after row: the last few fonts stay, each with its Qt font, its metrics and
+// the widths it gave. Per thread, so that no Qt font is shared between threads.
+struct FontEntry {
+    FontSpec font;
+    QFont qfont;
+    QFontMetricsF metrics;
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+};
+
+FontEntry& Entry(const FontSpec& font) {
+    thread_local std::list<FontEntry> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+        if (it->font == font) {
+            if (it != recent.begin()) recent.splice(recent.begin(), recent, it);
+            return recent.front();
+        }
+    }
+    const QFont qfont = BuildQFont(font);
+    recent.push_front({font, qfont, QFontMetricsF(qfont, &TwipsDevice()), {}});
+    if (recent.size() > 8) recent.pop_back();
+    return recent.front();
+}
+
+const QFontMetricsF& Metrics(const FontSpec& font) { return Entry(font).metrics; }
+
+double LineWidth(const FontSpec& font, std::string_view line) {
+    FontEntry& entry = Entry(font);
+    auto found = entry.widths.find(line);
+    if (found != entry.widths.end()) return found->second;
+    if (entry.widths.size() >= 4096) entry.widths.clear();
+    const double width = entry.metrics.horizontalAdvance(ToQString(line));
+    entry.widths.emplace(line, width);
+    return width;
+}
+
+double SymbolCell(const FontSpec& font) { return font.points * SymbolCellTwipsPerPoint; }
+
+}  // namespace
+
+std::string FaceInUse(std::string_view requested) { return Resolve(requested).reported; }
+
+std::vector<std::string> FontFaces() {
+    std::vector<std::string> faces;
+    for (const QString& family : Families()) faces.push_back(FromUnicode(family));
+    for (const Alias& alias : kAliases)
+        if (Resolve(alias.name).reported == alias.name) faces.emplace_back(alias.name);
+    faces.emplace_back(kSymbolFace);
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
+}
+
+bool IsSymbolFace(std::string_view face) { return face == kSymbolFace; }
+
+QFont MakeQFont(const FontSpec& font) { return Entry(font).qfont; }
+
+double TextWidthTwips(const FontSpec& font, std::string_view line1252) {
+    double widest = 0;
+    std::size_t start = 0;
+    while (start <= line1252.size()) {
+        std::size_t end = line1252.find("\r\n", start);
+        std::string_view line = line1252.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const double width = IsSymbolFace(font.face) ? SymbolCell(font) * static_cast<double>(line.size())
+                                                     : LineWidth(font, line);
+        widest = std::max(widest, width);
+        if (end == std::string_view::npos) break;
+        start = end + 2;
+    }
+    return widest;
+}
+
+double LineHeightTwips(const FontSpec& font) {
+    if (IsSymbolFace(font.face)) return SymbolCell(font);
+    return Metrics(font).lineSpacing();
+}
+
+double AscentTwips(const FontSpec& font) {
+    if (IsSymbolFace(font.face)) return SymbolCell(font);
+    return Metrics(font).ascent();
+}
+
+void DrawSymbolGlyph(QPainter& painter, const QRectF& cell, char ch, const QColor& color) {
+    const double s = std::min(cell.width(), cell.height());
+    const QPointF c = cell.center();
+    auto at = [&](double fx, double fy) { return QPointF(c.x() + fx * s, c.y() + fy * s); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    QPainterPath path;
+    switch (ch) {
+    case 'a':  // check mark
+        path.moveTo(at(-0.32, -0.02));
+        path.lineTo(at(-0.12, 0.18));
+        path.lineTo(at(0.30, -0.24));
+        path.lineTo(at(0.30, -0.08));
+        path.lineTo(at(-0.12, 0.34));
+        path.lineTo(at(-0.32, 0.14));
+        path.closeSubpath();
+        break;
+    case 'h':  // round dot of a selected row
+        path.addEllipse(c, 0.17 * s, 0.17 * s);
+        break;
+    case '3':  // left
+        path.moveTo(at(0.12, -0.25));
+        path.lineTo(at(-0.13, 0));
+        path.lineTo(at(0.12, 0.25));
+        path.closeSubpath();
+        break;
+    case '4':  // right
+        path.moveTo(at(-0.12, -0.25));
+        path.lineTo(at(0.13, 0));
+        path.lineTo(at(-0.12, 0.25));
+        path.closeSubpath();
+        break;
+    case '5':  // up
+        path.moveTo(at(-0.25, 0.12));
+        path.lineTo(at(0, -0.13));
+        path.lineTo(at(0.25, 0.12));
+        path.closeSubpath();
+        break;
+    case '6':  // down
+        path.moveTo(at(-0.25, -0.12));
+        path.lineTo(at(0, 0.13));
+        path.lineTo(at(0.25, -0.12));
+        path.closeSubpath();
+        break;
+    case 'r': {  // cross
+        QPen pen(color, std::max(1.0, 0.1 * s));
+        painter.setPen(pen);
+        painter.drawLine(at(-0.2, -0.2), at(0.2, 0.2));
+        painter.drawLine(at(-0.2, 0.2), at(0.2, -0.2));
+        break;
+    }
+    default:
+        break;
+    }
+    painter.drawPath(path);
+    painter.restore();
+}
+
+}  // namespace pf

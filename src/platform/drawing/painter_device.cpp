@@ -1,0 +1,225 @@
+// platform/drawing/painter_device.cpp: the drawing calls on a Qt paint device.
+#include "platform/drawing/painter_device.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "platform/drawing/surface.h"
+#include "platform/drawing/fonts_internal.h"
+#include "platform/drawing/picture.h"
+#include "platform/runtime/text1252.h"
+
+namespace pf {
+
+namespace {
+
+QColor ToQColor(int32_t color) {
+    const int32_t rgb = ResolveColor(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+Qt::PenStyle QtPenStyle(int style) {
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QPen MakePen(const DrawState& s) {
+    QPen pen(ToQColor(s.penColor), s.penWidth, QtPenStyle(s.penStyle));
+    pen.setCapStyle(s.penWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+}  // namespace
+
+// The font last given to the painter, as the painter holds it. Setting a font
+// makes Qt look up its glyphs anew, so a painter that still holds it keeps it.
+struct PainterDevice::FontInUse {
+    FontSpec given;
+    QFont held;
+};
+
+// Texts as shaped for the painter's font and device, by font and text. Shaping
+// costs more than drawing the glyphs, and printed cells repeat a few names.
+struct PainterDevice::Shapes {
+    static constexpr std::size_t kMostKept = 16384;
+    std::unordered_map<std::string, QList<QGlyphRun>> runs;
+
+    const QList<QGlyphRun>& Of(const QPainter& painter, const FontSpec& font, std::string_view text) {
+        std::string key = font.face;
+        key.append(reinterpret_cast<const char*>(&font.points), sizeof font.points);
+        key.push_back(static_cast<char>(font.bold | font.italic << 1));
+        key.append(text);
+        auto found = runs.find(key);
+        if (found != runs.end()) return found->second;
+        if (runs.size() >= kMostKept) runs.clear();
+        QTextLayout layout(ToQString(text), painter.font(), painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(painter.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Drawn from the baseline, as drawText draws.
+        QList<QGlyphRun> shaped = layout.glyphRuns();
+        for (QGlyphRun& run : shaped) {
+            QList<QPointF> at = run.positions();
+            for (QPointF& point : at) point.ry() -= line.ascent();
+            run.setPositions(at);
+        }
+        return runs.emplace(std::move(key), std::move(shaped)).first->second;
+    }
+};
+
+PainterDevice::PainterDevice(bool keepShapes)
+    : font_(std::make_unique<FontInUse>()), shapes_(keepShapes ? std::make_unique<Shapes>() : nullptr) {}
+PainterDevice::~PainterDevice() = default;
+
+void PainterDevice::ForgetFonts() {
+    *font_ = FontInUse{};
+    if (shapes_) shapes_->runs.clear();
+}
+
+// One drawing call: the painter set up for the state, and given back after.
+// The text's font is set before the state is saved, so that it outlasts the call.
+class PainterDevice::Session {
+public:
+    Session(PainterDevice& device, const DrawState& s, const FontSpec* font = nullptr)
+        : device_(device), painter_(device.Begin()) {
+        if (!painter_) return;
+        if (font) UseFont(*font);
+        painter_->save();
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        if (s.clipped) {
+            const QPoint topLeft(Px(s.clipX1), Py(s.clipY1));
+            const QPoint bottomRight(Px(s.clipX2) - 1, Py(s.clipY2) - 1);
+            painter_->setClipRect(QRect(topLeft, bottomRight));
+        }
+        if (device.RasterOps()) {
+            if (s.drawMode == DrawModeInvert)
+                painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
+            else if (s.drawMode == DrawModeXorPen)
+                painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        }
+    }
+    ~Session() {
+        if (!painter_) return;
+        painter_->restore();
+        device_.End();
+    }
+    QPainter* operator->() const { return painter_; }
+    explicit operator bool() const { return painter_ != nullptr; }
+    int Px(double twips) const { return TwipsToPixel(twips, device_.TwipsPerPixelX()); }
+    int Py(double twips) const { return TwipsToPixel(twips, device_.TwipsPerPixelY()); }
+
+private:
+    void UseFont(const FontSpec& font) {
+        FontInUse& in = *device_.font_;
+        if (painter_->font().isCopyOf(in.held) && in.given == font) return;
+        painter_->setFont(MakeQFont(font));
+        in.given = font;
+        in.held = painter_->font();
+    }
+
+    PainterDevice& device_;
+    QPainter* painter_;
+};
+
+void PainterDevice::Text(const DrawState& s, double x, double y, std::string_view text) {
+    const bool symbol = IsSymbolFace(s.font.face);
+    Session p(*this, s, symbol ? nullptr : &s.font);
+    if (!p) return;
+    const QColor color = ToQColor(s.penColor);
+    if (symbol) {
+        const double cellW = s.font.points * SymbolCellTwipsPerPoint / TwipsPerPixelX();
+        const double cellH = s.font.points * SymbolCellTwipsPerPoint / TwipsPerPixelY();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const QRectF cell(p.Px(x) + cellW * static_cast<double>(i), p.Py(y), cellW, cellH);
+            DrawSymbolGlyph(*p.operator->(), cell, text[i], color);
+        }
+        return;
+    }
+    p->setPen(color);
+    const double baseline = p.Py(y) + AscentTwips(s.font) / TwipsPerPixelY();
+    // Glyph runs carry no underline or strikeout of their own: such texts are drawn whole.
+    if (shapes_ && !s.font.underline && !s.font.strikethrough) {
+        for (const QGlyphRun& run : shapes_->Of(*p.operator->(), s.font, text))
+            p->drawGlyphRun(QPointF(p.Px(x), baseline), run);
+        return;
+    }
+    p->drawText(QPointF(p.Px(x), baseline), ToQString(text));
+}
+
+void PainterDevice::Line(const DrawState& s, double x1, double y1, double x2, double y2) {
+    Session p(*this, s);
+    if (!p) return;
+    p->setPen(MakePen(s));
+    p->drawLine(QPoint(p.Px(x1), p.Py(y1)), QPoint(p.Px(x2), p.Py(y2)));
+}
+
+void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline,
+                        bool fill, int32_t fillColor) {
+    Session p(*this, s);
+    if (!p) return;
+    const int left = std::min(p.Px(x1), p.Px(x2)), right = std::max(p.Px(x1), p.Px(x2));
+    const int top = std::min(p.Py(y1), p.Py(y2)), bottom = std::max(p.Py(y1), p.Py(y2));
+    if (fill) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(ToQColor(fillColor));
+        p->drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
+    }
+    if (outline && s.penStyle != 5) {
+        p->setPen(MakePen(s));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRect(left, top, right - left, bottom - top));
+    }
+}
+
+void PainterDevice::Circle(const DrawState& s, double x, double y, double radius) {
+    if (radius <= 0) return;  // a dot of no size: the printer gets no mark
+    Session p(*this, s);
+    if (!p) return;
+    p->setPen(MakePen(s));
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(QPointF(p.Px(x), p.Py(y)), radius / TwipsPerPixelX(), radius / TwipsPerPixelY());
+}
+
+void PainterDevice::Point(const DrawState& s, double x, double y, int32_t color) {
+    Session p(*this, s);
+    if (!p) return;
+    const int w = s.penWidth;
+    p->setPen(Qt::NoPen);
+    p->setBrush(ToQColor(color));
+    p->drawRect(QRect(p.Px(x) - (w - 1) / 2, p.Py(y) - (w - 1) / 2, w, w));
+}
+
+void PainterDevice::Image(const DrawState& s, const Picture& picture, double x, double y) {
+    ImageSized(s, picture, x, y, picture.WidthTwips(), picture.HeightTwips());
+}
+
+void PainterDevice::ImageSized(const DrawState& s, const Picture& picture, double x, double y, double widthTwips,
+                               double heightTwips) {
+    if (picture.Empty()) return;
+    Session p(*this, s);
+    if (!p) return;
+    const QRectF target(p.Px(x), p.Py(y), widthTwips / TwipsPerPixelX(), heightTwips / TwipsPerPixelY());
+    if (target.size().toSize() == picture.Image().size())
+        p->drawImage(target.topLeft(), picture.Image());
+    else
+        p->drawImage(target, picture.Image());
+}
+
+}  // namespace pf

@@ -1,0 +1,26 @@
+// platform/drawing/strings.h: the program's numbered string table.
+#pragma once
+#include <string>
+
+namespace pf {
+
+// Entries of the string table the program names. A category's long, medium
+// and short names stand at these plus the category 0-39; a paperwork title at
+// StrPaperworkTitles plus its kind 1-22.
+constexpr int StrCategoryLongNames = 124;
+constexpr int StrCategoryMediumNames = 164;
+constexpr int StrCategoryShortNames = 204;
+constexpr int StrPaperworkTitles = 277;
+constexpr int StrNotApplicable = 398;
+constexpr int StrKiloSuffix = 401;
+constexpr int StrKilowatts = 402;
+constexpr int StrWatts = 403;
+constexpr int StrPleaseWait = 404;
+constexpr int StrSorry = 406;
+constexpr int StrHolidayDates = 413;
+constexpr int StrHolidayNames = 432;
+
+// The text of string-table entry id; error 326 for an id the table lacks.
+std::string LoadResString(int id);
+
+}  // namespace pf

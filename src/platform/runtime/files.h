@@ -1,0 +1,115 @@
+// platform/runtime/files.h: files and folders as the program's procedures see them.
+// Paths use "\" or "/" as separators; a component that does not exist as
+// spelled resolves to an entry differing only in letter case. Failures raise
+// RtError with the file error numbers (52, 53, 57, 61, 62, 70, 71, 75, 76).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+// The program's data folder with a trailing separator: $QWENDOLRAKE_HOME when
+// set, else the per-user data folder. Made when missing. A relative path
+// given to any routine here starts in it, as in the program's current folder.
+const std::string& ProgramFolder();
+// Tests point the program folder at a fresh temporary folder (made when
+// missing); an empty folder goes back to the one the environment names.
+void SetProgramFolder(const std::string& folder);
+
+// The path as it exists on disk (letter case resolved, "/" separators).
+std::string ResolvePath(std::string_view path);
+
+bool PathExists(std::string_view path);
+bool IsFolder(std::string_view path);
+int64_t FileLen(std::string_view path);
+// Deletes a file, or every file a wildcard name matches; a read-only file is
+// refused (75), as the original platform did.
+void Kill(std::string_view path);
+void MkDir(std::string_view path);
+// Renames a file or folder; never over an existing file (58).
+void RenameFile(std::string_view from, std::string_view to);
+// Names (not paths) of the files in folder matching pattern ("*.QWL", "QW Temp*"),
+// letter case ignored, in byte order; folders, "." and ".." never listed; a
+// missing folder gives none.
+std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern);
+
+// The read-only attribute, kept as the write permission bits: set clears every
+// write bit, clear gives the owner write again; the other bits stay. A write
+// through this file layer refuses a read-only file (70) even where the system
+// would let it through.
+bool IsReadOnly(std::string_view path);
+void SetReadOnly(std::string_view path, bool readOnly);
+
+// Whole-file read and raw write.
+std::string ReadAll(std::string_view path);
+// Writes to a temporary file beside the target and renames it over the
+// target only when complete (flushed to disk): a failure leaves the old file
+// byte for byte and no temporary file. The file keeps its mode; a read-only
+// target is refused (70), a link is written through.
+void SafeWrite(std::string_view path, std::string_view bytes);
+// Adds to the end of a file (the error log), making it when missing.
+void AppendToFile(std::string_view path, std::string_view bytes);
+
+// Reads a text file line by line: a line ends at CR, CR LF or LF; the last
+// line needs no end. Also reads values separated by blanks, commas and line
+// ends across lines, as the old show formats do.
+class LineReader {
+public:
+    explicit LineReader(std::string_view path);
+    // Reader over bytes already in memory.
+    static LineReader FromBytes(std::string bytes);
+    bool AtEnd() const;
+    // Next whole line; error 62 past the end.
+    std::string ReadLine();
+    // Next line as a number (Val of the line).
+    double ReadNumber();
+    // Next value separated by blanks, commas or line ends; a quoted value keeps
+    // its commas and blanks; "1,,2" holds an empty value between; error 62 when
+    // only separators are left.
+    std::string ReadValue();
+    // The line (from 1) of the last line or value read; 0 before any.
+    int LineNumber() const { return line_; }
+
+private:
+    LineReader() = default;
+    void SkipEnd();
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    int ends_ = 0;  // line ends passed
+};
+
+// Builds a text file's bytes: lines end with CR LF; numbers are written with one
+// blank before a value that is not negative and one blank after it.
+class LineWriter {
+public:
+    void Line(std::string_view text);
+    // A number alone on its line (" 12 ", "-3 "); a float keeps single precision.
+    void Number(double value);
+    void Number(float value);
+    void Number(int value);
+    void Number(long value);
+    void Number(long long value);
+    void Number(unsigned value);
+    void Number(unsigned long value);
+    const std::string& Bytes() const { return bytes_; }
+    // Hands the bytes to SafeWrite.
+    void Save(std::string_view path) const;
+
+private:
+    std::string bytes_;
+};
+
+// Another copy of the program already holds the lock in the program folder;
+// otherwise this process takes it and holds it while it runs.
+bool AnotherCopyRunning();
+// The command line after the program name, as one Windows-1252 text.
+const std::string& CommandLine();
+// The running program's own file, as a full path ("/opt/qwendolrake/qwendolrake").
+std::string ProgramFileName();
+void SetCommandLine(int argc, char** argv);
+
+}  // namespace pf

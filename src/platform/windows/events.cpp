@@ -1,0 +1,487 @@
+// platform/windows/events.cpp: routing of keys, mouse and focus to the program's
+// handlers: key preview, default and cancel buttons, characters that a
+// handler replaces or swallows; and the user's actions for tests.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "platform/windows/form_internal.h"
+#include "platform/windows/handler_internal.h"
+#include "platform/windows/help.h"
+#include "platform/windows/key_codes.h"
+#include "platform/windows/key_map_internal.h"
+#include "platform/windows/screen.h"
+#include "platform/runtime/text1252.h"
+#include "platform/scripting/user_actions.h"
+
+namespace pf {
+
+// The modifiers of a key stroke the program sends itself, while it is delivered.
+int gSentModifiers = 0;
+
+namespace {
+
+// The copy of a key event handed on after the handlers ran; the filter lets
+// it pass, also while it travels up to parent widgets.
+QEvent* gDelivering = nullptr;
+
+// The character of a key event as the program sees it, 0 for none.
+int CharCode(const QKeyEvent* e, int keyCode) {
+    if (keyCode == vbKeyTab) return 0;
+    if (keyCode == vbKeyReturn) return 13;
+    if (keyCode == vbKeyEscape) return 27;
+    if (keyCode == vbKeyBack) return 8;
+    const QString text = e->text();
+    if (text.isEmpty()) return 0;
+    const std::string s = FromUnicode(text.left(1));
+    return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+}
+
+QString CharText(int keyAscii) {
+    if (keyAscii == 13) return QStringLiteral("\r");
+    if (keyAscii == 27) return QString(QChar(27));
+    if (keyAscii == 8) return QString(QChar(8));
+    const char ch = static_cast<char>(keyAscii);
+    return ToQString(std::string_view(&ch, 1));
+}
+
+bool Accepts(Control* c) { return c && c->Visible() && c->Enabled(); }
+
+CommandButton* FindButton(FormImpl& f, bool cancel) {
+    for (Control* c : f.controls) {
+        if (c->Kind() != ControlKind::CommandButton) continue;
+        ControlImpl& d = c->Impl();
+        if ((cancel ? d.isCancel : d.isDefault) && Accepts(c) && d.widget && d.widget->isVisibleTo(f.client))
+            return static_cast<CommandButton*>(c);
+    }
+    return nullptr;
+}
+
+void Resend(QWidget* target, QKeyEvent* original, int qtKey, const QString& text) {
+    QKeyEvent copy(original->type(), qtKey, original->modifiers(), text, original->isAutoRepeat(),
+                   static_cast<ushort>(original->count()));
+    QEvent* previous = gDelivering;
+    gDelivering = &copy;
+    QApplication::sendEvent(target, &copy);
+    gDelivering = previous;
+}
+
+bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
+    ControlImpl* c = ControlOf(target);
+    Control* control = c ? c->self : nullptr;
+    const int code = VbKeyCode(e->key(), e->modifiers());
+    const int shift = VbShift(e->modifiers()) | gSentModifiers;
+    if (code == 0) return false;
+
+    // The dialog keys: Enter presses the focused button or the default
+    // button, Esc the cancel button; the key events do not run.
+    if (code == vbKeyReturn && !(shift & (vbCtrlMask | vbAltMask))) {
+        if (control && control->Kind() == ControlKind::CommandButton) {
+            static_cast<QAbstractButton*>(c->widget.data())->click();
+            return true;
+        }
+        const bool multiLine = control && control->Kind() == ControlKind::TextBox && c->multiLine;
+        if (!multiLine) {
+            if (CommandButton* b = FindButton(f, false)) {
+                static_cast<QAbstractButton*>(b->Impl().widget.data())->click();
+                return true;
+            }
+        }
+    }
+    if (code == vbKeyEscape && shift == 0) {
+        if (CommandButton* b = FindButton(f, true)) {
+            static_cast<QAbstractButton*>(b->Impl().widget.data())->click();
+            return true;
+        }
+    }
+
+    Form& form = *f.self;
+    int keyCode = code;
+    if (f.keyPreview || !control) FromToolkit(form, "KeyDown", [&] { FormEvents::KeyDown(form, keyCode, shift); });
+    // Tab moves the focus; only the window's preview sees it.
+    if (keyCode && control && control->KeyDown && code != vbKeyTab)
+        FromToolkit(*control, "KeyDown", [&] { control->KeyDown(keyCode, shift); });
+
+    // F1 left to the window system opens the window's help topic.
+    if (keyCode == vbKeyF1 && f.helpContextId != 0) {
+        ShowHelpTopic(f.helpContextId);
+        return true;
+    }
+
+    const int ascii = CharCode(e, code);
+    if (ascii == 0) {
+        if (keyCode == 0) return true;
+        Resend(target, e, e->key(), e->text());
+        return true;
+    }
+    int k = ascii;
+    if (f.keyPreview || !control) FromToolkit(form, "KeyPress", [&] { FormEvents::KeyPress(form, k); });
+    if (k && control && control->KeyPress) FromToolkit(*control, "KeyPress", [&] { control->KeyPress(k); });
+    if (k == 0) return true;
+    if (k == ascii) {
+        Resend(target, e, e->key(), e->text());
+    } else {
+        int replacedCode = 0, replacedShift = 0;
+        Qt::Key key = Qt::Key_unknown;
+        if (k == 13) key = Qt::Key_Return;
+        else if (k == 8) key = Qt::Key_Backspace;
+        else if (k == 27) key = Qt::Key_Escape;
+        else if (KeyForChar(static_cast<unsigned char>(k), replacedCode, replacedShift)) key = QtKey(replacedCode);
+        Resend(target, e, key, CharText(k));
+    }
+    return true;
+}
+
+bool HandleKeyRelease(FormImpl& f, QWidget* target, QKeyEvent* e) {
+    ControlImpl* c = ControlOf(target);
+    Control* control = c ? c->self : nullptr;
+    const int code = VbKeyCode(e->key(), e->modifiers());
+    if (code == 0) return false;
+    const int shift = VbShift(e->modifiers()) | gSentModifiers;
+    Form& form = *f.self;
+    int keyCode = code;
+    if (f.keyPreview || !control) FromToolkit(form, "KeyUp", [&] { FormEvents::KeyUp(form, keyCode, shift); });
+    if (keyCode && control && control->KeyUp) FromToolkit(*control, "KeyUp", [&] { control->KeyUp(keyCode, shift); });
+    if (keyCode == 0) return true;
+    Resend(target, e, e->key(), e->text());
+    return true;
+}
+
+// Kinds whose widget does nothing with the mouse: the program's events are
+// all they get, and a press must not reach the window below them.
+bool MouseOnly(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Frame ||
+           kind == ControlKind::PictureBox;
+}
+
+// Kinds whose Click comes from a mouse press and release on them.
+bool ClickFromMouse(ControlKind kind) { return MouseOnly(kind) || kind == ControlKind::TextBox; }
+
+bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
+    Control* control = c.self;
+    QWidget* w = c.widget;
+    if (!control || !w) return false;
+    // The toolkit may hand the event to a child of the control's widget (a
+    // text box's viewport): its position is taken over into the control's.
+    const QPointF inWidget = receiver == w ? e->position() : receiver->mapTo(w, e->position());
+    QPointF p = inWidget;
+    double scaleLeft = 0, scaleTop = 0;
+    if (c.kind == ControlKind::PictureBox) {
+        p -= static_cast<QFrame*>(w)->contentsRect().topLeft();
+        scaleLeft = c.scaleLeft;
+        scaleTop = c.scaleTop;
+    }
+    const float x = static_cast<float>(p.x() * ScreenTwipsPerPixelX() + scaleLeft);
+    const float y = static_cast<float>(p.y() * ScreenTwipsPerPixelY() + scaleTop);
+    const int shift = VbShift(e->modifiers());
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            c.mousePressed = true;
+            if (c.kind == ControlKind::PictureBox) w->setFocus(Qt::MouseFocusReason);
+            if (control->MouseDown)
+                FromToolkit(*control, "MouseDown", [&] { control->MouseDown(VbButton(e->button()), shift, x, y); });
+            break;
+        case QEvent::MouseMove:
+            if (control->MouseMove)
+                FromToolkit(*control, "MouseMove", [&] { control->MouseMove(VbButtons(e->buttons()), shift, x, y); });
+            break;
+        case QEvent::MouseButtonRelease: {
+            const bool click = c.mousePressed && w->rect().contains(inWidget.toPoint());
+            c.mousePressed = false;
+            if (control->MouseUp)
+                FromToolkit(*control, "MouseUp", [&] { control->MouseUp(VbButton(e->button()), shift, x, y); });
+            if (click && ClickFromMouse(c.kind) && control->Click) FromToolkit(*control, "Click", control->Click);
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (control->DblClick) FromToolkit(*control, "DblClick", control->DblClick);
+            break;
+        default: break;
+    }
+    return MouseOnly(c.kind);
+}
+
+bool HasShortcut(const Menu& menu, const QKeySequence& keys) {
+    for (const Menu* item : menu.Impl().children) {
+        const QAction* action = item->Impl().action;
+        if (action->isEnabled() && action->isVisible() && action->shortcut() == keys) return true;
+        if (HasShortcut(*item, keys)) return true;
+    }
+    return false;
+}
+
+// The window's menus take a key stroke of one of their enabled items' shortcuts
+// before its focused control does (an edit line's own Ctrl+C, Ctrl+V, ...).
+bool MenuShortcutFirst(const FormImpl& f, QKeyEvent* e) {
+    const QKeySequence keys(e->keyCombination());
+    for (const Menu* menu : f.barMenus)
+        if (HasShortcut(*menu, keys)) return true;
+    return false;
+}
+
+class EventRouter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: {
+                if (event == gDelivering || !object->isWidgetType()) return false;
+                FormImpl* f = FormOf(object);
+                if (!f || !f->loaded) return false;
+                auto* e = static_cast<QKeyEvent*>(event);
+                auto* w = static_cast<QWidget*>(object);
+                // A message box or dialog owned by the window is a window of
+                // its own: its keys are its own, not the owner's.
+                if (w->window() != f->window) return false;
+                return event->type() == QEvent::KeyPress ? HandleKeyPress(*f, w, e) : HandleKeyRelease(*f, w, e);
+            }
+            case QEvent::ShortcutOverride: {
+                if (!object->isWidgetType()) return false;
+                FormImpl* f = FormOf(object);
+                if (!f || static_cast<QWidget*>(object)->window() != f->window) return false;
+                auto* e = static_cast<QKeyEvent*>(event);
+                if (!MenuShortcutFirst(*f, e)) return false;
+                // Not taken by the control: the shortcut runs.
+                e->ignore();
+                return true;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonDblClick: {
+                if (!object->isWidgetType()) return false;
+                ControlImpl* c = ControlOf(object);
+                if (!c) return false;
+                return HandleMouse(*c, static_cast<QWidget*>(object), static_cast<QMouseEvent*>(event));
+            }
+            // A text box whose program takes its mouse presses decides what a
+            // right click does: the toolkit's edit menu does not follow it.
+            case QEvent::ContextMenu: {
+                if (!object->isWidgetType()) return false;
+                ControlImpl* c = ControlOf(object);
+                return c && c->self && c->kind == ControlKind::TextBox && c->self->MouseDown;
+            }
+            case QEvent::FocusIn:
+            case QEvent::FocusOut: {
+                if (!object->isWidgetType()) return false;
+                ControlImpl* c = ControlOf(object);
+                if (!c || !c->self || c->widget != object) return false;
+                if (event->type() == QEvent::FocusIn) {
+                    Control* previous = c->OwnerForm().activeControl;
+                    c->OwnerForm().activeControl = c->self;
+                    if (previous != c->self && c->self->GotFocus) FromToolkit(*c->self, "GotFocus", c->self->GotFocus);
+                } else if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                    if (c->self->LostFocus) FromToolkit(*c->self, "LostFocus", c->self->LostFocus);
+                }
+                return false;
+            }
+            default: return false;
+        }
+    }
+};
+
+}  // namespace
+
+void InstallEventRouter() {
+    static EventRouter* router = nullptr;
+    if (router || !qApp) return;
+    router = new EventRouter(qApp);
+    qApp->installEventFilter(router);
+}
+
+void DeliverKeyStroke(QWidget* target, int keyCode, int shift, const QString& text) {
+    Qt::KeyboardModifiers mods;
+    if (shift & vbShiftMask) mods |= Qt::ShiftModifier;
+    if (shift & vbCtrlMask) mods |= Qt::ControlModifier;
+    if (shift & vbAltMask) mods |= Qt::AltModifier;
+    Qt::Key key = QtKey(keyCode);
+    if (key == Qt::Key_Tab && (shift & vbShiftMask)) key = Qt::Key_Backtab;
+    const int previous = gSentModifiers;
+    gSentModifiers = shift;
+    QPointer<QWidget> guard(target);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    // A handler may have closed the window or moved the focus.
+    if (guard) {
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(target, &release);
+    }
+    gSentModifiers = previous;
+}
+
+// ---- the user's actions
+
+namespace user {
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int shift,
+               QPointF at) {
+    Qt::KeyboardModifiers mods;
+    if (shift & vbShiftMask) mods |= Qt::ShiftModifier;
+    if (shift & vbCtrlMask) mods |= Qt::ControlModifier;
+    if (shift & vbAltMask) mods |= Qt::AltModifier;
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, mods);
+    // The keys are held while the event is handled, for a handler that asks
+    // the keyboard itself (ModifierKeys) as for one that reads the event.
+    const int previous = gSentModifiers;
+    gSentModifiers = shift;
+    QApplication::sendEvent(w, &e);
+    gSentModifiers = previous;
+}
+
+Qt::MouseButton QtButton(int button) {
+    if (button == vbRightButton) return Qt::RightButton;
+    if (button == vbMiddleButton) return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
+QPointF ClientPoint(Form& form, double x, double y) {
+    FormImpl& f = FormEvents::Of(form);
+    return QPointF((x - f.scaleLeft) / ScreenTwipsPerPixelX(), (y - f.scaleTop) / ScreenTwipsPerPixelY());
+}
+
+}  // namespace
+
+void Click(Control& control) {
+    ControlImpl& c = control.Impl();
+    if (!control.Enabled() || !c.widget) return;
+    switch (control.Kind()) {
+        case ControlKind::CommandButton:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            static_cast<QAbstractButton*>(c.widget.data())->click();
+            return;
+        default: {
+            const QPointF mid(c.widget->width() / 2.0, c.widget->height() / 2.0);
+            SendMouse(c.widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0, mid);
+            SendMouse(c.widget, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0, mid);
+        }
+    }
+}
+
+void DblClick(Control& control) {
+    ControlImpl& c = control.Impl();
+    if (!control.Enabled() || !c.widget) return;
+    const QPointF mid(c.widget->width() / 2.0, c.widget->height() / 2.0);
+    SendMouse(c.widget, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, 0, mid);
+}
+
+void Key(Form& form, int keyCode, int shift) {
+    FormImpl& f = FormEvents::Of(form);
+    QString text;
+    if (keyCode == vbKeyReturn) {
+        text = QStringLiteral("\r");
+    } else if (keyCode == vbKeyEscape) {
+        text = QString(QChar(27));
+    } else if (keyCode == vbKeyBack) {
+        text = QString(QChar(8));
+    } else if (keyCode == vbKeyTab) {
+        text = QStringLiteral("\t");
+    } else if (keyCode >= vbKeyA && keyCode <= vbKeyA + 25 && !(shift & (vbCtrlMask | vbAltMask))) {
+        text = QChar((shift & vbShiftMask) ? 'A' + (keyCode - vbKeyA) : 'a' + (keyCode - vbKeyA));
+    } else if (!(shift & (vbCtrlMask | vbAltMask))) {
+        for (int ch = 32; ch < 127; ++ch) {
+            int code = 0, s = 0;
+            if (KeyForChar(static_cast<unsigned char>(ch), code, s) && code == keyCode &&
+                s == (shift & vbShiftMask)) {
+                text = QChar(ch);
+                break;
+            }
+        }
+    }
+    DeliverKeyStroke(f.FocusTarget(), keyCode, shift, text);
+}
+
+void Type(Form& form, std::string_view text1252) {
+    FormImpl& f = FormEvents::Of(form);
+    for (char ch : text1252) {
+        int code = 0, shift = 0;
+        if (ch == '\r' || ch == '\n') {
+            code = vbKeyReturn;
+        } else if (!KeyForChar(static_cast<unsigned char>(ch), code, shift)) {
+            code = 0;
+        }
+        DeliverKeyStroke(f.FocusTarget(), code, shift, CharText(static_cast<unsigned char>(ch)));
+    }
+}
+
+void MouseDown(Form& form, int button, int shift, double x, double y) {
+    const Qt::MouseButton b = QtButton(button);
+    SendMouse(FormEvents::Of(form).client, QEvent::MouseButtonPress, b, b, shift, ClientPoint(form, x, y));
+}
+
+void MouseMove(Form& form, int button, int shift, double x, double y) {
+    Qt::MouseButtons buttons;
+    if (button & vbLeftButton) buttons |= Qt::LeftButton;
+    if (button & vbRightButton) buttons |= Qt::RightButton;
+    if (button & vbMiddleButton) buttons |= Qt::MiddleButton;
+    SendMouse(FormEvents::Of(form).client, QEvent::MouseMove, Qt::NoButton, buttons, shift,
+              ClientPoint(form, x, y));
+}
+
+void MouseUp(Form& form, int button, int shift, double x, double y) {
+    SendMouse(FormEvents::Of(form).client, QEvent::MouseButtonRelease, QtButton(button), Qt::NoButton, shift,
+              ClientPoint(form, x, y));
+}
+
+void ClickAt(Form& form, int button, int shift, double x, double y) {
+    MouseDown(form, button, shift, x, y);
+    MouseUp(form, button, shift, x, y);
+}
+
+void DblClickAt(Form& form, int button, int shift, double x, double y) {
+    ClickAt(form, button, shift, x, y);
+    const Qt::MouseButton b = QtButton(button);
+    SendMouse(FormEvents::Of(form).client, QEvent::MouseButtonDblClick, b, b, shift, ClientPoint(form, x, y));
+    MouseUp(form, button, shift, x, y);
+}
+
+void CloseBox(Form& form) { FormEvents::Of(form).window->close(); }
+
+void ChooseMenu(Menu& item) {
+    for (Menu* m = &item;;) {
+        MenuImpl& d = m->Impl();
+        if (!d.enabled) return;
+        if (!d.visible && (d.parent || m == &item)) return;
+        if (!d.parent) break;
+        m = d.parent;
+    }
+    item.Impl().action->trigger();
+}
+
+void ScrollStep(ScrollBar& bar, int step) {
+    auto* w = static_cast<QScrollBar*>(bar.Impl().widget.data());
+    const int dir = bar.Max() >= bar.Min() ? 1 : -1;
+    (void)dir;
+    switch (step) {
+        case -1: w->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+        case 1: w->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+        case -2: w->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+        case 2: w->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+        default: break;
+    }
+}
+
+void DragThumb(ScrollBar& bar, int value) {
+    auto* w = static_cast<QScrollBar*>(bar.Impl().widget.data());
+    const int dir = bar.Max() >= bar.Min() ? 1 : -1;
+    w->setSliderDown(true);
+    w->setSliderPosition((value - bar.Min()) * dir);
+    w->setSliderDown(false);
+}
+
+void Paint(Form& form) { FormEvents::Of(form).RunProgramPaint(); }
+
+}  // namespace user
+}  // namespace pf

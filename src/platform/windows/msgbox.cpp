@@ -1,0 +1,115 @@
+// platform/windows/msgbox.cpp: message boxes and the input box.
+#include "platform/windows/msgbox.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "platform/windows/form_internal.h"
+#include "platform/scripting/script_internal.h"
+#include "platform/runtime/text1252.h"
+
+namespace pf {
+
+namespace {
+
+// The answer a box gives when closed without a choice.
+int CloseAnswer(int buttons) {
+    switch (buttons) {
+        case vbOKOnly: return vbOK;
+        case vbYesNo: return vbNo;
+        case vbAbortRetryIgnore: return vbAbort;
+        default: return vbCancel;
+    }
+}
+
+QMessageBox::StandardButton ToQt(int answer) {
+    switch (answer) {
+        case vbOK: return QMessageBox::Ok;
+        case vbCancel: return QMessageBox::Cancel;
+        case vbAbort: return QMessageBox::Abort;
+        case vbRetry: return QMessageBox::Retry;
+        case vbIgnore: return QMessageBox::Ignore;
+        case vbYes: return QMessageBox::Yes;
+        default: return QMessageBox::No;
+    }
+}
+
+std::vector<int> Buttons(int buttons) {
+    switch (buttons) {
+        case vbOKCancel: return {vbOK, vbCancel};
+        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case vbYesNo: return {vbYes, vbNo};
+        case vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
+    }
+}
+
+}  // namespace
+
+int MsgBox(std::string_view prompt, int style, std::string_view title) {
+    const int buttons = style & 7;
+    const DialogOwnerWindow owner = DialogOwner();
+    script::ShownMessage shown{std::string(prompt), std::string(title), style, 0, {}, owner.name};
+    if (script::Active()) {
+        if (!script::TakeMsgBoxAnswer(shown.answer)) {
+            script::Unscripted("message box: " + shown.prompt);
+            shown.answer = CloseAnswer(buttons);
+        } else {
+            const std::vector<int> offered = Buttons(buttons);
+            if (std::find(offered.begin(), offered.end(), shown.answer) == offered.end()) {
+                script::Unscripted("answer " + std::to_string(shown.answer) +
+                                   " is no button of the message box: " + shown.prompt);
+            }
+        }
+        script::RecordMessage(shown);
+        return shown.answer;
+    }
+
+    QMessageBox box(owner.widget);
+    box.setWindowTitle(ToQString(title));
+    box.setText(ToQString(prompt));
+    switch (style & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    const std::vector<int> answers = Buttons(buttons);
+    for (int a : answers) box.addButton(ToQt(a));
+    const std::size_t def = static_cast<std::size_t>((style >> 8) & 3);
+    if (def < answers.size()) box.setDefaultButton(ToQt(answers[def]));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, (style & 4096) != 0 || owner.onTop);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int a : answers)
+        if (clicked && clicked == box.button(ToQt(a))) return a;
+    return CloseAnswer(buttons);
+}
+
+InputBoxAnswer InputBox(std::string_view prompt, std::string_view title,
+                        std::string_view defaultText) {
+    InputBoxAnswer answer;
+    const DialogOwnerWindow owner = DialogOwner();
+    if (script::Active()) {
+        script::ShownMessage shown{std::string(prompt), std::string(title), -1, 0, std::string(defaultText),
+                                   owner.name};
+        if (!script::TakeInputBoxAnswer(answer.text, answer.cancelled)) {
+            script::Unscripted("input box: " + shown.prompt);
+            answer.cancelled = true;
+        }
+        script::RecordMessage(shown);
+        return answer;
+    }
+    bool ok = false;
+    const Qt::WindowFlags flags = owner.onTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+    QString text = QInputDialog::getText(owner.widget, ToQString(title), ToQString(prompt), QLineEdit::Normal,
+                                         ToQString(defaultText), &ok, flags);
+    answer.cancelled = !ok;
+    answer.text = ok ? FromUnicode(text) : std::string();
+    return answer;
+}
+
+}  // namespace pf
