@@ -8,7 +8,6 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/scripting/script.h"
 
 namespace pf {
 
@@ -266,13 +265,5 @@ void AdvanceTestClock(double seconds) {
 }
 
 void UseSystemClock() { gTestClock = false; }
-
-namespace {
-// Each test starts on the real clock, whatever the one before it set.
-const bool kClockReset = [] {
-    script::OnReset(&UseSystemClock);
-    return true;
-}();
-}  // namespace
 
 }  // namespace pf

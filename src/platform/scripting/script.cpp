@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "platform/runtime/datetime.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/menu_internal.h"
@@ -42,6 +43,8 @@ void Reset() {
     S() = State{};
     S().active = true;
     S().unscripted = keep;
+    // Each test starts on the real clock, whatever the one before it set.
+    UseSystemClock();
     for (auto clear : ResetHooks()) clear();
 }
 
