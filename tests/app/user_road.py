@@ -127,8 +127,12 @@ class Screen:
         os.makedirs(self.shots)
         self.count = 0
         read_end, write_end = os.pipe()
+        # -noreset: the server otherwise resets when its last client goes
+        # (the program at a quit), and a program started during the reset
+        # cannot connect.
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=die_with_parent)
         os.close(write_end)
