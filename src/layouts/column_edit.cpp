@@ -4,6 +4,7 @@
 
 #include "core/error_trap.h"
 #include "layouts/column_sequence.h"
+#include "layouts/page_mouse.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
@@ -31,11 +32,6 @@ int16_t& Count(int kind) { return PrintSeq(kind, 0); }
 
 bool Inside(int x, int y, int top, int left, int bottom, int right) {
     return left <= x && x < right && top <= y && y < bottom;
-}
-
-bool OnBlock(int kind, int slot) {
-    return Inside(LastMouseX, LastMouseY, PInfo(kind, slot, AttrDrawnTop), PInfo(kind, slot, AttrDrawnLeft),
-                  PInfo(kind, slot, AttrDrawnBottom), PInfo(kind, slot, AttrDrawnRight));
 }
 
 bool IsLineColumn(int item) { return item >= ItemDottedLine && item <= ItemThickLine; }
@@ -94,8 +90,8 @@ int16_t FNFindLayoutCol(int16_t mode) {
     int16_t result = 0;
     int block = -1;
     trap(1, [&] {
-        if (OnBlock(kind, SlotColumnHeaders)) block = SlotColumnHeaders;
-        else if (kind == KindFocus2 && OnBlock(kind, SlotStacked)) block = SlotStacked;
+        if (BlockHolds(SlotColumnHeaders, LastMouseX, LastMouseY)) block = SlotColumnHeaders;
+        else if (kind == KindFocus2 && BlockHolds(SlotStacked, LastMouseX, LastMouseY)) block = SlotStacked;
     });
     int term = -1;
     trap(2, [&] { term = TermOrAppend(kind); });

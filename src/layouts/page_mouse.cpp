@@ -177,11 +177,14 @@ bool PlaceOnPage(int slot, int32_t dx, int32_t dy) {
 
 namespace Layout {
 
+bool BlockHolds(int slot, int x, int y) {
+    const DragEdges r = DrawnEdges(slot);
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
 int16_t FNHitBlock(int x, int y) {
-    for (int slot = 0; slot <= SlotBodyRows; ++slot) {
-        const DragEdges r = DrawnEdges(slot);
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return static_cast<int16_t>(slot);
-    }
+    for (int slot = 0; slot <= SlotBodyRows; ++slot)
+        if (BlockHolds(slot, x, y)) return static_cast<int16_t>(slot);
     return -1;
 }
 

@@ -20,6 +20,9 @@ void PageMove(ErrorTrap& trap, int buttons, float x, float y);
 // layouts marked changed and the page drawn again.
 void PageRelease(ErrorTrap& trap, float x, float y);
 
+// The slot's rectangle on the current kind, as the page was last drawn,
+// holds the point (page twips).
+bool BlockHolds(int slot, int x, int y);
 // The block (slots 0 to 21, the lowest first) whose drawn rectangle holds the
 // point, page twips; -1 none.
 int16_t FNHitBlock(int x, int y);

@@ -312,6 +312,18 @@ def margin_lines(image, left, top):
     return line_x, line_y
 
 
+def width_lock(image, left, top):
+    """The print area's left edge and the top of the column-width lock, a 16-pixel
+    square 20 pixels left of the print area at the column headers' top."""
+    margin = margin_lines(image, left, top)[0]
+    lock_xs = range(margin - 20, margin - 4)
+    rows = [y for y in range(top, top + 300) if any(dark(image.lum(x, y)) for x in lock_xs)
+            and not any(dark(image.lum(x, y)) for x in range(left + 2, margin - 24))]  # no rule across
+    if not rows:
+        raise Failure("the page view shows no width lock beside the column headers")
+    return margin, rows[0]
+
+
 def region(image, box):
     x, y, width, height = box
     return [image.rows[yy][3 * x: 3 * (x + width)] for yy in range(y, y + height)]
@@ -682,7 +694,7 @@ class Road:
             self.program.wait_gone(box)
 
     def page_view(self):
-        self.step("the Layout tab shows the page; the show title is dragged onto the trash and the first column widened by its header's right edge; Paperwork chooses the kind and opens Margins and Layout Options; Header > Time adds the time; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
+        self.step("the Layout tab shows the page; the show title is dragged onto the trash and the first column widened by its header's right edge; a right click on the headers opens the block menu; Paperwork chooses the kind and opens Margins and Layout Options; Header > Time adds the time; Edit > Clone... opens Layout Duplicating; the Worksheet tab goes back")
         main = self.program.main()
         left, top = self.client_origin(main)
         self.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
@@ -693,6 +705,7 @@ class Road:
             raise Failure("the page view shows no margin line near the paper's top-left corner")
         self.title_to_trash(image, left, top)
         self.size_column(self.screen.grab(), left, top)
+        self.block_menu(self.screen.grab(), left, top)
         self.paperwork(main, PAPERWORK_REPORTS, "reports")
         self.paperwork(main, PAPERWORK_FOOTNOTES, "footnotes")
         self.paperwork(main, PAPERWORK_WORKSHEET, "worksheet")
@@ -744,14 +757,7 @@ class Road:
         """Drags the Channel Hookup's first column wider by the right edge of its
         header: the second column's header moves right with it and the width
         lock beside the headers shows closed."""
-        margin = margin_lines(image, left, top)[0]
-        # The lock, 16 pixels square, stands 20 pixels left of the print area at the headers' top.
-        lock_xs = range(margin - 20, margin - 4)
-        rows = [y for y in range(top, top + 300) if any(dark(image.lum(x, y)) for x in lock_xs)
-                and not any(dark(image.lum(x, y)) for x in range(left + 2, margin - 24))]  # no rule across
-        if not rows:
-            raise Failure("the page view shows no width lock beside the column headers")
-        lock_top = rows[0]
+        margin, lock_top = width_lock(image, left, top)
         band = (lock_top + 3, lock_top + 14)
         xs = range(margin + 2, left + 480)
 
@@ -784,6 +790,21 @@ class Road:
         self.shot("column-sized", sized)
         if region(sized, (margin - 20, lock_top, 16, 16)) == lock:
             raise Failure("the width lock looks as before the column was sized")
+
+    def block_menu(self, image, left, top):
+        """A right click on the column headers opens the block menu at the
+        pointer, with Attributes and Font & Size; Escape closes it."""
+        margin, lock_top = width_lock(image, left, top)
+        press = (margin + 20, lock_top + 8)
+        before = {w.id for w in self.program.windows()}
+        self.screen.xdo("mousemove", *press, "click", 3)
+        popup = self.program.wait_for("the block menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        if abs(popup.x - press[0]) > 12 or abs(popup.y - press[1]) > 12:
+            raise Failure(f"the block menu opened at {popup}, not at the pointer {press}")
+        self.menu_items(popup, "block-menu", 2)
+        self.screen.key("Escape")
+        self.program.wait_gone(popup)
 
     def check_show(self, path):
         show = read_show(path)
