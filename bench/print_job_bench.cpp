@@ -186,6 +186,16 @@ void BM_PrintJobEveryKind(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintJobEveryKind)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The two a designer prints most, chosen together in one File > Print.
+void BM_PrintJobHookupAndSchedule(benchmark::State& state) {
+    Prepare();
+    int pages = 0;
+    for (auto _ : state) pages = PrintJob({KindChannel, KindInstrument});
+    state.counters["pages"] = pages;
+    Finish();
+}
+BENCHMARK(BM_PrintJobHookupAndSchedule)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_PrintJobOneKind(benchmark::State& state) {
     Prepare();
     const int kind = static_cast<int>(state.range(0));

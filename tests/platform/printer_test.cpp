@@ -213,6 +213,44 @@ TEST_F(Printing, PagesKeptWithoutTheirLinesAreCountedAndWrittenAlike) {
     EXPECT_FALSE(pf::script::PrintedDocuments()[0].pages[0].empty());
 }
 
+// A PDF document's pages are painted by several writers at once: the file
+// still holds every page once, in order, each at its own orientation.
+TEST_F(Printing, APdfFileKeepsEveryPageInOrderAtItsOrientation) {
+    const std::string pdf = Folder() + "seven.pdf";
+    pf::script::PrintToPdf(pdf);
+    pf::Printer& p = pf::ThePrinter();
+    p.SetFontFace("Arial");
+    std::vector<ReaderPage> want;
+    for (int page = 1; page <= 7; ++page) {
+        if (page > 1) p.NewPage();
+        const bool landscape = page == 3 || page == 4;
+        p.SetOrientation(landscape ? pf::vbPRORLandscape : pf::vbPRORPortrait);
+        p.SetTextPosition(0, 0);
+        p.PrintText("Page " + std::to_string(page));
+        want.push_back({landscape ? "792 x 612" : "612 x 792", "Page " + std::to_string(page)});
+    }
+    p.EndDoc();
+    EXPECT_EQ(PdfReaderPages(pdf), want);
+}
+
+// A cancelled document leaves no file; one whose file cannot be written
+// raises at its first drawing and leaves the printer ready for the next.
+TEST_F(Printing, ACancelledPdfLeavesNoFileAndAnUnwritableOneRaises) {
+    const std::string pdf = Folder() + "cancelled.pdf";
+    pf::script::PrintToPdf(pdf);
+    pf::Printer& p = pf::ThePrinter();
+    p.PrintText("a");
+    p.NewPage();
+    p.PrintText("b");
+    p.KillDoc();
+    EXPECT_FALSE(std::ifstream(pdf).good());
+
+    pf::script::PrintToPdf(Folder() + "no such folder/out.pdf");
+    EXPECT_EQ(RaisedError([&] { p.PrintText("c"); }), pf::ErrPrinter);
+    PrintTwoPages(Folder() + "after.pdf");
+    EXPECT_EQ(PdfPageCount(Folder() + "after.pdf"), 2);
+}
+
 TEST_F(Printing, PrintDialogAcceptedAppliesTheChoices) {
     pf::script::QueuePrintDialogAnswer({true, pf::vbPRORLandscape, 3, 0});
     EXPECT_TRUE(pf::ShowPrintDialog());

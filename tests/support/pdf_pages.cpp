@@ -1,11 +1,16 @@
 // tests/support/pdf_pages.cpp: a reader of the few PDF objects a page's
-// drawing is found through: the page, its /Contents reference and the stream.
+// drawing is found through: the page tree, the page, its /Contents reference
+// and the stream.
 #include "support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <regex>
+
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -51,15 +56,44 @@ std::string StreamAt(const std::string& pdf, std::size_t at) {
     return flate ? Inflate(packed) : packed;
 }
 
+// What a command prints; the test fails when it cannot run or fails.
+std::string CommandOutput(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return out;
+    }
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+    return out;
+}
+
 }  // namespace
 
+// The pages in the order the page tree lists them, which need not be the
+// order of their objects in the file.
 std::vector<std::string> PdfPageContents(const std::string& pdf) {
     std::vector<std::string> pages;
-    const std::string pageType = "/Type /Page\n";
-    for (std::size_t at = pdf.find(pageType); at != std::string::npos; at = pdf.find(pageType, at + 1)) {
-        const std::size_t contents = pdf.find("/Contents ", at);
+    const std::size_t tree = pdf.find("/Type /Pages\n");
+    const std::size_t kids = tree == std::string::npos ? tree : pdf.find("/Kids", tree);
+    const std::size_t close = kids == std::string::npos ? kids : pdf.find(']', kids);
+    if (close == std::string::npos) {
+        ADD_FAILURE() << "no page tree with /Kids";
+        return pages;
+    }
+    const char* next = pdf.c_str() + pdf.find('[', kids) + 1;
+    const char* end = pdf.c_str() + close;
+    while (next < end) {
+        char* after = nullptr;
+        const long page = std::strtol(next, &after, 10);
+        if (after == next) break;
+        next = std::strchr(after, 'R') + 1;
+        const std::size_t at = FindObject(pdf, page);
+        const std::size_t contents = at == std::string::npos ? at : pdf.find("/Contents ", at);
         if (contents == std::string::npos || contents > pdf.find("endobj", at)) {
-            ADD_FAILURE() << "a page without /Contents at byte " << at;
+            ADD_FAILURE() << "page object " << page << " is missing or has no /Contents";
             pages.emplace_back();
             continue;
         }
@@ -71,6 +105,21 @@ std::vector<std::string> PdfPageContents(const std::string& pdf) {
             continue;
         }
         pages.push_back(StreamAt(pdf, object));
+    }
+    return pages;
+}
+
+std::vector<ReaderPage> PdfReaderPages(const std::string& path) {
+    std::vector<ReaderPage> pages;
+    const std::string info = CommandOutput("pdfinfo -f 1 -l 100000 '" + path + "'");
+    const std::regex size(R"(Page +\d+ size: +([0-9.]+ x [0-9.]+) pts)");
+    for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator(); ++it)
+        pages.push_back({(*it)[1], {}});
+    for (std::size_t page = 1; page <= pages.size(); ++page) {
+        const std::string at = std::to_string(page);
+        std::string text = CommandOutput("pdftotext -q -f " + at + " -l " + at + " '" + path + "' -");
+        text.erase(text.find_last_not_of("\n\f ") + 1);
+        pages[page - 1].text = text;
     }
     return pages;
 }

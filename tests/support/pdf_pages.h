@@ -7,3 +7,12 @@
 // Each page's content stream in page order, inflated; a page or stream the
 // reader cannot find or inflate fails the calling test and is left empty.
 std::vector<std::string> PdfPageContents(const std::string& pdf);
+
+// What a PDF reader (poppler's pdfinfo and pdftotext) finds on each page: its
+// size in points ("612 x 792") and its text, read through the page's fonts.
+// A file the reader cannot read fails the calling test.
+struct ReaderPage {
+    std::string size, text;
+    bool operator==(const ReaderPage&) const = default;
+};
+std::vector<ReaderPage> PdfReaderPages(const std::string& path);

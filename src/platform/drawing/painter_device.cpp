@@ -5,10 +5,12 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QTextLayout>
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/drawing/surface.h"
 #include "platform/drawing/fonts_internal.h"
@@ -55,16 +57,28 @@ struct PainterDevice::FontInUse {
 // costs more than drawing the glyphs, and printed cells repeat a few names.
 struct PainterDevice::Shapes {
     static constexpr std::size_t kMostKept = 16384;
-    std::unordered_map<std::string, QList<QGlyphRun>> runs;
+
+    // Looked up by the text as it stands, without copying it into a key.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    struct OfFont {
+        FontSpec font;
+        std::unordered_map<std::string, QList<QGlyphRun>, TextHash, std::equal_to<>> runs;
+    };
+    std::vector<std::unique_ptr<OfFont>> fonts;
+    OfFont* last = nullptr;  // the font of the text before, the likeliest again
+    std::size_t kept = 0;
 
     const QList<QGlyphRun>& Of(const QPainter& painter, const FontSpec& font, std::string_view text) {
-        std::string key = font.face;
-        key.append(reinterpret_cast<const char*>(&font.points), sizeof font.points);
-        key.push_back(static_cast<char>(font.bold | font.italic << 1));
-        key.append(text);
-        auto found = runs.find(key);
-        if (found != runs.end()) return found->second;
-        if (runs.size() >= kMostKept) runs.clear();
+        if (!last || !(last->font == font)) last = &Font(font);
+        auto found = last->runs.find(text);
+        if (found != last->runs.end()) return found->second;
+        if (kept >= kMostKept) {
+            for (auto& f : fonts) f->runs.clear();
+            kept = 0;
+        }
         QTextLayout layout(ToQString(text), painter.font(), painter.device());
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -80,17 +94,61 @@ struct PainterDevice::Shapes {
             for (QPointF& point : at) point.ry() -= line.ascent();
             run.setPositions(at);
         }
-        return runs.emplace(std::move(key), std::move(shaped)).first->second;
+        ++kept;
+        return last->runs.emplace(std::string(text), std::move(shaped)).first->second;
+    }
+
+    OfFont& Font(const FontSpec& font) {
+        for (auto& f : fonts)
+            if (f->font == font) return *f;
+        fonts.push_back(std::make_unique<OfFont>(OfFont{font, {}}));
+        return *fonts.back();
+    }
+
+    void Clear() {
+        fonts.clear();
+        last = nullptr;
+        kept = 0;
+    }
+};
+
+// Qt's pens and brushes of no style and its default pen are each one object
+// shared by every painter in the program, counted at every copy: painters on
+// several threads at once would wait on each other's counts. A device draws
+// with pens and brushes of its own, alike in every other way.
+struct PainterDevice::OwnStyles {
+    QPen base = Detached(QPen());
+    QPen noPen = Detached(QPen(Qt::NoPen));
+    QBrush noBrush = Detached(QBrush());
+
+    static QPen Detached(QPen pen) {
+        const QColor color = pen.color();
+        pen.setColor(Qt::white);
+        pen.setColor(color);
+        return pen;
+    }
+    static QBrush Detached(QBrush brush) {
+        const QColor color = brush.color();
+        brush.setColor(Qt::white);
+        brush.setColor(color);
+        return brush;
     }
 };
 
 PainterDevice::PainterDevice(bool keepShapes)
-    : font_(std::make_unique<FontInUse>()), shapes_(keepShapes ? std::make_unique<Shapes>() : nullptr) {}
+    : font_(std::make_unique<FontInUse>()),
+      shapes_(keepShapes ? std::make_unique<Shapes>() : nullptr),
+      own_(std::make_unique<OwnStyles>()) {}
 PainterDevice::~PainterDevice() = default;
+
+void PainterDevice::UseOwnStyles(QPainter& painter) const {
+    painter.setPen(own_->base);
+    painter.setBrush(own_->noBrush);
+}
 
 void PainterDevice::ForgetFonts() {
     *font_ = FontInUse{};
-    if (shapes_) shapes_->runs.clear();
+    if (shapes_) shapes_->Clear();
 }
 
 // One drawing call: the painter set up for the state, and given back after.
@@ -177,13 +235,13 @@ void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, dou
     const int left = std::min(p.Px(x1), p.Px(x2)), right = std::max(p.Px(x1), p.Px(x2));
     const int top = std::min(p.Py(y1), p.Py(y2)), bottom = std::max(p.Py(y1), p.Py(y2));
     if (fill) {
-        p->setPen(Qt::NoPen);
+        p->setPen(own_->noPen);
         p->setBrush(ToQColor(fillColor));
         p->drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
     }
     if (outline && s.penStyle != 5) {
         p->setPen(MakePen(s));
-        p->setBrush(Qt::NoBrush);
+        p->setBrush(own_->noBrush);
         p->drawRect(QRect(left, top, right - left, bottom - top));
     }
 }
@@ -193,7 +251,7 @@ void PainterDevice::Circle(const DrawState& s, double x, double y, double radius
     Session p(*this, s);
     if (!p) return;
     p->setPen(MakePen(s));
-    p->setBrush(Qt::NoBrush);
+    p->setBrush(own_->noBrush);
     p->drawEllipse(QPointF(p.Px(x), p.Py(y)), radius / TwipsPerPixelX(), radius / TwipsPerPixelY());
 }
 
@@ -201,7 +259,7 @@ void PainterDevice::Point(const DrawState& s, double x, double y, int32_t color)
     Session p(*this, s);
     if (!p) return;
     const int w = s.penWidth;
-    p->setPen(Qt::NoPen);
+    p->setPen(own_->noPen);
     p->setBrush(ToQColor(color));
     p->drawRect(QRect(p.Px(x) - (w - 1) / 2, p.Py(y) - (w - 1) / 2, w, w));
 }

@@ -37,13 +37,18 @@ protected:
     virtual bool RasterOps() const = 0;
     // Lets go of the fonts and shapes made so far, on the thread that made them.
     void ForgetFonts();
+    // Gives a painter begun for this device the device's own default pen and
+    // empty brush, which draw as Qt's shared ones do.
+    void UseOwnStyles(QPainter& painter) const;
 
 private:
     class Session;
     struct FontInUse;
     struct Shapes;
+    struct OwnStyles;
     std::unique_ptr<FontInUse> font_;
     std::unique_ptr<Shapes> shapes_;
+    std::unique_ptr<OwnStyles> own_;
 };
 
 }  // namespace pf

@@ -8,20 +8,16 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
-#include <malloc.h>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "platform/drawing/surface.h"
 #include "platform/windows/dialogs.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/form_internal.h"
-#include "platform/drawing/painter_device.h"
+#include "platform/drawing/page_writers.h"
 #include "platform/drawing/picture.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/drawing/recording_device.h"
@@ -184,162 +180,6 @@ Settings ReadSettings(const QPrinter& printer) {
     return s;
 }
 
-// Qt's PDF writer compresses every page through buffers of sixteen megabytes
-// that it takes and frees again. Left to its defaults the heap hands that memory back
-// to the kernel each time and faults it in anew for the next page, which costs
-// more than drawing the page: keep such buffers in the heap.
-void KeepPageBuffers() {
-    static const bool kept = [] {
-        constexpr int kMmapThreshold = 32 << 20;  // above the writer's buffers; the most allowed
-        constexpr int kTrimThreshold = 64 << 20;  // room for a page's two buffers and zlib's
-        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-        return true;
-    }();
-    (void)kept;
-}
-
-// One drawing call of a page, by value: a record, not a closure, so that a
-// page's calls fill one array and laying out a page allocates next to nothing.
-struct PaintCall {
-    enum class Op : uint8_t { Text, Line, Box, Circle, Point, Image };
-    Op op;
-    bool outline = false, fill = false;
-    int32_t color = 0;  // a box's fill, a point's colour, resolved
-    DrawState s;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a circle's radius in x2, an image's size in x2, y2
-    std::string text;
-    Picture picture;
-
-    void PaintOn(PainterDevice& d) const {
-        switch (op) {
-        case Op::Text: d.Text(s, x1, y1, text); break;
-        case Op::Line: d.Line(s, x1, y1, x2, y2); break;
-        case Op::Box: d.Box(s, x1, y1, x2, y2, outline, fill, color); break;
-        case Op::Circle: d.Circle(s, x1, y1, x2); break;
-        case Op::Point: d.Point(s, x1, y1, color); break;
-        case Op::Image: d.ImageSized(s, picture, x1, y1, x2, y2); break;
-        }
-    }
-};
-
-// A page's drawing, recorded on the program's thread and painted into the
-// document on the writer's own. Every call carries what it draws by value, so
-// the two threads share nothing but the queue.
-struct PageWork {
-    std::vector<PaintCall> calls;
-    bool sheetBefore = false;  // a new sheet of paper starts the page
-    int orientation = vbPRORPortrait;
-    double tppX = 1, tppY = 1, width = 0, height = 0;
-};
-
-// Shaping text and compressing pages in the document's writer cost more than
-// laying the pages out: a thread of its own paints and writes each page while
-// the program lays out the next. Pages are painted in the order handed over,
-// on the painter the document began; only the writer touches the printer
-// until Drain or Stop returns.
-class PageWriter final : public PainterDevice {
-public:
-    PageWriter(QPrinter& target, QPainter& painter)
-        : PainterDevice(true), target_(target), painter_(painter), thread_([this] { Run(); }) {}
-    ~PageWriter() override { Stop(true); }
-
-    double TwipsPerPixelX() const override { return page_->tppX; }
-    double TwipsPerPixelY() const override { return page_->tppY; }
-    double WidthTwips() const override { return page_->width; }
-    double HeightTwips() const override { return page_->height; }
-    void Clear() override {}
-
-    // Waits while the writer is a few pages behind, so that memory stays bounded.
-    void Queue(PageWork page) {
-        std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return waiting_.size() < kMostWaiting; });
-        waiting_.push_back(std::move(page));
-        ready_.notify_one();
-    }
-    // Waits until every page handed over is painted.
-    void Drain() {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [&] { return waiting_.empty() && !painting_; });
-    }
-    // Whether the printer refused a new sheet.
-    bool Failed() {
-        std::lock_guard lock(mutex_);
-        return failed_;
-    }
-    // Paints what is waiting, or drops it when the document is cancelled, and
-    // ends the document and the thread.
-    void Stop(bool cancel) {
-        {
-            std::lock_guard lock(mutex_);
-            if (cancel) waiting_.clear();
-            cancelled_ = cancelled_ || cancel;
-            stopping_ = true;
-        }
-        ready_.notify_one();
-        room_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-protected:
-    QPainter* Begin() override { return &painter_; }
-    void End() override {}
-    bool RasterOps() const override { return false; }
-
-private:
-    static constexpr std::size_t kMostWaiting = 4;
-
-    // The document ends on this thread: its fonts, which the writer embeds at
-    // the end, live in this thread's font cache.
-    void Run() {
-        for (;;) {
-            PageWork page;
-            bool failed = false;
-            {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [&] { return !waiting_.empty() || stopping_; });
-                if (waiting_.empty()) {
-                    if (cancelled_) target_.abort();
-                    painter_.end();
-                    ForgetFonts();
-                    return;
-                }
-                page = std::move(waiting_.front());
-                waiting_.pop_front();
-                painting_ = true;
-                failed = failed_;
-            }
-            room_.notify_one();
-            if (!failed) failed = !Paint(page);
-            {
-                std::lock_guard lock(mutex_);
-                painting_ = false;
-                failed_ = failed;
-            }
-            idle_.notify_all();
-        }
-    }
-
-    bool Paint(const PageWork& page) {
-        page_ = &page;
-        if (page.sheetBefore) {
-            target_.setPageOrientation(page.orientation == vbPRORLandscape ? QPageLayout::Landscape
-                                                                           : QPageLayout::Portrait);
-            if (!target_.newPage()) return false;
-        }
-        for (const PaintCall& call : page.calls) call.PaintOn(*this);
-        return true;
-    }
-
-    QPrinter& target_;
-    QPainter& painter_;
-    const PageWork* page_ = nullptr;  // the writer's own
-    std::mutex mutex_;
-    std::condition_variable ready_, room_, idle_;
-    std::deque<PageWork> waiting_;
-    bool painting_ = false, stopping_ = false, cancelled_ = false, failed_ = false;
-    std::thread thread_;  // last: starts once the rest is built
-};
 
 }  // namespace
 
@@ -404,7 +244,7 @@ public:
 
     // The writer is idle before the printer changes, and the geometry is read at once.
     void Set(const Settings& s) {
-        if (writer_) writer_->Drain();
+        if (pages_) pages_->Drain();
         settings_ = s;
         systemGeo_.reset();
         if (system_) {
@@ -429,10 +269,11 @@ public:
     void EndDoc(bool abort) {
         fileChosen_ = false;
         if (!open_) return;
-        if (writer_) {
-            if (!abort) writer_->Queue(std::move(work_));
-            writer_->Stop(abort);
-            writer_.reset();
+        bool written = true;
+        if (pages_) {
+            if (!abort) pages_->Queue(std::move(work_));
+            written = pages_->Finish(abort);
+            pages_.reset();
             work_ = {};
         }
         if (recorder_) {
@@ -446,6 +287,7 @@ public:
         target_ = nullptr;
         open_ = pending_ = false;
         page_ = 1;
+        if (!written) Raise(ErrPrinter, "Printer error");
     }
 
     int Page() const { return page_; }
@@ -479,7 +321,7 @@ public:
     bool Scripted() const { return scripted_; }
     QPrinter* System() const { return system_.get(); }
     void ReadBack() {
-        if (writer_) writer_->Drain();
+        if (pages_) pages_->Drain();
         settings_ = ReadSettings(*system_);
         systemGeo_ = QtGeometry(*system_);
     }
@@ -514,7 +356,7 @@ private:
 
     // A call for the writer, when a document is painted; null otherwise.
     PaintCall* Paint(PaintCall::Op op, const DrawState& s, double x1, double y1, double x2 = 0, double y2 = 0) {
-        if (!writer_) return nullptr;
+        if (!pages_) return nullptr;
         PaintCall& call = work_.calls.emplace_back();
         call.op = op;
         call.s = Own(s);
@@ -529,7 +371,9 @@ private:
     PageWork NextWork(bool sheetBefore) const {
         const Geometry g = Geo();
         const double tppX = 1440.0 / g.dpiX, tppY = 1440.0 / g.dpiY;
-        PageWork next{{}, sheetBefore, settings_.orientation, tppX, tppY, g.printW * tppX, g.printH * tppY};
+        PageWork next{pages_ ? pages_->Spare() : std::vector<PaintCall>{}, sheetBefore, settings_.orientation,
+                      tppX, tppY, g.printW * tppX, g.printH * tppY};
+        next.calls.clear();
         next.calls.reserve(work_.calls.size());
         return next;
     }
@@ -596,7 +440,6 @@ private:
     }
 
     void StartDocument() {
-        KeepPageBuffers();
         if (!scripted_) {
             if (system_->outputFormat() == QPrinter::PdfFormat && !fileChosen_) AskForFile();
             target_ = system_.get();
@@ -610,14 +453,17 @@ private:
         }
         if (target_) {
             target_->setCopyCount(settings_.copies);
-            if (!painter_.begin(target_)) {
+            if (target_->outputFormat() == QPrinter::PdfFormat)
+                pages_ = PdfFilePages(*target_);
+            else if (painter_.begin(target_))
+                pages_ = PrinterPages(*target_, painter_);
+            if (!pages_) {
                 recorder_.reset();
                 if (scripted_) S().documents.pop_back();
                 target_ = nullptr;
                 Raise(ErrPrinter, "Printer error");
             }
             work_ = NextWork(false);
-            writer_ = std::make_unique<PageWriter>(*target_, painter_);
         }
         open_ = true;
         pending_ = false;
@@ -633,9 +479,9 @@ private:
     }
 
     void EmitPage() {
-        if (writer_) {
-            writer_->Queue(std::exchange(work_, NextWork(true)));
-            if (writer_->Failed()) Raise(ErrPrinter, "Printer error");
+        if (pages_) {
+            pages_->Queue(std::exchange(work_, NextWork(true)));
+            if (pages_->Failed()) Raise(ErrPrinter, "Printer error");
         }
         if (recorder_) recorder_->NewPage();
     }
@@ -646,9 +492,9 @@ private:
     mutable std::optional<Geometry> systemGeo_;
     std::unique_ptr<QPrinter> pdf_;     // a scripted document's PDF
     QPrinter* target_ = nullptr;        // what the open document paints on
-    QPainter painter_;                  // the writer's from the document's start to its end
+    QPainter painter_;                  // the printer's writer's from the document's start to its end
     PageWork work_;                     // the page being laid out
-    std::unique_ptr<PageWriter> writer_;
+    std::unique_ptr<PageSink> pages_;
     std::unique_ptr<RecordingDevice> recorder_;  // counts the pages; keeps their lines when keepLines_
     bool keepLines_ = true;
     bool fileChosen_ = false;  // the file printer's next document has its file
