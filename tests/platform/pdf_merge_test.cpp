@@ -85,6 +85,7 @@ TEST_F(PdfMerge, AnOrderThatDoesNotTakeEveryPageOnceOrAnUnreadablePartGivesNothi
     EXPECT_FALSE(Merged({}, {}));
     EXPECT_FALSE(Merged({"not a PDF"}, {0}));
     EXPECT_FALSE(Merged({a.substr(0, a.size() / 2)}, {0, 0}));
+    EXPECT_FALSE(Merged({"startxref\n99999999\n%%EOF"}, {0}));  // a table past the end
     EXPECT_TRUE(Merged({a}, {0, 0}));
     EXPECT_FALSE(pf::MergePdfParts({a}, {0, 0}, [](std::string_view) { return false; }));  // the output fails
 }

@@ -233,6 +233,35 @@ TEST_F(Printing, APdfFileKeepsEveryPageInOrderAtItsOrientation) {
     EXPECT_EQ(PdfReaderPages(pdf), want);
 }
 
+// A writer keeps the texts it shaped for a while: a name on every page,
+// among thousands of texts seen once, is drawn from the shapes kept, from the
+// older ones kept or shaped again, and always reads as itself.
+TEST_F(Printing, ANameAmongThousandsOfOtherTextsReadsAsItselfOnEveryPage) {
+    const std::string pdf = Folder() + "many.pdf";
+    pf::script::PrintToPdf(pdf);
+    pf::script::RecordPrintedLines(false);
+    pf::Printer& p = pf::ThePrinter();
+    p.SetFontFace("Arial");
+    constexpr int kPages = 12, kTexts = 1500;
+    for (int page = 0; page < kPages; ++page) {
+        if (page > 0) p.NewPage();
+        p.SetTextPosition(0, 0);
+        p.PrintText("Alpha");
+        for (int i = 0; i < kTexts; ++i) {
+            p.SetTextPosition(1440 * (i % 6), 300 + 60 * (i / 6));
+            p.PrintText("T" + std::to_string(page * kTexts + i));
+        }
+    }
+    p.EndDoc();
+    const std::vector<ReaderPage> pages = PdfReaderPages(pdf);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(kPages));
+    for (int page = 0; page < kPages; ++page) {
+        EXPECT_EQ(pages[page].text.substr(0, 6), "Alpha\n") << "page " << page + 1;
+        EXPECT_NE(pages[page].text.find("T" + std::to_string(page * kTexts + kTexts - 1)), std::string::npos)
+            << "page " << page + 1;
+    }
+}
+
 // A cancelled document leaves no file; one whose file cannot be written
 // raises at its first drawing and leaves the printer ready for the next.
 TEST_F(Printing, ACancelledPdfLeavesNoFileAndAnUnwritableOneRaises) {

@@ -137,6 +137,7 @@ private:
             }
             room_.notify_one();
             if (!failed) failed = !Paint(page);
+
             {
                 std::lock_guard lock(mutex_);
                 painting_ = false;
@@ -227,6 +228,8 @@ public:
     bool Finish(bool cancel) override {
         if (!file_) return true;
         for (auto& part : parts_) part->writer->Stop(cancel);
+        // The heaps the writers kept their page buffers in go back to the system.
+        malloc_trim(0);
         const bool written = !cancel && !Failed() && Write();
         if (written) {
             file_->close();

@@ -54,31 +54,45 @@ struct PainterDevice::FontInUse {
 };
 
 // Texts as shaped for the painter's font and device, by font and text. Shaping
-// costs more than drawing the glyphs, and printed cells repeat a few names.
+// costs more than drawing the glyphs, and printed cells repeat a few names
+// among many texts seen once. The texts kept are in two generations: when the
+// newer is full it becomes the older and the older goes, and a text found in
+// the older comes back into the newer, so the names in use stay.
 struct PainterDevice::Shapes {
-    static constexpr std::size_t kMostKept = 16384;
+    static constexpr std::size_t kMostKept = 2048;  // a generation's texts, all fonts
 
     // Looked up by the text as it stands, without copying it into a key.
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
+    using Runs = std::unordered_map<std::string, QList<QGlyphRun>, TextHash, std::equal_to<>>;
     struct OfFont {
         FontSpec font;
-        std::unordered_map<std::string, QList<QGlyphRun>, TextHash, std::equal_to<>> runs;
+        Runs runs, older;
     };
     std::vector<std::unique_ptr<OfFont>> fonts;
     OfFont* last = nullptr;  // the font of the text before, the likeliest again
-    std::size_t kept = 0;
+    std::size_t kept = 0;    // in the newer generation
 
     const QList<QGlyphRun>& Of(const QPainter& painter, const FontSpec& font, std::string_view text) {
         if (!last || !(last->font == font)) last = &Font(font);
         auto found = last->runs.find(text);
         if (found != last->runs.end()) return found->second;
         if (kept >= kMostKept) {
-            for (auto& f : fonts) f->runs.clear();
+            for (auto& f : fonts) {
+                f->older = std::move(f->runs);
+                f->runs.clear();
+            }
             kept = 0;
         }
+        ++kept;
+        auto old = last->older.find(text);
+        if (old != last->older.end()) return last->runs.insert(last->older.extract(old)).position->second;
+        return last->runs.emplace(std::string(text), Shape(painter, text)).first->second;
+    }
+
+    static QList<QGlyphRun> Shape(const QPainter& painter, std::string_view text) {
         QTextLayout layout(ToQString(text), painter.font(), painter.device());
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -94,14 +108,13 @@ struct PainterDevice::Shapes {
             for (QPointF& point : at) point.ry() -= line.ascent();
             run.setPositions(at);
         }
-        ++kept;
-        return last->runs.emplace(std::string(text), std::move(shaped)).first->second;
+        return shaped;
     }
 
     OfFont& Font(const FontSpec& font) {
         for (auto& f : fonts)
             if (f->font == font) return *f;
-        fonts.push_back(std::make_unique<OfFont>(OfFont{font, {}}));
+        fonts.push_back(std::make_unique<OfFont>(OfFont{font, {}, {}}));
         return *fonts.back();
     }
 

@@ -31,10 +31,11 @@ std::size_t SkipWhite(std::string_view s, std::size_t at) {
 
 // The non-negative number at `at`, and where it ends.
 std::optional<std::pair<long, std::size_t>> NumberAt(std::string_view s, std::size_t at) {
+    if (at >= s.size()) return std::nullopt;
     long value = 0;
     const char* first = s.data() + at;
     const auto [end, error] = std::from_chars(first, s.data() + s.size(), value);
-    if (error != std::errc() || value < 0 || at >= s.size()) return std::nullopt;
+    if (error != std::errc() || value < 0) return std::nullopt;
     return std::make_pair(value, at + static_cast<std::size_t>(end - first));
 }
 
@@ -78,8 +79,9 @@ bool ReadPart(std::string_view bytes, Part& part) {
     const std::size_t start = bytes.rfind("startxref");
     if (start == npos) return false;
     const auto xrefAt = NumberAt(bytes, SkipWhite(bytes, start + 9));
-    if (!xrefAt || bytes.substr(static_cast<std::size_t>(xrefAt->first), 4) != "xref") return false;
+    if (!xrefAt || static_cast<std::size_t>(xrefAt->first) >= start) return false;
     const std::size_t tableEnd = static_cast<std::size_t>(xrefAt->first);
+    if (bytes.substr(tableEnd, 4) != "xref") return false;
     std::size_t at = tableEnd + 4;
     std::vector<std::pair<std::size_t, long>> places;  // offset, number
     for (;;) {
