@@ -123,8 +123,8 @@ TEST_F(PdfMerge, OnlyReferencesAreRenumbered) {
     });
     const std::optional<std::string> merged = Merged({part, part}, {1, 0});
     ASSERT_TRUE(merged);
-    // Part 0 keeps info (1) and catalogue (2); its page and stream become 3 and
-    // 4, part 1's become 5 and 6; the one page tree is 7.
+    // The first part keeps its information (1) and catalogue (2); its page and
+    // stream become 3 and 4, the second part's 5 and 6; the one page tree is 7.
     EXPECT_NE(merged->find("1 0 obj\n<<\n/Title (see 4 0 R \\) and \\(5 0 R\\))\n>>"), std::string::npos);
     EXPECT_NE(merged->find("2 0 obj\n<<\n/Type /Catalog\n/Pages 7 0 R\n>>"), std::string::npos);
     EXPECT_NE(merged->find("3 0 obj\n<<\n/Type /Page\n/Parent 7 0 R\n/Contents 4 0 R\n/Hex <3520302052>\n"
