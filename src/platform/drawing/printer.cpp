@@ -685,6 +685,7 @@ bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow
     ApplySettings(probe, Dev().Get());
     QPrintDialog dialog(&probe, owner.widget);
     KeepAboveOwner(dialog, owner);
+    const ActivationBack back(owner);
     if (setup) {
         dialog.setWindowTitle(QStringLiteral("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

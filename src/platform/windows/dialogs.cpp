@@ -153,6 +153,7 @@ bool ShowFile(CommonDialog& d, DialogKind kind) {
         dialog.setFileMode((d.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
     if (!d.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(d.defaultExt));
+    const ActivationBack back(owner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     DialogAnswer answer = DialogAnswer::File(Utf8To1252(dialog.selectedFiles().first().toStdString()));
     answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
@@ -175,6 +176,7 @@ bool ShowFontDialog(CommonDialog& d) {
     QFontDialog dialog(MakeQFont(asked), owner.widget);
     dialog.setWindowTitle(ToQString(d.dialogTitle));
     KeepAboveOwner(dialog, owner);
+    const ActivationBack back(owner);
     if (dialog.exec() != QDialog::Accepted) return false;
     const QFont chosen = dialog.selectedFont();
     DialogAnswer answer =
@@ -197,6 +199,7 @@ bool ShowColorDialog(CommonDialog& d) {
     QColorDialog dialog(initial, owner.widget);
     dialog.setWindowTitle(ToQString(d.dialogTitle));
     KeepAboveOwner(dialog, owner);
+    const ActivationBack back(owner);
     if (dialog.exec() != QDialog::Accepted) return false;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return false;

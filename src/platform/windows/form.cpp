@@ -45,6 +45,13 @@ std::vector<Form*>& ActivationOrder() {
 
 void Forget(std::vector<Form*>& forms, Form* form) { forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end()); }
 
+// Asks the window system for the window's activation and makes it the
+// toolkit's active window at once, without waiting for the answer.
+void ActivateNow(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
 // Hiding the active window hands the activation on to the program's window
 // active before it, as the desktop does; the window system may do the same
 // later, or, with no window manager, never, and until then the program
@@ -56,9 +63,7 @@ void HideHandingActivationOn(FormWindow* window, Form* self) {
     const std::vector<Form*>& order = ActivationOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (*it == self || !(*it)->Loaded() || !(*it)->Visible()) continue;
-        QWidget* next = FormEvents::Of(**it).window;
-        next->activateWindow();
-        QApplication::setActiveWindow(next);
+        ActivateNow(FormEvents::Of(**it).window);
         return;
     }
 }
@@ -765,6 +770,14 @@ DialogOwnerWindow DialogOwner() {
 
 void KeepAboveOwner(QWidget& dialog, const DialogOwnerWindow& owner) {
     if (owner.onTop) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+ActivationBack::~ActivationBack() {
+    QWidget* owner = owner_.data();
+    if (!owner || !owner->isVisible()) return;
+    const QWidget* now = QApplication::activeWindow();
+    if (now && now != owner && now->isVisible()) return;
+    ActivateNow(owner);
 }
 
 bool UnloadAllForms(int mode) {

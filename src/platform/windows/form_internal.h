@@ -247,6 +247,20 @@ DialogOwnerWindow DialogOwner();
 // Keeps a dialog made with the owner's widget as parent above an owner that
 // stays on top.
 void KeepAboveOwner(QWidget& dialog, const DialogOwnerWindow& owner);
+// Held while a toolkit dialog runs: as it closes, the owner, still shown,
+// is active again unless another shown window took the activation, as the
+// desktop does it. With no window manager nothing else would give it back,
+// and the program's windows draw only while one of them is active.
+class ActivationBack {
+public:
+    explicit ActivationBack(const DialogOwnerWindow& owner) : owner_(owner.widget) {}
+    ~ActivationBack();
+    ActivationBack(const ActivationBack&) = delete;
+    ActivationBack& operator=(const ActivationBack&) = delete;
+
+private:
+    QPointer<QWidget> owner_;
+};
 
 // Asks every loaded window whether it may close (QueryUnload with mode), then
 // unloads them all; false, with every window left loaded, when one refuses.

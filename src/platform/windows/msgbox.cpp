@@ -82,6 +82,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     const std::size_t def = static_cast<std::size_t>((style >> 8) & 3);
     if (def < answers.size()) box.setDefaultButton(ToQt(answers[def]));
     box.setWindowFlag(Qt::WindowStaysOnTopHint, (style & 4096) != 0 || owner.onTop);
+    const ActivationBack back(owner);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (int a : answers)
@@ -104,6 +105,7 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title,
         return answer;
     }
     bool ok = false;
+    const ActivationBack back(owner);
     const Qt::WindowFlags flags = owner.onTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
     QString text = QInputDialog::getText(owner.widget, ToQString(title), ToQString(prompt), QLineEdit::Normal,
                                          ToQString(defaultText), &ok, flags);
