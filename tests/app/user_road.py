@@ -54,7 +54,10 @@ SETUP_SHOW_TITLE = 5
 SHOW_TITLE_CAPTION = "Show Title & Page Header"
 SHOW_TITLE_TYPED = "Road Show"
 # The worksheet's columns in the View "All", left to right.
-COL_CHANNEL, COL_UNIT, COL_WATTAGE = 0, 2, 4
+COL_CHANNEL, COL_POSITION, COL_UNIT, COL_WATTAGE = 0, 1, 2, 4
+# The count of rows ("4 items") stands at the inside's right end, level with
+# the mode tabs.
+COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT = 80, 16
 # Stored item fields (after the item's id and external id in the show file).
 FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 1, 3, 4, 12
 
@@ -402,6 +405,46 @@ class Road:
             raise Failure(f"the {MENU_TITLES[index]} menu opened at {popup}, not under its title at x {left}")
         return popup
 
+    def menu_by_keys(self, keys, index):
+        """The menu the keys open drops down under its title, with its items; Escape
+        closes it and a second Escape leaves the bar."""
+        main = self.program.main()
+        titles = self.menu_titles(self.screen.grab(), main)
+        left, _ = titles[index]
+        _, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        name = MENU_TITLES[index]
+        # A bar left selected by the last menu's Escape is left first.
+        self.screen.key("Escape")
+        for key in keys:
+            self.screen.key(key)
+        popup = self.program.wait_for(f"the {name} menu opened by the keys {keys}", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        if abs(popup.x - left) > 12 or popup.y < bottom - 2:
+            raise Failure(f"the keys {keys} opened a menu at {popup}, not the {name} menu under its title at x {left}")
+        self.menu_items(popup, f"keys-{name}", MENU_ITEM_COUNTS[index])
+        self.screen.key("Escape")
+        self.program.wait_gone(popup)
+        self.screen.key("Escape")
+
+    def count_box(self, image, main):
+        """The pixels of the worksheet's count of rows."""
+        left, top = self.client_origin(main)
+        return region(image, (main.x + main.width - COUNT_BOX_WIDTH - 4, top + TABS_Y - COUNT_BOX_HEIGHT // 2,
+                              COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT))
+
+    def rows_with_positions(self, image, main):
+        """How many rows from the top show ink in the Position column."""
+        dividers, first_top, pitch = self.grid(image, main)
+        left, right = dividers[COL_POSITION] + 2, dividers[COL_POSITION + 1] - 2
+        count = 0
+        while first_top + pitch * (count + 1) < self.client_origin(main)[1] + TABS_Y - 12:
+            y = first_top + pitch * count
+            if not any(dark(image.lum(x, yy)) for x in range(left, right) for yy in range(y + 2, y + pitch - 2)):
+                break
+            count += 1
+        return count
+
     def menu_items(self, popup, name, count=None):
         """The centre ys of a menu's items, once painted (and, given a count, that many)."""
         found = []
@@ -549,6 +592,10 @@ class Road:
             self.screen.key("Escape")
             self.program.wait_gone(popup)
 
+        self.step("the keyboard opens the menus: F10, then a title's first letter; Alt with the letter")
+        self.menu_by_keys(["F10", "e"], 1)
+        self.menu_by_keys(["alt+s"], 3)
+
         self.step("Edit > Add Items adds units at two positions")
         self.program.wait_gone(self.choose(1, EDIT_ADD_ITEMS))
         adding = self.window("Adding Units")
@@ -576,7 +623,9 @@ class Road:
         self.type_into_cell(0, COL_UNIT, "3", "unit")
         self.type_into_cell(2, COL_WATTAGE, "750", "wattage")
         self.type_into_cell(1, COL_CHANNEL, "12", "channel")
-        self.shot("typed")
+        # What the count of rows shows for the four units, to be seen again
+        # when the show is read back.
+        self.four_items = self.count_box(self.shot("typed"), self.program.main())
 
         self.step("a 'not a valid entry' box closes with Enter, and no second one comes")
         self.type_into_cell(3, COL_CHANNEL, "abc", "invalid")
@@ -625,7 +674,8 @@ class Road:
         if not self.cell_is_selected(self.screen.grab(), main, 3, COL_CHANNEL):
             raise Failure("the cell of the invalid entry is no longer selected")
         self.choose(0, FILE_SAVE_AS)
-        self.file_dialog("Save File", "road.qw3")
+        # Typed without its extension: the dialog adds the kind's own.
+        self.file_dialog("Save File", "road")
         road = os.path.join(self.home, "road.qw3")
         self.program.wait_for("road.qw3 written", lambda: os.path.exists(road))
         main = self.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
@@ -634,6 +684,8 @@ class Road:
             raise Failure("a message box came with the Save As")
         if not self.cell_is_selected(image, main, 3, COL_CHANNEL):
             raise Failure("Save As moved the selected cell")
+        if os.path.exists(os.path.join(self.home, "road")):
+            raise Failure("Save As wrote a file without the show's extension")
         self.check_show(road)
 
         self.step("quit")
@@ -746,12 +798,13 @@ class Road:
             time.sleep(0.1 * self.slow)
         self.shot("show-title-over-trash")
         self.screen.xdo("mouseup", 1)
-        time.sleep(0.5 * self.slow)
         self.screen.move(press[0], press[1] + 150)
-        time.sleep(0.3 * self.slow)
-        after = self.shot("show-title-trashed")
-        if any(dark(after.lum(x, y)) for x in range(box[0], box[2] + 1) for y in range(box[1], box[3] + 1)):
-            raise Failure("the show title dropped on the trash is still on the page")
+
+        def gone():
+            after = self.screen.grab()
+            return after if not any(dark(after.lum(x, y)) for x in range(box[0], box[2] + 1)
+                                    for y in range(box[1], box[3] + 1)) else None
+        self.shot("show-title-trashed", self.program.wait_for("the show title dropped on the trash off the page", gone))
 
     def size_column(self, image, left, top):
         """Drags the Channel Hookup's first column wider by the right edge of its
@@ -868,12 +921,21 @@ class Road:
 
     def second_run(self):
         road = os.path.join(self.home, "road.qw3")
-        self.step("start again; File > Open reads the show back, named in the caption")
+        self.step("start again; File > Open reads the show back, named in the caption, its rows on the worksheet")
         self.start_program()
         self.choose(0, FILE_OPEN)
         self.file_dialog("Open a File", "road.qw3")
-        self.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
-        self.shot("opened")
+        main = self.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
+
+        def shown():
+            image = self.screen.grab()
+            try:
+                rows = self.rows_with_positions(image, main)
+            except Failure:
+                return None  # no rows drawn yet
+            return image if self.count_box(image, main) == self.four_items and rows == 4 else None
+        self.shot("opened", self.program.wait_for("the worksheet showing the 4 items read, each with its position",
+                                                  shown))
 
         self.step("the show read back holds every value")
         self.choose(0, FILE_SAVE_AS)
