@@ -64,7 +64,7 @@ std::vector<MenuCaption> CategoryMenuCaptions() {
     // Kinds 18 to 22 keep the captions their entries are built with.
     for (int kind = 0; kind <= 23; ++kind)
         if (kind <= 17 || kind == 23)
-            out.push_back({MainWindow, "PaperworkItem", PaperworkEntries[kind], PaperworkTitles(kind)});
+            out.push_back({MainWindow, "PaperworkItem", PaperworkEntries[kind], PlainCaption(PaperworkTitles(kind))});
     for (int c = 0; c <= 20; ++c) out.push_back({MainWindow, "BodyItem", c, Name(c)});
     for (int c = 30; c <= 33; ++c) out.push_back({MainWindow, "BodyItem", c - 8, Name(c)});
     for (int c = 0; c <= 20; ++c) out.push_back({FlagsWindow, "Flags114Item", c, Name(c)});

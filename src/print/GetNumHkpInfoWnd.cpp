@@ -33,7 +33,7 @@ void SelectAll(pf::TextBox& box) {
 GetNumHkpInfoWnd& TheGetNumHkpInfoWnd() { return OneWindow<GetNumHkpInfoWnd>(); }
 
 GetNumHkpInfoWnd::GetNumHkpInfoWnd() : Form("GetNumHkpInfoWnd", 4935, 4200) {
-    SetCaption("Partial Printout Range");
+    SetCaption("Partial Printout Specs");
     SetDialogStyle();
     // The title bar keeps its close box.
     SetControlBox(true);

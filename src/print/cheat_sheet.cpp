@@ -112,8 +112,8 @@ private:
     // The lines the block's tallest column needs; a blank counts as a value.
     int16_t FitLines(int16_t from, int16_t to);
     // Draws the block's values after the lines done, at most the room left
-    // plus one per column; returns the lines drawn and tells whether values
-    // are left over.
+    // in the column; returns the lines drawn and tells whether values are
+    // left over.
     int16_t DrawBlock(int16_t from, int16_t to, bool& leftOver);
     void ValueLine(int position, const std::string& text, int16_t& lineBottom);
     void Finish(bool drawn);
@@ -240,7 +240,7 @@ void CheatPage::ValueLine(int position, const std::string& text, int16_t& lineBo
 
 int16_t CheatPage::DrawBlock(int16_t from, int16_t to, bool& leftOver) {
     const int16_t blockTop = y_;
-    const int room = capacity_ - used_ + 1;
+    const int room = capacity_ - used_;
     int16_t tallest = 0;
     leftOver = false;
     ForEachPosition(kind_, [&](int position, int16_t category) {

@@ -172,7 +172,7 @@ void NumHkpFind() {
         gChosenHIX2 = WhatToPrint(gPwork, WhatHigh);
         PassNote.clear();
     });
-    trap(3, [] { FindSort(); });
+    trap(3, [] { FindSort(RangeItems::WithValue); });
     trap(4, [] { PassRows(); });
     trap(5, [] { FitColumns(); });
     trap(6, [] { StepDone(); });
@@ -227,7 +227,7 @@ void DimHkpFind() {
         if (PrintSteps(gPwork, PrintStepByRange) == 0) {
             // A whole last dimmer brings its letters A to I along.
             if (gChosenHIX2 % 10 == 0) gChosenHIX2 = pf::ToInt16(gChosenHIX2 + 9);
-            FindSort();
+            FindSort(RangeItems::WithValue);
             PassRows();
             return;
         }
@@ -240,7 +240,7 @@ void DimHkpFind() {
         gChosenHIX = pf::ToInt16(int32_t{DimmerRanges(gSysNum)(range, RangeStart)} * 10);
         gChosenHIX2 = pf::ToInt16(int32_t{DimmerRanges(gSysNum)(range, RangeEnd)} * 10 + 9);
         PassNote = DimRangeHeading(gSysNum, range);
-        FindSort();
+        FindSort(RangeItems::WithValue);
         PassRows();
     });
     trap(3, [] { FitColumns(); });

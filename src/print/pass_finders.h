@@ -17,13 +17,14 @@ void ResetPworkFind();
 void MarkListFind();
 // Marks Listing: the items without any mark.
 void MarkList0Find();
-// Numbered hookups: the items in the kind's range.
+// Numbered hookups: the items with a value in the kind's range.
 void NumHkpFind();
 // Numbered hookups and the Dimmer Hookup: the items without a value of the major.
 void Num0HkpFind();
 // Dimmer Hookup: whether the whole range prints dimmer range by dimmer range.
 void DimHkpInit();
-// Dimmer Hookup: the whole range, or the next dimmer range under its heading;
+// Dimmer Hookup: the items with a dimmer in the whole range, or in the next
+// dimmer range under its heading;
 // after the last range the kind moves on to its non-dims.
 void DimHkpFind();
 // Dimmer Hookup: the non-dims of the system.

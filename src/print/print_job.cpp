@@ -204,14 +204,20 @@ void CheatSheetStep(int16_t step) {
         WholeRanges();
         Find();
     } else {
+        // The finder cleared the first-page flag: a printed cheat sheet shows
+        // no key to marks. The SetPages before this step set it again.
+        Column(PrintStepFirstPage) = 0;
         Page();
     }
 }
 
 // A blank form of the kind, every item a row so that the columns fit the
-// show. One form serves every control system: the kind is not repeated.
+// show. One form serves every control system: the kind is not repeated. It
+// has no pass of its own, so no pass note: the one the kind before it left
+// (its items-without pass) must not reach the form.
 void BlankStep() {
     EndKind();
+    PassNote.clear();
     Column(PrintStepSplitFlag) = 0;
     WhatToPrint(gPwork, WhatWhole) = -1;
     gNF = static_cast<int16_t>(gTN - 1);

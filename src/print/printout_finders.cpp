@@ -84,14 +84,15 @@ void SetMajor(int16_t kind) {
     });
 }
 
-void PFindem() {
+void PFindem(RangeItems items) {
     ErrorTrap trap("PFindem", "PrintChoices");
     trap(1, [] {
         gNF = -1;
         for (int item = 0; item < gTN; ++item) RowList(0, item) = RowList(1, item) = 0;
     });
-    trap(2, [] {
+    trap(2, [&] {
         if (gTN < 1 || gWhere < MarkCategory || gWhere > LastListCategory) return;
+        const bool valuedOnly = items == RangeItems::WithValue && gWhere != SystemCategory;
         std::vector<bool> chosen;
         if (gWhere >= FirstListCategory) {
             const int list = gWhere - FirstListCategory;
@@ -106,7 +107,7 @@ void PFindem() {
             if (gWhere == MarkCategory)
                 passes = wanted == 0 ? (value & MarkBits) != 0 : (value & wanted) == wanted;
             else if (gWhere <= LastNumberCategory)
-                passes = gChosenHIX <= value && value <= gChosenHIX2;
+                passes = gChosenHIX <= value && value <= gChosenHIX2 && (value != 0 || !valuedOnly);
             else
                 passes = value >= 0 && value <= MaxPhrases && chosen[value];
             if (passes) RowList(1, ++gNF) = item;
@@ -207,9 +208,9 @@ void SortFoundRows() {
     QW1::SortF(gDIO, 1, QW1::MoveRowList1 | QW1::MoveSelection, pf::ToInt16(gNF + 1));
 }
 
-void FindSort() {
+void FindSort(RangeItems items) {
     ErrorTrap trap("FindSort", "MainCode3");
-    trap(1, [] { PrintChoices::PFindem(); });
+    trap(1, [&] { PrintChoices::PFindem(items); });
     trap(2, [] { SortFoundRows(); });
     trap(3, [] { FullRedraw = -1; });
     trap(4, [] {

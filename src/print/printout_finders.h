@@ -4,6 +4,12 @@
 #pragma once
 #include <cstdint>
 
+// The items a number range takes: every one whose value of the major lies
+// in it (the items-without pass asks for 0 to 0), or, on a main pass, only
+// those with a value: 0 is no value in every numbered category but System,
+// whose 0 is system A.
+enum class RangeItems : bool { All, WithValue };
+
 namespace PrintChoices {
 
 // Sort order and View of kinds 0 to 19 (the Worksheet takes the saved
@@ -13,7 +19,7 @@ void SetMajor(int16_t kind);
 // pass: those of the control system and limit in hand whose major (gWhere)
 // has the marks gChosenHIX, a value from gChosenHIX to gChosenHIX2, or a name
 // chosen in GroupChoice.
-void PFindem();
+void PFindem(RangeItems items = RangeItems::All);
 // Inserts a row for every whole number of category from gChosenHIX (rounded
 // to a whole number first) to high that no row carries; nothing for a
 // category whose numbers have no whole step. The walk ends at the rounded
@@ -35,7 +41,7 @@ namespace MainCode3 {
 void SetPages();
 // PFindem, then the rows sorted by gDIO with their selection cleared, and the
 // unused numbers when the kind prints them.
-void FindSort();
+void FindSort(RangeItems items = RangeItems::All);
 // The found rows 0 to gNF sorted by gDIO, their selection cleared; nothing
 // when none was found.
 void SortFoundRows();

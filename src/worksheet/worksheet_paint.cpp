@@ -18,6 +18,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
+#include "state/output_state.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -77,6 +78,14 @@ void ColumnTitles(pf::Surface& surface, int16_t th) {
     QW2::TextBox(surface, QW2::TrimAll(CategoryNames(ExternalIdCategory, LongName)), BodyTop,
                  pf::ToInt16(BodyRight - w + Display::PixelsX(1)), bottom,
                  pf::ToInt16(BodyRight - Display::PixelsX(1)), AlignCentre);
+}
+
+// The left of the row count's box: 860 twips left of the body's right edge,
+// or further left when the text needs more (a count of four digits in the
+// window's font), so that " items" is never broken off to a line the box cuts.
+int16_t CountBoxLeft(pf::Surface& surface, const std::string& count, int right) {
+    const int32_t needed = pf::CLng(surface.MeasureWidth(count) + 2) + 2 * int32_t{gOutputTwipsX};
+    return pf::ToInt16(std::min<int32_t>(int32_t{BodyRight} - CountBoxFromRight, right - needed));
 }
 
 // Every visible row from the top, each divider drawn after its row, whose
@@ -155,15 +164,17 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
         if (CurrentLimit != 0)
             QW1::DrawPicture(surface, PictureLimitBadge, underBody, pf::ToInt16(BodyLeft + Display::PixelsX(192)));
     });
+    int16_t countLeft = pf::ToInt16(BodyRight - CountBoxFromRight);
     trap(11, [&] {
         const int frame = pf::GetSystemMetrics(pf::SM_CXFRAME) + pf::GetSystemMetrics(pf::SM_CXEDGE);
         const int right = window.Width() - (pf::CInt(surface.MeasureWidth("s")) + Display::PixelsX(frame));
-        QW2::TextBox(surface, pf::Str(gNF + 1) + " items", underBody, pf::ToInt16(BodyRight - CountBoxFromRight),
-                     underBottom, pf::ToInt16(right), AlignRight);
+        const std::string count = pf::Str(gNF + 1) + " items";
+        countLeft = CountBoxLeft(surface, count, right);
+        QW2::TextBox(surface, count, underBody, countLeft, underBottom, pf::ToInt16(right), AlignRight);
     });
     trap(12, [&] {
         QW2::TextBox(surface, WorksheetWarning, underBody, pf::ToInt16(BodyLeft + Display::PixelsX(252)), underBottom,
-                     pf::ToInt16(BodyRight - CountBoxFromRight - Display::PixelsX(5)), AlignRight);
+                     pf::ToInt16(countLeft - Display::PixelsX(5)), AlignRight);
     });
     trap(13, [&] {
         VisibleRows = pf::ToInt16(std::min<int32_t>((BodyBottom - BodyTop - th) / pitch, int32_t{gNF} + 1));

@@ -112,10 +112,15 @@ TEST_F(CategoryCaptions, FactoryCaptions) {
 
 TEST_F(CategoryCaptions, AmpersandsInNamesNeverBecomeAccessKeys) {
     SetCategoryName(17, LongName, "Lights & Cables & Taps");
+    PaperworkTitles(2) = "Rock & Roll";
+    PaperworkTitles(0) = "A&B Worksheet";
     QW2::SetPops();
     EXPECT_EQ(main.CountingText1Item.Caption(), "Lights && Cables && Taps...");
     EXPECT_EQ(main.MaintItem(6).Caption(), "Lights && Cables && Taps");
     EXPECT_EQ(flags.Flags114Item(17).Caption(), "Lights && Cables && Taps");
+    // The Paperwork menu's entries show the paperwork titles as typed.
+    EXPECT_EQ(main.PaperworkItem(6).Caption(), "Rock && Roll");
+    EXPECT_EQ(main.PaperworkItem(32).Caption(), "A&&B Worksheet");
 }
 
 struct CheckCase {

@@ -208,6 +208,27 @@ TEST_P(TallBlock, ABlockTallerThanAColumnLosesNoValue) {
     EXPECT_EQ(PrintSteps(KindCheatSheet, PrintStepLinesDone), 0);
 }
 
+// The values of a block split over the columns stand above the footers in
+// both columns: a column takes no more lines than it holds.
+TEST_P(TallBlock, NoValueOfASplitBlockReachesTheFooters) {
+    PageOpts(KindCheatSheet, OptSingleColumn) = GetParam().single ? -1 : 0;
+    Margins(KindCheatSheet, MarginBottom) = 600;
+    for (int n = 1; n <= 70; ++n) {
+        const int16_t name = AddName(PositionList, "Pos " + std::to_string(n));
+        AddItem({{ChannelCat, 10}, {PositionCat, name}});
+    }
+    Categories({ChannelCat, PositionCat});
+    const auto pages = Print();
+    ASSERT_FALSE(pages.empty());
+    const int footerTop = gPrintB - PInfo(KindCheatSheet, SlotFootnotes, AttrLineHt);
+    const int textHeight = PInfo(KindCheatSheet, SlotBodyRows, AttrLineHt);
+    for (const auto& page : pages) {
+        for (const DrawnText& t : Drawn(page)) {
+            if (t.text.rfind("Pos ", 0) == 0) EXPECT_LE(t.y + textHeight, footerTop) << t.text;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Columns, TallBlock,
                          ::testing::Values(TallCase{"SingleColumnGoesOnOnTheNextPages", true, 4},
                                            TallCase{"DoubleColumnGoesOnInTheRightColumn", false, 2}),

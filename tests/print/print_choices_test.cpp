@@ -410,7 +410,7 @@ protected:
 TEST_F(PartialRange, TheChannelHookupsRangeIsTypedHighToLowAndStoredLowToHigh) {
     Item(120, 0);
     Partial(KindChannel, [](GetNumHkpInfoWnd& w) {
-        EXPECT_EQ(w.Caption(), "Partial Printout Range");
+        EXPECT_EQ(w.Caption(), "Partial Printout Specs");
         EXPECT_EQ(w.WhatPworkText.Caption(), "Channel Hookup");
         EXPECT_EQ(w.WhatText.Caption(), "Channel");
         EXPECT_EQ(w.StartNumFld.Text(), "1");

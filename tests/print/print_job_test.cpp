@@ -418,6 +418,56 @@ TEST_F(PrintJob, TwoBlankFormsOfAnEmptyShowPrintOnTwoPages) {
     ExpectWorksheetBack();
 }
 
+// The note of the kind before (its items-without pass) stays off a blank form.
+TEST_F(PrintJob, ABlankFormAfterAnItemsWithoutPassCarriesNoNote) {
+    Channels(2);
+    AddItem({{System, SystemA}});  // no channel
+    WorksheetKept();
+    Choose({KindChannel, KindInstrument});
+    WhatToPrint(KindChannel, WhatItemsWithout) = -1;
+    WhatToPrint(KindInstrument, WhatChoice) = 3;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 3u);  // the channels, the item without one, the blank form
+    EXPECT_TRUE(HasText(pages[1], "Items WITHOUT Channel"));
+    EXPECT_TRUE(HasText(pages[2], "INSTRUMENT"));
+    EXPECT_FALSE(HasText(pages[2], "WITHOUT"));
+    ExpectWorksheetBack();
+}
+
+struct WithoutValuesCase {
+    const char* name;
+    int kind;
+};
+
+class NoValuesOfTheMajor : public PrintJob, public ::testing::WithParamInterface<WithoutValuesCase> {};
+
+// A show whose items have no value of the kind's major: its main pass lists
+// nothing, the items-without pass every item, once.
+TEST_P(NoValuesOfTheMajor, EveryItemIsListedOnceUnderItemsWithout) {
+    const int kind = GetParam().kind;
+    Channels(3);
+    WorksheetKept();
+    Choose({kind});
+    WhatToPrint(kind, WhatItemsWithout) = -1;
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_FALSE(pages.empty());
+    for (const auto& texts : pages) EXPECT_TRUE(HasText(texts, "Items WITHOUT")) << GetParam().name;
+    for (const char* channel : {"(1)", "(2)", "(3)"}) {
+        long listed = 0;
+        for (const auto& texts : pages) listed += std::count(texts.begin(), texts.end(), std::string(channel));
+        EXPECT_EQ(listed, 1) << channel;
+    }
+    ExpectWorksheetBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoValuesOfTheMajor,
+                         ::testing::Values(WithoutValuesCase{"CircuitNumHookup", KindCircuitNum},
+                                           WithoutValuesCase{"DimmerHookup", KindDimmer},
+                                           WithoutValuesCase{"Number1Hookup", KindNumber1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrintJob, ABlankFormPrintsOnceWhateverTheControlSystemsInUse) {
     Channels(3, SystemA);
     Channels(2, SystemB);
@@ -453,6 +503,23 @@ TEST_F(PrintJob, TheCheatSheetPrintsItsPagesAfterTheOtherKinds) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(HasText(pages[1], "This is NOT a hookup"));
     EXPECT_TRUE(HasText(pages[1], "(1)  thru  (3)") || HasText(pages[1], "1  thru  3"));
+    ExpectWorksheetBack();
+}
+
+// The page view shows the key to marks on a cheat sheet; a printed one never.
+TEST_F(PrintJob, APrintedCheatSheetShowsNoKeyToMarks) {
+    AddItem({{Channel, 10}, {0, 1}});
+    AddItem({{Channel, 20}, {0, 1 << 3}});
+    WorksheetKept();
+    Choose({KindCheatSheet});
+    PrintSeq(KindCheatSheet, 0) = 2;
+    PrintSeq(KindCheatSheet, 1) = Channel;
+    PrintSeq(KindCheatSheet, 2) = 0;  // the Mark column
+    PrintChosen();
+    const auto pages = PageTexts();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(HasText(pages[0], "This is NOT a hookup"));
+    EXPECT_FALSE(HasText(pages[0], "Key to Marks"));
     ExpectWorksheetBack();
 }
 

@@ -163,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(Counts, RowCount,
                          ::testing::Values(CountCase{0, " 0 items"}, CountCase{1, " 1 items"},
                                            CountCase{5, " 5 items"}));
 
+// A count of four digits is written on one line, " items" whole: as the same
+// text right-aligned in a box as wide as the warning's and the count's.
+TEST_F(WorksheetPaint, AFourDigitCountShowsItsItemsWhole) {
+    List(1234);
+    PaintFull();
+    PaintFull();
+    DisplayWnd& wnd = TheDisplayWnd();
+    const int frame = pf::GetSystemMetrics(pf::SM_CXFRAME) + pf::GetSystemMetrics(pf::SM_CXEDGE);
+    const int16_t top = int16_t(BodyBottom + 3 * px_), bottom = int16_t(BodyBottom + 18 * px_);
+    const int16_t left = int16_t(BodyLeft + 252 * 15);
+    const int16_t right = int16_t(wnd.Width() - (pf::CInt(S().MeasureWidth("s")) + frame * 15));
+    auto strip = [&] {
+        std::vector<int32_t> out;
+        for (int y = top; y < bottom; y += px_)
+            for (int x = left; x < right; x += 15) out.push_back(S().ReadPixel(x, y));
+        return out;
+    };
+    const std::vector<int32_t> painted = strip();
+    QW2::TextBox(S(), " 1234 items", top, left, bottom, right, AlignRight);
+    EXPECT_EQ(strip(), painted);
+}
+
 // After the channels change, rows that were only moved still show the old
 // numbers: a one-row scroll draws just the row that came into view.
 TEST_F(WorksheetPaint, OneRowDownMovesTheDrawnRowsAndDrawsOnlyTheNewLastRow) {
