@@ -218,6 +218,131 @@ TEST_F(MenuBarRealPath, EveryTitleIsOnTheBarAndTheInsideKeepsItsSize) {
 
 namespace {
 
+// The main window's bar: titles without access keys but the last, an edit
+// line holding the focus, and the keys the window's own events see.
+class BarKeysWnd : public pf::Form {
+public:
+    BarKeysWnd() : Form("BarKeysWnd", 9000, 3000) {
+        SetKeyPreview(true);
+        EditLine.Move(120, 120, 3000, 315);
+        CutItem.Click = [this] { log.push_back("Cut"); };
+    }
+
+    std::vector<std::string> log;
+    bool takesF10 = false;
+    pf::Menu FileMenu{this, "FileMenu", "File"};
+    pf::Menu NewItem{&FileMenu, "NewItem", "&New", "Ctrl+N"};
+    pf::Menu EditMenu{this, "EditMenu", "Edit"};
+    pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
+    pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
+    pf::Menu UtilitiesMenu{this, "UtilitiesMenu", "Utilities"};
+    pf::Menu CountItem{&UtilitiesMenu, "CountItem", "&Worksheet Count"};
+    pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
+    pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
+    pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
+    pf::Menu AboutItem{&HelpMenu, "AboutItem", "&About Qwendolrake..."};
+    pf::TextBox EditLine{this, "EditLine"};
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override {
+        log.push_back("down " + std::to_string(keyCode));
+        if (takesF10 && keyCode == pf::vbKeyF1 + 9) keyCode = 0;
+    }
+};
+
+struct Stroke {
+    int key;
+    int shift;
+};
+
+struct BarKeysCase {
+    const char* name;
+    std::vector<Stroke> strokes;
+    const char* title;  // selected on the bar afterwards
+    std::vector<std::string> items;  // of the menu open afterwards
+    const char* item;  // selected in it
+};
+
+constexpr int F10 = pf::vbKeyF1 + 9;
+
+class MenuBarKeysRealPath : public real::RealPath, public ::testing::WithParamInterface<BarKeysCase> {};
+
+}  // namespace
+
+// The bar is reached from the keyboard as on the window system the program
+// comes from: F10 or a lone Alt select the first title without dropping it
+// down, the arrows walk the titles and drop one down, Enter drops it down,
+// Escape leaves the bar, and a letter (with Alt, or while a title is
+// selected) drops down the menu whose caption starts with it.
+TEST_P(MenuBarKeysRealPath, TheKeysSelectAndDropDownTheTitles) {
+    BarKeysWnd w;
+    w.Show();
+    w.EditLine.SetFocus();
+    for (const Stroke& s : GetParam().strokes) real::Key(s.key, s.shift);
+    EXPECT_EQ(real::SelectedMenuBarTitle(w), GetParam().title);
+    EXPECT_EQ(real::OpenMenuItems(), GetParam().items);
+    EXPECT_EQ(real::SelectedMenuItem(), GetParam().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuBarKeysRealPath,
+    ::testing::Values(
+        BarKeysCase{"F10SelectsTheFirstTitle", {{F10, 0}}, "File", {}, ""},
+        BarKeysCase{"LoneAltSelectsTheFirstTitle", {{pf::vbKeyMenu, 0}}, "File", {}, ""},
+        BarKeysCase{"RightWalksTheTitles", {{F10, 0}, {pf::vbKeyRight, 0}, {pf::vbKeyRight, 0}}, "Utilities", {}, ""},
+        BarKeysCase{"DownDropsTheSelectedTitle",
+                    {{F10, 0}, {pf::vbKeyRight, 0}, {pf::vbKeyDown, 0}},
+                    "Edit",
+                    {"&Undo", "Cut"},
+                    "&Undo"},
+        BarKeysCase{"EnterDropsTheSelectedTitle", {{F10, 0}, {pf::vbKeyReturn, 0}}, "File", {"&New"}, "&New"},
+        BarKeysCase{"EscapeLeavesTheBar", {{F10, 0}, {pf::vbKeyEscape, 0}}, "", {}, ""},
+        BarKeysCase{"ALetterAfterF10DropsItsMenu", {{F10, 0}, {pf::vbKeyA + 18, 0}}, "Setup", {"Toolbar..."},
+                    "Toolbar..."},
+        BarKeysCase{"ALetterAfterAltDropsItsMenu", {{pf::vbKeyMenu, 0}, {pf::vbKeyA + 20, 0}}, "Utilities",
+                    {"&Worksheet Count"}, "&Worksheet Count"},
+        BarKeysCase{"AltAndALetterDropItsMenu", {{pf::vbKeyA + 4, pf::vbAltMask}}, "Edit", {"&Undo", "Cut"}, "&Undo"},
+        BarKeysCase{"AltAndAnAccessKeyDropItsMenu", {{pf::vbKeyA + 7, pf::vbAltMask}}, "&Help",
+                    {"&About Qwendolrake..."}, "&About Qwendolrake..."},
+        BarKeysCase{"AltAndALetterNoTitleStartsWithDropNothing", {{pf::vbKeyA + 16, pf::vbAltMask}}, "", {}, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using MenuBarFocusRealPath = real::RealPath;
+
+}  // namespace
+
+// While a title is selected the keys are the bar's: the window's events and
+// its edit line see none of them, and leaving the bar gives the edit line its
+// keys again.
+TEST_F(MenuBarFocusRealPath, KeysWhileATitleIsSelectedAreTheBars) {
+    BarKeysWnd w;
+    w.Show();
+    w.EditLine.SetFocus();
+    real::Key(F10);
+    real::Key(pf::vbKeyRight);
+    real::Type("q");
+    real::Key(pf::vbKeyEscape);
+    EXPECT_EQ(real::FocusedControlName(), "EditLine");
+    real::Type("a");
+    EXPECT_EQ(w.EditLine.Text(), "a");
+    EXPECT_EQ(w.log, (std::vector<std::string>{"down 121", "down 65"}));
+}
+
+// A window whose key event takes F10 keeps it for itself.
+TEST_F(MenuBarFocusRealPath, F10TakenByTheWindowLeavesTheBarAlone) {
+    BarKeysWnd w;
+    w.takesF10 = true;
+    w.Show();
+    w.EditLine.SetFocus();
+    real::Key(F10);
+    EXPECT_EQ(real::SelectedMenuBarTitle(w), "");
+    EXPECT_EQ(real::FocusedControlName(), "EditLine");
+}
+
+namespace {
+
 using FocusRealPath = real::RealPath;
 
 }  // namespace

@@ -217,6 +217,18 @@ bool ClickMenuBarTitle(pf::Form& form, const std::string& caption) {
     return false;
 }
 
+std::string SelectedMenuBarTitle(pf::Form& form) {
+    QMenuBar* bar = BarOf(form);
+    QAction* title = bar ? bar->activeAction() : nullptr;
+    return title ? pf::FromUnicode(title->text()) : std::string();
+}
+
+std::string SelectedMenuItem() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* item = menu ? menu->activeAction() : nullptr;
+    return item ? pf::FromUnicode(item->text()) : std::string();
+}
+
 std::vector<std::string> OpenMenuItems() {
     std::vector<std::string> items;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
