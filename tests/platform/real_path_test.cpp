@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -449,3 +450,116 @@ TEST_F(FileDialogRealPath, TheDialogsSettingsStayInTheProgramFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::string(config) + "/QtProject.conf"));
     EXPECT_TRUE(std::filesystem::exists(Folder() + "QtProject.conf"));
 }
+
+namespace {
+
+struct SavedNameCase {
+    const char* name;
+    const char* filter;
+    const char* typed;
+    const char* written;
+};
+
+class SaveDialogNameRealPath : public real::RealPath, public ::testing::WithParamInterface<SavedNameCase> {};
+
+}  // namespace
+
+// A name typed without an extension in the save dialog gets the chosen kind's
+// one extension, so that the open dialog of that kind offers it later; a name
+// with an extension, or a kind of many, keeps the name as typed.
+TEST_P(SaveDialogNameRealPath, TheTypedNameGetsTheKindsExtension) {
+    KeyWnd w;
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Save As";
+    d.filter = GetParam().filter;
+    d.fileName = Folder() + "Untitled";
+    d.flags = pf::cdlOFNOverwritePrompt;
+    const std::string typed = GetParam().typed;
+    real::WhenModalOpens([typed] {
+        real::Key(pf::vbKeyA, pf::vbCtrlMask);
+        real::Type(typed);
+        real::Key(pf::vbKeyReturn);
+    });
+    d.ShowSave();
+    EXPECT_EQ(d.fileName, Folder() + GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveDialogNameRealPath,
+    ::testing::Values(SavedNameCase{"NoExtension", "Qwendolrake 3|*.qw3", "noext", "noext.qw3"},
+                      SavedNameCase{"LayoutKind", "Layouts (*.qwl)|*.qwl", "Recital", "Recital.qwl"},
+                      SavedNameCase{"ItsOwnExtension", "Qwendolrake 3|*.qw3", "Lear.txt", "Lear.txt"},
+                      SavedNameCase{"AnyFile", "All|*.*", "noext", "noext"},
+                      SavedNameCase{"KindOfManyPatterns", "Pictures|*.bmp;*.ico", "logo", "logo"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using SaveDialogOverwriteRealPath = real::RealPath;
+
+}  // namespace
+
+// The overwrite question is about the file that will be written: a name
+// typed without its extension asks about the file with it.
+TEST_F(SaveDialogOverwriteRealPath, TheQuestionNamesTheFileWithTheExtension) {
+    KeyWnd w;
+    w.Show();
+    std::ofstream(Folder() + "Lear.qw3") << "show";
+    pf::CommonDialog d;
+    d.dialogTitle = "Save As";
+    d.filter = "Qwendolrake 3|*.qw3";
+    d.fileName = Folder() + "Untitled";
+    d.flags = pf::cdlOFNOverwritePrompt;
+    std::string asked;
+    real::WhenModalOpens([&asked] {
+        real::WhenModalOpens([&asked] {
+            asked = real::MessageBoxText();
+            real::Key(pf::vbKeyA + 24, pf::vbAltMask);  // Yes
+        });
+        real::Key(pf::vbKeyA, pf::vbCtrlMask);
+        real::Type("Lear");
+        real::Key(pf::vbKeyReturn);
+    });
+    d.ShowSave();
+    EXPECT_NE(asked.find("Lear.qw3"), std::string::npos) << asked;
+    EXPECT_EQ(d.fileName, Folder() + "Lear.qw3");
+}
+
+namespace {
+
+struct FilterShownCase {
+    const char* name;
+    const char* filter;
+    std::vector<std::string> shown;
+};
+
+class FileDialogFilterRealPath : public real::RealPath, public ::testing::WithParamInterface<FilterShownCase> {};
+
+}  // namespace
+
+// Each kind shows its patterns once: a description that already lists them
+// keeps its wording and is not followed by them again.
+TEST_P(FileDialogFilterRealPath, EachPatternIsShownOnce) {
+    KeyWnd w;
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Open";
+    d.filter = GetParam().filter;
+    d.fileName = Folder();
+    std::vector<std::string> shown;
+    real::WhenModalOpens([&shown] {
+        shown = real::FileDialogFilters();
+        real::Key(pf::vbKeyEscape);
+    });
+    d.ShowOpen();
+    EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FileDialogFilterRealPath,
+    ::testing::Values(FilterShownCase{"ListedInTheDescription", "Pictures(*.bmp;*.ico)|*.bmp;*.ico",
+                                      {"Pictures(*.bmp *.ico)"}},
+                      FilterShownCase{"ListedAfterASpace", "Shows (*.qw3)|*.qw3|All|*.*", {"Shows (*.qw3)", "All (*)"}},
+                      FilterShownCase{"NotListed", "Qwendolrake 3|*.qw3", {"Qwendolrake 3 (*.qw3)"}}),
+    [](const auto& row) { return std::string(row.param.name); });

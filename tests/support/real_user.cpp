@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +165,13 @@ bool FocusDialogField(const std::string& objectName) {
     if (!field || !field->isVisible() || !field->isEnabled()) return false;
     field->setFocus(Qt::MouseFocusReason);
     return QApplication::focusWidget() == field;
+}
+
+std::vector<std::string> FileDialogFilters() {
+    std::vector<std::string> kinds;
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        for (const QString& f : dialog->nameFilters()) kinds.push_back(pf::FromUnicode(f));
+    return kinds;
 }
 
 bool CaptionShownWhole(pf::Control& control) {

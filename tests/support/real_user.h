@@ -49,6 +49,9 @@ std::string MessageBoxText();
 // dialog, "printers" the print dialog's printer list); false when it has none.
 bool FocusDialogField(const std::string& objectName);
 
+// The kinds the open file dialog offers, as it shows them.
+std::vector<std::string> FileDialogFilters();
+
 // Whether a check box's or option button's caption fits the room its control
 // leaves beside the box, so that none of it is cut off.
 bool CaptionShownWhole(pf::Control& control);
