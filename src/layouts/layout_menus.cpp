@@ -49,7 +49,7 @@ constexpr int16_t HugBits[4] = {HugTop, HugLeft, HugRight, HugCenter};
 constexpr const char* HeaderHandlers[5] = {"ShowTitleItem_Click", "PaperworkTitleItem_Click", "PageNumItem_Click",
                                            "DateItem_Click", "TimeItem_Click"};
 
-constexpr const char* PictureFilter = "Pictures(*.bmp;*.ico;*.wmf)|*.bmp;*.ico;*.wmf";
+constexpr const char* PictureFilter = "Pictures(*.bmp;*.ico)|*.bmp;*.ico";
 constexpr int PictureDialogFlags = pf::cdlOFNFileMustExist | pf::cdlOFNHideReadOnly;
 constexpr int PrintSetupOnly = 64;
 constexpr int FontMin = 1, FontMax = 100;

@@ -182,7 +182,11 @@ void KeyDown(int& keyCode) {
     if (gWorkMode != 0) return;
     bool played = false;
     trap(2, [&] { played = Display4::FNFKeyPlayback(keyCode); });
-    if (played) return;
+    // A played key is taken: F10 selects no menu title under its text.
+    if (played) {
+        keyCode = 0;
+        return;
+    }
     trap(3, [&] {
         DisplayWnd& w = TheDisplayWnd();
         // Each row of the table in turn; none turns the key into a later row's key.

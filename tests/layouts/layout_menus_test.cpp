@@ -129,7 +129,8 @@ TEST_F(LayoutMenus, CancellingTheBodyPictureLeavesNoBodyGraphic) {
     ASSERT_EQ(pf::script::Dialogs().size(), 1u);
     const pf::CommonDialog& asked = pf::script::Dialogs()[0].settings;
     EXPECT_EQ(asked.dialogTitle, "Choose a graphics file for the body");
-    EXPECT_EQ(asked.filter, "Pictures(*.bmp;*.ico;*.wmf)|*.bmp;*.ico;*.wmf");
+    // Only the kinds the picture loader reads.
+    EXPECT_EQ(asked.filter, "Pictures(*.bmp;*.ico)|*.bmp;*.ico");
     EXPECT_EQ(asked.flags, 4100);
 
     const std::string picture = MakePicture("body.bmp");

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,131 @@ TEST_F(MenuBarRealPath, EveryTitleIsOnTheBarAndTheInsideKeepsItsSize) {
 
 namespace {
 
+// The main window's bar: titles without access keys but the last, an edit
+// line holding the focus, and the keys the window's own events see.
+class BarKeysWnd : public pf::Form {
+public:
+    BarKeysWnd() : Form("BarKeysWnd", 9000, 3000) {
+        SetKeyPreview(true);
+        EditLine.Move(120, 120, 3000, 315);
+        CutItem.Click = [this] { log.push_back("Cut"); };
+    }
+
+    std::vector<std::string> log;
+    bool takesF10 = false;
+    pf::Menu FileMenu{this, "FileMenu", "File"};
+    pf::Menu NewItem{&FileMenu, "NewItem", "&New", "Ctrl+N"};
+    pf::Menu EditMenu{this, "EditMenu", "Edit"};
+    pf::Menu UndoItem{&EditMenu, "UndoItem", "&Undo", "Ctrl+Z"};
+    pf::Menu CutItem{&EditMenu, "CutItem", "Cut", "Ctrl+X"};
+    pf::Menu UtilitiesMenu{this, "UtilitiesMenu", "Utilities"};
+    pf::Menu CountItem{&UtilitiesMenu, "CountItem", "&Worksheet Count"};
+    pf::Menu SetupMenu{this, "SetupMenu", "Setup"};
+    pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
+    pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
+    pf::Menu AboutItem{&HelpMenu, "AboutItem", "&About Qwendolrake..."};
+    pf::TextBox EditLine{this, "EditLine"};
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override {
+        log.push_back("down " + std::to_string(keyCode));
+        if (takesF10 && keyCode == pf::vbKeyF1 + 9) keyCode = 0;
+    }
+};
+
+struct Stroke {
+    int key;
+    int shift;
+};
+
+struct BarKeysCase {
+    const char* name;
+    std::vector<Stroke> strokes;
+    const char* title;  // selected on the bar afterwards
+    std::vector<std::string> items;  // of the menu open afterwards
+    const char* item;  // selected in it
+};
+
+constexpr int F10 = pf::vbKeyF1 + 9;
+
+class MenuBarKeysRealPath : public real::RealPath, public ::testing::WithParamInterface<BarKeysCase> {};
+
+}  // namespace
+
+// The bar is reached from the keyboard as on the window system the program
+// comes from: F10 or a lone Alt select the first title without dropping it
+// down, the arrows walk the titles and drop one down, Enter drops it down,
+// Escape leaves the bar, and a letter (with Alt, or while a title is
+// selected) drops down the menu whose caption starts with it.
+TEST_P(MenuBarKeysRealPath, TheKeysSelectAndDropDownTheTitles) {
+    BarKeysWnd w;
+    w.Show();
+    w.EditLine.SetFocus();
+    for (const Stroke& s : GetParam().strokes) real::Key(s.key, s.shift);
+    EXPECT_EQ(real::SelectedMenuBarTitle(w), GetParam().title);
+    EXPECT_EQ(real::OpenMenuItems(), GetParam().items);
+    EXPECT_EQ(real::SelectedMenuItem(), GetParam().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuBarKeysRealPath,
+    ::testing::Values(
+        BarKeysCase{"F10SelectsTheFirstTitle", {{F10, 0}}, "File", {}, ""},
+        BarKeysCase{"LoneAltSelectsTheFirstTitle", {{pf::vbKeyMenu, 0}}, "File", {}, ""},
+        BarKeysCase{"RightWalksTheTitles", {{F10, 0}, {pf::vbKeyRight, 0}, {pf::vbKeyRight, 0}}, "Utilities", {}, ""},
+        BarKeysCase{"DownDropsTheSelectedTitle",
+                    {{F10, 0}, {pf::vbKeyRight, 0}, {pf::vbKeyDown, 0}},
+                    "Edit",
+                    {"&Undo", "Cut"},
+                    "&Undo"},
+        BarKeysCase{"EnterDropsTheSelectedTitle", {{F10, 0}, {pf::vbKeyReturn, 0}}, "File", {"&New"}, "&New"},
+        BarKeysCase{"EscapeLeavesTheBar", {{F10, 0}, {pf::vbKeyEscape, 0}}, "", {}, ""},
+        BarKeysCase{"ALetterAfterF10DropsItsMenu", {{F10, 0}, {pf::vbKeyA + 18, 0}}, "Setup", {"Toolbar..."},
+                    "Toolbar..."},
+        BarKeysCase{"ALetterAfterAltDropsItsMenu", {{pf::vbKeyMenu, 0}, {pf::vbKeyA + 20, 0}}, "Utilities",
+                    {"&Worksheet Count"}, "&Worksheet Count"},
+        BarKeysCase{"AltAndALetterDropItsMenu", {{pf::vbKeyA + 4, pf::vbAltMask}}, "Edit", {"&Undo", "Cut"}, "&Undo"},
+        BarKeysCase{"AltAndAnAccessKeyDropItsMenu", {{pf::vbKeyA + 7, pf::vbAltMask}}, "&Help",
+                    {"&About Qwendolrake..."}, "&About Qwendolrake..."},
+        BarKeysCase{"AltAndALetterNoTitleStartsWithDropNothing", {{pf::vbKeyA + 16, pf::vbAltMask}}, "", {}, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using MenuBarFocusRealPath = real::RealPath;
+
+}  // namespace
+
+// While a title is selected the keys are the bar's: the window's events and
+// its edit line see none of them, and leaving the bar gives the edit line its
+// keys again.
+TEST_F(MenuBarFocusRealPath, KeysWhileATitleIsSelectedAreTheBars) {
+    BarKeysWnd w;
+    w.Show();
+    w.EditLine.SetFocus();
+    real::Key(F10);
+    real::Key(pf::vbKeyRight);
+    real::Type("q");
+    real::Key(pf::vbKeyEscape);
+    EXPECT_EQ(real::FocusedControlName(), "EditLine");
+    real::Type("a");
+    EXPECT_EQ(w.EditLine.Text(), "a");
+    EXPECT_EQ(w.log, (std::vector<std::string>{"down 121", "down 65"}));
+}
+
+// A window whose key event takes F10 keeps it for itself.
+TEST_F(MenuBarFocusRealPath, F10TakenByTheWindowLeavesTheBarAlone) {
+    BarKeysWnd w;
+    w.takesF10 = true;
+    w.Show();
+    w.EditLine.SetFocus();
+    real::Key(F10);
+    EXPECT_EQ(real::SelectedMenuBarTitle(w), "");
+    EXPECT_EQ(real::FocusedControlName(), "EditLine");
+}
+
+namespace {
+
 using FocusRealPath = real::RealPath;
 
 }  // namespace
@@ -324,3 +450,116 @@ TEST_F(FileDialogRealPath, TheDialogsSettingsStayInTheProgramFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::string(config) + "/QtProject.conf"));
     EXPECT_TRUE(std::filesystem::exists(Folder() + "QtProject.conf"));
 }
+
+namespace {
+
+struct SavedNameCase {
+    const char* name;
+    const char* filter;
+    const char* typed;
+    const char* written;
+};
+
+class SaveDialogNameRealPath : public real::RealPath, public ::testing::WithParamInterface<SavedNameCase> {};
+
+}  // namespace
+
+// A name typed without an extension in the save dialog gets the chosen kind's
+// one extension, so that the open dialog of that kind offers it later; a name
+// with an extension, or a kind of many, keeps the name as typed.
+TEST_P(SaveDialogNameRealPath, TheTypedNameGetsTheKindsExtension) {
+    KeyWnd w;
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Save As";
+    d.filter = GetParam().filter;
+    d.fileName = Folder() + "Untitled";
+    d.flags = pf::cdlOFNOverwritePrompt;
+    const std::string typed = GetParam().typed;
+    real::WhenModalOpens([typed] {
+        real::Key(pf::vbKeyA, pf::vbCtrlMask);
+        real::Type(typed);
+        real::Key(pf::vbKeyReturn);
+    });
+    d.ShowSave();
+    EXPECT_EQ(d.fileName, Folder() + GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveDialogNameRealPath,
+    ::testing::Values(SavedNameCase{"NoExtension", "Qwendolrake 3|*.qw3", "noext", "noext.qw3"},
+                      SavedNameCase{"LayoutKind", "Layouts (*.qwl)|*.qwl", "Recital", "Recital.qwl"},
+                      SavedNameCase{"ItsOwnExtension", "Qwendolrake 3|*.qw3", "Lear.txt", "Lear.txt"},
+                      SavedNameCase{"AnyFile", "All|*.*", "noext", "noext"},
+                      SavedNameCase{"KindOfManyPatterns", "Pictures|*.bmp;*.ico", "logo", "logo"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using SaveDialogOverwriteRealPath = real::RealPath;
+
+}  // namespace
+
+// The overwrite question is about the file that will be written: a name
+// typed without its extension asks about the file with it.
+TEST_F(SaveDialogOverwriteRealPath, TheQuestionNamesTheFileWithTheExtension) {
+    KeyWnd w;
+    w.Show();
+    std::ofstream(Folder() + "Lear.qw3") << "show";
+    pf::CommonDialog d;
+    d.dialogTitle = "Save As";
+    d.filter = "Qwendolrake 3|*.qw3";
+    d.fileName = Folder() + "Untitled";
+    d.flags = pf::cdlOFNOverwritePrompt;
+    std::string asked;
+    real::WhenModalOpens([&asked] {
+        real::WhenModalOpens([&asked] {
+            asked = real::MessageBoxText();
+            real::Key(pf::vbKeyA + 24, pf::vbAltMask);  // Yes
+        });
+        real::Key(pf::vbKeyA, pf::vbCtrlMask);
+        real::Type("Lear");
+        real::Key(pf::vbKeyReturn);
+    });
+    d.ShowSave();
+    EXPECT_NE(asked.find("Lear.qw3"), std::string::npos) << asked;
+    EXPECT_EQ(d.fileName, Folder() + "Lear.qw3");
+}
+
+namespace {
+
+struct FilterShownCase {
+    const char* name;
+    const char* filter;
+    std::vector<std::string> shown;
+};
+
+class FileDialogFilterRealPath : public real::RealPath, public ::testing::WithParamInterface<FilterShownCase> {};
+
+}  // namespace
+
+// Each kind shows its patterns once: a description that already lists them
+// keeps its wording and is not followed by them again.
+TEST_P(FileDialogFilterRealPath, EachPatternIsShownOnce) {
+    KeyWnd w;
+    w.Show();
+    pf::CommonDialog d;
+    d.dialogTitle = "Open";
+    d.filter = GetParam().filter;
+    d.fileName = Folder();
+    std::vector<std::string> shown;
+    real::WhenModalOpens([&shown] {
+        shown = real::FileDialogFilters();
+        real::Key(pf::vbKeyEscape);
+    });
+    d.ShowOpen();
+    EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FileDialogFilterRealPath,
+    ::testing::Values(FilterShownCase{"ListedInTheDescription", "Pictures(*.bmp;*.ico)|*.bmp;*.ico",
+                                      {"Pictures(*.bmp *.ico)"}},
+                      FilterShownCase{"ListedAfterASpace", "Shows (*.qw3)|*.qw3|All|*.*", {"Shows (*.qw3)", "All (*)"}},
+                      FilterShownCase{"NotListed", "Qwendolrake 3|*.qw3", {"Qwendolrake 3 (*.qw3)"}}),
+    [](const auto& row) { return std::string(row.param.name); });

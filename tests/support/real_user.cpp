@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,6 +167,13 @@ bool FocusDialogField(const std::string& objectName) {
     return QApplication::focusWidget() == field;
 }
 
+std::vector<std::string> FileDialogFilters() {
+    std::vector<std::string> kinds;
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        for (const QString& f : dialog->nameFilters()) kinds.push_back(pf::FromUnicode(f));
+    return kinds;
+}
+
 bool CaptionShownWhole(pf::Control& control) {
     auto* button = qobject_cast<QAbstractButton*>(control.Impl().widget.data());
     if (!button) return false;
@@ -215,6 +223,18 @@ bool ClickMenuBarTitle(pf::Form& form, const std::string& caption) {
         return true;
     }
     return false;
+}
+
+std::string SelectedMenuBarTitle(pf::Form& form) {
+    QMenuBar* bar = BarOf(form);
+    QAction* title = bar ? bar->activeAction() : nullptr;
+    return title ? pf::FromUnicode(title->text()) : std::string();
+}
+
+std::string SelectedMenuItem() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* item = menu ? menu->activeAction() : nullptr;
+    return item ? pf::FromUnicode(item->text()) : std::string();
 }
 
 std::vector<std::string> OpenMenuItems() {

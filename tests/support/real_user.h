@@ -49,6 +49,9 @@ std::string MessageBoxText();
 // dialog, "printers" the print dialog's printer list); false when it has none.
 bool FocusDialogField(const std::string& objectName);
 
+// The kinds the open file dialog offers, as it shows them.
+std::vector<std::string> FileDialogFilters();
+
 // Whether a check box's or option button's caption fits the room its control
 // leaves beside the box, so that none of it is cut off.
 bool CaptionShownWhole(pf::Control& control);
@@ -63,9 +66,13 @@ std::vector<std::string> MenuBarTitlesShown(pf::Form& form);
 // Clicks the bar's item of that caption ("&Edit") where the window shows it;
 // false when it is not shown.
 bool ClickMenuBarTitle(pf::Form& form, const std::string& caption);
+// The bar's title selected now, highlighted or dropped down ("" for none).
+std::string SelectedMenuBarTitle(pf::Form& form);
 // The items of the pop-up menu now open, in order ("" for none open);
 // separators are "-" and a separator's text follows it ("-Label").
 std::vector<std::string> OpenMenuItems();
+// The item selected in the pop-up menu now open ("" for none).
+std::string SelectedMenuItem();
 
 // The platform's script off for a test: message boxes, dialogs and the
 // printer are real. A watchdog fails the test and closes every modal window

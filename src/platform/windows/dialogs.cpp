@@ -63,17 +63,37 @@ std::string TitleOf(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// "desc|pattern|desc|pattern" as Qt's filters: "desc (pattern pattern)".
+// "desc|pattern|desc|pattern" as Qt's filters: "desc (pattern pattern)". A
+// description that already ends in its patterns, "Pictures(*.bmp;*.ico)",
+// shows them once, as "Pictures(*.bmp *.ico)".
 QStringList QtFilters(const std::string& filter) {
     QStringList out;
     const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
+        QString desc = parts[i];
+        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+        // Its own list gives way to the one Qt reads, in its place.
+        if (desc.endsWith(shown)) desc.chop(shown.size());
+        else desc += QLatin1Char(' ');
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         if (patterns.trimmed() == QLatin1String("*.*")) patterns = QStringLiteral("*");
-        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        out << desc + QLatin1Char('(') + patterns + QLatin1Char(')');
     }
     return out;
+}
+
+// The extension of a filter of one pattern "*.ext" ("" for any other).
+QString SingleExtension(const QString& qtFilter) {
+    const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !qtFilter.endsWith(QLatin1Char(')'))) return {};
+    const QString pattern = qtFilter.mid(open + 1, qtFilter.size() - open - 2).trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.contains(QLatin1Char(' '))) return {};
+    const QString ext = pattern.mid(2);
+    const bool plain = !ext.isEmpty() && std::none_of(ext.cbegin(), ext.cend(), [](QChar c) {
+        return c == u'*' || c == u'?' || c == u'.' || c == u'[';
+    });
+    return plain ? ext : QString();
 }
 
 // The toolkit's dialogs keep what they remember (places, views, custom
@@ -152,7 +172,15 @@ bool ShowFile(CommonDialog& d, DialogKind kind) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode((d.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
-    if (!d.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(d.defaultExt));
+    if (!d.defaultExt.empty()) {
+        dialog.setDefaultSuffix(ToQString(d.defaultExt));
+    } else if (kind == DialogKind::Save) {
+        // A name typed without an extension gets the chosen kind's, so that
+        // the file is written, asked about and later offered under it.
+        dialog.setDefaultSuffix(SingleExtension(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SingleExtension(chosen)); });
+    }
     const ActivationBack back(owner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     DialogAnswer answer = DialogAnswer::File(Utf8To1252(dialog.selectedFiles().first().toStdString()));

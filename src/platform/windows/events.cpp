@@ -7,15 +7,18 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/help.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/key_map_internal.h"
+#include "platform/windows/menu_internal.h"
 #include "platform/windows/screen.h"
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/user_actions.h"
@@ -72,6 +75,31 @@ void Resend(QWidget* target, QKeyEvent* original, int qtKey, const QString& text
     gDelivering = previous;
 }
 
+// Set while the keys that select the menu bar are on their way: they are the
+// bar's alone.
+bool gSelectingBar = false;
+
+// Selects the bar's first title as a lone Alt does: the press offered to the
+// focused widget and its window, where the bar waits for it, the press and
+// the release.
+bool SelectMenuBar(QMenuBar* bar) {
+    const QList<QAction*> titles = bar->actions();
+    const bool shown = std::any_of(titles.cbegin(), titles.cend(),
+                                   [](QAction* a) { return a->isVisible() && !a->isSeparator(); });
+    QWidget* focus = QApplication::focusWidget();
+    if (!bar->isVisible() || !shown || !focus) return false;
+    gSelectingBar = true;
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    press.ignore();  // not taken, so it goes on up to the window
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(focus, &down);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(focus, &release);
+    gSelectingBar = false;
+    return bar->activeAction() != nullptr;
+}
+
 bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
     ControlImpl* c = ControlOf(target);
     Control* control = c ? c->self : nullptr;
@@ -113,6 +141,12 @@ bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
         ShowHelpTopic(f.helpContextId);
         return true;
     }
+    // F10 left to it selects the menu bar, Alt with a letter drops down the
+    // menu the letter names; neither types a character.
+    if (f.menuBar && keyCode == vbKeyF1 + 9 && shift == 0 && SelectMenuBar(f.menuBar)) return true;
+    if (f.menuBar && keyCode && (shift & (vbAltMask | vbCtrlMask)) == vbAltMask && code >= vbKeyA &&
+        code < vbKeyA + 26 && OpenMenuByLetter(f.menuBar, QChar(u'A' + (code - vbKeyA))))
+        return true;
 
     const int ascii = CharCode(e, code);
     if (ascii == 0) {
@@ -234,14 +268,15 @@ protected:
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
-                if (event == gDelivering || !object->isWidgetType()) return false;
+                if (event == gDelivering || gSelectingBar || !object->isWidgetType()) return false;
                 FormImpl* f = FormOf(object);
                 if (!f || !f->loaded) return false;
                 auto* e = static_cast<QKeyEvent*>(event);
                 auto* w = static_cast<QWidget*>(object);
                 // A message box or dialog owned by the window is a window of
-                // its own: its keys are its own, not the owner's.
-                if (w->window() != f->window) return false;
+                // its own: its keys are its own, not the owner's. Keys to
+                // the selected menu bar are the bar's.
+                if (w->window() != f->window || w == f->menuBar) return false;
                 return event->type() == QEvent::KeyPress ? HandleKeyPress(*f, w, e) : HandleKeyRelease(*f, w, e);
             }
             case QEvent::ShortcutOverride: {
@@ -279,8 +314,9 @@ protected:
                     Control* previous = c->OwnerForm().activeControl;
                     c->OwnerForm().activeControl = c->self;
                     if (previous != c->self && c->self->GotFocus) FromToolkit(*c->self, "GotFocus", c->self->GotFocus);
-                } else if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                } else if (const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+                           why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason &&
+                           why != Qt::MenuBarFocusReason) {
                     if (c->self->LostFocus) FromToolkit(*c->self, "LostFocus", c->self->LostFocus);
                 }
                 return false;

@@ -243,7 +243,7 @@ void FormImpl::ApplyFlags() {
 
 void FormImpl::EnsureMenuBar() {
     if (menuBar) return;
-    menuBar = new QMenuBar(window);
+    menuBar = MakeMenuBar(window);
     menuBar->setNativeMenuBar(false);
     menuBar->setFont(MenuFont());
     ApplyGeometry();

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <algorithm>
 
 #include "platform/windows/form_internal.h"
@@ -181,6 +182,85 @@ Menu* FindItem(Menu& menu, const std::string& item, int index) {
 }
 
 }  // namespace
+
+namespace {
+
+// The access key a caption marks ("&File" F), a null character for none.
+QChar AccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+QAction* TitleForLetter(const QMenuBar& bar, QChar letter) {
+    const QChar wanted = letter.toUpper();
+    QList<QAction*> titles;
+    for (QAction* a : bar.actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) titles.push_back(a);
+    for (QAction* a : titles)
+        if (AccessKey(a->text()) == wanted) return a;
+    for (QAction* a : titles) {
+        const QString caption = a->text();
+        if (AccessKey(caption).isNull() && !caption.isEmpty() && caption[0].toUpper() == wanted) return a;
+    }
+    return nullptr;
+}
+
+// The toolkit's bar walks its titles from the keyboard once a lone Alt has
+// selected one, whatever the style would do; a plain letter then also opens
+// the menus whose captions carry no access key.
+class KeyboardStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+class FormMenuBar : public QMenuBar {
+public:
+    explicit FormMenuBar(QWidget* window) : QMenuBar(window) {
+        auto* style = new KeyboardStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        const QString text = e->text();
+        const bool selected = activeAction() != nullptr;
+        if (selected && (mods == Qt::NoModifier || mods == Qt::AltModifier) && text.size() == 1 &&
+            text[0].isLetterOrNumber() && OpenMenuByLetter(this, text[0]))
+            return;
+        QMenuBar::keyPressEvent(e);
+        // Keys the selected bar has no use for go nowhere, not on to the window.
+        if (selected) e->accept();
+    }
+};
+
+}  // namespace
+
+QMenuBar* MakeMenuBar(QWidget* window) { return new FormMenuBar(window); }
+
+bool OpenMenuByLetter(QMenuBar* bar, QChar letter) {
+    QAction* title = TitleForLetter(*bar, letter);
+    if (!title) return false;
+    bar->setActiveAction(title);
+    if (QMenu* menu = title->menu()) {
+        for (QAction* item : menu->actions()) {
+            if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                menu->setActiveAction(item);
+                break;
+            }
+        }
+    }
+    return true;
+}
 
 QFont MenuFont() { return QApplication::font("QMenuBar"); }
 
