@@ -224,7 +224,8 @@ TEST_P(TallBlock, NoValueOfASplitBlockReachesTheFooters) {
     const int textHeight = PInfo(KindCheatSheet, SlotBodyRows, AttrLineHt);
     for (const auto& page : pages) {
         for (const DrawnText& t : Drawn(page)) {
-            if (t.text.rfind("Pos ", 0) == 0) EXPECT_LE(t.y + textHeight, footerTop) << t.text;
+            if (t.text.rfind("Pos ", 0) != 0) continue;
+            EXPECT_LE(t.y + textHeight, footerTop) << t.text;
         }
     }
 }
