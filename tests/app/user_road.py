@@ -592,8 +592,9 @@ class Road:
             self.screen.key("Escape")
             self.program.wait_gone(popup)
 
-        self.step("the keyboard opens the menus: F10, then a title's first letter; Alt with the letter")
-        self.menu_by_keys(["F10", "e"], 1)
+        # F10 is the worksheet's: it plays back its function key's text.
+        self.step("the keyboard opens the menus: Alt alone, then a title's first letter; Alt with the letter")
+        self.menu_by_keys(["alt", "e"], 1)
         self.menu_by_keys(["alt+s"], 3)
 
         self.step("Edit > Add Items adds units at two positions")

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -251,13 +252,11 @@ bool OpenMenuByLetter(QMenuBar* bar, QChar letter) {
     QAction* title = TitleForLetter(*bar, letter);
     if (!title) return false;
     bar->setActiveAction(title);
-    if (QMenu* menu = title->menu()) {
-        for (QAction* item : menu->actions()) {
-            if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
-                menu->setActiveAction(item);
-                break;
-            }
-        }
+    // The first item lights up as if reached by the down arrow, so that a
+    // submenu there stays closed until the user opens it.
+    if (QMenu* menu = title->menu(); menu && menu->isVisible() && !menu->activeAction()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
     }
     return true;
 }
