@@ -235,6 +235,9 @@ void SplashWnd::StartUp() {
     step(28, [] {
         for (int slot = DocShow; slot <= DocPrefs; ++slot) DocDirty(slot) = 0;
         DocDirty(DocSettings) = -1;
+        // Layouts held by no file count as changed, so that the quit offers
+        // to save them.
+        if (DocNames(DocLayouts).empty()) DocDirty(DocLayouts) = -1;
     });
     step(29, [] {
         ShowChanged = 0;

@@ -1,5 +1,7 @@
-// core/common.cpp: centring a window, playing a sound, keeping the worksheet's view before a job.
+// core/common.cpp: centring a window or placing it inside another, playing a sound, keeping the worksheet's view before a job.
 #include "core/common.h"
+
+#include <algorithm>
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
@@ -16,6 +18,18 @@ namespace Misc {
 void CenterForm(pf::Form& form) {
     const int left = (pf::ScreenWidthTwips() - form.Width()) / 2;
     const int top = (pf::ScreenHeightTwips() - form.Height()) / 2;
+    form.Move(left, top);
+}
+
+void PlaceInside(pf::Form& form, const pf::Form& owner) {
+    // The inside's corner: the frame is as wide at the bottom as at the sides.
+    const int frame = (owner.Width() - owner.ScaleWidth()) / 2;
+    const int insideLeft = owner.Left() + frame;
+    const int insideTop = owner.Top() + owner.Height() - frame - owner.ScaleHeight();
+    constexpr int Indent = 360;
+    // Pulled back towards the corner, never past it, to stay on the screen.
+    const int left = std::max(insideLeft, std::min(insideLeft + Indent, pf::ScreenWidthTwips() - form.Width()));
+    const int top = std::max(insideTop, std::min(insideTop + Indent, pf::ScreenHeightTwips() - form.Height()));
     form.Move(left, top);
 }
 

@@ -39,6 +39,10 @@ void RestoreWindowPlace(int number, pf::Form& window, bool withSize) {
     });
 }
 
+bool WindowPlaceStored(int number) {
+    return WindowPlace(number, PlaceHeight) > 0 && WindowPlace(number, PlaceWidth) > 0;
+}
+
 void SaveWindowPlace(int number, pf::Form& window) {
     if (window.WindowState() == pf::vbMinimized) return;
     WindowPlace(number, PlaceTop) = window.Top();

@@ -11,6 +11,8 @@ namespace Init {
 // slot holds none), kept on the screen; a window already minimized or
 // maximized is left alone.
 void RestoreWindowPlace(int number, pf::Form& window, bool withSize);
+// True once the slot holds a placement SaveWindowPlace stored (it has a size).
+bool WindowPlaceStored(int number);
 // Stores the window's placement and state in slot number; a minimized window
 // leaves the slot as it was.
 void SaveWindowPlace(int number, pf::Form& window);

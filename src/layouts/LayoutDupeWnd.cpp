@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/common.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "draw/output_surface.h"
@@ -14,6 +15,7 @@
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -75,7 +77,11 @@ LayoutDupeWnd::LayoutDupeWnd() : Form("LayoutDupeWnd", 7050, 4275) {
 
 void LayoutDupeWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "LayoutDupeWnd");
-    trap(1, [] { WindowOpen(WindowNumber) = -1; });
+    trap(1, [this] {
+        WindowOpen(WindowNumber) = -1;
+        // Over the page, clear of the main window's caption and menu bar.
+        Misc::PlaceInside(*this, TheDisplayWnd());
+    });
     trap(2, [this] {
         OutputForm = this;
         qw::SetTwips();

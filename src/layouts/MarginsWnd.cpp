@@ -1,6 +1,9 @@
 // layouts/MarginsWnd.cpp: the Margins window, its filling and reading back.
 #include "layouts/MarginsWnd.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/common.h"
@@ -10,6 +13,7 @@
 #include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
 #include "layouts/margin_text.h"
+#include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
@@ -46,6 +50,66 @@ int32_t MinimumOf(const Print::SideMinimums& least, int side) {
 
 std::string MinimumText(int32_t hundredths) {
     return "(" + Layout::FNMakeMarginStr(pf::ToInt16(hundredths)) + " minimum)";
+}
+
+// The least print area the margins leave, each way, in twips: the paper's
+// own smallest side.
+constexpr int32_t LeastPrintArea = 720;
+
+// The window's values, read and checked before any is stored.
+struct TypedMargins {
+    int16_t margins[4] = {};
+    int32_t least[4] = {};
+    int16_t shortHt = 0;
+};
+
+int32_t Twips(int32_t hundredths) { return pf::CLng(hundredths * 14.4); }
+
+// The margin of the side as it would be stored: raised to the printer's minimum.
+int32_t Kept(const TypedMargins& typed, int side) { return std::max<int32_t>(typed.margins[side], typed.least[side]); }
+
+// The box of the side.
+const pf::TextBox& BoxOf(const MarginsWnd& w, int side) {
+    for (const SideBox& s : SideBoxes)
+        if (s.side == side) return w.*s.box;
+    return w.TopMarginEF;
+}
+
+// A pair of opposite margins leaving too little of the paper between them:
+// the larger one is refused.
+bool PairFits(const MarginsWnd& w, const TypedMargins& typed, int first, int second, int32_t paper) {
+    if (paper - Twips(Kept(typed, first)) - Twips(Kept(typed, second)) >= LeastPrintArea) return true;
+    Layout::ReportIllegalDimension(
+        BoxOf(w, typed.margins[second] > typed.margins[first] ? second : first).Text());
+    return false;
+}
+
+// The typed margins and short header: false after the message for the first
+// one refused, a value the 16-bit table cannot hold or one the paper (as just
+// measured) cannot hold.
+bool ReadTyped(const MarginsWnd& w, TypedMargins& typed) {
+    const Print::SideMinimums least = Print::PrinterMinimums();
+    for (const SideBox& s : SideBoxes) {
+        const std::string text = (w.*s.box).Text();
+        const std::optional<int16_t> value = Layout::FNCalcMarginNumber(text);
+        if (!value) {
+            Layout::ReportIllegalDimension(text);
+            return false;
+        }
+        typed.margins[s.side] = *value;
+        typed.least[s.side] = MinimumOf(least, s.side);
+    }
+    if (!PairFits(w, typed, MarginTop, MarginBottom, gPaperB - gPaperT)) return false;
+    if (!PairFits(w, typed, MarginLeft, MarginRight, gPaperR - gPaperL)) return false;
+    // The short header is measured down from the top margin, within the print area.
+    const std::optional<int16_t> shortHt = Layout::FNCalcMarginNumber(w.ShortHtEF.Text());
+    const int32_t printHeight = gPaperB - gPaperT - Twips(Kept(typed, MarginTop)) - Twips(Kept(typed, MarginBottom));
+    if (!shortHt || std::abs(Twips(*shortHt)) > printHeight) {
+        Layout::ReportIllegalDimension(w.ShortHtEF.Text());
+        return false;
+    }
+    typed.shortHt = *shortHt;
+    return true;
 }
 
 }  // namespace
@@ -137,7 +201,10 @@ void MarginsWnd::CancelBtn_Click() { Unload(); }
 void MarginsWnd::TakeMargins(int16_t forAll) {
     ErrorTrap trap(forAll ? "UseAllBtn_Click" : "OKBtn_Click", "MarginsWnd");
     trap(1, [] { Print::GetPageDimensions(); });
-    trap(2, [&] { MainCode5::MarginsWndGet(forAll); });
+    // A dimension refused keeps the window open with what was typed.
+    bool taken = false;
+    trap(2, [&] { taken = MainCode5::MarginsWndGet(forAll); });
+    if (!taken) return;
     trap(3, [] { Layout::ValidateLayout(gPwork); });
     trap(4, [&] { Print::MarginsCheck(forAll ? -1 : 0); });
     trap(5, [] {
@@ -147,8 +214,9 @@ void MarginsWnd::TakeMargins(int16_t forAll) {
     });
     trap(6, [this] { Unload(); });
     trap(7, [] {
-        if (gWorkMode == 1) MainCode4::ImageRedraw();
+        if (gWorkMode == 1) MainCode4::ImageFigwid();
     });
+    trap(8, [] { Layout::RedrawPageView(); });
 }
 
 namespace MainCode5 {
@@ -176,18 +244,20 @@ void MarginsWndSet() {
     });
 }
 
-void MarginsWndGet(int16_t forAll) {
+bool MarginsWndGet(int16_t forAll) {
     ErrorTrap trap("MarginsWndGet", "MainCode5");
     MarginsWnd& w = TheMarginsWnd();
     const int kind = gPwork;
+    TypedMargins typed;
+    bool taken = false;
+    trap(1, [&] { taken = ReadTyped(w, typed); });
+    if (!taken) return false;
     bool raised = false;
-    trap(1, [&] {
-        const Print::SideMinimums least = Print::PrinterMinimums();
+    trap(2, [&] {
         for (const SideBox& s : SideBoxes) {
-            const int16_t value = Layout::FNCalcMarginNumber((w.*s.box).Text());
-            const int32_t minimum = MinimumOf(least, s.side);
-            if (value < minimum) {
-                Margins(kind, s.side) = pf::ToInt16(minimum);
+            const int16_t value = typed.margins[s.side];
+            if (value < typed.least[s.side]) {
+                Margins(kind, s.side) = pf::ToInt16(typed.least[s.side]);
                 raised = true;
                 continue;
             }
@@ -195,8 +265,8 @@ void MarginsWndGet(int16_t forAll) {
             Margins(kind, s.side) = value;
         }
     });
-    trap(2, [&] { ShortHt(kind) = Layout::FNCalcMarginNumber(w.ShortHtEF.Text()); });
-    trap(3, [&] {
+    trap(3, [&] { ShortHt(kind) = typed.shortHt; });
+    trap(4, [&] {
         if (forAll != -1) return;
         for (int other = 0; other <= LastKind; ++other) {
             for (int side = MarginTop; side <= MarginRight; ++side) Margins(other, side) = Margins(kind, side);
@@ -204,9 +274,10 @@ void MarginsWndGet(int16_t forAll) {
         }
         DocDirty(DocLayouts) = -1;
     });
-    trap(4, [&] {
+    trap(5, [&] {
         if (raised) Print::ReportNarrowMargins();
     });
+    return true;
 }
 
 }  // namespace MainCode5

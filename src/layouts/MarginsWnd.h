@@ -63,7 +63,10 @@ namespace MainCode5 {
 void MarginsWndSet();
 // Takes the window's values into kind gPwork, raising a margin below the
 // printer's minimum (with a message); forAll -1 then copies the kind's
-// margins and short-header height to every kind.
-void MarginsWndGet(int16_t forAll);
+// margins and short-header height to every kind. False, with nothing stored,
+// after the out-of-range message for a value that the 16-bit table or the
+// paper cannot hold (opposite margins leaving less than half an inch between
+// them, a short header deeper than the print area).
+bool MarginsWndGet(int16_t forAll);
 
 }  // namespace MainCode5

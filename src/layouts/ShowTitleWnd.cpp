@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/common.h"
+#include "layouts/layout_menus.h"
 #include "layouts/page_view.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
@@ -143,7 +144,7 @@ void ShowTitleWnd::Form_Unload(int& cancel) {
     trap(1, [] { MainCode::SaveShowTitleWnd(); });
     // The page view shows the header as it now stands.
     trap(2, [] {
-        if (gWorkMode == 1) MainCode4::ImageRedraw();
+        if (gWorkMode == 1) Layout::RedrawPageView();
     });
     trap(3, [this] {
         WindowOpen(WindowNumber) = 0;

@@ -11,6 +11,7 @@
 #include "layouts/layout_file.h"
 #include "layouts/layout_file_format.h"
 #include "layouts/layout_repair.h"
+#include "layouts/layout_menus.h"
 #include "layouts/page_view.h"
 #include "platform/windows/dialogs.h"
 #include "platform/runtime/files.h"
@@ -19,6 +20,7 @@
 #include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "state/file_state.h"
 #include "state/prefs_state.h"
@@ -69,7 +71,8 @@ void RebuildPageView() {
     ValidateLayout(gPwork);
     MainCode4::ImagePageSetup();
     MainCode4::ImageFind();
-    MainCode4::ImageRedraw();
+    MainCode4::ImageFigwid();
+    Layout::RedrawPageView();
 }
 
 // Writes slot 5's file under SaveInProgress; "Sorry!" when it was not written.
@@ -199,10 +202,9 @@ bool ReadChosenLayout(const std::string& fileName) {
         if (FNCloseLayoutFile() == -1) goOn = false;
     });
     trap(2, [&] {
-        if (goOn) {
-            read = FNLayoutGet(fileName, folder) != 0;
-            DocDirty(DocSettings) = -1;
-        }
+        // The settings remember the layout file: only a file read changes it.
+        if (goOn) read = FNLayoutGet(fileName, folder) != 0;
+        if (read) DocDirty(DocSettings) = -1;
         gProgressType = 0;
     });
     trap(3, [&] {

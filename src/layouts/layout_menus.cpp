@@ -249,7 +249,9 @@ void DisplayWnd::LayoutFontSizeItem_Click() {
             DocDirty(DocLayouts) = -1;
         }
     });
-    IgnoreErrors([] { qw::RefreshWorksheet(); });
+    // New sizes move the columns and the blocks: measured and drawn now, not
+    // at the next choice of the kind.
+    IgnoreErrors([] { RedrawRepaired(); });
 }
 
 void DisplayWnd::PageSetupItem_Click() {
@@ -279,7 +281,7 @@ void DisplayWnd::PageSetupItem_Click() {
         if (gWorkMode != 1 || pf::ActiveFormName() != "DisplayWnd") return;
         MainCode4::ImagePageSetup();
         MainCode4::ImageFind();
-        MainCode4::ImageRedraw();
+        Layout::RedrawPageView();
     });
 }
 

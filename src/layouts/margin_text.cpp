@@ -2,6 +2,8 @@
 // of an inch.
 #include "layouts/margin_text.h"
 
+#include <cmath>
+
 #include "core/error_trap.h"
 #include "model/numbers.h"
 #include "platform/windows/msgbox.h"
@@ -34,19 +36,18 @@ std::string FNMakeMarginStr(int16_t hundredths) {
     return text;
 }
 
-int16_t FNCalcMarginNumber(std::string_view text) {
-    ErrorTrap trap("FNCalcMarginNumber", "Layout");
-    int16_t result = 0;
-    trap(1, [&] {
-        const float typed = pf::CSng(pf::Val(text));
-        const float rounded = QW2::FNRound(pf::CSng(typed * (Metric() ? HundredthsPerMillimetre : 100.0f)));
-        if (rounded > LargestDimension) {
-            pf::MsgBox("Sorry!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
-            return;
-        }
-        result = pf::ToInt16(static_cast<int64_t>(pf::Int(rounded)));
-    });
-    return result;
+std::optional<int16_t> FNCalcMarginNumber(std::string_view text) {
+    // Far outside, the number would not even fit a single.
+    const double scaled = pf::Val(text) * (Metric() ? HundredthsPerMillimetre : 100.0);
+    if (!(std::abs(scaled) <= LargestDimension + 1)) return std::nullopt;
+    const float typed = pf::CSng(pf::Val(text));
+    const float rounded = QW2::FNRound(pf::CSng(typed * (Metric() ? HundredthsPerMillimetre : 100.0f)));
+    if (rounded > LargestDimension || rounded < -LargestDimension) return std::nullopt;
+    return pf::ToInt16(static_cast<int64_t>(pf::Int(rounded)));
+}
+
+void ReportIllegalDimension(std::string_view text) {
+    pf::MsgBox("Sorry!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
 }
 
 }  // namespace Layout

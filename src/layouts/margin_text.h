@@ -3,6 +3,7 @@
 // preference; stored in hundredths of an inch.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,10 @@ namespace Layout {
 // The dimension as shown: whole millimetres (empty for 0) or inches with two
 // decimals and no leading zero (".75"); 0 inches is "0".
 std::string FNMakeMarginStr(int16_t hundredths);
-// The dimension typed, in hundredths of an inch, rounded down; 0 after the
-// out-of-range message for more than 32000.
-int16_t FNCalcMarginNumber(std::string_view text);
+// The dimension typed, in hundredths of an inch, rounded down; nothing beyond
+// 32000 either way, where its twips would not fit 16 bits.
+std::optional<int16_t> FNCalcMarginNumber(std::string_view text);
+// "Sorry! Dimension: <text> is outside of legal ranges", with the stop icon.
+void ReportIllegalDimension(std::string_view text);
 
 }  // namespace Layout

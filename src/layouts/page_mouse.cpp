@@ -8,6 +8,7 @@
 #include "draw/drag_rect.h"
 #include "layouts/block_selection.h"
 #include "layouts/column_edit.h"
+#include "layouts/layout_menus.h"
 #include "layouts/page_mode.h"
 #include "layouts/page_view.h"
 #include "model/selection.h"
@@ -15,6 +16,7 @@
 #include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
 #include "print/column_widths.h"
+#include "print/page_geometry.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
 #include "state/layout_tables.h"
@@ -133,11 +135,20 @@ bool TakeOffPage(int slot, int32_t dx) {
     return true;
 }
 
+// Where an edge of a block of that extent may go: the whole block on the
+// paper, or at its near edge when it is larger.
+int32_t OnPaper(int32_t edge, int32_t extent, int32_t paperNear, int32_t paperFar) {
+    return std::max(paperNear, std::min(edge, paperFar - extent));
+}
+
 // The block's four offsets from the print area's left and the given top, as
-// dragged from its rectangle at the press.
+// dragged from its rectangle at the press, the block kept on the paper so
+// that the page drawing holds it.
 void Place(int slot, int originY, int32_t dx, int32_t dy) {
     const DragEdges& s = DragRectStart;
-    const int32_t top = s.top - originY + dy, left = s.left - gPrintL + dx;
+    const int32_t pageTop = OnPaper(s.top + dy, s.bottom - s.top, gPaperT, gPaperB);
+    const int32_t pageLeft = OnPaper(s.left + dx, s.right - s.left, gPaperL, gPaperR);
+    const int32_t top = pageTop - originY, left = pageLeft - gPrintL;
     const int16_t t = Stored(top), l = Stored(left), b = Stored(top + (s.bottom - s.top)),
                   r = Stored(left + (s.right - s.left));
     Attr(slot, AttrTop) = t;
@@ -157,15 +168,17 @@ void ReleaseHugs(int slot, int32_t dx, int32_t dy) {
 // The block where it was dropped; false when a column's sizing was refused.
 bool PlaceOnPage(int slot, int32_t dx, int32_t dy) {
     if (IsColumnBlock(slot)) return Layout::DropColumn(false, dx);
+    // Offsets from the print area the redraw will use, whatever changed it since.
+    Print::SetMargins();
     if (IsHeaderItem(slot) || slot == SlotHeaderGraphic) {
         Place(slot, gPrintT, dx, dy);
         ReleaseHugs(slot, dx, dy);
     } else if (slot == SlotBodyGraphic || slot == SlotFixedText) {
         Place(slot, BlockOriginY, dx, dy);
     } else if (slot == SlotFixedTextTag) {
-        // The fixed text's bottom-right corner follows its tag.
-        const int16_t bottom = Stored(DragRectStart.bottom - BlockOriginY + dy);
-        const int16_t right = Stored(DragRectStart.right - gPrintL + dx);
+        // The fixed text's bottom-right corner follows its tag, on the paper.
+        const int16_t bottom = Stored(OnPaper(DragRectStart.bottom + dy, 0, gPaperT, gPaperB) - BlockOriginY);
+        const int16_t right = Stored(OnPaper(DragRectStart.right + dx, 0, gPaperL, gPaperR) - gPrintL);
         Attr(SlotFixedText, AttrBottom) = bottom;
         Attr(SlotFixedText, AttrRight) = right;
     }
@@ -267,7 +280,8 @@ void PageRelease(ErrorTrap& trap, float x, float y) {
     trap(3, [&] {
         Lists::DrawDragRect(w.Surface());
         DragState = 0;
-        inside = InDropArea(LastMouseX, LastMouseY);
+        // The trash stands in the tab strip, beside the page.
+        inside = InDropArea(LastMouseX, LastMouseY) || Display3::FNOnTrash(x, y);
     });
     if (!inside) return;
     const int32_t dx = LastMouseX - DragPress.x, dy = LastMouseY - DragPress.y;
@@ -280,7 +294,7 @@ void PageRelease(ErrorTrap& trap, float x, float y) {
     if (!changed) return;
     trap(5, [] { DocDirty(DocLayouts) = -1; });
     trap(6, [] { MainCode4::ImageFigwid(); });
-    trap(7, [&] { w.Refresh(); });
+    trap(7, [] { RedrawPageView(); });
 }
 
 }  // namespace Layout

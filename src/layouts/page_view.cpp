@@ -116,12 +116,32 @@ void DrawMarginLines(pf::Surface& surface) {
 
 bool Selected(int slot) { return PInfo(gPwork, slot, AttrSelected) != 0; }
 
+// The top of the mode tabs' strip in the window, twips: the page view ends there.
+int PageAreaBottom() { return BodyBottom + 2 * pf::ScreenTwipsPerPixelY(); }
+
+// The page drawn on the main window stays above the tab strip while this lives.
+class ClippedToPageArea {
+public:
+    explicit ClippedToPageArea(pf::Surface& surface) : surface_(surface) {
+        const int left = ScrollLeft(), top = ScrollTop();
+        surface.SetClip(left, top, left + TheDisplayWnd().Width(), top + PageAreaBottom());
+    }
+    ~ClippedToPageArea() { surface_.NoClip(); }
+    ClippedToPageArea(const ClippedToPageArea&) = delete;
+    ClippedToPageArea& operator=(const ClippedToPageArea&) = delete;
+
+private:
+    pf::Surface& surface_;
+};
+
+// Inversion works in window twips, past any clip: the block is cut at the strip.
 void InvertDrawn(pf::Surface& surface, int slot) {
     const int v = ScrollTop(), h = ScrollLeft();
-    QW2::InvertArea(surface, pf::ToInt16(PInfo(gPwork, slot, AttrDrawnTop) - v),
-                    pf::ToInt16(PInfo(gPwork, slot, AttrDrawnLeft) - h),
-                    pf::ToInt16(PInfo(gPwork, slot, AttrDrawnBottom) - v),
-                    pf::ToInt16(PInfo(gPwork, slot, AttrDrawnRight) - h));
+    const int top = PInfo(gPwork, slot, AttrDrawnTop) - v;
+    const int bottom = std::min(PInfo(gPwork, slot, AttrDrawnBottom) - v, PageAreaBottom());
+    if (bottom <= top) return;
+    QW2::InvertArea(surface, pf::ToInt16(top), pf::ToInt16(PInfo(gPwork, slot, AttrDrawnLeft) - h),
+                    pf::ToInt16(bottom), pf::ToInt16(PInfo(gPwork, slot, AttrDrawnRight) - h));
 }
 
 int16_t Clamped(int twips) { return static_cast<int16_t>(std::clamp(twips, -32768, 32767)); }
@@ -165,6 +185,7 @@ void ImageFind() {
 void ImagePrint() {
     ErrorTrap trap("ImagePrint", "MainCode4");
     DisplayWnd& w = TheDisplayWnd();
+    const ClippedToPageArea clip(w.Surface());
     trap(1, [&] {
         gPrintItOut = 0;
         gRouteToPrinter = 0;
@@ -240,6 +261,7 @@ void MakeTag(int slot) {
     ErrorTrap trap("MakeTag", "Layout");
     QW2::PenNormal();
     if (PInfo(gPwork, slot, AttrSelected) != -1) return;
+    const ClippedToPageArea clip(TheDisplayWnd().Surface());
     int16_t top = 0, left = 0, bottom = 0, right = 0;
     trap(1, [&] {
         top = PInfo(gPwork, slot, AttrDrawnTop);

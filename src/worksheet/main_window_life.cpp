@@ -109,7 +109,8 @@ void LoadLayoutsAtStart() {
                 DocNames(DocLayouts) = defaultName;
                 DocFolders(DocLayouts) = defaultFolder;
             }
-        } else {
+        } else if (!name.empty()) {
+            // The named file is gone: the quit offers to save what is in force.
             DocNames(DocLayouts).clear();
             DocFolders(DocLayouts).clear();
             DocDirty(DocLayouts) = -1;

@@ -30,7 +30,7 @@ namespace {
 constexpr const char* LayoutMenus[4] = {"PaperworkMenu", "HeaderMenu", "BodyMenu", "GangingMenu"};
 constexpr int ScrollStep = 500;
 constexpr int TabsRightOfBody = 240;
-constexpr int TrashLeftTwips = 6810;
+constexpr int TrashBelowBodyPixels = 3;
 constexpr int WorksheetTabPixels = 95, LayoutTabPixels = 81, TabPixelsHigh = 16;
 constexpr int TrashPixels = 16;
 constexpr int TrashPicture = 563;
@@ -176,9 +176,11 @@ bool FNOnModeTab(int16_t tab, float x, float y) {
 }
 
 // The picture keeps its place in the window: the drawing origin follows the
-// bars, so the bars' values are added, not taken away.
-int16_t TrashTop() { return pf::ToInt16(PxY(2) + ScrollTop()); }
-int16_t TrashLeft() { return pf::ToInt16(TrashLeftTwips + ScrollLeft()); }
+// bars, so the bars' values are added, not taken away. It stands in the tab
+// strip, left of the tabs and under the strip's rule, where the page is never
+// drawn, so that no block of the page lies under it.
+int16_t TrashTop() { return pf::ToInt16(BodyBottom + PxY(TrashBelowBodyPixels) + ScrollTop()); }
+int16_t TrashLeft() { return pf::ToInt16(BodyLeft + ScrollLeft()); }
 
 void DrawTrashPict() {
     ErrorTrap trap("DrawTrashPict", "Display3");

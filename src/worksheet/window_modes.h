@@ -40,8 +40,9 @@ void DrawTabPict(int16_t number);
 // True when (x, y), in drawing coordinates, lies on the tab of that mode
 // (WorksheetTabs or LayoutTabs), wherever the page is scrolled.
 bool FNOnModeTab(int16_t tab, float x, float y);
-// Where the trash picture stands in the window's drawing coordinates: the
-// same place of the window whatever the page's scroll, 16 by 16 pixels.
+// Where the trash picture stands in the window's drawing coordinates: in the
+// tab strip just left of the mode tabs, the same place of the window whatever
+// the page's scroll, 16 by 16 pixels.
 int16_t TrashTop();
 int16_t TrashLeft();
 // Paints the trash picture there (page-layout mode).

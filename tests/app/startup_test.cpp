@@ -212,6 +212,7 @@ TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
     const std::string ownSettings = DocNames(DocSettings);
     EXPECT_EQ(ownSettings, "Qwendolrake Settings");
     Init::ConnectMainWindow();
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);  // the factory layouts, held by no file
     pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     std::vector<std::string> beside;
@@ -324,6 +325,7 @@ TEST_F(StartUp, ExitWritesThePreferencesAndTheSettings) {
     Run();
     Init::ConnectMainWindow();
     TheDisplayWnd().Move(600, 900, 9000, 6000);
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);  // the factory layouts, held by no file
     pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     EXPECT_EQ(WindowOpen(WindowMain), 0);
@@ -332,5 +334,22 @@ TEST_F(StartUp, ExitWritesThePreferencesAndTheSettings) {
     EXPECT_EQ(settings.size() > 0, true);
     EXPECT_EQ(DocNames(DocSettings), "QW3 Settings");
     EXPECT_EQ(WindowPlace(WindowMain, PlaceLeft), 600);
-    EXPECT_TRUE(pf::script::Messages().empty());
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_FALSE(pf::PathExists(Folder() + "Layouts/Qwendolrake Layouts"));
+}
+
+// The factory layouts are held by no file: the first quit offers to save them.
+TEST_F(StartUp, AStartWithoutALayoutFileOffersToSaveTheLayoutsAtTheFirstQuit) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    Run();
+    EXPECT_EQ(DocNames(DocLayouts), "");
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+    Init::ConnectMainWindow();
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
+    EXPECT_FALSE(TheDisplayWnd().Loaded());
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Save \"Qwendolrake Layouts\"\r\nbefore closing?");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNoCancel + pf::vbExclamation);
+    EXPECT_TRUE(pf::PathExists(Folder() + "Layouts/Qwendolrake Layouts"));
 }

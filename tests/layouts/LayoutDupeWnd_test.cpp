@@ -76,6 +76,18 @@ protected:
     }
 };
 
+// It opens over the page, not over the main window's caption and menu bar.
+TEST_F(LayoutDupe, OpensInsideTheMainWindowBelowItsMenuBar) {
+    DisplayWnd& main = TheDisplayWnd();
+    main.Move(600, 900, 12000, 8000);
+    const LayoutDupeWnd& w = Open();
+    const int frame = (main.Width() - main.ScaleWidth()) / 2;
+    EXPECT_GE(w.Top(), main.Top() + main.Height() - frame - main.ScaleHeight());
+    EXPECT_GE(w.Left(), main.Left() + frame);
+    EXPECT_LT(w.Top(), main.Top() + main.Height());
+    EXPECT_LT(w.Left(), main.Left() + main.Width());
+}
+
 TEST_F(LayoutDupe, CloneInPageModeOpensTheWindowOnTheSourceWithNoTargets) {
     ScratchList(KindSystem) = -1;
     LayoutDupeWnd& w = Open();

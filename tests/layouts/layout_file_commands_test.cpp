@@ -184,6 +184,17 @@ TEST_F(LayoutCommands, PrintoutsLayoutPopUpReadsTheChosenFile) {
     window.Unload();
 }
 
+TEST_F(LayoutCommands, ChosenLayoutThatCannotBeReadLeavesTheSettingsUnchanged) {
+    pf::SafeWrite(Layouts() + "Broken.qwl", "Not a layout file\r\n");
+    Open("Kept.qwl", Layouts());
+    DocDirty(DocSettings) = 0;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // not a valid layout file
+    EXPECT_FALSE(Layout::ReadChosenLayout("Broken.qwl"));
+    EXPECT_EQ(DocNames(DocLayouts), "Kept.qwl");
+    EXPECT_EQ(DocDirty(DocSettings), 0);
+    EXPECT_EQ(gProgressType, 0);
+}
+
 TEST_F(LayoutCommands, PageModeCaptionNamesTheLayoutFile) {
     Layout::SetLayoutCaption();
     EXPECT_EQ(TheDisplayWnd().Caption(), "Untitled Layout");

@@ -2,6 +2,7 @@
 // and the Margins window with the printer's minimums.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "layouts/MarginsWnd.h"
@@ -66,11 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, MarginNumber,
 using MarginNumberLimit = ShowTables;
 
 TEST_F(MarginNumberLimit, MoreThanThreeHundredTwentyInchesIsRefused) {
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    EXPECT_EQ(Layout::FNCalcMarginNumber("400"), 0);
-    ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nDimension: 400\r\nis outside of legal ranges");
+    EXPECT_EQ(Layout::FNCalcMarginNumber("400"), std::nullopt);
+    EXPECT_EQ(Layout::FNCalcMarginNumber("-400"), std::nullopt);
+    EXPECT_EQ(Layout::FNCalcMarginNumber("1e40"), std::nullopt);
     EXPECT_EQ(Layout::FNCalcMarginNumber("320"), 32000);
+    EXPECT_EQ(Layout::FNCalcMarginNumber("-320"), -32000);
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 class MarginsWindow : public ShowTables {
@@ -127,15 +129,12 @@ TEST_F(MarginsWindow, MetricShowsMillimetres) {
 
 TEST_F(MarginsWindow, OkRaisesAMarginBelowTheMinimumWithTheMessage) {
     MarginsWnd::Open();
-    TypeMargins(".50", ".50", ".10", "400");
+    TypeMargins(".50", ".50", ".10", "wide");
     W().ShortHtEF.SetText("-.3");
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the dimension out of range
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the margins raised
     pf::user::Click(W().OKBtn);
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nDimension: 400\r\nis outside of legal ranges");
-    EXPECT_EQ(pf::script::Messages()[0].style & pf::vbCritical, pf::vbCritical);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, kNarrowMargins);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, kNarrowMargins);
     EXPECT_EQ(Margins(KindChannel, MarginLeft), 17);
     EXPECT_EQ(Margins(KindChannel, MarginRight), 17);
     EXPECT_EQ(Margins(KindChannel, MarginTop), 50);
@@ -176,6 +175,72 @@ TEST_F(MarginsWindow, UseForAllCopiesTheRaisedValuesToEveryKind) {
         EXPECT_EQ(ShortHt(kind), 30);
     }
     EXPECT_EQ(DocDirty(DocLayouts), -1);
+}
+
+// A dimension the 16-bit table or the paper cannot hold: its message, nothing
+// stored, the window left open with what was typed, and no error anywhere.
+struct RefusedCase {
+    const char* name;
+    bool metric;
+    const char* top;
+    const char* bottom;
+    const char* left;
+    const char* right;
+    const char* shortHt;
+    const char* named;  // the text the message names
+};
+class RefusedMargins : public MarginsWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedMargins, GetTheOutOfRangeMessageAndStoreNothing) {
+    const RefusedCase& c = GetParam();
+    UseMetric = c.metric ? MetricBit : 0;
+    for (pf::CommandButton* button : {&W().OKBtn, &W().UseAllBtn}) {
+        SCOPED_TRACE(button->Name());
+        const std::size_t before = pf::script::Messages().size();
+        MarginsWnd::Open();
+        TypeMargins(c.top, c.bottom, c.left, c.right);
+        W().ShortHtEF.SetText(c.shortHt);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::user::Click(*button);
+        ASSERT_EQ(pf::script::Messages().size(), before + 1);
+        EXPECT_EQ(pf::script::Messages().back().prompt,
+                  std::string("Sorry!\r\nDimension: ") + c.named + "\r\nis outside of legal ranges");
+        EXPECT_EQ(pf::script::Messages().back().style & pf::vbCritical, pf::vbCritical);
+        for (int kind = 0; kind <= LastKind; ++kind)
+            for (int side = MarginTop; side <= MarginRight; ++side) ASSERT_EQ(Margins(kind, side), 50);
+        EXPECT_EQ(ShortHt(KindChannel), 0);
+        EXPECT_EQ(DocDirty(DocLayouts), 0);
+        EXPECT_EQ(WindowOpen(MarginsWnd::WindowNumber), -1);
+        EXPECT_EQ(W().TopMarginEF.Text(), c.top);
+    }
+}
+
+// The test printer's paper: 8.5 by 11 inches.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedMargins,
+    ::testing::Values(RefusedCase{"TopBeyondThePaper", false, "99", ".5", ".5", ".5", "0", "99"},
+                      RefusedCase{"BeyondTheTable", false, "1e9", ".5", ".5", ".5", "0", "1e9"},
+                      RefusedCase{"NegativeBeyondTheTable", false, ".5", "-1e9", ".5", ".5", "0", "-1e9"},
+                      RefusedCase{"BeyondASingle", false, ".5", ".5", "1e40", ".5", "0", "1e40"},
+                      RefusedCase{"BottomLeavesNoRoom", false, ".5", "10.75", ".5", ".5", "0", "10.75"},
+                      RefusedCase{"TopAndBottomMeet", false, "5.5", "5.5", ".5", ".5", "0", "5.5"},
+                      RefusedCase{"LessThanHalfAnInchBetween", false, "5.26", "5.25", ".5", ".5", "0", "5.26"},
+                      RefusedCase{"LeftAndRightMeet", false, ".5", ".5", "4", "4.3", "0", "4.3"},
+                      RefusedCase{"MillimetresBeyondThePaper", true, "280", "13", "13", "13", "0", "280"},
+                      RefusedCase{"ShortHeaderBelowThePrintArea", false, ".5", ".5", ".5", ".5", "10.5", "10.5"},
+                      RefusedCase{"ShortHeaderBeyondTheTable", false, ".5", ".5", ".5", ".5", "-1e9", "-1e9"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MarginsWindow, MarginsLeavingHalfAnInchAreTaken) {
+    MarginsWnd::Open();
+    TypeMargins("5.25", "5.25", "4", "4");
+    W().ShortHtEF.SetText(".5");
+    pf::user::Click(W().OKBtn);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(Margins(KindChannel, MarginTop), 525);
+    EXPECT_EQ(Margins(KindChannel, MarginRight), 400);
+    EXPECT_EQ(ShortHt(KindChannel), 50);
+    EXPECT_EQ(WindowOpen(MarginsWnd::WindowNumber), 0);
 }
 
 TEST_F(MarginsWindow, CancelWritesNothing) {

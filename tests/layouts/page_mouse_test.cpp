@@ -463,25 +463,47 @@ TEST_F(PageMouse, TheGangingNoteDraggedOnThePageStaysButTheLayoutsAreChanged) {
 std::vector<std::string> Reported;
 void Record(std::string_view procedure, std::string_view, int16_t, int32_t) { Reported.emplace_back(procedure); }
 
-// Offsets beyond what the table holds are kept at its bound, all four of
-// them, so the block is never left half moved.
-TEST_F(PageMouse, ADropBeyondTheTableMovesAllFourOffsetsToItsBound) {
+// A drop is placed on the page the redraw draws, the block kept on the
+// paper, so that the redraw after it raises nothing: neither when the print
+// area changed under the drag (here one the table could not hold) nor when
+// the drop would carry the block off the paper.
+struct DropCase {
+    const char* name;
+    bool staleTop;  // the print area's top changed while dragging
+    int dx, dy;
+};
+class AcceptedDrop : public PageMouse, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(AcceptedDrop, IsRedrawnWithoutAnError) {
+    const DropCase& c = GetParam();
     const DragEdges at = Drawn(SlotDate);
+    const int16_t printT = gPrintT, printL = gPrintL;
     const Point from = Middle(SlotDate);
     pf::user::MouseDown(W(), Left, 0, from.x, from.y);
     pf::user::MouseMove(W(), Left, 0, from.x + 300, from.y + 300);
-    const int16_t printL = gPrintL;
-    gPrintT = -32000;  // as a page whose print area the table cannot hold
-    // The page drawn afterwards may complain of a block off its paper.
+    if (c.staleTop) gPrintT = -32000;
+    // Off the paper: the start of the drag as if the block had been far out.
+    if (c.dx != 0 || c.dy != 0) DragRectStart = {at.left + c.dx, at.top + c.dy, at.right + c.dx, at.bottom + c.dy};
     Reported.clear();
     SetErrorSink(Record);
     pf::user::MouseUp(W(), Left, 0, from.x + 300, from.y + 300);
-    EXPECT_EQ(Attr(SlotDate, AttrTop), 32767);
-    EXPECT_EQ(Attr(SlotDate, AttrBottom), 32767);
-    EXPECT_EQ(Attr(SlotDate, AttrLeft), at.left - printL + 300);
-    EXPECT_EQ(std::count(Reported.begin(), Reported.end(), "Form_MouseUp"), 0);
+    EXPECT_TRUE(Reported.empty()) << Reported.front();
+    // The right edge the page trims to the text; the other three are the drop's.
+    const int height = at.bottom - at.top, width = at.right - at.left;
+    const int top = std::clamp(at.top + c.dy + 300, int{gPaperT}, gPaperB - height);
+    const int left = std::clamp(at.left + c.dx + 300, int{gPaperL}, gPaperR - width);
+    EXPECT_EQ(Attr(SlotDate, AttrTop), top - printT);
+    EXPECT_EQ(Attr(SlotDate, AttrBottom), top - printT + height);
+    EXPECT_EQ(Attr(SlotDate, AttrLeft), left - printL);
     EXPECT_EQ(DocDirty(DocLayouts), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drops, AcceptedDrop,
+                         ::testing::Values(DropCase{"PrintAreaBeyondTheTable", true, 0, 0},
+                                           DropCase{"BelowThePaper", false, 0, 40000},
+                                           DropCase{"RightOfThePaper", false, 40000, 0},
+                                           DropCase{"AboveAndLeftOfThePaper", false, -40000, -40000}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PageMouse, OnTheCheatSheetADragAnotherWindowLeftIsRefused) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);

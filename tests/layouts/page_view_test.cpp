@@ -8,6 +8,7 @@
 
 #include "core/common.h"
 #include "draw/pictures.h"
+#include "layouts/MarginsWnd.h"
 #include "layouts/column_edit.h"
 #include "layouts/page_view.h"
 #include "layouts/worksheet_restore.h"
@@ -35,6 +36,7 @@
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/window_modes.h"
 #include "worksheet/worksheet_extents.h"
 
 namespace {
@@ -411,6 +413,57 @@ TEST_F(PageView, SelectedBlocksInvertAndASecondInversionRestoresEveryPixel) {
     Layout::InvertLayout();
     EXPECT_EQ(Block(SlotMajorTitle), title);
     EXPECT_EQ(Block(SlotBodyRows), rows);
+}
+
+// A block's height as the page view last drew it.
+int DrawnHeight(int slot) { return PInfo(gPwork, slot, AttrDrawnBottom) - PInfo(gPwork, slot, AttrDrawnTop); }
+
+TEST_F(PageView, FontAndSizeShowsTheNewSizeAtOnce) {
+    PressTab(true);
+    const int before = DrawnHeight(SlotPworkTitle);
+    ASSERT_GT(before, 0);
+    PInfo(KindChannel, SlotPworkTitle, AttrSelected) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Font("Arial", 48, true));
+    pf::user::ChooseMenu(W().LayoutFontSizeItem);
+    EXPECT_GT(DrawnHeight(SlotPworkTitle), 2 * before);
+}
+
+TEST_F(PageView, MarginsOkShowsTheNewMarginsAtOnceAlsoAfterItsWarning) {
+    PressTab(true);
+    MarginsWnd::Open();
+    MarginsWnd& m = TheMarginsWnd();
+    m.TopMarginEF.SetText("2");
+    m.LeftMarginEF.SetText("0");  // below the printer's minimum: raised, with the warning
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::Click(m.OKBtn);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    ASSERT_EQ(gPrintT, 2880);
+    EXPECT_TRUE(Dotted(Across(gPrintT, gPaperL + 2 * Px, gPrintL - 2 * Px)));
+    EXPECT_GT(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnTop), gPrintT);
+    ReleaseWindow<MarginsWnd>();
+}
+
+// The right margin's dotted line runs down the whole paper: it stops at the
+// mode tabs' strip, and the trash stands in the strip, clear of the page.
+TEST_F(PageView, ThePageStopsAboveTheTabStripWhereTheTrashStands) {
+    PressTab(true);
+    const int stripTop = BodyBottom + 2 * Px + W().DisWndVScroll.Value();
+    ASSERT_LT(gPrintR, W().DisWndHScroll.Value() + BodyRight);
+    ASSERT_TRUE(Dotted(Down(gPrintR, stripTop - 40 * Px, stripTop)));
+    for (int32_t c : Down(gPrintR, stripTop + Px, stripTop + 18 * Px)) EXPECT_NE(c, Black);
+    EXPECT_GE(Display3::TrashTop(), stripTop);
+    EXPECT_LT(Display3::TrashLeft() + 16 * Px, BodyLeft + 240 + Px);
+    // A selected block reaching into the strip is inverted above it only.
+    PInfo(KindChannel, SlotFixedText, AttrShown) = -1;
+    PInfo(KindChannel, SlotFixedText, AttrSelected) = -1;
+    PInfo(KindChannel, SlotFixedText, AttrDrawnTop) = static_cast<int16_t>(stripTop - 10 * Px);
+    PInfo(KindChannel, SlotFixedText, AttrDrawnBottom) = static_cast<int16_t>(stripTop + 30 * Px);
+    PInfo(KindChannel, SlotFixedText, AttrDrawnLeft) = static_cast<int16_t>(gPrintR - 20 * Px);
+    PInfo(KindChannel, SlotFixedText, AttrDrawnRight) = static_cast<int16_t>(gPrintR + 20 * Px);
+    const std::vector<int32_t> strip = Across(stripTop + 5 * Px, gPrintR - 10 * Px, gPrintR + 10 * Px);
+    Layout::InvertLayout();
+    EXPECT_EQ(Across(stripTop + 5 * Px, gPrintR - 10 * Px, gPrintR + 10 * Px), strip);
+    EXPECT_NE(S().ReadPixel(gPrintR + 5 * Px, stripTop - 5 * Px), White);
 }
 
 }  // namespace

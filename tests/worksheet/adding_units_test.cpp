@@ -25,6 +25,7 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/adding_items.h"
 #include "worksheet/editing/adding_rows.h"
@@ -244,6 +245,23 @@ TEST_F(AddingWindow, ReopensWhereItWasClosed) {
     AddingUnitsWnd::Open();
     EXPECT_EQ(W().Top(), 870);
     EXPECT_EQ(W().Left(), 1230);
+}
+
+// Never closed before, the window opens over the main window's inside, not
+// over its caption and menu bar.
+TEST_F(AddingRun, AFirstOpeningLiesInsideTheMainWindowBelowItsMenuBar) {
+    DisplayWnd& main = TheDisplayWnd();
+    main.Show();
+    main.Move(600, 900, 12000, 8000);
+    AddingUnitsWnd::Open();
+    const AddingUnitsWnd& w = TheAddingUnitsWnd();
+    const int frame = (main.Width() - main.ScaleWidth()) / 2;
+    EXPECT_GE(w.Top(), main.Top() + main.Height() - frame - main.ScaleHeight());
+    EXPECT_GE(w.Left(), main.Left() + frame);
+    EXPECT_LT(w.Top(), main.Top() + main.Height());
+    EXPECT_LT(w.Left(), main.Left() + main.Width());
+    ReleaseWindow<AddingUnitsWnd>();
+    ReleaseWindow<DisplayWnd>();
 }
 
 TEST_F(AddingWindow, TypeInOtherLetterCaseLeavesTheWattage) {

@@ -180,14 +180,14 @@ TEST_F(MainWindowLife, NamedLayoutsMissingWithoutDefaultLeaveTheSlotEmptyAndChan
     EXPECT_EQ(layoutsRead_, "");
 }
 
-// The factory layouts stay, and count as changed so that the quit offers to save them.
-TEST_F(MainWindowLife, NoLayoutFileAtAllLeavesTheSlotEmptyAndChanged) {
+// The factory layouts stay; the start-up, not the loading, marks them changed.
+TEST_F(MainWindowLife, NoLayoutFileAtAllLeavesTheSlotEmptyAndItsChangedFlagAlone) {
     DocNames(DocLayouts) = "";
     DocDirty(DocLayouts) = 0;
     Display::LoadLayoutsAtStart();
     EXPECT_EQ(DocNames(DocLayouts), "");
     EXPECT_EQ(DocFolders(DocLayouts), "");
-    EXPECT_EQ(DocDirty(DocLayouts), -1);
+    EXPECT_EQ(DocDirty(DocLayouts), 0);
     EXPECT_EQ(layoutsRead_, "");
 }
 

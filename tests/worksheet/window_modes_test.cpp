@@ -17,6 +17,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
@@ -79,8 +80,10 @@ TEST_F(WindowModes, TrashStaysAtItsPlaceInTheWindowWhenThePageScrolls) {
     gWorkMode = 1;
     Display2::LayoutBtnBuild();
     const int px = pf::ScreenTwipsPerPixelY();
-    EXPECT_EQ(Display3::TrashTop(), 2 * px);
-    EXPECT_EQ(Display3::TrashLeft(), 6810);
+    // In the tab strip, under its rule, just left of the tabs.
+    const int top = BodyBottom + 3 * px, left = BodyLeft;
+    EXPECT_EQ(Display3::TrashTop(), top);
+    EXPECT_EQ(Display3::TrashLeft(), left);
     // Scrolling repaints the page view, of a show without rows on a printer
     // wider in its borders than the margins.
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
@@ -88,10 +91,10 @@ TEST_F(WindowModes, TrashStaysAtItsPlaceInTheWindowWhenThePageScrolls) {
     w.DisWndVScroll.SetValue(1000);
     w.DisWndHScroll.SetValue(500);
     // Drawing coordinates follow the page; the window shows them less the scroll.
-    EXPECT_EQ(Display3::TrashTop() - w.DisWndVScroll.Value(), 2 * px);
-    EXPECT_EQ(Display3::TrashLeft() - w.DisWndHScroll.Value(), 6810);
-    EXPECT_TRUE(Display3::FNOnTrash(6810 + 500 + 5, 1000 + 2 * px + 5));
-    EXPECT_FALSE(Display3::FNOnTrash(6810 + 5, 2 * px + 5));
+    EXPECT_EQ(Display3::TrashTop() - w.DisWndVScroll.Value(), top);
+    EXPECT_EQ(Display3::TrashLeft() - w.DisWndHScroll.Value(), left);
+    EXPECT_TRUE(Display3::FNOnTrash(left + 500 + 5, 1000 + top + 5));
+    EXPECT_FALSE(Display3::FNOnTrash(left + 5, top + 5));
 }
 
 TEST_F(WindowModes, ClosingSecondaryWindowsClosesTheOpenOnes) {

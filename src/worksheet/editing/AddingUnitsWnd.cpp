@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/common.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/text_edits.h"
@@ -30,6 +31,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/adding_items.h"
 #include "worksheet/editing/adding_rows.h"
 #include "worksheet/keyboard.h"
@@ -160,7 +162,12 @@ void AddingUnitsWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "AddingUnitsWnd");
     trap(1, [this] {
         WindowOpen(WindowAddingUnits) = -1;
-        Init::RestoreWindowPlace(WindowAddingUnits, *this, false);
+        // Never closed before: it opens over the worksheet, clear of the
+        // main window's caption and menu bar.
+        if (Init::WindowPlaceStored(WindowAddingUnits))
+            Init::RestoreWindowPlace(WindowAddingUnits, *this, false);
+        else
+            Misc::PlaceInside(*this, TheDisplayWnd());
         // Every opening starts from the first rows and an empty Multiplier.
         AddScrollBar.SetValue(0);
         AddQtyEF.SetText("");
