@@ -47,8 +47,10 @@ PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
 # its left edge; the Worksheet tab is 95 pixels wide, Layout 81 beside it.
 TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
 WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
-# The trash picture's top-left corner in the main window's inside, 16 pixels square.
-TRASH_X, TRASH_Y = 6810 // TWIPS_PER_PIXEL, 2
+# The trash picture's top-left corner in the main window's inside, 16 pixels
+# square: in the strip of the mode tabs, at the body's left edge (the frame's
+# 4 pixels in) and 3 pixels under the body's bottom.
+TRASH_X, TRASH_Y = 4, (4545 - 75 - 240) // TWIPS_PER_PIXEL + 3
 EDIT_ADD_ITEMS, EDIT_CLONE, EDIT_ITEMS = 8, 10, 18
 SETUP_SHOW_TITLE = 5
 SHOW_TITLE_CAPTION = "Show Title & Page Header"
@@ -373,9 +375,16 @@ class Road:
         self.shot(re.sub(r"\\", "", pattern), self.program.wait_for(f"{window} painted", painted, seconds))
         return window
 
-    def start_program(self):
+    def start_program(self, notice=False):
+        """Starts the program and waits for its main window; with notice, the
+        message box the start-up shows first is shot and closed with Enter."""
         self.program = Program(self.screen, self.args.program, self.home, self.userhome,
                                os.path.join(self.work, "program.log"))
+        if notice:
+            box = self.window(re.escape(MSGBOX_TITLE), 60)
+            self.shot("start-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
         return self.program.main(60)
 
 
@@ -689,8 +698,14 @@ class Road:
             raise Failure("Save As wrote a file without the show's extension")
         self.check_show(road)
 
-        self.step("quit")
-        self.quit()
+        # With no layout file yet, the quit offers to save the layouts.
+        self.step("quit, saving the layouts the program started with")
+        self.quit(layouts_changed=True)
+        layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")
+        if not os.path.exists(layouts):
+            raise Failure(f"the first quit did not save the layouts to {layouts}")
+        with open(layouts, "rb") as f:
+            self.first_layouts = f.read()
 
     def titles_shown(self, main, count):
         return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
@@ -922,8 +937,10 @@ class Road:
 
     def second_run(self):
         road = os.path.join(self.home, "road.qw3")
+        # The layouts saved at the first quit are read at the start, their
+        # margins fitted to the PDF printer with a notice.
         self.step("start again; File > Open reads the show back, named in the caption, its rows on the worksheet")
-        self.start_program()
+        self.start_program(notice=True)
         self.choose(0, FILE_OPEN)
         self.file_dialog("Open a File", "road.qw3")
         main = self.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
@@ -1122,14 +1139,14 @@ class Road:
             raise Failure(f"the program ended (code {self.program.process.returncode}) after Print Setup")
         self.shot("print-setup-closed")
 
-        # Printing fitted the layout's margins to the PDF printer, and Print
-        # Setup keeps the orientation with the layouts, so the quit asks
-        # whether to save the layouts.
+        # The page view's edits changed the layouts read at the start, so the
+        # quit asks whether to save them.
         self.step("quit, saving the layouts")
         self.quit(layouts_changed=True)
         layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")
-        if not os.path.exists(layouts):
-            raise Failure(f"the layouts were not saved to {layouts}")
+        with open(layouts, "rb") as f:
+            if f.read() == self.first_layouts:
+                raise Failure(f"the layouts edited in the page view were not saved to {layouts}")
         if os.path.exists(os.path.join(self.userhome, ".config")):
             raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
 
