@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing/printer.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
@@ -562,4 +563,50 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"Pictures(*.bmp *.ico)"}},
                       FilterShownCase{"ListedAfterASpace", "Shows (*.qw3)|*.qw3|All|*.*", {"Shows (*.qw3)", "All (*)"}},
                       FilterShownCase{"NotListed", "Qwendolrake 3|*.qw3", {"Qwendolrake 3 (*.qw3)"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+struct SetupCase {
+    const char* name;
+    std::vector<Stroke> strokes;  // before Return
+    int orientation;
+};
+
+class PrintSetupRealPath : public real::RealPath, public ::testing::WithParamInterface<SetupCase> {};
+
+}  // namespace
+
+// Print Setup is a set-up dialog, OK and Cancel, not a print dialog: Return
+// is OK, which keeps the choices in the printer, prints nothing, writes no
+// file and asks nothing about overwriting one.
+TEST_P(PrintSetupRealPath, ReturnKeepsTheChoicesAndWritesNothing) {
+    KeyWnd w;
+    w.Show();
+    pf::Printer& printer = pf::ThePrinter();
+    printer.SetOrientation(pf::vbPRORPortrait);
+    const std::string before = printer.DeviceName();
+    std::string title;
+    std::vector<std::string> buttons;
+    real::WhenModalOpens([&] {
+        title = real::ModalTitle();
+        buttons = real::ModalButtons();
+        for (const Stroke& s : GetParam().strokes) real::Key(s.key, s.shift);
+        real::Key(pf::vbKeyReturn);
+    });
+    EXPECT_TRUE(pf::ShowPrintSetupDialog());
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_EQ(buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    EXPECT_EQ(printer.DeviceName(), before);
+    EXPECT_EQ(printer.Orientation(), GetParam().orientation);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PrintSetupRealPath,
+    ::testing::Values(SetupCase{"ReturnAlone", {}, pf::vbPRORPortrait},
+                      SetupCase{"LandscapeChosenByKeys",
+                                {{pf::vbKeyTab, 0}, {pf::vbKeyTab, 0}, {pf::vbKeyDown, 0}},
+                                pf::vbPRORLandscape}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -165,6 +166,19 @@ bool FocusDialogField(const std::string& objectName) {
     if (!field || !field->isVisible() || !field->isEnabled()) return false;
     field->setFocus(Qt::MouseFocusReason);
     return QApplication::focusWidget() == field;
+}
+
+std::string ModalTitle() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? pf::FromUnicode(modal->windowTitle()) : std::string();
+}
+
+std::vector<std::string> ModalButtons() {
+    std::vector<std::string> texts;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->isVisible()) texts.push_back(pf::FromUnicode(b->text()));
+    return texts;
 }
 
 std::vector<std::string> FileDialogFilters() {

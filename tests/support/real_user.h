@@ -49,6 +49,10 @@ std::string MessageBoxText();
 // dialog, "printers" the print dialog's printer list); false when it has none.
 bool FocusDialogField(const std::string& objectName);
 
+// The title of the modal window open now, and the texts of its push buttons
+// in their order.
+std::string ModalTitle();
+std::vector<std::string> ModalButtons();
 // The kinds the open file dialog offers, as it shows them.
 std::vector<std::string> FileDialogFilters();
 

@@ -1,12 +1,17 @@
 // platform/drawing/printer.cpp: the printer, its document and its dialogs.
 #include "platform/drawing/printer.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -670,9 +675,52 @@ void FollowDefaultChange() {
     printer.SetOrientation(orientation);
 }
 
+// The set-up dialog: the printer, its paper and the orientation, with OK
+// and Cancel; it prints nothing and writes no file.
+bool SetupDialog(PrintDialogChoice& choice, const DialogOwnerWindow& owner) {
+    Printer& printer = ThePrinter();
+    QDialog dialog(owner.widget);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    KeepAboveOwner(dialog, owner);
+    auto* printers = new QComboBox(&dialog);
+    printers->setObjectName(QStringLiteral("printers"));
+    for (const std::string& name : PrinterNames()) printers->addItem(ToQString(name));
+    printers->setCurrentText(ToQString(printer.DeviceName()));
+    auto* paper = new QComboBox(&dialog);
+    paper->setObjectName(QStringLiteral("paper"));
+    for (const Paper& p : kPapers)
+        if (paper->findData(p.number) < 0 && PaperNumber(p.id) == p.number)
+            paper->addItem(QPageSize::name(p.id), p.number);
+    const Paper* now = FindPaper(printer.PaperSize());
+    paper->setCurrentIndex(std::max(0, paper->findData(now ? PaperNumber(now->id) : vbPRPSLetter)));
+    auto* portrait = new QRadioButton(QStringLiteral("&Portrait"), &dialog);
+    auto* landscape = new QRadioButton(QStringLiteral("&Landscape"), &dialog);
+    (printer.Orientation() == vbPRORLandscape ? landscape : portrait)->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Printer:"), printers);
+    form->addRow(QStringLiteral("Paper:"), paper);
+    form->addRow(QStringLiteral("Orientation:"), portrait);
+    form->addRow(QString(), landscape);
+    form->addRow(buttons);
+    printers->setFocus();
+    const ActivationBack back(owner);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice = {FromUnicode(printers->currentText()),
+              landscape->isChecked() ? vbPRORLandscape : vbPRORPortrait,
+              paper->currentData().toInt(),
+              printer.Copies(),
+              printer.Duplex(),
+              {}};
+    return true;
+}
+
 // The dialog works on a copy of the printer, so that nothing changes until
 // the caller applies the choice.
 bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow& owner) {
+    if (setup) return SetupDialog(choice, owner);
     QPrinter* system = Dev().System();
     if (!system) return false;
     QPrinter probe(QPrinter::HighResolution);
@@ -686,10 +734,6 @@ bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow
     QPrintDialog dialog(&probe, owner.widget);
     KeepAboveOwner(dialog, owner);
     const ActivationBack back(owner);
-    if (setup) {
-        dialog.setWindowTitle(QStringLiteral("Print Setup"));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    }
     if (dialog.exec() != QDialog::Accepted) return false;
     const Settings chosen = ReadSettings(probe);
     const bool toFile = probe.outputFormat() == QPrinter::PdfFormat;
