@@ -2,16 +2,20 @@
 #include "app/settings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "app/line_heights.h"
 #include "core/window_placements.h"
 #include "core/error_trap.h"
+#include "core/kept_tables.h"
 #include "core/file_checks.h"
+#include "files/file_paths.h"
 #include "platform/runtime/files.h"
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/checks_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
@@ -131,43 +135,47 @@ void WriteBlocks(pf::LineWriter& out) {
     for (int k = 0; k < RecentFileCount; ++k) out.Line(RecentFiles(k));
 }
 
-// A number line: blanks around it ignored, an empty line is 0; a line that
-// does not start with a number is a type mismatch.
+// A line where a number stands holds none: the file is refused.
+struct NotANumber {};
+
+// A number line: blanks around it ignored, an empty line is 0.
 double NumberOf(const std::string& line) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) return 0;
     const char c = line[first];
     const bool numeric = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&';
-    if (!numeric) pf::Raise(pf::ErrTypeMismatch);
+    if (!numeric) throw NotANumber{};
     return pf::Val(line);
 }
 
 // Reads the file's lines under the reader's trap: each value is a statement
-// of its block; a failed value keeps the table's entry as it was.
+// of its block. The first value that fails ends the reading: the file is
+// then refused.
 class Reader {
 public:
     Reader(pf::LineReader& in, ErrorTrap& trap) : in_(in), trap_(trap) {}
 
-    bool Left() const { return trap_.Left(); }
+    bool Left() const { return failed_; }
+    bool NotNumber() const { return notNumber_; }
     bool AtEnd() const { return in_.AtEnd(); }
     void SetBlock(int16_t block) { block_ = block; }
 
     // A 16-bit value; with a range, one outside it keeps the entry as it was.
     void Int(int16_t& dest, int low = -32768, int high = 32767) {
-        trap_(block_, [&] {
+        Value([&] {
             const int16_t value = pf::CInt(NumberOf(in_.ReadLine()));
             if (value >= low && value <= high) dest = value;
         });
     }
     void Long(int32_t& dest) {
-        trap_(block_, [&] { dest = pf::CLng(NumberOf(in_.ReadLine())); });
+        Value([&] { dest = pf::CLng(NumberOf(in_.ReadLine())); });
     }
     void Text(std::string& dest) {
-        trap_(block_, [&] { dest = in_.ReadLine(); });
+        Value([&] { dest = in_.ReadLine(); });
     }
     // A switch is on only when its line reads "True".
     void Switch(int16_t& dest) {
-        trap_(block_, [&] {
+        Value([&] {
             std::string line = in_.ReadLine();
             const std::size_t first = line.find_first_not_of(' ');
             const std::size_t last = line.find_last_not_of(' ');
@@ -184,13 +192,30 @@ public:
         skip = std::max(0, n - tableSize);
     }
     void SkipLines(int lines) {
-        for (int k = 0; k < lines && !Left(); ++k) trap_(block_, [&] { in_.ReadLine(); });
+        for (int k = 0; k < lines && !Left(); ++k) Value([&] { in_.ReadLine(); });
     }
 
 private:
+    template <class Read>
+    void Value(Read&& read) {
+        if (failed_) return;
+        bool done = false;
+        trap_(block_, [&] {
+            try {
+                read();
+                done = true;
+            } catch (const NotANumber&) {
+                notNumber_ = true;
+            }
+        });
+        failed_ = !done;
+    }
+
     pf::LineReader& in_;
     ErrorTrap& trap_;
     int16_t block_ = 1;
+    bool failed_ = false;
+    bool notNumber_ = false;
 };
 
 void UpgradeOlderSortOrders() {
@@ -257,6 +282,30 @@ void ReadMapBlocks(Reader& in) {
     in.Text(ExportFillText);
 }
 
+// The same folder, whichever separators and letter case it was written with.
+bool SameFolder(std::string a, std::string b) {
+    for (std::string* folder : {&a, &b})
+        for (char& c : *folder) c = c == '\\' ? '/' : char(std::tolower(static_cast<unsigned char>(c)));
+    return a == b;
+}
+
+// The layouts' and the preferences' file the settings name are taken only as
+// a bare name in the program's own folder for them, so that no file read
+// chooses where the quit writes; otherwise the slot keeps what it holds.
+void TakeNamedFile(int slot, const std::string& name, const std::string& folder) {
+    const bool layouts = slot == DocLayouts;
+    const std::string ownFolder = pf::ProgramFolder() + (layouts ? File4::LayoutsFolder : SettingsFolderName);
+    if ((name.empty() || File4::IsBareFileName(name)) && (folder.empty() || SameFolder(folder, ownFolder))) {
+        DocNames(slot) = name;
+        DocFolders(slot) = folder.empty() && !name.empty() ? ownFolder : folder;
+        return;
+    }
+    pf::MsgBox(std::string("Sorry!\r\nThe settings name the ") + (layouts ? "layout" : "preferences") + " file\r\n\"" +
+                   folder + name + "\"\r\noutside Qwendolrake's " + (layouts ? "Layouts" : "Settings") +
+                   " folder.\r\nThe usual " + (layouts ? "layout" : "preferences") + " file is used instead.",
+               pf::vbExclamation);
+}
+
 void ReadOptionBlocks(Reader& in) {
     in.SetBlock(10);
     in.Int(KeepAlphabetized);
@@ -267,8 +316,10 @@ void ReadOptionBlocks(Reader& in) {
     in.Int(gDIO, 0, SortOrderCount - 1);
     in.SetBlock(11);
     for (int slot = DocLayouts; slot < DocSettings; ++slot) {
-        in.Text(DocNames(slot));
-        in.Text(DocFolders(slot));
+        std::string name = DocNames(slot), folder = DocFolders(slot);
+        in.Text(name);
+        in.Text(folder);
+        TakeNamedFile(slot, name, folder);
     }
     // The settings file's own name and folder are its opener's to record: a
     // name taken from the file would choose where the next quit writes.
@@ -410,15 +461,27 @@ int16_t FNGetOptions(const std::string& name, const std::string& folder) {
         trap(1, [&] { pf::RenameFile(path, folder + UnreadableSettingsName(name, folder)); });
         return result;
     }
+    // Every table the reading fills, put back when the file is refused.
+    KeptTables kept(WorkColShown, DefaultColumnOrder, WorkColumns, SortOrders, ImportMap, ImportSkipFirst,
+                    ImportOptionBits, ImportIgnoreText, ExportMap, ExportNoLabels, ExportOptionBits, ExportFillText,
+                    KeepAlphabetized, OptionBits, FileLocking, SettingsReservedWords, gDIO, DocNames, DocFolders,
+                    SoundsOn, PermitUndo, FlagOn, FlagColor, FlagKind, FlagCategory, FlagRelation, FlagText,
+                    SaveReminderSecs, DocDirty, WindowFontName, WindowFontAttr, ToolbarTable, LimitKinds,
+                    LimitCategory, LimitText, LimitValue, LimitLabel, LimitOperator, WindowPlace, WindowStates,
+                    ErrorCheckChoices, TechReportChoices, RecentFiles);
     Reader in(*file, trap);
     ReadColumnBlocks(in, form);
     ReadMapBlocks(in);
     ReadOptionBlocks(in);
     ReadFontAndToolbarBlocks(in);
-    if (in.Left()) return result;
+    if (!in.Left()) ReadPlacementBlocks(in, form);
+    if (in.Left()) {
+        kept.Restore();
+        if (in.NotNumber())
+            trap(25, [&] { pf::MsgBox("Sorry!\r\n\"" + name + "\"\r\nis damaged and was not read.", pf::vbCritical); });
+        return result;
+    }
     result = -1;
-    ReadPlacementBlocks(in, form);
-    if (in.Left()) return 0;
     // Showing the recent files makes the main window, which loads at once.
     trap(24, [] {
         TheDisplayWnd().Load();

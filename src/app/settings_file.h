@@ -23,8 +23,12 @@ int16_t FNSaveOptions(const std::string& name, const std::string& folder);
 // Reads folder + name into the tables; -1 when its first line is one of the
 // four known ones and the reading reached the end. A file with another first
 // line is read no further and moved aside (see UnreadableSettingsName), so
-// that the next quit writes a fresh one and nothing of it is lost. The name
-// and folder the file gives for itself are passed over.
+// that the next quit writes a fresh one and nothing of it is lost. A file that
+// ends inside a block or has a text where a number stands is refused (a text
+// with a message of its own) and leaves every table as it was. The name and
+// folder the file gives for itself are passed over; those it gives for the
+// layouts' and the preferences' files are taken only as a bare name in the
+// program's own folder for them, else the user is told and the slot kept.
 int16_t FNGetOptions(const std::string& name, const std::string& folder);
 // The quit road's settings step: the main window's placement stored, then the
 // file written in the Settings folder ("QW3 Settings" unless another was opened).

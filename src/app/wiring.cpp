@@ -9,6 +9,7 @@
 #include "core/frmError.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
+#include "files/show_snapshot.h"
 #include "layouts/layout_file.h"
 #include "print/report_output.h"
 #include "worksheet/DisplayWnd.h"
@@ -21,6 +22,8 @@ void ConnectErrorReporting() {
         frmError::ErrMsg(procedure, module, line, number);
     });
     frmError::Roads().rescueSave = [](std::string_view name, std::string_view folder) {
+        // An error in the middle of a show's read: the show the user had is saved.
+        File::ShowSnapshot::PutBackKeptShow();
         return File4::FNSaveVer3File(name, folder, -1);
     };
 }

@@ -114,4 +114,8 @@ int16_t FNSetReadOnly(std::string_view fileName, std::string_view folder) {
     }
 }
 
+bool IsBareFileName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos && name != "." && name != "..";
+}
+
 }  // namespace File4

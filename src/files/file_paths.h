@@ -29,6 +29,10 @@ void ChooseAnyFile(std::string& path, std::string& name, std::string& folder);
 // folder that lacks one.
 void FigureFilePath(std::string& full, std::string& name, std::string& folder);
 
+// A name some file gives for another file is taken only as a bare file name:
+// not empty, no separator or drive, neither "." nor "..".
+bool IsBareFileName(std::string_view name);
+
 // -1 when folder + name exists and carries the read-only attribute; 0 for a
 // missing file or an empty name or folder.
 int16_t FNIsReadOnly(std::string_view fileName, std::string_view folder);

@@ -92,11 +92,6 @@ void TakePrinterPage() {
     gPaperR = PrintableWidth;
 }
 
-// A name from a show file is offered only as a bare file name.
-bool IsBareFileName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
-}
-
 // A chosen path split into the save target; false when either part is empty.
 bool TakeSaveTarget(std::string path) {
     if (path.empty()) return false;

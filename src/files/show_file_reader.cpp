@@ -380,7 +380,8 @@ bool ReadUniverses(Ver3Reader& r, const Format& format) {
             DmxUniverses(system)(universe, 0) = r.Number();
             DmxUniverses(system)(universe, 1) = r.Number();
         }
-    const std::string line = r.LineOrEnd();
+    // The labels or the end line follow: a file that ends here was cut.
+    const std::string line = r.Line();
     if (line != UniverseLabelsHeader) return line == EndLine;
     r.Bounded(0, LastSystem);
     r.Bounded(0, LastUniverse);

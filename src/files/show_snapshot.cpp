@@ -135,14 +135,24 @@ struct ShowSnapshot::Tables {
     int16_t twoferAmps;
 };
 
+ShowSnapshot::Tables* ShowSnapshot::aside_ = nullptr;
+
 ShowSnapshot::ShowSnapshot() : kept_(std::make_unique<Tables>()) {
     EachTable(*kept_, [](auto& live, auto& kept) { kept = live; });
+    aside_ = kept_.get();
 }
 
-ShowSnapshot::~ShowSnapshot() = default;
+ShowSnapshot::~ShowSnapshot() {
+    if (aside_ == kept_.get()) aside_ = nullptr;
+}
 
 void ShowSnapshot::Restore() {
+    if (aside_ == kept_.get()) aside_ = nullptr;
     EachTable(*kept_, [](auto& live, auto& kept) { live = std::move(kept); });
+}
+
+void ShowSnapshot::PutBackKeptShow() {
+    if (aside_) EachTable(*aside_, [](auto& live, const auto& kept) { live = kept; });
 }
 
 }  // namespace File

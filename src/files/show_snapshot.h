@@ -14,10 +14,17 @@ public:
     ShowSnapshot& operator=(const ShowSnapshot&) = delete;
     // Puts the copy back into the live tables.
     void Restore();
+    // While a read keeps a show aside, puts a copy of it back into the live
+    // tables, so that a save before the read ends (the error window's rescue)
+    // saves the show the user had, never one half read; the read's own end
+    // still finds its copy. Nothing happens when no show is kept aside.
+    static void PutBackKeptShow();
 
 private:
     struct Tables;
     std::unique_ptr<Tables> kept_;
+    // The copy of the read in progress, if any.
+    static Tables* aside_;
 };
 
 }  // namespace File

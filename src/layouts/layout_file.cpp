@@ -1,11 +1,12 @@
 // layouts/layout_file.cpp: the layout file's reader and writer. Both walk one
-// table of sections, so they agree on every field. The reader stages each
-// section and stores it only once the whole section has been read and every
-// value found inside its table: a bad value stops the read as a misplaced
-// section does, leaving the sections before it replaced and nothing else.
+// table of sections, so they agree on every field. The reader stages every
+// section and stores them only once the whole file has been read and every
+// value found inside its table: a file cut short, a misplaced section or a
+// bad value leaves the layouts as they were.
 #include "layouts/layout_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -47,6 +48,11 @@ constexpr const char* FallbackFont = "Arial";
 
 // A misplaced section or a value outside its table: the read stops, silently.
 struct StopRead {};
+// A value no page can hold: the file is refused as no layout file.
+struct NotALayout {};
+
+// Hundredths of an inch: the largest paper side the program takes.
+constexpr int LargestMargin = 2200;
 
 bool IsColumnItem(int code) {
     return (code >= 0 && code <= 20) || (code >= ItemPosUnit && code <= ItemColorTemplate) ||
@@ -123,6 +129,10 @@ struct ReadState {
     bool currentDate = false;
     // A font became "Arial" or a picture was dropped.
     bool replaced = false;
+    // Each section's store, run in order once the whole file was read.
+    std::vector<std::function<void()>> stores;
+
+    void Stage(std::function<void()> store) { stores.push_back(std::move(store)); }
 };
 
 // A stored font that this computer cannot show becomes "Arial".
@@ -146,7 +156,9 @@ void ReadTitles(ReadState& r) {
     const int last = r.currentDate ? LastKind : LastOldTitle;
     std::vector<std::string> titles;
     for (int k = first; k <= last; ++k) titles.push_back(r.in.Line());
-    for (int k = first; k <= last; ++k) PaperworkTitles(k) = titles[std::size_t(k - first)];
+    r.Stage([first, last, titles = std::move(titles)] {
+        for (int k = first; k <= last; ++k) PaperworkTitles(k) = titles[std::size_t(k - first)];
+    });
 }
 void WriteTitles(pf::LineWriter& out) {
     for (int k = 0; k <= LastKind; ++k) out.Line(PaperworkTitles(k));
@@ -163,10 +175,12 @@ void ReadPInfo(ReadState& r) {
     for (int k = 0; k <= LastKind; ++k)
         for (int s = 0; s <= LastSlot; ++s)
             for (int a = 0; a <= LastAttr; ++a) values.push_back(ReadAttribute(r, s, a));
-    auto next = values.begin();
-    for (int k = 0; k <= LastKind; ++k)
-        for (int s = 0; s <= LastSlot; ++s)
-            for (int a = 0; a <= LastAttr; ++a) PInfo(k, s, a) = *next++;
+    r.Stage([values = std::move(values)] {
+        auto next = values.begin();
+        for (int k = 0; k <= LastKind; ++k)
+            for (int s = 0; s <= LastSlot; ++s)
+                for (int a = 0; a <= LastAttr; ++a) PInfo(k, s, a) = *next++;
+    });
 }
 void WritePInfo(pf::LineWriter& out) {
     for (int k = 0; k <= LastKind; ++k)
@@ -178,9 +192,11 @@ void ReadFonts(ReadState& r) {
     std::vector<std::string> names;
     for (int k = 0; k <= LastKind; ++k)
         for (int s = 0; s <= LastSlot; ++s) names.push_back(r.in.Line());
-    auto next = names.begin();
-    for (int k = 0; k <= LastKind; ++k)
-        for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = UsableFont(*next++, k, r);
+    r.Stage([&r, names = std::move(names)] {
+        auto next = names.begin();
+        for (int k = 0; k <= LastKind; ++k)
+            for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = UsableFont(*next++, k, r);
+    });
 }
 void WriteFonts(pf::LineWriter& out) {
     for (int k = 0; k <= LastKind; ++k)
@@ -193,9 +209,11 @@ void ReadKindTable(ReadState& r, Table& table, int last) {
     std::vector<int16_t> values;
     for (int k = 0; k <= LastKind; ++k)
         for (int i = 0; i <= last; ++i) values.push_back(r.in.Number());
-    auto next = values.begin();
-    for (int k = 0; k <= LastKind; ++k)
-        for (int i = 0; i <= last; ++i) table(k, i) = *next++;
+    r.Stage([&table, last, values = std::move(values)] {
+        auto next = values.begin();
+        for (int k = 0; k <= LastKind; ++k)
+            for (int i = 0; i <= last; ++i) table(k, i) = *next++;
+    });
 }
 template <class Table>
 void WriteKindTable(pf::LineWriter& out, const Table& table, int last) {
@@ -209,7 +227,9 @@ void WritePageOpts(pf::LineWriter& out) { WriteKindTable(out, PageOpts, LastPage
 void ReadShortHt(ReadState& r) {
     std::vector<int16_t> heights;
     for (int k = 0; k <= LastKind; ++k) heights.push_back(r.in.Number());
-    for (int k = 0; k <= LastKind; ++k) ShortHt(k) = heights[std::size_t(k)];
+    r.Stage([heights = std::move(heights)] {
+        for (int k = 0; k <= LastKind; ++k) ShortHt(k) = heights[std::size_t(k)];
+    });
 }
 void WriteShortHt(pf::LineWriter& out) {
     for (int k = 0; k <= LastKind; ++k) out.Number(int(ShortHt(k)));
@@ -226,13 +246,17 @@ void ReadPrintSeq(ReadState& r) {
             if (p <= count) Require(IsColumnItem(values.back()));
         }
     }
-    auto next = values.begin();
-    for (int k = 0; k <= LastKind; ++k)
-        for (int p = 0; p <= LastSeqPos; ++p) PrintSeq(k, p) = *next++;
+    r.Stage([values = std::move(values)] {
+        auto next = values.begin();
+        for (int k = 0; k <= LastKind; ++k)
+            for (int p = 0; p <= LastSeqPos; ++p) PrintSeq(k, p) = *next++;
+    });
 }
 void WritePrintSeq(pf::LineWriter& out) { WriteKindTable(out, PrintSeq, LastSeqPos); }
 
-void ReadHeaderGraphic(ReadState& r) { HeaderGraphic = UsablePicture(r.in.Line(), r); }
+void ReadHeaderGraphic(ReadState& r) {
+    r.Stage([picture = UsablePicture(r.in.Line(), r)] { HeaderGraphic = picture; });
+}
 void WriteHeaderGraphic(pf::LineWriter& out) { out.Line(HeaderGraphic); }
 
 // A last kind above 23 reads no entries: the next section name then stops the read.
@@ -245,7 +269,9 @@ void ReadBodyText(ReadState& r) {
         flag = r.in.Flag(flag);
         texts.push_back(flag ? r.in.Text() : std::string());
     }
-    for (int k = 0; k <= last; ++k) BodyText(k) = texts[std::size_t(k)];
+    r.Stage([last, texts = std::move(texts)] {
+        for (int k = 0; k <= last; ++k) BodyText(k) = texts[std::size_t(k)];
+    });
 }
 void WriteBodyText(pf::LineWriter& out) {
     out.Number(LastKind);
@@ -265,7 +291,10 @@ void ReadBodyGraphics(ReadState& r) {
     if (last > LastKind) return;
     std::vector<std::string> paths;
     for (int k = 0; k <= last; ++k) paths.push_back(r.in.Line());
-    for (int k = 0; k <= last; ++k) BodyGraphics(k) = UsablePicture(paths[std::size_t(k)], r);
+    for (std::string& path : paths) path = UsablePicture(path, r);
+    r.Stage([last, paths = std::move(paths)] {
+        for (int k = 0; k <= last; ++k) BodyGraphics(k) = paths[std::size_t(k)];
+    });
 }
 void WriteBodyGraphics(pf::LineWriter& out) {
     out.Number(LastKind);
@@ -285,12 +314,14 @@ void ReadColumns(ReadState& r) {
                 if (store) values.push_back(value);
             }
     if (!store) return;
-    auto next = values.begin();
-    for (int k = 0; k <= lastKind; ++k)
-        for (int p = 0; p <= lastPos; ++p) {
-            ColumnStarts(k, p) = *next++;
-            ColumnWidths(k, p) = *next++;
-        }
+    r.Stage([lastKind, lastPos, values = std::move(values)] {
+        auto next = values.begin();
+        for (int k = 0; k <= lastKind; ++k)
+            for (int p = 0; p <= lastPos; ++p) {
+                ColumnStarts(k, p) = *next++;
+                ColumnWidths(k, p) = *next++;
+            }
+    });
 }
 void WriteColumns(pf::LineWriter& out) {
     out.Number(LastKind);
@@ -316,10 +347,12 @@ void ReadSortOrders(ReadState& r) {
             values.push_back(j == 0 ? r.in.Bounded(0, LastSortKey) : r.in.Bounded(0, LastCategory));
         }
     if (!store) return;
-    auto next = values.begin();
-    for (int d = first; d <= last; ++d)
-        for (int j = 0; j <= LastSortKey; ++j) SortOrders(d, j) = *next++;
-    DocDirty(DocSettings) = -1;
+    r.Stage([first, last, values = std::move(values)] {
+        auto next = values.begin();
+        for (int d = first; d <= last; ++d)
+            for (int j = 0; j <= LastSortKey; ++j) SortOrders(d, j) = *next++;
+        DocDirty(DocSettings) = -1;
+    });
 }
 void WriteSortOrders(pf::LineWriter& out) {
     out.Number(FirstFileSortOrder);
@@ -334,9 +367,13 @@ void ReadMargins(ReadState& r) {
     for (int k = 0; k <= last; ++k)
         for (int side = MarginTop; side <= MarginRight; ++side) values.push_back(r.in.Number());
     if (last > LastKind) return;
-    auto next = values.begin();
-    for (int k = 0; k <= last; ++k)
-        for (int side = MarginTop; side <= MarginRight; ++side) Margins(k, side) = *next++;
+    for (int16_t margin : values)
+        if (margin < 0 || margin > LargestMargin) throw NotALayout{};
+    r.Stage([last, values = std::move(values)] {
+        auto next = values.begin();
+        for (int k = 0; k <= last; ++k)
+            for (int side = MarginTop; side <= MarginRight; ++side) Margins(k, side) = *next++;
+    });
 }
 void WriteMargins(pf::LineWriter& out) {
     out.Number(LastKind);
@@ -352,9 +389,11 @@ void ReadPrinterInfo(ReadState& r) {
     std::vector<int16_t> values;
     for (int i = 0; i <= last && last <= LastPrinterInfo; ++i)
         values.push_back(i == PrinterInfoOrientation ? r.in.Bounded(0, pf::vbPRORLandscape) : r.in.Number());
-    PrinterName = pf::ThePrinter().DeviceName();
-    for (int i = 0; i < int(values.size()); ++i) PrinterInfo(i) = values[std::size_t(i)];
-    if (PrinterInfo(PrinterInfoOrientation) == 0) PrinterInfo(PrinterInfoOrientation) = pf::vbPRORPortrait;
+    r.Stage([values = std::move(values)] {
+        PrinterName = pf::ThePrinter().DeviceName();
+        for (int i = 0; i < int(values.size()); ++i) PrinterInfo(i) = values[std::size_t(i)];
+        if (PrinterInfo(PrinterInfoOrientation) == 0) PrinterInfo(PrinterInfoOrientation) = pf::vbPRORPortrait;
+    });
 }
 void WritePrinterInfo(pf::LineWriter& out) {
     out.Line(PrinterName);
@@ -387,6 +426,10 @@ constexpr Section Sections[] = {
 
 enum class Header { Valid, NotLayout, Updated };
 
+void SayNotLayout(const std::string& path) {
+    pf::MsgBox("Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file", pf::vbCritical);
+}
+
 Header CheckHeader(ReadState& r, bool& sortOrders) {
     if (r.in.LineOrEmpty() != FirstLine || r.in.LineOrEmpty() != VersionLine) return Header::NotLayout;
     const std::string date = r.in.LineOrEmpty();
@@ -412,7 +455,7 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
     const std::string path = folder + fileName;
     MissingFontCount = 0;
     if (!qw::FileExists(path)) return 0;
-    ReadState r{LayoutReader(std::string())};
+    ReadState r{LayoutReader(std::string()), false, false, {}};
     bool readable = false;
     bool sortOrders = false;
     trap(1, [&] {
@@ -425,7 +468,7 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
         readable = false;
         switch (CheckHeader(r, sortOrders)) {
         case Header::NotLayout:
-            pf::MsgBox("Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file", pf::vbCritical);
+            SayNotLayout(path);
             break;
         case Header::Updated:
             pf::MsgBox("Sorry! This layout is from an updated version of QW3.\r\n"
@@ -445,8 +488,11 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
                 r.in.Section(section.name);
                 section.read(r);
             }
+            for (const auto& store : r.stores) store();
             result = -1;
         } catch (const StopRead&) {
+        } catch (const NotALayout&) {
+            SayNotLayout(path);
         }
     });
     trap(4, [&] {
@@ -469,7 +515,7 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
     });
     trap(7, [&] {
         pf::SetScreenMousePointer(pf::vbDefault);
-        if (r.replaced) DocDirty(DocLayouts) = -1;
+        if (result && r.replaced) DocDirty(DocLayouts) = -1;
         Misc::ReportMissingFonts();
     });
     return result;

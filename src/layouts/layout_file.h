@@ -6,10 +6,11 @@
 
 namespace Layout {
 
-// Reads folder + name into the layout tables section by section: -1 when read
-// through its last section, 0 for a missing file (no message), a refused
-// first line, version or date (with a message), a misplaced section or a
-// value outside its table (silently: the sections before it stay replaced).
+// Reads folder + name into the layout tables, all sections or none: -1 when
+// read through its last section, 0 for a missing file (no message), a refused
+// first line, version or date or a margin no paper can hold (with a message),
+// a file cut short (through the error trap), a misplaced section or a value
+// outside its table (silently); a refused file leaves every table as it was.
 // Files of the older dates get kinds 0 and 23 from the Channel Hookup. After
 // a read every kind 2 to 23 is repaired; fonts not installed become "Arial"
 // and are listed in the "Missing Fonts" warning, missing pictures are

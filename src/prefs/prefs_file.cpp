@@ -3,6 +3,7 @@
 // every line from where the writer put it.
 #include "prefs/prefs_file.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,15 @@ std::string Fitted(const std::string& text, std::size_t width) {
     return out;
 }
 
+// A number that does not fit 16 bits refuses the file.
+struct OutOfRange {};
+
+int16_t NumberLine(pf::LineReader& in) {
+    const double value = in.ReadNumber();
+    if (!(value >= INT16_MIN - 0.5 && value < INT16_MAX + 0.5)) throw OutOfRange{};
+    return pf::CInt(value);
+}
+
 // Categories 22 to 26 take their fixed names whatever a file says.
 
 void SetFixedCategoryNames() {
@@ -97,28 +107,43 @@ int16_t FNGetPrefs(const std::string& name, const std::string& folder) {
         trap(2, [] { DocDirty(DocPrefs) = -1; });
         return result;
     }
+    // The whole file is read before anything is stored: a file refused
+    // anywhere leaves the preferences as they were.
+    std::vector<std::string> names, texts;
+    std::vector<int16_t> interpretations, numbers;
+    bool whole = false;
+    bool corrupted = false;
     trap(3, [&] {
-        for (int kind = LongName; kind <= ShortName; ++kind)
-            for (int c = 0; c <= 39; ++c) SetCategoryName(c, kind, in->ReadLine());
+        try {
+            for (int k = 0; k < (ShortName - LongName + 1) * 40; ++k) names.push_back(in->ReadLine());
+            for (int c = 0; c <= 21; ++c) interpretations.push_back(NumberLine(*in));
+            for (const Line& line : TailLines()) {
+                if (line.number) numbers.push_back(NumberLine(*in));
+                else texts.push_back(in->ReadLine());
+            }
+            corrupted = in->ReadLine() != PrefsLastLine;
+        } catch (const OutOfRange&) {
+            corrupted = true;
+        }
+        whole = !corrupted;
     });
-    trap(4, [] { SetFixedCategoryNames(); });
+    if (corrupted) trap(4, [] { pf::MsgBox("QW Prefs file may be corrupted", pf::vbOKOnly); });
+    if (!whole) return result;
     trap(5, [&] {
-        for (int c = 0; c <= 21; ++c) Interpretations(c) = pf::CInt(in->ReadNumber());
+        auto name = names.begin();
+        for (int kind = LongName; kind <= ShortName; ++kind)
+            for (int c = 0; c <= 39; ++c) SetCategoryName(c, kind, *name++);
+        SetFixedCategoryNames();
+        for (int c = 0; c <= 21; ++c) Interpretations(c) = interpretations[std::size_t(c)];
         if (Interpretations(DimmerCategory) == OldPlainDimmer) Interpretations(DimmerCategory) = PlainDimmer;
-    });
-    trap(6, [&] {
+        auto number = numbers.begin();
+        auto text = texts.begin();
         for (const Line& line : TailLines()) {
-            if (line.number) *line.number = pf::CInt(in->ReadNumber());
-            else if (line.markLetters) *line.text = Fitted(in->ReadLine(), MarkCount);
-            else *line.text = in->ReadLine();
+            if (line.number) *line.number = *number++;
+            else if (line.markLetters) *line.text = Fitted(*text++, MarkCount);
+            else *line.text = *text++;
         }
-    });
-    trap(7, [&] {
-        if (in->ReadLine() == PrefsLastLine) {
-            result = -1;
-        } else {
-            pf::MsgBox("QW Prefs file may be corrupted", pf::vbOKOnly);
-        }
+        result = -1;
     });
     return result;
 }

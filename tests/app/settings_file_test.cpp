@@ -14,6 +14,7 @@
 #include "platform/drawing/fonts.h"
 #include "platform/windows/screen.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/file_state.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
@@ -227,6 +228,45 @@ TEST_F(SettingsFile, AFileEndingAfterThePlacementsKeepsTheRest) {
     EXPECT_EQ(WindowPlace(1, PlaceTop), 900);
     EXPECT_EQ(WindowStates(1), 2);
     EXPECT_EQ(RecentFiles(0), "/kept.qw3");
+}
+
+// A file cut at every 10th line up to the end of the placements: each is
+// refused with one message, the settings as they were.
+TEST_F(SettingsFile, CutFilesAreRefusedWithTheSettingsAsTheyWere) {
+    gDIO = 4;
+    WindowPlace(1, PlaceTop) = 900;
+    RecentFiles(0) = "/read.qw3";
+    const std::vector<std::string> lines = Lines(Write());
+    gDIO = 1;
+    WindowPlace(1, PlaceTop) = 0;
+    RecentFiles(0) = "/kept.qw3";
+    DocDirty(DocSettings) = 0;
+    const std::string before = Write();
+    std::vector<int> mixed;
+    for (int cut = 10; cut < StateCount; cut += 10) {
+        pf::script::Reset();
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_EQ(Read(Joined(std::vector<std::string>(lines.begin(), lines.begin() + cut))), 0) << cut;
+        ASSERT_EQ(pf::script::Messages().size(), 1u) << cut;
+        EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The end of the file is missing.") << cut;
+        if (Write() != before || DocDirty(DocSettings)) mixed.push_back(cut);
+        if (mixed.size() > 3) break;
+    }
+    EXPECT_EQ(mixed, std::vector<int>{});
+}
+
+// A text where a number stands: the reader's message, no error window, and
+// nothing of the file taken.
+TEST_F(SettingsFile, ATextWhereANumberStandsIsRefusedWithTheReadersMessage) {
+    std::vector<std::string> lines = Lines(Write());
+    lines[GDioLine] = "four";
+    const std::string before = Write();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(Joined(lines)), 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"QW3 Settings\"\r\nis damaged and was not read.");
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    EXPECT_EQ(Write(), before);
 }
 
 namespace {

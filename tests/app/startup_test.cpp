@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,14 +19,18 @@
 #include "app/factory_defaults.h"
 #include "app/settings_file.h"
 #include "app/wiring.h"
+#include "layouts/layout_file.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "state/layout_tables.h"
+#include "state/prefs_state.h"
 #include "state/reset.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -205,9 +210,8 @@ TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
     pf::SafeWrite(home + "Settings/QW3 Settings", factory.substr(0, at) + "\r\n../../escaped\r\n");
     ResetShowTables();
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Run();
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
     for (const auto& asked : pf::script::Messages()) EXPECT_EQ(asked.prompt, "Sorry! The end of the file is missing.");
     const std::string ownSettings = DocNames(DocSettings);
     EXPECT_EQ(ownSettings, "Qwendolrake Settings");
@@ -221,6 +225,88 @@ TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
     EXPECT_EQ(pf::ReadAll(home + "Settings/" + ownSettings).substr(0, 33), "Win3 Qwendolrake Options 9/1/01\r\n");
     // The file that could not be read stays for the next start.
     EXPECT_EQ(pf::ReadAll(home + "Settings/QW3 Settings").size(), at + 17);
+}
+
+// A settings file with a text where a number stands: the reader's message at
+// start-up, no error window, and the factory settings.
+TEST_F(StartUp, ASettingsFileWithATextForANumberIsRefused) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    ASSERT_TRUE(Init2::Initialize());
+    gDIO = 4;
+    pf::MkDir(Folder() + "Settings");
+    ASSERT_EQ(Init::FNSaveOptions("QW3 Settings", Folder() + "Settings/"), -1);
+    std::string bytes = pf::ReadAll(Folder() + "Settings/QW3 Settings");
+    std::size_t at = 0;
+    for (int line = 0; line < 2080; ++line) at = bytes.find("\r\n", at) + 2;
+    ASSERT_EQ(bytes.substr(at, 5), " 4 \r\n");
+    bytes.replace(at, 3, "four");
+    pf::SafeWrite(Folder() + "Settings/QW3 Settings", bytes);
+    ResetShowTables();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Run();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\n\"QW3 Settings\"\r\nis damaged and was not read.");
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    EXPECT_EQ(gDIO, 1);
+    EXPECT_TRUE(TheDisplayWnd().Loaded());
+}
+
+// Settings that name the layouts' file (read at start-up) or the preferences'
+// file (opened by File > Open) outside the program folder: neither name is
+// taken, each is said, and the quit, saving layouts and preferences without
+// asking, writes nothing outside the program folder.
+TEST_F(StartUp, SettingsNamingFilesOutsideTheProgramFolderAreNotTaken) {
+    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+    const std::string home = Folder() + "Program/";
+    pf::MkDir(home);
+    pf::SetProgramFolder(home);
+    ResetShowTables();
+    ASSERT_TRUE(Init2::Initialize());
+    pf::MkDir(home + "Settings");
+    const std::string factoryTitle = PaperworkTitles(KindColor);
+    PaperworkTitles(KindColor) = "Outside Colors";
+    ASSERT_EQ(Layout::FNLayoutSave("Outside.qwl", Folder()), -1);
+    PaperworkTitles(KindColor) = factoryTitle;
+    const std::string outsideLayouts = pf::ReadAll(Folder() + "Outside.qwl");
+    const std::string prefsName = DocNames(DocPrefs), prefsFolder = DocFolders(DocPrefs);
+    DocNames(DocPrefs) = "../../x";
+    ASSERT_EQ(Init::FNSaveOptions("Other Settings", home + "Settings/"), -1);
+    DocNames(DocPrefs) = prefsName;
+    DocNames(DocLayouts) = "Outside.qwl";
+    DocFolders(DocLayouts) = Folder();
+    ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, home + "Settings/"), -1);
+    ResetShowTables();
+
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Run();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nThe settings name the layout file\r\n\"" + Folder() +
+                                                    "Outside.qwl\"\r\noutside Qwendolrake's Layouts folder.\r\n"
+                                                    "The usual layout file is used instead.");
+    EXPECT_NE(PaperworkTitles(KindColor), "Outside Colors");
+    EXPECT_NE(DocFolders(DocLayouts), Folder());
+
+    Init::ConnectMainWindow();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(home + "Settings/Other Settings"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().OpenItem);
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, "Sorry!\r\nThe settings name the preferences file\r\n\"" +
+                                                    prefsFolder + "../../x\"\r\noutside Qwendolrake's Settings "
+                                                    "folder.\r\nThe usual preferences file is used instead.");
+
+    PrefWords(7) = int16_t(PrefWords(7) | 8 | 4);
+    DocDirty(DocLayouts) = -1;
+    DocDirty(DocPrefs) = -1;
+    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
+    EXPECT_FALSE(TheDisplayWnd().Loaded());
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"Outside.qwl", "Program"}));
+    EXPECT_EQ(pf::ReadAll(Folder() + "Outside.qwl"), outsideLayouts);
+    EXPECT_TRUE(pf::PathExists(home + "Settings/QW3 Prefs"));
 }
 
 namespace {

@@ -299,6 +299,44 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportedCase{"MacFocusChartEntry", "mac_100596.qw3", "** 2 Focus Charts:\r\n 0 \r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Terminate in the error window a half-read file opens: the rescue saves the
+// show the user had, with its changes, not what was read of the other file.
+TEST_F(OpenThroughTheMenu, TerminateDuringAReadRescuesTheShowTheUserHad) {
+    ShowInfo(1) = "Hamlet, changed";
+    DocDirty(DocShow) = -1;
+    WriteBytes(Shows() + "Broken.qw3",
+               Damaged(GoldenBytes("small_show.qw3"), "** Position Lock Flags:\r\n 1 \r\n", " 99999 "));
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdEnd")); });
+    for (int box = 0; box < 3; ++box) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + "Broken.qw3");
+    ASSERT_EQ(pf::script::ProgramEnded(), 0);
+    ASSERT_GE(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, "Qwendolrake is now terminating - \r\n\r\nYour current show file has been "
+                                                "saved as\r\n" + Shows() + "Rescued Hamlet.qw3\r\n\r\nIt might be "
+                                                "damaged, so please check it!\r\n");
+    ResetShowTables();
+    ASSERT_EQ(File::FNGetVer3File("Rescued Hamlet.qw3", Shows()), -1);
+    EXPECT_EQ(ShowInfo(1), "Hamlet, changed");
+}
+
+// A show that ends before its DMX Universe Labels section was cut: refused,
+// and the open show kept.
+TEST_F(OpenThroughTheMenu, AShowCutBeforeItsUniverseLabelsIsRefused) {
+    const std::string bytes = GoldenBytes("small_show.qw3");
+    const std::size_t labels = bytes.find("** DMX Universe Labels:");
+    ASSERT_NE(labels, std::string::npos);
+    WriteBytes(Shows() + "Cut.qw3", bytes.substr(0, labels));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + "Cut.qw3");
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+    EXPECT_EQ(pf::script::Messages()[1].prompt,
+              "\"Cut.qw3\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 3 file.");
+    ExpectOpenShowKept();
+}
+
 class ItemCountOfShowInfo : public OpenThroughTheMenu, public ::testing::WithParamInterface<const char*> {};
 
 // The count only sizes the progress; the largest ones still open the show.

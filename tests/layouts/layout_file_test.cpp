@@ -15,12 +15,15 @@
 #include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 #include "support/golden.h"
 #include "support/show_builder.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -277,37 +280,21 @@ INSTANTIATE_TEST_SUITE_P(Dates, OlderDate,
                                            OlderCase{"January99", "1/19/99", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(LayoutFileTest, MisspeltSectionStopsTheReadWithTheSectionsBeforeReplaced) {
+TEST_F(LayoutFileTest, MisspeltSectionStopsTheReadWithNothingReplaced) {
     FactoryLayouts();
     std::vector<std::string> lines = Lines(Save());
     lines[SectionLine(lines, "PrintSeq")] = "PrintSequence";
     WriteFile(Bytes(lines));
-    std::vector<std::string> titles;
-    std::vector<int> sizes, heights, options;
-    for (int k = 0; k <= LastKind; ++k) {
-        titles.push_back(PaperworkTitles(k));
-        sizes.push_back(PInfo(k, SlotBodyRows, AttrSize));
-        heights.push_back(ShortHt(k));
-        options.push_back(PageOpts(k, OptCategoryTitle));
-    }
     Scramble();
+    const Tables before = Take();
     EXPECT_EQ(Read(), 0);
-    for (int k = 0; k <= LastKind; ++k) {
-        EXPECT_EQ(PaperworkTitles(k), titles[std::size_t(k)]) << k;
-        EXPECT_EQ(PInfo(k, SlotBodyRows, AttrSize), sizes[std::size_t(k)]) << k;
-        EXPECT_EQ(PFontStr(k, SlotBodyRows), "Arial") << k;
-        EXPECT_EQ(PageOpts(k, OptCategoryTitle), options[std::size_t(k)]) << k;
-        EXPECT_EQ(ShortHt(k), heights[std::size_t(k)]) << k;
-        EXPECT_EQ(Sequence(k), (std::vector<int>{1, 100})) << k;
-        EXPECT_EQ(ColumnWidths(k, 1), 7) << k;
-        EXPECT_EQ(Margins(k, MarginTop), 3) << k;
-        EXPECT_EQ(BodyText(k), "old") << k;
-    }
-    EXPECT_EQ(SortOrders(0, 0), 1);
+    ExpectSameTables(Take(), before);
+    EXPECT_EQ(PaperworkTitles(KindColor), "Old " + std::to_string(KindColor));
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-// A value outside its table stops the read in its section: the one before is
-// replaced, the section itself and those after are not.
+// A value outside its table stops the read in its section: no section, before
+// it or after it, is stored.
 struct BadValue {
     const char* name;
     const char* section;
@@ -327,7 +314,7 @@ TEST_P(ValueOutsideItsTable, StopsTheReadBeforeItsSectionIsStored) {
     Scramble();
     PaperworkTitles(KindColor) = "Mine";
     EXPECT_EQ(Read(), 0);
-    EXPECT_EQ(PaperworkTitles(KindColor), "Color Schedule");
+    EXPECT_EQ(PaperworkTitles(KindColor), "Mine");
     EXPECT_TRUE(GetParam().sectionKept());
     EXPECT_TRUE(pf::script::Messages().empty());
 }
@@ -350,6 +337,122 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"NumberBeyond16Bits", "ShortHt", 1 + KindColor, " 40000 ", [] { return ShortHt(KindColor) == 9; }},
         BadValue{"Orientation", "Printer Info", 4, " 3 ", [] { return PrinterInfo(1) == 0; }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The file cut at every 10th line, a section's stretch of lines per case:
+// every cut is refused and leaves the layouts and the changed flags as they were.
+class CutLayoutFile : public LayoutFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutLayoutFile, IsRefusedWithTheLayoutsAsTheyWere) {
+    FactoryLayouts();
+    const std::vector<std::string> lines = Lines(Save());
+    constexpr const char* SectionNames[] = {"Paperwork Titles", "PInfo", "PFontStr", "PageOpts", "ShortHt",
+                                            "PrintSeq", "Header Graphic", "Body Text", "Body Graphics",
+                                            "Column Starts & Widths", "Sort Orders", "Margins", "Printer Info"};
+    const int section = GetParam();
+    const std::size_t from = section == 0 ? 10 : SectionLine(lines, SectionNames[section]);
+    const std::size_t to = section == 12 ? lines.size() : SectionLine(lines, SectionNames[section + 1]);
+    Scramble();
+    PrinterInfo(1) = pf::vbPRORLandscape;
+    DocDirty(DocLayouts) = 0;
+    DocDirty(DocSettings) = 0;
+    const Tables before = Take();
+    std::vector<std::size_t> mixed;
+    for (std::size_t cut = (from + 9) / 10 * 10; cut < to; cut += 10) {
+        WriteFile(Bytes(std::vector<std::string>(lines.begin(), lines.begin() + long(cut))));
+        pf::script::Reset();
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_EQ(Read(), 0) << cut;
+        if (Take() != before || DocDirty(DocLayouts) || DocDirty(DocSettings)) mixed.push_back(cut);
+        ASSERT_LE(pf::script::Messages().size(), 1u) << cut;
+        for (const auto& asked : pf::script::Messages()) EXPECT_EQ(asked.prompt, "Sorry! The end of the file is missing.") << cut;
+        if (mixed.size() > 3) break;
+    }
+    EXPECT_EQ(mixed, std::vector<std::size_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, CutLayoutFile, ::testing::Range(0, 13),
+                         [](const auto& row) { return "Section" + std::to_string(row.param); });
+
+class OpenRefusedLayout : public LayoutFileTest {
+protected:
+    void TearDown() override {
+        ReleaseWindow<DisplayWnd>();
+        LayoutFileTest::TearDown();
+    }
+};
+
+// File > Open Layout of a file cut in half: the message, and the layouts that
+// were open stay, with their name and their changed flag.
+TEST_F(OpenRefusedLayout, KeepsTheOpenLayoutsAndTheirName) {
+    for (int k = 0; k <= LastKind; ++k)
+        for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
+    PaperworkTitles(KindColor) = "Cut Colors";
+    const std::vector<std::string> lines = Lines(Save());
+    pf::SafeWrite(Folder() + "Half.qwl", Bytes(std::vector<std::string>(lines.begin(), lines.begin() + long(lines.size() / 2))));
+    PaperworkTitles(KindColor) = "Mine";
+    Scramble();
+    const Tables before = Take();
+    DocNames(DocLayouts) = "Mine.qwl";
+    DocFolders(DocLayouts) = Folder();
+    DocDirty(DocLayouts) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Half.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, "Sorry! The end of the file is missing.");
+    ExpectSameTables(Take(), before);
+    EXPECT_EQ(DocNames(DocLayouts), "Mine.qwl");
+    EXPECT_EQ(DocFolders(DocLayouts), Folder());
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+}
+
+// A margin no page can hold, opened by File > Open Layout: the reader's
+// message, and the open layouts stay.
+TEST_F(OpenRefusedLayout, AMarginNoPageCanHoldIsRefused) {
+    for (int k = 0; k <= LastKind; ++k)
+        for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
+    std::vector<std::string> lines = Lines(Save());
+    lines[SectionLine(lines, "Margins") + 2 + 4 * KindColor] = " 2276 ";
+    pf::SafeWrite(Folder() + "Wide.qwl", Bytes(lines));
+    Scramble();
+    const Tables before = Take();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Wide.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"" + Folder() + "Wide.qwl\"\r\nis not a valid layout file");
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    ExpectSameTables(Take(), before);
+    EXPECT_EQ(DocNames(DocLayouts), "");
+}
+
+struct MarginCase {
+    const char* name;
+    const char* value;
+    bool read;
+};
+class MarginRange : public LayoutFileTest, public ::testing::WithParamInterface<MarginCase> {};
+
+TEST_P(MarginRange, IsReadOnlyWhenAPageCanHoldIt) {
+    for (int k = 0; k <= LastKind; ++k)
+        for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
+    std::vector<std::string> lines = Lines(Save());
+    lines[SectionLine(lines, "Margins") + 1 + 4 * KindColor + 1 + MarginLeft] = GetParam().value;
+    WriteFile(Bytes(lines));
+    Scramble();
+    if (!GetParam().read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(), GetParam().read ? -1 : 0);
+    EXPECT_EQ(Margins(KindColor, MarginLeft), GetParam().read ? std::stoi(GetParam().value) : 3);
+    EXPECT_EQ(pf::script::Messages().size(), GetParam().read ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Margins, MarginRange,
+                         ::testing::Values(MarginCase{"None", " 0 ", true}, MarginCase{"TwentyTwoInches", " 2200 ", true},
+                                           MarginCase{"PastTheLargestPaper", " 2201 ", false},
+                                           MarginCase{"PastTwips", " 2276 ", false},
+                                           MarginCase{"Negative", "-1 ", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LayoutFileTest, CountsBeyondTheTablesAreReadAndDropped) {
     std::vector<std::string> lines = Lines(Save());

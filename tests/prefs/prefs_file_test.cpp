@@ -118,7 +118,7 @@ TEST_F(PrefsFile, WrongFirstLineChangesNothingButTheChangedMark) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-TEST_F(PrefsFile, WrongLastLineIsToldAndKeepsWhatWasRead) {
+TEST_F(PrefsFile, WrongLastLineIsToldAndKeepsNothingOfTheFile) {
     gNCStr = "None";
     WriteFactoryWithLine(240, "End of Preference");
     gNCStr = "N/C";
@@ -127,7 +127,7 @@ TEST_F(PrefsFile, WrongLastLineIsToldAndKeepsWhatWasRead) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "QW Prefs file may be corrupted");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly);
-    EXPECT_EQ(gNCStr, "None");
+    EXPECT_EQ(gNCStr, "N/C");
     EXPECT_EQ(DocDirty(DocPrefs), 0);
 }
 
@@ -181,17 +181,67 @@ TEST_F(PrefsFile, RefusedWriteKeepsTheOldFile) {
     EXPECT_EQ(pf::ReadAll(Path()), old);
 }
 
-TEST_F(PrefsFile, ShortFileStopsAtTheSecondErrorAndKeepsWhatWasRead) {
-    auto lines = Lines(Write());
-    lines.resize(60);
-    lines[1] = "Marks";
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    pf::SafeWrite(Path(), bytes);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+// Every value the file carries, to compare before and after a refused read.
+std::string Everything() {
+    std::ostringstream all;
+    for (int kind = LongName; kind <= ShortName; ++kind)
+        for (int c = 0; c <= 39; ++c) all << CategoryNames(c, kind) << '|';
+    for (int c = 0; c <= 21; ++c) all << Interpretations(c) << '|';
+    for (int k = 0; k <= 20; ++k) all << FlipPairs(k) << '|';
+    for (int f = 0; f <= 2; ++f) {
+        for (int a = 0; a <= 5; ++a) all << PrefsGrid(f, a) << '|';
+        all << PrefsGridText(f) << '|';
+    }
+    for (int k = 0; k <= 9; ++k) all << FKeyTexts(k) << '|';
+    for (int k = 0; k < 15; ++k) all << NoteTexts(MarkNoteRow, k) << '|';
+    all << MarkSymbols << '|' << gNCStr << '|' << gGBOStr << '|' << gACStr << '|' << gCSStr << '|' << gACSStr << '|'
+        << gFootnoteStr << '|' << DefaultCircuitAmps << '|' << DefaultTwoferAmps << '|' << DefaultVolts << '|'
+        << UseMetric << '|';
+    for (int k = 1; k <= 5; ++k) all << PrefsSpareWords(k) << '|';
+    for (int w = 0; w <= 10; ++w) all << PrefWords(w) << '|';
+    all << PrefsList(0);
+    return all.str();
+}
+
+// A file cut at every 10th line: each refused with one message, the
+// preferences as they were.
+TEST_F(PrefsFile, CutFilesAreRefusedWithThePreferencesAsTheyWere) {
+    SetCategoryName(14, LongName, "Gel");
+    gNCStr = "None";
+    PrefWords(7) = 12;
+    const auto lines = Lines(Write());
+    ASSERT_EQ(lines.size(), 240u);
+    SetCategoryName(14, LongName, "Filter");
+    gNCStr = "N/C";
+    PrefWords(7) = 0;
+    const std::string before = Everything();
+    for (std::size_t cut = 10; cut < lines.size(); cut += 10) {
+        std::string bytes;
+        for (std::size_t k = 0; k < cut; ++k) bytes += lines[k] + "\r\n";
+        pf::SafeWrite(Path(), bytes);
+        pf::script::Reset();
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_EQ(Read(), 0) << cut;
+        EXPECT_EQ(Everything(), before) << cut;
+        ASSERT_EQ(pf::script::Messages().size(), 1u) << cut;
+        EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The end of the file is missing.") << cut;
+        EXPECT_EQ(DocDirty(DocPrefs), 0) << cut;
+    }
+}
+
+// A number that does not fit 16 bits: the reader's own message, no error
+// window, and nothing of the file taken.
+TEST_F(PrefsFile, NumberOutOfRangeIsRefusedWithTheReadersMessage) {
+    gNCStr = "None";
+    WriteFactoryWithLine(122 + 3, " 99999 ");
+    gNCStr = "N/C";
+    const std::string before = Everything();
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(Read(), 0);
-    EXPECT_EQ(CategoryNames(0, LongName).substr(0, 5), "Marks");
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "QW Prefs file may be corrupted");
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    EXPECT_EQ(Everything(), before);
 }
 
 }  // namespace
