@@ -1118,19 +1118,17 @@ class Road:
         self.choose(0, FILE_PRINT_SETUP)
         dialog = self.window("Print Setup")
         self.shot("print-setup")
-        self.screen.key("Return")
-        # The PDF printer's dialog asks before replacing its output file (the
-        # last printout's), in a box of its own caption; Yes keeps the file.
-        time.sleep(0.5 * self.slow)
-        question = next((w for w in self.program.named("Print Setup") if w.id != dialog.id), None)
-        if question:
-            self.shot("print-setup-replace")
-            self.screen.key("alt+y")
-            self.program.wait_gone(question)
+        files = set(os.listdir(self.work)) | set(os.listdir(self.home))
+        self.screen.key("Return")  # OK, the default button
         self.program.wait_gone(dialog)
+        # A set-up dialog asks nothing and prints nothing.
+        if self.program.named("Print Setup"):
+            raise Failure("Print Setup asked a question after its OK")
+        written = (set(os.listdir(self.work)) | set(os.listdir(self.home))) - files
+        if written:
+            raise Failure(f"Print Setup wrote {sorted(written)}")
         # The margins are checked against the printer chosen; printing has
         # fitted them already, so no notice should follow, but one is answered.
-        time.sleep(0.5 * self.slow)
         for box in self.program.named(re.escape(MSGBOX_TITLE)):
             self.shot("print-setup-notice")
             self.screen.key("Return")

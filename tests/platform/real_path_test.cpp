@@ -243,6 +243,11 @@ public:
     pf::Menu ToolbarItem{&SetupMenu, "ToolbarItem", "Toolbar..."};
     pf::Menu HelpMenu{this, "HelpMenu", "&Help"};
     pf::Menu AboutItem{&HelpMenu, "AboutItem", "&About Qwendolrake..."};
+    // Last on the bar: its first item opens a submenu.
+    pf::Menu ViewMenu{this, "ViewMenu", "View"};
+    pf::Menu ListsItem{&ViewMenu, "ListsItem", "Lists"};
+    pf::Menu PositionsItem{&ListsItem, "PositionsItem", "Positions"};
+    pf::Menu PlainItem{&ViewMenu, "PlainItem", "Plain"};
     pf::TextBox EditLine{this, "EditLine"};
 
 protected:
@@ -306,6 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         BarKeysCase{"AltAndALetterDropItsMenu", {{pf::vbKeyA + 4, pf::vbAltMask}}, "Edit", {"&Undo", "Cut"}, "&Undo"},
         BarKeysCase{"AltAndAnAccessKeyDropItsMenu", {{pf::vbKeyA + 7, pf::vbAltMask}}, "&Help",
                     {"&About Qwendolrake..."}, "&About Qwendolrake..."},
+        BarKeysCase{"ALetterLeavesTheFirstItemsSubmenuClosed", {{pf::vbKeyA + 21, pf::vbAltMask}}, "View",
+                    {"Lists", "Plain"}, "Lists"},
         BarKeysCase{"AltAndALetterNoTitleStartsWithDropNothing", {{pf::vbKeyA + 16, pf::vbAltMask}}, "", {}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
