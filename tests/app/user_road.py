@@ -34,7 +34,7 @@ MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # Items each menu shows on a fresh start (separators apart): File has no
 # recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
 MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
-FILE_OPEN, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 9, 13, 14  # File menu items from the top
+FILE_OPEN, FILE_OPEN_LAYOUT, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 2, 9, 13, 14  # File menu items from the top
 # Page-layout mode adds Paperwork before Help; its items as found (separators
 # and the two disabled windows' entries apart).
 PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Header", "Body", "Ganging", "Help"]
@@ -707,6 +707,46 @@ class Road:
         with open(layouts, "rb") as f:
             self.first_layouts = f.read()
 
+    def cut_layout_file(self):
+        """File > Open Layout of a layout file cut in half is refused, and the page
+        view shows the layouts as before."""
+        self.step("File > Open Layout of a layout file cut in half: refused, the page view as before")
+        layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")
+        with open(layouts, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        cut = os.path.join(self.home, "Layouts", "cut.qwl")
+        with open(cut, "wb") as f:
+            f.write(b"\r\n".join(lines[:len(lines) // 2]) + b"\r\n")
+        main = self.program.main()
+        left, top = self.client_origin(main)
+        page = (left, top + 2, main.width - 20, TABS_Y - 16)
+
+        def tab(x, titles):
+            self.screen.click(left + x, top + TABS_Y)
+            self.program.wait_for(f"the menu bar's {titles} titles", self.titles_shown(main, titles))
+        tab(LAYOUT_TAB_X, len(PAGE_MENU_TITLES))
+        before = region(self.shot("page-before-cut-layout"), page)
+        tab(WORKSHEET_TAB_X, len(MENU_TITLES))
+        self.choose(0, FILE_OPEN_LAYOUT)
+        # The page view's edits are unsaved: Yes saves them first.
+        question = self.window(re.escape(MSGBOX_TITLE))
+        self.shot("save-layouts-before-open")
+        self.screen.key("Return")
+        self.program.wait_gone(question)
+        with open(layouts, "rb") as f:
+            if f.read() == self.first_layouts:
+                raise Failure(f"the layouts edited in the page view were not saved to {layouts}")
+        self.file_dialog("Open a Layout File", cut)
+        refusal = self.window(re.escape(MSGBOX_TITLE))
+        self.shot("cut-layout-refused")
+        self.screen.key("Return")
+        self.program.wait_gone(refusal)
+        tab(LAYOUT_TAB_X, len(PAGE_MENU_TITLES))
+        self.shot("cut-layout-page-as-before", self.program.wait_for(
+            "the page view drawn as before the cut layout file",
+            lambda: (lambda image: image if region(image, page) == before else None)(self.screen.grab())))
+        tab(WORKSHEET_TAB_X, len(MENU_TITLES))
+
     def titles_shown(self, main, count):
         return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
 
@@ -1137,14 +1177,12 @@ class Road:
             raise Failure(f"the program ended (code {self.program.process.returncode}) after Print Setup")
         self.shot("print-setup-closed")
 
-        # The page view's edits changed the layouts read at the start, so the
-        # quit asks whether to save them.
-        self.step("quit, saving the layouts")
-        self.quit(layouts_changed=True)
-        layouts = os.path.join(self.home, "Layouts", "Qwendolrake Layouts")
-        with open(layouts, "rb") as f:
-            if f.read() == self.first_layouts:
-                raise Failure(f"the layouts edited in the page view were not saved to {layouts}")
+        self.cut_layout_file()
+
+        # The page view's edits were saved before the layout file was opened:
+        # the quit has nothing to ask.
+        self.step("quit")
+        self.quit()
         if os.path.exists(os.path.join(self.userhome, ".config")):
             raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
 
