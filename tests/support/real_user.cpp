@@ -108,6 +108,17 @@ void ClickAt(pf::Form& form, double x, double y) {
         QTest::mouseClick(w, Qt::LeftButton, {}, InWindow(f.client, ClientPixel(f, x, y)));
 }
 
+void WindowManagerSizes(pf::Form& form, int widthPixels, int heightPixels) {
+    pf::FormEvents::Of(form).window->resize(widthPixels, heightPixels);
+    QApplication::processEvents();
+}
+
+void WindowManagerMaximizes(pf::Form& form) {
+    QWidget* window = pf::FormEvents::Of(form).window;
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    QApplication::processEvents();
+}
+
 void MoveTo(pf::Form& form, double x, double y) {
     pf::FormImpl& f = pf::FormEvents::Of(form);
     if (QWindow* w = HandleOf(f.window)) QTest::mouseMove(w, InWindow(f.client, ClientPixel(f, x, y)));

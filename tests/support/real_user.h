@@ -78,6 +78,12 @@ std::vector<std::string> OpenMenuItems();
 // The item selected in the pop-up menu now open ("" for none).
 std::string SelectedMenuItem();
 
+// The window manager sizes a shown window: to an outer size in pixels, as
+// when the user drags its frame, or to the whole screen, as its maximize
+// button does.
+void WindowManagerSizes(pf::Form& form, int widthPixels, int heightPixels);
+void WindowManagerMaximizes(pf::Form& form);
+
 // The platform's script off for a test: message boxes, dialogs and the
 // printer are real. A watchdog fails the test and closes every modal window
 // and pop-up left open after the given seconds, so that no test waits.

@@ -414,7 +414,9 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::resizeEvent(QResizeEvent*) {
     if (form->applyingGeometry) return;
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) form->TakeGeometryFromWindow();
+    // A maximized window reports its maximized size, as on the desktop the
+    // program comes from, so that its Resize handler lays it out to fill it.
+    if (!(windowState() & Qt::WindowMinimized)) form->TakeGeometryFromWindow();
     form->LayoutChildren();
 }
 
@@ -424,7 +426,7 @@ void FormWindow::moveEvent(QMoveEvent*) {
         form->ApplyGeometry();
         return;
     }
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) form->TakeGeometryFromWindow();
+    if (!(windowState() & Qt::WindowMinimized)) form->TakeGeometryFromWindow();
 }
 
 void FormWindow::changeEvent(QEvent* e) {
