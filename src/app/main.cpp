@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     Init::ConnectErrorReporting();
     Init::ConnectHandlerErrors();
     Init::ConnectMainWindow();
+    Init::ConnectMainMenus();
     Init::ConnectReportsWindow();
     {
         auto splash = std::make_unique<SplashWnd>();

@@ -2,7 +2,7 @@
 // lower layers' roads to the windows above them.
 #include "app/wiring.h"
 
-#include "app/AboutWnd.h"
+#include "app/main_menus.h"
 #include "app/settings_file.h"
 #include "checks/ReportsWnd.h"
 #include "core/error_trap.h"
@@ -36,7 +36,6 @@ void ConnectHandlerErrors() {
 }
 
 void ConnectMainWindow() {
-    Display::Roads().showAbout = [] { AboutWnd::ShowModal(); };
     Display::Roads().saveSettingsAtQuit = [] { SaveSettingsAtQuit(); };
     File4::Roads().readLayouts = Layout::FNLayoutGet;
     File4::Roads().saveLayouts = Layout::FNLayoutSave;
@@ -44,6 +43,8 @@ void ConnectMainWindow() {
         return FNGetOptions(name, folder);
     };
 }
+
+void ConnectMainMenus() { Display::Roads().wireMenus = WireMainMenus; }
 
 void ConnectReportsWindow() {
     qw::Roads().showWindow = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };

@@ -8,10 +8,13 @@ namespace Init {
 void ConnectErrorReporting();
 // Errors that leave an event handler go to the error entry too.
 void ConnectHandlerErrors();
-// The main window's About box, the settings step of its quit road, File >
-// Open's reader of settings files, and the layout file's reader and writer as
-// the file roads' layouts.
+// The settings step of the main window's quit road, File > Open's reader of
+// settings files, and the layout file's reader and writer as the file roads'
+// layouts.
 void ConnectMainWindow();
+// The main window's menu items reach their commands (app/main_menus.h) as the
+// window is built.
+void ConnectMainMenus();
 // Reports opened on the window destination reach the Reports window.
 void ConnectReportsWindow();
 

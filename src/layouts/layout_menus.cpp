@@ -108,29 +108,31 @@ void ShowGanging(DisplayWnd& w) {
 
 }  // namespace
 
-void DisplayWnd::WireLayoutMenus() {
-    HeaderMenu.SetVisible(false);
-    BodyMenu.SetVisible(false);
-    GangingMenu.SetVisible(false);
-    BodyItem.ForEach([this](pf::Menu& item, int i) {
+namespace Layout {
+
+void WireLayoutMenus(DisplayWnd& w) {
+    w.HeaderMenu.SetVisible(false);
+    w.BodyMenu.SetVisible(false);
+    w.GangingMenu.SetVisible(false);
+    w.BodyItem.ForEach([](pf::Menu& item, int i) {
         item.SetCaption(BodyCaptions[i]);
-        item.Click = [this, i] { BodyItem_Click(i); };
+        item.Click = [i] { BodyItem_Click(i); };
     });
-    GangingItem.ForEach([this](pf::Menu& item, int i) {
+    w.GangingItem.ForEach([](pf::Menu& item, int i) {
         item.SetCaption(GangingCaptions[i]);
-        item.Click = [this, i] { GangingItem_Click(i); };
+        item.Click = [i] { GangingItem_Click(i); };
     });
-    const auto headerItems = HeaderEntries(*this);
+    const auto headerItems = HeaderEntries(w);
     for (int16_t slot = SlotShowTitle; slot <= SlotTime; ++slot)
-        headerItems[std::size_t(slot)]->Click = [this, slot] { HeaderItem_Click(slot); };
-    HeaderGraphicItem.Click = [this] { HeaderGraphicItem_Click(); };
-    HugItem.ForEach([this](pf::Menu& item, int i) { item.Click = [this, i] { HugItem_Click(i); }; });
-    BoxItem.ForEach([this](pf::Menu& item, int i) { item.Click = [this, i] { BoxItem_Click(i); }; });
-    LayoutFontSizeItem.Click = [this] { LayoutFontSizeItem_Click(); };
-    PageSetupItem.Click = [this] { PageSetupItem_Click(); };
+        headerItems[std::size_t(slot)]->Click = [slot] { HeaderItem_Click(slot); };
+    w.HeaderGraphicItem.Click = [] { HeaderGraphicItem_Click(); };
+    w.HugItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { HugItem_Click(i); }; });
+    w.BoxItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { BoxItem_Click(i); }; });
+    w.LayoutFontSizeItem.Click = [] { LayoutFontSizeItem_Click(); };
+    w.PageSetupItem.Click = [] { PageSetupItem_Click(); };
 }
 
-void DisplayWnd::HeaderItem_Click(int16_t slot) {
+void HeaderItem_Click(int16_t slot) {
     ErrorTrap trap(HeaderHandlers[slot], "DisplayWnd");
     trap(1, [slot] {
         if (Layout2::FNInHeader(slot)) return;
@@ -140,7 +142,7 @@ void DisplayWnd::HeaderItem_Click(int16_t slot) {
     trap(2, [slot] { RedrawRepaired(slot == SlotPageNumber); });
 }
 
-void DisplayWnd::HeaderGraphicItem_Click() {
+void HeaderGraphicItem_Click() {
     Shown(SlotHeaderGraphic) = -1;
     // One picture serves the headers of every kind; Cancel keeps the one named.
     bool chosen = false;
@@ -156,7 +158,7 @@ void DisplayWnd::HeaderGraphicItem_Click() {
     });
 }
 
-void DisplayWnd::BodyItem_Click(int index) {
+void BodyItem_Click(int index) {
     ErrorTrap trap("BodyItem_Click", "DisplayWnd");
     const int kind = gPwork;
     if (index == BodyGraphicEntry) {
@@ -191,34 +193,34 @@ void DisplayWnd::BodyItem_Click(int index) {
     trap(5, [] { RedrawRepaired(); });
 }
 
-void DisplayWnd::GangingItem_Click(int index) {
+void GangingItem_Click(int index) {
     ErrorTrap trap("GangingItem_Click", "DisplayWnd");
     trap(1, [index] { PInfo(gPwork, SlotGanging, AttrShown) = pf::ToInt16(index); });
     trap(2, [] { DocDirty(DocLayouts) = -1; });
-    trap(3, [&] { GangingItem.ForEach([index](pf::Menu& item, int i) { item.SetChecked(i == index); }); });
+    trap(3, [&] { TheDisplayWnd().GangingItem.ForEach([index](pf::Menu& item, int i) { item.SetChecked(i == index); }); });
     trap(4, [] { Layout::RedrawPageView(); });
 }
 
-void DisplayWnd::HugItem_Click(int index) {
+void HugItem_Click(int index) {
     ErrorTrap trap("HugItem_Click", "DisplayWnd");
     trap(1, [index] { Layout2::ToggleHugs(HugBits[index]); });
-    trap(2, [this] { Layout::CheckHugMenu(HugItem, Layout::FNSelectedHugs()); });
+    trap(2, [] { Layout::CheckHugMenu(TheDisplayWnd().HugItem, Layout::FNSelectedHugs()); });
     trap(3, [] { MainCode4::ImageFigwid(); });
     trap(4, [] { Layout::RedrawPageView(); });
 }
 
-void DisplayWnd::BoxItem_Click(int index) {
+void BoxItem_Click(int index) {
     ErrorTrap trap("BoxItem_Click", "DisplayWnd");
     trap(1, [index] { Layout::SetBox(pf::ToInt16(index)); });
-    trap(2, [this, index] { Layout::CheckBoxMenu(BoxItem, pf::ToInt16(index)); });
+    trap(2, [index] { Layout::CheckBoxMenu(TheDisplayWnd().BoxItem, pf::ToInt16(index)); });
     trap(3, [] { MainCode4::ImageFigwid(); });
     trap(4, [] { Layout::RedrawPageView(); });
 }
 
-void DisplayWnd::LayoutFontSizeItem_Click() {
+void LayoutFontSizeItem_Click() {
     // The last selected block gives the dialog's starting font.
     std::string face;
-    double points = Surface().FontPoints();
+    double points = TheDisplayWnd().Surface().FontPoints();
     int16_t style = 0;
     IgnoreErrors([&] {
         for (int slot = 0; slot <= LastSlot; ++slot) {
@@ -254,7 +256,7 @@ void DisplayWnd::LayoutFontSizeItem_Click() {
     IgnoreErrors([] { RedrawRepaired(); });
 }
 
-void DisplayWnd::PageSetupItem_Click() {
+void PageSetupItem_Click() {
     ErrorTrap trap("PageSetupItem_Click", "DisplayWnd");
     pf::Printer& printer = pf::ThePrinter();
     trap(1, [] { gProgressType = 1; });
@@ -263,7 +265,7 @@ void DisplayWnd::PageSetupItem_Click() {
         const int16_t orientation = PrinterInfo(PrinterInfoOrientation);
         if (orientation == pf::vbPRORPortrait || orientation == pf::vbPRORLandscape) printer.SetOrientation(orientation);
     });
-    trap(3, [this] { MorePrinterAPI::ShowPrinterSetupDialog(this, PrintSetupOnly); });
+    trap(3, [] { MorePrinterAPI::ShowPrinterSetupDialog(&TheDisplayWnd(), PrintSetupOnly); });
     trap(4, [] {
         if (FirstPageNumber <= 0) FirstPageNumber = 1;
     });
@@ -284,8 +286,6 @@ void DisplayWnd::PageSetupItem_Click() {
         Layout::RedrawPageView();
     });
 }
-
-namespace Layout {
 
 void RedrawPageView() {
     // Worksheet mode shows no page: only the hidden menus follow the kind.

@@ -8,17 +8,11 @@
 #include "core/error_trap.h"
 #include "core/window_placements.h"
 #include "draw/fonts_styles.h"
-#include "draw/invalidate.h"
-#include "layouts/ShowTitleWnd.h"
-#include "layouts/layout_dupe.h"
-#include "layouts/layout_file_commands.h"
 #include "layouts/page_mode.h"
 #include "layouts/page_mouse.h"
 #include "layouts/page_view.h"
-#include "layouts/paperwork_menu.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "print/print_choices.h"
 #include "files/open_save.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"
@@ -37,22 +31,18 @@
 #include "state/print_state.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_geometry_state.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/keyboard.h"
 #include "model/selection.h"
 #include "worksheet/body_clicks.h"
-#include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/view_stepping.h"
 #include "worksheet/color_flags.h"
 #include "worksheet/main_window_life.h"
 #include "worksheet/pop_special.h"
-#include "worksheet/raise_lower.h"
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_warnings.h"
 #include "worksheet/PopWnd.h"
-#include "worksheet/ToolWnd.h"
 #include "worksheet/popup_fields.h"
 #include "worksheet/view_button.h"
 #include "worksheet/window_modes.h"
@@ -89,10 +79,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     SetFont(pf::FontSpec{"Arial", 9.75});
     SetKeyPreview(true);
     PlaceControls();
-    for (int k = 0; k <= 4; ++k) {
-        RecentItem[k].SetVisible(false);
-        RecentItem[k].Click = [k] { Display::OpenRecentCommand(k); };
-    }
+    for (int k = 0; k <= 4; ++k) RecentItem[k].SetVisible(false);
     RecentDivider.SetVisible(false);
     static constexpr const char* HugCaptions[] = {"Hug Top Margin", "Hug Left Margin", "Hug Right Margin",
                                                   "Hug Center"};
@@ -102,17 +89,11 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     HugItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(HugCaptions[i]); });
     BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
     ContextLayoutMenu.SetVisible(false);
-    WireLayoutMenus();
-    QuitItem.Click = [this] { Unload(); };
-    SelectAllItem.Click = [this] { SelectAllItem_Click(); };
-    CloneItem.Click = [this] { CloneItem_Click(); };
-    AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
     DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
     DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
-    RaiseItem.Click = [this] { RaiseItem_Click(); };
     static constexpr const char* PaperworkCaptions[33] = {
         "Margins...", "Options...", "-", "Complete Page View", "Partial Page View", "-", "Channel Hookup",
         "Dimmer Hookup", "Instrument Schedule", "Circuit Name Hookup", "Circuit# Hookup", "-",
@@ -120,33 +101,11 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
         "Color Schedule", "Template Schedule", "Number 1 Hookup", "Number 2 Hookup", "Number 3 Hookup",
         "Number 4 Hookup", "Text 1 Schedule", "Text 2 Schedule", "Text 3 Schedule", "Text 4 Schedule", "-",
         "Cheat Sheets", "Dimmer Page", "Footnotes Page", "Reports", "Current Worksheet"};
-    PaperworkItem.ForEach([this](pf::Menu& item, int i) {
-        item.SetCaption(PaperworkCaptions[i]);
-        item.Click = [this, i] { PaperworkItem_Click(i); };
-    });
+    PaperworkItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(PaperworkCaptions[i]); });
     PaperworkMenu.SetVisible(false);
-    LowerItem.Click = [this] { LowerItem_Click(); };
     MainCode5::WireToolbarButtons(*this);
-    ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
-    STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
-    AboutQWItem.Click = [] {
-        if (Display::Roads().showAbout) Display::Roads().showAbout();
-    };
-    // The enabling pass runs as each of these menus drops down.
-    for (pf::Menu* menu : {&FileMenu, &EditMenu, &UtilitiesMenu, &SetupMenu})
-        menu->Click = [] { Adding::AdjustMenus(); };
-    NewItem.Click = [] { Display::NewShowCommand(); };
-    OpenItem.Click = [] { Display::OpenShowCommand(); };
-    SaveItem.Click = [] { Display::SaveShowCommand(); };
-    SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
-    OpenLayoutItem.Click = [] { Layout::OpenLayoutCommand(); };
-    SaveLayoutItem.Click = [] { Layout::SaveLayoutCommand(); };
-    SaveLayoutAsItem.Click = [] { Layout::SaveLayoutAsCommand(); };
-    PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
-    QWHelpItem.Click = [] { pf::ShowHelpContents(); };
     Limit1Item[0].SetCaption("None");
     for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption(qw::DefaultLimitLabel(n));
-    Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
     AutomatedItem[0].SetCaption("None");
     for (int i = 1; i <= 10; ++i) AutomatedItem[i].SetVisible(false);
     static constexpr const char* ListCaptions[12] = {"Purpose", "Position", "Instrument Type", "Color",
@@ -154,6 +113,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
                                                      "Text 3", "Text 4", "-", "Remove All Unused"};
     MaintItem.ForEach([](pf::Menu& item, int k) { item.SetCaption(ListCaptions[k]); });
     MaintItem[11].SetShortcut("Ctrl+E");
+    if (Display::Roads().wireMenus) Display::Roads().wireMenus(*this);
     DisplayWndForm = this;
 }
 
@@ -281,7 +241,7 @@ void DisplayWnd::PaintPageMode() {
     Display3::DrawTrashPict();
     DrawTabRules(DisWndHScroll.Value(), DisWndVScroll.Value());
     Layout2::DrawLayoutLimit();
-    Layout2::CheckPaperworkMenu(QW2::PaperworkMenuEntry(gPwork));
+    QW2::CheckPaperworkEntry(*this, QW2::PaperworkMenuEntry(gPwork));
 }
 
 void DisplayWnd::AdjustRecentItems() {
@@ -433,19 +393,6 @@ void DisplayWnd::DisplayAppendBtn_Click() {
 
 void DisplayWnd::DisplayEditBox_Click() { CellMode = 0; }
 
-void DisplayWnd::SelectAllItem_Click() {
-    ErrorTrap trap("SelectAllItem_Click", "DisplayWnd");
-    trap(1, [&] {
-        if (pf::ActiveFormName() != Name() || gWorkMode != 0) return;
-        for (int r = 0; r <= gNF; ++r) gSel(r) = WholeRowMask;
-        qw::RefreshWorksheet();
-    });
-}
-
-void DisplayWnd::CloneItem_Click() {
-    if (gWorkMode == 1) Layout::OpenLayoutDupe();
-}
-
 void DisplayWnd::DisWndVScroll_Change() {
     ErrorTrap trap("DisWndVScroll_Change", "DisplayWnd");
     trap(1, [&] {
@@ -467,12 +414,6 @@ void DisplayWnd::DisWndHScroll_Change() {
         Refresh();
     });
 }
-
-void DisplayWnd::PaperworkItem_Click(int index) { Layout::PaperworkItemClick(index); }
-
-void DisplayWnd::RaiseItem_Click() { Display2::RaiseLowerItem(1); }
-
-void DisplayWnd::LowerItem_Click() { Display2::RaiseLowerItem(-1); }
 
 void DisplayWnd::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;  // the keys read the modifiers themselves

@@ -1,9 +1,9 @@
 // worksheet/DisplayWnd.h: the main window: its caption, the menu bar (every
-// item in place, also those whose commands come later), the toolbar, the edit
-// line and the worksheet drawn on the window, its size and the quit road.
+// item in place, also those whose commands come later; app/main_menus.h
+// connects them), the toolbar, the edit line and the worksheet drawn on the
+// window, its size and the quit road.
 #pragma once
 #include "core/one_window.h"
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -181,16 +181,6 @@ public:
 
 private:
     void PlaceControls();
-    // The layout menus and File > Print Setup (layouts/layout_menus.cpp).
-    void WireLayoutMenus();
-    void HeaderItem_Click(int16_t slot);
-    void HeaderGraphicItem_Click();
-    void BodyItem_Click(int index);
-    void GangingItem_Click(int index);
-    void HugItem_Click(int index);
-    void BoxItem_Click(int index);
-    void LayoutFontSizeItem_Click();
-    void PageSetupItem_Click();
     void PaintWorksheetMode();
     void PaintPageMode();
     void DrawTabRules(int scrollLeft, int scrollTop);
@@ -206,13 +196,8 @@ private:
     void DisplayListBtn_Click();
     void DisplayAppendBtn_Click();
     void DisplayEditBox_Click();
-    void SelectAllItem_Click();
-    void CloneItem_Click();
     void DisWndVScroll_Change();
     void DisWndHScroll_Change();
-    void PaperworkItem_Click(int index);
-    void RaiseItem_Click();
-    void LowerItem_Click();
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyUp(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
@@ -226,8 +211,8 @@ namespace Display {
 
 // What the windows above the worksheet do for it; app/wiring.h connects them.
 struct MainWindowRoads {
-    // The About box.
-    std::function<void()> showAbout;
+    // Connects the menu items to their commands, as the window is built.
+    std::function<void(DisplayWnd&)> wireMenus;
     // The settings step of the quit road: placement stored, settings file written.
     std::function<void()> saveSettingsAtQuit;
     // Shows and focuses the flag chooser.

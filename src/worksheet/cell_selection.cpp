@@ -1,14 +1,16 @@
-// worksheet/cell_selection.cpp: toggling, clearing and highlighting the
-// worksheet's selected cells.
+// worksheet/cell_selection.cpp: toggling, clearing, selecting all and
+// highlighting the worksheet's selected cells.
 #include "worksheet/cell_selection.h"
 
 #include <algorithm>
 
 #include "core/error_trap.h"
 #include "draw/fonts_styles.h"
+#include "draw/invalidate.h"
 #include "draw/wrapped_text.h"
 #include "model/selection.h"
 #include "platform/drawing/surface.h"
+#include "platform/windows/form.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"
@@ -37,6 +39,15 @@ namespace Display {
 int16_t RowCellTop(int16_t row) {
     const int pitch = LineHeight() + PixelsY(1);
     return pf::ToInt16(BodyTop + int32_t{row - TopRow + 1} * pitch);
+}
+
+void SelectAllCommand() {
+    ErrorTrap trap("SelectAllItem_Click", "DisplayWnd");
+    trap(1, [] {
+        if (pf::ActiveFormName() != "DisplayWnd" || gWorkMode != 0) return;
+        for (int r = 0; r <= gNF; ++r) gSel(r) = WholeRowMask;
+        qw::RefreshWorksheet();
+    });
 }
 
 }  // namespace Display

@@ -1,7 +1,8 @@
-// worksheet/cell_selection.h: the selected cells of the worksheet and their
-// highlight on the main window. The highlight inverts pixels, so drawing it
-// and removing it are the same operation: a caller that changes gSel without
-// a full redraw inverts the visible selection before and after the change.
+// worksheet/cell_selection.h: the selected cells of the worksheet, Edit >
+// Select All, and their highlight on the main window. The highlight inverts
+// pixels, so drawing it and removing it are the same operation: a caller that
+// changes gSel without a full redraw inverts the visible selection before and
+// after the change.
 #pragma once
 #include <cstdint>
 
@@ -28,5 +29,8 @@ namespace Display {
 // The top of visible row r's cells on the main window, twips; the same place
 // the worksheet painting draws the row.
 int16_t RowCellTop(int16_t row);
+// Edit > Select All: while the main window is the active one and in worksheet
+// mode, every row wholly selected and the worksheet drawn again.
+void SelectAllCommand();
 
 }  // namespace Display

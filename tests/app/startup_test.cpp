@@ -59,7 +59,6 @@ protected:
     void TearDown() override {
         SplashWnd::WaitTurn() = kept_;
         pf::UseSystemClock();
-        Display::Roads().showAbout = nullptr;
         Display::Roads().saveSettingsAtQuit = nullptr;
         ReleaseWindow<DisplayWnd>();
         ReleaseWindow<DetectIdleTimeWnd>();

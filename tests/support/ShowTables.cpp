@@ -16,6 +16,7 @@ void ShowTables::SetUp() {
     pf::SetProgramFolder(folder_);
     ResetShowTables();
     Init::ConnectErrorReporting();
+    Init::ConnectMainMenus();
 }
 
 void ShowTables::TearDown() {

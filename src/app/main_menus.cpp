@@ -1,0 +1,64 @@
+// app/main_menus.cpp: the main window's menu items connected to their
+// commands, menu by menu.
+#include "app/main_menus.h"
+
+#include "app/AboutWnd.h"
+#include "layouts/ShowTitleWnd.h"
+#include "layouts/layout_dupe.h"
+#include "layouts/layout_file_commands.h"
+#include "layouts/layout_menus.h"
+#include "layouts/paperwork_menu.h"
+#include "platform/windows/help.h"
+#include "platform/windows/menu.h"
+#include "print/print_choices.h"
+#include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/ToolWnd.h"
+#include "worksheet/cell_selection.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/file_commands.h"
+#include "worksheet/menu_enabling.h"
+#include "worksheet/raise_lower.h"
+#include "worksheet/view_stepping.h"
+
+namespace Init {
+
+void WireMainMenus(DisplayWnd& w) {
+    // The enabling pass runs as each of these menus drops down.
+    for (pf::Menu* menu : {&w.FileMenu, &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu})
+        menu->Click = [] { Adding::AdjustMenus(); };
+
+    w.NewItem.Click = [] { Display::NewShowCommand(); };
+    w.OpenItem.Click = [] { Display::OpenShowCommand(); };
+    w.SaveItem.Click = [] { Display::SaveShowCommand(); };
+    w.SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
+    w.OpenLayoutItem.Click = [] { Layout::OpenLayoutCommand(); };
+    w.SaveLayoutItem.Click = [] { Layout::SaveLayoutCommand(); };
+    w.SaveLayoutAsItem.Click = [] { Layout::SaveLayoutAsCommand(); };
+    w.PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
+    w.RecentItem.ForEach([](pf::Menu& item, int k) { item.Click = [k] { Display::OpenRecentCommand(k); }; });
+    w.QuitItem.Click = [&w] { w.Unload(); };
+
+    w.SelectAllItem.Click = [] { Display::SelectAllCommand(); };
+    w.RaiseItem.Click = [] { Display2::RaiseLowerItem(1); };
+    w.LowerItem.Click = [] { Display2::RaiseLowerItem(-1); };
+    w.AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
+    // In page-layout mode Clone... duplicates layouts.
+    w.CloneItem.Click = [] {
+        if (gWorkMode == 1) Layout::OpenLayoutDupe();
+    };
+
+    w.Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
+
+    w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
+    w.ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
+
+    w.PaperworkItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Layout::PaperworkItemClick(i); }; });
+    // Header, Body, Ganging, the block's Context Layout menu and Print Setup.
+    Layout::WireLayoutMenus(w);
+
+    w.QWHelpItem.Click = [] { pf::ShowHelpContents(); };
+    w.AboutQWItem.Click = [] { AboutWnd::ShowModal(); };
+}
+
+}  // namespace Init
