@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     Init::ConnectHandlerErrors();
     Init::ConnectMainWindow();
     Init::ConnectReportsWindow();
+    Init::ConnectChooser();
+    Init::ConnectOpenRoad();
     {
         auto splash = std::make_unique<SplashWnd>();
         splash->Load();

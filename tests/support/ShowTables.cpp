@@ -16,6 +16,8 @@ void ShowTables::SetUp() {
     pf::SetProgramFolder(folder_);
     ResetShowTables();
     Init::ConnectErrorReporting();
+    Init::ConnectChooser();
+    Init::ConnectOpenRoad();
 }
 
 void ShowTables::TearDown() {
