@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     Init::ConnectMainWindow();
     Init::ConnectMainMenus();
     Init::ConnectReportsWindow();
+    Init::ConnectChooser();
+    Init::ConnectOpenRoad();
     {
         auto splash = std::make_unique<SplashWnd>();
         splash->Load();

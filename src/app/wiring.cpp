@@ -11,8 +11,16 @@
 #include "files/save_show.h"
 #include "files/show_snapshot.h"
 #include "layouts/layout_file.h"
+#include "phrases/hand_back.h"
+#include "print/print_choices.h"
 #include "print/report_output.h"
+#include "state/code_numbers.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/chooser_answers.h"
+#include "worksheet/color_flags.h"
+#include "worksheet/editing/adding_chooser_answers.h"
+#include "worksheet/file_commands.h"
+#include "worksheet/menu_enabling.h"
 #include "platform/windows/handlers.h"
 
 namespace Init {
@@ -49,6 +57,23 @@ void ConnectMainMenus() { Display::Roads().wireMenus = WireMainMenus; }
 void ConnectReportsWindow() {
     qw::Roads().showWindow = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };
     qw::Roads().reopenWindow = []() -> pf::Form& { return ReportsWnd::Reopen(); };
+}
+
+void ConnectChooser() {
+    auto& handBack = Lists::Roads().handBack;
+    handBack[RequesterView] = {[](bool) { Lists::BackToView(); }, Lists::CancelViewChoice};
+    handBack[RequesterCell] = {Lists::BackToCell, nullptr};
+    handBack[RequesterAddingUnits] = {Lists::AddingUnitsTakesName, Lists::AddingUnitsCancelsChoice};
+    handBack[RequesterPartialPrint] = {[](bool) { PrintChoices::TakePartialNames(); }, PrintChoices::CancelPartialNames};
+}
+
+void ConnectOpenRoad() {
+    File4::DocumentRoads& roads = File4::Roads();
+    roads.captionShow = Display::CaptionShow;
+    roads.figureFlagValues = Display::FigureFlagValues;
+    roads.listOpenedShow = Display::ListOpenedShow;
+    roads.scrollToTop = Display::ScrollToTop;
+    roads.adjustMenus = Adding::AdjustMenus;
 }
 
 }  // namespace Init

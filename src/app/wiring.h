@@ -17,5 +17,11 @@ void ConnectMainWindow();
 void ConnectMainMenus();
 // Reports opened on the window destination reach the Reports window.
 void ConnectReportsWindow();
+// The name chooser hands its answer to the window of each requester that
+// takes one: the View field, the cells, Adding Units, a partial printout.
+void ConnectChooser();
+// Opening or emptying a show sets the main window up for it: the caption,
+// the flag values, the worksheet's View, rows and scroll, the menus.
+void ConnectOpenRoad();
 
 }  // namespace Init

@@ -19,7 +19,6 @@
 #include "model/clear_show.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
-#include "model/item_sort.h"
 #include "model/special_queue.h"
 #include "model/verify_lists.h"
 #include "platform/runtime/files.h"
@@ -40,11 +39,6 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
-#include "worksheet/DisplayWnd.h"
-#include "worksheet/color_flags.h"
-#include "worksheet/menu_enabling.h"
-#include "worksheet/popup_fields.h"
-#include "worksheet/row_list.h"
 
 namespace {
 
@@ -99,10 +93,17 @@ bool TakeSaveTarget(std::string path) {
     return !SaveFileName.empty() && !SaveFileFolder.empty();
 }
 
-// The caption names the show just read, and says when it cannot be saved.
-void CaptionForOpenedShow() {
-    TheDisplayWnd().SetDisplayCaption(OpenFileReadOnly ? OpenFileName + " (READ-ONLY)" : OpenFileName, DocShow);
+// The main window's steps: each runs in the statement that calls it.
+void RunRoad(const std::function<void()>& road) {
+    if (road) road();
 }
+
+void CaptionShow(const std::string& name) {
+    if (Roads().captionShow) Roads().captionShow(name);
+}
+
+// The caption names the show just read, and says when it cannot be saved.
+void CaptionForOpenedShow() { CaptionShow(OpenFileReadOnly ? OpenFileName + " (READ-ONLY)" : OpenFileName); }
 
 int16_t ReadByKind() {
     int16_t result = 0;
@@ -118,7 +119,7 @@ int16_t ReadByKind() {
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
             QW2::PushSpecial(RelabelViews);
-            Display::FigureFlagValues();
+            RunRoad(Roads().figureFlagValues);
             result = -1;
         } else {
             CouldNotOpen("a Qwendolrake Version 3 file.");
@@ -132,7 +133,7 @@ int16_t ReadByKind() {
             CaptionForOpenedShow();
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
-            Display::FigureFlagValues();
+            RunRoad(Roads().figureFlagValues);
         } else {
             CouldNotOpen("a Qwendolrake Version 2 file.");
         }
@@ -420,7 +421,7 @@ void NewCommand() {
         LastLayoutUsed.clear();
         FullRedraw = -1;
     });
-    trap(3, [] { Display::FigureFlagValues(); });
+    trap(3, [] { RunRoad(Roads().figureFlagValues); });
 }
 
 }  // namespace File4
@@ -470,7 +471,7 @@ void OpenMenuItem(std::string_view path) {
         if (ending == ".qw2" || ending == ".QW2") {
             OpenFileName = OpenFileName.substr(0, size - 4) + " (Ver 3).qw3";
             DocNames(DocShow) = OpenFileName;
-            TheDisplayWnd().SetDisplayCaption(OpenFileName, DocShow);
+            CaptionShow(OpenFileName);
         }
         SaveFileName = OpenFileName;
         SaveFileFolder = OpenFileFolder;
@@ -484,15 +485,11 @@ void OpenMenuItem(std::string_view path) {
             Display3::GetFigwidInfo();
             QW1::CheckHighs();
         } else {
-            Pops::DrawViewMenu157(int16_t(gIT - 1));
-            Display::Chosen();
-            Display::Findem();
-            QW1::SortF(gDIO, 1, 6, pf::ToInt16(gNF + 1));
-            FullRedraw = -1;
+            RunRoad(File4::Roads().listOpenedShow);
         }
-        TheDisplayWnd().DisWndVScroll.SetValue(0);
+        RunRoad(File4::Roads().scrollToTop);
     });
-    trap(4, [] { Adding::AdjustMenus(); });
+    trap(4, [] { RunRoad(File4::Roads().adjustMenus); });
     gProgressType = 0;
     trap(5, [] { qw::RefreshWorksheet(); });
 }

@@ -18,7 +18,8 @@ int16_t FNSaveB4Closing(int16_t changed, std::string_view name);
 namespace File4 {
 
 // The readers and writers of the other document kinds, which their own
-// subsystems connect; an unconnected one reads or writes nothing.
+// subsystems connect, and the main window's steps once a show is opened or
+// emptied, which the worksheet gives; an unconnected one does nothing.
 struct DocumentRoads {
     // Name and folder -> -1 when read.
     std::function<int16_t(const std::string&, const std::string&)> readVer2Show;
@@ -34,6 +35,16 @@ struct DocumentRoads {
     std::function<int16_t(const std::string&, const std::string&)> saveCommaText;
     // Records the export just done as an automated action (5 tab, 4 comma).
     std::function<int16_t(int16_t)> saveAutoAction;
+    // The main window's caption names the show.
+    std::function<void(const std::string&)> captionShow;
+    // The flag values worked out for the show's flag texts.
+    std::function<void()> figureFlagValues;
+    // On the worksheet, the show just opened from its first row in the View
+    // gIT: the View menu set, the rows found and sorted.
+    std::function<void()> listOpenedShow;
+    std::function<void()> scrollToTop;
+    // The menus enabled for the show.
+    std::function<void()> adjustMenus;
 };
 DocumentRoads& Roads();
 

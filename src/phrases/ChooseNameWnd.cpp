@@ -16,6 +16,7 @@
 #include "platform/drawing/resources_pictures.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
+#include "prefs/function_keys.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/output_state.h"
@@ -24,7 +25,6 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/keyboard.h"
 
 namespace {
 

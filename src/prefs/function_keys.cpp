@@ -1,11 +1,16 @@
-// prefs/function_keys.cpp: label and playback text of a function-key entry.
-// An entry is label, character 255, playback; without the separator the whole
-// entry is both, and one separator at the very end is ignored.
+// prefs/function_keys.cpp: label and playback text of a function-key entry,
+// and the keys' playback. An entry is label, character 255, playback; without
+// the separator the whole entry is both, and one separator at the very end is
+// ignored.
 #include "prefs/function_keys.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/error_trap.h"
+#include "platform/windows/key_codes.h"
+#include "platform/windows/msgbox.h"
+#include "platform/windows/sendkeys.h"
 #include "prefs/FKeyWnd.h"
 #include "state/prefs_state.h"
 
@@ -54,3 +59,36 @@ void SetFKeyWnd() {
 }
 
 }  // namespace Preferences
+
+namespace Display4 {
+
+namespace {
+
+constexpr int FirstPlaybackKey = pf::vbKeyF1 + 4;  // F5
+constexpr int LastPlaybackKey = pf::vbKeyF1 + 11;  // F12
+// F5 is entry 2 of the function-key table.
+constexpr int PlaybackEntryOffset = pf::vbKeyF1 + 2;
+
+}  // namespace
+
+bool FNFKeyPlayback(int& keyCode) {
+    ErrorTrap trap("FNFKeyPlayback", "Display4");
+    if (keyCode < FirstPlaybackKey || keyCode > LastPlaybackKey) return false;
+    trap(1, [&] {
+        const int entry = keyCode - PlaybackEntryOffset;
+        const std::string text = Preferences::FNGetFKeyPlayStr(static_cast<int16_t>(entry));
+        // A text that types a function key would play itself back without end.
+        for (const pf::KeyStroke& stroke : pf::ParseKeyString(text)) {
+            if (stroke.keyCode >= FirstPlaybackKey && stroke.keyCode <= LastPlaybackKey) {
+                pf::MsgBox("Sorry!\r\nThe text of F" + std::to_string(entry + 3) +
+                               " types a function key,\r\nso it is not played back.",
+                           pf::vbOKOnly + pf::vbExclamation);
+                return;
+            }
+        }
+        pf::SendKeys(text);
+    });
+    return true;
+}
+
+}  // namespace Display4

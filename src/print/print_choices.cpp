@@ -294,6 +294,16 @@ void RestoreGroupSel() {
     });
 }
 
+void TakePartialNames() {
+    WhatToPrint(gPwork, WhatChoice) = ChoicePartial;
+    RestoreGroupSel();
+}
+
+void CancelPartialNames() {
+    WhatToPrint(gPwork, WhatChoice) = 0;
+    RestoreGroupSel();
+}
+
 void GetWhatToPrint() {
     ErrorTrap trap("GetWhatToPrint", "PrintChoices");
     PrintChoicesWnd& window = ThePrintChoicesWnd();

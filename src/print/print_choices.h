@@ -33,6 +33,12 @@ void SaveGroupSel();
 // Takes the chooser's names back as the list's partial names and gives the
 // chooser its own selection again; nothing unless gWhere is a list category.
 void RestoreGroupSel();
+// The chooser's answers to a partial list printout, which app/ connects as
+// its road: OK (or a double click) makes gPwork's choice partial, Cancel
+// clears it; either takes the names back. The Printouts window stays busy:
+// its own OK or Cancel ends that.
+void TakePartialNames();
+void CancelPartialNames();
 // The window's check boxes into WhatToPrint and PageIndexesAllowed, and the
 // whole-range and items-without flags by each kind's choice.
 void GetWhatToPrint();

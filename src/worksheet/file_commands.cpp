@@ -11,18 +11,23 @@
 #include "files/open_save.h"
 #include "files/show_file_format.h"
 #include "core/file_checks.h"
+#include "model/item_sort.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/input.h"
+#include "platform/runtime/rt.h"
 #include "state/file_state.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/popup_fields.h"
+#include "worksheet/row_list.h"
 #include "worksheet/window_modes.h"
 
 namespace {
 
-void CaptionForShow() { TheDisplayWnd().SetDisplayCaption(DocNames(DocShow), DocShow); }
+void CaptionForShow() { Display::CaptionShow(DocNames(DocShow)); }
 
 std::string UpperEnding(const std::string& name) {
     std::string ending = name.size() >= 4 ? name.substr(name.size() - 4) : "";
@@ -124,5 +129,17 @@ void SaveShowAsCommand() {
         if (File4::SaveAsCommand()) CaptionForShow();
     });
 }
+
+void CaptionShow(const std::string& name) { TheDisplayWnd().SetDisplayCaption(name, DocShow); }
+
+void ListOpenedShow() {
+    Pops::DrawViewMenu157(int16_t(gIT - 1));
+    Display::Chosen();
+    Display::Findem();
+    QW1::SortF(gDIO, 1, 6, pf::ToInt16(gNF + 1));
+    FullRedraw = -1;
+}
+
+void ScrollToTop() { TheDisplayWnd().DisWndVScroll.SetValue(0); }
 
 }  // namespace Display

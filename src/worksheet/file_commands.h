@@ -1,6 +1,7 @@
 // worksheet/file_commands.h: the main window's File menu commands on the
 // show as a whole: New, Open..., the recent files, Save and Save As....
 #pragma once
+#include <string>
 
 namespace Display {
 
@@ -18,5 +19,13 @@ void OpenRecentCommand(int k);
 // caption follows.
 void SaveShowCommand();
 void SaveShowAsCommand();
+
+// The open road's steps on the main window (File4::Roads(), which app/
+// connects): the caption naming the show, the show just opened listed from
+// its first row in the View gIT (the View menu set, the rows found and
+// sorted), the worksheet scrolled to its top.
+void CaptionShow(const std::string& name);
+void ListOpenedShow();
+void ScrollToTop();
 
 }  // namespace Display

@@ -12,7 +12,6 @@
 #include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
-#include "platform/windows/sendkeys.h"
 #include "prefs/function_keys.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
@@ -27,11 +26,6 @@
 #include "worksheet/worksheet_paint.h"
 
 namespace {
-
-constexpr int FirstPlaybackKey = pf::vbKeyF1 + 4;  // F5
-constexpr int LastPlaybackKey = pf::vbKeyF1 + 11;  // F12
-// F5 is entry 2 of the function-key table.
-constexpr int PlaybackEntryOffset = pf::vbKeyF1 + 2;
 
 constexpr int16_t CellEditUndo = 1;
 constexpr int BrushCursor = 109;
@@ -103,30 +97,6 @@ void CommitAndMoveAcross(int16_t direction) {
 }
 
 }  // namespace
-
-namespace Display4 {
-
-bool FNFKeyPlayback(int& keyCode) {
-    ErrorTrap trap("FNFKeyPlayback", "Display4");
-    if (keyCode < FirstPlaybackKey || keyCode > LastPlaybackKey) return false;
-    trap(1, [&] {
-        const int entry = keyCode - PlaybackEntryOffset;
-        const std::string text = Preferences::FNGetFKeyPlayStr(static_cast<int16_t>(entry));
-        // A text that types a function key would play itself back without end.
-        for (const pf::KeyStroke& stroke : pf::ParseKeyString(text)) {
-            if (stroke.keyCode >= FirstPlaybackKey && stroke.keyCode <= LastPlaybackKey) {
-                pf::MsgBox("Sorry!\r\nThe text of F" + std::to_string(entry + 3) +
-                               " types a function key,\r\nso it is not played back.",
-                           pf::vbOKOnly + pf::vbExclamation);
-                return;
-            }
-        }
-        pf::SendKeys(text);
-    });
-    return true;
-}
-
-}  // namespace Display4
 
 namespace Display2 {
 

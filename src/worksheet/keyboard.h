@@ -4,16 +4,6 @@
 // pointer that tells what a press would do.
 #pragma once
 
-namespace Display4 {
-
-// F5 to F12 (key codes 116 to 123, whatever modifiers are held) type their
-// playback text into the program's focused window once this key's handlers
-// have returned; true when the key was such a key. A text that would play
-// back a function key itself is refused with a message rather than typed.
-bool FNFKeyPlayback(int& keyCode);
-
-}  // namespace Display4
-
 namespace Display2 {
 
 // The main window's pointer for the place under the mouse: the brush over

@@ -5,12 +5,21 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/wiring.h"
+#include "core/error_trap.h"
 
 #include "files/file_paths.h"
 #include "files/open_save.h"
 #include "files/recent_files.h"
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
 #include "show_samples.h"
@@ -229,6 +238,76 @@ TEST_F(OpenSave, NewAsksFirstThenEmptiesTheShow) {
     EXPECT_EQ(SaveFileName, "");
     EXPECT_EQ(FileIdentifier, "");
 }
+
+// The main window's steps of the open road run inside the statements that
+// call them: a step that fails is reported there, as the call it stands for.
+std::vector<std::string> Reported;
+
+void Record(std::string_view procedure, std::string_view module, int16_t line, int32_t number) {
+    Reported.push_back(std::string(procedure) + "/" + std::string(module) + "/" + std::to_string(line) + "/" +
+                       std::to_string(number));
+}
+
+void Fail() { pf::Raise(pf::ErrOverflow); }
+
+struct FailingStepCase {
+    const char* name;
+    std::function<void(File4::DocumentRoads&)> connect;  // the step that fails
+    const char* file;                                    // opened; none: File > New empties the show
+    const char* reported;
+};
+
+class FailingStep : public OpenSave, public ::testing::WithParamInterface<FailingStepCase> {
+protected:
+    void TearDown() override {
+        Init::ConnectErrorReporting();
+        OpenSave::TearDown();
+    }
+};
+
+TEST_P(FailingStep, IsReportedAtTheStatementThatTakesIt) {
+    const FailingStepCase& c = GetParam();
+    if (c.file && std::string(c.file) == "old.qw2") {
+        WriteBytes(Folder() + c.file, "QWFORMAT V2 1/01/92\r\n");
+        File4::Roads().readVer2Show = [](const std::string&, const std::string&) -> int16_t { return -1; };
+    } else {
+        MakeShowFile("Hamlet.qw3");
+    }
+    c.connect(File4::Roads());
+    Reported.clear();
+    SetErrorSink(Record);
+    if (c.file) {
+        File5::OpenMenuItem(Folder() + c.file);
+    } else {
+        File4::NewCommand();
+    }
+    EXPECT_EQ(Reported, std::vector<std::string>{c.reported});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, FailingStep,
+    ::testing::Values(
+        FailingStepCase{"CaptionOfTheShowRead", [](File4::DocumentRoads& r) { r.captionShow = [](const std::string&) { Fail(); }; },
+                        "Hamlet.qw3", "FNOpenFile/File4/3/6"},
+        FailingStepCase{"CaptionOfAVersionTwoShowRenamed",
+                        [](File4::DocumentRoads& r) {
+                            // The first caption is the read's, the second the new name's.
+                            r.captionShow = [calls = std::make_shared<int>(0)](const std::string&) {
+                                if (++*calls == 2) Fail();
+                            };
+                        },
+                        "old.qw2", "OpenMenuItem/File5/2/6"},
+        FailingStepCase{"FlagValuesOfTheShowRead", [](File4::DocumentRoads& r) { r.figureFlagValues = Fail; },
+                        "Hamlet.qw3", "FNOpenFile/File4/3/6"},
+        FailingStepCase{"ListingTheShowRead", [](File4::DocumentRoads& r) { r.listOpenedShow = Fail; }, "Hamlet.qw3",
+                        "OpenMenuItem/File5/3/6"},
+        FailingStepCase{"ScrollingToTheTop", [](File4::DocumentRoads& r) { r.scrollToTop = Fail; }, "Hamlet.qw3",
+                        "OpenMenuItem/File5/3/6"},
+        FailingStepCase{"AdjustingTheMenus", [](File4::DocumentRoads& r) { r.adjustMenus = Fail; }, "Hamlet.qw3",
+                        "OpenMenuItem/File5/4/6"},
+        FailingStepCase{"FlagValuesOfANewShow", [](File4::DocumentRoads& r) { r.figureFlagValues = Fail; }, nullptr,
+                        "NewCommand/File4/3/6"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class RecentList : public OpenSave {
 protected:

@@ -7,6 +7,11 @@
 # way: runtime/ includes no other group; windows/, drawing/ and scripting/
 # include each other (the printer asks its dialogs, windows hold surfaces,
 # the dialogs consult the test script).
+# Beside the order, a shared window or service never includes its clients:
+# they register, and app/ connects them. forbidden_pairs lists such pairs,
+# each "source|include": a source file or folder (a path under src/, matched
+# from its start) and the start of an include it may not have, though the
+# order allows it.
 #   cmake -DSRC=<src folder> -P check_layers.cmake
 set(rank_platform 0)
 set(rank_state 1)
@@ -23,7 +28,21 @@ foreach(group windows drawing scripting)
   set(group_rank_${group} 1)
 endforeach()
 
+set(forbidden_pairs)
+# The name chooser hands its answers back by a road per requester.
+foreach(chooser ChooseNameWnd choose_list hand_back kind_icons)
+  foreach(client worksheet/ print/)
+    list(APPEND forbidden_pairs "phrases/${chooser}.|${client}")
+  endforeach()
+endforeach()
+# The open road reaches the main window by File4::Roads().
+list(APPEND forbidden_pairs "files/|worksheet/")
+
+get_filename_component(SRC "${SRC}" ABSOLUTE)
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "No sources under ${SRC}")
+endif()
 set(faults 0)
 foreach(file IN LISTS sources)
   string(REGEX MATCH "^[^/]+" folder "${file}")
@@ -44,6 +63,17 @@ foreach(file IN LISTS sources)
   file(STRINGS "${SRC}/${file}" includes REGEX "^#include \"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    foreach(pair IN LISTS forbidden_pairs)
+      string(REPLACE "|" ";" pair "${pair}")
+      list(GET pair 0 source_prefix)
+      list(GET pair 1 include_prefix)
+      string(FIND "${file}" "${source_prefix}" at_source)
+      string(FIND "${header}" "${include_prefix}" at_include)
+      if(at_source EQUAL 0 AND at_include EQUAL 0)
+        message(SEND_ERROR "${file}: includes ${header}, against the forbidden pair (\"${source_prefix}\" \"${include_prefix}\")")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endforeach()
     string(REGEX MATCH "^[^/]+" target "${header}")
     if(NOT DEFINED rank_${target})
       continue()
@@ -63,4 +93,4 @@ foreach(file IN LISTS sources)
     endif()
   endforeach()
 endforeach()
-message(STATUS "Includes against the layer order: ${faults}")
+message(STATUS "Includes against the layer order or a forbidden pair: ${faults}")

@@ -223,6 +223,28 @@ TEST_F(Chooser, OkWithoutAReceivingWindowEndsTheBusyState) {
     EXPECT_TRUE(w.Loaded());
 }
 
+TEST_F(Chooser, ARequesterWithARoadTakesTheNameAndTheCancel) {
+    Fill(ColorList, 2, "R");
+    std::vector<std::string> taken;
+    int cancelled = 0;
+    // A requester the program gives no window yet, registered as its window would.
+    Lists::Roads().handBack[RequesterClone] = {
+        [&](bool deferred) { taken.push_back(ChosenName + (deferred ? " after a double-click" : "")); },
+        [&] { ++cancelled; }};
+    ChooseNameWnd& w = Open(ColorList, RequesterClone);
+    w.ChooseFromBox.SetText("R02");
+    pf::user::Click(w.ChooseFromOKBtn);
+    const bool hiddenByOk = !w.Visible();
+    Lists::HandChosenNameBack(true);
+    Open(ColorList, RequesterClone);
+    pf::user::Click(w.ChooseFromCancelBtn);
+    Lists::Roads().handBack.erase(RequesterClone);
+    EXPECT_EQ(taken, (std::vector<std::string>{"R02", "R02 after a double-click"}));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(hiddenByOk);
+    EXPECT_FALSE(w.Visible());
+}
+
 TEST_F(Chooser, DivisionsStayAtLeastOneForAHugeFont) {
     Fill(ColorList, 5, "R");
     WindowFontAttr(WindowChooseName, FontAttrLineHeight) = 30000;

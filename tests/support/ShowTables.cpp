@@ -17,6 +17,8 @@ void ShowTables::SetUp() {
     ResetShowTables();
     Init::ConnectErrorReporting();
     Init::ConnectMainMenus();
+    Init::ConnectChooser();
+    Init::ConnectOpenRoad();
 }
 
 void ShowTables::TearDown() {

@@ -19,6 +19,7 @@
 #include "platform/drawing/surface.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/drawing/window_surface.h"
+#include "prefs/function_keys.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/prefs_state.h"

@@ -22,6 +22,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
+#include "prefs/function_keys.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
@@ -34,7 +35,6 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/adding_items.h"
 #include "worksheet/editing/adding_rows.h"
-#include "worksheet/keyboard.h"
 #include "worksheet/refind.h"
 
 namespace {
