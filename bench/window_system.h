@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdlib>
 
+#include "platform/runtime/heap.h"
 #include "platform/windows/application.h"
 
 inline void StartWindowSystem() {
@@ -10,5 +11,6 @@ inline void StartWindowSystem() {
     static char name[] = "qwbench";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    pf::KeepLargeBuffersInHeap();  // as the program starts
     pf::InitApplication(argc, argv);
 }

@@ -4,10 +4,12 @@
 
 #include "app/SplashWnd.h"
 #include "app/wiring.h"
+#include "platform/runtime/heap.h"
 #include "platform/windows/application.h"
 #include "state/reset.h"
 
 int main(int argc, char** argv) {
+    pf::KeepLargeBuffersInHeap();  // the PDF writer's page buffers; before any thread
     pf::InitApplication(argc, argv);
     ResetShowTables();
     Init::ConnectErrorReporting();

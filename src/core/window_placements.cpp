@@ -1,4 +1,4 @@
-// app/window_placements.cpp: storing and restoring window placements by slot.
+// core/window_placements.cpp: a window's placement kept in its slot and put back, on the screen.
 #include "core/window_placements.h"
 
 #include "core/error_trap.h"

@@ -23,6 +23,9 @@ pf::Surface& OutputSurface() {
 int16_t PixelTwipsX(const pf::Surface& surface) { return pf::CInt(surface.PixelSizeX()); }
 int16_t PixelTwipsY(const pf::Surface& surface) { return pf::CInt(surface.PixelSizeY()); }
 
+int16_t OutputPixelsX(int count) { return pf::ToInt16(int64_t{count} * gOutputTwipsX); }
+int16_t OutputPixelsY(int count) { return pf::ToInt16(int64_t{count} * gOutputTwipsY); }
+
 namespace qw {
 
 void SetTwips() {

@@ -20,6 +20,10 @@ pf::Surface& OutputSurface();
 // One screen pixel on the surface's output in whole twips (halves to even).
 int16_t PixelTwipsX(const pf::Surface& surface);
 int16_t PixelTwipsY(const pf::Surface& surface);
+// `count` pixels of the output across (gOutputTwipsX) or down (gOutputTwipsY)
+// in twips; error 6 beyond 16 bits.
+int16_t OutputPixelsX(int count);
+int16_t OutputPixelsY(int count);
 
 namespace qw {
 

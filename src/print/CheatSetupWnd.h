@@ -28,7 +28,6 @@ private:
     void SingleColumnBtn_Click(int index);
     void CheatsOKBtn_Click();
     void CheatsCancelBtn_Click();
-    // The outline of the dragged row, inverted on the window.
 };
 
 // The program's one Cheat Sheet Setup window, made when first asked for.

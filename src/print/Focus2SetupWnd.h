@@ -33,7 +33,6 @@ private:
     void Focus2CancelBtn_Click();
     // Both scroll bars back to the first row, with the page step and the lengths.
     void ResetScrollBars();
-    // The outline of the dragged row, inverted on the window.
 };
 
 // The program's one 2-Column Focus Charts Setup window, made when first asked for.

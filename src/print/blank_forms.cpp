@@ -58,8 +58,6 @@ private:
     void Rule();
     void End();
 
-    int16_t Px(int n) const { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
-    int16_t PxX(int n) const { return pf::ToInt16(int32_t{n} * gOutputTwipsX); }
     void Advance() { frame_ = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame_); }
 
     const int16_t page_, firstPage_;
@@ -77,7 +75,7 @@ void BlankForm::Top() {
         x_ = gPrintL;
     });
     trap_(2, [&] {
-        y_ = pf::ToInt16(qw::FNPrintPageHead(page_, firstPage_, note_) + Px(2));
+        y_ = pf::ToInt16(qw::FNPrintPageHead(page_, firstPage_, note_) + OutputPixelsY(2));
         Advance();
     });
     trap_(3, [&] {
@@ -86,14 +84,14 @@ void BlankForm::Top() {
     });
     trap_(6, [&] {
         if (PageOpts(kind_, OptCategoryTitle) != 0 || PageOpts(kind_, OptRepeatHeaders) != 0)
-            y_ = pf::ToInt16(y_ + Px(RowPixels));
+            y_ = pf::ToInt16(y_ + OutputPixelsY(RowPixels));
     });
     trap_(7, [&] {
-        if (kind_ != KindFocus2) y_ = Print::FNPrintColumnHeaders(pf::ToInt16(y_ + Px(4)), x_, width_);
+        if (kind_ != KindFocus2) y_ = Print::FNPrintColumnHeaders(pf::ToInt16(y_ + OutputPixelsY(4)), x_, width_);
         Advance();
     });
     trap_(8, [&] {
-        y_ = pf::ToInt16(y_ + Px(1));
+        y_ = pf::ToInt16(y_ + OutputPixelsY(1));
         columnTop_ = y_;
         for (int p = 1; p <= std::min<int>(PrintSeq(kind_, 0), LastSeqPos); ++p) RowCellText(p).clear();
     });
@@ -108,12 +106,12 @@ void BlankForm::Grid() {
         trap_(9, [&] {
             Advance();
             rowTop = y_;
-            y_ = pf::ToInt16(y_ + Px(RowPixels));
+            y_ = pf::ToInt16(y_ + OutputPixelsY(RowPixels));
             PageBodyBottom = y_;
             Print::PrintVerticals(rowTop, y_, x_);
         });
         trap_(10, [&] {
-            int16_t blockTop = pf::ToInt16(y_ + Px(1));
+            int16_t blockTop = pf::ToInt16(y_ + OutputPixelsY(1));
             if (Shown(kind_, SlotFixedText)) blockTop = Print2::FNDrawMisc(SlotFixedText, blockTop, gPrintL, 0);
             if (Shown(kind_, SlotBodyGraphic)) y_ = QW1::FNDrawPict(SlotBodyGraphic, blockTop, gPrintL, false);
             y_ = std::max({y_, blockTop, PageBodyBottom});
@@ -132,7 +130,7 @@ void BlankForm::Labels(int16_t listFirst, bool record) {
     auto label = [&](int p) { return QW2::TrimAll(CategoryNames(PrintSeq(kind_, p), ShortName)) + ":"; };
     int16_t labelWidth = 0;
     for (int p = listFirst; p <= count; ++p) labelWidth = std::max(labelWidth, QW1::FNTextWidth(label(p) + " "));
-    const int16_t left = pf::ToInt16(x_ + unitWidth_ + PxX(1));
+    const int16_t left = pf::ToInt16(x_ + unitWidth_ + OutputPixelsX(1));
     const int16_t right = pf::ToInt16(left + labelWidth);
     const int16_t firstTop = y_;
     int16_t lineTop = y_;
@@ -154,9 +152,9 @@ void BlankForm::TwoColumns() {
         headerTop = y_;
         QW1::SetFontSizeSty(SlotColumnHeaders);
         Print::FNPrintColumnHeaders(headerTop, gPrintL, w);
-        y_ = Print::FNPrintColumnHeaders(headerTop, pf::ToInt16(gPrintL + w + PxX(3)), w);
+        y_ = Print::FNPrintColumnHeaders(headerTop, pf::ToInt16(gPrintL + w + OutputPixelsX(3)), w);
         columnTop_ = y_;
-        y_ = pf::ToInt16(y_ + Px(1));
+        y_ = pf::ToInt16(y_ + OutputPixelsY(1));
     });
     trap_(14, [&] {
         rowHeight = PInfo(kind_, SlotBodyRows, AttrLineHt);
@@ -172,7 +170,7 @@ void BlankForm::TwoColumns() {
             Advance();
             entryTop = y_;
             QW1::SetFontSizeSty(SlotBodyRows);
-            y_ = pf::ToInt16(y_ + rowHeight + Px(1));
+            y_ = pf::ToInt16(y_ + rowHeight + OutputPixelsY(1));
             blockTop = y_;
         });
         trap_(16, [&] { Labels(listFirst, firstEntry); });
@@ -192,15 +190,15 @@ void BlankForm::TwoColumns() {
             // The right column takes as many entries, at the same heights.
             leftBottom = y_;
             column = 2;
-            y_ = pf::ToInt16(columnTop_ + Px(1));
-            x_ = pf::ToInt16(gPrintL + w + PxX(3));
+            y_ = pf::ToInt16(columnTop_ + OutputPixelsY(1));
+            x_ = pf::ToInt16(gPrintL + w + OutputPixelsX(3));
         });
         if (ended) break;
     }
     Advance();
     trap_(20, [&] {
         leftBottom = QW2::MaxOf(leftBottom, y_);
-        const int16_t divider = pf::ToInt16(gPrintL + w + PxX(1));
+        const int16_t divider = pf::ToInt16(gPrintL + w + OutputPixelsX(1));
         QW2::PenNormal();
         QW2::DrawLine(OutputSurface(), divider, headerTop, divider, leftBottom, false, false);
     });
@@ -209,7 +207,7 @@ void BlankForm::TwoColumns() {
 void BlankForm::End() {
     trap_(21, [&] {
         const int16_t style = PInfo(kind_, SlotBodyRows, AttrBox);
-        TwipsRect body{columnTop_, gPrintL, pf::ToInt16(y_ - Px(1)), gPrintR};
+        TwipsRect body{columnTop_, gPrintL, pf::ToInt16(y_ - OutputPixelsY(1)), gPrintR};
         if (style != 0) {
             BoxRect = body;
             QW1::BoxIt(style);

@@ -118,7 +118,6 @@ private:
     void ValueLine(int position, const std::string& text, int16_t& lineBottom);
     void Finish(bool drawn);
 
-    int16_t Px(int n) const { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
     void Advance() { frame_ = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame_); }
 
     const int16_t page_, first_, last_, firstPage_;
@@ -155,11 +154,12 @@ int16_t CheatPage::BlockEnd(int16_t row) const {
 
 void CheatPage::Headers() {
     trap_(2, [&] {
-        y_ = pf::ToInt16(qw::FNPrintShortHeader(page_, gPrintT) + Px(3));
+        y_ = pf::ToInt16(qw::FNPrintShortHeader(page_, gPrintT) + OutputPixelsY(3));
         Advance();
     });
     trap_(3, [&] {
-        if (PageOpts(kind_, OptLongHeaderEvery) == -1 || page_ == 1) y_ = pf::ToInt16(qw::FNPrintLongHeader(y_) + Px(3));
+        if (PageOpts(kind_, OptLongHeaderEvery) == -1 || page_ == 1)
+            y_ = pf::ToInt16(qw::FNPrintLongHeader(y_) + OutputPixelsY(3));
         Advance();
         y_ = qw::FNShowMarksKey(y_, page_, firstPage_);
         y_ = qw::FNShowLimitedNote(y_, page_);
@@ -173,7 +173,7 @@ void CheatPage::StartColumn() {
     y_ = Print::FNPrintColumnHeaders(bodyTop_, x0_, width_);
     Advance();
     rightmost_ = std::max(rightmost_, pf::ToInt16(x0_ + width_));
-    y_ = pf::ToInt16(y_ + Px(1));
+    y_ = pf::ToInt16(y_ + OutputPixelsY(1));
     used_ = 0;
     // The column's capacity in line pitches, with the room the dividing lines take.
     int32_t room = int32_t{gPrintB} - 2 * PInfo(kind_, SlotFootnotes, AttrLineHt) - y_;
@@ -182,8 +182,8 @@ void CheatPage::StartColumn() {
     while (room > 0) {
         room -= pitch_;
         if (++counter == 2) counter = -1;
-        if (counter == -1 && lines_ == LinesEveryThird) room -= Px(2);
-        if (lines_ == LinesDotted || lines_ == LinesThin) room -= Px(2);
+        if (counter == -1 && lines_ == LinesEveryThird) room -= OutputPixelsY(2);
+        if (lines_ == LinesDotted || lines_ == LinesThin) room -= OutputPixelsY(2);
         ++capacity_;
     }
     blockCounter_ = -5;
@@ -224,7 +224,7 @@ int16_t CheatPage::FitLines(int16_t from, int16_t to) {
 }
 
 void CheatPage::ValueLine(int position, const std::string& text, int16_t& lineBottom) {
-    const int16_t top = pf::ToInt16(lineBottom + Px(1));
+    const int16_t top = pf::ToInt16(lineBottom + OutputPixelsY(1));
     const int16_t left = pf::ToInt16(x0_ + ColumnStarts(kind_, position));
     const int16_t bottom = pf::ToInt16(top + h_ + g_);
     const int16_t right = pf::ToInt16(left + ColumnWidths(kind_, position));

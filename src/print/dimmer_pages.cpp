@@ -33,8 +33,6 @@ constexpr int16_t UniverseTableGap = 360;
 constexpr int16_t WidestDimmerValue = 29999;
 constexpr const char* TypeWords[] = {"Dimmer", "Non-Dim", "Peripheral", "Fluorescent", "Other", "Mixed"};
 
-int16_t PixelsY(int count) { return pf::ToInt16(int32_t(count) * gOutputTwipsY); }
-
 void MendSystem() {
     if (gSysNum < 0 || gSysNum >= SystemCount) gSysNum = 0;
 }
@@ -56,10 +54,10 @@ TableTop PageTop(int16_t page, const char* title) {
     int16_t y = FNSpecialPageHead(page, 0);
     y = pf::ToInt16(y + 2 * PInfo(gPwork, SlotBodyRows, AttrLineHt));
     y = FNSpecialPageHeading(title, y);
-    top.yStart = pf::ToInt16(y + PInfo(gPwork, SlotColumnHeaders, AttrLineHt) + PixelsY(2));
+    top.yStart = pf::ToInt16(y + PInfo(gPwork, SlotColumnHeaders, AttrLineHt) + OutputPixelsY(2));
     QW1::SetFontSizeSty(SlotBodyRows);
     top.rowHeight = QW1::FNTextHeight("Testy");
-    top.rowLimit = pf::ToInt16(pf::CInt(double(gPrintB - top.yStart) / (top.rowHeight + PixelsY(1))) - 2);
+    top.rowLimit = pf::ToInt16(pf::CInt(double(gPrintB - top.yStart) / (top.rowHeight + OutputPixelsY(1))) - 2);
     return top;
 }
 
@@ -103,9 +101,9 @@ std::vector<std::string> Headings(const std::vector<Column>& columns) {
 int16_t HeadingRow(const std::vector<Column>& columns, const std::vector<int16_t>& alignments, int16_t y,
                    int16_t h) {
     DrawRow(columns, Headings(columns), y, h, alignments);
-    const int16_t line = pf::ToInt16(y + h + PixelsY(2));
+    const int16_t line = pf::ToInt16(y + h + OutputPixelsY(2));
     QW2::DrawLine(OutputSurface(), columns.front().left, line, columns.back().right, line, false, false);
-    return pf::ToInt16(line + PixelsY(2));
+    return pf::ToInt16(line + OutputPixelsY(2));
 }
 
 int16_t WidestOf(std::initializer_list<std::string> texts) {
@@ -160,21 +158,21 @@ int16_t FNPrintTheDimmers(int16_t first, int16_t page) {
             DrawRow(columns, RangeCells(range), y, top.rowHeight, alignments);
             drawn = range;
             lastBottom = pf::ToInt16(y + top.rowHeight);
-            y = pf::ToInt16(lastBottom + PixelsY(2));
+            y = pf::ToInt16(lastBottom + OutputPixelsY(2));
             ++rows;
             if (range >= gHD(gSysNum) || rows >= top.rowLimit - 1) break;
         }
     });
     trap(5, [&] {
         if (drawn != gHD(gSysNum) || SystemNotes(gSysNum).empty()) return;
-        const int16_t noteTop = pf::ToInt16(lastBottom + PixelsY(4));
+        const int16_t noteTop = pf::ToInt16(lastBottom + OutputPixelsY(4));
         QW2::TextBox(OutputSurface(), SystemNotes(gSysNum), noteTop, gPrintL, pf::ToInt16(noteTop + top.rowHeight),
                      gPrintR, AlignLeft);
     });
     trap(6, [] { qw::PrintFooters("", ""); });
     trap(7, [&] {
-        StoreBlockRect(SlotBodyRows,
-                       TwipsRect{top.yStart, gPrintL, pf::ToInt16(lastBottom + PixelsY(2)), columns.back().right});
+        StoreBlockRect(SlotBodyRows, TwipsRect{top.yStart, gPrintL, pf::ToInt16(lastBottom + OutputPixelsY(2)),
+                                               columns.back().right});
     });
     return drawn;
 }
@@ -218,14 +216,14 @@ void PrintTheUniv() {
             DrawRow(columns, {std::to_string(u), WholeNumber(universes(u - 1, 0)), WholeNumber(universes(u - 1, 1))},
                     y, top.rowHeight, centred);
             lastBottom = pf::ToInt16(y + top.rowHeight);
-            y = pf::ToInt16(lastBottom + PixelsY(2));
+            y = pf::ToInt16(lastBottom + OutputPixelsY(2));
             if (u >= top.rowLimit - 1) break;
         }
     });
     trap(5, [] { qw::PrintFooters("", ""); });
     trap(6, [&] {
         StoreBlockRect(SlotBodyRows,
-                       TwipsRect{tableTop, gPrintL, pf::ToInt16(lastBottom + PixelsY(2)), columns.back().right});
+                       TwipsRect{tableTop, gPrintL, pf::ToInt16(lastBottom + OutputPixelsY(2)), columns.back().right});
     });
 }
 

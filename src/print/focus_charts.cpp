@@ -104,9 +104,7 @@ private:
     void Blocks(int16_t blockTop);
     void End();
 
-    int16_t PxX(int n) const { return pf::ToInt16(int32_t{n} * gOutputTwipsX); }
-    int16_t PxY(int n) const { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
-    int16_t RightColumnLeft() const { return pf::ToInt16(gPrintL + w_ + PxX(3)); }
+    int16_t RightColumnLeft() const { return pf::ToInt16(gPrintL + w_ + OutputPixelsX(3)); }
     int16_t ColumnRight() const { return column_ == 1 ? pf::ToInt16(gPrintL + w_) : gPrintR; }
     void Advance() { frame_ = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame_); }
 
@@ -132,7 +130,7 @@ void TwoColumnPage::Top() {
     });
     trap_(2, [&] {
         gMajorTyp = PositionCategory;
-        y_ = pf::ToInt16(qw::FNPrintPageHead(page_, firstPage_, note_) + PxY(3));
+        y_ = pf::ToInt16(qw::FNPrintPageHead(page_, firstPage_, note_) + OutputPixelsY(3));
         QW2::PenNormal();
         Advance();
     });
@@ -159,7 +157,7 @@ void TwoColumnPage::Titles() {
         } else {
             rightTitle_ = leftTitle_;
         }
-        y_ = pf::ToInt16(bottom + PxY(1));
+        y_ = pf::ToInt16(bottom + OutputPixelsY(1));
         headerTop_ = y_;
     });
 }
@@ -170,7 +168,7 @@ void TwoColumnPage::ColumnHeaders() {
         Print::FNPrintColumnHeaders(headerTop_, gPrintL, w_);
         y_ = Print::FNPrintColumnHeaders(headerTop_, RightColumnLeft(), w_);
         columnTop_ = y_;
-        y_ = pf::ToInt16(y_ + PxY(1));
+        y_ = pf::ToInt16(y_ + OutputPixelsY(1));
         rowHeight_ = PInfo(kind_, SlotBodyRows, AttrLineHt);
     });
 }
@@ -199,7 +197,7 @@ void TwoColumnPage::ListLines(int16_t item, int16_t top) {
                 code >= FirstListCategory && code <= LastListCategory
                     ? QW1::FNMaxWidth(OutputSurface(), pf::ToInt16(code - FirstListCategory), WidthAverageRows)
                     : QW1::FNTextWidth(NumberSample);
-            valueWidth_ = pf::ToInt16(std::max(measured, valueWidth_) + PxX(3));
+            valueWidth_ = pf::ToInt16(std::max(measured, valueWidth_) + OutputPixelsX(3));
         }
         // The measuring may leave another font set.
         QW1::SetFontSizeSty(SlotStacked);
@@ -207,11 +205,11 @@ void TwoColumnPage::ListLines(int16_t item, int16_t top) {
     auto label = [&](int p) { return QW2::TrimAll(CategoryNames(PrintSeq(kind_, p), ShortName)); };
     int16_t labelWidth = 0;
     for (int p = term + 1; p <= count; ++p) labelWidth = std::max(labelWidth, QW1::FNTextWidth(label(p) + ": "));
-    const int16_t labelLeft = pf::ToInt16(x_ + unitWidth + PxX(1));
+    const int16_t labelLeft = pf::ToInt16(x_ + unitWidth + OutputPixelsX(1));
     const int16_t labelRight = pf::ToInt16(labelLeft + labelWidth);
-    const int16_t valueLeft = pf::ToInt16(labelRight + PxX(1));
+    const int16_t valueLeft = pf::ToInt16(labelRight + OutputPixelsX(1));
     const int16_t valueRight =
-        std::min<int16_t>(pf::ToInt16(valueLeft + valueWidth_), pf::ToInt16(ColumnRight() - PxX(1)));
+        std::min<int16_t>(pf::ToInt16(valueLeft + valueWidth_), pf::ToInt16(ColumnRight() - OutputPixelsX(1)));
     int16_t lineTop = top;
     for (int p = term + 1; p <= count; ++p) {
         const int16_t bottom = pf::ToInt16(lineTop + PInfo(kind_, SlotStacked, AttrLineHt));
@@ -229,7 +227,7 @@ void TwoColumnPage::Ganging(int16_t item) {
     gangBottom_ = 0;
     if (ganging_ <= 0) return;
     QW1::SetFontSizeSty(SlotGanging);
-    const std::string text = Print2::FNGangedWithStr(item, ganging_, pf::ToInt16(w_ - PxX(2)));
+    const std::string text = Print2::FNGangedWithStr(item, ganging_, pf::ToInt16(w_ - OutputPixelsX(2)));
     const TwipsRect box{y_, x_, pf::ToInt16(y_ + PInfo(kind_, SlotGanging, AttrLineHt)), pf::ToInt16(x_ + w_)};
     if (!text.empty()) {
         QW2::TextBox(OutputSurface(), text, box.top, box.left, box.bottom, box.right, AlignLeft);
@@ -269,7 +267,7 @@ bool TwoColumnPage::Unit(int16_t row) {
         Advance();
         Print::FNFigureRow(item);
         Print::PrintRow(item, y_, rowHeight_, rowHeight_, x_);
-        y_ = pf::ToInt16(y_ + rowHeight_ + PxY(1));
+        y_ = pf::ToInt16(y_ + rowHeight_ + OutputPixelsY(1));
         numberTop = y_;
     });
     trap_(8, [&] {
@@ -288,13 +286,13 @@ bool TwoColumnPage::Unit(int16_t row) {
 void TwoColumnPage::End() {
     trap_(12, [&] {
         leftBottom_ = QW2::MaxOf(leftBottom_, y_);
-        const int16_t divider = pf::ToInt16(gPrintL + w_ + PxX(1));
+        const int16_t divider = pf::ToInt16(gPrintL + w_ + OutputPixelsX(1));
         QW2::PenNormal();
         QW2::DrawLine(OutputSurface(), divider, headerTop_, divider, leftBottom_, false, false);
     });
     // Framed whatever box the layout gives its rows.
     trap_(13, [&] {
-        BoxRect = {columnTop_, gPrintL, pf::ToInt16(leftBottom_ - PxY(2)), gPrintR};
+        BoxRect = {columnTop_, gPrintL, pf::ToInt16(leftBottom_ - OutputPixelsY(2)), gPrintR};
         QW1::BoxIt(1);
         RecordBlock(kind_, SlotBodyRows, BoxRect);
     });
@@ -321,7 +319,7 @@ int16_t TwoColumnPage::Run() {
                 list_ = 0;
                 row = first_;
                 column_ = 2;
-                y_ = pf::ToInt16(columnTop_ + PxY(1));
+                y_ = pf::ToInt16(columnTop_ + OutputPixelsY(1));
                 x_ = RightColumnLeft();
                 continue;
             }

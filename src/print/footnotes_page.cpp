@@ -17,19 +17,13 @@
 #include "state/show_tables.h"
 
 namespace Print2 {
-namespace {
-
-int16_t PixelsX(int count) { return pf::ToInt16(int32_t(count) * gOutputTwipsX); }
-int16_t PixelsY(int count) { return pf::ToInt16(int32_t(count) * gOutputTwipsY); }
-
-}  // namespace
 
 int16_t FNPrintTheNotes(int16_t first, int16_t last, int16_t page) {
     ErrorTrap trap("FNPrintTheNotes", "Print2");
     int16_t drawn = pf::ToInt16(first - 1);
     int16_t y = 0, bodyTop = 0;
     int16_t numberWidth = 0, textLeft = 0, measuringWidth = 0, bottomLimit = 0;
-    trap(1, [&] { y = pf::ToInt16(FNSpecialPageHead(page, 1) + PixelsY(10)); });
+    trap(1, [&] { y = pf::ToInt16(FNSpecialPageHead(page, 1) + OutputPixelsY(10)); });
     trap(2, [&] { y = FNSpecialPageHeading("FOOTNOTES", y); });
     trap(3, [&] {
         bodyTop = pf::CInt(y + PInfo(gPwork, SlotColumnHeaders, AttrLineHt) / 2.0);
@@ -37,13 +31,13 @@ int16_t FNPrintTheNotes(int16_t first, int16_t last, int16_t page) {
         QW1::SetFontSizeSty(SlotBodyRows);
         numberWidth = QW1::FNTextWidth("1234");
         textLeft = pf::ToInt16(gPrintL + numberWidth + QW1::FNTextWidth(" "));
-        measuringWidth = pf::ToInt16(gPrintR - gPrintL - (numberWidth + PixelsX(14)));
-        bottomLimit = pf::ToInt16(gPrintB - (PInfo(gPwork, SlotFootnotes, AttrLineHt) + PixelsY(3)));
+        measuringWidth = pf::ToInt16(gPrintR - gPrintL - (numberWidth + OutputPixelsX(14)));
+        bottomLimit = pf::ToInt16(gPrintB - (PInfo(gPwork, SlotFootnotes, AttrLineHt) + OutputPixelsY(3)));
     });
     trap(4, [&] {
         for (int16_t n = first; n <= last; ++n) {
             const std::string& text = NoteTexts(FootnoteRow, n);
-            int16_t bottom = pf::ToInt16(y + qw::FNFigureBoxHt(text, measuringWidth) + PixelsY(3));
+            int16_t bottom = pf::ToInt16(y + qw::FNFigureBoxHt(text, measuringWidth) + OutputPixelsY(3));
             if (bottom >= bottomLimit) {
                 // A page always takes its first footnote, so that one taller
                 // than any page cannot come back on page after page.
@@ -54,7 +48,7 @@ int16_t FNPrintTheNotes(int16_t first, int16_t last, int16_t page) {
                          pf::ToInt16(gPrintL + numberWidth), AlignRight);
             QW2::TextBox(OutputSurface(), text, y, textLeft, bottom, gPrintR, AlignLeft);
             drawn = n;
-            y = pf::ToInt16(bottom + PixelsY(1));
+            y = pf::ToInt16(bottom + OutputPixelsY(1));
         }
     });
     trap(5, [] { qw::PrintFooters("", ""); });

@@ -24,8 +24,6 @@
 namespace {
 
 int16_t Attr(int16_t slot, int attribute) { return PInfo(gPwork, slot, attribute); }
-int16_t PixelsX(int n) { return pf::ToInt16(int32_t{n} * gOutputTwipsX); }
-int16_t PixelsY(int n) { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
 
 void Grow(TwipsRect& r, int n) { QW2::InsetRect(r.top, r.left, r.bottom, r.right, pf::ToInt16(-n)); }
 
@@ -70,7 +68,7 @@ int16_t LongHeaderEnd(int16_t top, int16_t rowsBottom, int16_t h, bool anyLine, 
     int16_t y = rowsBottom;
     TwipsRect current{rowsBottom, gPrintL, rowsBottom, gPrintR};
     if (ComparePaperwork == -1) {
-        y = pf::ToInt16(int32_t{rowsBottom} + PixelsY(2));
+        y = pf::ToInt16(int32_t{rowsBottom} + OutputPixelsY(2));
         current = {y, gPrintL, pf::ToInt16(int32_t{y} + 2 * h), gPrintR};
     }
     if (!anyLine) return y;
@@ -101,7 +99,9 @@ int16_t FNPreShortHeader(int16_t page, int16_t y) {
         trap(3, [&] { QW1::SetFontSizeSty(slot); });
         trap(4, [&] { text = ShortHeaderText(slot, page >= 1 ? "Page " + pf::Str(int{page}) : std::string()); });
         trap(5, [&] {
-            width = slot == SlotPageNumber && page < 1 ? 0 : pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + PixelsX(4));
+            width = slot == SlotPageNumber && page < 1
+                        ? 0
+                        : pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + OutputPixelsX(4));
         });
         trap(6, [&] {
             rect = PlaceShortHeaderBlock(slot, width);
@@ -126,8 +126,8 @@ int16_t FNPreShortHeader(int16_t page, int16_t y) {
         });
         trap(10, [&] {
             const TwipsRect neighbour = BoxRect;
-            const int16_t width = pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + PixelsX(4));
-            rect = PlaceShowTitle(width, neighbour, PixelsX(72));
+            const int16_t width = pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + OutputPixelsX(4));
+            rect = PlaceShowTitle(width, neighbour, OutputPixelsX(72));
         });
         trap(11, [&] {
             BoxRect = rect;

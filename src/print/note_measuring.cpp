@@ -3,6 +3,7 @@
 
 #include "core/error_trap.h"
 #include "draw/fonts_styles.h"
+#include "draw/output_surface.h"
 #include "platform/runtime/rt.h"
 #include "print/page_blocks.h"
 #include "state/code_numbers.h"
@@ -17,16 +18,14 @@ namespace {
 
 constexpr int MarkCount = 15;
 
-int16_t Pixels(int n) { return pf::ToInt16(n * gOutputTwipsY); }
-
 // A note line: one body line and two pixels, standing half its height below
 // y plus a pixel, rounded as a whole; returns its bottom.
 int16_t NoteLineBottom(int16_t y, int16_t height) {
-    const int16_t top = pf::CInt(y + Pixels(1) + height / 2.0);
+    const int16_t top = pf::CInt(y + OutputPixelsY(1) + height / 2.0);
     return pf::ToInt16(top + height);
 }
 
-int16_t NoteHeight() { return pf::ToInt16(PInfo(gPwork, SlotBodyRows, AttrLineHt) + Pixels(2)); }
+int16_t NoteHeight() { return pf::ToInt16(PInfo(gPwork, SlotBodyRows, AttrLineHt) + OutputPixelsY(2)); }
 
 bool HasMarkColumn(int kind) {
     bool found = false;
@@ -56,10 +55,10 @@ int16_t FNPreLimitedNote(int16_t y, int16_t page) {
     trap(1, [] { QW1::SetFontSizeSty(SlotBodyRows); });
     trap(2, [&] {
         if (PrintSteps(kind, PrintStepSplitFlag) == -1 && SystemsInUse > 1)
-            below = pf::ToInt16(NoteLineBottom(below, NoteHeight()) + Pixels(4));
+            below = pf::ToInt16(NoteLineBottom(below, NoteHeight()) + OutputPixelsY(4));
     });
     trap(3, [&] {
-        if (CurrentLimit > 0) below = pf::ToInt16(NoteLineBottom(below, NoteHeight()) + Pixels(4));
+        if (CurrentLimit > 0) below = pf::ToInt16(NoteLineBottom(below, NoteHeight()) + OutputPixelsY(4));
     });
     return below;
 }
@@ -69,7 +68,7 @@ int16_t FNPreMiscNote(int16_t y, std::string_view text) {
     if (text.empty()) return y;
     int16_t below = y;
     trap(1, [] { QW1::SetFontSizeSty(SlotBodyRows); });
-    trap(2, [&] { below = pf::ToInt16(y + Pixels(1) + NoteHeight() + Pixels(2)); });
+    trap(2, [&] { below = pf::ToInt16(y + OutputPixelsY(1) + NoteHeight() + OutputPixelsY(2)); });
     return below;
 }
 
@@ -88,9 +87,9 @@ int16_t FNPreAsteriskNote(int16_t y, int16_t page, int16_t wanted) {
         const int16_t height = NoteHeight();
         int16_t bottom = NoteLineBottom(y, height);
         for (int k = 0; k < MarkCount; ++k) {
-            if ((marks >> k) & 1) bottom = pf::ToInt16(bottom + Pixels(1) + height);
+            if ((marks >> k) & 1) bottom = pf::ToInt16(bottom + OutputPixelsY(1) + height);
         }
-        below = pf::ToInt16(bottom + Pixels(1));
+        below = pf::ToInt16(bottom + OutputPixelsY(1));
     });
     return below;
 }

@@ -27,10 +27,6 @@ namespace {
 
 int16_t Attr(int16_t slot, int attribute) { return PInfo(gPwork, slot, attribute); }
 
-// Pixels of the output in twips, 16-bit checked.
-int16_t PixelsX(int n) { return pf::ToInt16(int32_t{n} * gOutputTwipsX); }
-int16_t PixelsY(int n) { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
-
 std::string InCapitals(int16_t slot, std::string text) {
     if (Attr(slot, AttrCapitals) != 0) return UCase(text);
     return text;
@@ -76,7 +72,7 @@ void DrawLongHeaderText(int16_t slot, std::string text, int16_t rowTop, int16_t 
     const int16_t bottom = pf::ToInt16(int32_t{rowTop} + h);
     PInfo(gPwork, slot, AttrDrawnBottom) = bottom;
     PInfo(gPwork, slot, AttrDrawnTop) = pf::ToInt16(int32_t{bottom} - QW1::FNTextHeight(text));
-    HugLongHeaderLine(slot, int32_t{QW1::FNTextWidth(text)} + PixelsX(5));
+    HugLongHeaderLine(slot, int32_t{QW1::FNTextWidth(text)} + OutputPixelsX(5));
     QW2::TextBox(OutputSurface(), text, Attr(slot, AttrDrawnTop), Attr(slot, AttrDrawnLeft), Attr(slot, AttrDrawnBottom),
                  Attr(slot, AttrDrawnRight), Attr(slot, 8));
 }
@@ -92,22 +88,22 @@ TwipsRect PlaceShortHeaderBlock(int16_t slot, int16_t width) {
     int32_t right = left + width;
     const int16_t hugs = Attr(slot, AttrHugs);
     if (hugs & HugTop) {
-        bottom = gPrintT + (bottom - top) + PixelsY(2);
+        bottom = gPrintT + (bottom - top) + OutputPixelsY(2);
         top = gPrintT;
     }
     if (hugs & HugLeft) {
-        right = gPrintL + (right - left) + PixelsX(2);
+        right = gPrintL + (right - left) + OutputPixelsX(2);
         left = gPrintL;
     }
     if (hugs & HugRight) {
-        left = gPrintR - (right - left) - PixelsX(2);
+        left = gPrintR - (right - left) - OutputPixelsX(2);
         right = gPrintR;
     }
     if (hugs & HugCenter) {
         const int32_t across = right - left;
         left = pf::CInt((gPrintR - gPrintL) / 2.0 + gPrintL);
         left = pf::CInt(left - across / 2.0);
-        right = left + across + PixelsX(2);
+        right = left + across + OutputPixelsX(2);
     }
     return {pf::ToInt16(top), pf::ToInt16(left), pf::ToInt16(bottom), pf::ToInt16(right)};
 }
@@ -122,7 +118,7 @@ void StoreBlockRect(int16_t slot, const TwipsRect& rect) {
 TwipsRect PlaceShowTitle(int16_t width, const TwipsRect& neighbour, int16_t limit) {
     TwipsRect rect = PlaceShortHeaderBlock(SlotShowTitle, width);
     while (RectsOverlap(rect, neighbour)) {
-        width = pf::ToInt16(int32_t{width} - PixelsX(4));
+        width = pf::ToInt16(int32_t{width} - OutputPixelsX(4));
         if (width <= limit) break;
         rect = PlaceShortHeaderBlock(SlotShowTitle, width);
     }
@@ -134,11 +130,11 @@ void HugLongHeaderLine(int16_t slot, int32_t width) {
     const int16_t hugs = Attr(slot, AttrHugs);
     if (hugs & HugLeft) {
         PInfo(gPwork, slot, AttrDrawnLeft) = gPrintL;
-        PInfo(gPwork, slot, AttrDrawnRight) = pf::ToInt16(gPrintL + width + PixelsX(2));
+        PInfo(gPwork, slot, AttrDrawnRight) = pf::ToInt16(gPrintL + width + OutputPixelsX(2));
     }
     if (hugs & HugRight) {
         PInfo(gPwork, slot, AttrDrawnRight) = gPrintR;
-        PInfo(gPwork, slot, AttrDrawnLeft) = pf::ToInt16(gPrintR - width - PixelsX(2));
+        PInfo(gPwork, slot, AttrDrawnLeft) = pf::ToInt16(gPrintR - width - OutputPixelsX(2));
     }
 }
 
@@ -208,7 +204,9 @@ int16_t FNPrintShortHeader(int16_t page, int16_t y) {
         });
         trap(5, [&] { text = ShortHeaderText(slot, page > 0 ? "Page " + std::to_string(page) : std::string()); });
         trap(6, [&] {
-            width = slot == SlotPageNumber && page <= 0 ? 0 : pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + PixelsY(4));
+            width = slot == SlotPageNumber && page <= 0
+                        ? 0
+                        : pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + OutputPixelsY(4));
         });
         trap(7, [&] {
             rect = PlaceShortHeaderBlock(slot, width);
@@ -232,8 +230,8 @@ int16_t FNPrintShortHeader(int16_t page, int16_t y) {
         trap(11, [&] {
             const TwipsRect paperworkTitle{Attr(SlotPworkTitle, AttrDrawnTop), Attr(SlotPworkTitle, AttrDrawnLeft),
                                            Attr(SlotPworkTitle, AttrDrawnBottom), Attr(SlotPworkTitle, AttrDrawnRight)};
-            const int16_t width = pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + PixelsX(4));
-            rect = PlaceShowTitle(width, paperworkTitle, PixelsY(72));
+            const int16_t width = pf::ToInt16(int32_t{QW1::FNTextWidth(text)} + OutputPixelsX(4));
+            rect = PlaceShowTitle(width, paperworkTitle, OutputPixelsY(72));
         });
         trap(12, [&] {
             const std::string cut = QW2::FNEllipsisStr(OutputSurface(), text, std::abs(rect.right - rect.left));
@@ -288,7 +286,7 @@ int16_t FNPrintLongHeader(int16_t y) {
     trap(8, [&] {
         if (ComparePaperwork != -1) return;
         SetLongHeaderFont(SlotColumnHeaders, Attr(SlotColumnHeaders, AttrStyle) | StyleBold);
-        const int16_t bannerTop = pf::ToInt16(int32_t{y} + PixelsX(2));
+        const int16_t bannerTop = pf::ToInt16(int32_t{y} + OutputPixelsX(2));
         QW2::TextBox(OutputSurface(), ComparisonBannerText(), bannerTop, gPrintL,
                      pf::ToInt16(int32_t{bannerTop} + 3 * h), gPrintR, AlignLeft);
     });

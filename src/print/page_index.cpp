@@ -38,9 +38,6 @@ constexpr int LeaderLength = 240;
 
 bool MajorIsList() { return gWhere >= FirstListCategory && gWhere <= LastListCategory; }
 
-int32_t PixelsX(int count) { return int32_t(count) * gOutputTwipsX; }
-int32_t PixelsY(int count) { return int32_t(count) * gOutputTwipsY; }
-
 // The display positions still waiting to be printed, in display order.
 std::vector<int> RemainingEntries(int list) {
     std::vector<int> entries;
@@ -60,7 +57,7 @@ void DrawEntry(int list, int position, int32_t left, int32_t numberLeft, int16_t
                const IndexColumns& columns) {
     pf::Surface& surface = OutputSurface();
     const std::string phrase = QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(position, list), list));
-    const int32_t boxWidth = columns.width - PixelsX(2);
+    const int32_t boxWidth = columns.width - OutputPixelsX(2);
     // The box cuts the leader anyway: start the cut from a few dots more than can fit,
     // so a long list does not measure every one of the 240.
     const double dotWidth = std::max(1.0, OutputSurface().MeasureWidth("."));
@@ -80,7 +77,7 @@ bool DrawIndexPage(int list, int16_t y, int32_t rowHeight, const IndexColumns& c
     // The first column takes the odd entry; its rows stop at the cap worked out for this page's top.
     const int rowCap = pf::CInt(double(gPrintB - y) / double(rowHeight) - 1.0);
     const int share = std::max(0, std::min((count + 1) / 2, rowCap));
-    const int32_t secondNumberLeft = columns.secondLeft + columns.width + PixelsX(1);
+    const int32_t secondNumberLeft = columns.secondLeft + columns.width + OutputPixelsX(1);
     int printed = 0;
     for (int row = 0;; ++row) {
         const int16_t bottom = pf::ToInt16(y + rowHeight);
@@ -133,12 +130,12 @@ void PrintPageIndex() {
         qw::SetTwips();
         StartSpecialPage();
     });
-    trap(4, [&] { y = pf::ToInt16(FNSpecialPageHead(0, 1) + PixelsY(10)); });
+    trap(4, [&] { y = pf::ToInt16(FNSpecialPageHead(0, 1) + OutputPixelsY(10)); });
     trap(5, [&] {
         const int16_t slot =
             PInfo(gPwork, SlotMajorTitle, AttrLineHt) > PInfo(gPwork, SlotColumnHeaders, AttrLineHt) ? SlotMajorTitle
                                                                                                      : SlotColumnHeaders;
-        headerHeight = pf::ToInt16(PInfo(gPwork, SlotColumnHeaders, AttrLineHt) + PixelsY(2));
+        headerHeight = pf::ToInt16(PInfo(gPwork, SlotColumnHeaders, AttrLineHt) + OutputPixelsY(2));
         QW1::SetFontSizeSty(slot);
         QW2::TextBox(OutputSurface(), "PAGE INDEX", y, gPrintL, pf::ToInt16(y + headerHeight), gPrintR, AlignLeft);
         y = pf::ToInt16(y + 2 * headerHeight);
@@ -150,13 +147,14 @@ void PrintPageIndex() {
         QW1::SetFontSizeSty(SlotBodyRows);
     });
     trap(7, [&] {
-        columns.numberWidth = QW1::FNTextWidth("9999") + PixelsX(2);
+        columns.numberWidth = QW1::FNTextWidth("9999") + OutputPixelsX(2);
         columns.width = QW1::FNMaxWidth(OutputSurface(), static_cast<int16_t>(list), 0) + columns.numberWidth;
         // Both columns, their number boxes and the gap between them stay inside the print area.
-        const int32_t room = int32_t(gPrintR) - gPrintL - 2 * columns.numberWidth - PixelsX(300) - PixelsX(1);
+        const int32_t room =
+            int32_t(gPrintR) - gPrintL - 2 * columns.numberWidth - OutputPixelsX(300) - OutputPixelsX(1);
         columns.width = std::max<int32_t>(0, std::min(columns.width, room / 2));
-        columns.secondLeft = gPrintL + columns.width + columns.numberWidth + PixelsX(300);
-        rowHeight = std::max<int32_t>(1, PInfo(gPwork, SlotBodyRows, AttrLineHt) + PixelsY(2));
+        columns.secondLeft = gPrintL + columns.width + columns.numberWidth + OutputPixelsX(300);
+        rowHeight = std::max<int32_t>(1, PInfo(gPwork, SlotBodyRows, AttrLineHt) + OutputPixelsY(2));
     });
     trap(8, [&] {
         while (listMajor && !DrawIndexPage(list, y, rowHeight, columns)) {

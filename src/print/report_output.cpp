@@ -34,8 +34,6 @@ constexpr int MinColumnChars = 3;
 // Ask before replacing a file, no read-only box, the folder must exist.
 constexpr int SaveReportFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
 
-int16_t PixelsDown(int n) { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
-
 int16_t& PageStarted() { return PrintSteps(0, PrintStepPageStarted); }
 
 void ToScreen() {
@@ -151,16 +149,16 @@ void PrinterPage(int16_t page) {
         gPwork = KindReport;
         y = gPrintT;
     });
-    trap(6, [&] { y = pf::ToInt16(qw::FNPrintShortHeader(page, y) + PixelsDown(3)); });
+    trap(6, [&] { y = pf::ToInt16(qw::FNPrintShortHeader(page, y) + OutputPixelsY(3)); });
     trap(7, [&] {
         if (page == 1 || PageOpts(KindReport, OptLongHeaderEvery) != 0)
-            y = pf::ToInt16(qw::FNPrintLongHeader(y) + PixelsDown(3));
+            y = pf::ToInt16(qw::FNPrintLongHeader(y) + OutputPixelsY(3));
     });
     trap(8, [&] { y = qw::FNShowLimitedNote(y, page); });
     trap(9, [&] { QW2::DrawLine(pf::ThePrinter(), gPrintL, y, gPrintR, y, false, false); });
     trap(10, [] { QW1::SetFontSizeSty(SlotBodyRows); });
     trap(11, [&] {
-        ReportLineY = pf::ToInt16(y + PixelsDown(5));
+        ReportLineY = pf::ToInt16(y + OutputPixelsY(5));
         PageStarted() = -1;
     });
 }

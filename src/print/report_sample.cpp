@@ -26,7 +26,6 @@ constexpr const char* BodySample =
     "This text will be replaced by appropriate columns or other information, depending on the report.";
 constexpr int BodySamplePixels = 200;
 
-int16_t Px(int n) { return pf::ToInt16(int32_t{n} * gOutputTwipsY); }
 int16_t LineHeight(int kind, int slot) { return PInfo(kind, slot, AttrLineHt); }
 
 // The slot's placeholder, left-aligned in its font across the print area;
@@ -58,13 +57,13 @@ void PrintReport() {
     trap(2, [&] { PInfo(kind, SlotGanging, 0) = 0; });
     trap(3, [&] {
         y = qw::FNPrintShortHeader(1, gPrintT);
-        y = pf::ToInt16(y + Px(3));
+        y = pf::ToInt16(y + OutputPixelsY(3));
         frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
     });
     trap(4, [&] {
         gMajorTyp = 0;
         y = qw::FNPrintLongHeader(y);
-        y = pf::ToInt16(y + Px(3));
+        y = pf::ToInt16(y + OutputPixelsY(3));
         frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
     });
     trap(5, [&] {
@@ -78,25 +77,25 @@ void PrintReport() {
         Print::DrawRule(gPrintL, y, false);
     });
     trap(7, [&] {
-        const int16_t top = pf::ToInt16(y + Px(1));
+        const int16_t top = pf::ToInt16(y + OutputPixelsY(1));
         y = Placeholder(kind, SlotColumnHeaders, HeadersSample, top,
                         pf::ToInt16(top + LineHeight(kind, SlotColumnHeaders))).bottom;
     });
     trap(8, [&] {
-        y = pf::ToInt16(y + Px(1));
+        y = pf::ToInt16(y + OutputPixelsY(1));
         Print::DrawRule(gPrintL, y, false);
         y = pf::ToInt16(y + 2 * LineHeight(kind, SlotBodyRows));
     });
     trap(9, [&] {
-        const int16_t top = pf::ToInt16(y + Px(5));
+        const int16_t top = pf::ToInt16(y + OutputPixelsY(5));
         y = pf::ToInt16(
             Placeholder(kind, SlotMajorTitle, MajorSample, top, pf::ToInt16(top + LineHeight(kind, SlotMajorTitle)))
                 .bottom +
-            Px(1));
+            OutputPixelsY(1));
     });
     trap(10, [&] {
-        const int16_t top = pf::ToInt16(y + Px(5));
-        Placeholder(kind, SlotBodyRows, BodySample, top, pf::ToInt16(top + Px(BodySamplePixels)));
+        const int16_t top = pf::ToInt16(y + OutputPixelsY(5));
+        Placeholder(kind, SlotBodyRows, BodySample, top, pf::ToInt16(top + OutputPixelsY(BodySamplePixels)));
     });
     trap(11, [&] {
         const int16_t style = PInfo(kind, SlotBodyRows, AttrBox);

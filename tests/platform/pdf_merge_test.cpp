@@ -34,6 +34,12 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A PDF checker finds no fault in the file, nor a warning.
+void ExpectSoundPdf(const std::string& path) {
+    const CommandReport check = QpdfCheck(path);
+    EXPECT_EQ(check.status, 0) << path << ":\n" << check.text;
+}
+
 // A document of one page per text, written by the printer.
 std::string PrintedPdf(const std::string& path, const std::vector<std::string>& pageTexts) {
     pf::script::PrintToPdf(path);
@@ -63,6 +69,13 @@ TEST_F(PdfMerge, PagesComeInTheOrderAskedWithTheirOwnDrawingAndFonts) {
     const std::vector<ReaderPage> want = {{"612 x 792", "Alpha one"}, {"612 x 792", "Bravo one"},
                                           {"612 x 792", "Alpha two"}};
     EXPECT_EQ(PdfReaderPages(path), want);
+    // The printer's files are merges of Qt's parts already, as is this one.
+    ExpectSoundPdf(Folder() + "a.pdf");
+    ExpectSoundPdf(Folder() + "b.pdf");
+    ExpectSoundPdf(path);
+    const std::optional<std::string> again = Merged({*merged}, {0, 0, 0});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(PdfPageContents(*again), PdfPageContents(*merged));
 }
 
 TEST_F(PdfMerge, EachPartsFontSubsetsKeepATagOfTheirOwn) {
@@ -75,6 +88,9 @@ TEST_F(PdfMerge, EachPartsFontSubsetsKeepATagOfTheirOwn) {
         tags.push_back((*it)[1]);
     ASSERT_EQ(tags.size(), 3u);
     EXPECT_EQ(std::set<std::string>(tags.begin(), tags.end()).size(), 3u);
+    const std::string path = Folder() + "merged.pdf";
+    WriteFile(path, *merged);
+    ExpectSoundPdf(path);
 }
 
 TEST_F(PdfMerge, AnOrderThatDoesNotTakeEveryPageOnceOrAnUnreadablePartGivesNothing) {
@@ -136,6 +152,9 @@ TEST_F(PdfMerge, OnlyReferencesAreRenumbered) {
     EXPECT_NE(merged->find("trailer\n<<\n/Size 8\n/Info 1 0 R\n/Root 2 0 R\n>>"), std::string::npos);
     // The merged document reads again: its table gives every object's place.
     EXPECT_TRUE(Merged({*merged}, {0, 0}));
+    const std::string path = Folder() + "merged.pdf";
+    WriteFile(path, *merged);
+    ExpectSoundPdf(path);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -278,6 +280,36 @@ TEST_F(Printing, ACancelledPdfLeavesNoFileAndAnUnwritableOneRaises) {
     EXPECT_EQ(RaisedError([&] { p.PrintText("c"); }), pf::ErrPrinter);
     PrintTwoPages(Folder() + "after.pdf");
     EXPECT_EQ(PdfPageCount(Folder() + "after.pdf"), 2);
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A document printed over an earlier file replaces it only once it is whole:
+// while it is printed, and when it is cancelled, the earlier file stays byte
+// for byte, and nothing is left beside it.
+TEST_F(Printing, APdfOverAnEarlierFileReplacesItOnlyWhenFinished) {
+    const std::string pdf = Folder() + "earlier.pdf";
+    const std::string earlier = "%PDF-1.4 the user's earlier document\n";
+    std::ofstream(pdf, std::ios::binary) << earlier;
+    const std::vector<std::string> before = FolderNames(Folder());
+    pf::script::PrintToPdf(pdf);
+    pf::Printer& p = pf::ThePrinter();
+    p.PrintText("a");
+    p.NewPage();
+    p.PrintText("b");
+    EXPECT_EQ(FileBytes(pdf), earlier);
+    p.KillDoc();
+    EXPECT_EQ(FileBytes(pdf), earlier);
+    EXPECT_EQ(FolderNames(Folder()), before);
+
+    PrintTwoPages(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_EQ(FolderNames(Folder()), before);
 }
 
 TEST_F(Printing, PrintDialogAcceptedAppliesTheChoices) {

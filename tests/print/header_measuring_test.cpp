@@ -18,7 +18,7 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "draw/printed_page.h"
+#include "printed_page.h"
 
 namespace {
 

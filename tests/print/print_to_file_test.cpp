@@ -12,6 +12,7 @@
 #include "platform/windows/key_codes.h"
 #include "platform/drawing/printer.h"
 #include "print/printer_dialogs.h"
+#include "support/pdf_pages.h"
 #include "support/real_user.h"
 
 namespace {
@@ -53,6 +54,8 @@ TEST_F(PrintToFileRealPath, TheFileChosenInThePrintDialogIsTheOneWritten) {
     ASSERT_EQ(PrinterAPI::ShowPrinterDialog(nullptr), -1);
     PrintOnePage();
     EXPECT_EQ(Start(chosen), "%PDF-");
+    const CommandReport check = QpdfCheck(chosen);
+    EXPECT_EQ(check.status, 0) << check.text;
     EXPECT_FALSE(std::filesystem::exists(Folder() + "Printout.pdf"));
 }
 
@@ -73,5 +76,7 @@ TEST_F(PrintToFileRealPath, AJobWithoutTheDialogAsksForItsFileAndBeforeReplacing
     PrintOnePage();
     EXPECT_NE(question.find("already exists"), std::string::npos) << question;
     EXPECT_EQ(Start(chosen), "%PDF-");
+    const CommandReport check = QpdfCheck(chosen);
+    EXPECT_EQ(check.status, 0) << check.text;
     EXPECT_FALSE(std::filesystem::exists(Folder() + "Printout.pdf"));
 }

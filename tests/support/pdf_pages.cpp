@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/wait.h>
 
 namespace {
 
@@ -56,18 +57,23 @@ std::string StreamAt(const std::string& pdf, std::size_t at) {
     return flate ? Inflate(packed) : packed;
 }
 
+// What a command prints and its exit status, -1 when it cannot run.
+CommandReport Run(const std::string& command) {
+    CommandReport result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) result.text.append(chunk, n);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
 // What a command prints; the test fails when it cannot run or fails.
 std::string CommandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return out;
-    }
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-    return out;
+    const CommandReport result = Run(command);
+    EXPECT_EQ(result.status, 0) << "cannot run or failed: " << command;
+    return result.text;
 }
 
 }  // namespace
@@ -108,6 +114,8 @@ std::vector<std::string> PdfPageContents(const std::string& pdf) {
     }
     return pages;
 }
+
+CommandReport QpdfCheck(const std::string& path) { return Run("qpdf --check '" + path + "' 2>&1"); }
 
 std::vector<ReaderPage> PdfReaderPages(const std::string& path) {
     std::vector<ReaderPage> pages;

@@ -16,3 +16,12 @@ struct ReaderPage {
     bool operator==(const ReaderPage&) const = default;
 };
 std::vector<ReaderPage> PdfReaderPages(const std::string& path);
+
+// A command's exit status (-1 when it could not run) and what it printed.
+struct CommandReport {
+    int status = -1;
+    std::string text;
+};
+// What `qpdf --check` finds in a PDF file: status 0 when the file is sound,
+// 2 with errors, 3 with warnings, and its report.
+CommandReport QpdfCheck(const std::string& path);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime/heap.h"
 #include "platform/windows/application.h"
 #include "platform/windows/handlers.h"
 #include "platform/scripting/script.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         });
     }
     ::testing::InitGoogleTest(&argc, argv);
+    pf::KeepLargeBuffersInHeap();  // as the program starts
     pf::InitApplication(argc, argv);
     pf::script::SetUnscriptedHandler(FailUnscripted);
     pf::SetHandlerErrorSink(FailHandlerError);

@@ -2,15 +2,14 @@
 #include "platform/drawing/page_writers.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <malloc.h>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -18,6 +17,7 @@
 
 #include "platform/drawing/painter_device.h"
 #include "platform/drawing/pdf_merge.h"
+#include "platform/runtime/heap.h"
 
 namespace pf {
 
@@ -33,21 +33,6 @@ void PaintCall::PaintOn(PainterDevice& d) const {
 }
 
 namespace {
-
-// Qt's PDF writer compresses every page through buffers of sixteen megabytes
-// that it takes and frees again. Left to its defaults the heap hands that memory back
-// to the kernel each time and faults it in anew for the next page, which costs
-// more than drawing the page: keep such buffers in the heap.
-void KeepPageBuffers() {
-    static const bool kept = [] {
-        constexpr int kMmapThreshold = 32 << 20;  // above the writer's buffers; the most allowed
-        constexpr int kTrimThreshold = 64 << 20;  // room for a page's two buffers and zlib's
-        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-        return true;
-    }();
-    (void)kept;
-}
 
 QPageLayout::Orientation QtOrientation(int orientation) {
     return orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -199,7 +184,7 @@ private:
 // the file at the end.
 class PdfSink final : public PageSink {
 public:
-    PdfSink(const QPrinter& printer, std::unique_ptr<QFile> file) : file_(std::move(file)) {
+    PdfSink(const QPrinter& printer, std::unique_ptr<QSaveFile> file) : file_(std::move(file)) {
         const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 4);
         for (int i = 0; i < count; ++i) parts_.push_back(std::make_unique<Part>(printer));
     }
@@ -228,14 +213,11 @@ public:
     bool Finish(bool cancel) override {
         if (!file_) return true;
         for (auto& part : parts_) part->writer->Stop(cancel);
-        // The heaps the writers kept their page buffers in go back to the system.
-        malloc_trim(0);
-        const bool written = !cancel && !Failed() && Write();
-        if (written) {
-            file_->close();
-        } else {
-            file_->remove();  // no half-written document is left behind
-        }
+        // The page buffers the writers kept in the heap go back to the system.
+        ReturnFreeHeap();
+        // Renamed over the file only when whole: otherwise the temporary goes
+        // and a file printed earlier stays as it was.
+        const bool written = !cancel && !Failed() && Write() && file_->commit();
         file_.reset();
         return written || cancel;
     }
@@ -272,7 +254,7 @@ private:
         return MergePdfParts(written, order_, toFile) && file_->flush();
     }
 
-    std::unique_ptr<QFile> file_;
+    std::unique_ptr<QSaveFile> file_;
     std::vector<std::unique_ptr<Part>> parts_;
     std::vector<int> order_;  // each page's part
 };
@@ -280,14 +262,13 @@ private:
 }  // namespace
 
 std::unique_ptr<PageSink> PrinterPages(QPrinter& printer, QPainter& painter) {
-    KeepPageBuffers();
     return std::make_unique<PrinterSink>(printer, painter);
 }
 
 std::unique_ptr<PageSink> PdfFilePages(const QPrinter& printer) {
-    KeepPageBuffers();
-    auto file = std::make_unique<QFile>(printer.outputFileName());
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+    // Written to a temporary file beside it, renamed over it at the end.
+    auto file = std::make_unique<QSaveFile>(printer.outputFileName());
+    if (!file->open(QIODevice::WriteOnly)) return nullptr;
     return std::make_unique<PdfSink>(printer, std::move(file));
 }
 

@@ -66,7 +66,9 @@ public:
 std::unique_ptr<PageSink> PrinterPages(QPrinter& printer, QPainter& painter);
 
 // Pages written to the PDF file `printer` is set to write, laid out as its
-// pages are; null when the file cannot be written.
+// pages are; null when the file cannot be written. The document goes to a
+// temporary file in the same folder, renamed over the file once it is
+// whole: a cancelled or failed document leaves an earlier file as it was.
 std::unique_ptr<PageSink> PdfFilePages(const QPrinter& printer);
 
 }  // namespace pf

@@ -1,4 +1,4 @@
-// tests/draw/page_notes_test.cpp: the notes under the header, the footers,
+// tests/print/page_notes_test.cpp: the notes under the header, the footers,
 // footnote counting, the page eject and the clearing of placed blocks.
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ TEST_F(PrintedNotes, MiscNoteIsOneLineAndNothingWhenEmpty) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"Pass 2"});
 }
 
-class MarksKey : public PrintedNotes {
+class PrintedMarksKey : public PrintedNotes {
 protected:
     void SetUp() override {
         PrintedNotes::SetUp();
@@ -103,7 +103,7 @@ protected:
     }
 };
 
-TEST_F(MarksKey, ListsTheMarksOfTheRowsInMarkOrder) {
+TEST_F(PrintedMarksKey, ListsTheMarksOfTheRowsInMarkOrder) {
     const int16_t y = qw::FNShowMarksKey(3000, 1, -1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Key to Marks:", "A", "Gel change at interval", "C",
                                                  "Strike after act one"}));
@@ -118,7 +118,7 @@ struct KeyCase {
     int16_t wanted;
     bool markColumn;
 };
-class NoMarksKey : public MarksKey, public ::testing::WithParamInterface<KeyCase> {};
+class NoMarksKey : public PrintedMarksKey, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(NoMarksKey, DrawsNothingAndKeepsY) {
     if (!GetParam().markColumn) PrintSeq(gPwork, 2) = 3;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoMarksKey,
                                            KeyCase{"NoMarkColumn", 1, -1, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(MarksKey, UnmarkedRowsGetNoKey) {
+TEST_F(PrintedMarksKey, UnmarkedRowsGetNoKey) {
     ItemTable(0, 0) = 0;
     ItemTable(2, 0) = 0;
     EXPECT_EQ(qw::FNShowMarksKey(3000, 1, -1), 3000);
@@ -144,9 +144,9 @@ struct FooterCase {
     const char* last;
     const char* right;  // "" for none
 };
-class Footers : public PrintedNotes, public ::testing::WithParamInterface<FooterCase> {};
+class PrintedFooters : public PrintedNotes, public ::testing::WithParamInterface<FooterCase> {};
 
-TEST_P(Footers, ProgramLineLeftAndTheRangeRight) {
+TEST_P(PrintedFooters, ProgramLineLeftAndTheRangeRight) {
     qw::PrintFooters(GetParam().first, GetParam().last);
     std::vector<std::string> want{" / Qwendolrake 3"};
     if (*GetParam().right) want.push_back(GetParam().right);
@@ -157,7 +157,7 @@ TEST_P(Footers, ProgramLineLeftAndTheRangeRight) {
     EXPECT_EQ(PInfo(gPwork, SlotRightFooter, AttrDrawnTop), gPrintB - PInfo(gPwork, SlotRightFooter, AttrLineHt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, Footers,
+INSTANTIATE_TEST_SUITE_P(Ranges, PrintedFooters,
                          ::testing::Values(FooterCase{"FirstThruLast", "1", "24", "1  thru  24"},
                                            FooterCase{"SameFirstAndLast", "A", "A", "A"},
                                            FooterCase{"EmptyFirst", "", "24", ""},

@@ -1,4 +1,4 @@
-// tests/draw/printed_page.h: a page of the Channel Hookup with the factory
+// tests/print/printed_page.h: a page of the Channel Hookup with the factory
 // layouts and a print area, on the 600 dpi test printer or on a window, with
 // what the printer recorded on its current page; and a picture file to load.
 #pragma once
@@ -17,7 +17,7 @@
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "support/ShowTables.h"
-#include "test_windows.h"
+#include "draw/test_windows.h"
 
 enum class Output { Screen, Printer };
 

@@ -1,4 +1,4 @@
-// tests/draw/show_title_test.cpp: the Show Title window's contents reach the
+// tests/layouts/show_title_test.cpp: the Show Title window's contents reach the
 // show only while the window is shown, and before a show is saved.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// tests/draw/page_headers_test.cpp: the short and long page headers drawn on
+// tests/print/page_headers_test.cpp: the short and long page headers drawn on
 // the 600 dpi test printer.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "printed_page.h"
-#include "test_windows.h"
+#include "draw/test_windows.h"
 
 namespace {
 
