@@ -37,6 +37,13 @@ foreach(chooser ChooseNameWnd choose_list hand_back kind_icons)
 endforeach()
 # The open road reaches the main window by File4::Roads().
 list(APPEND forbidden_pairs "files/|worksheet/")
+# The main window's menu items are connected to their commands in app/; it
+# keeps its own handlers and the page view's calls.
+list(APPEND forbidden_pairs "worksheet/DisplayWnd.|print/")
+foreach(command layout_menus layout_file_commands layout_dupe paperwork_menu show_title
+        ShowTitleWnd LayoutDupeWnd LayoutOptionsWnd MarginsWnd)
+  list(APPEND forbidden_pairs "worksheet/DisplayWnd.|layouts/${command}.")
+endforeach()
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
