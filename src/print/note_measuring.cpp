@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int MarkCount = 15;
-
 int16_t Pixels(int n) { return pf::ToInt16(n * gOutputTwipsY); }
 
 // A note line: one body line and two pixels, standing half its height below

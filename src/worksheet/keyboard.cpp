@@ -33,7 +33,6 @@ constexpr int LastPlaybackKey = pf::vbKeyF1 + 11;  // F12
 // F5 is entry 2 of the function-key table.
 constexpr int PlaybackEntryOffset = pf::vbKeyF1 + 2;
 
-constexpr int16_t CellEditUndo = 1;
 constexpr int BrushCursor = 109;
 constexpr int DownArrowCursor = 111;
 constexpr int RightArrowCursor = 113;
