@@ -45,8 +45,7 @@
 namespace {
 
 constexpr int LastListRow = 7000;
-// The widest unit number a column leaves room for, and the widest value of
-// a numbered list line.
+// The widest value of a numbered list line.
 constexpr char NumberSample[] = "(-9999W)";
 
 int16_t& Column(int kind, int column) { return PrintSteps(kind, column); }
