@@ -12,6 +12,7 @@
 #include "model/special_queue.h"
 #include "platform/windows/application.h"
 #include "platform/windows/input.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int TickMs = 200;
 constexpr int IdleRunMs = 500;
-constexpr int16_t FreeSpaceRefresh = 1;
-constexpr const char* ShowFilter = "Qwendolrake 3|*.qw3";
 
 // Sets a flag for the length of a scope, whatever leaves it.
 class Holding {
@@ -46,7 +45,7 @@ bool SaveAfterReminder() {
     if (Untitled(SaveFileName)) {
         // The save target changes only with a name chosen: File > Save after a
         // cancel must still ask.
-        std::string chosen = File4::FNFileSave(DocFolders(DocShow) + DocNames(DocShow), ShowFilter);
+        std::string chosen = File4::FNFileSave(DocFolders(DocShow) + DocNames(DocShow), File4::ShowFilter);
         if (chosen.empty()) return false;
         File4::FigureFilePath(chosen, SaveFileName, SaveFileFolder);
     }
@@ -117,7 +116,7 @@ void DetectIdleTimeWnd::IdleTimeDetected() {
     if (cancelled) return;
     trap(4, [] {
         if (!DataChanged) return;
-        QW2::PushSpecial(FreeSpaceRefresh);
+        QW2::PushSpecial(ActionRefreshFreeSpace);
         DataChanged = 0;
     });
 }

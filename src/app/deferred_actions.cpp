@@ -10,20 +10,13 @@
 #include "phrases/hand_back.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/toolbar_buttons.h"
 
 namespace {
-
-enum SpecialCode : int16_t {
-    ResortLists = 50,
-    RecomputeHighs = 51,
-    RelabelViewButtons = 54,
-    OpenCommandLineFile = 106,
-    HandBackChosenName = 300,
-};
 
 void OpenCommandLine(ErrorTrap& trap) {
     std::string path;
@@ -50,19 +43,19 @@ void RelabelButtons(ErrorTrap& trap) {
 
 void RunDeferredAction(int16_t code, ErrorTrap& trap) {
     switch (code) {
-    case ResortLists:
+    case ActionResortLists:
         trap(10, [] { Misc::ResortChangedLists(); });
         break;
-    case RecomputeHighs:
+    case ActionRecomputeHighs:
         trap(10, [] { QW1::CheckHighs(); });
         break;
-    case RelabelViewButtons:
+    case ActionRelabelViewButtons:
         RelabelButtons(trap);
         break;
-    case OpenCommandLineFile:
+    case ActionOpenCommandLineFile:
         OpenCommandLine(trap);
         break;
-    case HandBackChosenName:
+    case ActionHandBackChosenName:
         trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
         trap(11, [] { Lists::HandChosenNameBack(true); });
         break;

@@ -37,7 +37,6 @@ constexpr int SortKeyLast = decltype(SortOrders)::UBound2;
 constexpr int LastShownColumn = decltype(WorkColShown)::UBound2;
 constexpr int FontSlots = 80;
 constexpr int ToolbarEntries = 12;
-constexpr int LimitCount = 10;
 constexpr int PlaceSlots = 80;
 constexpr int ErrorCheckLast = 35;
 constexpr int TechReportLast = 20;

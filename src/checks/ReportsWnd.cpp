@@ -4,6 +4,7 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/window_placements.h"
+#include "draw/fonts_styles.h"
 #include "platform/drawing/window_surface.h"
 #include "state/output_state.h"
 #include "state/settings_state.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int InsideWidth = 9600, InsideHeight = 6000;
-constexpr const char* ReportFace = "Courier New";
-constexpr double ReportPoints = 10;
 constexpr int BothScrollBars = 3;
 
 }  // namespace
@@ -23,12 +22,12 @@ ReportsWnd::ReportsWnd() : Form("ReportsWnd", InsideWidth, InsideHeight) {
     SetMaxButton(true);
     // The window's own font is the text box's, so that a width measured on
     // the window counts characters of the box.
-    SetFont(pf::FontSpec{ReportFace, ReportPoints});
+    SetFont(pf::FontSpec{ReportWindowFace, ReportPoints});
     ReportTxt.Move(0, 0, InsideWidth, InsideHeight);
     ReportTxt.SetMultiLine(true);
     // No wrapping: the columns of a table stay in line.
     ReportTxt.SetScrollBars(BothScrollBars);
-    ReportTxt.SetFont(pf::FontSpec{ReportFace, ReportPoints});
+    ReportTxt.SetFont(pf::FontSpec{ReportWindowFace, ReportPoints});
 }
 
 ReportsWnd& TheReportsWnd() { return OneWindow<ReportsWnd>(); }
@@ -53,7 +52,7 @@ void ReportsWnd::Form_Load() {
     // Its size too once one is stored: a first opening keeps the built size.
     trap(2, [this] { Init::RestoreWindowPlace(WindowNumber, *this, WindowPlace(WindowNumber, PlaceWidth) > 0); });
     trap(3, [this] {
-        Surface().SetFontFace(ReportFace);
+        Surface().SetFontFace(ReportWindowFace);
         Surface().SetFontPoints(ReportPoints);
     });
 }

@@ -22,7 +22,7 @@ void ReportsFinito(int16_t final) {
         gPwork = 0;
     });
     switch (gReportWhere) {
-        case 0:
+        case ReportToWindow:
             if (final != -1) break;
             trap(2, [] {
                 ReportText += "\r\n----- End of Report -----\r\n";
@@ -32,7 +32,7 @@ void ReportsFinito(int16_t final) {
                 ReportText.clear();
             });
             break;
-        case 1:
+        case ReportToPrinter:
             // A report whose printer dialog was cancelled has no document.
             if (final != -1 || gPrintItOut != -1) break;
             trap(3, [] {
@@ -43,14 +43,14 @@ void ReportsFinito(int16_t final) {
                 if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");
             });
             break;
-        case 2:
+        case ReportToClipboard:
             trap(5, [] {
                 pf::clipboard::Clear();
                 pf::clipboard::SetText(ReportText);
                 ReportText.clear();
             });
             break;
-        case 3:
+        case ReportToFile:
             trap(6, [] {
                 if (!ReportFileName.empty()) pf::SafeWrite(ReportFileName, ReportFileText);
             });

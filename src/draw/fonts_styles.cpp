@@ -20,12 +20,6 @@
 namespace {
 
 constexpr const char* ReportsWindowName = "ReportsWnd";
-constexpr const char* ReportBoxName = "ReportTxt";
-constexpr const char* ReportWindowFace = "Courier New";
-constexpr const char* ReportFace = "Arial";
-constexpr double ReportPoints = 10;
-constexpr int16_t DefaultPoints = 12;
-constexpr const char* HeightSample = "Testy";
 // Layout slots 0 to 10 (titles and headers) may take the show's own fonts.
 constexpr int LastOverrideSlot = 10;
 
@@ -183,7 +177,7 @@ void CalcHeights() {
     if (!OutputForm && gRouteToPrinter == 0) return;
     const int16_t routeBefore = gRouteToPrinter;
     trap(1, [] {
-        if (gReportWhere == 1 || gPrintItOut != 0) {
+        if (gReportWhere == ReportToPrinter || gPrintItOut != 0) {
             gRouteToPrinter = -1;
             SetTwips();
         }

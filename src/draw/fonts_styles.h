@@ -17,6 +17,15 @@ constexpr int16_t StyleUnderline = 4;
 constexpr int16_t StyleStrikethrough = 128;
 // The place of a face whose test is not to be listed as missing.
 constexpr int16_t FontPlaceUnlisted = -1;
+// A report's font: on the Reports window and its text box, and on paper.
+inline constexpr const char* ReportBoxName = "ReportTxt";
+inline constexpr const char* ReportWindowFace = "Courier New";
+inline constexpr const char* ReportFace = "Arial";
+constexpr double ReportPoints = 10;
+// A layout font's size when its stored one is unusable.
+constexpr int16_t DefaultPoints = 12;
+// The text a font's line height is measured on.
+inline constexpr const char* HeightSample = "Testy";
 
 // The font dialog's options for layout and header fonts: screen and printer
 // fonts, effects, fonts that look alike on both, existing and scalable fonts only.

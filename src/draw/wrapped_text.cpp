@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/error_trap.h"
+#include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "model/chop_text.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view BreakCharacters = " ,:;/\\#&()[]{}'";
-constexpr const char* HeightSample = "Testy";
 
 bool StartsWithLineEnd(std::string_view text) { return text.substr(0, 2) == LineEnd; }
 

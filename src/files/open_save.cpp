@@ -44,12 +44,9 @@ namespace {
 
 using namespace File4;
 
-constexpr const char* ShowFilter = "Qwendolrake 3|*.qw3";
 constexpr const char* OpenFilter = "Qwendolrake 3|*.qw3|Qwendolrake 2|*.qw2|All|*.*";
 // FileLocking bit: hold an open show's file read-only.
 constexpr int16_t LockShowFiles = 2;
-// Deferred action: relabel the view buttons.
-constexpr int16_t RelabelViews = 54;
 // The automated-action kinds of a tab and a comma export.
 constexpr int16_t AutoTabExport = 5;
 constexpr int16_t AutoCommaExport = 4;
@@ -118,7 +115,7 @@ int16_t ReadByKind() {
             CaptionForOpenedShow();
             SaveFileName = OpenFileName;
             SaveFileFolder = OpenFileFolder;
-            QW2::PushSpecial(RelabelViews);
+            QW2::PushSpecial(ActionRelabelViewButtons);
             RunRoad(Roads().figureFlagValues);
             result = -1;
         } else {

@@ -12,10 +12,13 @@ namespace File2 {
 // Asks whether to save before closing when changed is not 0: 1 save,
 // 2 do not save (or nothing to save), 3 cancel.
 int16_t FNSaveB4Closing(int16_t changed, std::string_view name);
+enum SaveAnswer : int16_t { AnswerSave = 1, AnswerDontSave = 2, AnswerCancel = 3 };
 
 }  // namespace File2
 
 namespace File4 {
+
+inline constexpr const char* ShowFilter = "Qwendolrake 3|*.qw3";
 
 // The readers and writers of the other document kinds, which their own
 // subsystems connect, and the main window's steps once a show is opened or

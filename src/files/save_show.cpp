@@ -34,9 +34,6 @@ namespace {
 
 using namespace ShowFile;
 
-// Items between two turns of the window system.
-constexpr int ItemsPerTurn = 250;
-
 class ShowWriter {
 public:
     ShowWriter() { out_.reserve(4u << 20); }

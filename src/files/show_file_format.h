@@ -6,6 +6,8 @@ namespace ShowFile {
 
 inline constexpr const char* Extension = ".qw3";
 inline constexpr const char* UntitledName = "Untitled.qw3";
+// Items between two turns of the window system while a show is read or written.
+constexpr int ItemsPerTurn = 250;
 
 // The current format and the five older ones it still reads, oldest first.
 inline constexpr const char* FirstLine = "QWFORMAT V3 2/8/99";
@@ -48,12 +50,10 @@ constexpr int LastList = 9;
 constexpr int LastFrameSlot = 105;
 constexpr int FrameFormat = 1;
 constexpr int LastTypeDetail = 5;
-constexpr int LastSystem = 5;
 constexpr int LastSetting = 10;
 constexpr int LastRangeField = 12;
 constexpr int LastRangeFieldOneSystem = 10;
 constexpr int LastDetailField = 4;
-constexpr int LastFootnote = 100;
 constexpr int LastMark = 15;
 constexpr int LastFunctionKey = 9;
 constexpr int FirstFunctionKey = 2;

@@ -47,8 +47,6 @@ namespace {
 
 using namespace ShowFile;
 
-// Items between two turns of the window system.
-constexpr int ItemsPerTurn = 250;
 constexpr int DegreeSign = 176;
 
 // Why a read stops.

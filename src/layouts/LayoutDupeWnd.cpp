@@ -22,7 +22,7 @@ namespace {
 constexpr int LabelLeft = 180, LabelWidth = 1080, RuleRight = 6870;
 constexpr int BoxWidth = 2250, BoxHeight = 285, RightBoxesLeft = 3900;
 constexpr int BoxTops[3] = {690, 990, 1290};
-constexpr int ButtonLeft = 5280, ButtonWidth = 1455, ButtonHeight = 375;
+constexpr int DupeButtonLeft = 5280, DupeButtonWidth = 1455, DupeButtonHeight = 375;
 constexpr const char* PartCaptions[6] = {"Short Header", "Long Header", "Body", "Footers", "Layout Options", "Margins"};
 
 }  // namespace
@@ -65,11 +65,11 @@ LayoutDupeWnd::LayoutDupeWnd() : Form("LayoutDupeWnd", 7050, 4275) {
     LDupeScrollBar.SetLargeChange(5);
     LDupeScrollBar.Change = [this] { LDupeScrollBar_Change(); };
 
-    LayCopyCanBtn.Move(ButtonLeft, 3030, ButtonWidth, ButtonHeight);
+    LayCopyCanBtn.Move(DupeButtonLeft, 3030, DupeButtonWidth, DupeButtonHeight);
     LayCopyCanBtn.SetCaption("Cancel");
     LayCopyCanBtn.SetCancel(true);
     LayCopyCanBtn.Click = [this] { LayCopyCanBtn_Click(); };
-    LayCopyOKBtn.Move(ButtonLeft, 3570, ButtonWidth, ButtonHeight);
+    LayCopyOKBtn.Move(DupeButtonLeft, 3570, DupeButtonWidth, DupeButtonHeight);
     LayCopyOKBtn.SetCaption("OK");
     LayCopyOKBtn.SetDefault(true);
     LayCopyOKBtn.Click = [this] { LayCopyOKBtn_Click(); };

@@ -28,7 +28,7 @@ namespace {
 constexpr int TitlePaper = 547, ColumnPaper = 549, ThinPaper = 551, ThickPaper = 553, UnitLinesPaper = 555;
 constexpr int LastUnitLines = 3;
 constexpr int PaperWidth = 690, PaperHeight = 795;  // 46 by 53 pixels
-constexpr int BoxHeight = 255, RowStep = 270;
+constexpr int OptionBoxHeight = 255, RowStep = 270;
 
 LayoutOptionsWnd& Window() { return TheLayoutOptionsWnd(); }
 
@@ -64,9 +64,9 @@ void PlaceChoiceFrame(pf::Frame& frame, int left, int width, const char* caption
                       pf::PictureBox& picture) {
     frame.Move(left, 660, width, 1140);
     frame.SetCaption(caption);
-    first.Move(240, 330, 1500, BoxHeight);
+    first.Move(240, 330, 1500, OptionBoxHeight);
     first.SetCaption(firstCaption);
-    second.Move(240, 630, 1500, BoxHeight);
+    second.Move(240, 630, 1500, OptionBoxHeight);
     second.SetCaption(secondCaption);
     picture.Move(width - PaperWidth - 180, 270, PaperWidth, PaperHeight);
 }
@@ -77,7 +77,7 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
     SetCaption("Layout Options");
     SetDialogStyle();
     SetFont(pf::FontSpec{"Arial", 9.75});
-    TitleLbl.Move(120, 180, 1500, BoxHeight);
+    TitleLbl.Move(120, 180, 1500, OptionBoxHeight);
     TitleLbl.SetCaption("Paperwork Title:");
     TitleLbl.SetAlignment(pf::vbRightJustify);
     LayoutTypeEF.Move(1680, 135, 6360, 345);
@@ -89,7 +89,7 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
     UnitFrame.SetCaption("Unit Dividing Lines");
     static constexpr const char* UnitCaptions[4] = {"None", "Dotted", "Thin", "Dotted every third unit"};
     UnitNoneBtn.ForEach([this](pf::OptionButton& b, int i) {
-        b.Move(240, 270 + i * RowStep, 2700, BoxHeight);
+        b.Move(240, 270 + i * RowStep, 2700, OptionBoxHeight);
         b.SetCaption(UnitCaptions[i]);
         b.Click = [this, i] { UnitNoneBtn_Click(i); };
     });
@@ -102,7 +102,7 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
                                                              {&RepeatHeadsBtn, "Repeat column headers"},
                                                              {&PrintIndexBtn, "Print Page Index"}};
     for (int i = 0; i < 4; ++i) {
-        others[i].first->Move(240, 270 + i * RowStep, 3500, BoxHeight);
+        others[i].first->Move(240, 270 + i * RowStep, 3500, OptionBoxHeight);
         others[i].first->SetCaption(others[i].second);
     }
 
@@ -117,7 +117,7 @@ LayoutOptionsWnd::LayoutOptionsWnd() : Form("LayoutOptionsWnd", 8250, 5400) {
         {&WithoutBtn, "Print items without"},  {&PrtTypeBtn, "Print dimmer types"},
         {&PrtStatusBtn, "Print dimmer status"}};
     for (int i = 0; i < 7; ++i) {
-        categoryBoxes[i].first->Move(240, 270 + i * RowStep, 3600, BoxHeight);
+        categoryBoxes[i].first->Move(240, 270 + i * RowStep, 3600, OptionBoxHeight);
         categoryBoxes[i].first->SetCaption(categoryBoxes[i].second);
     }
 

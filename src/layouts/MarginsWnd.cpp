@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int RowLeft = 240, LabelWidth = 960, BoxLeft = 1320, BoxWidth = 1200, RowHeight = 360;
+constexpr int RowLeft = 240, MarginLabelWidth = 960, BoxLeft = 1320, MarginBoxWidth = 1200, MarginRowHeight = 360;
 constexpr int UnitLeft = 2580, UnitWidth = 480, MinimumLeft = 3120, MinimumWidth = 2400;
-constexpr int ButtonLeft = 7140, ButtonWidth = 1200, ButtonHeight = 420;
+constexpr int MarginsButtonLeft = 7140, MarginsButtonWidth = 1200, MarginsButtonHeight = 420;
 const pf::FontSpec BoxFont{"Arial", 11.25};
 
 // The margin boxes with their sides, in the order the values are taken.
@@ -134,10 +134,10 @@ MarginsWnd::MarginsWnd() : Form("MarginsWnd", 8535, 4980) {
                          {&RightLbl, "Right", &RightMarginEF, &MinimumR}};
     for (int i = 0; i < 4; ++i) {
         const int top = 720 + i * 420;
-        rows[i].label->Move(RowLeft, top + 45, LabelWidth, 255);
+        rows[i].label->Move(RowLeft, top + 45, MarginLabelWidth, 255);
         rows[i].label->SetCaption(rows[i].caption);
         rows[i].label->SetAlignment(pf::vbRightJustify);
-        rows[i].box->Move(BoxLeft, top, BoxWidth, RowHeight);
+        rows[i].box->Move(BoxLeft, top, MarginBoxWidth, MarginRowHeight);
         rows[i].box->SetFont(BoxFont);
         rows[i].box->SetAlignment(pf::vbRightJustify);
         Inches[i].Move(UnitLeft, top + 45, UnitWidth, 255);
@@ -150,7 +150,7 @@ MarginsWnd::MarginsWnd() : Form("MarginsWnd", 8535, 4980) {
     ShortHtLbl.Move(RowLeft, 2985, 2280, 255);
     ShortHtLbl.SetCaption("Height of Short Header:");
     ShortHtLbl.SetAlignment(pf::vbRightJustify);
-    ShortHtEF.Move(2580, 2940, BoxWidth, RowHeight);
+    ShortHtEF.Move(2580, 2940, MarginBoxWidth, MarginRowHeight);
     ShortHtEF.SetFont(BoxFont);
     ShortHtEF.SetAlignment(pf::vbRightJustify);
     Inches[4].Move(3840, 2985, UnitWidth, 255);
@@ -163,7 +163,7 @@ MarginsWnd::MarginsWnd() : Form("MarginsWnd", 8535, 4980) {
     const std::pair<pf::CommandButton*, const char*> buttons[3] = {
         {&CancelBtn, "Cancel"}, {&OKBtn, "OK"}, {&UseAllBtn, "Use for All"}};
     for (int i = 0; i < 3; ++i) {
-        buttons[i].first->Move(ButtonLeft, 240 + i * 540, ButtonWidth, ButtonHeight);
+        buttons[i].first->Move(MarginsButtonLeft, 240 + i * 540, MarginsButtonWidth, MarginsButtonHeight);
         buttons[i].first->SetCaption(buttons[i].second);
     }
     CancelBtn.SetCancel(true);

@@ -27,9 +27,9 @@ namespace {
 
 constexpr int16_t LastHeaderSlot = 10;
 constexpr int16_t SizeAttr = 3, StyleAttr = 9;
-constexpr int16_t DefaultPoints = 10;
+constexpr int16_t TitleDefaultPoints = 10;
 constexpr const char* DefaultFace = "Arial";
-constexpr int LeftColumn = 240, RightColumn = 3750, ColumnWidth = 3360, FieldHeight = 345;
+constexpr int LeftColumn = 240, RightColumn = 3750, ColumnWidth = 3360, TitleFieldHeight = 345;
 constexpr int RowTops[3] = {1650, 2100, 2550};
 constexpr const char* OverrideCaption = "Override layout fonts && sizes";
 
@@ -44,7 +44,7 @@ ShowTitleWnd::ShowTitleWnd() : Form("ShowTitleWnd", 7350, 3975) {
     ShowTitleLbl.Move(LeftColumn, 180, 3000, 255);
     ShowTitleLbl.SetCaption("Show Title");
     ShowTitleLbl.SetFont(pf::FontSpec{"Arial", 9.75, true});
-    ShowTitleEF.Move(LeftColumn, 450, RightColumn + ColumnWidth - LeftColumn, FieldHeight);
+    ShowTitleEF.Move(LeftColumn, 450, RightColumn + ColumnWidth - LeftColumn, TitleFieldHeight);
     TitleOrideBtn.Move(LeftColumn, 870, 3450, 255);
     TitleOrideBtn.SetCaption(OverrideCaption);
 
@@ -54,8 +54,8 @@ ShowTitleWnd::ShowTitleWnd() : Form("ShowTitleWnd", 7350, 3975) {
     pf::TextBox* left[3] = {&HeadAEF, &HeadBEF, &HeadCEF};
     pf::TextBox* right[3] = {&HeadDEF, &HeadEEF, &HeadFEF};
     for (int row = 0; row < 3; ++row) {
-        left[row]->Move(LeftColumn, RowTops[row], ColumnWidth, FieldHeight);
-        right[row]->Move(RightColumn, RowTops[row], ColumnWidth, FieldHeight);
+        left[row]->Move(LeftColumn, RowTops[row], ColumnWidth, TitleFieldHeight);
+        right[row]->Move(RightColumn, RowTops[row], ColumnWidth, TitleFieldHeight);
         right[row]->SetAlignment(pf::vbRightJustify);
     }
     LongOrideBtn.Move(LeftColumn, 3120, 3450, 255);
@@ -103,7 +103,7 @@ void ShowTitleWnd::SetFieldFont(int16_t slot) {
     // Typed text goes into the show before the refill below writes the fields.
     MainCode::SaveShowTitleWnd();
     std::string face = DefaultFace;
-    int16_t points = DefaultPoints, style = 0;
+    int16_t points = TitleDefaultPoints, style = 0;
     IgnoreErrors([&] {
         style = HeaderOverrideAttrs(slot, StyleAttr);
         if (HeaderOverrideAttrs(slot, SizeAttr) != 0) points = HeaderOverrideAttrs(slot, SizeAttr);

@@ -16,8 +16,6 @@ bool Selected(int slot) { return PInfo(gPwork, slot, AttrSelected) != 0; }
 bool IsLongHeader(int slot) { return slot >= SlotLongHeader1 && slot <= SlotLongHeader6; }
 bool IsFooter(int slot) { return slot == SlotFootnotes || slot == SlotRightFooter; }
 
-constexpr int HugBits[] = {HugTop, HugLeft, HugRight, HugCenter};
-
 }  // namespace
 
 namespace Layout {

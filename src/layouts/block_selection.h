@@ -4,11 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "state/layout_tables.h"
+
 namespace pf {
 class Menu;
 template <class T>
 class ControlArray;
 }  // namespace pf
+
+// The hugging bits in the order of the Hug menu's entries.
+constexpr int16_t HugBits[4] = {HugTop, HugLeft, HugRight, HugCenter};
 
 namespace Layout {
 

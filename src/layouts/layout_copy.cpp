@@ -5,13 +5,13 @@
 
 #include "core/error_trap.h"
 #include "layouts/column_sequence.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 
 namespace Layout {
 
 namespace {
 
-constexpr int Position = 12;
 constexpr int UnitNumber = 3;
 constexpr int LastCopiedOption = 13;
 
@@ -64,12 +64,12 @@ void CopyWholeLayout(int16_t sourceKind, int16_t targetKind) {
         const int count = PrintSeq(targetKind, 0);
         // A full sequence has no room for Position; the repair deals with it.
         if (count < 2 || count >= LastSeqPos || !SequenceHolds(targetKind, UnitNumber) ||
-            SequenceHolds(targetKind, Position))
+            SequenceHolds(targetKind, PositionCategory))
             return;
         int lastUnit = count;
         while (PrintSeq(targetKind, lastUnit) != UnitNumber) --lastUnit;
         for (int pos = count; pos >= lastUnit; --pos) PrintSeq(targetKind, pos + 1) = PrintSeq(targetKind, pos);
-        PrintSeq(targetKind, lastUnit) = Position;
+        PrintSeq(targetKind, lastUnit) = PositionCategory;
         PrintSeq(targetKind, 0) = static_cast<int16_t>(count + 1);
     });
 }

@@ -33,10 +33,6 @@ namespace Layout {
 
 namespace {
 
-// Preference word 7: save the layouts without asking.
-constexpr int16_t SaveLayoutsWithoutAsking = 8;
-constexpr int16_t AnswerYes = 1;
-constexpr int16_t AnswerCancel = 3;
 constexpr int16_t BusyReadingLayouts = 1;
 constexpr int OpenLayoutFlags = pf::cdlOFNFileMustExist | pf::cdlOFNHideReadOnly;
 constexpr int SaveLayoutFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
@@ -95,11 +91,11 @@ int16_t FNCloseLayoutFile() {
     ErrorTrap trap("FNCloseLayoutFile", "Layout");
     int16_t cancelled = 0;
     if (DocNames(DocLayouts).empty()) return 0;
-    int16_t answer = AnswerYes;
+    int16_t answer = File2::AnswerSave;
     trap(1, [&] {
         if ((PrefWords(7) & SaveLayoutsWithoutAsking) == 0)
             answer = File2::FNSaveB4Closing(DocDirty(DocLayouts), DocNames(DocLayouts));
-        if (answer == AnswerCancel) cancelled = -1;
+        if (answer == File2::AnswerCancel) cancelled = -1;
     });
     if (cancelled) return cancelled;
     trap(2, [&] {
@@ -108,7 +104,7 @@ int16_t FNCloseLayoutFile() {
         DocLocked(DocLayouts) = 0;
     });
     trap(3, [&] {
-        if (answer != AnswerYes) return;
+        if (answer != File2::AnswerSave) return;
         SaveInProgress = -1;
         const int16_t written = FNLayoutSave(DocNames(DocLayouts), DocFolders(DocLayouts));
         SaveInProgress = 0;

@@ -43,7 +43,6 @@ constexpr const char* BodyCaptions[34] = {
     "Color && Template", "-", "Dotted Vertical Line", "Thin Vertical Line", "Thick Vertical Line", "Extra Space",
     "-", "Graphic", "Fixed Text"};
 constexpr const char* GangingCaptions[5] = {"None", "By Channel", "By Dimmer", "By Ckt#", "By Ckt Name && #"};
-constexpr int16_t HugBits[4] = {HugTop, HugLeft, HugRight, HugCenter};
 
 // The handler names of the Header entries, by slot 0 to 4.
 constexpr const char* HeaderHandlers[5] = {"ShowTitleItem_Click", "PaperworkTitleItem_Click", "PageNumItem_Click",

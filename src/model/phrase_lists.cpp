@@ -15,6 +15,7 @@
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
 
@@ -53,8 +54,6 @@ void SetPhrase(int slot, int list, std::string_view text) {
 void SetPhraseNote(std::string& note, std::string_view text) { AssignPadded(note, text, PhraseNoteWidth); }
 
 namespace {
-
-constexpr int16_t ResortAction = 50;
 
 // The lowest free slot 1..gHX, a new slot above it, or 0 when the list is full.
 int FreeSlot(int list) {
@@ -215,7 +214,7 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
         DataChanged = -1;
     });
     trap(10, [&] {
-        if (mode != 2) QW2::PushSpecial(ResortAction);
+        if (mode != 2) QW2::PushSpecial(ActionResortLists);
     });
     return result;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int MaxUnitNumber = 250;
-
 struct UnitParts {
     int16_t number;
     int16_t letter;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+constexpr int MaxUnitNumber = 250;
+
 namespace QW1 {
 
 // With UnitText set: parses it into the other registers and rewrites UnitText

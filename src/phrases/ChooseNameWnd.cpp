@@ -28,12 +28,10 @@
 
 namespace {
 
-constexpr int MinWidth = 7170, MinHeight = 3180;
+constexpr int ChooserMinWidth = 7170, ChooserMinHeight = 3180;
 constexpr int ScrollBarLeft = 30, ScrollBarHeight = 270, ScrollBarRightMargin = 240, ScrollBarBottomMargin = 690;
 constexpr int IconLefts[KindCount] = {75, 459, 828, 1197, 1566, 1935};
 constexpr int IconTop = 15, IconSize = 360;
-constexpr int16_t ActionHandBack = 300;
-constexpr int16_t BusyHandingBack = 666;
 
 }  // namespace
 
@@ -103,8 +101,8 @@ void ChooseNameWnd::LocateAndSetChooseWnd() {
     ErrorTrap trap("LocateAndSetChooseWnd", "ChooseNameWnd");
     trap(1, [this] {
         if (WindowState() == pf::vbMinimized) return;
-        if (Width() < MinWidth) SetWidth(MinWidth);
-        if (Height() < MinHeight) SetHeight(MinHeight);
+        if (Width() < ChooserMinWidth) SetWidth(ChooserMinWidth);
+        if (Height() < ChooserMinHeight) SetHeight(ChooserMinHeight);
     });
     trap(2, [this] {
         if (WindowState() == pf::vbMinimized) return;
@@ -245,7 +243,7 @@ void ChooseNameWnd::Form_DblClick() {
         if (ChooseRequester == RequesterSearchText) Unload();
         else Hide();
         gProgressType = BusyHandingBack;
-        QW2::PushSpecial(ActionHandBack);
+        QW2::PushSpecial(ActionHandBackChosenName);
         gProgressType = 1;
     });
 }

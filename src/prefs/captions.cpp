@@ -13,6 +13,7 @@
 #include "platform/windows/menu_find.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
+#include "state/prefs_state.h"
 #include "state/print_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -32,8 +33,6 @@ constexpr std::string_view MainWindow = "DisplayWnd";
 constexpr std::string_view PopupWindow = "PopWnd";
 constexpr std::string_view FlagsWindow = "WorkColorWnd";
 
-constexpr int LastSortOrder = 19;
-
 // Paperwork menu entry of each paperwork kind 0 to 23.
 constexpr int16_t PaperworkEntries[24] = {32, 15, 6,  7,  8,  9,  10, 16, 17, 18, 19, 20,
                                           21, 22, 23, 24, 25, 26, 12, 13, 28, 29, 30, 31};
@@ -51,7 +50,7 @@ std::vector<MenuCaption> CategoryMenuCaptions() {
     for (const Counting& item : CountingItems)
         out.push_back({MainWindow, item.menu, -1, Name(item.category) + "..."});
     for (int k = 0; k <= 9; ++k) out.push_back({MainWindow, "MaintItem", k, Name(11 + k)});
-    for (int k = 0; k <= LastSortOrder; ++k)
+    for (int k = 0; k < WorksheetSortOrders; ++k)
         out.push_back({PopupWindow, "SortedByMenu156Item", k,
                        SortCategory(k) == -1 ? std::string("Custom") : Name(SortCategory(k))});
     static constexpr const char* UncategorisedViews[4] = {"Marked", "Unmarked", "Flagged", "All"};

@@ -21,7 +21,6 @@ namespace Preferences {
 
 namespace {
 
-constexpr int MarkCount = 15;
 // PrefWords(7): save the preferences at quit without asking.
 // The old code for a plain dimmer, read and written as its newer twin.
 constexpr int16_t OldPlainDimmer = 2;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int CheatSetupWindowNumber = 28;
-
 int16_t Twips(float v) { return pf::CInt(std::round(v)); }
 
 }  // namespace
@@ -65,7 +63,7 @@ CheatSetupWnd::CheatSetupWnd() : Form("CheatSetupWnd", 5580, 4515) {
 
 void CheatSetupWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "CheatSetupWnd");
-    trap(1, [] { WindowOpen(CheatSetupWindowNumber) = -1; });
+    trap(1, [] { WindowOpen(WindowCheatSetup) = -1; });
     trap(2, [this] { Misc::CenterForm(*this); });
     trap(3, [] { Print2::CheatInit(); });
     trap(4, [this] {
@@ -132,7 +130,7 @@ void CheatSetupWnd::Form_MouseUp(int button, int shift, float x, float y) {
 
 void CheatSetupWnd::Form_Unload(int& cancel) {
     (void)cancel;
-    WindowOpen(CheatSetupWindowNumber) = 0;
+    WindowOpen(WindowCheatSetup) = 0;
 }
 
 void CheatSetupWnd::SingleColumnBtn_Click(int index) {

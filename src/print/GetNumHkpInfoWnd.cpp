@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int RangeWindowNumber = 25;
-constexpr int16_t AllSystems = -1;
 
 // The whole text selected, so that typing replaces it.
 void SelectAll(pf::TextBox& box) {

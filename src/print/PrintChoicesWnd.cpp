@@ -37,13 +37,11 @@ namespace {
 
 constexpr int PrintChoicesWindowNumber = 21;
 constexpr int16_t BusyPrintRoad = 666;
-constexpr int LayoutDocument = 5;
-constexpr int16_t LimitFieldTop = 4320, LimitFieldLeft = 1545, FieldWidth = 3000, FieldHeight = 300;
-constexpr int16_t LayoutFieldTop = 120, LayoutFieldLeft = 1560;
+constexpr int16_t LimitFieldTop = 4320, LimitFieldLeft = 1545, ChoicesFieldHeight = 300;
 
 // PtInRect: the right and bottom edges lie outside.
 bool InField(int x, int y, int left, int top) {
-    return x >= left && x < left + FieldWidth && y >= top && y < top + FieldHeight;
+    return x >= left && x < left + ChoicesFieldWidth && y >= top && y < top + ChoicesFieldHeight;
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ void PrintChoicesWnd::Form_Paint() {
     trap(4, [] {
         int16_t entry = 0;
         for (int i = 1; i <= LayoutFileCount; ++i)
-            if (UCase(LayoutFileList(i)) == UCase(DocNames(LayoutDocument))) {
+            if (UCase(LayoutFileList(i)) == UCase(DocNames(DocLayouts))) {
                 entry = int16_t(i - 1);
                 break;
             }
@@ -155,7 +153,7 @@ void PrintChoicesWnd::Form_Paint() {
     });
     trap(6, [this] {
         const std::string text = CurrentLimit == 0 ? std::string("None") : LimitLabel(CurrentLimit);
-        Pops::DrawThePopUp(Surface(), text, LimitFieldTop, LimitFieldLeft, FieldWidth);
+        Pops::DrawThePopUp(Surface(), text, LimitFieldTop, LimitFieldLeft, ChoicesFieldWidth);
     });
 }
 

@@ -7,6 +7,9 @@
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
 
+// The Layout field drawn on the window, twips; the Limit field has its width.
+constexpr int16_t LayoutFieldTop = 120, LayoutFieldLeft = 1560, ChoicesFieldWidth = 3000;
+
 class PrintChoicesWnd : public pf::Form {
 public:
     PrintChoicesWnd();

@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int LimitsWindowNumber = 27;
-constexpr int16_t FieldLeft = 3480, FieldTop = 1035, FieldWidth = 2500, FieldHitBottom = 1350;
+constexpr int16_t FieldLeft = 3480, LimitsFieldTop = 1035, LimitsFieldWidth = 2500, FieldHitBottom = 1350;
 constexpr int16_t OperatorIs = 0, OperatorIsNot = 1, LastOperator = 3;
 constexpr int KindBoxCount = 6;
 
@@ -68,10 +68,10 @@ PrintingLimitsWnd::PrintingLimitsWnd() : Form("PrintingLimitsWnd", 6240, 4290) {
     LmtAndBtn.SetCaption("and");
     static constexpr const char* OperatorCaptions[4] = {"is", "is not", "contains", "does not contain"};
     for (int i = 0; i <= LastOperator; ++i) {
-        LmtIsBtn[i].Move(FieldLeft, 1470 + 270 * i, FieldWidth, 255);
+        LmtIsBtn[i].Move(FieldLeft, 1470 + 270 * i, LimitsFieldWidth, 255);
         LmtIsBtn[i].SetCaption(OperatorCaptions[i]);
     }
-    LmtTxt.Move(FieldLeft, 2595, FieldWidth, 315);
+    LmtTxt.Move(FieldLeft, 2595, LimitsFieldWidth, 315);
     Label2.Move(120, 3240, 2160, 300);
     Label2.SetCaption("Label on Limits Menu:");
     Label2.SetAlignment(pf::vbRightJustify);
@@ -114,7 +114,7 @@ void PrintingLimitsWnd::DrawMenu114() {
         CheckOneEntry(Menu114Item, PopupCategory);
         text = Menu114Item[PopupCategory].Caption();
     });
-    trap(2, [&] { Pops::DrawFixedPopUp(Surface(), text, FieldTop, FieldLeft, FieldWidth); });
+    trap(2, [&] { Pops::DrawFixedPopUp(Surface(), text, LimitsFieldTop, FieldLeft, LimitsFieldWidth); });
 }
 
 // A window loaded again starts as a new one, nothing selected or ticked.
@@ -149,8 +149,8 @@ void PrintingLimitsWnd::Form_MouseDown(int button, int shift, float x, float y) 
     (void)button, (void)shift;
     ErrorTrap trap("Form_MouseDown", "PrintingLimitsWnd");
     trap(1, [&] {
-        if (x < FieldLeft || x >= FieldLeft + FieldWidth || y < FieldTop || y >= FieldHitBottom) return;
-        PopupMenu(LimitsMenu114, FieldLeft, FieldTop);
+        if (x < FieldLeft || x >= FieldLeft + LimitsFieldWidth || y < LimitsFieldTop || y >= FieldHitBottom) return;
+        PopupMenu(LimitsMenu114, FieldLeft, LimitsFieldTop);
         QW2::InvalidateWindow(*this);
     });
 }

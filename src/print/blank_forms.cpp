@@ -35,9 +35,6 @@
 namespace {
 
 constexpr int16_t RowPixels = 36;
-// The widest unit number the two-column entries leave room for.
-constexpr char UnitNumberSample[] = " 99W...";
-
 bool Option(int kind, int option) { return PageOpts(kind, option) == -1; }
 bool Shown(int kind, int slot) { return PInfo(kind, slot, AttrShown) != 0; }
 

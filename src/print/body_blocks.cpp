@@ -22,7 +22,6 @@ constexpr int16_t MaxBottomOffset = 3240;
 constexpr int16_t DefaultBottom = 1080;
 constexpr int16_t DefaultRight = 2160;
 constexpr const char* SampleFixedText = "This is Fixed Text.\r\nDouble-click on this block to edit it.";
-constexpr int LastFootnote = 100;
 
 TwipsRect FixedTextRect(int16_t slot, int16_t y, int16_t x) {
     const int kind = gPwork;

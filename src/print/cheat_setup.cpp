@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int LastListRow = 2000;
+constexpr int LastCheatListRow = 2000;
 // The height rows per page are counted in.
 constexpr int16_t ListsRoom = 1965;
 
@@ -68,7 +68,7 @@ namespace Print2 {
 void CheatInit() {
     ErrorTrap trap("CheatInit", "Print2");
     trap(1, [] {
-        for (int r = 0; r <= LastListRow; ++r) RowList(0, r) = RowList(1, r) = 0;
+        for (int r = 0; r <= LastCheatListRow; ++r) RowList(0, r) = RowList(1, r) = 0;
     });
     trap(2, [] {
         const int count = std::min<int>(PrintSeq(KindCheatSheet, 0), LastSeqPos);

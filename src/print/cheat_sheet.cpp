@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int LastSystem = 5;
 constexpr int16_t CheatLastStep = 2;
 constexpr int16_t NoValue = -32000;
 // Page option 1: the line before each block.

@@ -37,7 +37,6 @@ constexpr int HeaderPixels = 10;
 constexpr int MinMajorPixels = 24;
 constexpr int16_t LineColumnTwips = 90;
 constexpr int16_t SpaceColumnTwips = 360;
-constexpr int16_t DefaultPoints = 12;
 // Numbered columns keep a fixed width; list columns and the combined ones flex.
 constexpr int LastFixedItem = LastNumberCategory;
 constexpr int LastFlexibleItem = ItemColorTemplate;

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+// The widest unit number a page measures its unit column on.
+inline constexpr char UnitNumberSample[] = " 99W...";
+
 namespace Display3 {
 
 // Refills WidestItems and AverageWidths from the show, every column item

@@ -32,8 +32,6 @@ constexpr int LastChartRow = 2000;
 // The height the rows an area shows are counted in, and the page step's.
 constexpr int16_t VisibleRoom = 1965;
 constexpr int16_t PageRoom = 2025;
-constexpr int16_t WrapEntry = -1;
-constexpr int16_t NoneEntry = 0;
 
 // The height of a row's text in the window's font, whole twips.
 int16_t TextHeight() {
@@ -76,7 +74,7 @@ std::string PositionText(int16_t slot) { return QW2::TrimAll(CategoryPhrases(slo
 
 std::string RightText(int16_t entry) {
     if (entry < 0) return "(wrap end around)";
-    if (entry == NoneEntry) return "(none)";
+    if (entry == FocusPairNone) return "(none)";
     return PositionText(entry);
 }
 
@@ -137,7 +135,7 @@ void PlaceLeft(int16_t moved, int16_t d, bool fromNoPrint) {
     if (!fromNoPrint) return;
     // A new row: every other row keeps its partner.
     for (int r = n; r > d; --r) RowList(1, r) = RowList(1, r - 1);
-    RowList(1, d) = NoneEntry;
+    RowList(1, d) = FocusPairNone;
 }
 
 void PlaceRight(int16_t moved, int16_t d, int16_t rowsAtPress) {
@@ -150,13 +148,13 @@ void PlaceRight(int16_t moved, int16_t d, int16_t rowsAtPress) {
 // A left position gone to Do Not Print takes its row's partner with it.
 void CloseRightRow(int16_t p, int16_t rowsAtPress) {
     for (int r = p; r < rowsAtPress; ++r) RowList(1, r) = RowList(1, r + 1);
-    RowList(1, rowsAtPress) = NoneEntry;
+    RowList(1, rowsAtPress) = FocusPairNone;
 }
 
 // Right entries on rows past the row count pair with nothing; a row added
 // later starts with "(none)".
 void ClearRightPast(int16_t rowsBefore) {
-    for (int r = RowList(0, 0) + 1; r <= std::max<int>(rowsBefore, RowList(1, 0)); ++r) RowList(1, r) = NoneEntry;
+    for (int r = RowList(0, 0) + 1; r <= std::max<int>(rowsBefore, RowList(1, 0)); ++r) RowList(1, r) = FocusPairNone;
 }
 
 }  // namespace
@@ -295,8 +293,8 @@ void F2Drop(int16_t pickArea, int16_t pickRow, int16_t dropArea, int16_t dropRow
     trap(1, [&] {
         if (pickArea == F2AreaRight && dropArea == F2AreaRight && std::abs(pickRow) == std::abs(dropRow)) {
             int16_t& entry = RowList(1, std::abs(pickRow));
-            if (entry == NoneEntry) entry = WrapEntry;
-            else if (entry < 0) entry = NoneEntry;
+            if (entry == FocusPairNone) entry = FocusPairWrap;
+            else if (entry < 0) entry = FocusPairNone;
             done = true;
             return;
         }
@@ -310,7 +308,7 @@ void F2Drop(int16_t pickArea, int16_t pickRow, int16_t dropArea, int16_t dropRow
             case F2AreaLeft: moved = TakeLeft(pickRow); break;
             case F2AreaRight:
                 moved = RowList(1, pickRow);
-                RowList(1, pickRow) = NoneEntry;
+                RowList(1, pickRow) = FocusPairNone;
                 break;
             default: moved = TakeNoPrint(pickRow); break;
         }
@@ -346,7 +344,7 @@ void F2ClearRight() {
     ErrorTrap trap("F2ClearRight", "PrintChoices");
     if (RowList(1, 0) <= 0) return;
     trap(1, [] {
-        for (int r = 1; r <= RowList(1, 0); ++r) RowList(1, r) = NoneEntry;
+        for (int r = 1; r <= RowList(1, 0); ++r) RowList(1, r) = FocusPairNone;
         WorkingNoPrintList();
     });
 }

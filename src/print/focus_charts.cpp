@@ -44,12 +44,8 @@
 
 namespace {
 
-constexpr int16_t NoneEntry = 0;
-constexpr int16_t WrapEntry = -1;
 constexpr int LastListRow = 7000;
-// The widest unit number a column leaves room for, and the widest value of
-// a numbered list line.
-constexpr char UnitNumberSample[] = " 99W...";
+// The widest value of a numbered list line.
 constexpr char NumberSample[] = "(-9999W)";
 
 int16_t& Column(int kind, int column) { return PrintSteps(kind, column); }
@@ -60,7 +56,7 @@ int16_t WholeWidth() { return pf::ToInt16(int32_t{gPrintR} - gPrintL); }
 
 // The pair in hand's right entry; the page view shows every pair wrapped.
 int16_t RightEntry() {
-    if (gPrintItOut == 0) return WrapEntry;
+    if (gPrintItOut == 0) return FocusPairWrap;
     return FocusChartSetup(1, Column(KindFocus2, PrintStepPass));
 }
 
@@ -395,7 +391,7 @@ void Focus2Find() {
             }
         });
         trap(5, [&] {
-            if (right == NoneEntry) {
+            if (right == FocusPairNone) {
                 ScopedValue<int16_t> oneColumn(gPwork, int16_t{KindFocus});
                 MainCode3::SetPages();
                 Display3::Figwid(WholeWidth());
@@ -403,7 +399,7 @@ void Focus2Find() {
                 Print2::F2FindemAndSort(PositionCategory, left, 1);
             } else {
                 Print2::F2FindemAndSort(PositionCategory, left, 1);
-                if (right == WrapEntry) {
+                if (right == FocusPairWrap) {
                     Print2::F2WrapTail();
                 } else {
                     const int16_t leftLast = gNF;
@@ -422,14 +418,14 @@ void Focus2Print() {
     ErrorTrap trap("Focus2Print", "MainCode4");
     int16_t right = 0;
     trap(1, [&] { right = RightEntry(); });
-    if (right != NoneEntry) {
+    if (right != FocusPairNone) {
         trap(2, [&] {
             if (gNF < 0) {
                 Layout2::SorryNoData();
                 StepDone();
                 return;
             }
-            FocusPairMode = right == WrapEntry ? int16_t{-1} : int16_t{1};
+            FocusPairMode = right == FocusPairWrap ? int16_t{-1} : int16_t{1};
             qw::CalcHeights();
             Display3::Figwid(Display3::HalfPrintWidth());
             MainCode2::F2PrintingRoutine();

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int16_t LastFootnote = 100;
-
 void WorksheetFind() {
     MainCode3::CWorkInit();
     PassNote.clear();

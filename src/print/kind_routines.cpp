@@ -19,6 +19,7 @@
 #include "state/output_state.h"
 #include "state/page_rows_state.h"
 #include "state/phrase_tables.h"
+#include "state/prefs_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int PositionList = PositionCategory - 11;
-constexpr int PositionSort = 0;
 // The longest a ganging note grows before it ends with "...".
 constexpr size_t MaxGangingNote = 244;
 
@@ -154,7 +153,7 @@ std::string FNGangedWithStr(int16_t item, int16_t mode, int16_t width) {
     });
     if (count == 0) return note;
     trap(2, [&] {
-        if (count >= 2) QW1::SortF(PositionSort, 2, QW1::MoveScratchList, pf::ToInt16(count));
+        if (count >= 2) QW1::SortF(SortDefPosition, 2, QW1::MoveScratchList, pf::ToInt16(count));
     });
     trap(3, [&] { note = GangingNote(mode, count); });
     trap(4, [&] { note = QW2::FNEllipsisStr(OutputSurface(), note, width - 2 * gOutputTwipsX); });
@@ -199,7 +198,7 @@ void F2FindemAndSort(int16_t category, int16_t value, int16_t list) {
     });
     trap(3, [&] {
         if (gNF < 1) return;
-        QW1::SortF(PositionSort, list, list == 0 ? QW1::MoveRowList0 : QW1::MoveRowList1, pf::ToInt16(gNF + 1));
+        QW1::SortF(SortDefPosition, list, list == 0 ? QW1::MoveRowList0 : QW1::MoveRowList1, pf::ToInt16(gNF + 1));
         DropRepeatedUnits(list);
     });
     trap(4, [&] { RowList(list, gNF + 1) = -1; });

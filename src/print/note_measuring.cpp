@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int MarkCount = 15;
 
 // A note line: one body line and two pixels, standing half its height below
 // y plus a pixel, rounded as a whole; returns its bottom.

@@ -7,6 +7,7 @@
 #include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
@@ -17,7 +18,7 @@ constexpr int32_t LargestSide = 31680;  // 22 inches
 constexpr int32_t SmallestSide = 720;   // half an inch
 constexpr int32_t DefaultHeight = 14400;
 constexpr int32_t DefaultWidth = 8640;
-constexpr int LastCheckedKind = 22;  // reports keep their own margins
+constexpr int LastCheckedKind = KindFootnotes;  // reports keep their own margins
 
 // The printer as measured, whole twips after the limits.
 struct PrinterSheet {

@@ -49,7 +49,6 @@ namespace {
 // The major value of no group: the walk's start, and the Worksheet's and the
 // Marks Listing's rows, which all stay in one group.
 constexpr int16_t NoGroup = -32000;
-constexpr int MarkCount = 15;
 // DimmerDetails status and type codes the dimmer line names.
 constexpr int16_t StatusBad = 1;
 constexpr int16_t StatusMissing = 2;

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int16_t MarkBits = 0x7FFF;
 constexpr int16_t LastMark = 14;
 // The step a list kind skips to when it has nothing to print: its last.
 constexpr int16_t ListKindLastStep = 5;
@@ -152,7 +151,7 @@ void MarkList0Find() {
         for (int item = 0; item < gTN; ++item) RowList(0, item) = RowList(1, item) = 0;
         for (int16_t item = 0; item < gTN; ++item) {
             if (QW2::FNSysOK(item) == 0 || QW1::FNLimitOK(item) == 0) continue;
-            if ((ItemTable(item, MarkCategory) & MarkBits) == 0) RowList(1, ++gNF) = item;
+            if ((ItemTable(item, MarkCategory) & AllMarkBits) == 0) RowList(1, ++gNF) = item;
         }
     });
     trap(4, [] { SortFoundRows(); });

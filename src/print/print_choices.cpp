@@ -38,16 +38,12 @@ namespace PrintChoices {
 
 namespace {
 
-constexpr int16_t ChoiceAll = 1;
-constexpr int16_t ChoicePartial = 2;
-constexpr int16_t ChoiceBlank = 3;
-constexpr int16_t AllSystems = -1;
 constexpr int16_t LastChoosableKind = KindCheatSheet;
 constexpr int16_t HighestChannelSetting = 0;
 constexpr int16_t ListLeft = 150;
-constexpr int16_t TitleRight = 2745;
-constexpr int16_t RowRuleLeft = 165;
-constexpr int16_t RowRuleRight = 5310;
+constexpr int16_t ChoicesTitleRight = 2745;
+constexpr int16_t ChoicesRuleLeft = 165;
+constexpr int16_t ChoicesRuleRight = 5310;
 constexpr int32_t RowRuleGrey = 0xC0C0C0;
 // The three choice columns: where "Print" is written, and where a click counts.
 constexpr int16_t AllLeft = 2760, AllRight = 3645;
@@ -55,8 +51,6 @@ constexpr int16_t PartialLeft = 3660, PartialRight = 4560;
 constexpr int16_t BlankLeft = 4575;
 constexpr int16_t AllClickAfter = 2654;
 constexpr int16_t BlankClickAfter = 4574;
-constexpr int16_t LayoutFieldTop = 120, LayoutFieldLeft = 1560;
-constexpr int16_t FieldWidth = 3000;
 
 bool NumberedKind(int16_t kind) {
     return kind == KindChannel || kind == KindDimmer || kind == KindCircuitNum || kind == KindSystem ||
@@ -156,7 +150,7 @@ void RefreshPrintChoices() {
         int16_t top = ListTop;
         for (int16_t k = first; k <= last; ++k) {
             const int16_t bottom = int16_t(top + h);
-            QW2::TextBox(s, PaperworkTitles(k), top, ListLeft, bottom, TitleRight, AlignLeft);
+            QW2::TextBox(s, PaperworkTitles(k), top, ListLeft, bottom, ChoicesTitleRight, AlignLeft);
             QW2::EraseRect(s, top, AllLeft, bottom, ListRight);
             switch (WhatToPrint(k, WhatChoice)) {
                 case ChoiceAll: QW2::TextBox(s, "Print", top, AllLeft, bottom, AllRight, AlignLeft); break;
@@ -165,7 +159,7 @@ void RefreshPrintChoices() {
                 default: QW2::TextBox(s, "", top, AllLeft, bottom, ListRight, AlignLeft); break;
             }
             s.SetPenColor(RowRuleGrey);
-            s.DrawSegment(RowRuleLeft, bottom, RowRuleRight, bottom);
+            s.DrawSegment(ChoicesRuleLeft, bottom, ChoicesRuleRight, bottom);
             s.SetPenColor(pf::vbBlack);
             QW2::PenNormal();
             top = int16_t(top + pitch);
@@ -182,7 +176,7 @@ void DrawPrintLayoutMenu(int16_t n) {
         window.LayoutItem[n].SetChecked(true);
         caption = window.LayoutItem[n].Caption();
     });
-    trap(2, [&] { Pops::DrawThePopUp(window.Surface(), caption, LayoutFieldTop, LayoutFieldLeft, FieldWidth); });
+    trap(2, [&] { Pops::DrawThePopUp(window.Surface(), caption, LayoutFieldTop, LayoutFieldLeft, ChoicesFieldWidth); });
 }
 
 void PrintChoiceClick() {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/code_numbers.h"
+
 namespace PrintChoices {
 
 // The list of kinds: rows from this y down, the list's right edge.
@@ -11,7 +13,7 @@ constexpr int16_t ListTop = 915;
 constexpr int16_t ListBottom = 3120;
 constexpr int16_t ListRight = 5325;
 // The kinds the list offers, 1 to LastListedKind.
-constexpr int16_t LastListedKind = 18;
+constexpr int16_t LastListedKind = KindFocus;
 
 // File > Print: keeps the worksheet's view, resets the choices, starts the
 // first page at 1 and shows the Printouts window.

@@ -53,8 +53,6 @@ namespace {
 // The number of steps of each paperwork kind 0 to 23.
 constexpr std::array<int16_t, LastKind + 1> KindSteps{3, 5, 4, 7, 5, 5, 4, 4, 5, 5, 4, 4,
                                                       4, 4, 5, 5, 5, 5, 1, 4, 2, 3, 2, 1};
-constexpr int16_t ChoiceBlank = 3;
-constexpr int16_t LastSystem = 5;
 
 int16_t& Column(int column) { return PrintSteps(gPwork, column); }
 
@@ -226,7 +224,6 @@ void BlankStep() {
     Display3::Figwid(gPwork == KindFocus2 ? Display3::HalfPrintWidth() : static_cast<int16_t>(gPrintR - gPrintL));
     MainCode3::PrintBlanksRoutine();
 }
-
 
 // The dimmer ranges of the run's system (gSysNum), then its universes.
 void DimmerInfoStep(int16_t step) {

@@ -33,7 +33,6 @@ constexpr KindView KindViews[20] = {
     {0, 0},   {0, 20},  {1, 1},   {2, 2},   {0, 3},   {7, 9},   {8, 8},   {9, 11},  {5, 6},   {6, 7},
     {10, 12}, {11, 13}, {12, 14}, {13, 15}, {14, 16}, {15, 17}, {16, 18}, {17, 19}, {0, 3},   {0, 3}};
 
-constexpr int16_t MarkBits = 0x7FFF;  // marks 0 to 14
 constexpr int LastRow = 7000;
 
 // The step of one whole number by interpretation; 0 when its numbers have none.
@@ -99,13 +98,13 @@ void PFindem(RangeItems items) {
             if (gEX(list) < 1) return;
             chosen = ChosenSlots(list);
         }
-        const int16_t wanted = static_cast<int16_t>(gChosenHIX & MarkBits);
+        const int16_t wanted = static_cast<int16_t>(gChosenHIX & AllMarkBits);
         for (int16_t item = 0; item < gTN; ++item) {
             if (QW2::FNSysOK(item) == 0 || QW1::FNLimitOK(item) == 0) continue;
             const int16_t value = ItemTable(item, gWhere);
             bool passes;
             if (gWhere == MarkCategory)
-                passes = wanted == 0 ? (value & MarkBits) != 0 : (value & wanted) == wanted;
+                passes = wanted == 0 ? (value & AllMarkBits) != 0 : (value & wanted) == wanted;
             else if (gWhere <= LastNumberCategory)
                 passes = gChosenHIX <= value && value <= gChosenHIX2 && (value != 0 || !valuedOnly);
             else

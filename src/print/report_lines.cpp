@@ -25,12 +25,9 @@
 
 namespace {
 
-constexpr const char* CrLf = "\r\n";
 constexpr int16_t AlignLeft = 0;
 // A heading needs this many printer pixels below it on the page.
 constexpr int32_t HeadingRoomPixels = 960;
-
-enum Destination : int16_t { ToWindow = 0, ToPrinter = 1, ToClipboard = 2, ToFile = 3 };
 
 int32_t LineHeight(int slot) { return PInfo(KindReport, slot, AttrLineHt); }
 
@@ -123,7 +120,7 @@ void PrintMessage(ErrorTrap& trap, std::string_view message, int32_t& y, int16_t
 void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::function<std::string(int16_t)>& cell,
                     const std::function<std::string(const std::string&, int16_t, int)>& windowField) {
     int32_t top = y, bottom = y, rightEdge = 0;
-    if (gReportWhere == ToPrinter) {
+    if (gReportWhere == ReportToPrinter) {
         trap(2, [&] {
             if (Room(y) - LineHeight(SlotMajorTitle) < 3 * gOutputTwipsY + LineHeight(SlotBodyRows)) NextPage(page, y);
         });
@@ -143,20 +140,20 @@ void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::funct
         trap(4, [&] {
             const std::string text = cell(item);
             switch (gReportWhere) {
-                case ToWindow:
+                case ReportToWindow:
                     qw::AddToReport(windowField(text, item, ColumnWidths(KindReport, i)));
                     break;
-                case ToPrinter: {
+                case ReportToPrinter: {
                     const int32_t left = rightEdge + gOutputTwipsX;
                     rightEdge = left + ColumnWidths(KindReport, i);
                     QW2::TextBox(pf::ThePrinter(), text, pf::ToInt16(top), pf::ToInt16(left), pf::ToInt16(bottom),
                                  pf::ToInt16(rightEdge), AlignLeft);
                     break;
                 }
-                case ToClipboard:
+                case ReportToClipboard:
                     qw::AddTextToClip("\t" + text);
                     break;
-                case ToFile:
+                case ReportToFile:
                     qw::AddToReportFile("\t" + text);
                     break;
                 default:
@@ -166,16 +163,16 @@ void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::funct
     }
     trap(5, [&] {
         switch (gReportWhere) {
-            case ToWindow:
+            case ReportToWindow:
                 qw::AddToReport(CrLf);
                 break;
-            case ToPrinter:
+            case ReportToPrinter:
                 y = bottom + gOutputTwipsY;
                 break;
-            case ToClipboard:
+            case ReportToClipboard:
                 qw::AddTextToClip(CrLf);
                 break;
-            case ToFile:
+            case ReportToFile:
                 qw::AddToReportFile(CrLf);
                 break;
             default:
@@ -195,16 +192,16 @@ int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16
     int32_t at = y;
     trap(1, [] { PageStarted() = -1; });
     switch (gReportWhere) {
-        case ToWindow:
+        case ReportToWindow:
             trap(2, [&] { AddToReport(MessageText(message, textClass, "    ")); });
             break;
-        case ToClipboard:
+        case ReportToClipboard:
             trap(3, [&] { AddTextToClip(MessageText(message, textClass, "\t")); });
             break;
-        case ToFile:
+        case ReportToFile:
             trap(4, [&] { AddToReportFile(MessageText(message, textClass, "\t")); });
             break;
-        case ToPrinter:
+        case ReportToPrinter:
             PrintMessage(trap, message, at, page, textClass, whole);
             break;
         default:

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* ReportBoxName = "ReportTxt";
-constexpr const char* CrLf = "\r\n";
 constexpr int MinColumnChars = 3;
 // Ask before replacing a file, no read-only box, the folder must exist.
 constexpr int SaveReportFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
@@ -175,19 +173,19 @@ ReportRoads& Roads() {
 void ReportsNewPage(int16_t page) {
     if (PrintCancelled != 0) return;
     switch (gReportWhere) {
-        case 0:
+        case ReportToWindow:
             WindowPage(page);
             break;
-        case 1:
+        case ReportToPrinter:
             PrinterPage(page);
             break;
-        case 2:
+        case ReportToClipboard:
             if (page == 1) {
                 ErrorTrap trap("ReportsNewPage", "QW");
                 trap(12, [] { ReportText = PworkTitle + CrLf + CrLf; });
             }
             break;
-        case 3:
+        case ReportToFile:
             if (page == 1) AddToReportFile(PworkTitle + CrLf + CrLf);
             break;
         default:
@@ -197,7 +195,7 @@ void ReportsNewPage(int16_t page) {
 
 void ReportsWndWidths() {
     ErrorTrap trap("ReportsWndWidths", "QW");
-    if (gReportWhere != 0) return;
+    if (gReportWhere != ReportToWindow) return;
     int16_t boxTwips = 0;
     trap(1, [&] {
         const pf::Control* box = OutputForm ? OutputForm->FindControl(ReportBoxName) : nullptr;
@@ -233,16 +231,16 @@ void ReportsInit() {
         PageStarted() = 0;
     });
     switch (gReportWhere) {
-        case 0:
+        case ReportToWindow:
             OpenOnWindow(trap);
             break;
-        case 1:
+        case ReportToPrinter:
             OpenOnPrinter(trap);
             break;
-        case 2:
+        case ReportToClipboard:
             OpenOnClipboard(trap);
             break;
-        case 3:
+        case ReportToFile:
             OpenFile(trap);
             break;
         default:

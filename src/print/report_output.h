@@ -1,5 +1,5 @@
-// print/report_output.h: a report on its destination (gReportWhere: 0 the
-// Reports window, 1 the printer, 2 the clipboard, 3 a text file): opening it,
+// print/report_output.h: a report on its destination (gReportWhere, a
+// ReportDestination: the Reports window, the printer, the clipboard or a text file): opening it,
 // starting each page, and the Report layout's column widths in characters of
 // the Reports window. Report::ReportsFinito (checks/reports_finish.h) ends it.
 #pragma once
@@ -9,6 +9,9 @@
 namespace pf {
 class Form;
 }
+
+// A report's line end, on every destination.
+inline constexpr const char* CrLf = "\r\n";
 
 namespace qw {
 

@@ -1,7 +1,9 @@
 // state/code_numbers.h: the numbers the tables are indexed by and the windows
-// pass each other: categories, worksheet Views, the name chooser's requesters
-// and the paperwork kinds. Code names them from here, never by a local copy.
+// pass each other: categories, worksheet Views, the name chooser's
+// requesters, the paperwork kinds and the deferred actions. Code
+// names them from here, never by a local copy.
 #pragma once
+#include <cstdint>
 
 // Categories: the numbered fields of an item; 0-21 are stored per item in
 // ItemTable, 27-29 and 34-39 carry none.
@@ -127,3 +129,43 @@ enum PaperworkKind : int {
     KindReport = 23,
 };
 constexpr int LastKind = KindReport;
+
+// Deferred actions: the codes a handler posts on SpecialQueue (QW2::PushSpecial)
+// for the idle dispatcher, which runs one per idle run. A multi-step job posts
+// its next step, or its own code again, until it is done.
+enum DeferredAction : int16_t {
+    ActionRefreshFreeSpace = 1,
+    // The counting chain.
+    ActionCountSnapshot = 3,  // the show saved before an instrument-type count changes it
+    ActionCountAssemble = 4,  // the list of names to count
+    ActionCountList = 5,  // the Counting List window with the counted names
+    ActionCountReportStart = 6,
+    ActionCountReportEnd = 7,  // after an instrument-type or text count
+    ActionCountFinish = 8,  // an instrument-type or text count, the snapshot read back
+    ActionCountColorPage = 9,
+    ActionCountFinishPages = 10,  // a color or template count
+    ActionCountColorCancelled = 11,
+    ActionCountColorPositionPage = 12,
+    ActionCountPositionList = 13,  // the Counting List window with the positions
+    ActionCountTemplatePage = 14,
+    ActionCountTemplateCancelled = 15,
+    ActionCountTemplatePositionPage = 16,
+    ActionCountColorSheetPage = 17,
+    // The error check and the technical reports, one part per step.
+    ActionErrorCheckStart = 18,
+    ActionErrorCheckPart = 19,
+    ActionErrorCheckEnd = 20,
+    ActionTechReportsStart = 21,
+    ActionTechReportsPart = 22,
+    ActionTechReportsEnd = 23,
+    ActionImportMergeStep = 30,
+    ActionResortLists = 50,
+    ActionRecomputeHighs = 51,
+    ActionConvertV2Dimmers = 52,
+    ActionRelabelViewButtons = 54,
+    ActionOpenWorkColumns = 60,
+    ActionAutoAssignDimmers = 102,
+    ActionOpenCommandLineFile = 106,
+    ActionReplayAutomated = 200,
+    ActionHandBackChosenName = 300,
+};

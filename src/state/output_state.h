@@ -19,7 +19,8 @@ extern pf::Form* OutputForm;
 // Twips per pixel of the current output, across and down.
 extern int16_t gOutputTwipsX;
 extern int16_t gOutputTwipsY;
-// Where a report goes: 0 window, 1 printout, 2 clipboard, 3 disk file.
+// Where a report goes.
+enum ReportDestination : int16_t { ReportToWindow = 0, ReportToPrinter = 1, ReportToClipboard = 2, ReportToFile = 3 };
 extern int16_t gReportWhere;
 // The major category of the paperwork kind last given to QW2::SetOnlyMajor; -1 = none.
 extern int16_t gMajorTyp;

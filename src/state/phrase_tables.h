@@ -15,9 +15,11 @@ constexpr int MaxPhrases = 2000;   // slots 1-2000 hold phrases; 0 stands for no
 constexpr int PhraseWidth = 80;    // characters of a phrase, blank-padded
 constexpr int PhraseNoteWidth = 40;
 
-// Lists with a role of their own.
+// Lists with a role of their own (list = category - 11).
+constexpr int PurposeList = 0;
 constexpr int PositionList = 1;
 constexpr int InstrumentTypeList = 2;
+constexpr int ColorList = 3;
 constexpr int CircuitNameList = 5;
 
 // TypeDetails rows (Instrument Type slots).

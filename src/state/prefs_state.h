@@ -9,6 +9,7 @@
 // 33 sort definitions: entry 0 the number of keys, entries 1..n the categories.
 extern pf::Arr2<int16_t, 0, 32, 0, 21> SortOrders;
 // Sort definitions with a fixed use.
+constexpr int SortDefPosition = 0;  // Position, Unit#, Instrument Type: the Views' own order
 constexpr int SortDefDimmerAssign = 20;
 constexpr int SortDefCompact = 30;
 constexpr int SortDefScratch = 31;
@@ -35,6 +36,9 @@ extern int16_t DefaultTwoferAmps;
 // Preference words 0..10 (7: bits 2 vocabulary note off, 4 save without asking,
 // 8 save layouts without asking, 16 Update default; 10: 0 AutoFill on).
 extern pf::Arr<int16_t, 0, 10> PrefWords;
+constexpr int16_t SavePrefsWithoutAsking = 4, SaveLayoutsWithoutAsking = 8;
+// Word 4: -1 when the worksheet shows the External ID column.
+constexpr int16_t ExternalIdShown = -1;
 // Word 9: not 0 for complete page views, 0 for partial ones.
 constexpr int PrefCompletePageView = 9;
 // The list at the end of the preferences file, only kept.

@@ -89,6 +89,9 @@ constexpr int WhatWhole = 5;
 constexpr int WhatItemsWithout = 6;
 constexpr int WhatNonDims = 7;
 constexpr int WhatSystem = 8;
+// The choices of column WhatChoice, and WhatSystem's every control system.
+constexpr int16_t ChoiceNone = 0, ChoiceAll = 1, ChoicePartial = 2, ChoiceBlank = 3;
+constexpr int16_t AllSystems = -1;
 // Rows 0..9: per phrase list, -1 at the display positions chosen for a partial
 // printout; row 13 keeps the worksheet's GroupChoice while such a printout runs.
 extern pf::Arr2<int16_t, 0, 13, 0, 2000> PrintNameChoice;

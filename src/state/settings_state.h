@@ -21,6 +21,7 @@ constexpr int WindowAbout = 12;
 constexpr int WindowPrefs = 18;
 constexpr int WindowFKeys = 23;
 constexpr int WindowShowPrefs = 55;
+constexpr int WindowCheatSetup = 28;
 // -1 while window n is loaded, else 0.
 extern pf::Arr<int16_t, 0, 80> WindowOpen;
 // Where window n was last stored: top, left, height, width of its outer frame

@@ -55,6 +55,7 @@ extern std::string TimeText;
 // Kind of the command whose undo copy is kept: 0 = nothing to undo, 1 cell edit,
 // 2 Renumber, 3 Search & Replace, 4 Adding Units, 5 Delete Items, 6 Balance, 7 Clone.
 extern int16_t UndoKind;
+constexpr int16_t CellEditUndo = 1;
 // gTN when the copy was written.
 extern int16_t UndoItemCount;
 // The identities that belong to the copy on disk; valid only while UndoIdsHeld.
@@ -68,6 +69,7 @@ extern pf::Arr<int16_t, 0, 10> LimitCategory;  // 0 to 20; -1 = no category cond
 extern pf::Arr<int16_t, 0, 10> LimitOperator;  // 0 is, 1 is not, 2 contains, 3 does not contain
 extern pf::Arr<std::string, 0, 10> LimitText;
 extern pf::Arr<int16_t, 0, 10> LimitValue;
+constexpr int LimitCount = 10;
 extern pf::Arr<std::string, 0, 10> LimitLabel;
 // The active limit, 1 to 10; 0 = none.
 extern int16_t CurrentLimit;

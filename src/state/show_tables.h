@@ -48,6 +48,9 @@ extern std::string gFootnoteStr;  // footnote phrase
 
 // Fifteen characters; character k + 1 is the letter of mark bit k.
 extern std::string MarkSymbols;
+// The marks' bits in an item's Mark field (category 0): bit k is mark k + 1.
+constexpr int MarkCount = 15;
+constexpr int16_t AllMarkBits = 0x7FFF;
 inline constexpr const char* FactoryMarkSymbols = "ABCDEFPRSTW$?!*";
 
 // The show's title lines used by page headers.
@@ -58,6 +61,7 @@ constexpr int FootnoteRow = 0;
 constexpr int MarkNoteRow = 1;
 // 1 when footnote n is broken down during counting.
 extern pf::Arr<int16_t, 0, 100> FootnoteBreakdown;
+constexpr int LastFootnote = 100;  // footnotes 1 to 100; 0 none
 // The show's one-line note, always ShowNoteWidth characters.
 constexpr int ShowNoteWidth = 40;
 extern std::string ShowNote;
@@ -69,6 +73,9 @@ extern std::string LastLayoutUsed;
 extern pf::Arr<int16_t, 0, 21> SystemBreakdown;
 // The two-column focus charts: per chart 0-1, entries 0-2000.
 extern pf::Arr2<int16_t, 0, 1, 0, 2000> FocusChartSetup;
+// A right-hand entry of a pair: no position, or the left one's chart wrapped
+// round to the right.
+constexpr int16_t FocusPairNone = 0, FocusPairWrap = -1;
 
 // Device Type's names are fixed texts, set apart from the string table, and
 // set again whenever a show or the preferences are read.

@@ -26,6 +26,8 @@ extern int16_t ChosenIsRange;
 extern int16_t ChosenIsGroup;
 // The long job or dialog operation under way, 0 when none (the save reminder waits for 0).
 extern int16_t gProgressType;
+// gProgressType while the name chooser hands a name back.
+constexpr int16_t BusyHandingBack = 666;
 
 // The six toolbar buttons of each set: entries 1..3 views and 4..6 sort orders
 // of the Standard set, 7..12 of the Alternate set.
@@ -44,6 +46,7 @@ extern pf::Arr<int16_t, 0, 21> DefaultColumnOrder;
 extern pf::Arr<int16_t, 0, 6> FlagOn;
 extern pf::Arr<int32_t, 0, 6> FlagColor;
 extern pf::Arr<int16_t, 0, 6> FlagKind;       // instrument kind 0..5 the flag considers, 63 any
+constexpr int16_t FlagAnyKind = 63;
 extern pf::Arr<int16_t, 0, 6> FlagCategory;
 extern pf::Arr<int16_t, 0, 6> FlagRelation;   // 0 is, 1 is not, 2 contains, 3 does not contain
 extern pf::Arr<std::string, 0, 6> FlagText;

@@ -34,12 +34,12 @@ constexpr int16_t ViewFieldLeft = 1130, SortFieldLeft = 4590;
 constexpr int16_t ViewMenuLeft = 1080;
 constexpr int LastNamedSortOrder = 17;
 
-constexpr const char* ViewCaptions[23] = {
+constexpr const char* ToolViewCaptions[23] = {
     "Channel", "Dimmer",   "Hanging Position", "Purpose",  "Instrument Type", "Color",
     "Template", "Circuit Number", "Circuit Name", "Wattage", "System",       "Number 1",
     "Number 2", "Number 3", "Number 4",        "Text 1",   "Text 2",          "Text 3",
     "Text 4",   "Marked",   "Not Marked",      "Flagged",  "All"};
-constexpr const char* SortCaptions[20] = {
+constexpr const char* ToolSortCaptions[20] = {
     "Position", "Channel",  "Dimmer",   "Purpose",  "Type",   "Color",  "Template",
     "Circuit Name", "Circuit#", "System", "Number 1", "Number 2", "Number 3", "Number 4",
     "Text 1",   "Text 2",   "Text 3",   "Text 4",   "Mark",   "Custom"};
@@ -96,8 +96,8 @@ ToolWnd::ToolWnd() : Form("ToolWnd", 7155, 4365) {
     ToolOKBtn.Click = [this] { ToolOKBtn_Click(); };
     ViewMenu166.SetVisible(false);
     SortedByMenu167.SetVisible(false);
-    ViewMenu166Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(ViewCaptions[e]); });
-    SortedByMenu167Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(SortCaptions[e]); });
+    ViewMenu166Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(ToolViewCaptions[e]); });
+    SortedByMenu167Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(ToolSortCaptions[e]); });
     ViewMenu166Item.Wire([this](pf::Menu& item, int e) { item.Click = [this, e] { ViewMenu166Item_Click(e); }; });
     SortedByMenu167Item.Wire(
         [this](pf::Menu& item, int e) { item.Click = [this, e] { SortedByMenu167Item_Click(e); }; });

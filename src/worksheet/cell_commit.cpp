@@ -26,10 +26,8 @@
 
 namespace {
 
-constexpr int16_t CellEditUndo = 1;
 constexpr int16_t AddAndQueueResort = 0;
 constexpr int16_t AddWithoutResort = 2;
-constexpr int16_t HighsAction = 51;
 
 // The bits of the mark letters in the text; other characters count for nothing.
 int16_t MarkMask(std::string_view letters) {
@@ -211,7 +209,7 @@ int16_t FNEditGo(int16_t category, int16_t append, int16_t showCombined, int16_t
         if (commit.Changed()) QW2::MarkAllChanged();
     });
     trap(5, [] { Misc::ResortChangedLists(); });
-    trap(6, [] { QW2::PushSpecial(HighsAction); });
+    trap(6, [] { QW2::PushSpecial(ActionRecomputeHighs); });
     return full;
 }
 

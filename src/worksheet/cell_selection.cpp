@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int MarkerPixels = 10;
-constexpr const char* DotFont = "Marlett";
-constexpr const char* RowDot = "h";
-
 int16_t LineHeight() { return WindowFontAttr(WindowMain, FontAttrLineHeight); }
 
 // TopRow from the scroll bar, and the last row the body shows.

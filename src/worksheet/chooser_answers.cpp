@@ -7,6 +7,7 @@
 #include "model/undo.h"
 #include "platform/windows/input.h"
 #include "state/phrases_state.h"
+#include "state/show_state.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
@@ -17,8 +18,6 @@
 namespace Lists {
 
 namespace {
-
-constexpr int16_t UndoCellEdit = 1;
 
 // The main window shown when hidden and focused, after a turn of the window system.
 DisplayWnd& FocusedMainWindow() {
@@ -62,7 +61,7 @@ void BackToCell(bool deferred) {
         main->HoldTxt.SetCaption(ChosenName);
     });
     trap(3, [&] {
-        if (!deferred) Undo::UndoSave(UndoCellEdit);
+        if (!deferred) Undo::UndoSave(CellEditUndo);
         gProgressType = 0;
         qw::RefreshWorksheet();
     });

@@ -22,7 +22,6 @@ namespace {
 
 enum Relation : int16_t { RelationIs = 0, RelationIsNot = 1, RelationContains = 2, RelationLacks = 3 };
 constexpr int16_t FlagTrue = -1;
-constexpr int16_t AnyKind = 63;
 constexpr int16_t InterpPhrase = 1;
 
 // Whether the item's value in the flag's category equals the flag's value
@@ -78,7 +77,7 @@ int16_t FNColorFlag(int16_t item, int16_t flag) {
     trap(1, [&] {
         if (FlagOn(flag) != FlagTrue) return;
         const int16_t kind = TypeDetails(ItemTable(item, TypeCategory), TypeKind);
-        if (kind != FlagKind(flag) && FlagKind(flag) != AnyKind) return;
+        if (kind != FlagKind(flag) && FlagKind(flag) != FlagAnyKind) return;
         bool met = false;
         switch (FlagRelation(flag)) {
             case RelationIs: met = IsEqual(item, flag); break;

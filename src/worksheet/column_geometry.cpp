@@ -34,12 +34,10 @@ enum Interpretation : int16_t {
     InterpPlainDimmer = 11
 };
 
-constexpr int MarkBits = 0x7FFF;  // marks 1 to 15
 constexpr int16_t FallbackPoints = 12;
 constexpr int GapPixels = 5;
 constexpr int FirstLeftPixels = 16;
 constexpr int LeastMarkPixels = 16;
-constexpr int ExternalIdShown = -1;
 constexpr const char* ExternalIdSample = "XXXXXXXXXXXX";
 
 struct Column {
@@ -66,7 +64,7 @@ int MarksUsed() {
         const int16_t item = RowList(1, row);
         if (item >= 0) used |= ItemTable(item, MarkCategory);
     }
-    return used & MarkBits;
+    return used & AllMarkBits;
 }
 
 class Layout {

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int FlagStripePixels = 9;
-constexpr int16_t ExternalIdShown = -1;
 
 // The last screen column whose left edge lies left of x; an x on an edge
 // belongs to the column before it. 0 when none.

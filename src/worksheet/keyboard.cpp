@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int16_t CellEditUndo = 1;
 constexpr int BrushCursor = 109;
 constexpr int DownArrowCursor = 111;
 constexpr int RightArrowCursor = 113;

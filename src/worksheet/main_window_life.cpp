@@ -29,10 +29,6 @@ namespace {
 
 constexpr const char* SettingsFolder = "SETTINGS\\";
 constexpr const char* QuitLayoutsName = "Qwendolrake Layouts";
-constexpr int16_t SaveLayoutsWithoutAsking = 8;
-constexpr int16_t SavePrefsWithoutAsking = 4;
-constexpr int16_t AnswerSave = 1;
-constexpr int16_t AnswerCancel = 3;
 
 bool ReadLayouts(const std::string& name, const std::string& folder) {
     const auto& read = File4::Roads().readLayouts;
@@ -58,15 +54,15 @@ SlotEnd SaveSlotAtQuit(int slot, int16_t withoutAskingBit, const char* what,
     trap(1, [&] {
         if (DocLocked(slot)) File4::FNClearReadOnly(DocNames(slot), DocFolders(slot));
     });
-    int16_t answer = AnswerSave;
+    int16_t answer = File2::AnswerSave;
     trap(2, [&] {
         if ((PrefWords(7) & withoutAskingBit) == 0)
             answer = File2::FNSaveB4Closing(DocDirty(slot), DocNames(slot));
     });
     trap(3, [&] {
-        if (answer == AnswerCancel) {
+        if (answer == File2::AnswerCancel) {
             end = SlotEnd::Cancelled;
-        } else if (answer == AnswerSave) {
+        } else if (answer == File2::AnswerSave) {
             if (write(DocNames(slot), DocFolders(slot))) {
                 DocDirty(slot) = 0;
             } else if (pf::MsgBox(std::string("Sorry!\r\nThe ") + what + " could not be saved.\r\nQuit anyway?",

@@ -20,9 +20,7 @@
 
 namespace {
 
-constexpr int LimitCount = 10;
 constexpr int AutomatedShown = 10;  // the last element of the array never shows
-constexpr int16_t DimmerInfoKind = 21, FootnotesKind = 22;
 
 void Enable(std::initializer_list<pf::Menu*> items, bool on) {
     for (pf::Menu* item : items) item->SetEnabled(on);
@@ -130,7 +128,7 @@ void AdjustMenus() {
     trap(6, [&] { LimitItems(w); });
     trap(7, [&] { AutomatedItems(w); });
     trap(8, [&] {
-        if (gWorkMode != 0) w.LayoutAttributesItem.SetEnabled(gPwork != DimmerInfoKind && gPwork != FootnotesKind);
+        if (gWorkMode != 0) w.LayoutAttributesItem.SetEnabled(gPwork != KindDimmerInfo && gPwork != KindFootnotes);
     });
 }
 

@@ -4,14 +4,9 @@
 
 #include "core/error_trap.h"
 #include "model/special_queue.h"
+#include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
-
-namespace {
-
-constexpr int16_t OpenCommandLineFile = 106;
-
-}  // namespace
 
 namespace Display3 {
 
@@ -34,6 +29,6 @@ void PostCommandLineFile() {
     // Once: a later paint must neither take another "%" off nor post it again.
     if (CommandLineFile.empty() || CommandLinePosted) return;
     if (CommandLineFile.size() > 1 && CommandLineFile.front() == '%') CommandLineFile.erase(0, 1);
-    QW2::PushSpecial(OpenCommandLineFile);
+    QW2::PushSpecial(ActionOpenCommandLineFile);
     CommandLinePosted = -1;
 }

@@ -19,10 +19,10 @@ namespace Pops {
 
 namespace {
 
-constexpr int16_t MinWidth = 3000;
+constexpr int16_t PopupMinWidth = 3000;
 constexpr int16_t TextRoom = 820;     // the arrow's room and the margins
 constexpr int16_t ArrowRight = 200;   // the arrow's top row runs from right - 400 to right - 200
-constexpr int16_t ArrowLeft = 400;
+constexpr int16_t PopupArrowLeft = 400;
 constexpr int16_t StrikePixels = 3;
 constexpr int32_t StrikeRed = 255;
 constexpr int NoMaximum = 32767;
@@ -62,7 +62,7 @@ FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, i
         int width = fixedWidth;
         if (width == 0) {
             width = pf::CInt(s.MeasureWidth(text)) + TextRoom;
-            if (width < MinWidth) width = MinWidth;
+            if (width < PopupMinWidth) width = PopupMinWidth;
             if (width > maxWidth) width = maxWidth;
         }
         box.bottom = pf::ToInt16(top + box.height);
@@ -88,7 +88,7 @@ FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, i
     });
     trap(6, [&] {
         s.SetFontBold(bold);
-        const std::string shown = QW2::FNChopStr(s, text, (box.right - ArrowLeft) - (box.left + PxX(3)));
+        const std::string shown = QW2::FNChopStr(s, text, (box.right - PopupArrowLeft) - (box.left + PxX(3)));
         s.SetTextPosition(box.left + PxX(8), box.top + PxY(2));
         s.PrintText(shown);
         s.SetFontBold(false);
@@ -98,7 +98,7 @@ FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, i
         s.SetPenStyle(pf::PenSolid);
         s.SetPenWidth(1);
         int y = box.top + (box.bottom - box.top) / 2 - PxY(2);
-        int xa = box.right - ArrowLeft, xb = box.right - ArrowRight;
+        int xa = box.right - PopupArrowLeft, xb = box.right - ArrowRight;
         while (xb >= xa) {
             s.DrawSegment(xa, y, xb, y);
             s.SetPoint(xb, y, pf::vbBlack);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int16_t CellEditUndo = 1;
-
 enum Interpretation : int16_t {
     NumberWithLetter = 2, Watts = 3, Whole = 5, Tenths = 6, Hundredths = 7, UnitCodeText = 8,
     SystemLetter = 9, UniverseDimmer = 10, PlainDimmer = 11,
@@ -52,7 +50,6 @@ int16_t Stepped(int16_t value, int16_t amount, int16_t direction, int16_t upper,
 }
 
 constexpr int16_t MaxUnitLetter = 26;
-constexpr int16_t MaxUnitNumber = 250;
 
 // Letter-first units step their letter, the others their number.
 std::string SteppedUnit(const std::string& text, int16_t direction) {

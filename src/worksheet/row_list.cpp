@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int16_t MarkBits = 0x7FFF;
 constexpr int16_t LookUpOnly = 1;
 
 bool IsNumberView(int16_t view) { return view == 1 || view == 2 || view == 8 || (view >= 10 && view <= 15); }
@@ -39,8 +38,8 @@ bool PassesView(int16_t item) {
     const int16_t value = ItemTable(item, gWhere);
     if (IsNumberView(gIT))
         return ChosenIsRange == -1 ? gChosenHIX <= value && value <= gChosenHIX2 : value == gChosenHIX;
-    const int marks = ItemTable(item, MarkCategory) & MarkBits;
-    const int chosen = gChosenHIX & MarkBits;
+    const int marks = ItemTable(item, MarkCategory) & AllMarkBits;
+    const int chosen = gChosenHIX & AllMarkBits;
     switch (gIT) {
     case ViewMarked:
         return chosen == 0 ? marks != 0 : CountBits(marks & chosen) == CountBits(chosen);

@@ -37,7 +37,6 @@ constexpr int PictureLastButton = 474;
 constexpr int PictureNextButton = 476;
 constexpr int PictureLimitBadge = 483;
 constexpr int16_t NextButtonTop = 361;
-constexpr int16_t ExternalIdShown = -1;
 constexpr int CountBoxFromRight = 860;
 constexpr int ErasedBeyond = 500;
 constexpr int LastColumnPosition = 22;

@@ -36,14 +36,10 @@ namespace {
 constexpr int32_t DividerGray = 0xA0A0A0;    // RGB(160, 160, 160)
 constexpr int32_t ColumnLineGray = 0x808080; // RGB(128, 128, 128)
 constexpr int32_t GroupBlue = 0xFF0000;      // RGB(0, 0, 255), red in the low byte
-constexpr int16_t ExternalIdShown = -1;
 constexpr int StripPixels = 9;
-constexpr int MarkerPixels = 10;
 constexpr int PictureClosedLock = 478;
 constexpr int PictureOpenLock = 480;
 constexpr int PictureGrayLock = 481;
-constexpr const char* RowDot = "h";
-constexpr const char* DotFont = "Marlett";
 
 void FlagStrip(pf::Surface& surface, int16_t item, int16_t y, int16_t th) {
     std::array<bool, 7> met{};

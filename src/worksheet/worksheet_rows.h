@@ -8,6 +8,11 @@ namespace pf {
 class Surface;
 }
 
+// The row marker: a Marlett dot, MarkerPixels wide.
+constexpr int MarkerPixels = 10;
+inline constexpr const char* DotFont = "Marlett";
+inline constexpr const char* RowDot = "h";
+
 namespace Display {
 
 // The main window's drawing surface; error 91 before the window exists.

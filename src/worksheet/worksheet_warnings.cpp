@@ -12,13 +12,13 @@
 #include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
+#include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 
 namespace {
 
-constexpr int16_t PositionSort = 0;
 constexpr int16_t PlainUnitOne = 1;
 constexpr int16_t LetteredUnitOne = 16641;  // A1
 
@@ -101,7 +101,7 @@ void DisplayWarnings() {
     trap(2, [] {
         if (gIT == ViewDimmer) {
             WorksheetWarning = DimmerWarning();
-        } else if (gIT == ViewPosition && gDIO == PositionSort) {
+        } else if (gIT == ViewPosition && gDIO == SortDefPosition) {
             if (const auto unit = IrregularUnit()) WorksheetWarning = "Irregular numbering at # " + UnitShown(*unit);
         } else if (gIT == ViewCircuitNum) {
             WorksheetWarning = CircuitWarning();

@@ -16,6 +16,7 @@
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/phrases_state.h"
 #include "state/phrase_tables.h"
@@ -87,13 +88,13 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, 102, 4));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionAutoAssignDimmers, ActionCountAssemble));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
-    QW2::PushSpecial(51);
+    QW2::PushSpecial(ActionRecomputeHighs);
     SpecialsOnHold = -1;
     idle_.CheckNulls();
-    EXPECT_EQ(Waiting(), (Codes{51}));
+    EXPECT_EQ(Waiting(), (Codes{ActionRecomputeHighs}));
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbHourglass);
     SpecialsOnHold = 0;
     idle_.CheckNulls();
@@ -101,20 +102,20 @@ TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
 }
 
 TEST_F(Dispatcher, NoCodeIsTakenWhileAShowIsWrittenOrRead) {
-    QW2::PushSpecial(51);
+    QW2::PushSpecial(ActionRecomputeHighs);
     ShowFileBusy = -1;
     idle_.CheckNulls();
-    EXPECT_EQ(Waiting(), (Codes{51}));
+    EXPECT_EQ(Waiting(), (Codes{ActionRecomputeHighs}));
     ShowFileBusy = 0;
     SaveInProgress = -1;
     idle_.CheckNulls();
-    EXPECT_EQ(Waiting(), (Codes{51}));
+    EXPECT_EQ(Waiting(), (Codes{ActionRecomputeHighs}));
 }
 
 TEST_F(Dispatcher, NewNamesAreSortedIntoTheirListByCode50) {
     constexpr int16_t list = 3;  // kept alphabetized from the factory
     for (const char* name : {"Zeta", "Alpha"}) QW1::FNOneFifty(name, list, 0);
-    ASSERT_EQ(Waiting(), (Codes{50}));
+    ASSERT_EQ(Waiting(), (Codes{ActionResortLists}));
     idle_.CheckNulls();
     EXPECT_EQ(ListNeedsSort(list), 0);
     EXPECT_EQ(PhraseText(CategoryOrderPointers(1, list), list), "Alpha");
@@ -125,20 +126,20 @@ TEST_F(Dispatcher, TheCommandLineFileOpensOnce) {
     CommandLineFile = "%" + Folder() + "x.qw3";
     PostCommandLineFile();
     PostCommandLineFile();  // a later paint posts nothing more
-    EXPECT_EQ(Waiting(), (Codes{106}));
+    EXPECT_EQ(Waiting(), (Codes{ActionOpenCommandLineFile}));
     EXPECT_EQ(CommandLineFile, Folder() + "x.qw3");
     idle_.CheckNulls();
     EXPECT_EQ(DocNames(DocShow), "x.qw3");
     EXPECT_EQ(DocFolders(DocShow), Folder());
     EXPECT_EQ(CommandLineFile, "");
     PostCommandLineFile();
-    EXPECT_EQ(Waiting(), (Codes{54}));  // the opened show's view buttons, not the file again
+    EXPECT_EQ(Waiting(), (Codes{ActionRelabelViewButtons}));  // the opened show's view buttons, not the file again
 }
 
 TEST_F(Dispatcher, OnlyTheFirstPaintTakesTheCommandLine) {
     CommandLineFile = "%%Odd.qw3";
     PostCommandLineFile();
-    EXPECT_EQ(Display3::FNPopSpecial(), 106);
+    EXPECT_EQ(Display3::FNPopSpecial(), ActionOpenCommandLineFile);
     PostCommandLineFile();
     EXPECT_EQ(CommandLineFile, "%Odd.qw3");
     EXPECT_EQ(Waiting(), Codes{});
@@ -169,18 +170,18 @@ TEST_F(Dispatcher, AnActionUnderWayStartsNoOtherInsideIt) {
     };
     CommandLineFile = Folder() + "notes.qwl";
     PostCommandLineFile();
-    QW2::PushSpecial(51);
+    QW2::PushSpecial(ActionRecomputeHighs);
     idle_.CheckNulls();
-    EXPECT_EQ(inside, (Codes{51}));
+    EXPECT_EQ(inside, (Codes{ActionRecomputeHighs}));
     idle_.CheckNulls();
     EXPECT_EQ(SpecialQueue(0), 0);
 }
 
 TEST_F(Dispatcher, Code300HandsTheChosenNameToTheAddingUnitsField) {
-    ChooseRequester = 3;
+    ChooseRequester = RequesterAddingUnits;
     ChosenEditIndex = 2;
     ChosenName = "Front";
-    QW2::PushSpecial(300);
+    QW2::PushSpecial(ActionHandBackChosenName);
     idle_.CheckNulls();
     ASSERT_TRUE(LoadedWindow<AddingUnitsWnd>());
     EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[2].Text(), "Front");
@@ -190,7 +191,7 @@ TEST_F(Dispatcher, Code300HandsTheChosenNameToTheAddingUnitsField) {
 TEST_F(Dispatcher, Code300ForARequesterWithoutAWindowOpensNothing) {
     ChooseRequester = 12;
     ChosenName = "Front";
-    QW2::PushSpecial(300);
+    QW2::PushSpecial(ActionHandBackChosenName);
     idle_.CheckNulls();
     EXPECT_FALSE(LoadedWindow<AddingUnitsWnd>());
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
@@ -200,7 +201,7 @@ TEST_F(Dispatcher, Code300ForARequesterWithoutAWindowOpensNothing) {
 TEST_F(Dispatcher, Code54RelabelsTheViewButtons) {
     TheDisplayWnd().ViewBtn11.SetCaption("");
     ToolbarSet = -1;
-    QW2::PushSpecial(54);
+    QW2::PushSpecial(ActionRelabelViewButtons);
     idle_.CheckNulls();
     EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "Clr");
     EXPECT_EQ(TheDisplayWnd().ViewBtn16.Caption(), "CktN");
@@ -210,7 +211,7 @@ TEST_F(Dispatcher, Code54RelabelsTheViewButtons) {
 TEST_F(Dispatcher, Code54InPageLayoutModeDoesNothing) {
     TheDisplayWnd().ViewBtn11.SetCaption("");
     gWorkMode = 1;
-    QW2::PushSpecial(54);
+    QW2::PushSpecial(ActionRelabelViewButtons);
     idle_.CheckNulls();
     EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "");
     EXPECT_EQ(SpecialQueue(0), 0);

@@ -11,6 +11,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/scripting/script.h"
+#include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
@@ -112,7 +113,7 @@ TEST_F(IdleTimer, NoActiveWindowRunsNothing) {
 }
 
 TEST_F(IdleTimer, APendingQuitEndsTheProgramBeforeTheQueuedAction) {
-    QW2::PushSpecial(51);
+    QW2::PushSpecial(ActionRecomputeHighs);
     QuitRequested = -1;
     EXPECT_EQ(IdleRuns(4), Runs{});
     EXPECT_EQ(pf::script::ProgramEnded(), 0);

@@ -49,7 +49,7 @@ constexpr int FlagLine = 2089;
 constexpr int ReminderLine = 2125;
 constexpr int FontCount = 2126;
 constexpr int ToolbarCount = 2287;
-constexpr int LimitCount = 2300;
+constexpr int LimitCountLine = 2300;
 constexpr int PlaceCount = 2361;
 constexpr int StateCount = 2682;
 
@@ -174,7 +174,7 @@ TEST_F(SettingsFile, ValuesThatIndexTablesAreCheckedOnReading) {
     lines[GDioLine] = " 45 ";                         // gDIO
     lines[ToolbarCount + 1] = " 99 ";             // a view that does not exist
     lines[ToolbarCount + 5] = "-3 ";          // a sort order that does not exist
-    lines[LimitCount + 2] = " 300 ";                        // limit 1's category
+    lines[LimitCountLine + 2] = " 300 ";                        // limit 1's category
     lines[1 + 460 + 22] = " 40 ";                 // sort order 0's column count
     lines[1 + 460 + 22 + 460] = " 25 ";           // sort definition 0's key count
     WorkColumns(0, 0) = 3;

@@ -20,8 +20,6 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
-enum Where : int16_t { Window = 0, Printout = 1, Clipboard = 2, DiskFile = 3 };
-
 class ReportJob : public ShowTables {
 protected:
     void SetUp() override {
@@ -41,7 +39,7 @@ protected:
         ShowTables::TearDown();
     }
 
-    static void Open(Where where) {
+    static void Open(ReportDestination where) {
         gReportWhere = where;
         MainCode::ReportsInit();
     }
@@ -50,7 +48,7 @@ protected:
     // output routed to the printer.
     static void OpenOnPrinter() {
         pf::script::QueuePrintDialogAnswer({});
-        Open(Printout);
+        Open(ReportToPrinter);
         gRouteToPrinter = -1;
         qw::SetTwips();
     }

@@ -20,18 +20,18 @@ using ReportLines = ReportJob;
 int Height(int slot) { return PInfo(KindReport, slot, AttrLineHt); }
 
 // Opens the report on a destination that takes text.
-void OpenForText(Where where, const std::string& folder) {
-    if (where == DiskFile) pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "report.txt"));
+void OpenForText(ReportDestination where, const std::string& folder) {
+    if (where == ReportToFile) pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "report.txt"));
     gReportWhere = where;
     MainCode::ReportsInit();
 }
 
 // What the destination holds so far.
-std::string Written(Where where) { return where == DiskFile ? ReportFileText : ReportText; }
+std::string Written(ReportDestination where) { return where == ReportToFile ? ReportFileText : ReportText; }
 
 struct TextCase {
     const char* name;
-    Where where;
+    ReportDestination where;
     const char* heading;
     const char* body;
     const char* table;  // the header and a row of columns Position (8) and Purpose (7)
@@ -57,15 +57,15 @@ TEST_P(TextLines, HeadingsBodyLinesHeaderAndRowsTakeTheDestinationsForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Destinations, TextLines,
-    ::testing::Values(TextCase{"Window", Window, "\r\nCircuits overloaded\r\n", "    Circuit 4\r\n",
+    ::testing::Values(TextCase{"Window", ReportToWindow, "\r\nCircuits overloaded\r\n", "    Circuit 4\r\n",
                                "Position_Purpose_\r\nBox Boom Wash    \r\n"},
-                      TextCase{"Clipboard", Clipboard, "\r\nCircuits overloaded\r\n", "\tCircuit 4\r\n",
+                      TextCase{"Clipboard", ReportToClipboard, "\r\nCircuits overloaded\r\n", "\tCircuit 4\r\n",
                                "\tPosition\tPurpose\r\n\tBox Boom\tWash\r\n"},
-                      TextCase{"File", DiskFile, "\r\nCircuits overloaded\r\n", "\tCircuit 4\r\n",
+                      TextCase{"File", ReportToFile, "\r\nCircuits overloaded\r\n", "\tCircuit 4\r\n",
                                "\tPosition\tPurpose\r\n\tBox Boom\tWash\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class NoColumns : public ReportJob, public ::testing::WithParamInterface<Where> {};
+class NoColumns : public ReportJob, public ::testing::WithParamInterface<ReportDestination> {};
 
 TEST_P(NoColumns, HeaderAndRowWriteNothingNotEvenALineEnd) {
     const int16_t row = AddTypedItem({{12, "Box Boom"}});
@@ -79,14 +79,14 @@ TEST_P(NoColumns, HeaderAndRowWriteNothingNotEvenALineEnd) {
     EXPECT_EQ(Written(GetParam()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Destinations, NoColumns, ::testing::Values(Window, Clipboard, DiskFile),
+INSTANTIATE_TEST_SUITE_P(Destinations, NoColumns, ::testing::Values(ReportToWindow, ReportToClipboard, ReportToFile),
                          [](const auto& info) {
-                             return std::string(info.param == Window ? "Window"
-                                                : info.param == Clipboard ? "Clipboard" : "File");
+                             return std::string(info.param == ReportToWindow ? "Window"
+                                                : info.param == ReportToClipboard ? "Clipboard" : "File");
                          });
 
 TEST_F(ReportLines, WindowHeaderTakesTheShortNameWhenTheMediumNameFillsTheField) {
-    OpenForText(Window, Folder());
+    OpenForText(ReportToWindow, Folder());
     SetColumns(KindReport, {{12, 7}, {13, 5}});
     ReportText.clear();
     qw::FNShowErrorHeader(0, 1);
@@ -96,7 +96,7 @@ TEST_F(ReportLines, WindowHeaderTakesTheShortNameWhenTheMediumNameFillsTheField)
 
 TEST_F(ReportLines, WindowRowCutsALongCellAndConvertsInTheItemsSystem) {
     const int16_t row = AddTypedItem({{12, "Box Boom"}, {6, "B"}});
-    OpenForText(Window, Folder());
+    OpenForText(ReportToWindow, Folder());
     SetColumns(KindReport, {{12, 3}});
     ReportText.clear();
     gSysNow = 0;

@@ -44,7 +44,7 @@ void WriteTwoPages(int16_t row) {
 
 TEST_F(ReportOutput, WindowStaysEmptyUntilTheFinishGivesItTheWholeReport) {
     const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
-    Open(Window);
+    Open(ReportToWindow);
     ReportsWnd& window = TheReportsWnd();
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_TRUE(window.Visible());
@@ -68,7 +68,7 @@ TEST_F(ReportOutput, WindowStaysEmptyUntilTheFinishGivesItTheWholeReport) {
 }
 
 TEST_F(ReportOutput, WindowPageStartClosesTheWindowAndOpensItWhereItWas) {
-    Open(Window);
+    Open(ReportToWindow);
     ReportsWnd& window = TheReportsWnd();
     window.Move(1230, 870);
     qw::ReportsNewPage(1);
@@ -87,7 +87,7 @@ TEST_F(ReportOutput, FileHoldsTheTitleThenItsLinesEndingWithCrLf) {
     const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
     const std::string path = Folder() + "report.txt";
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
-    Open(DiskFile);
+    Open(ReportToFile);
     ASSERT_EQ(pf::script::Dialogs().size(), 1u);
     const pf::CommonDialog& asked = pf::script::Dialogs()[0].settings;
     EXPECT_EQ(pf::script::Dialogs()[0].kind, pf::DialogKind::Save);
@@ -107,7 +107,7 @@ TEST_F(ReportOutput, FileHoldsTheTitleThenItsLinesEndingWithCrLf) {
 
 TEST_F(ReportOutput, FileCancelledMakesNoFileAndAbortsTheReport) {
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
-    Open(DiskFile);
+    Open(ReportToFile);
     EXPECT_EQ(PrintCancelled, -1);
     ReportText = "kept";
     qw::AddToReport("more");
@@ -123,7 +123,7 @@ TEST_F(ReportOutput, FileThatCannotBeMadeIsToldOnceAndAbortsTheReport) {
     const std::string path = Folder() + "missing folder/report.txt";
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Open(DiskFile);
+    Open(ReportToFile);
     EXPECT_EQ(PrintCancelled, -1);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     qw::ReportsNewPage(1);
@@ -138,7 +138,7 @@ TEST_F(ReportOutput, FileThatCannotBeMadeIsToldOnceAndAbortsTheReport) {
 TEST_F(ReportOutput, ClipboardGetsTheTitleAndTabLedLines) {
     const int16_t row = AddTypedItem({{12, "Box Boom"}, {11, "Wash"}});
     pf::clipboard::SetText("old");
-    Open(Clipboard);
+    Open(ReportToClipboard);
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_FALSE(pf::clipboard::HasText());
     SetColumns(KindReport, {{12, 1000}, {11, 800}});
@@ -150,7 +150,7 @@ TEST_F(ReportOutput, ClipboardGetsTheTitleAndTabLedLines) {
 
 TEST_F(ReportOutput, PrinterDialogCancelledAbortsTheReport) {
     pf::script::QueuePrintDialogAnswer({false});
-    Open(Printout);
+    Open(ReportToPrinter);
     EXPECT_EQ(PrintCancelled, -1);
     EXPECT_EQ(gPrintItOut, 0);
     ReportText = "kept";
@@ -163,7 +163,7 @@ TEST_F(ReportOutput, PrinterDialogCancelledAbortsTheReport) {
 }
 
 TEST_F(ReportOutput, UnknownDestinationLeavesTheReportAborted) {
-    Open(static_cast<Where>(4));
+    Open(static_cast<ReportDestination>(4));
     EXPECT_EQ(PrintCancelled, -1);
 }
 
@@ -217,7 +217,7 @@ TEST_F(ReportOutput, PrintedReportEndsWithTheFanfareWhenSoundsAreOn) {
 // A widths case: the columns as twips of the text box before, what each
 // becomes in characters (-1: the box's share of it), the sequence's count.
 TEST_F(ReportOutput, WindowWidthsAreCharactersOfAtLeastThree) {
-    Open(Window);
+    Open(ReportToWindow);
     SetColumns(KindReport, {{12, 4800}, {1, 100}, {ItemEndMarker, 0}, {2, 777}});
     // A count past the end marker: the loop still stops at it.
     PrintSeq(KindReport, 0) = 5;
@@ -232,7 +232,7 @@ TEST_F(ReportOutput, WindowWidthsAreCharactersOfAtLeastThree) {
 }
 
 TEST_F(ReportOutput, WindowWidthsAreLeftAloneForOtherDestinations) {
-    gReportWhere = Clipboard;
+    gReportWhere = ReportToClipboard;
     SetColumns(KindReport, {{12, 4800}});
     qw::ReportsWndWidths();
     EXPECT_EQ(ColumnWidths(KindReport, 1), 4800);

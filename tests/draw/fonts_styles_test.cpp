@@ -245,7 +245,7 @@ TEST_F(Heights, OverrideWithoutAFaceIsSwitchedOffAndTheShowChanges) {
 }
 
 TEST_F(Heights, PrintedReportMeasuresOnThePrinterAndRestoresIt) {
-    gReportWhere = 1;
+    gReportWhere = ReportToPrinter;
     pf::Printer& p = pf::ThePrinter();
     p.SetFontFace("Courier New");
     p.SetFontPoints(7);

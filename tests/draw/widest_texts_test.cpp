@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int Purpose = 0;  // phrase list of category 11
-
 class PhraseWidths : public ShowTables {
 protected:
     void SetUp() override {
@@ -39,62 +37,62 @@ protected:
 };
 
 TEST_F(PhraseWidths, AnEmptyListIsTwentyPixelsWideAndAColumnAtLeast300) {
-    EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, 0), 300);
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, 0), 300);
     gOutputTwipsX = 2;
-    EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, 0), 40);
-    EXPECT_EQ(QW1::FNCatWidthGet(page_, Purpose, 0, 0, 1), 300);
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, 0), 40);
+    EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 0, 0, 1), 300);
 }
 
 TEST_F(PhraseWidths, NoItemsOrNoRowsGiveTwentyPixels) {
-    AddName(Purpose, "Front Light From The Balcony Rail");
+    AddName(PurposeList, "Front Light From The Balcony Rail");
     for (int16_t mode : {WidthAverageItems, WidthAverageRows, WidthWidestRows})
-        EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, mode), 300) << mode;
+        EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, mode), 300) << mode;
 }
 
 TEST_F(PhraseWidths, TheListsOwnNamesWidestPlusFifteenPixels) {
-    AddName(Purpose, "Wash");
-    AddName(Purpose, "  Front Light From The Balcony Rail  ");
-    EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, 0), pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225));
+    AddName(PurposeList, "Wash");
+    AddName(PurposeList, "  Front Light From The Balcony Rail  ");
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, 0), pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225));
 }
 
 TEST_F(PhraseWidths, AverageOverAllItemsCountsUnnamedItemsAsZero) {
-    const int16_t slot = AddName(Purpose, "Front Light From The Balcony Rail");
+    const int16_t slot = AddName(PurposeList, "Front Light From The Balcony Rail");
     AddItem({{PurposeCategory, slot}});
     AddItem({{PurposeCategory, slot}});
     AddItem({{PurposeCategory, 0}});
-    EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, WidthAverageItems), 2 * W("Front Light From The Balcony Rail") / 3);
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, WidthAverageItems), 2 * W("Front Light From The Balcony Rail") / 3);
 }
 
 TEST_F(PhraseWidths, ListedRowsAverageOrWidestSkippingEmptyRows) {
-    const int16_t longName = AddName(Purpose, "Front Light From The Balcony Rail");
-    const int16_t shortName = AddName(Purpose, "Side Light From Boom Left");
+    const int16_t longName = AddName(PurposeList, "Front Light From The Balcony Rail");
+    const int16_t shortName = AddName(PurposeList, "Side Light From Boom Left");
     AddItem({{PurposeCategory, longName}});
     AddItem({{PurposeCategory, shortName}});
     AddItem({{PurposeCategory, longName}});
     ListRows({1, -1, 0});
     const int16_t l = W("Front Light From The Balcony Rail"), s = W("Side Light From Boom Left");
-    EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, WidthAverageRows), (l + s) / 2);
-    EXPECT_EQ(QW1::FNMaxWidth(page_, Purpose, WidthWidestRows), l);
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, WidthAverageRows), (l + s) / 2);
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, WidthWidestRows), l);
 }
 
 TEST_F(PhraseWidths, OnlyTheWidenedColumnIsMeasuredOnItsWholeList) {
-    const int16_t longName = AddName(Purpose, "Front Light From The Balcony Rail");
-    const int16_t shortName = AddName(Purpose, "Side Light From Boom Left");
+    const int16_t longName = AddName(PurposeList, "Front Light From The Balcony Rail");
+    const int16_t shortName = AddName(PurposeList, "Side Light From Boom Left");
     AddItem({{PurposeCategory, shortName}});
     AddItem({{PurposeCategory, longName}});
     ListRows({0});
     gDIO = 3;
     WorkColumns(gDIO, 2) = PurposeCategory;
     const int16_t whole = pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225);
-    EXPECT_EQ(QW1::FNCatWidthGet(page_, Purpose, 0, PurposeCategory, 2), whole);
-    EXPECT_EQ(QW1::FNCatWidthGet(page_, Purpose, 0, 0, 2), W("Side Light From Boom Left"));
-    EXPECT_EQ(QW1::FNCatWidthGet(page_, Purpose, 1, 0, 2), (W("Front Light From The Balcony Rail") + W("Side Light From Boom Left")) / 2);
+    EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 0, PurposeCategory, 2), whole);
+    EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 0, 0, 2), W("Side Light From Boom Left"));
+    EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 1, 0, 2), (W("Front Light From The Balcony Rail") + W("Side Light From Boom Left")) / 2);
 }
 
 TEST_F(PhraseWidths, TheFirstOfEquallyWidePhrasesIsTheHighest) {
-    AddName(Purpose, "ab");
-    const int16_t first = AddName(Purpose, "Wash");
-    AddName(Purpose, "Wash");
+    AddName(PurposeList, "ab");
+    const int16_t first = AddName(PurposeList, "Wash");
+    AddName(PurposeList, "Wash");
     AddItem({{PurposeCategory, first}});
     EXPECT_EQ(QW1::FNFindHighest(PurposeCategory), first);
 }

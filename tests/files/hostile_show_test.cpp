@@ -25,15 +25,11 @@
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "support/expected_messages.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
-
-constexpr const char* Structure = "File structure error:\r\nParts of this file are either\r\ncorrupted or missing.";
-constexpr const char* TooBigText = "Sorry - \r\nThis file is too big to open!";
-constexpr const char* Dimmers =
-    "Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease re-enter it.";
 
 std::string DataFolder() { return std::string(QW_TEST_DATA) + "/files/"; }
 
@@ -84,7 +80,7 @@ constexpr const char* DamageNames[] = {"PastMaximum", "Negative", "PastSixteenBi
 
 // Every section of the current format that carries a count.
 constexpr Outcome R = Outcome::Refused;
-constexpr Section Sections[] = {
+constexpr Section HostileSections[] = {
     {"ShowInfo", "** Show Info:", " 32768 ", Outcome::Overflow, R, R},
     {"Vocabulary", "** Vocabulary:", " 40 ", R, R, R},
     {"Interpretations", "** Interpretations:", " 22 ", R, R, R},
@@ -190,7 +186,7 @@ TEST_P(HostileSection, IsRefusedWholeOrReadWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallShow, HostileSection,
-                         ::testing::Combine(::testing::ValuesIn(Sections),
+                         ::testing::Combine(::testing::ValuesIn(HostileSections),
                                             ::testing::Values(Damage::PastMaximum, Damage::Negative,
                                                               Damage::PastSixteenBits, Damage::Text, Damage::Cut)),
                          [](const auto& row) {

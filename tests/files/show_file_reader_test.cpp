@@ -17,6 +17,7 @@
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "support/expected_messages.h"
 #include "support/ShowTables.h"
 
 namespace {
@@ -154,10 +155,6 @@ TEST_P(DamagedFile, GivesItsMessageAndResult) {
     if (c.showKept) ExpectMarkerShow();
 }
 
-constexpr const char* Structure = "File structure error:\r\nParts of this file are either\r\ncorrupted or missing.";
-constexpr const char* TooBigText = "Sorry - \r\nThis file is too big to open!";
-constexpr const char* Dimmers =
-    "Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease re-enter it.";
 constexpr const char* ExtraData = "This file had extra data in it that\r\nthis version of Qwendolrake\r\ncould not get.";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,8 @@
-# Fails when a source file keeps a local copy of the code numbers that
-# state/code_numbers.h holds: a constexpr in a .cpp whose name has Category in
-# it or ends in Field, Requester or View, or named as one of that header's
-# codes; the tests are held to it too.
+# Fails when a source file keeps a local copy of a name that has one home: a
+# constexpr in a .cpp whose name has Category in it or ends in Field,
+# Requester or View, or named as one of state/code_numbers.h's codes; and a
+# constexpr name defined in more than one .cpp, which belongs in the header of
+# its owner. The tests are held to it too.
 #   cmake -DSRC=<src folder> [-DTESTS=<tests folder>] -P check_vocabulary.cmake
 file(STRINGS "${SRC}/state/code_numbers.h" codes REGEX "^    [A-Z][A-Za-z0-9]* = ")
 set(names "")
@@ -18,9 +19,11 @@ if(TESTS)
   list(APPEND sources ${tests})
 endif()
 set(faults 0)
+set(defined_names "")
 foreach(path IN LISTS sources)
   file(READ "${path}" text)
   file(RELATIVE_PATH file "${SRC}/.." "${path}")
+  set(names_here "")
   # Whole statements, which may run over several lines ("constexpr int A = 1,\n B = 2;").
   string(REGEX MATCHALL "constexpr[^;{]*[;{]" statements "${text}")
   foreach(statement IN LISTS statements)
@@ -31,7 +34,24 @@ foreach(path IN LISTS sources)
         message(SEND_ERROR "${file}: defines ${name}; use state/code_numbers.h")
         math(EXPR faults "${faults} + 1")
       endif()
+      list(APPEND names_here "${name}")
     endforeach()
   endforeach()
+  # A name defined twice in one file is that file's own business (two scopes).
+  list(REMOVE_DUPLICATES names_here)
+  foreach(name IN LISTS names_here)
+    if(NOT DEFINED "files_of_${name}")
+      list(APPEND defined_names "${name}")
+    endif()
+    list(APPEND "files_of_${name}" "${file}")
+  endforeach()
 endforeach()
-message(STATUS "Local copies of the code numbers: ${faults}")
+foreach(name IN LISTS defined_names)
+  list(LENGTH "files_of_${name}" count)
+  if(count GREATER 1)
+    list(JOIN "files_of_${name}" ", " where)
+    message(SEND_ERROR "${name} is defined in ${count} files: ${where}; give it one home in its owner's header")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
+message(STATUS "Local copies: ${faults}")

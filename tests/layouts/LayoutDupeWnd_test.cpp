@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int16_t Source = KindDimmer;
+constexpr int16_t SourceKind = KindDimmer;
 constexpr int MarkMiddleX = (Layout::DupeMarkLeft + Layout::DupeListRight) / 2;
 
 class LayoutDupe : public MainWindowShown {
@@ -40,8 +40,8 @@ protected:
     // Edit > Clone... in page-layout mode on the source kind.
     static LayoutDupeWnd& Open() {
         gWorkMode = 1;
-        gPwork = Source;
-        PworkTitle = PaperworkTitles(Source);
+        gPwork = SourceKind;
+        PworkTitle = PaperworkTitles(SourceKind);
         pf::user::ChooseMenu(TheDisplayWnd().CloneItem);
         LayoutDupeWnd& w = TheLayoutDupeWnd();
         pf::user::Paint(w);
@@ -94,9 +94,9 @@ TEST_F(LayoutDupe, CloneInPageModeOpensTheWindowOnTheSourceWithNoTargets) {
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.Caption(), "Layout Duplicating");
     EXPECT_EQ(WindowOpen(LayoutDupeWnd::WindowNumber), -1);
-    EXPECT_EQ(w.LCopyPWorkTxt.Caption(), PaperworkTitles(Source));
+    EXPECT_EQ(w.LCopyPWorkTxt.Caption(), PaperworkTitles(SourceKind));
     EXPECT_TRUE(Targets().empty());
-    EXPECT_EQ(ScratchTexts(Source), PaperworkTitles(Source) + " = (N/A) =");
+    EXPECT_EQ(ScratchTexts(SourceKind), PaperworkTitles(SourceKind) + " = (N/A) =");
     EXPECT_EQ(ScratchTexts(KindFocus), PaperworkTitles(KindFocus) + " (1 column)");
     EXPECT_EQ(ScratchTexts(KindFocus2), PaperworkTitles(KindFocus2) + " (2 column)");
     EXPECT_EQ(ScratchTexts(KindChannel), PaperworkTitles(KindChannel));
@@ -120,7 +120,7 @@ TEST_F(LayoutDupe, ClicksToggleTheKindOfTheRowAndTheSourceOnlyBeeps) {
     EXPECT_EQ(ScratchList(KindChannel), -1);
     ClickRow(w, KindChannel);
     EXPECT_EQ(Targets(), (std::set<int>{KindInstrument}));
-    ClickRow(w, Source);
+    ClickRow(w, SourceKind);
     EXPECT_EQ(Targets(), (std::set<int>{KindInstrument}));
     EXPECT_EQ(pf::script::Sounds(), std::vector<std::string>{"beep"});
 }
@@ -157,7 +157,7 @@ TEST_F(LayoutDupe, SelectAllChoosesEveryOtherKindOrClearsThemAll) {
     LayoutDupeWnd& w = Open();
     pf::user::Click(w.SelectAllBtn);
     EXPECT_EQ(Targets().size(), 23u);
-    EXPECT_EQ(Targets().count(Source), 0u);
+    EXPECT_EQ(Targets().count(SourceKind), 0u);
     ClickRow(w, KindChannel);
     ASSERT_EQ(Targets().size(), 22u);
     pf::user::Click(w.SelectAllBtn);
@@ -172,7 +172,7 @@ TEST_F(LayoutDupe, ChosenRowsShowACheckMarkAndOnlyKindsUpTo23AreDrawn) {
     ClickRow(w, KindChannel);
     EXPECT_GT(MarkInk(w, KindChannel), 10);
     EXPECT_EQ(MarkInk(w, KindWorksheet), 0);
-    EXPECT_EQ(MarkInk(w, Source), 0);
+    EXPECT_EQ(MarkInk(w, SourceKind), 0);
     // At its end the list shows kinds 22 and 23 and nothing below them.
     ScratchList(KindReport) = -1;
     w.LDupeScrollBar.SetValue(w.LDupeScrollBar.Max());
@@ -192,14 +192,14 @@ class DupePart : public LayoutDupe, public ::testing::WithParamInterface<PartCas
 // Each part copies what it names to every chosen kind, and nothing else.
 TEST_P(DupePart, OKCopiesTheTickedPartToTheChosenKindsOnly) {
     const int part = GetParam().part;
-    constexpr int16_t Target = KindColor, Other = KindTemplate, Marked = 77;
-    for (int slot = 0; slot <= LastSlot; ++slot) PInfo(Source, slot, AttrCapitals) = Marked;
-    ShortHt(Source) = 321;
-    for (int opt = 1; opt <= 13; ++opt) PageOpts(Source, opt) = 7;
-    Margins(Source, MarginLeft) = 99;
-    const int16_t shortHt = ShortHt(Target), margin = Margins(Target, MarginLeft);
+    constexpr int16_t TargetKind = KindColor, Other = KindTemplate, Marked = 77;
+    for (int slot = 0; slot <= LastSlot; ++slot) PInfo(SourceKind, slot, AttrCapitals) = Marked;
+    ShortHt(SourceKind) = 321;
+    for (int opt = 1; opt <= 13; ++opt) PageOpts(SourceKind, opt) = 7;
+    Margins(SourceKind, MarginLeft) = 99;
+    const int16_t shortHt = ShortHt(TargetKind), margin = Margins(TargetKind, MarginLeft);
     LayoutDupeWnd& w = Open();
-    ClickRow(w, Target);
+    ClickRow(w, TargetKind);
     pf::user::Click(w.ShortHeaderBtn[part]);
     pf::user::Click(w.LayCopyOKBtn);
     EXPECT_FALSE(w.Visible());
@@ -207,12 +207,12 @@ TEST_P(DupePart, OKCopiesTheTickedPartToTheChosenKindsOnly) {
     const std::set<int> slots[4] = {{0, 1, 2, 3, 4, 11}, {5, 6, 7, 8, 9, 10}, {13, 19, 20, 21}, {22, 23}};
     for (int slot = 0; slot <= LastSlot; ++slot) {
         const bool copied = part < 4 && slots[part].count(slot) > 0;
-        EXPECT_EQ(PInfo(Target, slot, AttrCapitals) == Marked, copied) << slot;
+        EXPECT_EQ(PInfo(TargetKind, slot, AttrCapitals) == Marked, copied) << slot;
         EXPECT_NE(PInfo(Other, slot, AttrCapitals), Marked) << slot;
     }
-    EXPECT_EQ(ShortHt(Target), part == Layout::PartShortHeader ? 321 : shortHt);
-    EXPECT_EQ(PageOpts(Target, 1) == 7, part == Layout::PartOptions);
-    EXPECT_EQ(Margins(Target, MarginLeft), part == Layout::PartMargins ? 99 : margin);
+    EXPECT_EQ(ShortHt(TargetKind), part == Layout::PartShortHeader ? 321 : shortHt);
+    EXPECT_EQ(PageOpts(TargetKind, 1) == 7, part == Layout::PartOptions);
+    EXPECT_EQ(Margins(TargetKind, MarginLeft), part == Layout::PartMargins ? 99 : margin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, DupePart,
@@ -222,17 +222,17 @@ INSTANTIATE_TEST_SUITE_P(Parts, DupePart,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LayoutDupe, LayoutOptionsLeaveTheTargetsOptionsOutsideOneToThirteen) {
-    constexpr int16_t Target = KindInstrument;
+    constexpr int16_t TargetKind = KindInstrument;
     for (int opt = 0; opt <= LastPageOption; ++opt) {
-        PageOpts(Source, opt) = -1;
-        PageOpts(Target, opt) = 0;
+        PageOpts(SourceKind, opt) = -1;
+        PageOpts(TargetKind, opt) = 0;
     }
     LayoutDupeWnd& w = Open();
-    ClickRow(w, Target);
+    ClickRow(w, TargetKind);
     pf::user::Click(w.ShortHeaderBtn[Layout::PartOptions]);
     pf::user::Click(w.LayCopyOKBtn);
     for (int opt = 0; opt <= LastPageOption; ++opt)
-        EXPECT_EQ(PageOpts(Target, opt), opt >= 1 && opt <= 13 ? -1 : 0) << opt;
+        EXPECT_EQ(PageOpts(TargetKind, opt), opt >= 1 && opt <= 13 ? -1 : 0) << opt;
 }
 
 // Nothing to copy marks nothing changed, but every kind is still repaired:
@@ -249,7 +249,7 @@ TEST_F(LayoutDupe, OKWithNothingToCopyStillRepairsEveryKind) {
     LayoutDupeWnd& again = Open();
     ClickRow(again, KindChannel);
     const int16_t margin = Margins(KindChannel, MarginTop);
-    Margins(Source, MarginTop) = int16_t(margin + 10);
+    Margins(SourceKind, MarginTop) = int16_t(margin + 10);
     pf::user::Click(again.LayCopyOKBtn);
     EXPECT_EQ(DocDirty(DocLayouts), 0);
     EXPECT_EQ(Margins(KindChannel, MarginTop), margin);

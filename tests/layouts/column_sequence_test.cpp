@@ -12,6 +12,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int Filler = ItemDottedLine;  // may stand any number of times
-constexpr int Channel = 1;
-constexpr int Color = 14;
 
 std::vector<int> Fillers(int n) { return std::vector<int>(n, Filler); }
 
@@ -35,9 +34,9 @@ std::vector<int> With(std::vector<int> items, std::initializer_list<int> more) {
 using ColumnSequence = ShowTables;
 
 TEST_F(ColumnSequence, FindTermGivesTheFirstMarkerOrMinusOne) {
-    SetSequence(KindChannel, {Channel, 100, Color, 100});
+    SetSequence(KindChannel, {ChannelCategory, 100, ColorCategory, 100});
     EXPECT_EQ(Layout::FNFindTerm(KindChannel), 2);
-    SetSequence(KindChannel, {Channel, Color});
+    SetSequence(KindChannel, {ChannelCategory, ColorCategory});
     EXPECT_EQ(Layout::FNFindTerm(KindChannel), -1);
     SetSequence(KindChannel, {});
     PrintSeq(KindChannel, 1) = 100;  // beyond the count: not in use
@@ -54,9 +53,9 @@ TEST_F(ColumnSequence, FindTermReportsAKindOutsideTheTables) {
 
 TEST_F(ColumnSequence, InPrintSeqLooksOnBothSidesOfTheMarker) {
     gPwork = KindFocus2;
-    SetSequence(KindFocus2, {Channel, 100, Color});
-    EXPECT_EQ(Layout::FNInPrintSeq(Channel), -1);
-    EXPECT_EQ(Layout::FNInPrintSeq(Color), -1);
+    SetSequence(KindFocus2, {ChannelCategory, 100, ColorCategory});
+    EXPECT_EQ(Layout::FNInPrintSeq(ChannelCategory), -1);
+    EXPECT_EQ(Layout::FNInPrintSeq(ColorCategory), -1);
     EXPECT_EQ(Layout::FNInPrintSeq(12), 0);
 }
 
@@ -74,7 +73,7 @@ TEST_P(AddingColumnItem, GoesInItsPlaceOrIsRefusedAtTheLimit) {
     gPwork = static_cast<int16_t>(c.kind);
     SetSequence(c.kind, c.before);
     if (!c.added) pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    EXPECT_EQ(Layout::FNAddTypToSeq(Color), c.added ? -1 : 0);
+    EXPECT_EQ(Layout::FNAddTypToSeq(ColorCategory), c.added ? -1 : 0);
     EXPECT_EQ(Sequence(c.kind), c.after);
     if (c.added) {
         EXPECT_TRUE(pf::script::Messages().empty());
@@ -92,16 +91,16 @@ TEST_P(AddingColumnItem, GoesInItsPlaceOrIsRefusedAtTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, AddingColumnItem,
     ::testing::Values(
-        AddCase{"BeforeTheMarker", KindChannel, {Channel, 100}, true, {Channel, Color, 100}},
-        AddCase{"EmptySequenceGetsItsMarker", KindChannel, {}, true, {Color, 100}},
-        AddCase{"MissingMarkerIsAppendedFirst", KindChannel, {Channel}, true, {Channel, Color, 100}},
+        AddCase{"BeforeTheMarker", KindChannel, {ChannelCategory, 100}, true, {ChannelCategory, ColorCategory, 100}},
+        AddCase{"EmptySequenceGetsItsMarker", KindChannel, {}, true, {ColorCategory, 100}},
+        AddCase{"MissingMarkerIsAppendedFirst", KindChannel, {ChannelCategory}, true, {ChannelCategory, ColorCategory, 100}},
         AddCase{"FortySevenItemsTakeOneMore", KindChannel, With(Fillers(47), {100}), true,
-                With(Fillers(47), {Color, 100})},
+                With(Fillers(47), {ColorCategory, 100})},
         AddCase{"FortyEightItemsAreFull", KindChannel, With(Fillers(48), {100}), false, With(Fillers(48), {100})},
         AddCase{"FortyEightWithoutMarkerReachFifty", KindChannel, Fillers(48), true,
-                With(Fillers(48), {Color, 100})},
-        AddCase{"FocusChartsTwoColumnsAfterTheMarker", KindFocus2, {Channel, 100, 12}, true,
-                {Channel, 100, 12, Color}}),
+                With(Fillers(48), {ColorCategory, 100})},
+        AddCase{"FocusChartsTwoColumnsAfterTheMarker", KindFocus2, {ChannelCategory, 100, 12}, true,
+                {ChannelCategory, 100, 12, ColorCategory}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layouts/layout_repair.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr int Mark = 0, Channel = 1, Dimmer = 2, Unit = 3, Purpose = 11, Position = 12, Color = 14,
-              Template = 15, End = 100;
+constexpr int End = 100;
 
 struct RepairCase {
     const char* name;
@@ -49,23 +49,23 @@ const std::vector<int> FullWithoutMarker = Items(50, 41);
 INSTANTIATE_TEST_SUITE_P(
     Cases, SequenceRepair,
     ::testing::Values(
-        RepairCase{"MajorColumnPutFirst", KindChannel, false, {Purpose, Position, End},
-                   {Channel, Purpose, Position, End}, true},
-        RepairCase{"MajorColumnDroppedForTitle", KindChannel, true, {Channel, Purpose, End}, {Purpose, End}, true},
-        RepairCase{"MajorColumnKeptWhereItStands", KindChannel, false, {Purpose, Channel, End},
-                   {Purpose, Channel, End}, false},
-        RepairCase{"EmptyGetsMajorAndMarker", KindDimmer, false, {}, {Dimmer, End}, true},
+        RepairCase{"MajorColumnPutFirst", KindChannel, false, {PurposeCategory, PositionCategory, End},
+                   {ChannelCategory, PurposeCategory, PositionCategory, End}, true},
+        RepairCase{"MajorColumnDroppedForTitle", KindChannel, true, {ChannelCategory, PurposeCategory, End}, {PurposeCategory, End}, true},
+        RepairCase{"MajorColumnKeptWhereItStands", KindChannel, false, {PurposeCategory, ChannelCategory, End},
+                   {PurposeCategory, ChannelCategory, End}, false},
+        RepairCase{"EmptyGetsMajorAndMarker", KindDimmer, false, {}, {DimmerCategory, End}, true},
         RepairCase{"EmptyWithoutMajorGetsMarker", KindDimmerInfo, false, {}, {End}, true},
-        RepairCase{"SecondMarkerAndAfterCut", KindInstrument, false, {Purpose, End, Color, End, Unit},
-                   {Position, Purpose, End}, true},
-        RepairCase{"TwoColumnFocusKeepsItemsAfterMarker", KindFocus2, false, {Unit, End, Color, Template},
-                   {Unit, End, Color, Template}, false},
-        RepairCase{"OneColumnFocusCutsAfterMarker", KindFocus, true, {Unit, End, Color, Template}, {Unit, End},
+        RepairCase{"SecondMarkerAndAfterCut", KindInstrument, false, {PurposeCategory, End, ColorCategory, End, UnitCategory},
+                   {PositionCategory, PurposeCategory, End}, true},
+        RepairCase{"TwoColumnFocusKeepsItemsAfterMarker", KindFocus2, false, {UnitCategory, End, ColorCategory, TemplateCategory},
+                   {UnitCategory, End, ColorCategory, TemplateCategory}, false},
+        RepairCase{"OneColumnFocusCutsAfterMarker", KindFocus, true, {UnitCategory, End, ColorCategory, TemplateCategory}, {UnitCategory, End},
                    true},
-        RepairCase{"SecondMarkCut", KindChannel, false, {Mark, Channel, Mark, Color, End},
-                   {Mark, Channel, Color, End}, false},
+        RepairCase{"SecondMarkCut", KindChannel, false, {MarkCategory, ChannelCategory, MarkCategory, ColorCategory, End},
+                   {MarkCategory, ChannelCategory, ColorCategory, End}, false},
         RepairCase{"FullSequenceGivesUpItsLastColumnForMajor", KindChannel, false, FullOfLines,
-                   Join(Join({Channel}, Items(48, 41)), {End}), true},
+                   Join(Join({ChannelCategory}, Items(48, 41)), {End}), true},
         RepairCase{"FullSequenceGivesUpItsLastItemForMarker", KindDimmerInfo, false, FullWithoutMarker,
                    Join(Items(49, 41), {End}), true}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -77,7 +77,7 @@ TEST_F(LayoutRepair, FootersTakeTheBodyFontButKeepTheirStyle) {
     PFontStr(KindColor, SlotBodyRows) = "Courier New";
     PInfo(KindColor, SlotFootnotes, AttrStyle) = 2;
     PInfo(KindColor, SlotRightFooter, AttrStyle) = 4;
-    SetSequence(KindColor, {Color, End});
+    SetSequence(KindColor, {ColorCategory, End});
     Layout::ValidateLayout(KindColor);
     for (int slot : {SlotFootnotes, SlotRightFooter}) {
         for (int attr : {2, int(AttrSize), int(AttrLineHt)})
@@ -91,7 +91,7 @@ TEST_F(LayoutRepair, FootersTakeTheBodyFontButKeepTheirStyle) {
 TEST_F(LayoutRepair, FocusChartsLoseDittosAndWorksheetAndReportTheWidthLock) {
     for (int kind : {int(KindFocus), int(KindFocus2)}) {
         PageOpts(kind, OptDittos) = -1;
-        SetSequence(kind, {Position, End});
+        SetSequence(kind, {PositionCategory, End});
         DocDirty(DocLayouts) = 0;
         Layout::ValidateLayout(int16_t(kind));
         EXPECT_EQ(PageOpts(kind, OptDittos), 0) << kind;
@@ -99,14 +99,14 @@ TEST_F(LayoutRepair, FocusChartsLoseDittosAndWorksheetAndReportTheWidthLock) {
     }
     for (int kind : {int(KindWorksheet), int(KindReport)}) {
         PageOpts(kind, OptWidthsLocked) = -1;
-        SetSequence(kind, {Channel, End});
+        SetSequence(kind, {ChannelCategory, End});
         DocDirty(DocLayouts) = 0;
         Layout::ValidateLayout(int16_t(kind));
         EXPECT_EQ(PageOpts(kind, OptWidthsLocked), 0) << kind;
         EXPECT_EQ(DocDirty(DocLayouts), 0) << kind;
     }
     PageOpts(KindChannel, OptWidthsLocked) = -1;
-    SetSequence(KindChannel, {Channel, End});
+    SetSequence(KindChannel, {ChannelCategory, End});
     Layout::ValidateLayout(KindChannel);
     EXPECT_EQ(PageOpts(KindChannel, OptWidthsLocked), -1);
 }

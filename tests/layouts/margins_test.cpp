@@ -16,12 +16,10 @@
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "support/expected_messages.h"
 #include "support/ShowTables.h"
 
 namespace {
-
-constexpr char kNarrowMargins[] =
-    "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n";
 
 struct TextCase {
     const char* name;

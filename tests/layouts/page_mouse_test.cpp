@@ -37,8 +37,7 @@
 
 namespace {
 
-constexpr int Px = 15;
-constexpr int Left = pf::vbLeftButton, Right = pf::vbRightButton, Shift = pf::vbShiftMask;
+constexpr int LeftButton = pf::vbLeftButton, RightButton = pf::vbRightButton, Shift = pf::vbShiftMask;
 
 struct Point {
     int x, y;
@@ -62,7 +61,7 @@ protected:
         gIT = ViewAll;
         PrefWords(PrefCompletePageView) = 1;
         // The Layout tab.
-        pf::user::ClickAt(w, Left, 0, BodyLeft + 240 + 120 * Px, BodyBottom + 10 * Px);
+        pf::user::ClickAt(w, LeftButton, 0, BodyLeft + 240 + 120 * Px, BodyBottom + 10 * Px);
         ASSERT_EQ(gWorkMode, 1);
         DocDirty(DocLayouts) = 0;
     }
@@ -97,17 +96,17 @@ protected:
             if (Attr(slot, AttrSelected) != 0) out.push_back(slot);
         return out;
     }
-    static void Click(int slot, int button = Left, int shift = 0) {
+    static void Click(int slot, int button = LeftButton, int shift = 0) {
         const Point p = Middle(slot);
-        if (button != Left) pf::script::QueuePopupChoice("");
+        if (button != LeftButton) pf::script::QueuePopupChoice("");
         pf::user::ClickAt(W(), button, shift, p.x, p.y);
     }
     // A left drag from one point to another through a point halfway.
     static void Drag(Point from, Point to) {
-        pf::user::MouseDown(W(), Left, 0, from.x, from.y);
-        pf::user::MouseMove(W(), Left, 0, (from.x + to.x) / 2, (from.y + to.y) / 2);
-        pf::user::MouseMove(W(), Left, 0, to.x, to.y);
-        pf::user::MouseUp(W(), Left, 0, to.x, to.y);
+        pf::user::MouseDown(W(), LeftButton, 0, from.x, from.y);
+        pf::user::MouseMove(W(), LeftButton, 0, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        pf::user::MouseMove(W(), LeftButton, 0, to.x, to.y);
+        pf::user::MouseUp(W(), LeftButton, 0, to.x, to.y);
     }
     static std::vector<int32_t> Pixels(int top, int left, int bottom, int right) {
         std::vector<int32_t> out;
@@ -159,7 +158,7 @@ TEST_P(Overlap, TheLowerSlotIsHit) {
         Attr(slot, AttrDrawnBottom) = static_cast<int16_t>(top + 600);
         Attr(slot, AttrDrawnRight) = static_cast<int16_t>(left + 1500);
     }
-    pf::user::ClickAt(W(), Left, 0, left + 700, top + 300);
+    pf::user::ClickAt(W(), LeftButton, 0, left + 700, top + 300);
     EXPECT_EQ(DragSlot, lower);
     EXPECT_EQ(Attr(lower, AttrSelected), -1);
     // Only the fixed text brings another block along: its tag.
@@ -180,7 +179,7 @@ TEST_F(PageMouse, FootnotesAndFooterAreNeverHit) {
         Attr(slot, AttrDrawnTop) = top, Attr(slot, AttrDrawnLeft) = 3000;
         Attr(slot, AttrDrawnBottom) = static_cast<int16_t>(top + 600), Attr(slot, AttrDrawnRight) = 4500;
         EXPECT_EQ(Layout::FNHitBlock(3500, top + 300), -1);
-        pf::user::ClickAt(W(), Left, 0, 3500, top + 300);
+        pf::user::ClickAt(W(), LeftButton, 0, 3500, top + 300);
         EXPECT_EQ(SelectedSlots(), std::vector<int>{SlotDate});
         Attr(slot, AttrDrawnRight) = 0;
     }
@@ -208,23 +207,23 @@ TEST_P(Selection, FollowsTheClicks) {
 INSTANTIATE_TEST_SUITE_P(
     Clicks, Selection,
     ::testing::Values(
-        SelectionCase{"PlainClickSelectsOnlyThatBlock", {{SlotDate, Left, 0}, {SlotShowTitle, Left, 0}}, {SlotShowTitle}},
-        SelectionCase{"PlainClickOnTheOnlySelectedBlockLeavesNone", {{SlotDate, Left, 0}, {SlotDate, Left, 0}}, {}},
+        SelectionCase{"PlainClickSelectsOnlyThatBlock", {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, 0}}, {SlotShowTitle}},
+        SelectionCase{"PlainClickOnTheOnlySelectedBlockLeavesNone", {{SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}}, {}},
         SelectionCase{"ASecondPlainClickSelectsAgain",
-                      {{SlotDate, Left, 0}, {SlotDate, Left, 0}, {SlotDate, Left, 0}}, {SlotDate}},
-        SelectionCase{"ShiftClickAdds", {{SlotDate, Left, 0}, {SlotShowTitle, Left, Shift}}, {SlotShowTitle, SlotDate}},
+                      {{SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}}, {SlotDate}},
+        SelectionCase{"ShiftClickAdds", {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}}, {SlotShowTitle, SlotDate}},
         SelectionCase{"ShiftClickRemovesOnlyThatBlock",
-                      {{SlotDate, Left, 0}, {SlotShowTitle, Left, Shift}, {SlotDate, Left, Shift}}, {SlotShowTitle}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, LeftButton, Shift}}, {SlotShowTitle}},
         SelectionCase{"PlainClickOnOneOfSeveralSelectedLeavesNone",
-                      {{SlotDate, Left, 0}, {SlotShowTitle, Left, Shift}, {SlotDate, Left, 0}}, {}},
-        SelectionCase{"TheFixedTextBringsItsTag", {{SlotFixedText, Left, 0}}, {SlotFixedText, SlotFixedTextTag}},
-        SelectionCase{"AnUndraggableBlockIsSelectedToo", {{SlotBodyRows, Left, 0}}, {SlotBodyRows}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, LeftButton, 0}}, {}},
+        SelectionCase{"TheFixedTextBringsItsTag", {{SlotFixedText, LeftButton, 0}}, {SlotFixedText, SlotFixedTextTag}},
+        SelectionCase{"AnUndraggableBlockIsSelectedToo", {{SlotBodyRows, LeftButton, 0}}, {SlotBodyRows}},
         SelectionCase{"RightClickMakesAnUnselectedBlockTheOnlyOne",
-                      {{SlotDate, Left, 0}, {SlotShowTitle, Right, 0}}, {SlotShowTitle}},
-        SelectionCase{"RightClickWithShiftAddsIt", {{SlotDate, Left, 0}, {SlotShowTitle, Right, Shift}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, RightButton, 0}}, {SlotShowTitle}},
+        SelectionCase{"RightClickWithShiftAddsIt", {{SlotDate, LeftButton, 0}, {SlotShowTitle, RightButton, Shift}},
                       {SlotShowTitle, SlotDate}},
         SelectionCase{"RightClickOnASelectedBlockKeepsTheSelection",
-                      {{SlotDate, Left, 0}, {SlotShowTitle, Left, Shift}, {SlotDate, Right, 0}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, RightButton, 0}},
                       {SlotShowTitle, SlotDate}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -239,15 +238,15 @@ TEST_F(PageMouse, ClickingTheFixedTextDrawsItsTagWhichThenSizesIt) {
     const int16_t top = Attr(SlotFixedText, AttrTop), left = Attr(SlotFixedText, AttrLeft);
     const int originY = BlockOriginY;
     const Point from = Middle(SlotFixedTextTag);
-    pf::user::MouseDown(W(), Left, 0, from.x, from.y);
+    pf::user::MouseDown(W(), LeftButton, 0, from.x, from.y);
     ASSERT_EQ(DragSlot, SlotFixedTextTag);
-    pf::user::MouseMove(W(), Left, 0, from.x + 600, from.y + 300);
+    pf::user::MouseMove(W(), LeftButton, 0, from.x + 600, from.y + 300);
     // Only the outline's bottom-right corner follows the tag.
     EXPECT_EQ(DragRect.left, text.left);
     EXPECT_EQ(DragRect.top, text.top);
     EXPECT_EQ(DragRect.right, text.right + 600);
     EXPECT_EQ(DragRect.bottom, text.bottom + 300);
-    pf::user::MouseUp(W(), Left, 0, from.x + 600, from.y + 300);
+    pf::user::MouseUp(W(), LeftButton, 0, from.x + 600, from.y + 300);
     EXPECT_EQ(Attr(SlotFixedText, AttrTop), top);
     EXPECT_EQ(Attr(SlotFixedText, AttrLeft), left);
     EXPECT_EQ(Attr(SlotFixedText, AttrBottom), text.bottom - originY + 300);
@@ -272,7 +271,7 @@ TEST_P(BlockMenu, OpensWithAttributesWhereTheBlockHasThem) {
     // Where the page would draw the block.
     Attr(slot, AttrDrawnTop) = 6000, Attr(slot, AttrDrawnLeft) = 3000;
     Attr(slot, AttrDrawnBottom) = 6600, Attr(slot, AttrDrawnRight) = 4500;
-    Click(slot, Right);
+    Click(slot, RightButton);
     EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{"ContextLayoutMenu"});
     EXPECT_EQ(W().LayoutAttributesItem.Enabled(), attributes);
     EXPECT_EQ(DragState, 0);
@@ -372,11 +371,11 @@ INSTANTIATE_TEST_SUITE_P(Releases, NoDrop,
 TEST_F(PageMouse, ThePagesOwnBlocksArmNoDrag) {
     for (int slot : {SlotMajorTitle, SlotBodyRows}) {
         const Point p = Middle(slot);
-        pf::user::MouseDown(W(), Left, 0, p.x, p.y);
+        pf::user::MouseDown(W(), LeftButton, 0, p.x, p.y);
         EXPECT_EQ(SelectedSlots(), std::vector<int>{slot});
         EXPECT_EQ(DragState, 0) << slot;
         EXPECT_EQ(DragSlot, -1) << slot;
-        pf::user::MouseUp(W(), Left, 0, p.x + 600, p.y + 600);
+        pf::user::MouseUp(W(), LeftButton, 0, p.x + 600, p.y + 600);
         Click(slot);
     }
     EXPECT_EQ(DocDirty(DocLayouts), 0);
@@ -426,20 +425,20 @@ TEST_F(PageMouse, TheTrashLightsWhileTheDraggedBlockIsOverIt) {
     const std::vector<int32_t> unlit = Pixels(Display3::TrashTop(), Display3::TrashLeft(),
                                               Display3::TrashTop() + 16 * Px, Display3::TrashLeft() + 16 * Px);
     const Point from = Middle(SlotDate);
-    pf::user::MouseDown(W(), Left, 0, from.x, from.y);
-    pf::user::MouseMove(W(), Left, 0, trash.x, trash.y);
+    pf::user::MouseDown(W(), LeftButton, 0, from.x, from.y);
+    pf::user::MouseMove(W(), LeftButton, 0, trash.x, trash.y);
     EXPECT_TRUE(TrashLit);
     const std::vector<int32_t> lit = Pixels(Display3::TrashTop(), Display3::TrashLeft(),
                                             Display3::TrashTop() + 16 * Px, Display3::TrashLeft() + 16 * Px);
     ASSERT_EQ(lit.size(), unlit.size());
     for (size_t i = 0; i < lit.size(); ++i) EXPECT_EQ(lit[i], unlit[i] ^ 0xFFFFFF) << i;
-    pf::user::MouseMove(W(), Left, 0, trash.x + 600, trash.y + 600);
+    pf::user::MouseMove(W(), LeftButton, 0, trash.x + 600, trash.y + 600);
     EXPECT_FALSE(TrashLit);
-    pf::user::MouseMove(W(), Left, 0, from.x + 600, from.y + 600);
+    pf::user::MouseMove(W(), LeftButton, 0, from.x + 600, from.y + 600);
     EXPECT_EQ(Pixels(Display3::TrashTop(), Display3::TrashLeft(), Display3::TrashTop() + 16 * Px,
                      Display3::TrashLeft() + 16 * Px),
               unlit);
-    pf::user::MouseUp(W(), Left, 0, from.x + 600, from.y + 600);
+    pf::user::MouseUp(W(), LeftButton, 0, from.x + 600, from.y + 600);
     EXPECT_EQ(Attr(SlotDate, AttrShown), -1);
 }
 
@@ -479,14 +478,14 @@ TEST_P(AcceptedDrop, IsRedrawnWithoutAnError) {
     const DragEdges at = Drawn(SlotDate);
     const int16_t printT = gPrintT, printL = gPrintL;
     const Point from = Middle(SlotDate);
-    pf::user::MouseDown(W(), Left, 0, from.x, from.y);
-    pf::user::MouseMove(W(), Left, 0, from.x + 300, from.y + 300);
+    pf::user::MouseDown(W(), LeftButton, 0, from.x, from.y);
+    pf::user::MouseMove(W(), LeftButton, 0, from.x + 300, from.y + 300);
     if (c.staleTop) gPrintT = -32000;
     // Off the paper: the start of the drag as if the block had been far out.
     if (c.dx != 0 || c.dy != 0) DragRectStart = {at.left + c.dx, at.top + c.dy, at.right + c.dx, at.bottom + c.dy};
     Reported.clear();
     SetErrorSink(Record);
-    pf::user::MouseUp(W(), Left, 0, from.x + 300, from.y + 300);
+    pf::user::MouseUp(W(), LeftButton, 0, from.x + 300, from.y + 300);
     EXPECT_TRUE(Reported.empty()) << Reported.front();
     // The right edge the page trims to the text; the other three are the drop's.
     const int height = at.bottom - at.top, width = at.right - at.left;
@@ -515,13 +514,13 @@ TEST_F(PageMouse, OnTheCheatSheetADragAnotherWindowLeftIsRefused) {
     pf::user::MouseMove(W(), 0, 0, 3000, 3000);
     EXPECT_EQ(pf::script::Messages().size(), told);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    pf::user::MouseMove(W(), Left, 0, 3000, 3000);
+    pf::user::MouseMove(W(), LeftButton, 0, 3000, 3000);
     ASSERT_EQ(pf::script::Messages().size(), told + 1);
     EXPECT_EQ(pf::script::Messages().back().prompt,
               "Sorry!\r\nCheat Sheet columns are not set here.\r\nYou will have a chance to set them\r\nwhen you go "
               "to print.");
     EXPECT_EQ(pf::script::Messages().back().style & pf::vbCritical, pf::vbCritical);
-    pf::user::MouseUp(W(), Left, 0, 3000, 3000);
+    pf::user::MouseUp(W(), LeftButton, 0, 3000, 3000);
     EXPECT_EQ(DragState, 0);
 }
 

@@ -41,8 +41,6 @@
 
 namespace {
 
-constexpr int32_t Black = 0x000000, White = 0xFFFFFF;
-constexpr int Px = 15;
 constexpr int ItemCount = 12;
 
 class PageView : public MainWindowShown {
@@ -89,7 +87,7 @@ protected:
     // Dotted: black pixels with white ones between them.
     static bool Dotted(const std::vector<int32_t>& pixels) {
         int black = 0, white = 0;
-        for (int32_t c : pixels) black += c == Black, white += c == White;
+        for (int32_t c : pixels) black += c == pf::vbBlack, white += c == pf::vbWhite;
         return black >= static_cast<int>(pixels.size()) / 5 && white >= static_cast<int>(pixels.size()) / 5 &&
                black + white == static_cast<int>(pixels.size());
     }
@@ -166,7 +164,7 @@ TEST_F(PageView, ReportsShowTheSampleAndSetTheReportsGangingToNone) {
     // The major sample is drawn where its block is kept.
     const std::vector<int32_t> major = Block(SlotMajorTitle);
     ASSERT_FALSE(major.empty());
-    EXPECT_NE(std::count(major.begin(), major.end(), Black), 0);
+    EXPECT_NE(std::count(major.begin(), major.end(), pf::vbBlack), 0);
 }
 
 TEST_F(PageView, FootnotesPageWithoutTextHasNoRows) {
@@ -270,7 +268,7 @@ TEST_P(LayLock, DrawnLeftOfTheMarginAtTheColumnHeaders) {
     const std::vector<int32_t> shown = Square(top, left, 16);
     if (picture == 0) {
         // White where the square is on the window (a narrow margin puts part of it off the paper).
-        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](int32_t c) { return c != White && c != -1; }), 0);
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](int32_t c) { return c != pf::vbWhite && c != -1; }), 0);
     } else {
         // Drawing the expected picture again changes nothing; the other one would.
         QW1::DrawPicture(S(), picture, static_cast<int16_t>(top), static_cast<int16_t>(left));
@@ -394,7 +392,7 @@ TEST_F(PageView, ClickOnLimitedFindsThePageWithoutTheLimit) {
     // The label stands there while the page is scrolled.
     W().DisWndVScroll.SetValue(900);
     const std::vector<int32_t> label = Square(BodyBottom + 3 * Px + 900, BodyLeft + 192 * Px, 16);
-    EXPECT_GT(std::count_if(label.begin(), label.end(), [](int32_t c) { return c != White && c != Black; }), 0);
+    EXPECT_GT(std::count_if(label.begin(), label.end(), [](int32_t c) { return c != pf::vbWhite && c != pf::vbBlack; }), 0);
     pf::user::ClickAt(W(), pf::vbLeftButton, 0, x, y + 900);
     EXPECT_EQ(CurrentLimit, 0);
     EXPECT_EQ(gNF, ItemCount - 1);
@@ -450,7 +448,7 @@ TEST_F(PageView, ThePageStopsAboveTheTabStripWhereTheTrashStands) {
     const int stripTop = BodyBottom + 2 * Px + W().DisWndVScroll.Value();
     ASSERT_LT(gPrintR, W().DisWndHScroll.Value() + BodyRight);
     ASSERT_TRUE(Dotted(Down(gPrintR, stripTop - 40 * Px, stripTop)));
-    for (int32_t c : Down(gPrintR, stripTop + Px, stripTop + 18 * Px)) EXPECT_NE(c, Black);
+    for (int32_t c : Down(gPrintR, stripTop + Px, stripTop + 18 * Px)) EXPECT_NE(c, pf::vbBlack);
     EXPECT_GE(Display3::TrashTop(), stripTop);
     EXPECT_LT(Display3::TrashLeft() + 16 * Px, BodyLeft + 240 + Px);
     // A selected block reaching into the strip is inverted above it only.
@@ -463,7 +461,7 @@ TEST_F(PageView, ThePageStopsAboveTheTabStripWhereTheTrashStands) {
     const std::vector<int32_t> strip = Across(stripTop + 5 * Px, gPrintR - 10 * Px, gPrintR + 10 * Px);
     Layout::InvertLayout();
     EXPECT_EQ(Across(stripTop + 5 * Px, gPrintR - 10 * Px, gPrintR + 10 * Px), strip);
-    EXPECT_NE(S().ReadPixel(gPrintR + 5 * Px, stripTop - 5 * Px), White);
+    EXPECT_NE(S().ReadPixel(gPrintR + 5 * Px, stripTop - 5 * Px), pf::vbWhite);
 }
 
 }  // namespace

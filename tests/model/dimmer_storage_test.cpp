@@ -10,14 +10,12 @@
 #include "model/dimmer_storage.h"
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "state/dimmer_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
 namespace {
-
-constexpr int SystemA = 0;
-constexpr int SystemB = 1;
 
 int Count() { return DimmerDetails(0, 0); }
 int First(int s, int r) { return DimmerRanges(s)(r, RangeFirstSlot); }
@@ -258,8 +256,6 @@ TEST_F(DimmerStorage, RangeKindsDefaultOnlyWhenEmpty) {
 }
 
 namespace {
-
-constexpr int SystemC = 2;
 
 using Slot = std::array<int16_t, 6>;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/empty_items.h"
+#include "state/code_numbers.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -14,30 +15,28 @@
 
 namespace {
 
-constexpr int Channel = 1;
-
 using EmptyItems = ShowTables;
 
 std::vector<int> ChannelsInItemOrder() {
     std::vector<int> channels;
-    for (int item = 0; item < gTN; ++item) channels.push_back(ItemTable(item, Channel));
+    for (int item = 0; item < gTN; ++item) channels.push_back(ItemTable(item, ChannelCategory));
     return channels;
 }
 
 TEST_F(EmptyItems, FindTNStopsAtTheLastItemWithAnyField) {
     gTN = 5;
-    ItemTable(0, Channel) = 10;
+    ItemTable(0, ChannelCategory) = 10;
     EXPECT_EQ((ClipStuff::FindTN(), gTN), 1);
     gTN = 5;
     ItemTable(3, 21) = 1;  // the last stored field counts too
     EXPECT_EQ((ClipStuff::FindTN(), gTN), 4);
-    ItemTable(0, Channel) = 0;
+    ItemTable(0, ChannelCategory) = 0;
     ItemTable(3, 21) = 0;
     EXPECT_EQ((ClipStuff::FindTN(), gTN), 0);
 }
 
 TEST_F(EmptyItems, CompareRestoreRemovesTheAddedItemsOnly) {
-    for (int c : {30, 10, 20, 40, 50}) AddItem({{Channel, c}});
+    for (int c : {30, 10, 20, 40, 50}) AddItem({{ChannelCategory, c}});
     ScratchLongs(3) = ScratchLongs(4) = -2;
     ComparePaperwork = -1;
     gProgressType = 7;
@@ -48,7 +47,7 @@ TEST_F(EmptyItems, CompareRestoreRemovesTheAddedItemsOnly) {
 }
 
 TEST_F(EmptyItems, CompareRestoreWithoutAddedItemsStillDropsTrailingEmptyOnes) {
-    ItemTable(0, Channel) = 10;
+    ItemTable(0, ChannelCategory) = 10;
     gTN = 3;
     MainCode::CompareRestore();
     EXPECT_EQ(gTN, 1);

@@ -12,6 +12,8 @@
 #include "model/verify_lists.h"
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "state/code_numbers.h"
+#include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -19,9 +21,6 @@
 #include "support/show_builder.h"
 
 namespace {
-
-constexpr int16_t Purpose = 0;
-constexpr int16_t Color = 3;
 
 // The list's phrases in display order.
 std::vector<std::string> Shown(int list) {
@@ -40,50 +39,50 @@ void ExpectReverseMapConsistent(int list) {
 using PhraseLookup = ShowTables;
 
 TEST_F(PhraseLookup, NewPhraseTakesTheLowestFreeSlotAndGoesLast) {
-    FillNames(Purpose, {"Front", "Back", "", "Side", "Top"});
-    EXPECT_EQ(QW1::FNOneFifty("Wash", Purpose, 0), 0);
+    FillNames(PurposeList, {"Front", "Back", "", "Side", "Top"});
+    EXPECT_EQ(QW1::FNOneFifty("Wash", PurposeList, 0), 0);
     EXPECT_EQ(gHIX, 3);
-    EXPECT_EQ(gHX(Purpose), 5);
-    EXPECT_EQ(gEX(Purpose), 5);
-    EXPECT_EQ(CategoryOrderPointers(5, Purpose), 3);
-    EXPECT_EQ(CategoryReversePointers(3, Purpose), 5);
-    EXPECT_EQ(CategoryPhrases(3, Purpose), "Wash" + std::string(76, ' '));
+    EXPECT_EQ(gHX(PurposeList), 5);
+    EXPECT_EQ(gEX(PurposeList), 5);
+    EXPECT_EQ(CategoryOrderPointers(5, PurposeList), 3);
+    EXPECT_EQ(CategoryReversePointers(3, PurposeList), 5);
+    EXPECT_EQ(CategoryPhrases(3, PurposeList), "Wash" + std::string(76, ' '));
 }
 
 TEST_F(PhraseLookup, AddingFlagsTheListMarksTheShowAndQueuesTheResort) {
-    QW1::FNOneFifty("Wash", Purpose, 0);
+    QW1::FNOneFifty("Wash", PurposeList, 0);
     EXPECT_EQ(gHIX, 1);
-    EXPECT_EQ(gHX(Purpose), 1);
-    EXPECT_EQ(ListNeedsSort(Purpose), -1);
+    EXPECT_EQ(gHX(PurposeList), 1);
+    EXPECT_EQ(ListNeedsSort(PurposeList), -1);
     EXPECT_EQ(ShowChanged, -1);
     EXPECT_EQ(DataChanged, -1);
     EXPECT_EQ(SpecialQueue(0), 1);
-    EXPECT_EQ(SpecialQueue(1), 50);
+    EXPECT_EQ(SpecialQueue(1), ActionResortLists);
 }
 
 TEST_F(PhraseLookup, ModeTwoLeavesTheResortToTheCaller) {
-    QW1::FNOneFifty("Wash", Purpose, 2);
+    QW1::FNOneFifty("Wash", PurposeList, 2);
     EXPECT_EQ(gHIX, 1);
     EXPECT_EQ(SpecialQueue(0), 0);
 }
 
 TEST_F(PhraseLookup, ModeOneOnlyLooksUp) {
-    FillNames(Purpose, {"Front"});
-    EXPECT_EQ(QW1::FNOneFifty("Back", Purpose, 1), 0);
+    FillNames(PurposeList, {"Front"});
+    EXPECT_EQ(QW1::FNOneFifty("Back", PurposeList, 1), 0);
     EXPECT_EQ(gHIX, 0);
-    EXPECT_EQ(gEX(Purpose), 1);
-    EXPECT_EQ(gHX(Purpose), 1);
+    EXPECT_EQ(gEX(PurposeList), 1);
+    EXPECT_EQ(gHX(PurposeList), 1);
     EXPECT_EQ(ShowChanged, 0);
     EXPECT_EQ(SpecialQueue(0), 0);
 }
 
 TEST_F(PhraseLookup, LetterCaseMattersAndModeZeroAddsTheOtherCase) {
-    FillNames(Purpose, {"Spot"});
-    QW1::FNOneFifty("spot", Purpose, 1);
+    FillNames(PurposeList, {"Spot"});
+    QW1::FNOneFifty("spot", PurposeList, 1);
     EXPECT_EQ(gHIX, 0);
-    QW1::FNOneFifty("spot", Purpose, 0);
+    QW1::FNOneFifty("spot", PurposeList, 0);
     EXPECT_EQ(gHIX, 2);
-    EXPECT_EQ(gEX(Purpose), 2);
+    EXPECT_EQ(gEX(PurposeList), 2);
 }
 
 struct LookupCase {
@@ -95,10 +94,10 @@ struct LookupCase {
 class PhraseLookupText : public ShowTables, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(PhraseLookupText, FindsByTrimmedCleanedText) {
-    FillNames(Purpose, {"Front", "Back Light", "Front"});
-    QW1::FNOneFifty(GetParam().text, Purpose, 1);
+    FillNames(PurposeList, {"Front", "Back Light", "Front"});
+    QW1::FNOneFifty(GetParam().text, PurposeList, 1);
     EXPECT_EQ(gHIX, GetParam().wantSlot);
-    EXPECT_EQ(gSC, Purpose);
+    EXPECT_EQ(gSC, PurposeList);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,20 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PhraseLookup, BlankOrDotAddsNothing) {
-    EXPECT_EQ(QW1::FNOneFifty(" ", Purpose, 0), 0);
-    EXPECT_EQ(QW1::FNOneFifty(".", Purpose, 0), 0);
+    EXPECT_EQ(QW1::FNOneFifty(" ", PurposeList, 0), 0);
+    EXPECT_EQ(QW1::FNOneFifty(".", PurposeList, 0), 0);
     EXPECT_EQ(gHIX, 0);
-    EXPECT_EQ(gEX(Purpose), 0);
+    EXPECT_EQ(gEX(PurposeList), 0);
     EXPECT_EQ(ShowChanged, 0);
 }
 
 TEST_F(PhraseLookup, FullListRefusesWithItsNameAndChangesNothing) {
     std::vector<std::string> names;
     for (int i = 1; i <= MaxPhrases; ++i) names.push_back("Color " + std::to_string(i));
-    FillNames(Color, names);
-    EXPECT_EQ(QW1::FNOneFifty("R02", Color, 0), 1);
+    FillNames(ColorList, names);
+    EXPECT_EQ(QW1::FNOneFifty("R02", ColorList, 0), 1);
     EXPECT_EQ(gHIX, 0);
-    EXPECT_EQ(gEX(Color), MaxPhrases);
+    EXPECT_EQ(gEX(ColorList), MaxPhrases);
     EXPECT_EQ(ShowChanged, 0);
 
     // Typed into the Color column: the full-list message, and no phrase.
@@ -139,37 +138,37 @@ TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
     std::string longText(80, 'a');
     longText.push_back('b');
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    QW1::FNOneFifty(longText, Purpose, 0);
+    QW1::FNOneFifty(longText, PurposeList, 0);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,
               "Sorry!\r\nThis text was too long:\r\n" + longText + "\r\nIt has been shortened to 80 char.");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly);
-    EXPECT_EQ(PhraseText(gHIX, Purpose), std::string(80, 'a'));
+    EXPECT_EQ(PhraseText(gHIX, PurposeList), std::string(80, 'a'));
 }
 
 TEST_F(PhraseLookup, TextEndingInABlankAfterTheCutFindsItsPhrase) {
-    FillNames(Purpose, {std::string(79, 'a')});
+    FillNames(PurposeList, {std::string(79, 'a')});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     std::string typed(79, 'a');
     typed.append(" bc");
-    QW1::FNOneFifty(typed, Purpose, 1);
+    QW1::FNOneFifty(typed, PurposeList, 1);
     EXPECT_EQ(gHIX, 1);
 }
 
 using PhraseSorting = ShowTables;
 
 TEST_F(PhraseSorting, KeptAlphabeticalListSortsIgnoringCase) {
-    KeepAlphabetized = int16_t(1 << Purpose);
-    FillNames(Purpose, {"pear", "Apple", "apple", "Banana", "zoo", "Pear"});
-    QW1::Asortex(Purpose, 1);
-    const std::vector<std::string> shown = Shown(Purpose);
+    KeepAlphabetized = int16_t(1 << PurposeList);
+    FillNames(PurposeList, {"pear", "Apple", "apple", "Banana", "zoo", "Pear"});
+    QW1::Asortex(PurposeList, 1);
+    const std::vector<std::string> shown = Shown(PurposeList);
     ASSERT_EQ(shown.size(), 6u);
     // The two forms of one word are neighbours, in either order.
     EXPECT_EQ(std::vector<std::string>({shown[2], shown[5]}), std::vector<std::string>({"Banana", "zoo"}));
     EXPECT_TRUE((shown[0] == "Apple" && shown[1] == "apple") || (shown[0] == "apple" && shown[1] == "Apple"));
     EXPECT_TRUE((shown[3] == "pear" && shown[4] == "Pear") || (shown[3] == "Pear" && shown[4] == "pear"));
-    ExpectReverseMapConsistent(Purpose);
-    EXPECT_EQ(ListNeedsSort(Purpose), 0);
+    ExpectReverseMapConsistent(PurposeList);
+    EXPECT_EQ(ListNeedsSort(PurposeList), 0);
 }
 
 struct OrderCase {
@@ -184,11 +183,11 @@ class AlphabeticalOrder : public ShowTables, public ::testing::WithParamInterfac
 // (and the reverse), so that a shortcut for lists already in order is caught
 // comparing the wrong texts.
 TEST_P(AlphabeticalOrder, ComparesTrimmedCapitalsAsUnsignedBytes) {
-    KeepAlphabetized = int16_t(1 << Purpose);
-    FillNames(Purpose, GetParam().listed);
-    QW1::Asortex(Purpose, 1);
-    EXPECT_EQ(Shown(Purpose), GetParam().shown);
-    ExpectReverseMapConsistent(Purpose);
+    KeepAlphabetized = int16_t(1 << PurposeList);
+    FillNames(PurposeList, GetParam().listed);
+    QW1::Asortex(PurposeList, 1);
+    EXPECT_EQ(Shown(PurposeList), GetParam().shown);
+    ExpectReverseMapConsistent(PurposeList);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PhraseSorting, ListNotKeptAlphabeticalKeepsItsOrder) {
     KeepAlphabetized = 0;
-    FillNames(Purpose, {"Side", "Front"});
-    ListNeedsSort(Purpose) = -1;
-    QW1::Asortex(Purpose, 1);
-    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Side", "Front"}));
-    EXPECT_EQ(ListNeedsSort(Purpose), 0);
-    QW1::Asortex(Purpose, 0);
-    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Front", "Side"}));
+    FillNames(PurposeList, {"Side", "Front"});
+    ListNeedsSort(PurposeList) = -1;
+    QW1::Asortex(PurposeList, 1);
+    EXPECT_EQ(Shown(PurposeList), std::vector<std::string>({"Side", "Front"}));
+    EXPECT_EQ(ListNeedsSort(PurposeList), 0);
+    QW1::Asortex(PurposeList, 0);
+    EXPECT_EQ(Shown(PurposeList), std::vector<std::string>({"Front", "Side"}));
 }
 
 TEST_F(PhraseSorting, InstrumentTypesGroupByKindKeepingTheirOrderWithinAKind) {
@@ -228,39 +227,39 @@ TEST_F(PhraseSorting, InstrumentTypesGroupByKindKeepingTheirOrderWithinAKind) {
 }
 
 TEST_F(PhraseSorting, ResortTouchesOnlyListsThatGotNewNames) {
-    KeepAlphabetized = int16_t((1 << Purpose) | (1 << Color));
-    FillNames(Purpose, {"b", "a"});
-    FillNames(Color, {"b", "a"});
-    ListNeedsSort(Color) = -1;
+    KeepAlphabetized = int16_t((1 << PurposeList) | (1 << ColorList));
+    FillNames(PurposeList, {"b", "a"});
+    FillNames(ColorList, {"b", "a"});
+    ListNeedsSort(ColorList) = -1;
     Misc::ResortChangedLists();
-    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"b", "a"}));
-    EXPECT_EQ(Shown(Color), std::vector<std::string>({"a", "b"}));
-    EXPECT_EQ(ListNeedsSort(Color), 0);
+    EXPECT_EQ(Shown(PurposeList), std::vector<std::string>({"b", "a"}));
+    EXPECT_EQ(Shown(ColorList), std::vector<std::string>({"a", "b"}));
+    EXPECT_EQ(ListNeedsSort(ColorList), 0);
 }
 
 using UnusedPhrases = ShowTables;
 
 TEST_F(UnusedPhrases, RemovesPhrasesNoItemUsesKeepingTheOrderOfTheRest) {
-    FillNames(Purpose, {"A", "B", "C", "D"});
+    FillNames(PurposeList, {"A", "B", "C", "D"});
     gTN = 2;
     ItemTable(0, 11) = 2;
     ItemTable(1, 11) = 4;
-    qw::Unused(Purpose, 0);
-    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"B", "D"}));
-    EXPECT_EQ(gHX(Purpose), 4);
-    EXPECT_TRUE(PhraseIsFree(1, Purpose));
-    EXPECT_EQ(CategoryOrderPointers(3, Purpose), 0);
-    ExpectReverseMapConsistent(Purpose);
+    qw::Unused(PurposeList, 0);
+    EXPECT_EQ(Shown(PurposeList), std::vector<std::string>({"B", "D"}));
+    EXPECT_EQ(gHX(PurposeList), 4);
+    EXPECT_TRUE(PhraseIsFree(1, PurposeList));
+    EXPECT_EQ(CategoryOrderPointers(3, PurposeList), 0);
+    ExpectReverseMapConsistent(PurposeList);
     EXPECT_EQ(ShowChanged, -1);
     EXPECT_EQ(DataChanged, -1);
 }
 
 TEST_F(UnusedPhrases, TopSlotLowersTheHighestSlotByOneOnly) {
-    FillNames(Purpose, {"A", "", "C"});
+    FillNames(PurposeList, {"A", "", "C"});
     gTN = 1;
     ItemTable(0, 11) = 1;
-    qw::Unused(Purpose, 0);
-    EXPECT_EQ(gHX(Purpose), 2);
+    qw::Unused(PurposeList, 0);
+    EXPECT_EQ(gHX(PurposeList), 2);
 }
 
 TEST_F(UnusedPhrases, StockSparesAnInstrumentTypeOnlyInModeMinusOne) {
@@ -287,30 +286,30 @@ TEST_F(UnusedPhrases, RemovedPositionLeavesNoNoteOrLockForTheNextPhraseInItsSlot
 
 TEST_F(UnusedPhrases, EndsUndoUnlessTheListIsEmpty) {
     UndoKind = 5;
-    qw::Unused(Purpose, 0);
+    qw::Unused(PurposeList, 0);
     EXPECT_EQ(UndoKind, 5);
-    FillNames(Purpose, {"A"});
+    FillNames(PurposeList, {"A"});
     gTN = 1;
     ItemTable(0, 11) = 1;
-    qw::Unused(Purpose, 0);
+    qw::Unused(PurposeList, 0);
     EXPECT_EQ(UndoKind, 0);
 }
 
 using VerifyingLists = ShowTables;
 
 TEST_F(VerifyingLists, ConsistentListsGetNoMessage) {
-    FillNames(Purpose, {"A", "B"});
-    CategoryReversePointers(1, Purpose) = 7;
+    FillNames(PurposeList, {"A", "B"});
+    CategoryReversePointers(1, PurposeList) = 7;
     MainCode::VerifyLists();
     EXPECT_TRUE(pf::script::Messages().empty());
-    ExpectReverseMapConsistent(Purpose);
+    ExpectReverseMapConsistent(PurposeList);
 }
 
 TEST_F(VerifyingLists, PhraseMissingFromTheOrderIsRepairedWithOneMessage) {
-    FillNames(Color, {"Red", "Blue", "Amber"});
-    FillNames(Purpose, {"Side", "Front"});
-    gEX(Color) = 2;  // "Amber" lost from the display order
-    gEX(Purpose) = 1;
+    FillNames(ColorList, {"Red", "Blue", "Amber"});
+    FillNames(PurposeList, {"Side", "Front"});
+    gEX(ColorList) = 2;  // "Amber" lost from the display order
+    gEX(PurposeList) = 1;
     gTN = 4;
     ItemTable(0, 14) = 1;
     ItemTable(1, 14) = 3;
@@ -324,9 +323,9 @@ TEST_F(VerifyingLists, PhraseMissingFromTheOrderIsRepairedWithOneMessage) {
               "but you should use List Maintenance\r\nto check the order of all the lists.");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbExclamation);
     // Rebuilt from the slots, pruned of the unused "Blue", then alphabetized.
-    EXPECT_EQ(Shown(Color), std::vector<std::string>({"Amber", "Red"}));
-    EXPECT_EQ(Shown(Purpose), std::vector<std::string>({"Front", "Side"}));
-    ExpectReverseMapConsistent(Color);
+    EXPECT_EQ(Shown(ColorList), std::vector<std::string>({"Amber", "Red"}));
+    EXPECT_EQ(Shown(PurposeList), std::vector<std::string>({"Front", "Side"}));
+    ExpectReverseMapConsistent(ColorList);
 }
 
 TEST(CleanControlChars, ControlCharactersAndByte255BecomeBlanks) {

@@ -15,6 +15,7 @@
 #include "platform/windows/msgbox.h"
 #include "platform/drawing/recording_surface.h"
 #include "platform/scripting/script.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -24,8 +25,7 @@
 namespace {
 
 // Fields by their factory interpretation.
-constexpr int Mark = 0, Channel = 1, Dimmer = 2, Unit = 3, Wattage = 4, Circuit = 5, System = 6;
-constexpr int Whole = 7, Tenths = 8, Hundredths = 9, Order = 21;
+constexpr int Whole = 7, Tenths = 8, Hundredths = 9;
 constexpr int16_t Invalid = InvalidValue;
 
 void SetUniverse(int system, int universe, int first, int last, const std::string& label = "") {
@@ -62,31 +62,31 @@ TEST_P(TypedText, StoresItsValueWithAtMostOneWarning) {
 INSTANTIATE_TEST_SUITE_P(
     ByCategory, TypedText,
     ::testing::Values(
-        TypedCase{"BlankGivesZero", Channel, "  ", 0, 0}, TypedCase{"NoSuchField", 22, "12", Invalid, 0},
-        TypedCase{"Channel12b", Channel, "12b", 122, 0}, TypedCase{"ChannelInParentheses", Channel, "(12)", 120, 0},
-        TypedCase{"ChannelOpenParenthesis", Channel, "(12", 120, 0},
-        TypedCase{"ChannelLargest", Channel, "3000I", 30009, 0}, TypedCase{"Channel3001", Channel, "3001", Invalid, 1},
-        TypedCase{"Channel3001A", Channel, "3001A", Invalid, 1}, TypedCase{"ChannelTooLargeForAnInteger", Channel, "5000A", Invalid, 1},
-        TypedCase{"ChannelNegativeWarnsOnce", Channel, "-5", Invalid, 1},
-        TypedCase{"ChannelWithoutDigits", Channel, "abc", Invalid, 1},
-        TypedCase{"ChannelLoneParenthesis", Channel, "(", Invalid, 1},
-        TypedCase{"ChannelSlashFirst", Channel, "/5", Invalid, 1},
-        TypedCase{"WattsSlashFirst", Wattage, "/5", Invalid, 1},
+        TypedCase{"BlankGivesZero", ChannelCategory, "  ", 0, 0}, TypedCase{"NoSuchField", 22, "12", Invalid, 0},
+        TypedCase{"Channel12b", ChannelCategory, "12b", 122, 0}, TypedCase{"ChannelInParentheses", ChannelCategory, "(12)", 120, 0},
+        TypedCase{"ChannelOpenParenthesis", ChannelCategory, "(12", 120, 0},
+        TypedCase{"ChannelLargest", ChannelCategory, "3000I", 30009, 0}, TypedCase{"Channel3001", ChannelCategory, "3001", Invalid, 1},
+        TypedCase{"Channel3001A", ChannelCategory, "3001A", Invalid, 1}, TypedCase{"ChannelTooLargeForAnInteger", ChannelCategory, "5000A", Invalid, 1},
+        TypedCase{"ChannelNegativeWarnsOnce", ChannelCategory, "-5", Invalid, 1},
+        TypedCase{"ChannelWithoutDigits", ChannelCategory, "abc", Invalid, 1},
+        TypedCase{"ChannelLoneParenthesis", ChannelCategory, "(", Invalid, 1},
+        TypedCase{"ChannelSlashFirst", ChannelCategory, "/5", Invalid, 1},
+        TypedCase{"WattsSlashFirst", WattageCategory, "/5", Invalid, 1},
         TypedCase{"WholeSlashFirst", Whole, "/5", Invalid, 1},
         TypedCase{"TenthsSlashFirst", Tenths, "/5", Invalid, 1},
         TypedCase{"HundredthsSlashFirst", Hundredths, "/5", Invalid, 1},
-        TypedCase{"CircuitQuoted", Circuit, "\"12\"", 120, 0},
-        TypedCase{"DimmerNonDim", Dimmer, "N12", -120, 0}, TypedCase{"DimmerNonDimLetter", Dimmer, "n12a", -121, 0},
-        TypedCase{"DimmerMinus99", Dimmer, "-99", -990, 0}, TypedCase{"DimmerN100", Dimmer, "N100", Invalid, 1},
-        TypedCase{"DimmerWithoutDigits", Dimmer, "abc", Invalid, 1},
-        TypedCase{"UnitSuffix", Unit, "12a", 268, 0},
-        TypedCase{"Watts", Wattage, "575", 575, 0}, TypedCase{"Kilowatts", Wattage, "1.5k", 1500, 0},
-        TypedCase{"KilowattsWithW", Wattage, "2kw", 2000, 0}, TypedCase{"KiloRangeTestMadeWhole", Wattage, "32.5K", 32500, 0},
-        TypedCase{"Watts33K", Wattage, "33K", Invalid, 1}, TypedCase{"WattsNegativeWarnsOnce", Wattage, "-5", Invalid, 1},
-        TypedCase{"WattsWithoutDigits", Wattage, "k", Invalid, 1},
-        TypedCase{"MarksAP", Mark, "ap", 65, 0}, TypedCase{"MarksUnknownLetters", Mark, "xyz", 0, 0},
-        TypedCase{"MarksQuotesAlone", Mark, "\"\"", Invalid, 0},
-        TypedCase{"SystemB", System, "b", 1, 0}, TypedCase{"SystemG", System, "G", 0, 0},
+        TypedCase{"CircuitQuoted", CircuitNumCategory, "\"12\"", 120, 0},
+        TypedCase{"DimmerNonDim", DimmerCategory, "N12", -120, 0}, TypedCase{"DimmerNonDimLetter", DimmerCategory, "n12a", -121, 0},
+        TypedCase{"DimmerMinus99", DimmerCategory, "-99", -990, 0}, TypedCase{"DimmerN100", DimmerCategory, "N100", Invalid, 1},
+        TypedCase{"DimmerWithoutDigits", DimmerCategory, "abc", Invalid, 1},
+        TypedCase{"UnitSuffix", UnitCategory, "12a", 268, 0},
+        TypedCase{"Watts", WattageCategory, "575", 575, 0}, TypedCase{"Kilowatts", WattageCategory, "1.5k", 1500, 0},
+        TypedCase{"KilowattsWithW", WattageCategory, "2kw", 2000, 0}, TypedCase{"KiloRangeTestMadeWhole", WattageCategory, "32.5K", 32500, 0},
+        TypedCase{"Watts33K", WattageCategory, "33K", Invalid, 1}, TypedCase{"WattsNegativeWarnsOnce", WattageCategory, "-5", Invalid, 1},
+        TypedCase{"WattsWithoutDigits", WattageCategory, "k", Invalid, 1},
+        TypedCase{"MarksAP", MarkCategory, "ap", 65, 0}, TypedCase{"MarksUnknownLetters", MarkCategory, "xyz", 0, 0},
+        TypedCase{"MarksQuotesAlone", MarkCategory, "\"\"", Invalid, 0},
+        TypedCase{"SystemB", SystemCategory, "b", 1, 0}, TypedCase{"SystemG", SystemCategory, "G", 0, 0},
         TypedCase{"WholeNumber", Whole, "12", 12, 0}, TypedCase{"WholeQuoted", Whole, "\"12\"", 12, 0},
         TypedCase{"WholeMinus", Whole, "-5", -5, 0}, TypedCase{"WholePlus", Whole, "+7", 7, 0},
         TypedCase{"WholeOutOfRange", Whole, "40000", Invalid, 0}, TypedCase{"WholeWord", Whole, "abc", Invalid, 1},
@@ -95,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Tenths3201", Tenths, "3201", 0, 1},
         TypedCase{"Hundredths", Hundredths, "3.456", 346, 0}, TypedCase{"HundredthsHalfToEven", Hundredths, "0.125", 12, 0},
         TypedCase{"HundredthsNegative", Hundredths, "-0.05", -5, 0}, TypedCase{"Hundredths321", Hundredths, "321", 0, 1},
-        TypedCase{"PlainNumber", Order, "12", 12, 0}, TypedCase{"PlainWord", Order, "abc", 0, 0}),
+        TypedCase{"PlainNumber", UnitOrderCategory, "12", 12, 0}, TypedCase{"PlainWord", UnitOrderCategory, "abc", 0, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using TypedMessages = ShowTables;
 
 TEST_F(TypedMessages, WarningNamesTheTextAndTheCategory) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    QW1::FNTextToNum("3001", Channel, 0);
+    QW1::FNTextToNum("3001", ChannelCategory, 0);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, Invalidity("3001", "Channel"));
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly + pf::vbExclamation);
@@ -111,7 +111,7 @@ TEST_F(TypedMessages, WarningNamesTheTextAndTheCategory) {
 TEST_F(TypedMessages, CancelDuringAnImportStopsIt) {
     ImportRunning = -1;
     pf::script::QueueMsgBoxAnswer(pf::vbCancel);
-    EXPECT_EQ(QW1::FNTextToNum("33K", Wattage, 0), Invalid);
+    EXPECT_EQ(QW1::FNTextToNum("33K", WattageCategory, 0), Invalid);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
     EXPECT_EQ(ImportCancelled, -1);
@@ -138,8 +138,8 @@ TEST_P(DimmerByUniverse, AddressCountsFromTheUniversesFirstDimmer) {
     SetUniverse(2, 3, 1025, 1536);
     SetUniverse(2, 9, 801, 900);
     for (int field_code : {10, 11}) {
-        Interpretations(Dimmer) = int16_t(field_code);
-        EXPECT_EQ(QW1::FNTextToNum(GetParam().text, Dimmer, 0), GetParam().want) << "code " << field_code;
+        Interpretations(DimmerCategory) = int16_t(field_code);
+        EXPECT_EQ(QW1::FNTextToNum(GetParam().text, DimmerCategory, 0), GetParam().want) << "code " << field_code;
     }
 }
 
@@ -167,52 +167,52 @@ TEST_P(ValueText, ValueShowsAsItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByCategory, ValueText,
-    ::testing::Values(ShownCase{"Kilowatt", Wattage, 1000, "1kw"}, ShownCase{"ThirtyTwoKilowatts", Wattage, 32000, "32kw"},
-                      ShownCase{"Watts", Wattage, 1500, "1500w"}, ShownCase{"NoWatts", Wattage, 0, ""},
-                      ShownCase{"NegativeWatts", Wattage, -5, ""}, ShownCase{"Tenth", Tenths, 5, ".5"},
+    ::testing::Values(ShownCase{"Kilowatt", WattageCategory, 1000, "1kw"}, ShownCase{"ThirtyTwoKilowatts", WattageCategory, 32000, "32kw"},
+                      ShownCase{"Watts", WattageCategory, 1500, "1500w"}, ShownCase{"NoWatts", WattageCategory, 0, ""},
+                      ShownCase{"NegativeWatts", WattageCategory, -5, ""}, ShownCase{"Tenth", Tenths, 5, ".5"},
                       ShownCase{"Tenths", Tenths, 123, "12.3"}, ShownCase{"WholeTenths", Tenths, 10, "1.0"},
                       ShownCase{"NoTenths", Tenths, 0, ""}, ShownCase{"Hundredth", Hundredths, 5, "0.05"},
                       ShownCase{"Hundredths", Hundredths, 350, "3.50"}, ShownCase{"NoHundredths", Hundredths, 0, ""},
-                      ShownCase{"Channel12B", Channel, 122, "12B"}, ShownCase{"ChannelLargest", Channel, 30009, "3000I"},
-                      ShownCase{"LetterWithoutNumber", Channel, 5, "0E"}, ShownCase{"NonDim", Dimmer, -120, "N12"},
-                      ShownCase{"NoMarks", Mark, 0, ""}, ShownCase{"MarksAP", Mark, 65, "AP"},
-                      ShownCase{"SystemA", System, 0, "A"}, ShownCase{"NoSystem7", System, 7, ""},
-                      ShownCase{"UnitTrimmed", Unit, 256, "a"}, ShownCase{"NoUnit", Unit, 0, ""},
+                      ShownCase{"Channel12B", ChannelCategory, 122, "12B"}, ShownCase{"ChannelLargest", ChannelCategory, 30009, "3000I"},
+                      ShownCase{"LetterWithoutNumber", ChannelCategory, 5, "0E"}, ShownCase{"NonDim", DimmerCategory, -120, "N12"},
+                      ShownCase{"NoMarks", MarkCategory, 0, ""}, ShownCase{"MarksAP", MarkCategory, 65, "AP"},
+                      ShownCase{"SystemA", SystemCategory, 0, "A"}, ShownCase{"NoSystem7", SystemCategory, 7, ""},
+                      ShownCase{"UnitTrimmed", UnitCategory, 256, "a"}, ShownCase{"NoUnit", UnitCategory, 0, ""},
                       ShownCase{"WholeNumber", Whole, -5, "-5"}, ShownCase{"NoWholeNumber", Whole, 0, ""},
-                      ShownCase{"PlainIsNeverShown", Order, 12, ""}, ShownCase{"NoSuchField", 22, 12, ""}),
+                      ShownCase{"PlainIsNeverShown", UnitOrderCategory, 12, ""}, ShownCase{"NoSuchField", 22, 12, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using CellText = ShowTables;
 
 TEST_F(CellText, DimmerInAUniverseShowsUniverseAndAddressOfTheItemsSystem) {
-    Interpretations(Dimmer) = 10;
+    Interpretations(DimmerCategory) = 10;
     SetUniverse(1, 1, 1, 512, "Dimmers");
     SetUniverse(1, 2, 513, 1024);
     gTN = 4;
-    ItemTable(0, System) = 1, ItemTable(0, Dimmer) = 5300;  // dimmer 530
-    ItemTable(1, System) = 1, ItemTable(1, Dimmer) = 52;    // dimmer 5B
-    ItemTable(2, System) = 1, ItemTable(2, Dimmer) = -120;
-    ItemTable(3, System) = 0, ItemTable(3, Dimmer) = 5300;  // system A has no universes
-    EXPECT_EQ(QW1::FNMakeStringStr(0, Dimmer), "2/18");
-    EXPECT_EQ(QW1::FNMakeStringStr(1, Dimmer), "Dimmers/5B");
-    EXPECT_EQ(QW1::FNMakeStringStr(2, Dimmer), "N12");
-    EXPECT_EQ(QW1::FNMakeStringStr(3, Dimmer), "1/530");
+    ItemTable(0, SystemCategory) = 1, ItemTable(0, DimmerCategory) = 5300;  // dimmer 530
+    ItemTable(1, SystemCategory) = 1, ItemTable(1, DimmerCategory) = 52;    // dimmer 5B
+    ItemTable(2, SystemCategory) = 1, ItemTable(2, DimmerCategory) = -120;
+    ItemTable(3, SystemCategory) = 0, ItemTable(3, DimmerCategory) = 5300;  // system A has no universes
+    EXPECT_EQ(QW1::FNMakeStringStr(0, DimmerCategory), "2/18");
+    EXPECT_EQ(QW1::FNMakeStringStr(1, DimmerCategory), "Dimmers/5B");
+    EXPECT_EQ(QW1::FNMakeStringStr(2, DimmerCategory), "N12");
+    EXPECT_EQ(QW1::FNMakeStringStr(3, DimmerCategory), "1/530");
 }
 
 TEST_F(CellText, DimmerNoUniverseHoldsGoesWithUniverseOne) {
-    Interpretations(Dimmer) = 10;
+    Interpretations(DimmerCategory) = 10;
     SetUniverse(0, 1, 1, 512);
-    EXPECT_EQ(QW1::FNMakeBareStringStr(6000, Dimmer), "1/600");
+    EXPECT_EQ(QW1::FNMakeBareStringStr(6000, DimmerCategory), "1/600");
 }
 
 TEST_F(CellText, ChannelInParenthesesWhenTheOptionIsOn) {
     OptionBits = int16_t(OptionBits | 2);
     gTN = 2;
-    ItemTable(0, Channel) = 122;
-    EXPECT_EQ(QW1::FNMakeStringStr(0, Channel), "(12B)");
-    EXPECT_EQ(QW1::FNMakeStringStr(1, Channel), "");
+    ItemTable(0, ChannelCategory) = 122;
+    EXPECT_EQ(QW1::FNMakeStringStr(0, ChannelCategory), "(12B)");
+    EXPECT_EQ(QW1::FNMakeStringStr(1, ChannelCategory), "");
     OptionBits = int16_t(OptionBits & ~2);
-    EXPECT_EQ(QW1::FNMakeStringStr(0, Channel), "12B");
+    EXPECT_EQ(QW1::FNMakeStringStr(0, ChannelCategory), "12B");
 }
 
 TEST_F(CellText, CombinedColumns) {
@@ -222,10 +222,10 @@ TEST_F(CellText, CombinedColumns) {
     QW1::FNTextToNum("R02", 14, 2);
     QW1::FNTextToNum("Leaves", 15, 2);
     QW1::FNTextToNum("DS Left", 16, 2);
-    ItemTable(0, 12) = 1, ItemTable(0, Unit) = 12, ItemTable(0, 13) = 1, ItemTable(0, Wattage) = 575;
-    ItemTable(0, 14) = 1, ItemTable(0, 15) = 1, ItemTable(0, 16) = 1, ItemTable(0, Circuit) = 120;
-    ItemTable(1, 12) = 1, ItemTable(1, 13) = 1, ItemTable(1, 15) = 1, ItemTable(1, 16) = 1, ItemTable(1, Circuit) = -120;
-    ItemTable(2, Unit) = 12, ItemTable(2, 14) = 1;
+    ItemTable(0, 12) = 1, ItemTable(0, UnitCategory) = 12, ItemTable(0, 13) = 1, ItemTable(0, WattageCategory) = 575;
+    ItemTable(0, 14) = 1, ItemTable(0, 15) = 1, ItemTable(0, 16) = 1, ItemTable(0, CircuitNumCategory) = 120;
+    ItemTable(1, 12) = 1, ItemTable(1, 13) = 1, ItemTable(1, 15) = 1, ItemTable(1, 16) = 1, ItemTable(1, CircuitNumCategory) = -120;
+    ItemTable(2, UnitCategory) = 12, ItemTable(2, 14) = 1;
     EXPECT_EQ(QW1::FNMakeStringStr(0, 30), "Pipe 1 #12");
     EXPECT_EQ(QW1::FNMakeStringStr(1, 30), "Pipe 1");
     EXPECT_EQ(QW1::FNMakeStringStr(2, 30), " #12");
@@ -247,7 +247,7 @@ TEST_F(CellText, ComputedColumns) {
     QW1::FNTextToNum("Boom", 12, 2);
     ItemTable(0, 13) = 1;
     ItemTable(0, 12) = 2;
-    ItemTable(1, Order) = 3;
+    ItemTable(1, UnitOrderCategory) = 3;
     ItemIds(0) = 100042;
     ExternalIds(0) = "CAD-7" + std::string(20, ' ');
     ScratchTable(0, 0) = 9;
@@ -277,34 +277,34 @@ protected:
     }
 };
 
-TEST_F(RoundTrip, PlainIsNeverShownSoOnlyZeroComesBack) { ExpectRoundTrip(Order, 0, 0); }
+TEST_F(RoundTrip, PlainIsNeverShownSoOnlyZeroComesBack) { ExpectRoundTrip(UnitOrderCategory, 0, 0); }
 
 TEST_F(RoundTrip, Phrase) {
     for (const char* name : {"Front", "Back Light", "Side"}) QW1::FNOneFifty(name, 0, 2);
     ExpectRoundTrip(11, 0, 3);
 }
 
-TEST_F(RoundTrip, NumberWithALetter) { ExpectRoundTrip(Channel, 0, 30009); }
-TEST_F(RoundTrip, Watts) { ExpectRoundTrip(Wattage, 0, 32000); }
-TEST_F(RoundTrip, MarkBits) { ExpectRoundTrip(Mark, 0, 32767); }
+TEST_F(RoundTrip, NumberWithALetter) { ExpectRoundTrip(ChannelCategory, 0, 30009); }
+TEST_F(RoundTrip, Watts) { ExpectRoundTrip(WattageCategory, 0, 32000); }
+TEST_F(RoundTrip, MarkBits) { ExpectRoundTrip(MarkCategory, 0, 32767); }
 TEST_F(RoundTrip, WholeNumber) { ExpectRoundTrip(Whole, -32766, 32767); }
 TEST_F(RoundTrip, Tenths) { ExpectRoundTrip(Tenths, -32004, 32004); }
 TEST_F(RoundTrip, Hundredths) { ExpectRoundTrip(Hundredths, -32049, 32049); }
 TEST_F(RoundTrip, UnitCode) {
-    ExpectRoundTrip(Unit, 0, 250);                   // number alone
-    ExpectRoundTrip(Unit, 256, 256 + 250);           // suffix a
-    ExpectRoundTrip(Unit, 16384 + 26 * 256, 23290);  // prefix Z
+    ExpectRoundTrip(UnitCategory, 0, 250);                   // number alone
+    ExpectRoundTrip(UnitCategory, 256, 256 + 250);           // suffix a
+    ExpectRoundTrip(UnitCategory, 16384 + 26 * 256, 23290);  // prefix Z
 }
-TEST_F(RoundTrip, SystemLetter) { ExpectRoundTrip(System, 0, 5); }
-TEST_F(RoundTrip, PlainDimmer) { ExpectRoundTrip(Dimmer, -990, 30009); }
+TEST_F(RoundTrip, SystemLetter) { ExpectRoundTrip(SystemCategory, 0, 5); }
+TEST_F(RoundTrip, PlainDimmer) { ExpectRoundTrip(DimmerCategory, -990, 30009); }
 
 TEST_F(RoundTrip, DimmerByUniverse) {
-    Interpretations(Dimmer) = 10;
+    Interpretations(DimmerCategory) = 10;
     gSysNow = 0;
     SetUniverse(0, 1, 1, 512, "Stage");
     SetUniverse(0, 2, 513, 1024);
     SetUniverse(0, 3, 1025, 3000);
-    ExpectRoundTrip(Dimmer, -990, 30009);
+    ExpectRoundTrip(DimmerCategory, -990, 30009);
 }
 
 using ChoppingText = ShowTables;
@@ -339,7 +339,7 @@ TEST_P(WarningAnswer, OffersCancelOnlyWhileImportingAndOnlyCancelStopsTheImport)
     ImportRunning = c.importing;
     pf::SetScreenMousePointer(pf::vbHourglass);
     pf::script::QueueMsgBoxAnswer(c.answer);
-    QW2::BadNum(Channel, "3001");
+    QW2::BadNum(ChannelCategory, "3001");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].style, c.style);
     EXPECT_EQ(ImportCancelled, c.cancelled);
@@ -377,15 +377,15 @@ TEST_P(WarningText, QuotesTheTextAndNamesTheCategoryInItsFullField) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, WarningText,
     ::testing::Values(
-        WarningTextCase{"FactoryName", Channel, nullptr, "3001",
+        WarningTextCase{"FactoryName", ChannelCategory, nullptr, "3001",
                         "Sorry!\r\n\"3001\"\r\nis not a valid entry for Channel                       "},
-        WarningTextCase{"RenamedCategory", Wattage, "Lamp Power", "33K",
+        WarningTextCase{"RenamedCategory", WattageCategory, "Lamp Power", "33K",
                         "Sorry!\r\n\"33K\"\r\nis not a valid entry for Lamp Power                    "},
-        WarningTextCase{"NameFillingItsField", Circuit, "Circuit Number On The Far Side", "x",
+        WarningTextCase{"NameFillingItsField", CircuitNumCategory, "Circuit Number On The Far Side", "x",
                         "Sorry!\r\n\"x\"\r\nis not a valid entry for Circuit Number On The Far Side"},
-        WarningTextCase{"NameWithBlanksAroundIt", Dimmer, "  Dim  ", "N100",
+        WarningTextCase{"NameWithBlanksAroundIt", DimmerCategory, "  Dim  ", "N100",
                         "Sorry!\r\n\"N100\"\r\nis not a valid entry for   Dim                         "},
-        WarningTextCase{"TextHoldingAQuote", Channel, nullptr, "12\"",
+        WarningTextCase{"TextHoldingAQuote", ChannelCategory, nullptr, "12\"",
                         "Sorry!\r\n\"12\"\"\r\nis not a valid entry for Channel                       "}),
     [](const auto& row) { return std::string(row.param.name); });
 

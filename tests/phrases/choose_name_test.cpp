@@ -33,8 +33,7 @@
 
 namespace {
 
-constexpr int ColorList = 3;
-constexpr int RowHeight = 225;
+constexpr int ChooserRowHeight = 225;
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -42,7 +41,7 @@ class Chooser : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
-        WindowFontAttr(WindowChooseName, FontAttrLineHeight) = RowHeight;
+        WindowFontAttr(WindowChooseName, FontAttrLineHeight) = ChooserRowHeight;
     }
     void TearDown() override {
         ReleaseWindow<ChooseNameWnd>();

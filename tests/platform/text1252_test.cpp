@@ -8,7 +8,7 @@
 namespace {
 
 // The code point of each byte 0x80-0x9F; 0 where Windows-1252 defines none.
-constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+constexpr char32_t kExpectedHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
@@ -35,7 +35,7 @@ std::string Utf8(char32_t c) {
 
 TEST(Windows1252, EveryDefinedByteMapsToItsCharacterAndBack) {
     for (int b = 1; b < 256; ++b) {
-        char32_t code = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char32_t>(b);
+        char32_t code = b >= 0x80 && b <= 0x9F ? kExpectedHigh[b - 0x80] : static_cast<char32_t>(b);
         if (code == 0) continue;
         std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(pf::Cp1252ToUtf8(byte), Utf8(code)) << "byte " << b;

@@ -7,13 +7,13 @@
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
 #include "prefs/number_formats.h"
+#include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
 namespace {
 
-constexpr int Number1 = 7;
 const char* const Question =
     "Some numbers you are already using\r\nwill be changed to fit the number\r\n"
     "range you have selected.\r\nDo you want to continue anyway?";
@@ -31,10 +31,10 @@ class NumberFormatSwitch : public ShowTables, public ::testing::WithParamInterfa
 
 TEST_P(NumberFormatSwitch, RescalesAndAsksWhenAValueChanges) {
     const SwitchCase& c = GetParam();
-    Interpretations(Number1) = c.from;
+    Interpretations(Number1Category) = c.from;
     gTN = 2;
-    ItemTable(0, Number1) = c.value;
-    ItemTable(1, Number1) = 0;
+    ItemTable(0, Number1Category) = c.value;
+    ItemTable(1, Number1Category) = 0;
     if (c.asks) pf::script::QueueMsgBoxAnswer(pf::vbYes);
     Preferences::ShowNumBtns(1, static_cast<int16_t>(c.to - Preferences::FormatWhole));
     ASSERT_EQ(pf::script::Messages().size(), c.asks ? 1u : 0u);
@@ -42,9 +42,9 @@ TEST_P(NumberFormatSwitch, RescalesAndAsksWhenAValueChanges) {
         EXPECT_EQ(pf::script::Messages()[0].prompt, Question);
         EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNo | pf::vbExclamation);
     }
-    EXPECT_EQ(ItemTable(0, Number1), c.want);
-    EXPECT_EQ(ItemTable(1, Number1), 0);
-    EXPECT_EQ(Interpretations(Number1), c.to);
+    EXPECT_EQ(ItemTable(0, Number1Category), c.want);
+    EXPECT_EQ(ItemTable(1, Number1Category), 0);
+    EXPECT_EQ(Interpretations(Number1Category), c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,11 +69,11 @@ using NumberFormats = ShowTables;
 
 TEST_F(NumberFormats, NoLeavesFormatAndValues) {
     gTN = 1;
-    ItemTable(0, Number1) = 3201;
+    ItemTable(0, Number1Category) = 3201;
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     Preferences::ShowNumBtns(1, 1);
-    EXPECT_EQ(ItemTable(0, Number1), 3201);
-    EXPECT_EQ(Interpretations(Number1), Preferences::FormatWhole);
+    EXPECT_EQ(ItemTable(0, Number1Category), 3201);
+    EXPECT_EQ(Interpretations(Number1Category), Preferences::FormatWhole);
     EXPECT_EQ(DocDirty(DocPrefs), 0);
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
@@ -102,9 +102,9 @@ TEST_F(NumberFormats, FormatInUseAsksNothingAndChangesNothing) {
 
 TEST_F(NumberFormats, CheckLooksOnlyAtItemsInUse) {
     gTN = 1;
-    ItemTable(1, Number1) = 9999;  // beyond the last item
-    EXPECT_EQ(Preferences::FNShowNumsCheck(6, Number1), 0);
-    EXPECT_EQ(Preferences::FNShowNumsOK(6, Number1), -1);
+    ItemTable(1, Number1Category) = 9999;  // beyond the last item
+    EXPECT_EQ(Preferences::FNShowNumsCheck(6, Number1Category), 0);
+    EXPECT_EQ(Preferences::FNShowNumsOK(6, Number1Category), -1);
 }
 
 TEST_F(NumberFormats, EmptyShowSwitchesWithoutQuestion) {

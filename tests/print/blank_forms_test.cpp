@@ -12,11 +12,10 @@
 #include "print/blank_forms.h"
 #include "print/body_blocks.h"
 #include "print/column_widths.h"
+#include "state/code_numbers.h"
 #include "state/show_tables.h"
 
 namespace {
-
-constexpr int16_t ChannelCat = 1, UnitCat = 3, PositionCat = 12;
 
 class BlankForm : public PrinterPage {
 protected:
@@ -52,7 +51,7 @@ class BlankGrid : public BlankForm, public ::testing::WithParamInterface<RuleCas
 TEST_P(BlankGrid, RowsStepDownToTheFirstThatWouldCrossTheFoot) {
     const RuleCase& c = GetParam();
     PageOpts(gPwork, OptMajorThick) = c.thick ? -1 : 0;
-    SetColumns(KindChannel, {{ChannelCat, 1500}, {ItemThinLine, 0}, {PositionCat, 3000}});
+    SetColumns(KindChannel, {{ChannelCategory, 1500}, {ItemThinLine, 0}, {PositionCategory, 3000}});
     const std::vector<std::string> page = Draw();
     const std::vector<int> rules = Rules(page);
     ASSERT_GE(rules.size(), 10u);
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, BlankGrid,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlankForm, ATitleOrRepeatedHeadersLeaveRoomAboveTheColumnHeaders) {
-    SetColumns(KindChannel, {{ChannelCat, 1500}});
+    SetColumns(KindChannel, {{ChannelCategory, 1500}});
     const std::vector<int> plain = Rules(Draw());
     ASSERT_FALSE(plain.empty());
     PageOpts(gPwork, OptRepeatHeaders) = -1;
@@ -97,8 +96,8 @@ protected:
         // No columns; the list lines Position and Unit# after the end marker.
         PrintSeq(gPwork, 0) = 3;
         PrintSeq(gPwork, 1) = ItemEndMarker;
-        PrintSeq(gPwork, 2) = PositionCat;
-        PrintSeq(gPwork, 3) = UnitCat;
+        PrintSeq(gPwork, 2) = PositionCategory;
+        PrintSeq(gPwork, 3) = UnitCategory;
     }
     static std::string Label(int category) { return QW2::TrimAll(CategoryNames(category, ShortName)) + ":"; }
 };
@@ -109,7 +108,7 @@ TEST_F(TwoColumnBlank, BothColumnsHoldTheSameEntriesAndTheDividerStandsRightOfTh
     const int divider = gPrintL + w + gOutputTwipsX;
     int left = 0, right = 0;
     for (const std::string& line : page) {
-        if (line.rfind("Text ", 0) != 0 || line.find("\"" + Label(PositionCat) + "\"") == std::string::npos) continue;
+        if (line.rfind("Text ", 0) != 0 || line.find("\"" + Label(PositionCategory) + "\"") == std::string::npos) continue;
         int x = 0, y = 0;
         ASSERT_EQ(std::sscanf(line.c_str(), "Text %d,%d", &x, &y), 2);
         (x < divider ? left : right) += 1;
@@ -121,7 +120,7 @@ TEST_F(TwoColumnBlank, BothColumnsHoldTheSameEntriesAndTheDividerStandsRightOfTh
         if (l.x1 == divider && l.x2 == divider && l.y2 > l.y1) ++dividers;
     EXPECT_EQ(dividers, 1);
     EXPECT_TRUE(Has(Texts(page), "---"));
-    EXPECT_TRUE(Has(Texts(page), Label(UnitCat)));
+    EXPECT_TRUE(Has(Texts(page), Label(UnitCategory)));
 }
 
 // Without list lines an entry is the empty unit row and its rule; the
@@ -129,7 +128,7 @@ TEST_F(TwoColumnBlank, BothColumnsHoldTheSameEntriesAndTheDividerStandsRightOfTh
 TEST_F(TwoColumnBlank, WithoutListLinesTheEntriesHaveNoLabels) {
     PrintSeq(gPwork, 0) = 1;
     const std::vector<std::string> page = Draw();
-    EXPECT_FALSE(Has(Texts(page), Label(PositionCat)));
+    EXPECT_FALSE(Has(Texts(page), Label(PositionCategory)));
     EXPECT_GE(Rules(page).size(), 10u);
     EXPECT_EQ(PInfo(gPwork, SlotStacked, AttrDrawnLeft), PInfo(gPwork, SlotStacked, AttrDrawnRight));
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int16_t Top = 4000;
+constexpr int16_t FixedTextTop = 4000;
 
 struct FixedCase {
     const char* name;
@@ -26,12 +26,12 @@ TEST_P(FixedTextBlock, OffsetsAreBoundedAndTurnedTheRightWayRound) {
     PInfo(KindChannel, SlotFixedText, AttrBottom) = c.offsets.bottom;
     PInfo(KindChannel, SlotFixedText, AttrRight) = c.offsets.right;
     PInfo(KindChannel, SlotFixedText, AttrDrawnRight) = 0;
-    EXPECT_EQ(PrePrint::FNPreMisc(SlotFixedText, Top, gPrintL, -1), Top + c.block.bottom);
-    EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnTop), Top + c.block.top);
+    EXPECT_EQ(PrePrint::FNPreMisc(SlotFixedText, FixedTextTop, gPrintL, -1), FixedTextTop + c.block.bottom);
+    EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnTop), FixedTextTop + c.block.top);
     EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnLeft), gPrintL + c.block.left);
-    EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnBottom), Top + c.block.bottom);
+    EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnBottom), FixedTextTop + c.block.bottom);
     EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnRight), gPrintL + c.block.right);
-    EXPECT_EQ(Print2::FNDrawMisc(SlotFixedText, Top, gPrintL, 0), Top + c.block.bottom);
+    EXPECT_EQ(Print2::FNDrawMisc(SlotFixedText, FixedTextTop, gPrintL, 0), FixedTextTop + c.block.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, FixedTextBlock,
@@ -49,7 +49,7 @@ TEST_F(FixedText, EmptyTextPrintsTheSampleAndRecordsOnlyWhenAsked) {
     PInfo(KindChannel, SlotFixedText, AttrRight) = 8000;
     PInfo(KindChannel, SlotFixedText, AttrDrawnRight) = 0;
     const size_t mark = Mark();
-    Print2::FNDrawMisc(SlotFixedText, Top, gPrintL, 0);
+    Print2::FNDrawMisc(SlotFixedText, FixedTextTop, gPrintL, 0);
     EXPECT_EQ(Texts(LinesSince(mark)),
               (std::vector<std::string>{"This is Fixed Text.", "Double-click on this block to edit it."}));
     EXPECT_EQ(PInfo(KindChannel, SlotFixedText, AttrDrawnRight), 0);
@@ -58,7 +58,7 @@ TEST_F(FixedText, EmptyTextPrintsTheSampleAndRecordsOnlyWhenAsked) {
 TEST_F(FixedText, KindsOwnTextIsPrinted) {
     BodyText(KindChannel) = "Focus notes";
     const size_t mark = Mark();
-    Print2::FNDrawMisc(SlotFixedText, Top, gPrintL, -1);
+    Print2::FNDrawMisc(SlotFixedText, FixedTextTop, gPrintL, -1);
     EXPECT_EQ(Texts(LinesSince(mark)), (std::vector<std::string>{"Focus notes"}));
 }
 

@@ -14,6 +14,7 @@
 #include "print/CheatSetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/cheat_setup.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -22,9 +23,6 @@
 #include "worksheet/DisplayWnd.h"
 
 namespace {
-
-constexpr int16_t Mark = 0, Channel = 1, Dimmer = 2, Position = 12, Color = 14;
-constexpr int CheatSetupWindowNumber = 28;
 
 std::vector<int16_t> Included() {
     std::vector<int16_t> codes;
@@ -84,29 +82,29 @@ TEST_F(CheatSetup, OnlyTheEndMarkerOpensWithEveryCategoryExcludedInCodeOrder) {
         std::vector<int16_t> all;
         for (int16_t code = 0; code <= 20; ++code) all.push_back(code);
         EXPECT_EQ(Excluded(), all);
-        EXPECT_EQ(WindowOpen(CheatSetupWindowNumber), -1);
+        EXPECT_EQ(WindowOpen(WindowCheatSetup), -1);
     });
     EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"PrintChoicesWnd", "CheatSetupWnd"}));
-    EXPECT_EQ(WindowOpen(CheatSetupWindowNumber), 0);
+    EXPECT_EQ(WindowOpen(WindowCheatSetup), 0);
 }
 
 TEST_F(CheatSetup, OKWritesTheIncludedCategoriesWithoutOtherColumnItems) {
-    SetSequence(KindCheatSheet, {Position, ItemPosUnit, Channel, ItemThinLine, ItemEndMarker});
-    PrintSeq(KindCheatSheet, 6) = Color;  // past the count: kept, and not read
+    SetSequence(KindCheatSheet, {PositionCategory, ItemPosUnit, ChannelCategory, ItemThinLine, ItemEndMarker});
+    PrintSeq(KindCheatSheet, 6) = ColorCategory;  // past the count: kept, and not read
     DocDirty(DocLayouts) = 0;
     const bool ticked = Setup([](CheatSetupWnd& w) {
-        EXPECT_EQ(Included(), (std::vector<int16_t>{Position, Channel}));
+        EXPECT_EQ(Included(), (std::vector<int16_t>{PositionCategory, ChannelCategory}));
         EXPECT_EQ(Excluded().size(), 19u);
         pf::user::Click(w.CheatsOKBtn);
     });
     EXPECT_TRUE(ticked);
-    EXPECT_EQ(Sequence(KindCheatSheet), (std::vector<int>{Position, Channel}));
-    EXPECT_EQ(PrintSeq(KindCheatSheet, 3), Channel);  // no end marker written
+    EXPECT_EQ(Sequence(KindCheatSheet), (std::vector<int>{PositionCategory, ChannelCategory}));
+    EXPECT_EQ(PrintSeq(KindCheatSheet, 3), ChannelCategory);  // no end marker written
     EXPECT_EQ(DocDirty(DocLayouts), -1);
 }
 
 TEST_F(CheatSetup, OKWithNothingIncludedWritesCountZero) {
-    SetSequence(KindCheatSheet, {Channel, Dimmer});
+    SetSequence(KindCheatSheet, {ChannelCategory, DimmerCategory});
     const bool ticked = Setup([](CheatSetupWnd& w) {
         Drag(w, RowX(IncludedList), RowY(1), RowX(ExcludedList), RowY(3));
         Drag(w, RowX(IncludedList), RowY(1), RowX(ExcludedList), RowY(3));
@@ -118,7 +116,7 @@ TEST_F(CheatSetup, OKWithNothingIncludedWritesCountZero) {
 }
 
 TEST_F(CheatSetup, DoubleColumnThenCancelKeepsTheColumnChoiceAndUnticksTheBox) {
-    SetSequence(KindCheatSheet, {Channel});
+    SetSequence(KindCheatSheet, {ChannelCategory});
     PageOpts(KindCheatSheet, OptSingleColumn) = -1;
     const bool ticked = Setup([](CheatSetupWnd& w) {
         EXPECT_TRUE(w.SingleColumnBtn[0].Value());
@@ -128,7 +126,7 @@ TEST_F(CheatSetup, DoubleColumnThenCancelKeepsTheColumnChoiceAndUnticksTheBox) {
     });
     EXPECT_FALSE(ticked);
     EXPECT_EQ(PageOpts(KindCheatSheet, OptSingleColumn), 0);
-    EXPECT_EQ(Sequence(KindCheatSheet), std::vector<int>{Channel});
+    EXPECT_EQ(Sequence(KindCheatSheet), std::vector<int>{ChannelCategory});
 }
 
 struct DropCase {
@@ -145,9 +143,9 @@ class CheatDrops : public CheatSetup, public ::testing::WithParamInterface<DropC
 // Included Channel, Dimmer, Position; excluded Mark first.
 TEST_P(CheatDrops, ADropPlacesTheCategoryByTheRowUnderTheMouse) {
     const DropCase& c = GetParam();
-    SetSequence(KindCheatSheet, {Channel, Dimmer, Position});
+    SetSequence(KindCheatSheet, {ChannelCategory, DimmerCategory, PositionCategory});
     Setup([&](CheatSetupWnd& w) {
-        ASSERT_EQ(Excluded().front(), Mark);
+        ASSERT_EQ(Excluded().front(), MarkCategory);
         const int toX = c.toList == 0 ? 2600 : RowX(c.toList);
         const int toY = c.toList == 0 ? 600 : RowY(c.toRow);
         Drag(w, RowX(c.fromList), RowY(c.fromRow), toX, toY);
@@ -160,17 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
     Drags, CheatDrops,
     ::testing::Values(
         DropCase{"OnTheThirdIncludedRowInsertsThere", ExcludedList, 1, IncludedList, 3,
-                 {Channel, Dimmer, Mark, Position}},
+                 {ChannelCategory, DimmerCategory, MarkCategory, PositionCategory}},
         DropCase{"BelowTheLastIncludedAppends", ExcludedList, 1, IncludedList, 6,
-                 {Channel, Dimmer, Position, Mark}},
+                 {ChannelCategory, DimmerCategory, PositionCategory, MarkCategory}},
         DropCase{"DownWithinTheListLandsAfterTheTarget", IncludedList, 1, IncludedList, 2,
-                 {Dimmer, Channel, Position}},
+                 {DimmerCategory, ChannelCategory, PositionCategory}},
         DropCase{"UpWithinTheListLandsBeforeTheTarget", IncludedList, 3, IncludedList, 1,
-                 {Position, Channel, Dimmer}},
-        DropCase{"OntoTheExcludedListRemoves", IncludedList, 2, ExcludedList, 1, {Channel, Position}},
-        DropCase{"OutsideBothListsChangesNothing", IncludedList, 1, 0, 0, {Channel, Dimmer, Position}},
+                 {PositionCategory, ChannelCategory, DimmerCategory}},
+        DropCase{"OntoTheExcludedListRemoves", IncludedList, 2, ExcludedList, 1, {ChannelCategory, PositionCategory}},
+        DropCase{"OutsideBothListsChangesNothing", IncludedList, 1, 0, 0, {ChannelCategory, DimmerCategory, PositionCategory}},
         DropCase{"APressBelowTheLastEntryStartsNoDrag", IncludedList, 5, ExcludedList, 1,
-                 {Channel, Dimmer, Position}}),
+                 {ChannelCategory, DimmerCategory, PositionCategory}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheatSetup, AScrolledListCountsRowsFromItsFirstShownEntry) {

@@ -14,6 +14,7 @@
 #include "print/cheat_sheet.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
@@ -21,9 +22,6 @@
 #include "support/show_builder.h"
 
 namespace {
-
-constexpr int16_t ChannelCat = 1, UnitCat = 3, PositionCat = 12;
-constexpr int PositionList = PositionCat - 11;
 
 struct TextAt {
     int x;
@@ -89,20 +87,20 @@ protected:
 };
 
 TEST_F(CheatSheetPages, TheFactorySequencePrintsOnlyTheFooters) {
-    AddTypedItem({{ChannelCat, "1"}, {UnitCat, "1"}});
-    AddTypedItem({{ChannelCat, "2"}, {UnitCat, "2"}});
+    AddTypedItem({{ChannelCategory, "1"}, {UnitCategory, "1"}});
+    AddTypedItem({{ChannelCategory, "2"}, {UnitCategory, "2"}});
     PrintSeq(KindCheatSheet, 0) = 1;
     PrintSeq(KindCheatSheet, 1) = ItemEndMarker;
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(Texts(pages[0]), std::vector<std::string>{" / Qwendolrake 3"});
-    EXPECT_EQ(gMajorTyp, ChannelCat);  // the rows were still found by Channel
+    EXPECT_EQ(gMajorTyp, ChannelCategory);  // the rows were still found by Channel
     EXPECT_EQ(gNF, 1);
 }
 
 TEST_F(CheatSheetPages, EveryPageCarriesTheNoteAndFootersNameTheFirstAndLastMajorValues) {
-    for (const char* channel : {"3", "1", "2"}) AddTypedItem({{ChannelCat, channel}, {UnitCat, "7"}});
-    Categories({ChannelCat, UnitCat});
+    for (const char* channel : {"3", "1", "2"}) AddTypedItem({{ChannelCategory, channel}, {UnitCategory, "7"}});
+    Categories({ChannelCategory, UnitCategory});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const auto texts = Texts(pages[0]);
@@ -122,8 +120,8 @@ class CheatLines : public CheatSheetPages, public ::testing::WithParamInterface<
 
 TEST_P(CheatLines, DividingLinesStandBeforeTheBlocksTheOptionAsks) {
     const LinesCase& c = GetParam();
-    for (int channel = 1; channel <= 10; ++channel) AddTypedItem({{ChannelCat, std::to_string(channel).c_str()}});
-    Categories({ChannelCat});
+    for (int channel = 1; channel <= 10; ++channel) AddTypedItem({{ChannelCategory, std::to_string(channel).c_str()}});
+    Categories({ChannelCategory});
     PageOpts(KindCheatSheet, OptUnitLines) = c.option;
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
@@ -145,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Options, CheatLines,
 
 TEST_F(CheatSheetPages, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
     const int16_t pipe = AddName(PositionList, "Pipe");
-    AddItem({{ChannelCat, 10}, {PositionCat, pipe}});
-    AddItem({{ChannelCat, 30}, {PositionCat, pipe}});
-    HighNums(0, ChannelCat) = 40;
+    AddItem({{ChannelCategory, 10}, {PositionCategory, pipe}});
+    AddItem({{ChannelCategory, 30}, {PositionCategory, pipe}});
+    HighNums(0, ChannelCategory) = 40;
     PageOpts(KindCheatSheet, OptPrintUnused) = -1;
-    Categories({ChannelCat, PositionCat});
+    Categories({ChannelCategory, PositionCategory});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const int positionX = gPrintL + ColumnStarts(KindCheatSheet, 2);
@@ -164,8 +162,8 @@ TEST_F(CheatSheetPages, UnusedChannelsGetABlockOfOneLineInTheFirstColumnOnly) {
 }
 
 TEST_F(CheatSheetPages, AUnitNumberMajorFormsOneBlockPerValue) {
-    for (const char* unit : {"3", "1", "3", "2"}) AddTypedItem({{ChannelCat, "5"}, {UnitCat, unit}});
-    Categories({UnitCat, ChannelCat});
+    for (const char* unit : {"3", "1", "3", "2"}) AddTypedItem({{ChannelCategory, "5"}, {UnitCategory, unit}});
+    Categories({UnitCategory, ChannelCategory});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const auto counts = Counts(pages);
@@ -189,10 +187,10 @@ TEST_P(TallBlock, ABlockTallerThanAColumnLosesNoValue) {
     Margins(KindCheatSheet, MarginBottom) = 600;  // a column holds 21 lines
     for (int n = 1; n <= 70; ++n) {
         const int16_t name = AddName(PositionList, "Pos " + std::to_string(n));
-        AddItem({{ChannelCat, 10}, {PositionCat, name}});
+        AddItem({{ChannelCategory, 10}, {PositionCategory, name}});
     }
-    AddItem({{ChannelCat, 20}, {PositionCat, 1}});
-    Categories({ChannelCat, PositionCat});
+    AddItem({{ChannelCategory, 20}, {PositionCategory, 1}});
+    Categories({ChannelCategory, PositionCategory});
     const auto pages = Print();
     ASSERT_EQ(pages.size(), c.pages);
     const auto counts = Counts(pages);
@@ -215,9 +213,9 @@ TEST_P(TallBlock, NoValueOfASplitBlockReachesTheFooters) {
     Margins(KindCheatSheet, MarginBottom) = 600;
     for (int n = 1; n <= 70; ++n) {
         const int16_t name = AddName(PositionList, "Pos " + std::to_string(n));
-        AddItem({{ChannelCat, 10}, {PositionCat, name}});
+        AddItem({{ChannelCategory, 10}, {PositionCategory, name}});
     }
-    Categories({ChannelCat, PositionCat});
+    Categories({ChannelCategory, PositionCategory});
     const auto pages = Print();
     ASSERT_FALSE(pages.empty());
     const int footerTop = gPrintB - PInfo(KindCheatSheet, SlotFootnotes, AttrLineHt);

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr int16_t Top = 2000;
+constexpr int16_t HeadingTop = 2000;
 
 using ColumnHeaders = PrinterPage;
 
 TEST_F(ColumnHeaders, EachCategoryColumnShowsTheLongestNameThatFits) {
     SetColumns(KindChannel, {{1, 3000}, {41, 30}, {12, 1200}, {16, 300}});
     const size_t mark = Mark();
-    Print::FNPrintColumnHeaders(Top, gPrintL, static_cast<int16_t>(gPrintR - gPrintL));
+    Print::FNPrintColumnHeaders(HeadingTop, gPrintL, static_cast<int16_t>(gPrintR - gPrintL));
     QW1::SetFontSizeSty(SlotColumnHeaders);
     const std::string shortName = QW2::TrimAll(CategoryNames(16, ShortName));
     const std::string cut = QW2::FNChopStr(pf::ThePrinter(), shortName, 300 - 4);
@@ -36,7 +36,7 @@ TEST_F(ColumnHeaders, EachCategoryColumnShowsTheLongestNameThatFits) {
 TEST_F(ColumnHeaders, NumberColumnsAreCentredOthersLeftAligned) {
     SetColumns(KindChannel, {{1, 3000}, {12, 3000}});
     const size_t mark = Mark();
-    Print::FNPrintColumnHeaders(Top, gPrintL, 6000);
+    Print::FNPrintColumnHeaders(HeadingTop, gPrintL, 6000);
     QW1::SetFontSizeSty(SlotColumnHeaders);
     const std::string channel = QW2::TrimAll(CategoryNames(1, LongName));
     const int width = QW1::FNTextWidth(channel);
@@ -58,8 +58,8 @@ TEST_P(BandAndTitleTwins, MeasuringAndDrawingEndAtTheSameY) {
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = GetParam().box;
     PInfo(KindChannel, SlotMajorTitle, AttrBox) = GetParam().box;
     const int16_t width = static_cast<int16_t>(gPrintR - gPrintL);
-    EXPECT_EQ(PrePrint::FNPreColumnHeaders(Top, gPrintL, width), Print::FNPrintColumnHeaders(Top, gPrintL, width));
-    EXPECT_EQ(PrePrint::FNPreTitleName("Pipe 1", Top, gPrintL), Print::FNPrintTitleName("Pipe 1", Top, gPrintL));
+    EXPECT_EQ(PrePrint::FNPreColumnHeaders(HeadingTop, gPrintL, width), Print::FNPrintColumnHeaders(HeadingTop, gPrintL, width));
+    EXPECT_EQ(PrePrint::FNPreTitleName("Pipe 1", HeadingTop, gPrintL), Print::FNPrintTitleName("Pipe 1", HeadingTop, gPrintL));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BandAndTitleTwins,
@@ -71,11 +71,11 @@ TEST_F(ColumnHeaders, MeasuringClearsTheRecordAndTheDrawingRecordsTheFirstBand) 
     SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = 0;
     PInfo(KindChannel, SlotColumnHeaders, AttrDrawnRight) = 500;
-    const int16_t below = PrePrint::FNPreColumnHeaders(Top, gPrintL, 5000);
+    const int16_t below = PrePrint::FNPreColumnHeaders(HeadingTop, gPrintL, 5000);
     EXPECT_EQ(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnRight), 0);
-    Print::FNPrintColumnHeaders(Top, gPrintL, 5000);
-    Print::FNPrintColumnHeaders(Top + 1000, gPrintL, 5000);
-    EXPECT_EQ(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnTop), Top);
+    Print::FNPrintColumnHeaders(HeadingTop, gPrintL, 5000);
+    Print::FNPrintColumnHeaders(HeadingTop + 1000, gPrintL, 5000);
+    EXPECT_EQ(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnTop), HeadingTop);
     EXPECT_EQ(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnLeft), gPrintL);
     EXPECT_EQ(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnBottom), below);
     // Without a box the band ends with the last header drawn.
@@ -86,7 +86,7 @@ TEST_F(ColumnHeaders, BoxedBandRunsToThePrintAreasRightEdge) {
     SetColumns(KindChannel, {{1, 900}, {14, 2000}});
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = 1;
     PInfo(KindChannel, SlotColumnHeaders, AttrDrawnRight) = 0;
-    Print::FNPrintColumnHeaders(Top, gPrintL, 2900);
+    Print::FNPrintColumnHeaders(HeadingTop, gPrintL, 2900);
     EXPECT_GT(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnRight), gPrintR);
     EXPECT_EQ(PInfo(KindChannel, SlotColumnHeaders, AttrDrawnLeft), gPrintL);
 }
@@ -97,12 +97,12 @@ TEST_F(TitleName, TitleStandsOneBodyLineBelowAndIsCentredInItsBox) {
     PInfo(KindChannel, SlotMajorTitle, AttrBox) = 0;
     PInfo(KindChannel, SlotMajorTitle, AttrDrawnRight) = 0;
     const size_t mark = Mark();
-    const int16_t below = Print::FNPrintTitleName("NO MARK", Top, gPrintL);
+    const int16_t below = Print::FNPrintTitleName("NO MARK", HeadingTop, gPrintL);
     const int16_t body = PInfo(KindChannel, SlotBodyRows, AttrLineHt);
     const int16_t title = PInfo(KindChannel, SlotMajorTitle, AttrLineHt);
-    EXPECT_EQ(below, Top + body + title);
+    EXPECT_EQ(below, HeadingTop + body + title);
     QW1::SetFontSizeSty(SlotMajorTitle);
-    EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnTop), Top + body);
+    EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnTop), HeadingTop + body);
     EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnRight),
               gPrintL + QW1::FNTextWidth("NO MARK") + title + gOutputTwipsY);
     EXPECT_EQ(Texts(LinesSince(mark)), (std::vector<std::string>{"NO MARK"}));

@@ -11,6 +11,7 @@
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
 #include "print/column_widths.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -21,11 +22,6 @@
 #include "support/show_builder.h"
 
 namespace {
-
-constexpr int Purpose = 11;
-constexpr int Type = 13;
-constexpr int Channel = 1;
-constexpr int Dimmer = 2;
 
 class ColumnFit : public ShowTables {
 protected:
@@ -71,9 +67,9 @@ protected:
         const int16_t wash = AddName(0, "Wash");
         const int16_t longName = AddName(0, "Front Light From The Balcony Rail Left");
         const int16_t leko = AddName(2, "Source Four 36 Degree");
-        AddItem({{Channel, 10}, {Purpose, wash}, {Type, leko}});
-        AddItem({{Channel, 1230}, {Purpose, longName}, {Type, leko}});
-        AddItem({{Channel, 20}, {Purpose, wash}});
+        AddItem({{ChannelCategory, 10}, {PurposeCategory, wash}, {TypeCategory, leko}});
+        AddItem({{ChannelCategory, 1230}, {PurposeCategory, longName}, {TypeCategory, leko}});
+        AddItem({{ChannelCategory, 20}, {PurposeCategory, wash}});
         Survey();
     }
 };
@@ -81,18 +77,18 @@ protected:
 TEST_F(ColumnFit, SurveyKeepsTheHigherOfEquallyWideItemsAndAveragesTheNamedCells) {
     const int16_t a = AddName(0, "Side");
     const int16_t b = AddName(0, "Bigger Name Here");
-    AddItem({{Purpose, a}});
-    AddItem({{Purpose, 0}});
-    AddItem({{Purpose, a}});
-    AddItem({{Purpose, b}});
-    AddItem({{Purpose, b}});
+    AddItem({{PurposeCategory, a}});
+    AddItem({{PurposeCategory, 0}});
+    AddItem({{PurposeCategory, a}});
+    AddItem({{PurposeCategory, b}});
+    AddItem({{PurposeCategory, b}});
     Survey();
-    EXPECT_EQ(WidestItems(Purpose), 4);
+    EXPECT_EQ(WidestItems(PurposeCategory), 4);
     const int32_t side = Measure("Side", SlotBodyRows, 6), big = Measure("Bigger Name Here", SlotBodyRows, 6);
-    EXPECT_EQ(AverageWidths(Purpose), (2 * side + 2 * big) / 4);
+    EXPECT_EQ(AverageWidths(PurposeCategory), (2 * side + 2 * big) / 4);
     // Numbered columns keep no average; an empty column remembers item 0.
-    EXPECT_EQ(AverageWidths(Channel), 0);
-    EXPECT_EQ(WidestItems(Type), 0);
+    EXPECT_EQ(AverageWidths(ChannelCategory), 0);
+    EXPECT_EQ(WidestItems(TypeCategory), 0);
 }
 
 TEST_F(ColumnFit, AHeaderWiderThanEveryCellIsTheColumnsWidth) {
@@ -110,42 +106,42 @@ TEST_F(ColumnFit, AHeaderWiderThanEveryCellIsTheColumnsWidth) {
 
 TEST_F(ColumnFit, WidestTextsThatFitFillTheRowExactly) {
     SmallShow();
-    SetSequence(KindInstrument, {Channel, Purpose, ItemThinLine, Type, ItemExtraSpace, ItemEndMarker});
+    SetSequence(KindInstrument, {ChannelCategory, PurposeCategory, ItemThinLine, TypeCategory, ItemExtraSpace, ItemEndMarker});
     Display3::Figwid(9000);
     EXPECT_EQ(RowWidth(KindInstrument, 5), 9000);
     // Fixed, line and space columns keep their natural widths but for the
     // one-twip top-up, which every walk gives each column alike.
-    const int topUp = ColumnWidths(KindInstrument, 1) - Natural(Channel);
+    const int topUp = ColumnWidths(KindInstrument, 1) - Natural(ChannelCategory);
     EXPECT_GE(topUp, 0);
     EXPECT_NEAR(ColumnWidths(KindInstrument, 3) - 90, topUp, 1);
     EXPECT_NEAR(ColumnWidths(KindInstrument, 5) - 360, topUp, 1);
     // The flexible columns are widened in proportion to their widest texts.
-    EXPECT_GT(ColumnWidths(KindInstrument, 2), Natural(Purpose));
-    const double wanted = double(Natural(Purpose) + Gap()) / (Natural(Type) + Gap());
+    EXPECT_GT(ColumnWidths(KindInstrument, 2), Natural(PurposeCategory));
+    const double wanted = double(Natural(PurposeCategory) + Gap()) / (Natural(TypeCategory) + Gap());
     EXPECT_NEAR(double(ColumnWidths(KindInstrument, 2) + Gap()) / (ColumnWidths(KindInstrument, 4) + Gap()), wanted, 0.02);
     EXPECT_EQ(MajorColumnPos, 0);
 }
 
 TEST_F(ColumnFit, WidestTextsTooWideSizeTheFlexibleColumnsByTheirAverages) {
     SmallShow();
-    SetSequence(KindInstrument, {Channel, Purpose, Type, ItemEndMarker});
-    const int16_t avail = pf::ToInt16(Natural(Channel) + Natural(Purpose) / 2 + Natural(Type) + 3 * Gap());
+    SetSequence(KindInstrument, {ChannelCategory, PurposeCategory, TypeCategory, ItemEndMarker});
+    const int16_t avail = pf::ToInt16(Natural(ChannelCategory) + Natural(PurposeCategory) / 2 + Natural(TypeCategory) + 3 * Gap());
     Display3::Figwid(avail);
     EXPECT_EQ(RowWidth(KindInstrument, 3), avail);
-    EXPECT_GE(ColumnWidths(KindInstrument, 1), Natural(Channel));
+    EXPECT_GE(ColumnWidths(KindInstrument, 1), Natural(ChannelCategory));
     // Scaled in proportion to their average texts (or headers), not their widest.
     const int16_t gap = Gap();
-    const double wanted = double(std::max(AverageWidths(Purpose), Header(Purpose)) + gap) /
-                          (std::max(AverageWidths(Type), Header(Type)) + gap);
+    const double wanted = double(std::max(AverageWidths(PurposeCategory), Header(PurposeCategory)) + gap) /
+                          (std::max(AverageWidths(TypeCategory), Header(TypeCategory)) + gap);
     EXPECT_NEAR(double(ColumnWidths(KindInstrument, 2) + gap) / (ColumnWidths(KindInstrument, 3) + gap), wanted, 0.02);
 }
 
 TEST_F(ColumnFit, OnlyFixedLineAndSpaceColumnsKeepTheirNaturalWidthsAndOtherCodesNone) {
     SmallShow();
-    SetSequence(KindInstrument, {Channel, ItemDottedLine, ItemExtraSpace, 34, ItemEndMarker});
+    SetSequence(KindInstrument, {ChannelCategory, ItemDottedLine, ItemExtraSpace, 34, ItemEndMarker});
     Display3::Figwid(9000);
     const int16_t gap = Gap();
-    const int16_t want[] = {Natural(Channel), 90, 360, 0};
+    const int16_t want[] = {Natural(ChannelCategory), 90, 360, 0};
     int32_t x = 0;
     for (int p = 1; p <= 4; ++p) {
         EXPECT_EQ(ColumnWidths(KindInstrument, p), want[p - 1]) << p;
@@ -157,23 +153,23 @@ TEST_F(ColumnFit, OnlyFixedLineAndSpaceColumnsKeepTheirNaturalWidthsAndOtherCode
 
 TEST_F(ColumnFit, ShortfallAfterScalingGoesOneTwipToEachOfTheFirstColumns) {
     SmallShow();
-    SetSequence(KindInstrument, {Purpose, Channel, Type, Purpose, Type, ItemEndMarker});
+    SetSequence(KindInstrument, {PurposeCategory, ChannelCategory, TypeCategory, PurposeCategory, TypeCategory, ItemEndMarker});
     const int16_t gap = Gap();
     // Two twips more than the widest texts need: every flexible column is
     // widened a little and the rounding down leaves a few twips over.
-    const int16_t avail = pf::ToInt16(2 * Natural(Purpose) + Natural(Channel) + 2 * Natural(Type) + 5 * gap + 2);
+    const int16_t avail = pf::ToInt16(2 * Natural(PurposeCategory) + Natural(ChannelCategory) + 2 * Natural(TypeCategory) + 5 * gap + 2);
     Display3::Figwid(avail);
     ASSERT_EQ(RowWidth(KindInstrument, 5), avail);
     // Redo the arithmetic of the scaled widths to find the top-up.
-    const int32_t fixed = Natural(Channel) + gap;
-    const int32_t flexible = 2 * (Natural(Purpose) + gap) + 2 * (Natural(Type) + gap);
+    const int32_t fixed = Natural(ChannelCategory) + gap;
+    const int32_t flexible = 2 * (Natural(PurposeCategory) + gap) + 2 * (Natural(TypeCategory) + gap);
     const float ratio = float(avail - fixed) / float(flexible);
-    const int codes[] = {Purpose, Channel, Type, Purpose, Type};
+    const int codes[] = {PurposeCategory, ChannelCategory, TypeCategory, PurposeCategory, TypeCategory};
     std::vector<int> extra;
     int32_t total = 0;
     for (int p = 1; p <= 5; ++p) {
         const int code = codes[p - 1];
-        const int scaled = code == Channel ? Natural(code) : int(float(Natural(code)) * ratio);
+        const int scaled = code == ChannelCategory ? Natural(code) : int(float(Natural(code)) * ratio);
         extra.push_back(ColumnWidths(KindInstrument, p) - scaled);
         total += scaled + gap;
     }
@@ -188,7 +184,7 @@ TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
     struct Case { int kind; int secondWidth; bool kept; };
     for (const Case c : {Case{KindInstrument, 700, true}, Case{KindInstrument, 0, false}, Case{KindCheatSheet, 700, false}}) {
         gPwork = static_cast<int16_t>(c.kind);
-        SetSequence(c.kind, {Channel, Purpose, Type, ItemEndMarker});
+        SetSequence(c.kind, {ChannelCategory, PurposeCategory, TypeCategory, ItemEndMarker});
         PageOpts(c.kind, OptWidthsLocked) = -1;
         ColumnWidths(c.kind, 1) = 500;
         ColumnWidths(c.kind, 2) = static_cast<int16_t>(c.secondWidth);
@@ -207,7 +203,7 @@ TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
 
 TEST_F(ColumnFit, FixedColumnsWiderThanTheBodyKeepTheirWidthsAndOverflow) {
     SmallShow();
-    for (std::vector<int> seq : {std::vector<int>{Channel, Dimmer, 5, Purpose}, std::vector<int>{Channel, Dimmer}}) {
+    for (std::vector<int> seq : {std::vector<int>{ChannelCategory, DimmerCategory, 5, PurposeCategory}, std::vector<int>{ChannelCategory, DimmerCategory}}) {
         std::vector<int> ended = seq;
         ended.push_back(ItemEndMarker);
         SetSequence(KindInstrument, ended);
@@ -220,22 +216,22 @@ TEST_F(ColumnFit, FixedColumnsWiderThanTheBodyKeepTheirWidthsAndOverflow) {
         }
         EXPECT_GT(x, 300);
     }
-    EXPECT_EQ(ColumnWidths(KindInstrument, 1), Natural(Channel));
+    EXPECT_EQ(ColumnWidths(KindInstrument, 1), Natural(ChannelCategory));
 }
 
 TEST_F(ColumnFit, TheMajorColumnIsAsWideAsTheSystemsLastDimmerRange) {
-    AddItem({{Dimmer, 10}});
+    AddItem({{DimmerCategory, 10}});
     Survey();
     gPwork = KindDimmer;
-    gMajorTyp = Dimmer;
-    SetSequence(KindDimmer, {Dimmer, Purpose, ItemEndMarker});
+    gMajorTyp = DimmerCategory;
+    SetSequence(KindDimmer, {DimmerCategory, PurposeCategory, ItemEndMarker});
     gHD(0) = 1;
     DimmerRanges(0)(1, RangeStart) = 1;
     DimmerRanges(0)(1, RangeEnd) = 1200;
     Display3::Figwid(9000);
     EXPECT_EQ(MajorColumnPos, 1);
     const int16_t digits = Measure("1200", SlotMajorTitle, 10, KindDimmer);
-    const int16_t header = Measure(QW2::TrimAll(CategoryNames(Dimmer, ShortName)), SlotMajorTitle, 10, KindDimmer);
+    const int16_t header = Measure(QW2::TrimAll(CategoryNames(DimmerCategory, ShortName)), SlotMajorTitle, 10, KindDimmer);
     const int16_t widest = std::max(digits, header);
     EXPECT_EQ(ColumnWidths(KindDimmer, 1),
               pf::CInt(PInfo(KindDimmer, SlotMajorTitle, AttrLineHt3Q) / 2.0 + widest + Gap(KindDimmer)));
@@ -247,7 +243,7 @@ TEST_F(ColumnFit, ThePageViewFitsTwoColumnFocusChartsToHalfTheAreaLessThreePixel
     gPrintL = 720;
     gPrintR = 11520;
     for (int kind : {KindFocus2, KindCheatSheet}) {
-        SetSequence(kind, {Purpose, Type, ItemEndMarker});
+        SetSequence(kind, {PurposeCategory, TypeCategory, ItemEndMarker});
         ColumnWidths(kind, 1) = 1;
     }
     gOutputTwipsX = 15;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int16_t SystemA = 0, SystemB = 1;
 constexpr int16_t TypeDimmer = 0, TypeNonDim = 1;
 
 struct RangeSpec {

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr int SystemA = 0;
-
 int16_t Value(const std::string& text, int category) { return QW1::FNTextToNum(text, category, 0); }
 
 // Forty units on three positions, channels with letters, dimmers in one

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr int Position = 12;
-constexpr int PositionList = Position - 11;
-constexpr int16_t None = 0, Wrap = -1;
-
 enum Area { Left, Right, NoPrint };
 
 int AreaX(Area area) {
@@ -67,7 +63,7 @@ protected:
     void SetUp() override {
         MainWindowShown::SetUp();
         // Positions 1 to 6, A to F, each hung with a unit.
-        for (const char* name : {"A", "B", "C", "D", "E", "F"}) AddItem({{Position, AddName(PositionList, name)}});
+        for (const char* name : {"A", "B", "C", "D", "E", "F"}) AddItem({{PositionCategory, AddName(PositionList, name)}});
     }
     void TearDown() override {
         ReleaseWindow<Focus2SetupWnd>();
@@ -76,7 +72,7 @@ protected:
     }
     // The chart (A, D), (B, E), (C, "(none)"), as an earlier OK stored it.
     static void ThreeRows() {
-        const int16_t rows[][2] = {{1, 4}, {2, 5}, {3, None}};
+        const int16_t rows[][2] = {{1, 4}, {2, 5}, {3, FocusPairNone}};
         for (int r = 1; r <= 3; ++r) {
             FocusChartSetup(0, r) = rows[r - 1][0];
             FocusChartSetup(1, r) = rows[r - 1][1];
@@ -99,7 +95,7 @@ TEST_F(Focus2Setup, AnEmptyChartOpensWithThePositionsInUseAndRemovesNoPosition) 
     AddName(PositionList, "Spare");
     Setup([](Focus2SetupWnd&) {
         EXPECT_EQ(Column(0), (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
-        EXPECT_EQ(Column(1), std::vector<int16_t>(6, None));
+        EXPECT_EQ(Column(1), std::vector<int16_t>(6, FocusPairNone));
         EXPECT_EQ(NoPrintList(), std::vector<int16_t>{7});
         EXPECT_EQ(WindowOpen(26), -1);
     });
@@ -115,15 +111,15 @@ TEST_F(Focus2Setup, PressAndReleaseOnANoneRowSwitchesWrapAndOKMarksTheShow) {
     ThreeRows();
     Setup([](Focus2SetupWnd& w) {
         Drag(w, Right, 3, Right, 3);
-        EXPECT_EQ(RowList(1, 3), Wrap);
+        EXPECT_EQ(RowList(1, 3), FocusPairWrap);
         Drag(w, Right, 3, Right, 3);
-        EXPECT_EQ(RowList(1, 3), None);
+        EXPECT_EQ(RowList(1, 3), FocusPairNone);
         Drag(w, Right, 3, Right, 3);
         // A position pressed and released on its row stays.
         Drag(w, Right, 1, Right, 1);
-        EXPECT_EQ(Column(1), (std::vector<int16_t>{4, 5, Wrap}));
+        EXPECT_EQ(Column(1), (std::vector<int16_t>{4, 5, FocusPairWrap}));
     });
-    EXPECT_EQ(Saved(1), (std::vector<int16_t>{4, 5, Wrap}));
+    EXPECT_EQ(Saved(1), (std::vector<int16_t>{4, 5, FocusPairWrap}));
     EXPECT_EQ(FocusChartSetup(1, 0), 3);
     EXPECT_EQ(DocDirty(DocShow), -1);
     EXPECT_EQ(FocusChartChanged, 0);
@@ -172,14 +168,14 @@ TEST_P(Focus2Move, TheDragLeavesTheRowsAndDoNotPrintAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, Focus2Move,
-    testing::Values(MoveCase{"NoPrintOntoRow2", NoPrint, 1, Left, 2, {1, 6, 2, 3}, {4, None, 5, None}, {}},
-                    MoveCase{"NoPrintBelowTheLastRow", NoPrint, 1, Left, 6, {1, 2, 3, 6}, {4, 5, None, None}, {}},
-                    MoveCase{"LeftToNoPrintTakesItsPartner", Left, 1, NoPrint, 1, {2, 3}, {5, None}, {1, 4, 6}},
-                    MoveCase{"LeftWithinLeftMovesOnlyTheLeft", Left, 1, Left, 3, {2, 3, 1}, {4, 5, None}, {6}},
+    testing::Values(MoveCase{"NoPrintOntoRow2", NoPrint, 1, Left, 2, {1, 6, 2, 3}, {4, FocusPairNone, 5, FocusPairNone}, {}},
+                    MoveCase{"NoPrintBelowTheLastRow", NoPrint, 1, Left, 6, {1, 2, 3, 6}, {4, 5, FocusPairNone, FocusPairNone}, {}},
+                    MoveCase{"LeftToNoPrintTakesItsPartner", Left, 1, NoPrint, 1, {2, 3}, {5, FocusPairNone}, {1, 4, 6}},
+                    MoveCase{"LeftWithinLeftMovesOnlyTheLeft", Left, 1, Left, 3, {2, 3, 1}, {4, 5, FocusPairNone}, {6}},
                     MoveCase{"NoPrintOntoAPartnerPushesTheRightDown", NoPrint, 1, Right, 1, {1, 2, 3}, {6, 4, 5}, {}},
                     MoveCase{
-                        "RightBelowTheLastRowPlacesNothing", Right, 1, Right, 6, {1, 2, 3}, {None, 5, None}, {4, 6}},
-                    MoveCase{"RightToLeftLeavesNone", Right, 1, Left, 1, {4, 1, 2, 3}, {None, 5, None, None}, {6}},
+                        "RightBelowTheLastRowPlacesNothing", Right, 1, Right, 6, {1, 2, 3}, {FocusPairNone, 5, FocusPairNone}, {4, 6}},
+                    MoveCase{"RightToLeftLeavesNone", Right, 1, Left, 1, {4, 1, 2, 3}, {FocusPairNone, 5, FocusPairNone, FocusPairNone}, {6}},
                     // The left column shrinks: the partner pushed past the last row leaves the chart.
                     MoveCase{"LeftOntoAPartnerDropsTheLastPartner", Left, 1, Right, 2, {2, 3}, {4, 1}, {5, 6}}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
@@ -188,7 +184,7 @@ TEST_F(Focus2Setup, ClearEmptiesAColumn) {
     ThreeRows();
     Setup([](Focus2SetupWnd& w) {
         pf::user::Click(w.FocusRClearBtn);
-        EXPECT_EQ(Column(1), std::vector<int16_t>(3, None));
+        EXPECT_EQ(Column(1), std::vector<int16_t>(3, FocusPairNone));
         EXPECT_EQ(NoPrintList(), (std::vector<int16_t>{4, 5, 6}));
         pf::user::Click(w.FocusLClearBtn);
         EXPECT_EQ(RowList(0, 0), 0);
@@ -196,7 +192,7 @@ TEST_F(Focus2Setup, ClearEmptiesAColumn) {
         // A position dropped back starts a row of its own, with "(none)".
         Drag(w, NoPrint, 5, Left, 1);
         EXPECT_EQ(Column(0), std::vector<int16_t>{5});
-        EXPECT_EQ(Column(1), std::vector<int16_t>{None});
+        EXPECT_EQ(Column(1), std::vector<int16_t>{FocusPairNone});
     });
 }
 
@@ -205,7 +201,7 @@ TEST_F(Focus2Setup, CancelKeepsTheChartAndTakesTheFocusChartsOffThePrintouts) {
     WhatToPrint(KindFocus, WhatChoice) = WhatToPrint(KindFocus2, WhatChoice) = 1;
     Setup([](Focus2SetupWnd& w) { Drag(w, Left, 1, NoPrint, 1); }, false);
     EXPECT_EQ(Saved(0), (std::vector<int16_t>{1, 2, 3}));
-    EXPECT_EQ(Saved(1), (std::vector<int16_t>{4, 5, None}));
+    EXPECT_EQ(Saved(1), (std::vector<int16_t>{4, 5, FocusPairNone}));
     EXPECT_EQ(WhatToPrint(KindFocus, WhatChoice), 0);
     EXPECT_EQ(WhatToPrint(KindFocus2, WhatChoice), 0);
     EXPECT_EQ(DocDirty(DocShow), 0);

@@ -18,6 +18,7 @@
 #include "print/focus_charts.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -26,10 +27,6 @@
 #include "worksheet/DisplayWnd.h"
 
 namespace {
-
-constexpr int PositionCat = 12, UnitCat = 3, TypeCat = 13, ColorCat = 14, MarkCat = 0;
-constexpr int PositionList = PositionCat - 11, TypeList = TypeCat - 11;
-constexpr int16_t None = 0, Wrap = -1;
 
 using Page = std::vector<DrawnText>;
 
@@ -44,10 +41,10 @@ protected:
         qw::SetTwips();
         // Each unit: its type in the row, its colour in a list line.
         PrintSeq(KindFocus2, 0) = 3;
-        PrintSeq(KindFocus2, 1) = TypeCat;
+        PrintSeq(KindFocus2, 1) = TypeCategory;
         PrintSeq(KindFocus2, 2) = ItemEndMarker;
-        PrintSeq(KindFocus2, 3) = ColorCat;
-        type_ = AddName(TypeList, "Leko");
+        PrintSeq(KindFocus2, 3) = ColorCategory;
+        type_ = AddName(InstrumentTypeList, "Leko");
     }
     void TearDown() override {
         ReleaseWindow<DisplayWnd>();
@@ -61,8 +58,8 @@ protected:
         return slot;
     }
     int16_t Unit(int16_t position, const std::string& unit) {
-        const int16_t item = AddItem({{PositionCat, position}, {TypeCat, type_}});
-        ItemTable(item, UnitCat) = QW1::FNTextToNum(unit, UnitCat, 0);
+        const int16_t item = AddItem({{PositionCategory, position}, {TypeCategory, type_}});
+        ItemTable(item, UnitCategory) = QW1::FNTextToNum(unit, UnitCategory, 0);
         return item;
     }
     static void Pairs(std::initializer_list<std::pair<int16_t, int16_t>> pairs) {
@@ -148,7 +145,7 @@ class WrappedPosition : public TwoColumnCharts, public testing::WithParamInterfa
 // The second half runs up the right column, last unit first, level with the first half.
 TEST_P(WrappedPosition, FirstHalfDownTheLeftColumnTheRestLastFirstOnTheSameLines) {
     const WrapCase& c = GetParam();
-    Pairs({{Position("Pipe 1", c.units), Wrap}});
+    Pairs({{Position("Pipe 1", c.units), FocusPairWrap}});
     const std::vector<Page> pages = Print();
     ASSERT_GE(pages.size(), 1u);
     EXPECT_EQ(UnitNumbers(pages[0], false), c.left);
@@ -188,7 +185,7 @@ TEST_F(TwoColumnCharts, ALongerRightPositionGoesOnAloneUnderNoLeftTitle) {
 TEST_F(TwoColumnCharts, APositionAloneTakesTheOneColumnLayoutAndTheNextPageNumber) {
     const int16_t pipe = Position("Pipe 1", 4);
     const int16_t boom = Position("Boom", 2);
-    Pairs({{pipe, Wrap}, {boom, None}});
+    Pairs({{pipe, FocusPairWrap}, {boom, FocusPairNone}});
     const std::vector<Page> pages = Print();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(PageNumber(pages[0]), "1");
@@ -205,15 +202,15 @@ TEST_F(TwoColumnCharts, ARepeatedUnitNumberListsItsFirstUnitMarkedAndChangesNoMa
     const int16_t pipe = Position("Pipe 1", 2);
     const int16_t repeated = Unit(pipe, "3");
     Unit(pipe, "3");
-    ItemTable(repeated, MarkCat) = 0;
-    ItemTable(repeated + 1, MarkCat) = 1;
-    Pairs({{pipe, Wrap}});
+    ItemTable(repeated, MarkCategory) = 0;
+    ItemTable(repeated + 1, MarkCategory) = 1;
+    Pairs({{pipe, FocusPairWrap}});
     const std::vector<Page> pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(UnitNumbers(pages[0], false), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(UnitNumbers(pages[0], true), (std::vector<std::string>{"3..."}));
-    EXPECT_EQ(ItemTable(repeated, MarkCat), 0);
-    EXPECT_EQ(ItemTable(repeated + 1, MarkCat), 1);
+    EXPECT_EQ(ItemTable(repeated, MarkCategory), 0);
+    EXPECT_EQ(ItemTable(repeated + 1, MarkCategory), 1);
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
 
@@ -230,13 +227,13 @@ TEST_P(ListLines, StackUnderTheUnitNumberOnlyAfterTheEndMarker) {
     const bool marked = GetParam().endMarker;
     if (!marked) {
         PrintSeq(KindFocus2, 0) = 2;
-        PrintSeq(KindFocus2, 2) = ColorCat;
+        PrintSeq(KindFocus2, 2) = ColorCategory;
     }
     const int16_t pipe = Position("Pipe 1", 2);
     const std::string longName = "Congo Blue Lavender Special Extra Long";
-    ItemTable(gTN - 2, ColorCat) = AddName(ColorCat - 11, "R02");
-    ItemTable(gTN - 1, ColorCat) = AddName(ColorCat - 11, longName);
-    Pairs({{pipe, Wrap}});
+    ItemTable(gTN - 2, ColorCategory) = AddName(ColorCategory - 11, "R02");
+    ItemTable(gTN - 1, ColorCategory) = AddName(ColorCategory - 11, longName);
+    Pairs({{pipe, FocusPairWrap}});
     const std::vector<Page> pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(HasText(pages[0], "Clr:"), marked);
@@ -259,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ListLines,
 TEST_F(TwoColumnCharts, ThePageIndexFollowsTheLastPairWhenTheLayoutAsksForOne) {
     const int16_t pipe = Position("Pipe 1", 4);
     const int16_t boom = Position("Boom", 2);
-    Pairs({{pipe, Wrap}, {boom, None}});
+    Pairs({{pipe, FocusPairWrap}, {boom, FocusPairNone}});
     PageOpts(KindFocus2, OptPageIndex) = -1;
     const std::vector<Page> pages = Print();
     ASSERT_EQ(pages.size(), 3u);

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int16_t Top = 2000;
+constexpr int16_t NotesTop = 2000;
 
 class NoteRoom : public PrinterPage {
 protected:
     // One note line: a body line and two pixels.
     static int Line() { return PInfo(KindChannel, SlotBodyRows, AttrLineHt) + 2 * gOutputTwipsY; }
     // The room a line set half its height below a pixel of space takes from y.
-    static int Heading(int y = Top) { return pf::CInt(y + gOutputTwipsY + Line() / 2.0) + Line() - y; }
+    static int Heading(int y = NotesTop) { return pf::CInt(y + gOutputTwipsY + Line() / 2.0) + Line() - y; }
 };
 
 struct LimitCase {
@@ -36,9 +36,9 @@ TEST_P(LimitedNote, TakesRoomForEachLineOnPageOneOnly) {
     PrintSteps(KindChannel, PrintStepSplitFlag) = c.split;
     SystemsInUse = c.systems;
     CurrentLimit = c.limit;
-    int want = Top;
+    int want = NotesTop;
     for (int line = 0; line < c.lines; ++line) want += Heading(want) + 4 * gOutputTwipsY;
-    EXPECT_EQ(PrePrint::FNPreLimitedNote(Top, c.page), want);
+    EXPECT_EQ(PrePrint::FNPreLimitedNote(NotesTop, c.page), want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, LimitedNote,
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Notes, LimitedNote,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NoteRoom, StepNoteTakesALineAndFivePixelsUnlessEmpty) {
-    EXPECT_EQ(PrePrint::FNPreMiscNote(Top, ""), Top);
-    EXPECT_EQ(PrePrint::FNPreMiscNote(Top, "NON-DIMS:"), Top + Line() + 3 * gOutputTwipsY);
+    EXPECT_EQ(PrePrint::FNPreMiscNote(NotesTop, ""), NotesTop);
+    EXPECT_EQ(PrePrint::FNPreMiscNote(NotesTop, "NON-DIMS:"), NotesTop + Line() + 3 * gOutputTwipsY);
 }
 
 class MarksKey : public NoteRoom {
@@ -69,20 +69,20 @@ protected:
 };
 
 TEST_F(MarksKey, OneLinePerMarkOfAnyRowOfThePrintout) {
-    EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, -1), Top + Heading() + 2 * (gOutputTwipsY + Line()) + gOutputTwipsY);
+    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 1, -1), NotesTop + Heading() + 2 * (gOutputTwipsY + Line()) + gOutputTwipsY);
 }
 
 TEST_F(MarksKey, NoKeyAfterPageOneUnwantedOrWithoutTheMarkColumn) {
-    EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 2, -1), Top);
-    EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, 0), Top);
+    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 2, -1), NotesTop);
+    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 1, 0), NotesTop);
     SetColumns(KindChannel, {{1, 900}, {14, 2000}});
-    EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, -1), Top);
+    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 1, -1), NotesTop);
 }
 
 TEST_F(MarksKey, NoKeyWhenNoRowCarriesAMark) {
     for (int16_t item = 0; item < gTN; ++item) ItemTable(item, 0) = 0;
     RowList(1, 4) = -1;
-    EXPECT_EQ(PrePrint::FNPreAsteriskNote(Top, 1, -1), Top);
+    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 1, -1), NotesTop);
 }
 
 // The drawn notes end where the measured ones do, from odd and even tops.

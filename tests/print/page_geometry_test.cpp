@@ -12,12 +12,10 @@
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
+#include "support/expected_messages.h"
 #include "support/ShowTables.h"
 
 namespace {
-
-constexpr char kNarrowMargins[] =
-    "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n";
 
 void SetMarginsOf(int kind, int top, int left, int bottom, int right) {
     Margins(kind, MarginTop) = static_cast<int16_t>(top);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int PositionList = 1;
-
 class PageIndexPages : public PrinterPage {
 protected:
     void SetUp() override {

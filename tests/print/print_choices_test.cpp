@@ -29,6 +29,7 @@
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
 #include "print/print_choices.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
@@ -46,10 +47,7 @@
 
 namespace {
 
-constexpr int Channel = 1, Dimmer = 2, System = 6;
-constexpr int ColorList = 3;
 constexpr int AllX = 3000, PartialX = 4000, BlankX = 5000;
-constexpr int LayoutDocument = 5;
 
 class Printouts : public MainWindowShown {
 protected:
@@ -61,9 +59,9 @@ protected:
         MainWindowShown::TearDown();
     }
     static void Item(int16_t channel, int16_t dimmer, int16_t system = 0) {
-        ItemTable(gTN, Channel) = channel;
-        ItemTable(gTN, Dimmer) = dimmer;
-        ItemTable(gTN, System) = system;
+        ItemTable(gTN, ChannelCategory) = channel;
+        ItemTable(gTN, DimmerCategory) = dimmer;
+        ItemTable(gTN, SystemCategory) = system;
         ++gTN;
     }
     static void Range(int system, int range, int16_t start, int16_t end) {
@@ -182,7 +180,7 @@ TEST_F(Printouts, TheLayoutFieldListsTheLayoutFilesAndShowsTheOneInUse) {
     });
     if (!pf::IsFolder(Folder() + "LAYOUTS")) pf::MkDir(Folder() + "LAYOUTS");
     for (const char* name : {"Stage.QWL", "arena.qwl", "notes.txt"}) std::ofstream(Folder() + "LAYOUTS/" + name) << "x";
-    DocNames(LayoutDocument) = "STAGE.qwl";
+    DocNames(DocLayouts) = "STAGE.qwl";
     FilePrint([](PrintChoicesWnd& w) {
         EXPECT_EQ(LayoutFileCount, 2);
         EXPECT_EQ(w.LayoutItem[0].Caption(), "Stage.QWL");
@@ -218,7 +216,7 @@ TEST_F(Printouts, FilePrintRaisesTheHighestDimmerToTheEndOfTheRanges) {
     Range(0, 2, 49, 96);
     Item(10, 400);
     FilePrint([](PrintChoicesWnd&) {});
-    EXPECT_EQ(HighNums(0, Dimmer), 960);
+    EXPECT_EQ(HighNums(0, DimmerCategory), 960);
     EXPECT_EQ(FirstPageNumber, 1);
 }
 
@@ -273,10 +271,10 @@ TEST_F(NumRanges, TheWholeRangesOfTheNumberedKindsComeFromTheSystemsHighestNumbe
     DimmerRanges(1)(3, RangeEnd) = -12;
     gHD(1) = 3;
     SystemSettings(0, 0) = 2000;
-    HighNums(0, Channel) = 150;
+    HighNums(0, ChannelCategory) = 150;
     PrintChoices::SetNumRanges();
     EXPECT_EQ(gSysNum, 0);
-    EXPECT_EQ(HighNums(0, Channel), 2000);
+    EXPECT_EQ(HighNums(0, ChannelCategory), 2000);
     EXPECT_EQ(WhatToPrint(KindChannel, WhatHigh), 2000);
     // System A has no dimmer ranges and no dimmers: no range.
     EXPECT_EQ(WhatToPrint(KindDimmer, WhatLow), 0);
@@ -285,12 +283,12 @@ TEST_F(NumRanges, TheWholeRangesOfTheNumberedKindsComeFromTheSystemsHighestNumbe
     PrintChoices::SetNumRanges();
     EXPECT_EQ(WhatToPrint(KindDimmer, WhatLow), 10);
     EXPECT_EQ(WhatToPrint(KindDimmer, WhatHigh), 960);
-    HighNums(1, Dimmer) = 990;
+    HighNums(1, DimmerCategory) = 990;
     PrintChoices::SetNumRanges();
     EXPECT_EQ(WhatToPrint(KindDimmer, WhatHigh), 990);
     // A kind restricted to a partial range keeps every range as it stands.
     WhatToPrint(KindDimmer, WhatWhole) = 0;
-    HighNums(1, Dimmer) = 1200;
+    HighNums(1, DimmerCategory) = 1200;
     PrintChoices::SetNumRanges();
     EXPECT_EQ(WhatToPrint(KindDimmer, WhatHigh), 990);
 }

@@ -37,11 +37,6 @@
 
 namespace {
 
-constexpr int Channel = 1;
-constexpr int System = 6;
-constexpr int16_t SystemA = 0;
-constexpr int16_t SystemB = 1;
-constexpr int16_t ChooseAll = 1;
 constexpr char Fanfare[] = "Trumpets.WAV";
 
 using pf::script::PrintedDocuments;
@@ -85,7 +80,7 @@ protected:
 
     // Channels 1 to count, each of the system given.
     static void Channels(int count, int16_t system = SystemA) {
-        for (int c = 1; c <= count; ++c) AddItem({{Channel, 10 * c}, {System, system}});
+        for (int c = 1; c <= count; ++c) AddItem({{ChannelCategory, 10 * c}, {SystemCategory, system}});
     }
     // The worksheet showing every item, kept as File > Print keeps it.
     static void WorksheetKept() {
@@ -99,7 +94,7 @@ protected:
     static void Choose(std::initializer_list<int> kinds) {
         PrintChoices::BeforePrintChoices();
         for (int kind : kinds) {
-            WhatToPrint(kind, WhatChoice) = ChooseAll;
+            WhatToPrint(kind, WhatChoice) = ChoiceAll;
             WhatToPrint(kind, WhatWhole) = -1;
             WhatToPrint(kind, WhatSystem) = -1;
         }
@@ -313,10 +308,10 @@ TEST_F(PrintJob, OneSystemInUseRepeatsNothingAndPrintsThatSystem) {
 }
 
 TEST_F(PrintJob, MarksListingPrintsARunPerUsedMarkThenTheItemsWithout) {
-    AddItem({{Channel, 10}, {0, 1 << 3}});
-    AddItem({{Channel, 20}, {0, 1}});
-    AddItem({{Channel, 30}, {0, 1 | 1 << 3}});
-    AddItem({{Channel, 40}});
+    AddItem({{ChannelCategory, 10}, {0, 1 << 3}});
+    AddItem({{ChannelCategory, 20}, {0, 1}});
+    AddItem({{ChannelCategory, 30}, {0, 1 | 1 << 3}});
+    AddItem({{ChannelCategory, 40}});
     WorksheetKept();
     Choose({KindMarks});
     WhatToPrint(KindMarks, WhatItemsWithout) = -1;
@@ -328,8 +323,8 @@ TEST_F(PrintJob, MarksListingPrintsARunPerUsedMarkThenTheItemsWithout) {
 }
 
 TEST_F(PrintJob, TheLastMarksPagesNameItInTheFooter) {
-    AddItem({{Channel, 10}, {0, int16_t(1 << 14)}});
-    AddItem({{Channel, 20}});
+    AddItem({{ChannelCategory, 10}, {0, int16_t(1 << 14)}});
+    AddItem({{ChannelCategory, 20}});
     WorksheetKept();
     Choose({KindMarks});
     WhatToPrint(KindMarks, WhatItemsWithout) = -1;
@@ -342,16 +337,15 @@ TEST_F(PrintJob, TheLastMarksPagesNameItInTheFooter) {
 }
 
 TEST_F(PrintJob, DimmerHookupPrintsRangeByRangeThenNonDimsThenItemsWithout) {
-    constexpr int Dimmer = 2;
     DimmerRanges(SystemA)(1, RangeStart) = 1;
     DimmerRanges(SystemA)(1, RangeEnd) = 10;
     DimmerRanges(SystemA)(2, RangeStart) = 11;
     DimmerRanges(SystemA)(2, RangeEnd) = 20;
     gHD(SystemA) = 2;
-    AddItem({{Channel, 10}, {Dimmer, 20}});
-    AddItem({{Channel, 20}, {Dimmer, 150}});
-    AddItem({{Channel, 30}, {Dimmer, -10}});
-    AddItem({{Channel, 40}});
+    AddItem({{ChannelCategory, 10}, {DimmerCategory, 20}});
+    AddItem({{ChannelCategory, 20}, {DimmerCategory, 150}});
+    AddItem({{ChannelCategory, 30}, {DimmerCategory, -10}});
+    AddItem({{ChannelCategory, 40}});
     WorksheetKept();
     Choose({KindDimmer});
     WhatToPrint(KindDimmer, WhatNonDims) = -1;
@@ -421,7 +415,7 @@ TEST_F(PrintJob, TwoBlankFormsOfAnEmptyShowPrintOnTwoPages) {
 // The note of the kind before (its items-without pass) stays off a blank form.
 TEST_F(PrintJob, ABlankFormAfterAnItemsWithoutPassCarriesNoNote) {
     Channels(2);
-    AddItem({{System, SystemA}});  // no channel
+    AddItem({{SystemCategory, SystemA}});  // no channel
     WorksheetKept();
     Choose({KindChannel, KindInstrument});
     WhatToPrint(KindChannel, WhatItemsWithout) = -1;
@@ -496,8 +490,8 @@ TEST_F(PrintJob, TheCheatSheetPrintsItsPagesAfterTheOtherKinds) {
     WorksheetKept();
     Choose({KindChannel, KindCheatSheet});
     PrintSeq(KindCheatSheet, 0) = 2;
-    PrintSeq(KindCheatSheet, 1) = Channel;
-    PrintSeq(KindCheatSheet, 2) = System;
+    PrintSeq(KindCheatSheet, 1) = ChannelCategory;
+    PrintSeq(KindCheatSheet, 2) = SystemCategory;
     PrintChosen();
     const auto pages = PageTexts();
     ASSERT_EQ(pages.size(), 2u);
@@ -508,12 +502,12 @@ TEST_F(PrintJob, TheCheatSheetPrintsItsPagesAfterTheOtherKinds) {
 
 // The page view shows the key to marks on a cheat sheet; a printed one never.
 TEST_F(PrintJob, APrintedCheatSheetShowsNoKeyToMarks) {
-    AddItem({{Channel, 10}, {0, 1}});
-    AddItem({{Channel, 20}, {0, 1 << 3}});
+    AddItem({{ChannelCategory, 10}, {0, 1}});
+    AddItem({{ChannelCategory, 20}, {0, 1 << 3}});
     WorksheetKept();
     Choose({KindCheatSheet});
     PrintSeq(KindCheatSheet, 0) = 2;
-    PrintSeq(KindCheatSheet, 1) = Channel;
+    PrintSeq(KindCheatSheet, 1) = ChannelCategory;
     PrintSeq(KindCheatSheet, 2) = 0;  // the Mark column
     PrintChosen();
     const auto pages = PageTexts();
@@ -577,7 +571,7 @@ TEST_F(PrintJob, DimmerInformationPrintsEachSystemsRangesThenItsUniverses) {
     DmxUniverses(SystemA)(0, 1) = 24;
     WorksheetKept();
     PrintChoices::BeforePrintChoices();
-    WhatToPrint(KindDimmerInfo, WhatChoice) = ChooseAll;
+    WhatToPrint(KindDimmerInfo, WhatChoice) = ChoiceAll;
     WhatToPrint(KindDimmerInfo, WhatSystem) = -1;
     FirstPageNumber = 4;
     PrintChosen();

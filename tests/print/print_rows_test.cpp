@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int16_t Top = 3000;
+constexpr int16_t FirstRowY = 3000;
 
 struct RowText {
     const char* channel;
@@ -40,7 +40,7 @@ TEST_P(Rows, DrawWhatTheRowAboveDoesNotAlreadyShow) {
     PageOpts(KindChannel, OptDittos) = c.dittos;
     OptionBits = c.optionBits;
     NewGroup();
-    int16_t y = Top;
+    int16_t y = FirstRowY;
     for (size_t r = 0; r < c.rows.size(); ++r) {
         const int16_t item = AddTypedItem({{1, c.rows[r].channel}, {14, c.rows[r].color}});
         if (c.rows[r].newPage) NewGroup();
@@ -81,12 +81,12 @@ TEST_F(RowHeights, RowOfEmptyCellsIsOneLineHighAndDrawsNothing) {
     const int16_t height = Print::FNFigureRow(empty);
     EXPECT_EQ(height, lineHeight);
     EXPECT_GT(height, 0);
-    PageBodyBottom = PageMajorBottom = Top;
+    PageBodyBottom = PageMajorBottom = FirstRowY;
     const size_t mark = Mark();
-    Print::PrintRow(empty, Top, height, height, gPrintL);
+    Print::PrintRow(empty, FirstRowY, height, height, gPrintL);
     EXPECT_TRUE(LinesSince(mark).empty());
-    EXPECT_EQ(PageBodyBottom, Top);
-    EXPECT_EQ(PageMajorBottom, Top);
+    EXPECT_EQ(PageBodyBottom, FirstRowY);
+    EXPECT_EQ(PageMajorBottom, FirstRowY);
 }
 
 TEST_F(RowHeights, TallestFullBodyCellSetsTheHeightNotTheMajor) {
@@ -126,7 +126,7 @@ TEST_F(PassesAgree, MeasuringAndDrawingReachTheSameBottoms) {
     auto pass = [&](auto row) {
         NewGroup();
         PInfo(KindChannel, SlotMajorTitle, AttrDrawnRight) = 0;
-        PageBodyBottom = PageMajorBottom = Top;
+        PageBodyBottom = PageMajorBottom = FirstRowY;
         std::vector<int16_t> bottoms;
         for (int16_t item : items) {
             const int16_t height = Print::FNFigureRow(item);
@@ -147,13 +147,13 @@ TEST_F(PassesAgree, FirstMajorCellOfThePageStaysRecorded) {
     const int16_t a = AddTypedItem({{1, "1"}, {14, "R02"}});
     const int16_t b = AddTypedItem({{1, "2"}, {14, "R02"}});
     NewGroup();
-    PrePrint::PreRow(a, Top, Print::FNFigureRow(a), 200, gPrintL);
-    PrePrint::PreRow(b, Top + 400, Print::FNFigureRow(b), 200, gPrintL);
-    EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnTop), Top);
+    PrePrint::PreRow(a, FirstRowY, Print::FNFigureRow(a), 200, gPrintL);
+    PrePrint::PreRow(b, FirstRowY + 400, Print::FNFigureRow(b), 200, gPrintL);
+    EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnTop), FirstRowY);
     EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnLeft), gPrintL);
-    EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnBottom), Top + 200);
+    EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnBottom), FirstRowY + 200);
     EXPECT_EQ(PInfo(KindChannel, SlotMajorTitle, AttrDrawnRight), gPrintL + 900);
-    EXPECT_EQ(PageMajorBottom, Top + 600);
+    EXPECT_EQ(PageMajorBottom, FirstRowY + 600);
 }
 
 class ColorBreaks : public PrinterPage {
@@ -200,13 +200,13 @@ protected:
         ComparePaperwork = -1;
         item_ = AddTypedItem({{1, "5"}, {12, "Pipe 1"}, {3, "1"}, {13, "Source Four"}, {4, "575"}});
         NewGroup();
-        PageBodyBottom = PageMajorBottom = Top;
+        PageBodyBottom = PageMajorBottom = FirstRowY;
     }
     std::vector<std::string> DrawRow() {
         const int16_t height = Print::FNFigureRow(item_);
         const size_t mark = Mark();
-        Print::PrintRow(item_, Top, height, height, gPrintL);
-        bottom_ = static_cast<int16_t>(Top + height);
+        Print::PrintRow(item_, FirstRowY, height, height, gPrintL);
+        bottom_ = static_cast<int16_t>(FirstRowY + height);
         return LinesSince(mark);
     }
     // The lines drawn with the change pen.
@@ -228,7 +228,7 @@ protected:
 TEST_F(ChangeMarks, TypeAndWattageBoxedWhenOnlyTheWattageChanged) {
     ScratchLongs(item_) = 1 << 4;
     const std::vector<std::string> lines = DrawRow();
-    const int left = gPrintL + 2900 - 4, right = gPrintL + 5300 + 4, top = Top - 4, bottom = bottom_ + 4;
+    const int left = gPrintL + 2900 - 4, right = gPrintL + 5300 + 4, top = FirstRowY - 4, bottom = bottom_ + 4;
     EXPECT_EQ(ChangeLines(lines), (std::vector<std::string>{Edge(left, top, right, top), Edge(left, bottom, right, bottom),
                                                             Edge(left, top, left, bottom), Edge(right, top, right, bottom)}));
     EXPECT_EQ(PageBodyBottom, bottom);
@@ -243,12 +243,12 @@ TEST_F(ChangeMarks, MajorColumnIsNeverBoxed) {
 TEST_F(ChangeMarks, AddedItemGetsItsBandBoxedAndBarsInBothMargins) {
     ScratchLongs(item_) = -1;
     const std::vector<std::string> lines = DrawRow();
-    const int left = gPrintL - 4, right = gPrintR + 4, top = Top - 4, bottom = bottom_ + 4;
+    const int left = gPrintL - 4, right = gPrintR + 4, top = FirstRowY - 4, bottom = bottom_ + 4;
     EXPECT_EQ(ChangeLines(lines).front(), Edge(left, top, right, top));
     EXPECT_TRUE(Has(lines, Edge(right, top, right, bottom)));
-    const std::string bars = "Box " + std::to_string(gPrintL - 180) + "," + std::to_string(Top) + " " +
+    const std::string bars = "Box " + std::to_string(gPrintL - 180) + "," + std::to_string(FirstRowY) + " " +
                              std::to_string(gPrintL) + "," + std::to_string(bottom_);
-    const std::string rightBar = "Box " + std::to_string(gPrintR) + "," + std::to_string(Top) + " " +
+    const std::string rightBar = "Box " + std::to_string(gPrintR) + "," + std::to_string(FirstRowY) + " " +
                                  std::to_string(gPrintR + 180) + "," + std::to_string(bottom_);
     int found = 0;
     for (const std::string& line : lines) {
@@ -260,8 +260,8 @@ TEST_F(ChangeMarks, AddedItemGetsItsBandBoxedAndBarsInBothMargins) {
 TEST_F(ChangeMarks, DeletedItemIsCrossedOut) {
     ScratchLongs(item_) = -2;
     const std::vector<std::string> lines = DrawRow();
-    EXPECT_EQ(ChangeLines(lines), (std::vector<std::string>{Edge(gPrintL, Top, gPrintR, bottom_),
-                                                            Edge(gPrintR, Top, gPrintL, bottom_)}));
+    EXPECT_EQ(ChangeLines(lines), (std::vector<std::string>{Edge(gPrintL, FirstRowY, gPrintR, bottom_),
+                                                            Edge(gPrintR, FirstRowY, gPrintL, bottom_)}));
 }
 
 TEST_F(ChangeMarks, UnchangedItemGetsNoMarkAndThePenDrawsNoDot) {
@@ -306,9 +306,9 @@ class Dividers : public PrinterPage, public ::testing::WithParamInterface<Divide
 TEST_P(Dividers, BothTwinsAdvanceAlike) {
     const DividerCase& c = GetParam();
     const size_t mark = Mark();
-    const int16_t drawn = Print::FNPrintLinesBetween(c.style, 2000, 9000, Top, c.third);
-    const int16_t measured = PrePrint::FNPreLinesBetween(c.style, 2000, 9000, Top, c.third);
-    EXPECT_EQ(drawn, Top + c.below * gOutputTwipsY);
+    const int16_t drawn = Print::FNPrintLinesBetween(c.style, 2000, 9000, FirstRowY, c.third);
+    const int16_t measured = PrePrint::FNPreLinesBetween(c.style, 2000, 9000, FirstRowY, c.third);
+    EXPECT_EQ(drawn, FirstRowY + c.below * gOutputTwipsY);
     EXPECT_EQ(measured, drawn);
     const std::vector<std::string> lines = LinesSince(mark);
     if (*c.line) {

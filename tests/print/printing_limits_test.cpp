@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int ColorList = 3;
-
 class Limits : public MainWindowShown {
 protected:
     void TearDown() override {

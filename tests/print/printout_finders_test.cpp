@@ -12,6 +12,7 @@
 #include "platform/scripting/script.h"
 #include "print/pass_finders.h"
 #include "print/printout_finders.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -26,12 +27,6 @@
 #include "support/show_builder.h"
 
 namespace {
-
-constexpr int Channel = 1;
-constexpr int Dimmer = 2;
-constexpr int System = 6;
-constexpr int Color = 14;
-constexpr int ColorList = 3;
 
 class Finders : public ShowTables {
 protected:
@@ -55,7 +50,7 @@ class UnusedNumbers : public Finders, public ::testing::WithParamInterface<Unuse
 
 TEST_P(UnusedNumbers, ChannelHookupListsEachWholeNumberOnce) {
     const UnusedCase& c = GetParam();
-    for (int channel : c.channels) AddItem({{Channel, channel}});
+    for (int channel : c.channels) AddItem({{ChannelCategory, channel}});
     gPwork = KindChannel;
     PageOpts(KindChannel, OptPrintUnused) = c.printUnused ? -1 : 0;
     WhatToPrint(KindChannel, WhatLow) = static_cast<int16_t>(c.low);
@@ -90,7 +85,7 @@ TEST_F(Finders, UnusedNumbersStopWhenTheRowListIsFull) {
 }
 
 TEST_F(Finders, NoUnusedNumbersForSystemLetters) {
-    AddItem({{System, 2}});
+    AddItem({{SystemCategory, 2}});
     gPwork = KindSystem;
     PageOpts(KindSystem, OptPrintUnused) = -1;
     WhatToPrint(KindSystem, WhatLow) = 1;
@@ -100,18 +95,18 @@ TEST_F(Finders, NoUnusedNumbersForSystemLetters) {
 }
 
 TEST_F(Finders, TheWorksheetPrintoutTakesTheSavedViewsRowsOrderAndColumns) {
-    const int16_t c30 = AddItem({{Channel, 300}});
-    const int16_t c10 = AddItem({{Channel, 100}});
-    const int16_t c20 = AddItem({{Channel, 200}});
+    const int16_t c30 = AddItem({{ChannelCategory, 300}});
+    const int16_t c10 = AddItem({{ChannelCategory, 100}});
+    const int16_t c20 = AddItem({{ChannelCategory, 200}});
     // The worksheet showed View All sorted by Channel, with Channel and Position columns.
     WorksheetState(2) = ViewAll;
     WorksheetState(3) = 1;
     WorkColumns(1, 0) = 3;
-    WorkColumns(1, 1) = Channel;
+    WorkColumns(1, 1) = ChannelCategory;
     WorkColumns(1, 2) = 12;
     WorkColumns(1, 3) = 13;
     WorkColShown.Fill(0);
-    WorkColShown(1, Channel) = 1;
+    WorkColShown(1, ChannelCategory) = 1;
     WorkColShown(1, 12) = 1;
     for (int side = 0; side <= 3; ++side) Margins(KindWorksheet, side) = 50;
     gPrintL = 720;
@@ -149,9 +144,9 @@ protected:
 };
 
 TEST_F(DimmerHookup, TheWholeRangePrintsOneRunPerDimmerRangeUnderItsHeading) {
-    const int16_t first = AddItem({{Dimmer, 480}});
-    const int16_t second = AddItem({{Dimmer, 500}});
-    HighNums(0, Dimmer) = 500;
+    const int16_t first = AddItem({{DimmerCategory, 480}});
+    const int16_t second = AddItem({{DimmerCategory, 500}});
+    HighNums(0, DimmerCategory) = 500;
     WhatToPrint(KindDimmer, WhatLow) = 10;
     WhatToPrint(KindDimmer, WhatHigh) = 960;
     gPrintItOut = -1;
@@ -170,9 +165,9 @@ TEST_F(DimmerHookup, TheWholeRangePrintsOneRunPerDimmerRangeUnderItsHeading) {
 }
 
 TEST_F(DimmerHookup, APartialRangeIsOneRunWithTheLettersOfItsLastDimmer) {
-    const int16_t a = AddItem({{Dimmer, 485}});  // 48E
-    AddItem({{Dimmer, 490}});
-    const int16_t b = AddItem({{Dimmer, 10}});
+    const int16_t a = AddItem({{DimmerCategory, 485}});  // 48E
+    AddItem({{DimmerCategory, 490}});
+    const int16_t b = AddItem({{DimmerCategory, 10}});
     WhatToPrint(KindDimmer, WhatLow) = 10;
     WhatToPrint(KindDimmer, WhatHigh) = 480;
     gPrintItOut = -1;
@@ -184,12 +179,12 @@ TEST_F(DimmerHookup, APartialRangeIsOneRunWithTheLettersOfItsLastDimmer) {
 }
 
 TEST_F(DimmerHookup, NonDimsAreTheNegativeDimmersOfTheSystemInHand) {
-    const int16_t mine = AddItem({{Dimmer, -30}, {System, 0}});
-    AddItem({{Dimmer, -20}, {System, 1}});
-    AddItem({{Dimmer, 30}, {System, 0}});
+    const int16_t mine = AddItem({{DimmerCategory, -30}, {SystemCategory, 0}});
+    AddItem({{DimmerCategory, -20}, {SystemCategory, 1}});
+    AddItem({{DimmerCategory, 30}, {SystemCategory, 0}});
     PrintSteps(KindDimmer, PrintStepSplitFlag) = -1;
     PrintSteps(KindDimmer, PrintStepSystem) = 0;
-    LowNums(0, Dimmer) = -30;
+    LowNums(0, DimmerCategory) = -30;
     MainCode3::DimHkpInit();
     MainCode3::DimNDHkpFind();
     EXPECT_EQ(PassNote, "NON-DIMS:");
@@ -222,9 +217,9 @@ protected:
         gPwork = KindColor;
         red_ = AddName(ColorList, "R02");
         blue_ = AddName(ColorList, "R80");
-        redItem_ = AddItem({{Color, red_}});
-        blueItem_ = AddItem({{Color, blue_}});
-        AddItem({{Channel, 10}});
+        redItem_ = AddItem({{ColorCategory, red_}});
+        blueItem_ = AddItem({{ColorCategory, blue_}});
+        AddItem({{ChannelCategory, 10}});
     }
     int16_t red_ = 0, blue_ = 0, redItem_ = 0, blueItem_ = 0;
 };

@@ -4,6 +4,9 @@
 #pragma once
 #include "support/ShowTables.h"
 
+// Twips of one pixel of the tests' screen (96 dots an inch).
+constexpr int Px = 15;
+
 class MainWindowShown : public ShowTables {
 protected:
     // What of the program's start runs before the window is shown.

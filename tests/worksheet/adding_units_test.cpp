@@ -17,6 +17,7 @@
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "state/adding_state.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr int Channel = 1, UnitNo = 3, Wattage = 4, Purpose = 11, Position = 12, InstrumentType = 13;
-
 int RowOf(int category) {
     for (int r = 0; r <= AddingLastRow; ++r)
         if (DefaultColumnOrder(r) == category) return r;
@@ -46,8 +45,8 @@ void Type(int category, const std::string& text) { Adding::SetAddingRowText(RowO
 std::vector<std::string> Made(int from) {
     std::vector<std::string> made;
     for (int item = from; item < gTN; ++item)
-        made.push_back(QW1::FNMakeStringStr(item, Position) + " " +
-                       QW2::TrimAll(QW1::FNMakeBareStringStr(ItemTable(item, UnitNo), UnitNo)));
+        made.push_back(QW1::FNMakeStringStr(item, PositionCategory) + " " +
+                       QW2::TrimAll(QW1::FNMakeBareStringStr(ItemTable(item, UnitCategory), UnitCategory)));
     return made;
 }
 
@@ -71,8 +70,8 @@ class UnitGrammar : public AddingRun, public ::testing::WithParamInterface<Gramm
 }  // namespace
 
 TEST_P(UnitGrammar, MakesOneItemPerUnitAndCopyInOrder) {
-    Type(Position, GetParam().positions);
-    Type(UnitNo, GetParam().units);
+    Type(PositionCategory, GetParam().positions);
+    Type(UnitCategory, GetParam().units);
     AddingMultiplier = int16_t(GetParam().multiplier);
     Adding::AddingGo();
     EXPECT_EQ(Made(0), GetParam().want);
@@ -101,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"", "1-2", 1, {" 1", " 2"}}));
 
 TEST_F(AddingRun, ReversedLetterRunMakesNothing) {
-    Type(Position, "Pipe");
-    Type(UnitNo, "CA12");
+    Type(PositionCategory, "Pipe");
+    Type(UnitCategory, "CA12");
     Adding::AddingGo();
     EXPECT_EQ(gTN, 0);
 }
@@ -113,15 +112,15 @@ TEST_F(AddingRun, NewItemsTakeEveryRowAndAFreshIdentity) {
     ItemIds(1) = 7;  // left over in a freed slot
     ExternalIds(1) = "stale";
     ItemTable(1, 21) = 3;
-    Type(Position, "Box Boom");
-    Type(UnitNo, "1-2");
-    Type(Purpose, "Warm");
-    Type(Channel, "12");
+    Type(PositionCategory, "Box Boom");
+    Type(UnitCategory, "1-2");
+    Type(PurposeCategory, "Warm");
+    Type(ChannelCategory, "12");
     Adding::AddingGo();
     ASSERT_EQ(gTN, 3);
     for (int item = 1; item <= 2; ++item) {
-        EXPECT_EQ(QW1::FNMakeStringStr(item, Purpose), "Warm");
-        EXPECT_EQ(QW1::FNMakeStringStr(item, Channel), QW1::FNMakeStringStr(1, Channel));
+        EXPECT_EQ(QW1::FNMakeStringStr(item, PurposeCategory), "Warm");
+        EXPECT_EQ(QW1::FNMakeStringStr(item, ChannelCategory), QW1::FNMakeStringStr(1, ChannelCategory));
         EXPECT_EQ(ItemTable(item, 21), 0);
         EXPECT_EQ(ExternalIds(item), "");
         EXPECT_NE(ItemIds(item), 0);
@@ -133,13 +132,13 @@ TEST_F(AddingRun, NewItemsTakeEveryRowAndAFreshIdentity) {
     EXPECT_EQ(DataChanged, -1);
     // New names ask for their list's re-sort (50) before the numbers' refresh.
     EXPECT_EQ(SpecialQueue(0), 2);
-    EXPECT_EQ(SpecialQueue(2), 51);
+    EXPECT_EQ(SpecialQueue(2), ActionRecomputeHighs);
 }
 
 TEST_F(AddingRun, UnreadableRowStopsBeforeAnyItem) {
-    Type(Position, "Pipe");
-    Type(UnitNo, "1-3");
-    Type(Channel, "abc");
+    Type(PositionCategory, "Pipe");
+    Type(UnitCategory, "1-3");
+    Type(ChannelCategory, "abc");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Adding::AddingGo();
     EXPECT_EQ(gTN, 0);
@@ -149,8 +148,8 @@ TEST_F(AddingRun, UnreadableRowStopsBeforeAnyItem) {
 
 TEST_F(AddingRun, ItemLimitWarnsBeforeTheLastItemAndStopsOnce) {
     gTN = 4998;
-    Type(Position, "Pipe");
-    Type(UnitNo, "1-5");
+    Type(PositionCategory, "Pipe");
+    Type(UnitCategory, "1-5");
     AddingMultiplier = 2;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
@@ -162,15 +161,15 @@ TEST_F(AddingRun, ItemLimitWarnsBeforeTheLastItemAndStopsOnce) {
     EXPECT_EQ(shown[0].style, pf::vbExclamation);
     EXPECT_EQ(shown[1].prompt, "Sorry!\r\nNo more items can be added!\r\n 5000 item limit has been reached!");
     EXPECT_EQ(shown[1].style, pf::vbCritical);
-    EXPECT_EQ(SpecialQueue(1), 51);
+    EXPECT_EQ(SpecialQueue(1), ActionRecomputeHighs);
 }
 
 TEST_F(AddingRun, FullPositionListStopsTheRun) {
     std::vector<std::string> names;
     for (int slot = 1; slot <= MaxPhrases; ++slot) names.push_back("P" + std::to_string(slot));
     FillNames(PositionList, names);
-    Type(Position, "P1\\New Pipe\\P2");
-    Type(UnitNo, "1");
+    Type(PositionCategory, "P1\\New Pipe\\P2");
+    Type(UnitCategory, "1");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Adding::AddingGo();
     EXPECT_EQ(Made(0), std::vector<std::string>{"P1 1"});
@@ -179,16 +178,16 @@ TEST_F(AddingRun, FullPositionListStopsTheRun) {
 }
 
 TEST_F(AddingRun, SnapshotFillsEveryRowFromTheItem) {
-    Type(Position, "Pipe");
-    Type(UnitNo, "A3");
-    Type(Purpose, "Cool");
+    Type(PositionCategory, "Pipe");
+    Type(UnitCategory, "A3");
+    Type(PurposeCategory, "Cool");
     Adding::AddingGo();
     for (int r = 0; r <= AddingLastRow; ++r) Adding::SetAddingRowText(r, "x");
     Adding::DoSnapshot(0);
-    EXPECT_EQ(Adding::AddingRowText(RowOf(Position)), "Pipe");
-    EXPECT_EQ(Adding::AddingRowText(RowOf(UnitNo)), "A3");
-    EXPECT_EQ(Adding::AddingRowText(RowOf(Purpose)), "Cool");
-    EXPECT_EQ(Adding::AddingRowText(RowOf(Channel)), "");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(PositionCategory)), "Pipe");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(UnitCategory)), "A3");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(PurposeCategory)), "Cool");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(ChannelCategory)), "");
 }
 
 namespace {
@@ -219,22 +218,22 @@ protected:
 
 TEST_F(AddingWindow, LeavingTheTypeRowWritesItsDefaultWattage) {
     AddType("Leko", 575);
-    W().AddingEdit[RowOf(Wattage)].SetText("1k");
-    Focus(RowOf(InstrumentType));
-    W().AddingEdit[RowOf(InstrumentType)].SetText("Leko");
+    W().AddingEdit[RowOf(WattageCategory)].SetText("1k");
+    Focus(RowOf(TypeCategory));
+    W().AddingEdit[RowOf(TypeCategory)].SetText("Leko");
     pf::user::Key(W(), pf::vbKeyDown);
-    EXPECT_EQ(AddingTexts(RowOf(Wattage)).substr(0, 4), " 575");
-    EXPECT_EQ(W().AddingEdit[RowOf(Wattage)].Text(), "575");
-    EXPECT_EQ(AddingFocusRow, RowOf(Wattage));
+    EXPECT_EQ(AddingTexts(RowOf(WattageCategory)).substr(0, 4), " 575");
+    EXPECT_EQ(W().AddingEdit[RowOf(WattageCategory)].Text(), "575");
+    EXPECT_EQ(AddingFocusRow, RowOf(WattageCategory));
 }
 
 TEST_F(AddingWindow, FunctionKeyTypesItsTextIntoTheFocusedRow) {
-    Focus(RowOf(Purpose));
-    W().AddingEdit[RowOf(Purpose)].SetText("");
+    Focus(RowOf(PurposeCategory));
+    W().AddingEdit[RowOf(PurposeCategory)].SetText("");
     FKeyTexts(2) = std::string("Lbl") + FKeySeparator + "Warm";
     pf::user::Key(W(), pf::vbKeyF1 + 4);
     pf::DoEvents();
-    EXPECT_EQ(W().AddingEdit[RowOf(Purpose)].Text(), "Warm");
+    EXPECT_EQ(W().AddingEdit[RowOf(PurposeCategory)].Text(), "Warm");
 }
 
 TEST_F(AddingWindow, ReopensWhereItWasClosed) {
@@ -266,22 +265,22 @@ TEST_F(AddingRun, AFirstOpeningLiesInsideTheMainWindowBelowItsMenuBar) {
 
 TEST_F(AddingWindow, TypeInOtherLetterCaseLeavesTheWattage) {
     AddType("Leko", 575);
-    W().AddingEdit[RowOf(Wattage)].SetText("1k");
-    Focus(RowOf(InstrumentType));
-    W().AddingEdit[RowOf(InstrumentType)].SetText("leko");
+    W().AddingEdit[RowOf(WattageCategory)].SetText("1k");
+    Focus(RowOf(TypeCategory));
+    W().AddingEdit[RowOf(TypeCategory)].SetText("leko");
     pf::user::Key(W(), pf::vbKeyDown);
-    EXPECT_EQ(Adding::AddingRowText(RowOf(Wattage)), "1k");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(WattageCategory)), "1k");
 }
 
 TEST_F(AddingWindow, JustAddMakesTheUnitsAndCountsThem) {
-    W().AddingEdit[RowOf(Position)].SetText("1ST ELECTRIC");
-    W().AddingEdit[RowOf(UnitNo)].SetText("5");
-    W().AddingEdit[RowOf(Purpose)].SetText("Warm");
-    W().AddingEdit[RowOf(Channel)].SetText("12");
+    W().AddingEdit[RowOf(PositionCategory)].SetText("1ST ELECTRIC");
+    W().AddingEdit[RowOf(UnitCategory)].SetText("5");
+    W().AddingEdit[RowOf(PurposeCategory)].SetText("Warm");
+    W().AddingEdit[RowOf(ChannelCategory)].SetText("12");
     pf::user::Click(W().AddingGoBtn);
     ASSERT_EQ(gTN, 1);
     EXPECT_EQ(W().AddedQtyTxt.Caption(), " 1 items added");
-    EXPECT_EQ(W().LastAddedField.Caption(), "1ST ELECTRIC #5 - Warm " + QW1::FNMakeStringStr(0, Channel));
+    EXPECT_EQ(W().LastAddedField.Caption(), "1ST ELECTRIC #5 - Warm " + QW1::FNMakeStringStr(0, ChannelCategory));
     EXPECT_EQ(UndoKind, 4);
     pf::user::Click(W().AddingGoBtn);
     EXPECT_EQ(gTN, 2);  // the rows stay for the next add
@@ -364,16 +363,16 @@ TEST_F(AddingRun, ViewsOfMarksHaveACategoryButNoRow) {
     EXPECT_EQ(Adding::FNCurrentCat(), 0);
     EXPECT_EQ(Adding::FNWorkingHere(), -1);
     gIT = 3;
-    EXPECT_EQ(Adding::FNCurrentCat(), Position);
-    EXPECT_EQ(Adding::FNWorkingHere(), RowOf(Position));
+    EXPECT_EQ(Adding::FNCurrentCat(), PositionCategory);
+    EXPECT_EQ(Adding::FNWorkingHere(), RowOf(PositionCategory));
 }
 
 TEST_F(AddingRun, OpeningPutsTheViewsValueIntoItsRow) {
     gIT = 3;
     ChosenText = "2ND ELEC";
     AddingUnitsWnd::Open();
-    EXPECT_EQ(Adding::AddingRowText(RowOf(Position)), "2ND ELEC");
-    EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[RowOf(Position)].Text(), "2ND ELEC");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(PositionCategory)), "2ND ELEC");
+    EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[RowOf(PositionCategory)].Text(), "2ND ELEC");
     EXPECT_EQ(WindowOpen(WindowAddingUnits), -1);
 }
 

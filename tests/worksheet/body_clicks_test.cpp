@@ -7,6 +7,7 @@
 #include "model/text_to_num.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/runtime/files.h"
+#include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/phrases_state.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int16_t Channel = 1, Dimmer = 2, Color = 14;
-
 class BodyClicks : public MainWindowShown {
 protected:
     void SetUp() override {
@@ -33,18 +32,18 @@ protected:
         BodyTop = 1515;
         VisibleRows = 8;
         WorkColumns(gDIO, 0) = 3;
-        WorkColumns(gDIO, 1) = Channel;
-        WorkColumns(gDIO, 2) = Dimmer;
-        WorkColumns(gDIO, 3) = Color;
+        WorkColumns(gDIO, 1) = ChannelCategory;
+        WorkColumns(gDIO, 2) = DimmerCategory;
+        WorkColumns(gDIO, 3) = ColorCategory;
         int left = 300;
-        for (int16_t cat : {Channel, Dimmer, Color}) {
+        for (int16_t cat : {ChannelCategory, DimmerCategory, ColorCategory}) {
             WorkColShown(gDIO, cat) = 1;
             WorkColLeft(gDIO, cat) = int16_t(left);
             WorkColWidth(gDIO, cat) = 900;
             left += 900;
         }
         for (int k = 0; k < 6; ++k) {
-            ItemTable(k, Channel) = QW1::FNTextToNum(std::to_string(k + 1), Channel, 2);
+            ItemTable(k, ChannelCategory) = QW1::FNTextToNum(std::to_string(k + 1), ChannelCategory, 2);
             RowList(1, k) = int16_t(k);
         }
         gTN = 6;
@@ -68,37 +67,37 @@ protected:
 TEST_F(BodyClicks, APlainClickSelectsOneCellAndItsWholeText) {
     Press(0, 2);
     Press(3, 1, false, false, "4");
-    for (int r = 0; r <= gNF; ++r) EXPECT_EQ(gSel(r), r == 3 ? Bit(Channel) : 0) << r;
+    for (int r = 0; r <= gNF; ++r) EXPECT_EQ(gSel(r), r == 3 ? Bit(ChannelCategory) : 0) << r;
     DisplayWnd& w = TheDisplayWnd();
     EXPECT_EQ(w.DisplayEditBox.Text(), "4");
     EXPECT_EQ(w.DisplayEditBox.SelStart(), 0);
     EXPECT_EQ(w.DisplayEditBox.SelLength(), 1);
     EXPECT_EQ(gChosen, 3);
-    EXPECT_EQ(gCid, Channel);
-    EXPECT_EQ(LastClickCat, Channel);
+    EXPECT_EQ(gCid, ChannelCategory);
+    EXPECT_EQ(LastClickCat, ChannelCategory);
     EXPECT_EQ(CellMode, -1);
 }
 
 TEST_F(BodyClicks, CtrlClickTogglesOneCellAndKeepsTheRest) {
     Press(1, 1);
     Press(2, 2, false, true);
-    EXPECT_EQ(gSel(1), Bit(Channel));
-    EXPECT_EQ(gSel(2), Bit(Dimmer));
+    EXPECT_EQ(gSel(1), Bit(ChannelCategory));
+    EXPECT_EQ(gSel(2), Bit(DimmerCategory));
     Press(1, 1, false, true);
     EXPECT_EQ(gSel(1), 0);
-    EXPECT_EQ(gSel(2), Bit(Dimmer));
+    EXPECT_EQ(gSel(2), Bit(DimmerCategory));
 }
 
 TEST_F(BodyClicks, ShiftClickAddsTheBlockFromTheAnchorAndMovesIt) {
     Press(5, 3, false, true);  // an earlier selected cell that stays
     Press(1, 1, false, true);
     Press(3, 2, true);
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(gSel(r), Bit(Channel) | Bit(Dimmer)) << r;
-    EXPECT_EQ(gSel(5), Bit(Color));
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(gSel(r), Bit(ChannelCategory) | Bit(DimmerCategory)) << r;
+    EXPECT_EQ(gSel(5), Bit(ColorCategory));
     EXPECT_EQ(gSel(0) | gSel(4), 0);
     Press(4, 2, true);  // extends from the cell the first Shift click made the anchor
-    EXPECT_EQ(gSel(4), Bit(Dimmer));
-    EXPECT_EQ(gSel(1), Bit(Channel) | Bit(Dimmer));
+    EXPECT_EQ(gSel(4), Bit(DimmerCategory));
+    EXPECT_EQ(gSel(1), Bit(ChannelCategory) | Bit(DimmerCategory));
 }
 
 TEST_F(BodyClicks, ShiftClickWithoutAnAnchorOnlyMovesTheCurrentCell) {
@@ -114,9 +113,9 @@ TEST_F(BodyClicks, CtrlShiftClickWritesTheEditLineIntoThatCellAlone) {
     DisplayWnd& w = TheDisplayWnd();
     w.DisplayEditBox.SetText("12");
     Press(4, 1, true, true, "5");
-    EXPECT_EQ(ItemTable(4, Channel), 120);
-    for (int k : {0, 1, 2, 3, 5}) EXPECT_EQ(ItemTable(k, Channel), 10 * (k + 1)) << k;
-    for (int r = 0; r <= gNF; ++r) EXPECT_EQ(gSel(r), r == 4 ? Bit(Channel) : 0) << r;
+    EXPECT_EQ(ItemTable(4, ChannelCategory), 120);
+    for (int k : {0, 1, 2, 3, 5}) EXPECT_EQ(ItemTable(k, ChannelCategory), 10 * (k + 1)) << k;
+    for (int r = 0; r <= gNF; ++r) EXPECT_EQ(gSel(r), r == 4 ? Bit(ChannelCategory) : 0) << r;
     EXPECT_EQ(w.DisplayEditBox.Text(), "12");
     EXPECT_EQ(AnchorRow, 4);
 }
@@ -124,7 +123,7 @@ TEST_F(BodyClicks, CtrlShiftClickWritesTheEditLineIntoThatCellAlone) {
 TEST_F(BodyClicks, APressBelowTheRowsClearsTheSelectionOnlyThroughItsEnd) {
     Press(1, 1);
     Press(-1, 1);
-    EXPECT_EQ(gSel(1), Bit(Channel));  // a press off the rows changes no selection
+    EXPECT_EQ(gSel(1), Bit(ChannelCategory));  // a press off the rows changes no selection
     EXPECT_EQ(gChosen, -1);
     ClickHandled = 0;
     DisplayMouseCode::EndofDisplayMouse();
@@ -141,7 +140,7 @@ TEST_F(BodyClicks, ADoubleClickOnANumberCellOpensNothing) {
 
 TEST_F(BodyClicks, ADoubleClickOnAColorCellWithAnEmptyListOpensNothing) {
     Press(1, 3);
-    EXPECT_EQ(DoubleClickCat, Color);
+    EXPECT_EQ(DoubleClickCat, ColorCategory);
     DisplayMouseCode::BodyDoubleClick();
     EXPECT_FALSE(TheChooseNameWnd().Visible());
 }

@@ -14,6 +14,7 @@
 #include "platform/runtime/files.h"
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
@@ -26,8 +27,6 @@
 #include "worksheet/cell_commit.h"
 
 namespace {
-
-constexpr int16_t Mark = 0, Channel = 1, Dimmer = 2, System = 6, Purpose = 11, Position = 12;
 
 class CellCommit : public ShowTables {
 protected:
@@ -53,49 +52,49 @@ protected:
 };
 
 TEST_F(CellCommit, PlainTextGoesIntoEverySelectedCellAndOneUndoRestoresThemAll) {
-    for (int k = 0; k < 3; ++k) Row(Channel, std::to_string(k + 1));
-    Row(Channel, "9", false);
-    Commit(Channel, "12");
-    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ItemTable(item, Channel), 120) << item;
-    EXPECT_EQ(ItemTable(3, Channel), 90);
+    for (int k = 0; k < 3; ++k) Row(ChannelCategory, std::to_string(k + 1));
+    Row(ChannelCategory, "9", false);
+    Commit(ChannelCategory, "12");
+    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ItemTable(item, ChannelCategory), 120) << item;
+    EXPECT_EQ(ItemTable(3, ChannelCategory), 90);
     EXPECT_EQ(UndoKind, 1);
     EXPECT_EQ(DocDirty(DocShow), -1);
     ASSERT_EQ(Undo::FNUndoRestore(), -1);
-    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ItemTable(item, Channel), 10 * (item + 1)) << item;
+    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ItemTable(item, ChannelCategory), 10 * (item + 1)) << item;
 }
 
 TEST_F(CellCommit, CommitThatChangesNothingTakesNoUndoCopyAndMarksNothing) {
-    Row(Channel, "12");
-    Row(Channel, "12");
-    Commit(Channel, "12");
+    Row(ChannelCategory, "12");
+    Row(ChannelCategory, "12");
+    Commit(ChannelCategory, "12");
     EXPECT_EQ(UndoKind, 0);
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
 
 TEST_F(CellCommit, CallerThatTookTheUndoCopyGetsNoSecondOne) {
-    Row(Channel, "1");
-    Commit(Channel, "12", 0, 0);
-    EXPECT_EQ(ItemTable(0, Channel), 120);
+    Row(ChannelCategory, "1");
+    Commit(ChannelCategory, "12", 0, 0);
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 120);
     EXPECT_EQ(UndoKind, 0);
 }
 
 TEST_F(CellCommit, EmptyEditLineEmptiesTheSelectedCells) {
-    Row(Purpose, "Front Wash");
-    Row(Mark, "AB");
-    Commit(Purpose, "");
-    Commit(Mark, "");
-    EXPECT_EQ(ItemTable(0, Purpose), 0);
-    EXPECT_EQ(ItemTable(1, Mark), 0);
+    Row(PurposeCategory, "Front Wash");
+    Row(MarkCategory, "AB");
+    Commit(PurposeCategory, "");
+    Commit(MarkCategory, "");
+    EXPECT_EQ(ItemTable(0, PurposeCategory), 0);
+    EXPECT_EQ(ItemTable(1, MarkCategory), 0);
 }
 
 TEST_F(CellCommit, InvalidTextIsReportedAndNothingStored) {
-    Row(Channel, "7");
+    Row(ChannelCategory, "7");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Commit(Channel, "abc");
-    EXPECT_EQ(ItemTable(0, Channel), 70);
+    Commit(ChannelCategory, "abc");
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 70);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,
-              "Sorry!\r\n\"abc\"\r\nis not a valid entry for " + CategoryNames(Channel, LongName));
+              "Sorry!\r\n\"abc\"\r\nis not a valid entry for " + CategoryNames(ChannelCategory, LongName));
     EXPECT_EQ(UndoKind, 0);
 }
 
@@ -120,72 +119,72 @@ TEST_P(CommitKinds, ChangeTheSelectedCells) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, CommitKinds,
     ::testing::Values(
-        TextCase{"AppendAddsToTheName", Purpose, {"Front Wash", ""}, " 2", -1, {"Front Wash 2", "2"}},
-        TextCase{"AppendAddsMarks", Mark, {"A", ""}, "b?", -1, {"AB?", "B?"}},
-        TextCase{"PlainReplacesMarks", Mark, {"A"}, "C", 0, {"C"}},
+        TextCase{"AppendAddsToTheName", PurposeCategory, {"Front Wash", ""}, " 2", -1, {"Front Wash 2", "2"}},
+        TextCase{"AppendAddsMarks", MarkCategory, {"A", ""}, "b?", -1, {"AB?", "B?"}},
+        TextCase{"PlainReplacesMarks", MarkCategory, {"A"}, "C", 0, {"C"}},
         TextCase{"ReplaceInNamesIsCaseSensitive",
-                 Position,
+                 PositionCategory,
                  {"Pipe 1", "Box Boom Left", "pipe 3"},
                  "Pipe=Boom",
                  0,
                  {"Boom 1", "Box Boom Left", "pipe 3"}},
-        TextCase{"EmptyOldTextPutsTheNewInFront", Position, {"Pipe 1", ""}, "=Low ", 0, {"Low Pipe 1", ""}},
-        TextCase{"ReplaceMarkTurnsAIntoB", Mark, {"AC", "C"}, "A=B", 0, {"BC", "C"}},
-        TextCase{"ReplaceMarksAddsOnlyWhereOneWasRemoved", Mark, {"AB", "B", "D"}, "AB=C", 0, {"C", "C", "D"}}),
+        TextCase{"EmptyOldTextPutsTheNewInFront", PositionCategory, {"Pipe 1", ""}, "=Low ", 0, {"Low Pipe 1", ""}},
+        TextCase{"ReplaceMarkTurnsAIntoB", MarkCategory, {"AC", "C"}, "A=B", 0, {"BC", "C"}},
+        TextCase{"ReplaceMarksAddsOnlyWhereOneWasRemoved", MarkCategory, {"AB", "B", "D"}, "AB=C", 0, {"C", "C", "D"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CellCommit, AppendIsIgnoredForNumbers) {
-    Row(Channel, "3");
-    Commit(Channel, "5", -1);
-    EXPECT_EQ(ItemTable(0, Channel), 50);
+    Row(ChannelCategory, "3");
+    Commit(ChannelCategory, "5", -1);
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 50);
 }
 
 TEST_F(CellCommit, EqualsInNumberColumnGoesToTheConverterWhole) {
-    Row(Channel, "3");
-    Commit(Channel, "4=5");
-    EXPECT_EQ(ItemTable(0, Channel), QW1::FNTextToNum("4=5", Channel, 0));
-    EXPECT_NE(ItemTable(0, Channel), 30);
+    Row(ChannelCategory, "3");
+    Commit(ChannelCategory, "4=5");
+    EXPECT_EQ(ItemTable(0, ChannelCategory), QW1::FNTextToNum("4=5", ChannelCategory, 0));
+    EXPECT_NE(ItemTable(0, ChannelCategory), 30);
 }
 
 TEST_F(CellCommit, NamesMadeByAppendGoToTheEndOfTheListAndAreSortedWhenKept) {
     KeepAlphabetized = 1 << 0;  // Purpose stays alphabetical
-    Row(Purpose, "Zed");
-    Row(Purpose, "Front", false);
-    Commit(Purpose, " Wash", -1);
+    Row(PurposeCategory, "Zed");
+    Row(PurposeCategory, "Front", false);
+    Commit(PurposeCategory, " Wash", -1);
     EXPECT_EQ(PhraseText(CategoryOrderPointers(1, 0), 0), "Front");
     EXPECT_EQ(PhraseText(CategoryOrderPointers(2, 0), 0), "Zed");
     EXPECT_EQ(PhraseText(CategoryOrderPointers(3, 0), 0), "Zed Wash");
 }
 
 TEST_F(CellCommit, CtrlShiftClickWritesTheClickedCellAlone) {
-    Row(Channel, "1");
-    Row(Channel, "2");
-    Row(Channel, "3");
+    Row(ChannelCategory, "1");
+    Row(ChannelCategory, "2");
+    Row(ChannelCategory, "3");
     EditOneRow = 1;
     HoverRow = 1;
-    Commit(Channel, "9");
-    EXPECT_EQ(ItemTable(0, Channel), 10);
-    EXPECT_EQ(ItemTable(1, Channel), 90);
-    EXPECT_EQ(ItemTable(2, Channel), 30);
+    Commit(ChannelCategory, "9");
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 10);
+    EXPECT_EQ(ItemTable(1, ChannelCategory), 90);
+    EXPECT_EQ(ItemTable(2, ChannelCategory), 30);
     EXPECT_EQ(EditOneRow, 0);
 }
 
 TEST_F(CellCommit, DimmerReadsInEachItemsSystemAndARefusedOneKeepsItsDimmer) {
     DmxUniverses(0)(1, 0) = 513;   // system A: universe 2 starts at 513
     DmxUniverses(1)(1, 0) = 3001;  // system B: universe 2 starts at 3001
-    const int16_t inA = Row(Dimmer, "5");
-    const int16_t inB = Row(Dimmer, "6");
-    ItemTable(inB, System) = 1;
+    const int16_t inA = Row(DimmerCategory, "5");
+    const int16_t inB = Row(DimmerCategory, "6");
+    ItemTable(inB, SystemCategory) = 1;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Commit(Dimmer, "2/10");
-    EXPECT_EQ(ItemTable(inA, Dimmer), 5220);
-    EXPECT_EQ(ItemTable(inB, Dimmer), 60);
+    Commit(DimmerCategory, "2/10");
+    EXPECT_EQ(ItemTable(inA, DimmerCategory), 5220);
+    EXPECT_EQ(ItemTable(inB, DimmerCategory), 60);
 }
 
 TEST_F(CellCommit, NoRowsStillEndsTheCommit) {
-    Commit(Channel, "12");
+    Commit(ChannelCategory, "12");
     ASSERT_GE(SpecialQueue(0), 1);
-    EXPECT_EQ(SpecialQueue(1), 51);
+    EXPECT_EQ(SpecialQueue(1), ActionRecomputeHighs);
     EXPECT_EQ(EditOneRow, 0);
 }
 

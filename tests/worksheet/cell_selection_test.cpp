@@ -8,6 +8,7 @@
 #include "platform/windows/screen.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int16_t Channel = 1, Dimmer = 2, Purpose = 11;
 constexpr int16_t LineHeight = 225;
 
 class CellSelection : public MainWindowShown {
@@ -33,14 +33,14 @@ protected:
         wnd.DisWndVScroll.SetMax(gNF);
         wnd.DisWndVScroll.SetValue(0);
         WorkColumns(gDIO, 0) = 2;
-        WorkColumns(gDIO, 1) = Channel;
-        WorkColumns(gDIO, 2) = Purpose;
-        WorkColShown(gDIO, Channel) = WorkColShown(gDIO, Purpose) = 1;
-        WorkColShown(gDIO, Dimmer) = 0;
-        WorkColLeft(gDIO, Channel) = 300;
-        WorkColWidth(gDIO, Channel) = 900;
-        WorkColLeft(gDIO, Purpose) = 1200;
-        WorkColWidth(gDIO, Purpose) = 2000;
+        WorkColumns(gDIO, 1) = ChannelCategory;
+        WorkColumns(gDIO, 2) = PurposeCategory;
+        WorkColShown(gDIO, ChannelCategory) = WorkColShown(gDIO, PurposeCategory) = 1;
+        WorkColShown(gDIO, DimmerCategory) = 0;
+        WorkColLeft(gDIO, ChannelCategory) = 300;
+        WorkColWidth(gDIO, ChannelCategory) = 900;
+        WorkColLeft(gDIO, PurposeCategory) = 1200;
+        WorkColWidth(gDIO, PurposeCategory) = 2000;
         // Something that is not one colour, so that a stray inversion shows.
         pf::Surface& s = wnd.Surface();
         s.SetFillColor(0xFFFFFF);
@@ -64,28 +64,28 @@ protected:
 TEST_F(CellSelection, TogglingTwiceLeavesMaskAndPixelsAsTheyWere) {
     const std::vector<int32_t> before = Pixels();
     const int32_t cell = CellPixel(1, 300);
-    Display3::ToggleSel(-1, 1, Channel);
-    EXPECT_EQ(gSel(1), 1 << Channel);
+    Display3::ToggleSel(-1, 1, ChannelCategory);
+    EXPECT_EQ(gSel(1), 1 << ChannelCategory);
     EXPECT_NE(CellPixel(1, 300), cell);
-    Display3::ToggleSel(-1, 1, Channel);
+    Display3::ToggleSel(-1, 1, ChannelCategory);
     EXPECT_EQ(gSel(1), 0);
     EXPECT_EQ(Pixels(), before);
 }
 
 TEST_F(CellSelection, ToggleFindsTheRowOfAnItem) {
     RowList(1, 3) = 42;
-    Display3::ToggleSel(42, -1, Purpose);
-    EXPECT_EQ(gSel(3), 1 << Purpose);
-    Display3::ToggleSel(99, -1, Purpose);
-    Display3::ToggleSel(-1, -1, Purpose);
-    EXPECT_EQ(gSel(3), 1 << Purpose);
+    Display3::ToggleSel(42, -1, PurposeCategory);
+    EXPECT_EQ(gSel(3), 1 << PurposeCategory);
+    Display3::ToggleSel(99, -1, PurposeCategory);
+    Display3::ToggleSel(-1, -1, PurposeCategory);
+    EXPECT_EQ(gSel(3), 1 << PurposeCategory);
 }
 
 TEST_F(CellSelection, SelectingAndUnselectingWithTheProtocolRestoresEveryPixel) {
     const std::vector<int32_t> before = Pixels();
     Display3::DoAllInverts();
-    gSel(0) = (1 << Channel) | (1 << Purpose);
-    gSel(2) = 1 << Purpose;
+    gSel(0) = (1 << ChannelCategory) | (1 << PurposeCategory);
+    gSel(2) = 1 << PurposeCategory;
     Display3::DoAllInverts();
     EXPECT_NE(Pixels(), before);
     Display3::DoAllInverts();
@@ -95,14 +95,14 @@ TEST_F(CellSelection, SelectingAndUnselectingWithTheProtocolRestoresEveryPixel) 
 }
 
 TEST_F(CellSelection, RowOutOfViewIsNotToggled) {
-    Display3::ToggleSel(-1, 6, Channel);
+    Display3::ToggleSel(-1, 6, ChannelCategory);
     EXPECT_EQ(gSel(6), 0);
 }
 
 TEST_F(CellSelection, CategoryNotShownIsToggledUnseen) {
     const std::vector<int32_t> before = Pixels();
-    Display3::ToggleSel(-1, 0, Dimmer);
-    EXPECT_EQ(gSel(0), 1 << Dimmer);
+    Display3::ToggleSel(-1, 0, DimmerCategory);
+    EXPECT_EQ(gSel(0), 1 << DimmerCategory);
     EXPECT_EQ(Pixels(), before);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/windows/form.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
 #include "state/settings_state.h"
@@ -25,9 +26,8 @@
 
 namespace {
 
-constexpr int16_t Mark = 0, Channel = 1, Purpose = 11, Type = 13;
 constexpr int16_t Is = 0, IsNot = 1, Contains = 2, Lacks = 3;
-constexpr int16_t KindLight = 0, KindMovingLight = 1, AnyKind = 63;
+constexpr int16_t KindLight = 0, KindMovingLight = 1;
 constexpr int16_t Met = -1;
 
 class ColorFlags : public ShowTables {
@@ -35,7 +35,7 @@ protected:
     // Flag 1 on, for every kind, with its value worked out as for a fresh show.
     static void Flag(int16_t category, int16_t relation, const std::string& text, int16_t flag = 1) {
         FlagOn(flag) = -1;
-        FlagKind(flag) = AnyKind;
+        FlagKind(flag) = FlagAnyKind;
         FlagCategory(flag) = category;
         FlagRelation(flag) = relation;
         FlagText(flag) = text;
@@ -44,52 +44,52 @@ protected:
 };
 
 TEST_F(ColorFlags, FactoryFlagsFlagNothing) {
-    const int16_t item = AddTypedItem({{Purpose, "Wash"}}, 2);
+    const int16_t item = AddTypedItem({{PurposeCategory, "Wash"}}, 2);
     for (int16_t flag = 1; flag <= 6; ++flag) EXPECT_EQ(Display::FNColorFlag(item, flag), 0);
 }
 
 TEST_F(ColorFlags, IsOnChannelComparesStoredValuesSoTwelveIsNotTwelveA) {
-    const int16_t twelve = AddTypedItem({{Channel, "12"}}, 2), twelveA = AddTypedItem({{Channel, "12A"}}, 2);
-    Flag(Channel, Is, "12");
+    const int16_t twelve = AddTypedItem({{ChannelCategory, "12"}}, 2), twelveA = AddTypedItem({{ChannelCategory, "12A"}}, 2);
+    Flag(ChannelCategory, Is, "12");
     EXPECT_EQ(Display::FNColorFlag(twelve, 1), Met);
     EXPECT_EQ(Display::FNColorFlag(twelveA, 1), 0);
-    Flag(Channel, IsNot, "12");
+    Flag(ChannelCategory, IsNot, "12");
     EXPECT_EQ(Display::FNColorFlag(twelve, 1), 0);
     EXPECT_EQ(Display::FNColorFlag(twelveA, 1), Met);
 }
 
 TEST_F(ColorFlags, IsOnMarkComparesTheWholeTrimmedMarkText) {
     const int16_t onlyA = AddItem({}), aAndB = AddItem({});
-    ItemTable(onlyA, Mark) = 1;
-    ItemTable(aAndB, Mark) = 3;
-    Flag(Mark, Is, " A ");
+    ItemTable(onlyA, MarkCategory) = 1;
+    ItemTable(aAndB, MarkCategory) = 3;
+    Flag(MarkCategory, Is, " A ");
     EXPECT_EQ(Display::FNColorFlag(onlyA, 1), Met);
     EXPECT_EQ(Display::FNColorFlag(aAndB, 1), 0);
 }
 
 TEST_F(ColorFlags, ContainsIsCaseSensitiveAndAnEmptyTextFindsEmptyCells) {
-    const int16_t wash = AddTypedItem({{Purpose, "Front Wash"}}, 2), none = AddItem({});
-    Flag(Purpose, Contains, "Wash");
+    const int16_t wash = AddTypedItem({{PurposeCategory, "Front Wash"}}, 2), none = AddItem({});
+    Flag(PurposeCategory, Contains, "Wash");
     EXPECT_EQ(Display::FNColorFlag(wash, 1), Met);
-    Flag(Purpose, Contains, "wash");
+    Flag(PurposeCategory, Contains, "wash");
     EXPECT_EQ(Display::FNColorFlag(wash, 1), 0);
-    Flag(Purpose, Contains, "");
+    Flag(PurposeCategory, Contains, "");
     EXPECT_EQ(Display::FNColorFlag(wash, 1), 0);
     EXPECT_EQ(Display::FNColorFlag(none, 1), Met);
-    Flag(Purpose, Lacks, "");
+    Flag(PurposeCategory, Lacks, "");
     EXPECT_EQ(Display::FNColorFlag(wash, 1), Met);
     EXPECT_EQ(Display::FNColorFlag(none, 1), 0);
 }
 
 TEST_F(ColorFlags, AFlagConsidersOnlyItsInstrumentKindUnlessAnyKind) {
-    const int16_t mover = AddTypedItem({{Type, "Spot"}}, 2);
-    TypeDetails(ItemTable(mover, Type), TypeKind) = KindMovingLight;
-    Flag(Type, Contains, "Spot");
+    const int16_t mover = AddTypedItem({{TypeCategory, "Spot"}}, 2);
+    TypeDetails(ItemTable(mover, TypeCategory), TypeKind) = KindMovingLight;
+    Flag(TypeCategory, Contains, "Spot");
     FlagKind(1) = KindLight;
     EXPECT_EQ(Display::FNColorFlag(mover, 1), 0);
     FlagKind(1) = KindMovingLight;
     EXPECT_EQ(Display::FNColorFlag(mover, 1), Met);
-    FlagKind(1) = AnyKind;
+    FlagKind(1) = FlagAnyKind;
     EXPECT_EQ(Display::FNColorFlag(mover, 1), Met);
 }
 
@@ -97,10 +97,10 @@ TEST_F(ColorFlags, AFlagConsidersOnlyItsInstrumentKindUnlessAnyKind) {
 // kept in the settings: a show whose list holds other names first must still
 // flag its Wash items and no others.
 TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
-    const int16_t other = AddTypedItem({{Purpose, "Area"}}, 2), wash = AddTypedItem({{Purpose, "Wash"}}, 2), blank = AddItem({});
+    const int16_t other = AddTypedItem({{PurposeCategory, "Area"}}, 2), wash = AddTypedItem({{PurposeCategory, "Wash"}}, 2), blank = AddItem({});
     FlagOn(1) = -1;
-    FlagKind(1) = AnyKind;
-    FlagCategory(1) = Purpose;
+    FlagKind(1) = FlagAnyKind;
+    FlagCategory(1) = PurposeCategory;
     FlagText(1) = "Wash";
     FlagValue(1) = 0;  // as the settings file leaves it
     Display::FigureFlagValues();
@@ -109,9 +109,9 @@ TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
     EXPECT_EQ(Display::FNColorFlag(blank, 1), 0);
 
     FlagText(1) = "Cyc";
-    const int16_t namesBefore = gEX(Purpose - 11);
+    const int16_t namesBefore = gEX(PurposeCategory - 11);
     Display::FigureFlagValues();
-    EXPECT_EQ(gEX(Purpose - 11), namesBefore);
+    EXPECT_EQ(gEX(PurposeCategory - 11), namesBefore);
     EXPECT_EQ(Display::FNColorFlag(blank, 1), 0);
     EXPECT_EQ(Display::FNColorFlag(wash, 1), 0);
 }
@@ -120,8 +120,8 @@ TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
 // value; reading the file works the value out for the show that is open.
 TEST_F(ColorFlags, FlagsAreRightAfterTheSettingsAreRead) {
     ASSERT_TRUE(Init2::Initialize());
-    const int16_t other = AddTypedItem({{Purpose, "Area"}}, 2), wash = AddTypedItem({{Purpose, "Wash"}}, 2);
-    Flag(Purpose, Is, "Wash");
+    const int16_t other = AddTypedItem({{PurposeCategory, "Area"}}, 2), wash = AddTypedItem({{PurposeCategory, "Wash"}}, 2);
+    Flag(PurposeCategory, Is, "Wash");
     ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, Folder()), -1);
     FlagValue(1) = 0;
     ASSERT_EQ(Init::FNGetOptions(Init::SettingsFileName, Folder()), -1);
@@ -134,7 +134,7 @@ TEST_F(ColorFlags, FlagsAreRightAfterTheSettingsAreRead) {
 // worked out silently and flags nothing.
 TEST_F(ColorFlags, AnInvalidTextIsFiguredWithoutAWarningAndFlagsNothing) {
     const int16_t none = AddItem({});
-    Flag(Channel, Is, "abc");
+    Flag(ChannelCategory, Is, "abc");
     EXPECT_EQ(Display::FNColorFlag(none, 1), 0);
 }
 
@@ -152,7 +152,7 @@ struct DescriptionCase {
 class FlagDescription : public ShowTables, public ::testing::WithParamInterface<DescriptionCase> {};
 
 TEST_P(FlagDescription, NamesCategoryRelationAndQuotedText) {
-    FlagCategory(3) = Purpose;
+    FlagCategory(3) = PurposeCategory;
     FlagRelation(3) = GetParam().relation;
     FlagText(3) = GetParam().text;
     EXPECT_EQ(Display::FNMakeFlagStr(3), GetParam().want);
@@ -184,7 +184,7 @@ TEST_F(ColorFlags, ChoosingWindowMouseOverFindsTheColorBoxUnderTheMouse) {
 }
 
 TEST_F(ColorFlags, MouseOverOnTheStripNamesTheFirstFlagMetElseTheCellText) {
-    const int16_t item = AddTypedItem({{Purpose, "Front Wash"}}, 2);
+    const int16_t item = AddTypedItem({{PurposeCategory, "Front Wash"}}, 2);
     RowList(1, 0) = item;
     gNF = 0;
     WindowFontAttr(WindowMain, FontAttrLineHeight) = 225;
@@ -193,12 +193,12 @@ TEST_F(ColorFlags, MouseOverOnTheStripNamesTheFirstFlagMetElseTheCellText) {
     RowsBottom = 1800 + 240 - 15;
     BodyRight = 7000;
     WorkColumns(gDIO, 0) = 1;
-    WorkColumns(gDIO, 1) = Purpose;
-    WorkColShown(gDIO, Purpose) = 1;
-    WorkColLeft(gDIO, Purpose) = 300;
-    WorkColWidth(gDIO, Purpose) = 3000;
-    Flag(Purpose, Contains, "Front", 2);
-    Flag(Purpose, Contains, "Wash", 5);
+    WorkColumns(gDIO, 1) = PurposeCategory;
+    WorkColShown(gDIO, PurposeCategory) = 1;
+    WorkColLeft(gDIO, PurposeCategory) = 300;
+    WorkColWidth(gDIO, PurposeCategory) = 3000;
+    Flag(PurposeCategory, Contains, "Front", 2);
+    Flag(PurposeCategory, Contains, "Wash", 5);
     auto at = [](int x, int y) {
         LastMouseX = int16_t(x);
         LastMouseY = int16_t(y);

@@ -10,6 +10,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -18,14 +19,12 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
+#include "support/main_window.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 #include "worksheet/column_geometry.h"
 
 namespace {
-
-constexpr int Mark = 0, Channel = 1, Dimmer = 2, Unit = 3, Wattage = 4, Circuit = 5, Purpose = 11, Position = 12;
-constexpr int Px = 15;
 
 class ColumnGeometry : public ShowTables {
 protected:
@@ -36,7 +35,7 @@ protected:
         WindowFontAttr(1, FontAttrSize) = 10;
         probe_.SetFontFace("Arial");
         probe_.SetFontPoints(10);
-        Sequence({Mark, Channel, Dimmer, Purpose, Position, Wattage, Circuit}, {Circuit});
+        Sequence({MarkCategory, ChannelCategory, DimmerCategory, PurposeCategory, PositionCategory, WattageCategory, CircuitNumCategory}, {CircuitNumCategory});
         BodyRight = 9000;
         gNF = -1;
     }
@@ -51,8 +50,8 @@ protected:
     int16_t W(const std::string& text) { return pf::CInt(probe_.MeasureWidth(text)); }
     int16_t Width(int c) const { return WorkColWidth(gDIO, c); }
     int16_t Left(int c) const { return WorkColLeft(gDIO, c); }
-    int TextTotal() const { return Width(Purpose) + Width(Position); }
-    int FixedTotal() const { return Width(Mark) + Width(Channel) + Width(Dimmer) + Width(Wattage); }
+    int TextTotal() const { return Width(PurposeCategory) + Width(PositionCategory); }
+    int FixedTotal() const { return Width(MarkCategory) + Width(ChannelCategory) + Width(DimmerCategory) + Width(WattageCategory); }
     // What the text columns share: the body less margins, gaps and fixed columns.
     int Room(int shownColumns) const { return BodyRight - 25 * Px - shownColumns * 5 * Px - FixedTotal(); }
     pf::Form wnd_{"DisplayWnd", 9000, 6000};
@@ -61,10 +60,10 @@ protected:
 
 TEST_F(ColumnGeometry, EmptyWorksheetMeasuresNumbersOnAHundredAndMarksOnSixteenPixels) {
     Display::DisFig();
-    EXPECT_EQ(Width(Mark), 16 * Px);
-    EXPECT_EQ(Width(Channel), W("(" + QW1::FNMakeBareStringStr(100, Channel) + ")WWc"));
-    EXPECT_EQ(Width(Dimmer), W("(" + QW1::FNMakeBareStringStr(100, Dimmer) + ")WWc"));
-    EXPECT_EQ(Width(Wattage), W(QW1::FNMakeBareStringStr(100, Wattage) + "KWW"));
+    EXPECT_EQ(Width(MarkCategory), 16 * Px);
+    EXPECT_EQ(Width(ChannelCategory), W("(" + QW1::FNMakeBareStringStr(100, ChannelCategory) + ")WWc"));
+    EXPECT_EQ(Width(DimmerCategory), W("(" + QW1::FNMakeBareStringStr(100, DimmerCategory) + ")WWc"));
+    EXPECT_EQ(Width(WattageCategory), W(QW1::FNMakeBareStringStr(100, WattageCategory) + "KWW"));
     EXPECT_EQ(LastError.number, 0);
 }
 
@@ -73,37 +72,37 @@ TEST_F(ColumnGeometry, TextColumnsShareTheRoomAndColumnsStandFivePixelsApart) {
     const int room = Room(6);
     EXPECT_LE(TextTotal(), room);
     EXPECT_GE(TextTotal(), room - 2);
-    EXPECT_EQ(Left(Mark), 16 * Px);
-    EXPECT_EQ(Left(Channel), Left(Mark) + Width(Mark) + 5 * Px);
-    EXPECT_EQ(Left(Purpose), Left(Dimmer) + Width(Dimmer) + 5 * Px);
-    EXPECT_EQ(Left(Wattage), Left(Position) + Width(Position) + 5 * Px);
+    EXPECT_EQ(Left(MarkCategory), 16 * Px);
+    EXPECT_EQ(Left(ChannelCategory), Left(MarkCategory) + Width(MarkCategory) + 5 * Px);
+    EXPECT_EQ(Left(PurposeCategory), Left(DimmerCategory) + Width(DimmerCategory) + 5 * Px);
+    EXPECT_EQ(Left(WattageCategory), Left(PositionCategory) + Width(PositionCategory) + 5 * Px);
 }
 
 TEST_F(ColumnGeometry, HiddenColumnsStartAtZeroAndKeepTheirWidth) {
-    WorkColLeft(gDIO, Circuit) = 999;
-    WorkColWidth(gDIO, Circuit) = 777;
+    WorkColLeft(gDIO, CircuitNumCategory) = 999;
+    WorkColWidth(gDIO, CircuitNumCategory) = 777;
     Display::DisFig();
-    EXPECT_EQ(Left(Circuit), 0);
-    EXPECT_EQ(Width(Circuit), 777);
+    EXPECT_EQ(Left(CircuitNumCategory), 0);
+    EXPECT_EQ(Width(CircuitNumCategory), 777);
 }
 
 TEST_F(ColumnGeometry, MarksUsedByTheListedRowsSetTheMarkColumn) {
-    ListRow(AddItem({{Channel, 10}, {Mark, 0}}));
+    ListRow(AddItem({{ChannelCategory, 10}, {MarkCategory, 0}}));
     Display::DisFig();
-    EXPECT_EQ(Width(Mark), 16 * Px);
-    ListRow(AddItem({{Channel, 20}, {Mark, 0b1001}}));
-    ListRow(AddItem({{Channel, 30}, {Mark, 0b0001}}));
+    EXPECT_EQ(Width(MarkCategory), 16 * Px);
+    ListRow(AddItem({{ChannelCategory, 20}, {MarkCategory, 0b1001}}));
+    ListRow(AddItem({{ChannelCategory, 30}, {MarkCategory, 0b0001}}));
     Display::DisFig();
-    EXPECT_EQ(Width(Mark), std::max<int>(W("WW"), 16 * Px));
+    EXPECT_EQ(Width(MarkCategory), std::max<int>(W("WW"), 16 * Px));
 }
 
 TEST_F(ColumnGeometry, NegativeValuesCountByTheirMagnitude) {
-    ListRow(AddItem({{Channel, -2500}, {Mark, 0}}));
-    ListRow(AddItem({{Channel, 900}, {Mark, 0}}));
+    ListRow(AddItem({{ChannelCategory, -2500}, {MarkCategory, 0}}));
+    ListRow(AddItem({{ChannelCategory, 900}, {MarkCategory, 0}}));
     RowList(1, ++gNF) = -1;
-    EXPECT_EQ(Display::FNFindHighUsed(Channel), 2500);
+    EXPECT_EQ(Display::FNFindHighUsed(ChannelCategory), 2500);
     gNF = -1;
-    EXPECT_EQ(Display::FNFindHighUsed(Channel), 100);
+    EXPECT_EQ(Display::FNFindHighUsed(ChannelCategory), 100);
 }
 
 TEST_F(ColumnGeometry, AWiderWindowWidensOnlyTheTextColumns) {
@@ -124,25 +123,25 @@ TEST_F(ColumnGeometry, TheExternalIdColumnTakesTwelveXsFromTheTextColumns) {
 }
 
 TEST_F(ColumnGeometry, DimmersByUniverseFitTheirWidestCell) {
-    Interpretations(Dimmer) = 10;
+    Interpretations(DimmerCategory) = 10;
     Display::DisFig();
-    EXPECT_EQ(Width(Dimmer), Px * 15 + W("8900"));
+    EXPECT_EQ(Width(DimmerCategory), Px * 15 + W("8900"));
 }
 
 TEST_F(ColumnGeometry, WithoutATextColumnANarrowWindowKeepsNaturalWidths) {
-    Sequence({Mark, Channel, Wattage, Purpose}, {Purpose});
+    Sequence({MarkCategory, ChannelCategory, WattageCategory, PurposeCategory}, {PurposeCategory});
     BodyRight = 300;
     Display::DisFig();
-    EXPECT_EQ(Width(Channel), W("(" + QW1::FNMakeBareStringStr(100, Channel) + ")WWc"));
-    EXPECT_EQ(Left(Wattage), Left(Channel) + Width(Channel) + 5 * Px);
-    EXPECT_GT(Left(Wattage) + Width(Wattage), BodyRight);
+    EXPECT_EQ(Width(ChannelCategory), W("(" + QW1::FNMakeBareStringStr(100, ChannelCategory) + ")WWc"));
+    EXPECT_EQ(Left(WattageCategory), Left(ChannelCategory) + Width(ChannelCategory) + 5 * Px);
+    EXPECT_GT(Left(WattageCategory) + Width(WattageCategory), BodyRight);
 }
 
 TEST_F(ColumnGeometry, FixedColumnsWiderThanTheWindowLeaveTextColumnsUnscaled) {
     BodyRight = 1000;
     Display::DisFig();
-    EXPECT_EQ(Width(Purpose), 300);
-    EXPECT_EQ(Width(Position), 300);
+    EXPECT_EQ(Width(PurposeCategory), 300);
+    EXPECT_EQ(Width(PositionCategory), 300);
     EXPECT_EQ(LastError.number, 0);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/scripting/user_actions.h"
 #include "platform/drawing/window_surface.h"
 #include "prefs/function_keys.h"
+#include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/prefs_state.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int16_t Channel = 1, Dimmer = 2, Number1 = 7, Purpose = 11;
 constexpr int Ctrl = pf::vbCtrlMask;
 
 class Keys : public MainWindowShown {
@@ -48,10 +48,10 @@ protected:
         WindowFontAttr(WindowMain, FontAttrSize) = 10;
         WindowFontAttr(WindowMain, FontAttrLineHeight) = 225;
         // Four columns; Dimmer's is hidden in the set-up.
-        const int16_t columns[] = {Channel, Purpose, Number1, Dimmer};
+        const int16_t columns[] = {ChannelCategory, PurposeCategory, Number1Category, DimmerCategory};
         WorkColumns(gDIO, 0) = 4;
         for (int k = 0; k < 4; ++k) WorkColumns(gDIO, k + 1) = columns[k];
-        for (int16_t c : {Channel, Purpose, Number1}) WorkColShown(gDIO, c) = 1;
+        for (int16_t c : {ChannelCategory, PurposeCategory, Number1Category}) WorkColShown(gDIO, c) = 1;
     }
     void SetUp() override {
         MainWindowShown::SetUp();
@@ -63,7 +63,7 @@ protected:
     // count listed rows, item k on row k, painted from the top.
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            RowList(1, k) = AddTypedItem({{Purpose, "Wash"}}, 2);
+            RowList(1, k) = AddTypedItem({{PurposeCategory, "Wash"}}, 2);
         }
         gNF = int16_t(count - 1);
         FullRedraw = -1;
@@ -87,7 +87,7 @@ protected:
     }
     static std::string Cell(int row, int16_t category) { return QW1::FNMakeStringStr(RowList(1, row), category); }
     // A Channel cell's number: its stored value is ten times it.
-    static int ChannelOf(int row) { return ItemTable(RowList(1, row), Channel) / 10; }
+    static int ChannelOf(int row) { return ItemTable(RowList(1, row), ChannelCategory) / 10; }
     static void Key(int keyCode, int shift = 0) { pf::user::Key(W(), keyCode, shift); }
     static void Type(const std::string& text) {
         W().DisplayEditBox.SetText(text);
@@ -99,18 +99,18 @@ protected:
 
 TEST_F(Keys, UpAndDownCollapseTheSelectionToTheRowBeyondIt) {
     List(10);
-    gSel(3) = (1 << Channel) | (1 << Purpose);
-    gSel(7) = 1 << Number1;
+    gSel(3) = (1 << ChannelCategory) | (1 << PurposeCategory);
+    gSel(7) = 1 << Number1Category;
     gChosen = 3;
     EXPECT_EQ(Display3::FNUpArrow(), 0);
     EXPECT_EQ(SelectedRows(), std::vector<int>{2});
-    EXPECT_EQ(gSel(2), (1 << Channel) | (1 << Purpose));
+    EXPECT_EQ(gSel(2), (1 << ChannelCategory) | (1 << PurposeCategory));
     EXPECT_EQ(gChosen, 2);
 
-    gSel(7) = 1 << Number1;
+    gSel(7) = 1 << Number1Category;
     EXPECT_EQ(Display3::FNDownArrow(), 0);
     EXPECT_EQ(SelectedRows(), std::vector<int>{8});
-    EXPECT_EQ(gSel(8), 1 << Number1);
+    EXPECT_EQ(gSel(8), 1 << Number1Category);
     EXPECT_EQ(gChosen, 8);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Keys, CtrlUpAfterEnterAndDownNumbersTheFollowingRows) {
 TEST_F(Keys, CommitsWithEnterAndDownLeaveTheWorksheetAsAFullPaintingDrawsIt) {
     List(8);
     // Numbers of one digit before and after: the columns keep their widths.
-    for (int r = 0; r < 8; ++r) ItemTable(RowList(1, r), Number1) = QW1::FNTextToNum("9", Number1, 2);
+    for (int r = 0; r < 8; ++r) ItemTable(RowList(1, r), Number1Category) = QW1::FNTextToNum("9", Number1Category, 2);
     Select(0, 3);
     FullRedraw = -1;
     Display::DisplayRefresh();
@@ -233,7 +233,7 @@ TEST_F(Keys, CommitsWithEnterAndDownLeaveTheWorksheetAsAFullPaintingDrawsIt) {
     const int across = (BodyRight + px - 1) / px;
     for (std::size_t i = 0; i < left.size(); ++i)
         if (left[i] != full[i]) ADD_FAILURE() << "pixel " << i % across << "," << (BodyTop / px + i / across) << " " << std::hex << left[i] << " " << full[i];
-    EXPECT_EQ(Cell(6, Number1), "7");
+    EXPECT_EQ(Cell(6, Number1Category), "7");
 }
 
 TEST_F(Keys, RefusedRaiseCommitsNothingStaysAndKeepsTheEnterColumn) {
@@ -246,8 +246,8 @@ TEST_F(Keys, RefusedRaiseCommitsNothingStaysAndKeepsTheEnterColumn) {
     EXPECT_EQ(pf::script::Sounds().back(), "beep");
     EXPECT_EQ(gChosen, 1);
     EXPECT_EQ(W().DisplayEditBox.Text(), "7");
-    EXPECT_EQ(Cell(1, Purpose), "Wash");
-    EXPECT_EQ(LastClickCat, Purpose);
+    EXPECT_EQ(Cell(1, PurposeCategory), "Wash");
+    EXPECT_EQ(LastClickCat, PurposeCategory);
 }
 
 TEST_F(Keys, UpAndDownCommitEvenWhereTheCursorCannotMove) {
@@ -281,7 +281,7 @@ TEST_F(Keys, AppendAnsweredNoCommitsWithoutAppending) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Okay to Append?");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNo + pf::vbExclamation);
-    EXPECT_EQ(Cell(0, Purpose), "2");
+    EXPECT_EQ(Cell(0, PurposeCategory), "2");
 }
 
 TEST_F(Keys, RightKeepsAnUndoCopyOfItsOwnLeftDoesNot) {
@@ -293,7 +293,7 @@ TEST_F(Keys, RightKeepsAnUndoCopyOfItsOwnLeftDoesNot) {
     Key(pf::vbKeyRight);
     EXPECT_EQ(UndoKind, 1);
     EXPECT_EQ(gCsc, 2);
-    EXPECT_EQ(LastClickCat, Purpose);
+    EXPECT_EQ(LastClickCat, PurposeCategory);
 }
 
 TEST_F(Keys, AfterAClickIntoTheEditLineLeftAndRightStayInTheText) {
@@ -325,7 +325,7 @@ TEST_F(Keys, PageLayoutModeLeavesTheKeysAlone) {
 TEST_F(Keys, RaiseItemStepsTheEditLineIntoTheSelectionWithoutMoving) {
     List(3);
     Select(1, 1);
-    gSel(2) = 1 << Channel;
+    gSel(2) = 1 << ChannelCategory;
     W().HoldTxt.SetCaption("8");
     Type("12");
     pf::user::ChooseMenu(W().RaiseItem);
@@ -343,7 +343,7 @@ TEST_F(Keys, LowerItemOnAPurposeCellOnlyBeeps) {
     pf::user::ChooseMenu(W().LowerItem);
     EXPECT_EQ(pf::script::Sounds().back(), "beep");
     EXPECT_EQ(UndoKind, 0);
-    EXPECT_EQ(Cell(0, Purpose), "Wash");
+    EXPECT_EQ(Cell(0, PurposeCategory), "Wash");
 }
 
 // Function keys.
@@ -357,7 +357,7 @@ TEST_F(Keys, FunctionKeyTypesItsTextAndItsEnterCommits) {
     EXPECT_EQ(W().DisplayEditBox.Text(), "");  // typed once the key's handlers are done
     pf::DoEvents();
     EXPECT_EQ(W().DisplayEditBox.Text(), "abc");
-    EXPECT_EQ(Cell(0, Purpose), "abc");
+    EXPECT_EQ(Cell(0, PurposeCategory), "abc");
 }
 
 TEST_F(Keys, PlaybackOfAFunctionKeyIsRefusedRatherThanRepeatedWithoutEnd) {
@@ -370,7 +370,7 @@ TEST_F(Keys, PlaybackOfAFunctionKeyIsRefusedRatherThanRepeatedWithoutEnd) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,
               "Sorry!\r\nThe text of F6 types a function key,\r\nso it is not played back.");
-    EXPECT_EQ(W().DisplayEditBox.Text(), Cell(0, Purpose));
+    EXPECT_EQ(W().DisplayEditBox.Text(), Cell(0, PurposeCategory));
 }
 
 TEST_F(Keys, OtherFunctionKeysAreNotPlayedBack) {

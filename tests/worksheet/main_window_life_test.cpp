@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int16_t SaveLayoutsBit = 8, SavePrefsBit = 4;
-
 class MainWindowLife : public ShowTables {
 protected:
     void SetUp() override {
@@ -63,7 +61,7 @@ TEST_F(MainWindowLife, NormalWindowIsHeldAtItsSmallestSize) {
 }
 
 TEST_F(MainWindowLife, QuittingUnchangedWithBothBitsSetAsksNothingAndWritesAll) {
-    PrefWords(7) = SaveLayoutsBit | SavePrefsBit;
+    PrefWords(7) = SaveLayoutsWithoutAsking | SavePrefsWithoutAsking;
     EXPECT_TRUE(Display::FNQuitRoad());
     EXPECT_TRUE(pf::script::Messages().empty());
     EXPECT_EQ(layoutsWritten_, pf::ProgramFolder() + File4::LayoutsFolder + "Qwendolrake Layouts");
@@ -88,7 +86,7 @@ TEST_F(MainWindowLife, CancelAtTheLayoutsQuestionKeepsTheProgramAndWritesNothing
 }
 
 TEST_F(MainWindowLife, ChangedPreferencesAskAndCancelStopsTheQuitBeforeTheSettings) {
-    PrefWords(7) = SaveLayoutsBit;
+    PrefWords(7) = SaveLayoutsWithoutAsking;
     DocDirty(DocPrefs) = -1;
     pf::script::QueueMsgBoxAnswer(pf::vbCancel);
     EXPECT_FALSE(Display::FNQuitRoad());
@@ -108,7 +106,7 @@ TEST_F(MainWindowLife, FactoryPreferencesAreWrittenWithoutAsking) {
 }
 
 TEST_F(MainWindowLife, ChangedPreferencesAskAndYesWrites) {
-    PrefWords(7) = SaveLayoutsBit;
+    PrefWords(7) = SaveLayoutsWithoutAsking;
     DocDirty(DocPrefs) = -1;
     pf::script::QueueMsgBoxAnswer(pf::vbYes);
     EXPECT_TRUE(Display::FNQuitRoad());
@@ -119,7 +117,7 @@ TEST_F(MainWindowLife, ChangedPreferencesAskAndYesWrites) {
 }
 
 TEST_F(MainWindowLife, UnchangedPreferencesWithoutTheBitAreLeftAlone) {
-    PrefWords(7) = SaveLayoutsBit;
+    PrefWords(7) = SaveLayoutsWithoutAsking;
     EXPECT_TRUE(Display::FNQuitRoad());
     EXPECT_TRUE(pf::script::Messages().empty());
     EXPECT_FALSE(PrefsWritten());
@@ -127,7 +125,7 @@ TEST_F(MainWindowLife, UnchangedPreferencesWithoutTheBitAreLeftAlone) {
 }
 
 TEST_F(MainWindowLife, FailedLayoutsWriteAsksWhetherToQuitAnyway) {
-    PrefWords(7) = SaveLayoutsBit | SavePrefsBit;
+    PrefWords(7) = SaveLayoutsWithoutAsking | SavePrefsWithoutAsking;
     layoutsWriteWorks_ = false;
     DocDirty(DocLayouts) = -1;
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
@@ -161,7 +159,7 @@ TEST_F(MainWindowLife, QuitWhileAFileIsWrittenIsRefusedSilently) {
 }
 
 TEST_F(MainWindowLife, SuccessfulQuitEndsTheProgramAndReleasesTheFileImage) {
-    PrefWords(7) = SaveLayoutsBit | SavePrefsBit;
+    PrefWords(7) = SaveLayoutsWithoutAsking | SavePrefsWithoutAsking;
     FileImage = "abc";
     FileImageLength = 3;
     DisplayWnd& wnd = TheDisplayWnd();

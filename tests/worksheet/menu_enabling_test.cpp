@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int16_t Mark = 0, Channel = 1, Purpose = 11;
-
 class MenuEnabling : public MainWindowShown {
 protected:
     // A show of three items, all listed, none selected.
@@ -69,7 +67,7 @@ TEST_F(MenuEnabling, CutCopyClearAndDeleteFollowTheSelection) {
     EXPECT_TRUE(w.SelectAllItem.Enabled());
     EXPECT_TRUE(w.PrintItem.Enabled());
     for (pf::Menu* item : {&w.CutItem, &w.CopyItem, &w.ClearItem, &w.DeleteItemsItem}) EXPECT_FALSE(item->Enabled());
-    gSel(2) = 1 << Channel;
+    gSel(2) = 1 << ChannelCategory;
     Adding::AdjustMenus();
     for (pf::Menu* item : {&w.CutItem, &w.CopyItem, &w.ClearItem, &w.DeleteItemsItem}) EXPECT_TRUE(item->Enabled());
 }
@@ -91,9 +89,9 @@ TEST_P(ColumnItems, FollowTheCurrentColumn) {
     EXPECT_EQ(W().LowerItem.Enabled(), GetParam().raise);
 }
 INSTANTIATE_TEST_SUITE_P(Columns, ColumnItems,
-                         ::testing::Values(ColumnCase{"Mark", Mark, true, false, false},
-                                           ColumnCase{"Number", Channel, false, true, true},
-                                           ColumnCase{"Phrase", Purpose, true, false, false},
+                         ::testing::Values(ColumnCase{"Mark", MarkCategory, true, false, false},
+                                           ColumnCase{"Number", ChannelCategory, false, true, true},
+                                           ColumnCase{"Phrase", PurposeCategory, true, false, false},
                                            ColumnCase{"None", -1, false, true, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int16_t Top = 600, Left = 300;
+constexpr int16_t PopupTop = 600, PopupLeft = 300;
 
 std::vector<std::string> Matching(const pf::RecordingSurface& s, const std::string& start) {
     std::vector<std::string> out;
@@ -48,7 +48,7 @@ using PopupField = ShowTables;
 
 TEST_F(PopupField, EmptyCaptionShowsAQuestionMarkInBold) {
     pf::RecordingSurface s(15);
-    Pops::DrawThePopUp(s, "", Top, Left, 2000);
+    Pops::DrawThePopUp(s, "", PopupTop, PopupLeft, 2000);
     const std::vector<std::string> texts = Matching(s, "Text ");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("\"(?)\" Arial 10 bold"), std::string::npos) << texts[0];
@@ -67,11 +67,11 @@ class PopupWidth : public ShowTables, public ::testing::WithParamInterface<Width
 
 TEST_P(PopupWidth, FollowsTheMinimumThenTheMaximum) {
     pf::RecordingSurface s(15);
-    Pops::DrawThePopUp(s, GetParam().text, Top, Left, GetParam().maxWidth);
+    Pops::DrawThePopUp(s, GetParam().text, PopupTop, PopupLeft, GetParam().maxWidth);
     s.SetFontFace("Arial");
     s.SetFontPoints(10);
     const int want = GetParam().wantWidth ? GetParam().wantWidth : pf::CInt(s.MeasureWidth(GetParam().text)) + 820;
-    EXPECT_EQ(BoxRight(s) - Left, want);
+    EXPECT_EQ(BoxRight(s) - PopupLeft, want);
 }
 
 constexpr const char* LongCaption = "Circuit Name and Instrument Type and Color and Template of the unit";
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PopupField, LongCaptionIsCutToTheRoomLeftOfTheArrow) {
     pf::RecordingSurface s(15);
-    Pops::DrawThePopUp(s, LongCaption, Top, Left, 1500);
+    Pops::DrawThePopUp(s, LongCaption, PopupTop, PopupLeft, 1500);
     const std::string text = Matching(s, "Text ").at(0);
     const size_t open = text.find('"'), close = text.find('"', open + 1);
     const std::string shown = text.substr(open + 1, close - open - 1);
@@ -99,8 +99,8 @@ TEST_F(PopupField, LongCaptionIsCutToTheRoomLeftOfTheArrow) {
 
 TEST_F(PopupField, ArrowIsSevenRowsNarrowingToTheMiddle) {
     pf::RecordingSurface s(15);
-    Pops::DrawThePopUp(s, "Channel", Top, Left, 3000);
-    const int right = Left + 3000;
+    Pops::DrawThePopUp(s, "Channel", PopupTop, PopupLeft, 3000);
+    const int right = PopupLeft + 3000;
     std::vector<std::string> rows;
     for (const std::string& line : Matching(s, "Line "))
         if (line.find("color 0 ") != std::string::npos) rows.push_back(line);
@@ -108,7 +108,7 @@ TEST_F(PopupField, ArrowIsSevenRowsNarrowingToTheMiddle) {
     s.SetFontFace("Arial");
     s.SetFontPoints(10);
     const int height = pf::CInt(s.MeasureHeight("Channel")) + 5 * 15;
-    const int y = Top + height / 2 - 30;
+    const int y = PopupTop + height / 2 - 30;
     const std::string first = "Line " + std::to_string(right - 400) + "," + std::to_string(y) + " " +
                               std::to_string(right - 200) + "," + std::to_string(y);
     const std::string last = "Line " + std::to_string(right - 310) + "," + std::to_string(y + 90) + " " +

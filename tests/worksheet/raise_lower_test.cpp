@@ -6,6 +6,7 @@
 
 #include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int16_t Mark = 0, Channel = 1, Dimmer = 2, Unit = 3, Wattage = 4, System = 6, Number1 = 7,
-                  Number2 = 8, Number3 = 9, Purpose = 11, ExternalId = 23;
 constexpr int16_t Up = 1, Down = -1;
 
 struct StepCase {
@@ -43,40 +42,40 @@ TEST_P(Steps, MoveOneUnitOfTheColumnWithinItsBounds) {
 INSTANTIATE_TEST_SUITE_P(
     Columns, Steps,
     ::testing::Values(
-        StepCase{"ChannelEmptyUp", Channel, "", Up, "1", Channel},
-        StepCase{"ChannelEmptyDown", Channel, "", Down, "", Channel},
-        StepCase{"ChannelLetterStays", Channel, "12A", Up, "13A", Channel},
-        StepCase{"ChannelTopDropsTheLetter", Channel, "3000A", Up, "3000", Channel},
-        StepCase{"ChannelAtTheTop", Channel, "3000", Up, "3000", Channel},
-        StepCase{"ChannelBlanksTrimmed", Channel, " 7 ", Down, "6", Channel},
-        StepCase{"NonDimTowardZero", Dimmer, "N5", Up, "N4", Dimmer},
-        StepCase{"NonDimLoweredToNothing", Dimmer, "N5", Down, "", Dimmer},
-        StepCase{"DimmerUp", Dimmer, "101", Up, "102", Dimmer},
-        StepCase{"KilowattToWatts", Wattage, "1kw", Up, "1010w", Wattage},
-        StepCase{"WattsDown", Wattage, "575", Down, "565w", Wattage},
-        StepCase{"WholeNumberAboveTheBound", Number1, "32500", Up, "32000", Number1},
-        StepCase{"WholeNumberDown", Number1, "-4", Down, "-5", Number1},
-        StepCase{"TenthsStopAtTheTop", Number2, "3199.5", Up, "3200.0", Number2},
-        StepCase{"HundredthsUp", Number3, "1.25", Up, "2.25", Number3},
-        StepCase{"UnitNumber", Unit, "12", Up, "13", Unit},
-        StepCase{"UnitNumberAtTheTop", Unit, "250", Up, "250", Unit},
-        StepCase{"UnitLetterAfterKeepsIt", Unit, "12a", Up, "13a", Unit},
-        StepCase{"UnitLetterFirstStepsTheLetter", Unit, "A12", Up, "B12", Unit},
-        StepCase{"UnitLetterZStays", Unit, "Z5", Up, "Z5", Unit},
-        StepCase{"UnitLetterAStays", Unit, "A5", Down, "A5", Unit},
-        StepCase{"UnitEmptyStartsFromNothing", Unit, "", Up, "1", Unit},
-        StepCase{"SystemUp", System, "B", Up, "C", System},
-        StepCase{"SystemFStays", System, "F", Up, "F", System},
-        StepCase{"SystemAStays", System, "A", Down, "A", System},
-        StepCase{"PurposeRefused", Purpose, " Front wash ", Up, "Front wash", 0},
-        StepCase{"MarkRefused", Mark, "AB", Down, "AB", 0},
-        StepCase{"BeyondTheStoredColumns", ExternalId, " X1 ", Up, " X1 ", 0}),
+        StepCase{"ChannelEmptyUp", ChannelCategory, "", Up, "1", ChannelCategory},
+        StepCase{"ChannelEmptyDown", ChannelCategory, "", Down, "", ChannelCategory},
+        StepCase{"ChannelLetterStays", ChannelCategory, "12A", Up, "13A", ChannelCategory},
+        StepCase{"ChannelTopDropsTheLetter", ChannelCategory, "3000A", Up, "3000", ChannelCategory},
+        StepCase{"ChannelAtTheTop", ChannelCategory, "3000", Up, "3000", ChannelCategory},
+        StepCase{"ChannelBlanksTrimmed", ChannelCategory, " 7 ", Down, "6", ChannelCategory},
+        StepCase{"NonDimTowardZero", DimmerCategory, "N5", Up, "N4", DimmerCategory},
+        StepCase{"NonDimLoweredToNothing", DimmerCategory, "N5", Down, "", DimmerCategory},
+        StepCase{"DimmerUp", DimmerCategory, "101", Up, "102", DimmerCategory},
+        StepCase{"KilowattToWatts", WattageCategory, "1kw", Up, "1010w", WattageCategory},
+        StepCase{"WattsDown", WattageCategory, "575", Down, "565w", WattageCategory},
+        StepCase{"WholeNumberAboveTheBound", Number1Category, "32500", Up, "32000", Number1Category},
+        StepCase{"WholeNumberDown", Number1Category, "-4", Down, "-5", Number1Category},
+        StepCase{"TenthsStopAtTheTop", Number2Category, "3199.5", Up, "3200.0", Number2Category},
+        StepCase{"HundredthsUp", Number3Category, "1.25", Up, "2.25", Number3Category},
+        StepCase{"UnitNumber", UnitCategory, "12", Up, "13", UnitCategory},
+        StepCase{"UnitNumberAtTheTop", UnitCategory, "250", Up, "250", UnitCategory},
+        StepCase{"UnitLetterAfterKeepsIt", UnitCategory, "12a", Up, "13a", UnitCategory},
+        StepCase{"UnitLetterFirstStepsTheLetter", UnitCategory, "A12", Up, "B12", UnitCategory},
+        StepCase{"UnitLetterZStays", UnitCategory, "Z5", Up, "Z5", UnitCategory},
+        StepCase{"UnitLetterAStays", UnitCategory, "A5", Down, "A5", UnitCategory},
+        StepCase{"UnitEmptyStartsFromNothing", UnitCategory, "", Up, "1", UnitCategory},
+        StepCase{"SystemUp", SystemCategory, "B", Up, "C", SystemCategory},
+        StepCase{"SystemFStays", SystemCategory, "F", Up, "F", SystemCategory},
+        StepCase{"SystemAStays", SystemCategory, "A", Down, "A", SystemCategory},
+        StepCase{"PurposeRefused", PurposeCategory, " Front wash ", Up, "Front wash", 0},
+        StepCase{"MarkRefused", MarkCategory, "AB", Down, "AB", 0},
+        StepCase{"BeyondTheStoredColumns", ExternalIdCategory, " X1 ", Up, " X1 ", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using StepBadText = ShowTables;
 
 TEST_F(StepBadText, InvalidTextIsReportedAndNothingStepped) {
-    gCid = Channel;
+    gCid = ChannelCategory;
     LastClickCat = 5;
     std::string text = "abc";
     pf::script::QueueMsgBoxAnswer(pf::vbOK);

@@ -15,6 +15,7 @@
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
+#include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -26,27 +27,23 @@
 
 namespace {
 
-constexpr int16_t Channel = 1, System = 6, Position = 12;
-constexpr int16_t PositionSort = 0;
-constexpr int PositionList = 1;
-
 class ViewStepping : public MainWindowShown {
 protected:
     static void Item(const std::string& channel, const std::string& position = "") {
-        if (position.empty()) AddTypedItem({{Channel, channel}}, 2);
-        else AddTypedItem({{Channel, channel}, {Position, position}}, 2);
+        if (position.empty()) AddTypedItem({{ChannelCategory, channel}}, 2);
+        else AddTypedItem({{ChannelCategory, channel}, {PositionCategory, position}}, 2);
     }
     // The Channel View showing channels from..from+0.9 (stored in tenths).
     static void ChannelViewAt(int whole) {
         gIT = ViewChannel;
-        gWhere = Channel;
+        gWhere = ChannelCategory;
         gChosenHIX = int16_t(whole * 10);
         gChosenHIX2 = int16_t(whole * 10 + 9);
         ChosenIsRange = -1;
     }
     static std::string ListedChannels() {
         std::string out;
-        for (int r = 0; r <= gNF; ++r) out += std::to_string(ItemTable(RowList(1, r), Channel)) + " ";
+        for (int r = 0; r <= gNF; ++r) out += std::to_string(ItemTable(RowList(1, r), ChannelCategory)) + " ";
         return out;
     }
 };
@@ -82,7 +79,7 @@ protected:
         // Two units at each of three positions, listed by Position.
         for (const char* pos : {"1 Pipe", "1 Pipe", "2 Pipe", "2 Pipe", "3 Pipe", "3 Pipe"}) Item("1", pos);
         gIT = ViewAll;
-        gDIO = PositionSort;
+        gDIO = SortDefPosition;
         gNF = 5;
         for (int r = 0; r <= gNF; ++r) RowList(1, r) = int16_t(r);
         TheDisplayWnd().DisWndVScroll.SetMax(gNF);
@@ -161,7 +158,7 @@ protected:
     }
     static void OnName(int position) {
         gIT = ViewPosition;
-        gWhere = Position;
+        gWhere = PositionCategory;
         GroupChoice(position) = -1;
         ChosenText = PositionName(position);
     }
@@ -219,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, NameViewEnds,
 
 TEST_F(NameViewStepping, NextWithoutAChosenNameDoesNothingAndPreviousBeeps) {
     gIT = ViewPosition;
-    gWhere = Position;
+    gWhere = PositionCategory;
     gNF = -1;
     DisplayMouseCode::DisplayNextClicked();
     EXPECT_TRUE(pf::script::Sounds().empty());
@@ -249,10 +246,10 @@ TEST_F(ViewStepping, TheArrowsRightOfTheWorksheetStepTheView) {
 }
 
 TEST_F(ViewStepping, SystemViewStepsOnlyUpwardsAndFindsNothingThere) {
-    ItemTable(0, System) = 3;
+    ItemTable(0, SystemCategory) = 3;
     gTN = 1;
     gIT = ViewSystem;
-    gWhere = System;
+    gWhere = SystemCategory;
     gChosenHIX = 3;
     gChosenHIX2 = 3;
     ChosenIsRange = 0;

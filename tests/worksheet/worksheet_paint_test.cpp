@@ -13,6 +13,7 @@
 #include "platform/windows/screen.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -30,9 +31,7 @@
 
 namespace {
 
-constexpr int16_t Channel = 1, Unit = 3, Purpose = 11, Position = 12;
 constexpr int16_t Th = 225;
-constexpr int32_t White = 0xFFFFFF;
 
 class WorksheetPaint : public MainWindowShown {
 protected:
@@ -43,7 +42,7 @@ protected:
         WindowFontName(WindowMain) = "Arial";
         WindowFontAttr(WindowMain, FontAttrSize) = 10;
         WindowFontAttr(WindowMain, FontAttrLineHeight) = Th;
-        const int16_t columns[] = {Channel, Position, Unit, Purpose};
+        const int16_t columns[] = {ChannelCategory, PositionCategory, UnitCategory, PurposeCategory};
         WorkColumns(gDIO, 0) = 4;
         for (int k = 0; k < 4; ++k) {
             WorkColumns(gDIO, k + 1) = columns[k];
@@ -61,10 +60,10 @@ protected:
     // Items 0..count-1 listed in order: channel k + 1 on Pipe, units 1, 2, 3 ...
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            RowList(1, k) = AddItem({{Channel, 10 * (k + 1)},
-                                     {Position, QW1::FNTextToNum("Pipe", Position, 2)},
-                                     {Unit, k + 1},
-                                     {Purpose, QW1::FNTextToNum("Wash " + std::to_string(k), Purpose, 2)}});
+            RowList(1, k) = AddItem({{ChannelCategory, 10 * (k + 1)},
+                                     {PositionCategory, QW1::FNTextToNum("Pipe", PositionCategory, 2)},
+                                     {UnitCategory, k + 1},
+                                     {PurposeCategory, QW1::FNTextToNum("Wash " + std::to_string(k), PurposeCategory, 2)}});
         }
         gNF = int16_t(count - 1);
     }
@@ -95,7 +94,7 @@ protected:
         return out;
     }
     static void RenumberChannels(int from) {
-        for (int k = 0; k <= gNF; ++k) ItemTable(RowList(1, k), Channel) = int16_t(10 * (from + k));
+        for (int k = 0; k <= gNF; ++k) ItemTable(RowList(1, k), ChannelCategory) = int16_t(10 * (from + k));
     }
     int px_ = 15, pitch_ = 240;
 };
@@ -117,7 +116,7 @@ TEST_F(WorksheetPaint, FiveRowsListedShowFiveAndWhiteBelowThem) {
     PaintFull();
     EXPECT_EQ(VisibleRows, 5);
     for (int y = RowsBottom + px_; y < BodyBottom - px_; y += 4 * px_)
-        EXPECT_EQ(S().ReadPixel(BodyRight / 3, y), White) << y;
+        EXPECT_EQ(S().ReadPixel(BodyRight / 3, y), pf::vbWhite) << y;
 }
 
 // Rows start at the window's left edge (their markers and dividers): fewer
@@ -128,7 +127,7 @@ TEST_F(WorksheetPaint, FewerRowsLeaveNoTicksAtTheLeftEdge) {
     gNF = 4;
     PaintFull();
     for (int y = RowsBottom + px_; y < BodyBottom - px_; y += px_)
-        for (int x = 0; x < 10 * px_; x += px_) ASSERT_EQ(S().ReadPixel(x, y), White) << x << "," << y;
+        for (int x = 0; x < 10 * px_; x += px_) ASSERT_EQ(S().ReadPixel(x, y), pf::vbWhite) << x << "," << y;
 }
 
 struct CountCase {
@@ -223,8 +222,8 @@ TEST_F(WorksheetPaint, AJumpOfTwoRowsDrawsEveryRow) {
 // The moved rows and the one drawn come out as a full painting draws them.
 TEST_F(WorksheetPaint, OneRowScrollsLookLikeAFullPainting) {
     List(30);
-    ItemTable(RowList(1, 12), Unit) = ItemTable(RowList(1, 11), Unit);  // one unit: a white divider
-    ItemTable(RowList(1, 6), Channel) = 990;                            // a new group: a blue divider
+    ItemTable(RowList(1, 12), UnitCategory) = ItemTable(RowList(1, 11), UnitCategory);  // one unit: a white divider
+    ItemTable(RowList(1, 6), ChannelCategory) = 990;                            // a new group: a blue divider
     PaintFull();
     for (int row : {1, 2, 3, 2}) {
         ScrollTo(row);
@@ -241,9 +240,9 @@ TEST_F(WorksheetPaint, AFullPaintingDrawsTheSamePixels) {
     List(30);
     const char* names[] = {"AVATAR Wave", "Caf\xE9 \xD1" "and\xFA", "To Yo Wa", "Long name that does not fit the cell at all"};
     for (int k = 0; k < 30; ++k)
-        ItemTable(RowList(1, k), Purpose) = QW1::FNTextToNum(names[k % 4], Purpose, 2);
-    ItemTable(RowList(1, 12), Unit) = ItemTable(RowList(1, 11), Unit);
-    ItemTable(RowList(1, 6), Channel) = 990;
+        ItemTable(RowList(1, k), PurposeCategory) = QW1::FNTextToNum(names[k % 4], PurposeCategory, 2);
+    ItemTable(RowList(1, 12), UnitCategory) = ItemTable(RowList(1, 11), UnitCategory);
+    ItemTable(RowList(1, 6), ChannelCategory) = 990;
     PaintFull();
     uint32_t hash = 2166136261u;  // FNV-1a over the body's pixels
     for (int y = RowsTop; y < RowsTop + VisibleRows * pitch_; y += px_)
@@ -279,7 +278,7 @@ TEST_F(WorksheetPaint, FlagStripShowsOneBandPerFlagMetInFlagOrder) {
     for (int16_t flag : {2, 5}) {
         FlagOn(flag) = -1;
         FlagKind(flag) = 63;
-        FlagCategory(flag) = Channel;
+        FlagCategory(flag) = ChannelCategory;
         FlagRelation(flag) = 0;
         FlagValue(flag) = 20;
     }
@@ -288,18 +287,18 @@ TEST_F(WorksheetPaint, FlagStripShowsOneBandPerFlagMetInFlagOrder) {
     const int y0 = RowsTop - px_, y1 = y0 + pitch_;  // the rows of channels 1 and 2
     EXPECT_EQ(S().ReadPixel(x, y1 + 3 * px_), FlagColor(2));
     EXPECT_EQ(S().ReadPixel(x, y1 + 10 * px_), FlagColor(5));
-    EXPECT_EQ(S().ReadPixel(x, y0 + 3 * px_), White);
+    EXPECT_EQ(S().ReadPixel(x, y0 + 3 * px_), pf::vbWhite);
 }
 
 TEST_F(WorksheetPaint, DividersAreBlueForANewGroupWhiteWithinAUnitElseGray) {
     List(4);
-    ItemTable(RowList(1, 1), Channel) = 10;                             // row 1 continues row 0's group
-    ItemTable(RowList(1, 1), Unit) = ItemTable(RowList(1, 0), Unit);    // and its unit
-    ItemTable(RowList(1, 2), Channel) = 10;                             // row 2: same group, other unit
+    ItemTable(RowList(1, 1), ChannelCategory) = 10;                             // row 1 continues row 0's group
+    ItemTable(RowList(1, 1), UnitCategory) = ItemTable(RowList(1, 0), UnitCategory);    // and its unit
+    ItemTable(RowList(1, 2), ChannelCategory) = 10;                             // row 2: same group, other unit
     PaintFull();
-    const int x = WorkColLeft(gDIO, Purpose) + 300;
+    const int x = WorkColLeft(gDIO, PurposeCategory) + 300;
     auto divider = [&](int row) { return S().ReadPixel(x, RowsTop - px_ + row * pitch_ - 1); };
-    EXPECT_EQ(divider(1), White);
+    EXPECT_EQ(divider(1), pf::vbWhite);
     EXPECT_EQ(divider(2), 0xA0A0A0);
     EXPECT_EQ(divider(3), 0xFF0000);
 }
@@ -309,24 +308,24 @@ TEST_F(WorksheetPaint, LimitBadgeShowsOnlyWithALimitInForce) {
     const int x = BodyLeft + 192 * 15 + 20 * 15;
     PaintFull();
     const int y = BodyBottom + 3 * px_ + 8 * px_;
-    EXPECT_EQ(S().ReadPixel(x, y), White);
+    EXPECT_EQ(S().ReadPixel(x, y), pf::vbWhite);
     CurrentLimit = 2;
     PaintFull();
-    EXPECT_NE(S().ReadPixel(x, y), White);
+    EXPECT_NE(S().ReadPixel(x, y), pf::vbWhite);
 }
 
 TEST_F(WorksheetPaint, DrawOneUnitRedrawsAVisibleRowAndKeepsItsDivider) {
     List(30);
-    ItemTable(RowList(1, 3), Channel) = 990;  // a blue line above row 3
+    ItemTable(RowList(1, 3), ChannelCategory) = 990;  // a blue line above row 3
     PaintFull();
     const int y3 = RowsTop - px_ + 3 * pitch_;
     const std::vector<int32_t> row3 = ScreenRow(3);
-    ItemTable(RowList(1, 3), Channel) = 9990;
+    ItemTable(RowList(1, 3), ChannelCategory) = 9990;
     Display::DrawOneUnit(-1, 3);
     EXPECT_NE(ScreenRow(3), row3);
     EXPECT_EQ(S().ReadPixel(BodyRight / 2, y3), 0xFF0000);
     const std::vector<int32_t> all = AllScreenRows();
-    ItemTable(RowList(1, 20), Channel) = 30;
+    ItemTable(RowList(1, 20), ChannelCategory) = 30;
     Display::DrawOneUnit(RowList(1, 20), -1);  // below the shown rows
     Display::DrawOneUnit(-1, -1);
     EXPECT_EQ(AllScreenRows(), all);
@@ -335,7 +334,7 @@ TEST_F(WorksheetPaint, DrawOneUnitRedrawsAVisibleRowAndKeepsItsDivider) {
 TEST_F(WorksheetPaint, PadlockKeepsTheShownPositionsLockFlag) {
     List(3);
     gIT = 3;
-    gChosenHIX = ItemTable(0, Position);
+    gChosenHIX = ItemTable(0, PositionCategory);
     PositionLockFlags(gChosenHIX) = 1;
     Display::RefreshLockPict();
     EXPECT_EQ(PositionLockFlags(gChosenHIX), 0);

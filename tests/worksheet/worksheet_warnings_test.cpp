@@ -18,14 +18,13 @@
 
 namespace {
 
-constexpr int Unit = 3, Wattage = 4, System = 6;
-constexpr int16_t ViewCircuit = 8, SortPosition = 0, SortChannel = 1;
+constexpr int16_t SortPosition = 0, SortChannel = 1;
 
 class Warnings : public ShowTables {
 protected:
     // A listed row for a new item of the system with the given watts.
     int16_t Row(int16_t watts, int16_t system = 0) {
-        return ListRow(AddItem({{Wattage, watts}, {System, system}}));
+        return ListRow(AddItem({{WattageCategory, watts}, {SystemCategory, system}}));
     }
     static void Range(int16_t system, int16_t first, int16_t last, int16_t capacity) {
         const int16_t r = ++gHD(system);
@@ -40,7 +39,7 @@ protected:
 };
 
 TEST_F(Warnings, NoRowsNoWarning) {
-    gIT = ViewCircuit;
+    gIT = ViewCircuitNum;
     WorksheetWarning = "old";
     EXPECT_EQ(Warning(), "");
 }
@@ -79,7 +78,7 @@ TEST_P(Numbering, WarnsAtTheFirstUnitOutOfSequence) {
             RowList(1, ++gNF) = -1;  // a row without an item
             continue;
         }
-        ItemTable(Row(0), Unit) = QW1::FNTextToNum(unit, Unit, 0);
+        ItemTable(Row(0), UnitCategory) = QW1::FNTextToNum(unit, UnitCategory, 0);
     }
     const std::string want = GetParam().want;
     if (want.empty()) {
@@ -87,7 +86,7 @@ TEST_P(Numbering, WarnsAtTheFirstUnitOutOfSequence) {
         return;
     }
     // The unit as the codec writes it.
-    UnitCode = QW1::FNTextToNum(want, Unit, 0);
+    UnitCode = QW1::FNTextToNum(want, UnitCategory, 0);
     UnitText.clear();
     QW1::Units();
     EXPECT_EQ(Warning(), "Irregular numbering at # " + UnitText);
@@ -108,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(Units, Numbering,
 TEST_F(Warnings, NumberingIsCheckedOnlyWhenSortedByPosition) {
     gIT = ViewPosition;
     gDIO = SortChannel;
-    ItemTable(Row(0), Unit) = QW1::FNTextToNum("5", Unit, 0);
+    ItemTable(Row(0), UnitCategory) = QW1::FNTextToNum("5", UnitCategory, 0);
     EXPECT_EQ(Warning(), "");
 }
 
 TEST_F(Warnings, CircuitOverAmpsTimesVoltsShowsTheMaximum) {
-    gIT = ViewCircuit;
+    gIT = ViewCircuitNum;
     SystemSettings(0, SysCircuitAmps) = 20;
     SystemSettings(0, SysVoltage) = 120;
     Row(1500);
@@ -126,7 +125,7 @@ TEST_F(Warnings, CircuitOverAmpsTimesVoltsShowsTheMaximum) {
 
 // 40 A at 1000 V is 40000 W, more than 16 bits hold.
 TEST_F(Warnings, CircuitLimitBeyondSixteenBitsIsKeptWhole) {
-    gIT = ViewCircuit;
+    gIT = ViewCircuitNum;
     SystemSettings(0, SysCircuitAmps) = 40;
     SystemSettings(0, SysVoltage) = 1000;
     Row(25000);

@@ -5,16 +5,17 @@
 #include <array>
 
 #include "layouts/builtin/cell_stores.h"
+#include "state/code_numbers.h"
 #include "state/layout_tables.h"
 
 namespace Defaults {
 
 namespace {
 
-constexpr int FirstKind = 10;
+constexpr int FirstKind = KindNumber1;
 
 // The count, then the column items; every later position holds 0.
-constexpr std::array<std::array<int16_t, 51>, 14> kSequences = {{
+constexpr std::array<std::array<int16_t, 51>, 14> kSequences10To23 = {{
     {8, 7, 1, 12, 3, 31, 11, 33, 100},  // 10 Number 1 Hookup
     {8, 8, 1, 12, 3, 31, 11, 33, 100},  // 11 Number 2 Hookup
     {8, 9, 1, 12, 3, 31, 11, 33, 100},  // 12 Number 3 Hookup
@@ -37,7 +38,7 @@ void MoreDefaults1() {
     ErrorTrap trap("MoreDefaults1", "Defaults");
     int16_t line = Builtin::FirstStoreLine;
     Builtin::StoreEach(trap, line, 14 * 51, [](int i) {
-        PrintSeq(FirstKind + i / 51, i % 51) = kSequences[i / 51][i % 51];
+        PrintSeq(FirstKind + i / 51, i % 51) = kSequences10To23[i / 51][i % 51];
     });
 }
 

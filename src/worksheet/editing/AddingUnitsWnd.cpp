@@ -42,7 +42,6 @@ namespace {
 constexpr int EditTops[AddingFieldCount] = {210, 480, 765, 1035, 1320, 1590, 1875, 2145, 2430, 2700};
 constexpr int FieldHeight = 300;
 constexpr int16_t UndoAdd = 4;
-constexpr int16_t BusyHandingBack = 666;
 constexpr int CtrlL = 12;
 // Where a dragged row label may go, twips.
 constexpr int DragLeft = 270, DragRight = 1935, DragTop = 0, DragBottom = 3000;

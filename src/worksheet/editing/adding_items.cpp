@@ -43,10 +43,7 @@ namespace {
 // TypeDetails rows: frames per color circuit, default wattage.
 constexpr int TypeFramesPerCircuit = 2;
 constexpr int TypeDefaultWatts = 4;
-// Deferred action: recompute the highest and lowest numbers.
-constexpr int16_t ActionHighLow = 51;
 constexpr int LastAddedWidthTwips = 2800;
-constexpr char CrLf[] = "\r\n";
 
 struct UnitParts {
     int16_t number = 0;
@@ -198,7 +195,7 @@ void AddRun::Make(int16_t code) {
     if (stopped_) return;
     if (gTN + 1 > MaxItems) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(pf::LoadResString(pf::StrSorry) + CrLf + "No more items can be added!" + CrLf +
+        pf::MsgBox(pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added!\r\n" +
                        pf::Str(MaxItems) + " item limit has been reached!",
                    pf::vbCritical);
         stopped_ = true;
@@ -206,7 +203,7 @@ void AddRun::Make(int16_t code) {
     }
     if (gTN + 1 == MaxItems) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(std::string("WARNING!") + CrLf + "Only ONE MORE ITEM can be added" + CrLf + "before limit is reached!",
+        pf::MsgBox(std::string("WARNING!") + "\r\nOnly ONE MORE ITEM can be added\r\nbefore limit is reached!",
                    pf::vbExclamation);
     }
     QW2::MarkAllChanged();
@@ -268,7 +265,7 @@ void AddingGo() {
     });
     trap(3, [] { Misc::ResortChangedLists(); });
     trap(4, [] {
-        QW2::PushSpecial(ActionHighLow);
+        QW2::PushSpecial(ActionRecomputeHighs);
         DataChanged = -1;
     });
 }

@@ -1,0 +1,14 @@
+// tests/support/expected_messages.h: message texts that tests of more than
+// one subsystem expect word for word.
+#pragma once
+
+// Reading a show.
+inline constexpr const char* Structure =
+    "File structure error:\r\nParts of this file are either\r\ncorrupted or missing.";
+inline constexpr const char* TooBigText = "Sorry - \r\nThis file is too big to open!";
+inline constexpr const char* Dimmers =
+    "Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease re-enter it.";
+
+// Margins the printer cannot reach.
+inline constexpr char kNarrowMargins[] =
+    "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n";
