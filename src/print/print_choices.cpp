@@ -294,7 +294,7 @@ void TakePartialNames() {
 }
 
 void CancelPartialNames() {
-    WhatToPrint(gPwork, WhatChoice) = 0;
+    WhatToPrint(gPwork, WhatChoice) = ChoiceNone;
     RestoreGroupSel();
 }
 
