@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int PositionList = PositionCategory - 11;
-constexpr int PositionSort = 0;
 // The longest a ganging note grows before it ends with "...".
 constexpr size_t MaxGangingNote = 244;
 

@@ -84,6 +84,9 @@ enum WorksheetView : int {
     LastView = ViewAll,
 };
 
+// The worksheet's sort orders (gDIO) 0 to 19; the first sorts by position.
+constexpr int PositionSort = 0;
+
 // Where the name chooser hands a chosen name (ChooseRequester).
 enum Requester : int {
     RequesterView = 1,
@@ -127,3 +130,8 @@ enum PaperworkKind : int {
     KindReport = 23,
 };
 constexpr int LastKind = KindReport;
+
+// Codes of the deferred actions (QW2::PushSpecial) that the idle run takes.
+enum DeferredAction : int {
+    ActionWorksheetColumns = 60,  // the Worksheet Columns window, after a menu has closed
+};

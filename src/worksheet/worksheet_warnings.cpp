@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t PositionSort = 0;
 constexpr int16_t PlainUnitOne = 1;
 constexpr int16_t LetteredUnitOne = 16641;  // A1
 

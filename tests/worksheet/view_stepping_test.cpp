@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int16_t Channel = 1, System = 6, Position = 12;
-constexpr int16_t PositionSort = 0;
 constexpr int PositionList = 1;
 
 class ViewStepping : public MainWindowShown {
