@@ -186,7 +186,8 @@ public:
     // Page-layout mode's in-place editor of a block's fixed text.
     pf::TextBox LayoutTextEF{this, "LayoutTextEF"};
     // Scrolls the rows while a dragged row is held beyond the body's top or bottom.
-    pf::Timer DragScrollTimer{this, "DragScrollTimer"};
+    // (a class key: pf::Timer() is also the clock)
+    class pf::Timer DragScrollTimer{this, "DragScrollTimer"};
 
     // After a press on a column title or a row marker (worksheet/row_dragging.cpp):
     // with the left button and a drag armed, the outline is drawn and follows

@@ -12,6 +12,7 @@
 #include "platform/windows/dialogs.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
+#include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"

@@ -10,6 +10,7 @@
 #include "model/doc_slots.h"
 #include "model/selection.h"
 #include "platform/runtime/rt.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
@@ -171,39 +172,37 @@ void RowRoad() {
 }
 
 // Sorted by position: the rows of the unit (marked) gather before the row at
-// `to`, each part keeping its order. A marked row at `to`, or the one marked
-// row just above it, is not moved and stays marked.
+// `to`, each part keeping its order: those below it when any lies below it
+// (the row at `to` then joins them), those above when any lies above the row
+// just over it. A marked row left where it was keeps its mark; every other
+// row comes out cleared.
 void MoveUnit(int to, const std::vector<bool>& marked) {
     const int n = gNF + 1;
     std::vector<int16_t> items(n);
-    std::vector<int32_t> masks(n);
-    for (int r = 0; r < n; ++r) {
-        items[r] = RowList(1, r);
-        masks[r] = marked[r] ? WholeRowMask : 0;
-    }
+    for (int r = 0; r < n; ++r) items[r] = RowList(1, r);
     std::vector<int> order;
     order.reserve(n);
-    int markedAbove = 0;
-    for (int r = 0; r < to; ++r) markedAbove += marked[r] ? 1 : 0;
-    const bool aboveMoves = markedAbove > 1 || (markedAbove == 1 && !marked[to - 1]);
-    for (int r = 0; r < to; ++r)
-        if (!aboveMoves || !marked[r]) order.push_back(r);
-    if (aboveMoves)
-        for (int r = 0; r < to; ++r)
-            if (marked[r]) order.push_back(r);
-    if (to < n) {
-        for (int r = to + 1; r < n; ++r)
-            if (marked[r]) order.push_back(r);
-        order.push_back(to);
-        for (int r = to + 1; r < n; ++r)
-            if (!marked[r]) order.push_back(r);
-    }
+    // Stable: the rows of [first, last) as they were, or the unmarked first
+    // and the marked after them (marked first when unitFirst).
+    auto part = [&](int first, int last, bool gather, bool unitFirst) {
+        if (!gather) {
+            for (int r = first; r < last; ++r) order.push_back(r);
+            return;
+        }
+        for (bool unit : {unitFirst, !unitFirst})
+            for (int r = first; r < last; ++r)
+                if (marked[r] == unit) order.push_back(r);
+    };
+    bool aboveMoves = false, belowMoves = false;
+    for (int r = 0; r < to - 1; ++r) aboveMoves = aboveMoves || marked[r];
+    for (int r = to + 1; r < n; ++r) belowMoves = belowMoves || marked[r];
+    part(0, to, aboveMoves, false);
+    if (to < n) part(to, n, belowMoves, true);
     for (int r = 0; r < n; ++r) {
         const int from = order[r];
         RowList(1, r) = items[from];
-        // A row that moved comes without its mark.
-        const bool stays = from == to || (!aboveMoves && from < to);
-        gSel(r) = stays ? masks[from] : 0;
+        const bool stays = from < to ? !aboveMoves : !belowMoves;
+        gSel(r) = stays && marked[from] ? WholeRowMask : 0;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/text_to_num.h"
 #include "core/text_edits.h"
 #include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
