@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sample_show.h"
 #include "draw/line_heights.h"
 #include "model/text_to_num.h"
 #include "core/text_edits.h"
@@ -21,6 +22,7 @@
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
+#include "state/file_state.h"
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
@@ -204,6 +206,11 @@ TEST_F(MousePress, ThePadlockLocksTheHangingPositionShown) {
 // The show without items: the page view needs a show to design on.
 class LayoutTab : public MainWindowShown {
 protected:
+    LayoutTab() : MainWindowShown(StartUp::Program) {}
+    void TearDown() override {
+        gWorkMode = 0;
+        MainWindowShown::TearDown();
+    }
     static void PressLayoutTab() {
         const int x = BodyLeft + 240 + 100 * pf::ScreenTwipsPerPixelX();
         const int y = BodyBottom + 5 * pf::ScreenTwipsPerPixelY();
@@ -233,6 +240,17 @@ TEST_F(LayoutTab, NoToTheSampleShowChangesNothing) {
     EXPECT_EQ(gWorkMode, 0);
     EXPECT_EQ(gTN, 0);
     EXPECT_EQ(TheDisplayWnd().Caption(), caption);
+}
+
+TEST_F(LayoutTab, YesOpensTheSampleShowInThePageView) {
+    Init::WriteSampleShow(Folder());
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    PressLayoutTab();
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(gTN, 18);
+    EXPECT_EQ(gWorkMode, 1);
+    EXPECT_EQ(SaveFileName, LayoutSampleShow);
+    EXPECT_EQ(SaveFileFolder, Folder());
 }
 
 // The context menu, opened by a right press over a title.
