@@ -46,7 +46,6 @@ namespace {
 constexpr int16_t Th = 225;
 constexpr int Px = 15;
 constexpr int32_t ChannelBit = int32_t{1} << ChannelCategory;
-constexpr int16_t ExternalIdShown = -1;
 
 int16_t Typed(int category, const std::string& text) { return QW1::FNTextToNum(text, int16_t(category), 2); }
 
@@ -291,7 +290,7 @@ TEST_F(ContextMenu, WidenThisColumnOnANumberColumnKeepsThePhraseList) {
 }
 
 TEST_F(ContextMenu, WidenThisColumnOnTheExternalIdColumnDoesNothing) {
-    PrefWords(4) = ExternalIdShown;
+    PrefWords(4) = -1;  // the External ID column shown
     Paint();
     gCid = ChannelCategory;
     pf::script::QueuePopupChoice("ContextWidenItem");
