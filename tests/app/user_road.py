@@ -1226,8 +1226,15 @@ class Road:
             return self.shot(f"{name}-position-view")
 
         def unit_cell(image, main, row):
+            """The ink of the unit number, cut to its own box: the same number
+            whatever the column's width."""
             _, y, dividers = self.cell(image, main, row, col_unit)
-            return region(image, (dividers[col_unit] + 2, y - 5, dividers[col_unit + 1] - dividers[col_unit] - 4, 10))
+            ink = [(x, yy) for x in range(dividers[col_unit] + 2, dividers[col_unit + 1] - 2)
+                   for yy in range(y - 6, y + 6) if dark(image.lum(x, yy))]
+            if not ink:
+                return ()
+            x0, y0 = min(x for x, _ in ink), min(yy for _, yy in ink)
+            return tuple(sorted((x - x0, yy - y0) for x, yy in ink))
 
         def padlock(image, main):
             left, top = self.client_origin(main)
