@@ -8,6 +8,7 @@
 #include "app/DetectIdleTimeWnd.h"
 #include "app/factory_defaults.h"
 #include "app/init_basis.h"
+#include "app/sample_show.h"
 #include "app/settings_file.h"
 #include "core/window_placements.h"
 #include "core/common.h"
@@ -160,12 +161,20 @@ void SplashWnd::StartUp() {
     step(6, [&] { FNSplashWait(); });
     step(7, [] { pf::FollowDefaultPrinter(); });
     step(9, [&] { HolidayTxt.SetCaption(Misc::FNHolidayStr()); });
+    // A program folder made now, without any of its folders, gets the layout sample show.
+    bool newFolder = true;
+    step(10, [&] {
+        for (const char* name : DataFolders) newFolder = newFolder && !qw::FolderExists(pf::ProgramFolder() + name);
+    });
     // Each folder on its own: one that cannot be made does not keep the others.
     for (const char* name : DataFolders)
         step(10, [&] {
             const std::string folder = pf::ProgramFolder() + name;
             if (!qw::FolderExists(folder)) pf::MkDir(folder);
         });
+    step(10, [&] {
+        if (newFolder) Init::WriteSampleShow(pf::ProgramFolder());
+    });
     step(11, [&] {
         if (!Visible()) Show();
         pf::DoEvents();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/line_heights.h"
+#include "draw/line_heights.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "files/file_paths.h"

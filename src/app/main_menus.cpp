@@ -15,6 +15,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
 #include "worksheet/cell_selection.h"
+#include "worksheet/context_menu.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
@@ -56,6 +57,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.PaperworkItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Layout::PaperworkItemClick(i); }; });
     // Header, Body, Ganging, the block's Context Layout menu and Print Setup.
     Layout::WireLayoutMenus(w);
+    // The worksheet's right-click menu.
+    Display::WireContextMenus(w);
 
     w.QWHelpItem.Click = [] { pf::ShowHelpContents(); };
     w.AboutQWItem.Click = [] { AboutWnd::ShowModal(); };

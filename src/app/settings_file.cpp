@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/line_heights.h"
+#include "draw/line_heights.h"
 #include "core/window_placements.h"
 #include "core/error_trap.h"
 #include "core/kept_tables.h"

@@ -39,7 +39,6 @@
 namespace {
 
 constexpr int WorksheetHelpContext = 4680, LayoutHelpContext = 4710;
-constexpr const char* SampleShow = "Layout Sample Show.qw3";
 
 int16_t Clamped(int twips) { return static_cast<int16_t>(std::min(twips, 32767)); }
 
@@ -49,14 +48,14 @@ bool ShowForLayouts() {
     if (gTN != 0) return true;
     const std::string folder = pf::ProgramFolder();
     const std::string head = "The current show file is not\r\nsuitable for designing layouts.\r\n";
-    if (!qw::FileExists(folder + SampleShow)) {
+    if (!qw::FileExists(folder + LayoutSampleShow)) {
         pf::MsgBox(head + "Please open or create one\r\nbefore switching to layouts.", pf::vbCritical);
         return false;
     }
     const int answer =
         pf::MsgBox(head + "Do you want to open\r\n\"Layout Sample Show\"?", pf::vbQuestion | pf::vbYesNo);
     if (answer != pf::vbYes) return false;
-    OpenFileName = SampleShow;
+    OpenFileName = LayoutSampleShow;
     OpenFileFolder = folder;
     if (!File4::FNOpenFile()) {
         pf::Beep();

@@ -9,6 +9,11 @@ DragPoint DragPress, DragLast, DragNow;
 int16_t DragColumn, DragColumnItem;
 bool ColumnSizing;
 bool TrashLit;
+int16_t MouseAction;
+int16_t DragCol, DragCat;
+int16_t DragX, DragY, DragLastX, DragLastY;
+int16_t DragActive;
+bool DragOutlined;
 
 void ResetDragState() {
     DragRect = {0, 0, 0, 0};
@@ -19,4 +24,9 @@ void ResetDragState() {
     DragColumn = DragColumnItem = 0;
     ColumnSizing = false;
     TrashLit = false;
+    MouseAction = NoMouseAction;
+    DragCol = DragCat = 0;
+    DragX = DragY = DragLastX = DragLastY = 0;
+    DragActive = 0;
+    DragOutlined = false;
 }

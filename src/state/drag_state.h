@@ -1,6 +1,6 @@
 // state/drag_state.h: the outline that follows the pointer while something is
-// dragged in a custom-drawn window, and what a press on the page view armed;
-// there is one drag at a time.
+// dragged in a custom-drawn window, and what a press on the page view or on
+// the worksheet armed; there is one drag at a time.
 #pragma once
 #include <cstdint>
 
@@ -32,6 +32,23 @@ extern int16_t DragColumn, DragColumnItem;
 extern bool ColumnSizing;
 // The trash icon is shown inverted.
 extern bool TrashLit;
+
+// What a press on the worksheet armed (MouseAction): nothing, a column
+// header, a row handle.
+enum WorksheetMouseAction : int16_t {
+    NoMouseAction = 0,
+    HeaderPressed = 1,
+    RowHandlePressed = 2,
+};
+extern int16_t MouseAction;
+// The pressed screen column and its category.
+extern int16_t DragCol, DragCat;
+// A worksheet drag's pointer in window twips: the latest, and the one before.
+extern int16_t DragX, DragY, DragLastX, DragLastY;
+// -1 while a worksheet drag follows the mouse, until the button comes up.
+extern int16_t DragActive;
+// The worksheet drag shows DragRect (a Shift press on a row handle shows none).
+extern bool DragOutlined;
 
 // No outline, nothing armed.
 void ResetDragState();

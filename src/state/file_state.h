@@ -22,6 +22,9 @@ extern std::string OpenFileFolder;
 // name when the show has none yet.
 extern std::string SaveFileName;
 extern std::string SaveFileFolder;
+// The show in the program folder offered while the show open has no items
+// to design layouts with.
+constexpr const char* LayoutSampleShow = "Layout Sample Show.qw3";
 // -1 when the file being opened carries the read-only attribute.
 extern int16_t OpenFileReadOnly;
 // The File Identifier of the show file read last; empty when it had none.

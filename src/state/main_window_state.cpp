@@ -5,6 +5,8 @@ int16_t LastMouseX;
 int16_t LastMouseY;
 int16_t MouseX;
 int16_t MouseY;
+int16_t PressX;
+int16_t PressY;
 int16_t HoverRow;
 int16_t HoverCol;
 int16_t HoverCat;
@@ -16,6 +18,7 @@ int16_t ClickHandled;
 
 void ResetMainWindowState() {
     LastMouseX = LastMouseY = MouseX = MouseY = 0;
+    PressX = PressY = 0;
     HoverRow = HoverCol = HoverCat = -1;
     OnFlagStripe = 0;
     EditOneRow = 0;

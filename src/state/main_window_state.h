@@ -10,6 +10,9 @@ extern int16_t LastMouseY;
 // The position the hit tests work on; Display::FNBodyFind copies the above.
 extern int16_t MouseX;
 extern int16_t MouseY;
+// Where the last press on the main window was, twips.
+extern int16_t PressX;
+extern int16_t PressY;
 // What the hover test found under the mouse: the row (-1 none), the screen
 // column 1..n and its category (-1 none), and -1 on a row's flag stripe.
 extern int16_t HoverRow;

@@ -24,6 +24,7 @@
 #include "platform/drawing/window_surface.h"
 #include "prefs/captions.h"
 #include "state/code_numbers.h"
+#include "state/drag_state.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -35,6 +36,8 @@
 #include "model/selection.h"
 #include "worksheet/body_clicks.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/mouse_press.h"
+#include "worksheet/row_dragging.h"
 #include "worksheet/view_stepping.h"
 #include "worksheet/color_flags.h"
 #include "worksheet/main_window_life.h"
@@ -61,6 +64,8 @@ constexpr int MinWidth = 7500, MinHeight = 3950, MaxSize = 32000;
 constexpr int ButtonTop = 30, ButtonWidth = 640, ButtonHeight = 280;
 constexpr int KindOfText = 4;
 constexpr int MainHelpContext = 4680;
+// A row dragged beyond the body scrolls the rows one at a time at this pace.
+constexpr int DragScrollMilliseconds = 50;
 
 // While the Sorting or Printouts window is active the worksheet is not redrawn.
 bool WorksheetWindowActive() {
@@ -94,6 +99,9 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
     DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
     DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
+    DragScrollTimer.SetInterval(DragScrollMilliseconds);
+    DragScrollTimer.SetEnabled(false);
+    DragScrollTimer.Tick = [] { Display4::DragScrollTick(); };
     static constexpr const char* PaperworkCaptions[33] = {
         "Margins...", "Options...", "-", "Complete Page View", "Partial Page View", "-", "Channel Hookup",
         "Dimmer Hookup", "Instrument Schedule", "Circuit Name Hookup", "Circuit# Hookup", "-",
@@ -322,8 +330,8 @@ void DisplayWnd::DisplayListBtn_Click() {
     });
 }
 
-// The hover text under the worksheet: the cell's whole text, or on a row's
-// flag stripe what the flag means. In page-layout mode a drag follows it.
+// The pointer and the hover text under the worksheet: the cell's whole text,
+// or on a row's flag stripe what the flag means. A drag follows it.
 void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
     (void)shift;
     ErrorTrap trap("Form_MouseMove", "DisplayWnd");
@@ -335,56 +343,55 @@ void DisplayWnd::Form_MouseMove(int button, int shift, float x, float y) {
         Layout::PageMove(trap, button, x, y);
         return;
     }
-    trap(2, [&] {
+    if (DragActive != 0) {
+        trap(2, [] { Display4::FollowDrag(); });
+        return;
+    }
+    trap(3, [&] {
         if (pf::ActiveFormName() != Name()) return;
-        const std::string text = Display::FNMagicBoxStr();
-        if (text != DisplayMouseOver.Caption()) DisplayMouseOver.SetCaption(text);
+        Display2::AutoCursor();
+        Display::ShowHoverText();
     });
 }
 
 void DisplayWnd::Form_DblClick() { DisplayMouseCode::BodyDoubleClick(); }
 
 // In page-layout mode the page's own controls and blocks; in worksheet mode
-// the Layout tab, then a press on the View or Sorted by field opens its menu.
+// the place pressed on decides, while the main window is active and nothing
+// prints.
 void DisplayWnd::Form_MouseDown(int button, int shift, float x, float y) {
-    (void)shift;
+    (void)shift;  // the modifiers are read from the keyboard
     ErrorTrap trap("Form_MouseDown", "DisplayWnd");
     trap(1, [&] {
-        LastMouseX = pf::ToInt16(pf::CInt(x));
-        LastMouseY = pf::ToInt16(pf::CInt(y));
+        MouseX = LastMouseX = PressX = pf::ToInt16(pf::CInt(x));
+        MouseY = LastMouseY = PressY = pf::ToInt16(pf::CInt(y));
+        QW2::ReadModifierKeys();
+        ClickHandled = 0;
+        DoubleClickCat = -1;
     });
     if (gWorkMode != 0) {
         Layout::PagePress(trap, button, x, y);
         return;
     }
-    bool taken = false;
     trap(2, [&] {
-        if (!Display3::FNOnModeTab(Display3::LayoutTabs, x, y)) return;
-        Display4::SwitchToPageLayout();
-        taken = true;
+        if (pf::ActiveFormName() != Name() || gSomethingToPrint != 0) return;
+        Display4::DisplayMouseDown(button, x, y);
     });
-    if (taken) return;
-    trap(3, [&] { Pops::PopupFieldPress(x, y); });
-    trap(4, [&] {
-        const int xTwips = pf::CInt(x), yTwips = pf::CInt(y);
-        const HotRect& r = RowsHotRect;
-        if (button == pf::vbRightButton) return;
-        if (xTwips < r.left || xTwips >= r.right || yTwips < r.top || yTwips >= r.bottom) return;
-        QW2::ReadModifierKeys();
-        DisplayMouseCode::BodyMouseDown();
-    });
-    trap(5, [&] { Display4::StepArrowPress(x, y); });
 }
 
-// The drop of a page-layout drag.
+// The drop of a page-layout drag, or of a worksheet drag.
 void DisplayWnd::Form_MouseUp(int button, int shift, float x, float y) {
-    (void)button, (void)shift;
+    (void)shift;
     ErrorTrap trap("Form_MouseUp", "DisplayWnd");
     trap(1, [&] {
         LastMouseX = pf::ToInt16(pf::CInt(x));
         LastMouseY = pf::ToInt16(pf::CInt(y));
     });
-    if (gWorkMode != 0) Layout::PageRelease(trap, x, y);
+    if (gWorkMode != 0) {
+        Layout::PageRelease(trap, x, y);
+        return;
+    }
+    if (DragActive != 0) trap(2, [&] { Display4::EndDrag(button, x, y); });
 }
 
 void DisplayWnd::DisplayAppendBtn_Click() {

@@ -142,6 +142,13 @@ public:
     pf::Menu HelpMenu{this, "HelpMenu", "Help"};
     pf::Menu QWHelpItem{&HelpMenu, "QWHelpItem", "Qwendolrake Help"};
     pf::Menu AboutQWItem{&HelpMenu, "AboutQWItem", "About Qwendolrake..."};
+    // Worksheet mode's pop-up menu over the titles and cells, never on the
+    // menu bar (worksheet/context_menu.h).
+    pf::Menu ContextMenu{this, "ContextMenu", "Context Menu"};
+    pf::Menu ContextAutoColumnItem{&ContextMenu, "ContextAutoColumnItem", "Automatic column widths"};
+    pf::Menu ContextWidenItem{&ContextMenu, "ContextWidenItem", "Widen this column"};
+    pf::Menu ContextColumnsItem{&ContextMenu, "ContextColumnsItem", "Setup worksheet columns"};
+    pf::Menu ContextFontSizeItem{&ContextMenu, "ContextFontSizeItem", "Set worksheet font && size"};
     // Page-layout mode's pop-up menu on a block, never on the menu bar; the
     // layout model sets the check marks of its Hug and Box entries.
     pf::Menu ContextLayoutMenu{this, "ContextLayoutMenu", "Context Layout"};
@@ -178,6 +185,15 @@ public:
     pf::HScrollBar DisWndHScroll{this, "DisWndHScroll"};
     // Page-layout mode's in-place editor of a block's fixed text.
     pf::TextBox LayoutTextEF{this, "LayoutTextEF"};
+    // Scrolls the rows while a dragged row is held beyond the body's top or bottom.
+    // (a class key: pf::Timer() is also the clock)
+    class pf::Timer DragScrollTimer{this, "DragScrollTimer"};
+
+    // After a press on a column title or a row marker (worksheet/row_dragging.cpp):
+    // with the left button and a drag armed, the outline is drawn and follows
+    // the mouse until the release; otherwise the pointer and the mouse-over
+    // text are brought up to date.
+    void DragDisplay(int button);
 
 private:
     void PlaceControls();

@@ -16,6 +16,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/hit_test.h"
 
 namespace {
@@ -122,6 +123,12 @@ std::string FNMagicBoxStr() {
         }
     });
     return result;
+}
+
+void ShowHoverText() {
+    pf::Label& label = TheDisplayWnd().DisplayMouseOver;
+    const std::string text = FNMagicBoxStr();
+    if (text != label.Caption()) label.SetCaption(text);
 }
 
 void FigureFlagValues() {

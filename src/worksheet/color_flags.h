@@ -18,6 +18,8 @@ std::string FNMakeFlagStr(int16_t flag);
 // a row the full text of the cell under the mouse, "" off the rows. The row
 // found becomes HoverRow, the row the cell editing reads.
 std::string FNMagicBoxStr();
+// The main window's mouse-over label shows FNMagicBoxStr.
+void ShowHoverText();
 // Works FlagValue out again for flags whose relation is "is" or "is not", by
 // looking the text up only: no name is added to a phrase list and no warning
 // is shown; a name the open show lacks gives a value no item holds.

@@ -161,9 +161,11 @@ void DrawSortedByMenu156(int16_t entry) {
     });
 }
 
+int PopUpFieldHeight() { return pf::CInt(MainWindowSurface().MeasureHeight("Pop UpMenu Text")) + PxY(8); }
+
 bool PopupFieldPress(float x, float y) {
     DisplayWnd& main = TheDisplayWnd();
-    const int height = pf::CInt(main.Surface().MeasureHeight("Pop UpMenu Text")) + PxY(8);
+    const int height = PopUpFieldHeight();
     for (int16_t top : {ViewFieldTop, SortedByFieldTop}) {
         if (!Inside(x, y, FieldLeft, top, FieldLeft + MainFieldWidth, top + height)) continue;
         PopWnd& pops = ThePopWnd();

@@ -29,10 +29,12 @@ void DrawViewMenu157(int16_t entry);
 // Checks entry gDIO (0..19) of the shared Sorted by menu alone and paints the
 // main window's Sorted by field, struck through in red while SortOrderBroken.
 void DrawSortedByMenu156(int16_t entry);
+// The height of the main window's fields as a press finds them: the line
+// height of the window's current font plus 8 pixels.
+int PopUpFieldHeight();
 // A press at (x, y) on the main window in worksheet mode: on the View or the
 // Sorted by field it shows that field's menu at the field's corner and
-// returns true; elsewhere false. The hit area's height is the line height of
-// the window's current font plus 8 pixels.
+// returns true; elsewhere false.
 bool PopupFieldPress(float x, float y);
 
 }  // namespace Pops

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/factory_defaults.h"
-#include "app/line_heights.h"
+#include "draw/line_heights.h"
 #include "app/settings_file.h"
 #include "app/wiring.h"
 #include "files/open_save.h"

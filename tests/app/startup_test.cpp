@@ -19,6 +19,7 @@
 #include "app/factory_defaults.h"
 #include "app/settings_file.h"
 #include "app/wiring.h"
+#include "files/open_save.h"
 #include "layouts/layout_file.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -29,6 +30,8 @@
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "state/code_numbers.h"
+#include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
@@ -104,6 +107,27 @@ TEST_F(StartUp, AFirstStartMakesTheFoldersAndShowsTheMainWindow) {
     // No factory file was there: the settings count as changed, to be written at quit.
     Init::SaveSettingsAtQuit();
     EXPECT_TRUE(pf::PathExists(Folder() + "SETTINGS/QW3 Settings"));
+}
+
+// The Layout tab offers it while the show open has no items.
+TEST_F(StartUp, AFirstStartWritesTheLayoutSampleShowWithUnitsOnSeveralPositions) {
+    Run();
+    ASSERT_TRUE(pf::PathExists(Folder() + LayoutSampleShow));
+    OpenFileName = LayoutSampleShow;
+    OpenFileFolder = Folder();
+    ASSERT_TRUE(File4::FNOpenFile());
+    EXPECT_EQ(gTN, 18);
+    std::vector<int16_t> positions;
+    for (int item = 0; item < gTN; ++item) positions.push_back(ItemTable(item, PositionCategory));
+    std::sort(positions.begin(), positions.end());
+    EXPECT_EQ(std::unique(positions.begin(), positions.end()) - positions.begin(), 5);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(StartUp, AStartInAProgramFolderWithItsFoldersWritesNoSampleShow) {
+    pf::MkDir(Folder() + "Settings");
+    Run();
+    EXPECT_FALSE(pf::PathExists(Folder() + LayoutSampleShow));
 }
 
 TEST_F(StartUp, ThePrinterFollowsTheSystemsDefault) {

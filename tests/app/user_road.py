@@ -1179,12 +1179,141 @@ class Road:
 
         self.cut_layout_file()
 
+        self.road_unit_order()
+
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
         self.step("quit")
         self.quit()
         if os.path.exists(os.path.join(self.userhome, ".config")):
             raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
+
+
+    def road_unit_order(self):
+        """The Hanging Position View of a position with four units: the third row's
+        marker dragged onto the first row puts that unit first and closes the
+        padlock; the order is in the show saved, and after a quit File > Open shows
+        it again. A right click on the Purpose title and "Widen this column" widen
+        that column on the screen."""
+        self.step("four units on one position, in its Hanging Position View")
+        road, order = os.path.join(self.home, "road.qw3"), os.path.join(self.home, "order.qw3")
+        with open(road, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        at = lines.index(b"** Item Info:")
+        position = lines[at + 5 + FIELD_POSITION]
+        for item in range(4):  # each item: its id, its external id, then its fields
+            lines[at + 5 + 24 * item + FIELD_POSITION] = position
+            lines[at + 5 + 24 * item + FIELD_UNIT] = b" %d " % (item + 1)
+        with open(order, "wb") as f:
+            f.write(b"\r\n".join(lines))
+        # In the Position View: the position, the unit, the type, the wattage, the purpose.
+        col_unit, col_purpose = 1, 4
+        unit_order_field = 21
+
+        def position_view(main, name):
+            # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280: the name chooser asks which position.
+            before = {w.id for w in self.program.windows()}
+            self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
+            chooser = self.program.wait_for("the name chooser", lambda: next(
+                (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+            self.shot(f"{name}-chooser")
+            # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
+            self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
+            self.screen.type("FOH")
+            self.screen.key("Return")
+            self.program.wait_gone(chooser)
+            time.sleep(0.5 * self.slow)
+            return self.shot(f"{name}-position-view")
+
+        def unit_cell(image, main, row):
+            """The ink of the unit number, cut to its own box: the same number
+            whatever the column's width."""
+            _, y, dividers = self.cell(image, main, row, col_unit)
+            ink = [(x, yy) for x in range(dividers[col_unit] + 2, dividers[col_unit + 1] - 2)
+                   for yy in range(y - 6, y + 6) if dark(image.lum(x, yy))]
+            if not ink:
+                return ()
+            x0, y0 = min(x for x, _ in ink), min(yy for _, yy in ink)
+            return tuple(sorted((x - x0, yy - y0) for x, yy in ink))
+
+        def padlock(image, main):
+            left, top = self.client_origin(main)
+            return region(image, (left + TRASH_X, top + TRASH_Y, 16, 16))
+
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "order.qw3")
+        main = self.program.window(re.escape(MAIN_CAPTION + "order.qw3"))
+        image = position_view(main, "order")
+        third = unit_cell(image, main, 2)
+        if unit_cell(image, main, 0) == third:
+            raise Failure("the first and third rows of the Position View look alike")
+        opened = padlock(image, main)
+
+        self.step("the third row's marker dragged onto the first row: that unit first, the padlock closed")
+        dividers, first_top, pitch = self.grid(image, main)
+        x = self.client_origin(main)[0] + 5
+        start, end = first_top + 2 * pitch + pitch // 2, first_top + pitch // 2
+        self.screen.move(x, start)
+        self.screen.xdo("mousedown", "1")
+        for step in range(1, 6):
+            self.screen.move(x, start + (end - start) * step // 5)
+            time.sleep(0.05)
+        self.screen.xdo("mouseup", "1")
+
+        def reordered():
+            image = self.screen.grab()
+            return image if unit_cell(image, main, 0) == third and padlock(image, main) != opened else None
+        image = self.program.wait_for("the third unit on the first row and the padlock closed", reordered)
+        self.shot("unit-order-dragged", image)
+        closed = padlock(image, main)
+
+        self.step("a right click on the Purpose title, then Widen this column, widens it")
+        self.type_into_cell(0, col_purpose, "Downstage special for the long scene", "purpose")
+        image = self.shot("purpose-typed")
+        dividers, first_top, pitch = self.grid(image, main)
+        width = dividers[col_purpose + 1] - dividers[col_purpose]
+        before = {w.id for w in self.program.windows()}
+        self.screen.xdo("mousemove", (dividers[col_purpose] + dividers[col_purpose + 1]) // 2, first_top - pitch // 2,
+                        "click", 3)
+        popup = self.program.wait_for("the worksheet's context menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, "context-menu", 4)
+        self.screen.click(popup.x + popup.width // 3, items[1])  # Widen this column
+        self.program.wait_gone(popup)
+
+        def widened():
+            image = self.screen.grab()
+            try:
+                shown = self.grid(image, main)[0]
+            except Failure:
+                return None
+            return image if shown[col_purpose + 1] - shown[col_purpose] > width else None
+        self.shot("purpose-widened", self.program.wait_for("the Purpose column wider", widened))
+
+        self.step("Save As, quit, start again and File > Open: the same unit order, locked")
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", "ordered.qw3")
+        ordered = os.path.join(self.home, "ordered.qw3")
+        self.program.wait_for("ordered.qw3 written", lambda: os.path.exists(ordered))
+        self.program.window(re.escape(MAIN_CAPTION + "ordered.qw3"))
+        orders = [item[unit_order_field] for item in read_show(ordered)["items"]]
+        if orders != [2, 3, 1, 4]:
+            raise Failure(f"ordered.qw3 holds the unit orders {orders}, not [2, 3, 1, 4]")
+        self.quit()
+        self.program = Program(self.screen, self.args.program, self.home, self.userhome,
+                               os.path.join(self.work, "program.log"))
+        started = self.program.wait_for("the main window or a notice", lambda: self.program.named(
+            re.escape(MSGBOX_TITLE)) or self.program.named(re.escape(MAIN_CAPTION) + ".*"), 60)
+        if started[0].name == MSGBOX_TITLE:
+            self.screen.key("Return")
+            self.program.wait_gone(started[0])
+        self.program.main(60)
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "ordered.qw3")
+        main = self.program.window(re.escape(MAIN_CAPTION + "ordered.qw3"))
+        image = position_view(main, "reopened")
+        if unit_cell(image, main, 0) != third or padlock(image, main) != closed:
+            raise Failure("after File > Open the Position View shows another order or the padlock open")
 
 
 def read_show(path):

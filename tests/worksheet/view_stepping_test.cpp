@@ -24,6 +24,7 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/view_stepping.h"
+#include "worksheet/worksheet_paint.h"
 
 namespace {
 
@@ -230,6 +231,8 @@ TEST_F(ViewStepping, TheArrowsRightOfTheWorksheetStepTheView) {
     ChannelViewAt(12);
     ScrollToItem = 2;
     SortOrderBroken = -1;
+    // Laid out in the window, so that the arrows stand clear of the padlock under the body.
+    Display::DisplayRefresh();
     const HotRect next = Display4::NextBtnRect(), last = Display4::LastBtnRect();
     EXPECT_EQ(next.left, last.left);
     EXPECT_GT(next.top, last.bottom);

@@ -130,8 +130,9 @@ void AddingUnitsWnd::Open() {
     trap(1, [&] { w.Load(); });
     trap(2, [&] {
         const int16_t row = Adding::FNWorkingHere();
-        if (row < 0 || ChosenIsGroup != 0) return;
-        Adding::SetAddingRowText(row, ChosenText);
+        if (row < 0) return;
+        // A group's text is no value to add units with; the row is shown all the same.
+        if (ChosenIsGroup == 0) Adding::SetAddingRowText(row, ChosenText);
         Adding::SetAddingFields(row);
     });
     trap(3, [&] {

@@ -1,4 +1,4 @@
-// app/line_heights.h: the line height the program keeps beside a font.
+// draw/line_heights.h: the line height the program keeps beside a font.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-// app/line_heights.cpp: measuring a font's line height in twips.
-#include "app/line_heights.h"
+// draw/line_heights.cpp: measuring a font's line height in twips.
+#include "draw/line_heights.h"
 
 #include <cmath>
 
