@@ -8,6 +8,10 @@ constexpr int64_t UndoFileBytes = 220044;
 // ProgramFolder + "SETTINGS\UndoStorage".
 std::string UndoFilePath();
 
+// Kinds of undo copy (UndoKind): a cell edit, Delete Items.
+constexpr int16_t UndoCellEdit = 1;
+constexpr int16_t UndoDelete = 5;
+
 namespace Undo {
 
 // Keeps a copy of the item table, with every item's ID and External ID,

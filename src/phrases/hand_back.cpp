@@ -26,7 +26,6 @@ namespace Lists {
 namespace {
 
 constexpr int16_t ChoicePartial = 2;
-constexpr int16_t UndoCellEdit = 1;
 
 // The main window shown when hidden and focused, after a turn of the window system.
 DisplayWnd& FocusedMainWindow() {

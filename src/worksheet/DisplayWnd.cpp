@@ -38,6 +38,7 @@
 #include "state/keyboard_state.h"
 #include "state/worksheet_geometry_state.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/edit_menu.h"
 #include "worksheet/keyboard.h"
 #include "model/selection.h"
 #include "worksheet/body_clicks.h"
@@ -107,6 +108,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     SelectAllItem.Click = [this] { SelectAllItem_Click(); };
     CloneItem.Click = [this] { CloneItem_Click(); };
     AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
+    Display::WireEditMenus(*this);
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
