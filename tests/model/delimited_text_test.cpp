@@ -135,13 +135,13 @@ TEST_F(DelimitedText, FileImageReadUpToTheLengthGiven) {
         lines.push_back(QW1::FNReadTextFilStr(FileImageLength));
     } while (ReadPos != -1);
     EXPECT_EQ(lines, (Strings{"a,b", "\nc,d"}));
-    // A file's line ends at a carriage return only.
-    FileImage = "a\nb\r\n";
-    ReadPos = 0;
-    EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "a\nb");
     ReadPos = 0;
     EXPECT_EQ(QW1::FNReadTextFilStr(0), "");
     EXPECT_EQ(ReadPos, -1);
     ReadPos = 0;
     EXPECT_EQ(QW1::FNReadTextFilStr(100), "a,b");
+    // A file's line ends at a carriage return only.
+    FileImage = "a\nb\r\n";
+    ReadPos = 0;
+    EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "a\nb");
 }
