@@ -17,6 +17,7 @@
 #include "worksheet/cell_selection.h"
 #include "worksheet/context_menu.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/edit_menu.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/raise_lower.h"
@@ -40,6 +41,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.RecentItem.ForEach([](pf::Menu& item, int k) { item.Click = [k] { Display::OpenRecentCommand(k); }; });
     w.QuitItem.Click = [&w] { w.Unload(); };
 
+    // Undo, Cut, Copy, Paste, Clear, Delete Items and Show Clipboard.
+    Display::WireEditMenus(w);
     w.SelectAllItem.Click = [] { Display::SelectAllCommand(); };
     w.RaiseItem.Click = [] { Display2::RaiseLowerItem(1); };
     w.LowerItem.Click = [] { Display2::RaiseLowerItem(-1); };

@@ -17,7 +17,9 @@ constexpr int16_t Comma = 44;
 // One line of text[0 .. n-1] from ReadPos. The last character of a text
 // without a final line end is part of its last line; only the line feed of a
 // final carriage return and line feed is left unread, so it makes no line.
-std::string ReadLine(std::string_view text, int32_t n) {
+// With lineFeedEnds a line feed that follows no carriage return ends a line
+// too; the one that follows it begins the next line, as in the file reader.
+std::string ReadLine(std::string_view text, int32_t n, bool lineFeedEnds) {
     std::string line;
     if (n <= 0) {
         ReadPos = -1;
@@ -38,6 +40,10 @@ std::string ReadLine(std::string_view text, int32_t n) {
             ReadPos = p + 1;
             break;
         }
+        if (lineFeedEnds && c == LineFeed && (p == 1 || text[static_cast<std::size_t>(p - 2)] != CarriageReturn)) {
+            ReadPos = p + 1;
+            break;
+        }
         if (static_cast<int32_t>(line.size()) >= MaxLineLength) {
             ReadPos = p;
             break;
@@ -45,7 +51,9 @@ std::string ReadLine(std::string_view text, int32_t n) {
         line += c;
         ++p;
     }
-    if (ReadPos > n || (ReadPos == n && text[static_cast<std::size_t>(n - 1)] == LineFeed))
+    // A last line feed that ends a line of its own is not passed over.
+    const bool lastEndsLine = lineFeedEnds && (n < 2 || text[static_cast<std::size_t>(n - 2)] != CarriageReturn);
+    if (ReadPos > n || (ReadPos == n && text[static_cast<std::size_t>(n - 1)] == LineFeed && !lastEndsLine))
         ReadPos = -1;
     return line;
 }
@@ -116,7 +124,7 @@ std::string FNReadTextFilStr(int32_t length) {
     std::string line;
     trap(1, [&] {
         const auto held = static_cast<int32_t>(FileImage.size());
-        line = ReadLine(FileImage, length < held ? length : held);
+        line = ReadLine(FileImage, length < held ? length : held, false);
     });
     return line;
 }
@@ -124,8 +132,9 @@ std::string FNReadTextFilStr(int32_t length) {
 std::string FNReadTextStr(std::string text) {
     ErrorTrap trap("FNReadTextStr", "QW1");
     std::string line;
-    // Pasted rows get the file reader's limit: a long row stays one row.
-    trap(1, [&] { line = ReadLine(text, static_cast<int32_t>(text.size())); });
+    // Pasted rows get the file reader's limit: a long row stays one row. Text
+    // from other programs may end its lines with a line feed alone.
+    trap(1, [&] { line = ReadLine(text, static_cast<int32_t>(text.size()), true); });
     return line;
 }
 

@@ -3,6 +3,7 @@
 
 #include "state/adding_state.h"
 #include "state/checks_state.h"
+#include "state/clipboard_state.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/dimmers_state.h"
@@ -54,6 +55,7 @@ void ResetShowTables() {
     ResetInterchangeState();
     ResetChecksState();
     ResetTextReader();
+    ResetClipboardState();
     ResetMainWindowState();
     ResetKeyboardState();
     ResetViewChoiceState();

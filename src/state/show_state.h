@@ -56,6 +56,7 @@ extern std::string TimeText;
 // 2 Renumber, 3 Search & Replace, 4 Adding Units, 5 Delete Items, 6 Balance, 7 Clone.
 extern int16_t UndoKind;
 constexpr int16_t CellEditUndo = 1;
+constexpr int16_t DeleteUndo = 5;
 // gTN when the copy was written.
 extern int16_t UndoItemCount;
 // The identities that belong to the copy on disk; valid only while UndoIdsHeld.

@@ -12,6 +12,7 @@
 #include "state/settings_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/ClipboardWnd.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -40,6 +41,7 @@ protected:
     static void CloseAll() {
         ReleaseWindow<ChooseNameWnd>();
         ReleaseWindow<AddingUnitsWnd>();
+        ReleaseWindow<ClipboardWnd>();
         ReleaseWindow<DisplayWnd>();
         if (FKeyWnd* strip = ExistingWindow<FKeyWnd>(); strip && strip->Loaded()) strip->Unload();
     }
@@ -93,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                        return TheAddingUnitsWnd();
                    },
                    [] { ReleaseWindow<AddingUnitsWnd>(); }},
+        KeptWindow{"WindowsClipboard", 14, true,
+                   [] () -> pf::Form& {
+                       TheClipboardWnd().Load();
+                       return TheClipboardWnd();
+                   },
+                   [] { ReleaseWindow<ClipboardWnd>(); }},
         KeptWindow{"FunctionKeyStrip", 23, false,
                    [] () -> pf::Form& {
                        TheFKeyWnd().Load();

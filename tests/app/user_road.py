@@ -747,6 +747,112 @@ class Road:
             lambda: (lambda image: image if region(image, page) == before else None)(self.screen.grab())))
         tab(WORKSHEET_TAB_X, len(MENU_TITLES))
 
+    def clipboard(self):
+        """Cells copied by Ctrl+C reach the system clipboard as tab-separated lines;
+        text with LF line ends put there by another program is pasted by Edit > Paste
+        into two selected cells; Edit > Undo takes the paste back; Edit > Show
+        Clipboard shows the clipboard's text."""
+        import csv
+        import io
+        edit_undo, edit_paste, edit_show_clipboard = 0, 3, 17  # Edit menu items from the top
+        if not shutil.which("xclip"):
+            raise Failure("xclip is missing (scripts/setup installs it)")
+        env = self.screen.env()
+        shown = os.path.join(self.home, "paired.qw3")
+        before = read_show(shown)["items"]
+
+        def clip_text():
+            result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
+                                    timeout=10 * self.slow)
+            return result.stdout.decode("cp1252") if result.returncode == 0 else ""
+
+        def select_block(first, last, name):
+            main = self.program.main()
+            self.screen.click(*self.cell(self.screen.grab(), main, *first)[:2])
+            self.program.wait_for(f"the cell {first} selected",
+                                  lambda: self.cell_is_selected(self.screen.grab(), main, *first))
+            self.screen.xdo("keydown", "shift")
+            self.screen.click(*self.cell(self.screen.grab(), main, *last)[:2])
+            self.screen.xdo("keyup", "shift")
+            self.program.wait_for(f"the cells {first} to {last} selected",
+                                  lambda: self.cell_is_selected(self.screen.grab(), main, *last))
+            return self.shot(f"selected-{name}")
+
+        self.step("Ctrl+C copies two rows' cells, chosen by a click and a Shift+click, to the system clipboard")
+        select_block((0, COL_CHANNEL), (1, COL_UNIT), "copy")
+        self.screen.key("ctrl+c")
+        text = self.program.wait_for("the copied cells on the clipboard",
+                                     lambda: (lambda t: t if t.count("\r\n") == 2 else None)(clip_text()))
+        if not text.endswith("\r\n") or text.count("\n") != 2:
+            raise Failure(f"the clipboard holds {text!r}, not two lines ending in CR LF")
+        rows = list(csv.reader(io.StringIO(text, newline=""), dialect="excel-tab"))
+        # Channel, Position and Unit of an item with no value but the ones typed.
+        items = {("", "FOH", "3"), ("12", "FOH", ""), ("", "Box Boom", "")}
+        if len(rows) != 2 or any(tuple(row) not in items for row in rows):
+            raise Failure(f"the clipboard's cells read {rows}, not two rows of {sorted(items)}")
+
+        self.step("text with LF line ends from another program: Edit > Paste writes it into two selected cells")
+        # xclip -quiet stays in the foreground, serving the clipboard until it is ended.
+        owner = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"], env=env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 preexec_fn=die_with_parent)
+        try:
+            owner.stdin.write(b"500\n600\n")
+            owner.stdin.close()
+            self.program.wait_for("the text on the clipboard", lambda: clip_text() == "500\n600\n")
+            main = self.program.main()
+            image = self.shot("paste-before")
+            cells = [self.cell(image, main, row, COL_WATTAGE) for row in (0, 1)]
+            boxes = [(d[COL_WATTAGE] + 2, y - 5, d[COL_WATTAGE + 1] - d[COL_WATTAGE] - 4, 10) for _, y, d in cells]
+            old = [region(image, box) for box in boxes]
+            select_block((0, COL_WATTAGE), (1, COL_WATTAGE), "paste")
+            self.choose(1, edit_paste)
+            self.program.wait_for("the pasted cells drawn", lambda: all(
+                region(self.screen.grab(), box) != cell for box, cell in zip(boxes, old)))
+            self.shot("pasted")
+            self.screen.key("ctrl+s")
+
+            def pasted_saved():
+                items = read_show(shown)["items"]
+                # The two rows' items hold 500 and 600; the others are as they were.
+                changed = [k for k, item in enumerate(items) if item != before[k]]
+                return len(changed) == 2 and sorted(items[k][FIELD_WATTAGE] for k in changed) == [500, 600]
+            self.program.wait_for("the pasted values saved", pasted_saved)
+        finally:
+            owner.kill()
+            owner.wait()
+
+        self.step("Edit > Undo shows the old values again")
+        self.choose(1, edit_undo)
+        self.shot("undone", self.program.wait_for("the old values drawn again", lambda: (
+            lambda image: image if [region(image, box) for box in boxes] == old else None)(self.screen.grab())))
+        self.screen.key("ctrl+s")
+        self.program.wait_for("the show saved as before the paste", lambda: read_show(shown)["items"] == before)
+
+        self.step("Edit > Show Clipboard shows the clipboard's text")
+        clip = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"], env=env,
+                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=die_with_parent)
+        try:
+            clip.stdin.write(b"Road clip\n")
+            clip.stdin.close()
+            self.program.wait_for("the text on the clipboard", lambda: clip_text() == "Road clip\n")
+            self.choose(1, edit_show_clipboard)
+            window = self.window("Windows Clipboard")
+            image = self.shot("show-clipboard")
+            # ClipWndTxt at 15, 0: its first line's text.
+            line = (window.x + twips(15) + 4, window.y + 4, twips(1500), 14)
+            if not any(dark(px) for row in region(image, line) for px in row[::3]):
+                raise Failure("the Windows Clipboard window shows no text")
+        finally:
+            clip.kill()
+            clip.wait()
+        # Out of the main window's way; the quit closes it.
+        self.screen.xdo("windowmove", window.id, 1024 - window.width, 768 - window.height)
+        self.program.wait_for("the Windows Clipboard window moved aside", lambda: any(
+            w.id == window.id and w.x + w.width >= 1020 for w in self.program.windows()))
+        self.shot("clipboard-window-aside")
+
     def titles_shown(self, main, count):
         return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
 
@@ -1178,6 +1284,7 @@ class Road:
         self.shot("print-setup-closed")
 
         self.cut_layout_file()
+        self.clipboard()
 
         self.road_unit_order()
 

@@ -29,6 +29,7 @@
 #include "support/ShowTables.h"
 #include "support/real_user.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/ClipboardWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
 
@@ -64,6 +65,7 @@ const WindowCase BuiltWindows[] = {
     {"MarginsWnd", Make<MarginsWnd>},
     {"LayoutDupeWnd", Make<LayoutDupeWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
+    {"ClipboardWnd", Make<ClipboardWnd>},
 };
 
 bool Shown(const pf::Control& control) {

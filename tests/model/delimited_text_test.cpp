@@ -93,6 +93,15 @@ TEST_F(DelimitedText, TextWithoutFinalLineEndKeepsItsLastCharacter) {
     EXPECT_EQ(Lines("ab\rc"), (Strings{"ab", "c"}));
 }
 
+// Clipboard text of other programs ends its lines with LF alone.
+TEST_F(DelimitedText, TextLinesEndAtALineFeedAloneToo) {
+    EXPECT_EQ(Lines("ab\ncd\n"), (Strings{"ab", "cd"}));
+    EXPECT_EQ(Lines("ab\n\ncd"), (Strings{"ab", "", "cd"}));
+    EXPECT_EQ(Lines("ab\n\n"), (Strings{"ab", ""}));
+    EXPECT_EQ(Lines("a\r\nb\nc\rd"), (Strings{"a", "\nb", "c", "d"}));
+    EXPECT_EQ(Lines("\n"), (Strings{""}));
+}
+
 TEST_F(DelimitedText, EmptyTextGivesOneEmptyLine) {
     EXPECT_EQ(Lines(""), (Strings{""}));
     EXPECT_EQ(ReadPos, -1);
@@ -131,4 +140,8 @@ TEST_F(DelimitedText, FileImageReadUpToTheLengthGiven) {
     EXPECT_EQ(ReadPos, -1);
     ReadPos = 0;
     EXPECT_EQ(QW1::FNReadTextFilStr(100), "a,b");
+    // A file's line ends at a carriage return only.
+    FileImage = "a\nb\r\n";
+    ReadPos = 0;
+    EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "a\nb");
 }

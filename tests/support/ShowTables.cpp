@@ -7,6 +7,7 @@
 #include "app/wiring.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
+#include "state/clipboard_state.h"
 #include "state/reset.h"
 
 void ShowTables::SetUp() {
@@ -15,6 +16,8 @@ void ShowTables::SetUp() {
     folder_ = std::string(mkdtemp(pattern)) + "/";
     pf::SetProgramFolder(folder_);
     ResetShowTables();
+    // The clipboard commands' trace runs in every test, into the fresh folder.
+    TraceClipboard = -1;
     Init::ConnectErrorReporting();
     Init::ConnectMainMenus();
     Init::ConnectChooser();

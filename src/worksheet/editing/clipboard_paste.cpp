@@ -1,0 +1,178 @@
+// worksheet/editing/clipboard_paste.cpp: Paste into the selected cells.
+#include "worksheet/editing/clipboard_paste.h"
+
+#include "core/error_trap.h"
+#include "core/one_window.h"
+#include "core/watch_pointer.h"
+#include "model/delimited_text.h"
+#include "model/doc_slots.h"
+#include "model/item_ids.h"
+#include "model/selection.h"
+#include "model/text_to_num.h"
+#include "model/undo.h"
+#include "model/value_text.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "state/clipboard_state.h"
+#include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
+#include "state/phrase_tables.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/text_reader_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/clipboard_copy.h"
+
+namespace {
+
+constexpr int16_t TabDelimiter = 9;
+// Names missing from a phrase list are added, without queueing its re-sort.
+constexpr int16_t AddNamesUnsorted = 2;
+
+// One paste: the rows it writes, the items it adds and the undo copy it
+// takes before its first change.
+class PasteRun {
+public:
+    void Run(const std::string& text);
+    int Added() const { return added_; }
+
+private:
+    // A new item at the bottom, every cell selected; its row.
+    int16_t AddRow();
+    // The line in ParseLine into the row's shown selected cells.
+    void PasteLine(int16_t row);
+    void BeforeChange() {
+        if (undoTaken_) return;
+        Undo::UndoSave(CellEditUndo);
+        undoTaken_ = true;
+    }
+
+    int added_ = 0;
+    bool undoTaken_ = false;
+};
+
+void PasteRun::Run(const std::string& text) {
+    int16_t row = -1;
+    int answer = 0;  // the question not yet asked
+    int16_t frame = WatchFirstFrame;
+    ReadPos = 0;
+    while (true) {
+        frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
+        row = ClipStuff::FNFindNextChosen(row);
+        if (ReadPos == -1) break;
+        if (row == -1) {
+            if (answer == 0) {
+                pf::SetScreenMousePointer(pf::vbDefault);
+                answer = pf::MsgBox(ClipStuff::MessageLines({"The number of rows on the clipboard",
+                                                             "exceeds the number of rows you",
+                                                             "selected.  Do you want to add items",
+                                                             "for each row on the clipboard?"}),
+                                    pf::vbYesNo + pf::vbQuestion);
+            }
+            if (answer == pf::vbNo) break;
+            if (gTN + 1 > MaxItems) {
+                pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "Clipboard only partially pasted...",
+                                                    "We've reached the maximum number",
+                                                    "of items Qwendolrake can hold."}),
+                           pf::vbCritical);
+                break;
+            }
+            row = AddRow();
+        }
+        ParseLine = QW1::FNReadTextStr(text);
+        PasteLine(row);
+    }
+}
+
+int16_t PasteRun::AddRow() {
+    BeforeChange();
+    const int16_t item = gTN;
+    gTN = int16_t(gTN + 1);
+    gNF = int16_t(gNF + 1);
+    ++added_;
+    RowList(1, gNF) = item;
+    gSel(gNF) = WholeRowMask;
+    for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = 0;
+    // The slot may still hold the identity of an item deleted before.
+    ItemIds(item) = 0;
+    ExternalIds(item) = BlankExternalId();
+    qw::AssignItemID(item);
+    DataChanged = -1;
+    return gNF;
+}
+
+void PasteRun::PasteLine(int16_t row) {
+    const int item = RowList(1, row);
+    for (int k = 1; k <= WorkColumns(gDIO, 0); ++k) {
+        const int16_t c = WorkColumns(gDIO, k);
+        if (WorkColShown(gDIO, c) == 0 || QW2::FNTestTheBit(row, c) == 0) continue;
+        gSysNow = ItemTable(item, SystemCategory);
+        const std::string field = QW1::FNParseTextStr(TabDelimiter);
+        int16_t value = QW1::FNTextToNum(field, c, AddNamesUnsorted);
+        if (value == InvalidValue) value = 0;
+        gHIX = value;
+        BeforeChange();
+        ItemTable(item, c) = value;
+        QW2::MarkAllChanged();
+        if (ParseLine.empty()) return;
+    }
+}
+
+// The edit line shows the first selected cell, in row then screen column
+// order, when its column is shown.
+void ShowFirstSelectedCell() {
+    DisplayWnd* w = ExistingWindow<DisplayWnd>();
+    if (!w) return;
+    for (int16_t row = 0; row <= gNF; ++row) {
+        for (int k = 1; k <= WorkColumns(gDIO, 0); ++k) {
+            const int16_t c = WorkColumns(gDIO, k);
+            if (QW2::FNTestTheBit(row, c) == 0) continue;
+            if (WorkColShown(gDIO, c) == 1) w->DisplayEditBox.SetText(QW1::FNMakeStringStr(RowList(1, row), c));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace ClipStuff {
+
+void ClipToText() {
+    ErrorTrap trap("ClipToText", "ClipStuff");
+    trap(1, [] { gTextHndl.clear(); });
+    trap(2, [] {
+        if (!pf::clipboard::HasText()) return;
+        Trace("Inside ClipToText, There IS vbCFText on the clipboard. ", "");
+        gTextHndl = pf::clipboard::GetText();
+        Trace("Inside ClipToText, this is the data on the clipboard: ", gTextHndl);
+    });
+}
+
+int16_t FNFindNextChosen(int16_t row) {
+    for (int r = row + 1; r <= gNF; ++r)
+        if (gSel(r) != 0) return int16_t(r);
+    return -1;
+}
+
+void TextToQW(const std::string& text) {
+    ErrorTrap trap("TextToQW", "ClipStuff");
+    PasteRun run;
+    trap(1, [&] {
+        if (!text.empty()) run.Run(text);
+    });
+    trap(2, [&] {
+        if (run.Added() == 0) return;
+        const std::string count = pf::Str(run.Added()) + " items were added.";
+        pf::MsgBox(ClipStuff::MessageLines({"NOTE!", count, "They are at the bottom of this",
+                                            "display and have been selected."}),
+                   pf::vbInformation);
+    });
+    trap(3, [] { ShowFirstSelectedCell(); });
+}
+
+}  // namespace ClipStuff
