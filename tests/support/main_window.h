@@ -2,10 +2,17 @@
 // the start-up a suite needs and its show built before it is shown; released
 // at the end.
 #pragma once
+#include <cstdint>
+
+#include "state/code_numbers.h"
 #include "support/ShowTables.h"
 
 // Twips of one pixel of the tests' screen (96 dots an inch).
 constexpr int Px = 15;
+// The worksheet's line height the suites set: 15 pixels.
+constexpr int16_t Th = 225;
+// A row's selection mask bit of its Channel cell.
+constexpr int32_t ChannelBit = int32_t{1} << ChannelCategory;
 
 class MainWindowShown : public ShowTables {
 protected:

@@ -43,10 +43,6 @@
 
 namespace {
 
-constexpr int16_t Th = 225;
-constexpr int Px = 15;
-constexpr int32_t ChannelBit = int32_t{1} << ChannelCategory;
-
 int16_t Typed(int category, const std::string& text) { return QW1::FNTextToNum(text, int16_t(category), 2); }
 
 class MousePress : public MainWindowShown {

@@ -34,10 +34,8 @@
 
 namespace {
 
-constexpr int16_t Th = 225;
 constexpr int Rows = 7;
 constexpr int HandleX = 5 * 15;
-constexpr int32_t ChannelBit = int32_t{1} << ChannelCategory;
 constexpr int32_t PurposeBit = int32_t{1} << PurposeCategory;
 
 class RowDragging : public MainWindowShown {

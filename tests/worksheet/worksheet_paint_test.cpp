@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int16_t Th = 225;
-
 class WorksheetPaint : public MainWindowShown {
 protected:
     void SetUp() override {
