@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "named_lists.h"
 #include "platform/windows/form.h"
 #include "state/phrase_tables.h"
 #include "state/reset.h"
@@ -13,7 +14,6 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "named_lists.h"
 #include "window_system.h"
 #include "worksheet/column_geometry.h"
 

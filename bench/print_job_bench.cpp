@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "app/factory_defaults.h"
+#include "core/ProgressWnd.h"
 #include "core/common.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "model/dimmer_storage.h"
 #include "model/text_to_num.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
-#include "core/ProgressWnd.h"
+#include "platform/windows/msgbox.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
 #include "state/dimmer_tables.h"
@@ -179,8 +179,7 @@ int PrintJob(std::initializer_list<int> kinds, int16_t choice = ChooseAll) {
 void BM_PrintJobEveryKind(benchmark::State& state) {
     Prepare();
     int pages = 0;
-    for (auto _ : state)
-        pages = PrintJob({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22});
+    for (auto _ : state) pages = PrintJob({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22});
     state.counters["pages"] = pages;
     Finish();
 }
@@ -223,7 +222,11 @@ void BM_PrintJobBlankForm(benchmark::State& state) {
     Finish();
 }
 // Kinds 1 to 17 and the two-column focus charts (the job prints no kind 18).
-BENCHMARK(BM_PrintJobBlankForm)->DenseRange(1, LastListKind)->Arg(KindFocus2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintJobBlankForm)
+    ->DenseRange(1, LastListKind)
+    ->Arg(KindFocus2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Channel, Position, Instrument Type, Color and Dimmer: a block per channel.
 void BM_PrintJobCheatSheet(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "named_lists.h"
 #include "platform/windows/form.h"
 #include "platform/windows/screen.h"
 #include "state/output_state.h"
@@ -16,7 +17,6 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "named_lists.h"
 #include "window_system.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/worksheet_paint.h"

@@ -3,8 +3,8 @@
 // performs the idle run: a pending quit, one deferred action, the save
 // reminder, the Free Space refresh after data changes.
 #pragma once
-#include "core/one_window.h"
 #include <string>
+#include "core/one_window.h"
 
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"

@@ -10,24 +10,24 @@
 #include "app/init_basis.h"
 #include "app/sample_show.h"
 #include "app/settings_file.h"
-#include "core/window_placements.h"
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/file_checks.h"
 #include "core/holiday.h"
+#include "core/window_placements.h"
 #include "draw/fonts_styles.h"
 #include "files/file_kinds.h"
 #include "model/dimmer_storage.h"
-#include "platform/windows/application.h"
-#include "platform/runtime/datetime.h"
-#include "platform/runtime/files.h"
-#include "platform/windows/input.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/drawing/resources_pictures.h"
-#include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/application.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "platform/windows/screen.h"
 #include "prefs/FKeyWnd.h"
 #include "prefs/captions.h"
 #include "prefs/prefs_file.h"
@@ -79,7 +79,8 @@ void DressLogoWindow(pf::Form& window, pf::Image& logo, pf::Label& version, pf::
     rule.SetPoints(0, at.ruleY, at.ruleRight, at.ruleY);
     rule.SetBorderColor(pf::vbWindowText);
     rule.SetBorderWidth(1);
-    constexpr int Edges[4][4] = {{30, 30, 7380, 30}, {7380, 30, 7380, 4245}, {30, 4245, 7380, 4245}, {30, 30, 30, 4245}};
+    constexpr int Edges[4][4] = {
+        {30, 30, 7380, 30}, {7380, 30, 7380, 4245}, {30, 4245, 7380, 4245}, {30, 30, 30, 4245}};
     for (int k = 0; k < 4; ++k) {
         frame[k].SetPoints(Edges[k][0], Edges[k][1], Edges[k][2], Edges[k][3]);
         frame[k].SetBorderColor(FrameBlue);

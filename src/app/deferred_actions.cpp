@@ -43,23 +43,14 @@ void RelabelButtons(ErrorTrap& trap) {
 
 void RunDeferredAction(int16_t code, ErrorTrap& trap) {
     switch (code) {
-    case ActionResortLists:
-        trap(10, [] { Misc::ResortChangedLists(); });
-        break;
-    case ActionRecomputeHighs:
-        trap(10, [] { QW1::CheckHighs(); });
-        break;
-    case ActionRelabelViewButtons:
-        RelabelButtons(trap);
-        break;
-    case ActionOpenCommandLineFile:
-        OpenCommandLine(trap);
-        break;
-    case ActionHandBackChosenName:
-        trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
-        trap(11, [] { Lists::HandChosenNameBack(true); });
-        break;
-    default:
-        break;
+        case ActionResortLists: trap(10, [] { Misc::ResortChangedLists(); }); break;
+        case ActionRecomputeHighs: trap(10, [] { QW1::CheckHighs(); }); break;
+        case ActionRelabelViewButtons: RelabelButtons(trap); break;
+        case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
+        case ActionHandBackChosenName:
+            trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
+            trap(11, [] { Lists::HandChosenNameBack(true); });
+            break;
+        default: break;
     }
 }

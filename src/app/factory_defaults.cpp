@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "draw/line_heights.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "draw/line_heights.h"
 #include "files/file_paths.h"
 #include "layouts/builtin/builtin_layouts.h"
-#include "platform/windows/application.h"
-#include "platform/runtime/files.h"
 #include "platform/drawing/fonts.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/application.h"
+#include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"

@@ -5,10 +5,10 @@
 
 #include "core/error_trap.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "state/file_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

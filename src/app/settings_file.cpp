@@ -6,14 +6,14 @@
 #include <optional>
 #include <string_view>
 
-#include "draw/line_heights.h"
-#include "core/window_placements.h"
 #include "core/error_trap.h"
-#include "core/kept_tables.h"
 #include "core/file_checks.h"
+#include "core/kept_tables.h"
+#include "core/window_placements.h"
+#include "draw/line_heights.h"
 #include "files/file_paths.h"
-#include "platform/runtime/files.h"
 #include "platform/drawing/fonts.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
 #include "state/checks_state.h"
@@ -31,7 +31,7 @@ namespace Init {
 
 namespace {
 
-constexpr int SortOrderCount = 20;   // worksheet sort orders 0..19
+constexpr int SortOrderCount = 20;  // worksheet sort orders 0..19
 constexpr int SortDefinitionLast = decltype(SortOrders)::UBound1;
 constexpr int SortKeyLast = decltype(SortOrders)::UBound2;
 constexpr int LastShownColumn = decltype(WorkColShown)::UBound2;
@@ -465,9 +465,9 @@ int16_t FNGetOptions(const std::string& name, const std::string& folder) {
                     ImportOptionBits, ImportIgnoreText, ExportMap, ExportNoLabels, ExportOptionBits, ExportFillText,
                     KeepAlphabetized, OptionBits, FileLocking, SettingsReservedWords, gDIO, DocNames, DocFolders,
                     SoundsOn, PermitUndo, FlagOn, FlagColor, FlagKind, FlagCategory, FlagRelation, FlagText,
-                    SaveReminderSecs, DocDirty, WindowFontName, WindowFontAttr, ToolbarTable, LimitKinds,
-                    LimitCategory, LimitText, LimitValue, LimitLabel, LimitOperator, WindowPlace, WindowStates,
-                    ErrorCheckChoices, TechReportChoices, RecentFiles);
+                    SaveReminderSecs, DocDirty, WindowFontName, WindowFontAttr, ToolbarTable, LimitKinds, LimitCategory,
+                    LimitText, LimitValue, LimitLabel, LimitOperator, WindowPlace, WindowStates, ErrorCheckChoices,
+                    TechReportChoices, RecentFiles);
     Reader in(*file, trap);
     ReadColumnBlocks(in, form);
     ReadMapBlocks(in);

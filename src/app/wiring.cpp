@@ -12,6 +12,7 @@
 #include "files/show_snapshot.h"
 #include "layouts/layout_file.h"
 #include "phrases/hand_back.h"
+#include "platform/windows/handlers.h"
 #include "print/print_choices.h"
 #include "print/report_output.h"
 #include "state/code_numbers.h"
@@ -21,7 +22,6 @@
 #include "worksheet/editing/adding_chooser_answers.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
-#include "platform/windows/handlers.h"
 
 namespace Init {
 
@@ -38,9 +38,7 @@ void ConnectErrorReporting() {
 
 void ConnectHandlerErrors() {
     // A handler has no statement numbers of its own: its window stands as the module.
-    pf::SetHandlerErrorSink([](const pf::HandlerError& e) {
-        frmError::ErrMsg(e.Procedure(), e.window, 0, e.number);
-    });
+    pf::SetHandlerErrorSink([](const pf::HandlerError& e) { frmError::ErrMsg(e.Procedure(), e.window, 0, e.number); });
 }
 
 void ConnectMainWindow() {
@@ -64,7 +62,8 @@ void ConnectChooser() {
     handBack[RequesterView] = {[](bool) { Lists::BackToView(); }, Lists::CancelViewChoice};
     handBack[RequesterCell] = {Lists::BackToCell, nullptr};
     handBack[RequesterAddingUnits] = {Lists::AddingUnitsTakesName, Lists::AddingUnitsCancelsChoice};
-    handBack[RequesterPartialPrint] = {[](bool) { PrintChoices::TakePartialNames(); }, PrintChoices::CancelPartialNames};
+    handBack[RequesterPartialPrint] = {[](bool) { PrintChoices::TakePartialNames(); },
+                                       PrintChoices::CancelPartialNames};
 }
 
 void ConnectOpenRoad() {

@@ -2,13 +2,13 @@
 #include "checks/reports_finish.h"
 
 #include "checks/ReportsWnd.h"
+#include "core/ProgressWnd.h"
 #include "core/common.h"
 #include "core/error_trap.h"
-#include "platform/windows/clipboard.h"
-#include "platform/runtime/files.h"
-#include "platform/windows/input.h"
 #include "platform/drawing/printer.h"
-#include "core/ProgressWnd.h"
+#include "platform/runtime/files.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/input.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -59,8 +59,7 @@ void ReportsFinito(int16_t final) {
                 ReportFileText.clear();
             });
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -1,9 +1,9 @@
 // core/ProgressWnd.h: the small modeless window that shows how far a long
 // job has come, with the button that cancels a print job.
 #pragma once
-#include "core/one_window.h"
 #include <cstdint>
 #include <string>
+#include "core/one_window.h"
 
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"

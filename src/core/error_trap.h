@@ -26,15 +26,13 @@
 #include "platform/runtime/rt.h"
 
 // Receives every trapped error: procedure, module, statement number, error number.
-using ErrorSink = void (*)(std::string_view procedure, std::string_view module, int16_t line,
-                           int32_t number);
+using ErrorSink = void (*)(std::string_view procedure, std::string_view module, int16_t line, int32_t number);
 // Until a sink is set an error is kept in LastError and written to standard error.
 void SetErrorSink(ErrorSink sink);
 
 class ErrorTrap {
 public:
-    ErrorTrap(std::string_view procedure, std::string_view module)
-        : procedure_(procedure), module_(module) {}
+    ErrorTrap(std::string_view procedure, std::string_view module) : procedure_(procedure), module_(module) {}
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 

@@ -7,17 +7,17 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "platform/windows/application.h"
-#include "platform/windows/clipboard.h"
-#include "platform/runtime/datetime.h"
-#include "platform/runtime/files.h"
-#include "platform/windows/input.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/drawing/resources_pictures.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/runtime/system_info.h"
+#include "platform/windows/application.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "platform/windows/screen.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
@@ -59,9 +59,7 @@ std::string Rule() { return std::string(70, '-'); }
 std::string Num(int64_t value) { return std::to_string(value); }
 std::string Flag(int16_t value) { return value ? "True" : "False"; }
 std::string Tabs(int count) { return std::string(std::size_t(count), '\t'); }
-std::string Entry(std::string_view name, const std::string& value) {
-    return std::string(name) + " = " + value;
-}
+std::string Entry(std::string_view name, const std::string& value) { return std::string(name) + " = " + value; }
 
 }  // namespace
 
@@ -181,12 +179,11 @@ frmError::frmError() : Form("frmError", 7995, 6255) {
         const char* caption;
         const char* tip;
     };
-    for (const ButtonLook& b : {
-             ButtonLook{cmdContinue, 120, 2280, "&Continue working", "Continue program operation."},
-             ButtonLook{cmdEnd, 2400, 2280, "&Terminate Qwendolrake", "End the program."},
-             ButtonLook{cmdPrint, 4680, 2040, "&Print Error Details",
-                        "Print the error data on your printer"},
-             ButtonLook{cmdHelp, 6720, 1200, "&Help", "Help Information"}}) {
+    for (const ButtonLook& b :
+         {ButtonLook{cmdContinue, 120, 2280, "&Continue working", "Continue program operation."},
+          ButtonLook{cmdEnd, 2400, 2280, "&Terminate Qwendolrake", "End the program."},
+          ButtonLook{cmdPrint, 4680, 2040, "&Print Error Details", "Print the error data on your printer"},
+          ButtonLook{cmdHelp, 6720, 1200, "&Help", "Help Information"}}) {
         b.button.Move(b.left, 1560, b.width, 435);
         b.button.SetCaption(b.caption);
         b.button.SetFont(Arial(true));
@@ -200,8 +197,8 @@ frmError::frmError() : Form("frmError", 7995, 6255) {
     Line1.SetPoints(-90, 2280, 7920, 2280);
 
     PlaceLabel(lblDesc, 195, 2565, 2250, 855,
-               "Please enter a description of what you were doing when the error happened.",
-               Arial(false), pf::vbRightJustify);
+               "Please enter a description of what you were doing when the error happened.", Arial(false),
+               pf::vbRightJustify);
 
     txtDesc.Move(2595, 2520, 4950, 855);
     txtDesc.SetMultiLine(true);
@@ -304,11 +301,9 @@ std::string frmError::BuildErrorReport() {
     line("Error in: \t" + std::string(pf::AppTitle));
     line("Time & Date:\t" + pf::FormatDate(now, "dddd mmm dd,yyyy @ hh:mm:ss"));
     line("Version: \tQwendolrake 3s");
-    line("Time & Date: \t" + pf::FormatDate(now, "ddd, mmm d yyyy") + " " +
-         pf::FormatDate(now, "hh:mm AMPM"));
+    line("Time & Date: \t" + pf::FormatDate(now, "ddd, mmm d yyyy") + " " + pf::FormatDate(now, "hh:mm AMPM"));
     line("Program Path: \t" + pf::ProgramFileName());
-    line("Operating System: \t" + osName_ + " Vers: " + osVersion_ + " Build: " +
-         Num(osBuild_ % 65536));
+    line("Operating System: \t" + osName_ + " Vers: " + osVersion_ + " Build: " + Num(osBuild_ % 65536));
     line("Module: \t" + LastError.module);
     line("Procedure: \t" + LastError.procedure);
     line("Line Number: \t" + Num(LastError.line));
@@ -320,10 +315,8 @@ std::string frmError::BuildErrorReport() {
     line(Rule());
     line("VARIABLES:");
     line(Rule());
-    line(Entry("gChosen", Num(gChosen)) + Tabs(3) + Entry("gPrintT", Num(gPrintT)) + Tabs(3) +
-         Entry("gNCStr", gNCStr));
-    line(Entry("gCid", Num(gCid)) + Tabs(3) + Entry("gPrintL", Num(gPrintL)) + Tabs(3) +
-         Entry("gGBOStr", gGBOStr));
+    line(Entry("gChosen", Num(gChosen)) + Tabs(3) + Entry("gPrintT", Num(gPrintT)) + Tabs(3) + Entry("gNCStr", gNCStr));
+    line(Entry("gCid", Num(gCid)) + Tabs(3) + Entry("gPrintL", Num(gPrintL)) + Tabs(3) + Entry("gGBOStr", gGBOStr));
     line(Entry("gCountCat", Num(gCountCat)) + Tabs(3) + Entry("gPrintB", Num(gPrintB)) + Tabs(2) +
          Entry("gACStr", gACStr));
     line(Entry("gCountHow", Num(gCountHow)) + Tabs(3) + Entry("gPrintR", Num(gPrintR)) + Tabs(2) +
@@ -341,10 +334,10 @@ std::string frmError::BuildErrorReport() {
     line(Entry("gNF", Num(gNF)) + Tabs(3) + Entry("gSomethingToPrint", Flag(gSomethingToPrint)));
     line(Entry("gOutputTwipsX", Num(gOutputTwipsX)) + Tabs(2) + Entry("gTN", Num(gTN)) + Tabs(3) +
          Entry("gSortBy", Num(gSortBy)));
-    line(Entry("gOutputTwipsY", Num(gOutputTwipsY)) + Tabs(2) + Entry("gWhere", Num(gWhere)) +
-         Tabs(3) + Entry("gSysNow", Num(gSysNow)));
-    line(Entry("gPrintItOut", Flag(gPrintItOut)) + Tabs(2) + Entry("gWorkMode", Num(gWorkMode)) +
-         Tabs(3) + Entry("gSysNum", Num(gSysNum)));
+    line(Entry("gOutputTwipsY", Num(gOutputTwipsY)) + Tabs(2) + Entry("gWhere", Num(gWhere)) + Tabs(3) +
+         Entry("gSysNow", Num(gSysNow)));
+    line(Entry("gPrintItOut", Flag(gPrintItOut)) + Tabs(2) + Entry("gWorkMode", Num(gWorkMode)) + Tabs(3) +
+         Entry("gSysNum", Num(gSysNum)));
     line(Rule());
     for (int n = 0; n <= 5; ++n)
         line(Entry("gEX(" + Num(n) + ")", Num(gEX(n))) + "\t" + Entry("gHX(" + Num(n) + ")", Num(gHX(n))));
@@ -407,9 +400,10 @@ void frmError::cmdEnd_Click() {
                            folder + rescueName + "\r\n\r\nIt might be damaged, so please check it!\r\n",
                        pf::vbOKOnly + pf::vbCritical);
         else
-            pf::MsgBox("Qwendolrake is now terminating - \r\n\r\nYour current show file was NOT able to be "
-                       "saved\r\n\r\nSorry!\r\n",
-                       pf::vbOKOnly + pf::vbCritical);
+            pf::MsgBox(
+                "Qwendolrake is now terminating - \r\n\r\nYour current show file was NOT able to be "
+                "saved\r\n\r\nSorry!\r\n",
+                pf::vbOKOnly + pf::vbCritical);
     } catch (...) {
     }
     SaveInProgress = 0;

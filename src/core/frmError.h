@@ -15,8 +15,7 @@ public:
     // Reports one run-time error: a known number gets its plain message box,
     // any other opens the error window modally. Never throws; returns once
     // the error is answered ("&Terminate Qwendolrake" ends the program).
-    static void ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine, int32_t lErr,
-                       int16_t vErrCat = 0);
+    static void ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine, int32_t lErr, int16_t vErrCat = 0);
 
     // The plain message of a known error number; empty for any other.
     static std::string KnownErrorMessage(int32_t number);

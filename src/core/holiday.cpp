@@ -2,8 +2,8 @@
 #include "core/holiday.h"
 
 #include "core/error_trap.h"
-#include "platform/runtime/datetime.h"
 #include "platform/drawing/strings.h"
+#include "platform/runtime/datetime.h"
 
 namespace Misc {
 

@@ -1,7 +1,7 @@
 // core/missing_fonts.cpp: the list of fonts that could not be used, and its warning.
 #include "core/missing_fonts.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -31,10 +31,8 @@ void ReportMissingFonts() {
     for (int i = 1; i <= MissingFontCount; ++i) {
         const int16_t place = MissingFontPlaces(i);
         ReportText += MissingFontNames(i) + " on ";
-        if (place == ShowTitlePlace || place < 1)
-            ReportText += "Show Title & Page Header";
-        else
-            ReportText += PaperworkTitles(place) + " layout";
+        if (place == ShowTitlePlace || place < 1) ReportText += "Show Title & Page Header";
+        else ReportText += PaperworkTitles(place) + " layout";
         ReportText += "\r\n";
     }
     pf::MsgBox(ReportText, pf::vbOKOnly | pf::vbExclamation, "Missing Fonts");

@@ -1,12 +1,12 @@
 // core/progress.cpp: progress of a job that knows its step count.
 #include "core/progress.h"
 
+#include "core/ProgressWnd.h"
 #include "core/error_trap.h"
 #include "core/watch_pointer.h"
+#include "platform/drawing/strings.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/drawing/strings.h"
-#include "core/ProgressWnd.h"
 #include "state/show_state.h"
 
 namespace QW1 {

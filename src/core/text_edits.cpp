@@ -37,9 +37,7 @@ std::string_view TrimAllView(std::string_view text) {
 std::string TrimKeep(std::string_view text, int16_t keep) {
     text = TrimBlanks(text);
     if (keep == 0) return std::string(text);
-    auto removable = [keep](char c) {
-        return IsBlankish(c) && static_cast<unsigned char>(c) != keep;
-    };
+    auto removable = [keep](char c) { return IsBlankish(c) && static_cast<unsigned char>(c) != keep; };
     std::size_t begin = 0, end = text.size();
     while (begin < end && removable(text[begin])) ++begin;
     while (end > begin && removable(text[end - 1])) --end;

@@ -3,9 +3,9 @@
 
 #include "core/error_trap.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/runtime/rt.h"
 #include "state/show_state.h"
 
 int32_t WholeSecondOfDay() { return pf::CLng(pf::Timer()); }

@@ -40,10 +40,8 @@ int16_t FNAskFramesPerInst(int16_t slot, int16_t kind, int16_t current) {
             return;
         }
         std::string question;
-        if (kind == FramesPerCircuit)
-            question = "How many color frames per circuit are there in a " + name + "?";
-        else if (kind == FramesPerSheet)
-            question = "How many " + name + " frames will fit on one sheet?";
+        if (kind == FramesPerCircuit) question = "How many color frames per circuit are there in a " + name + "?";
+        else if (kind == FramesPerSheet) question = "How many " + name + " frames will fit on one sheet?";
         AskFPIAnswer = 0;
         pf::SetScreenMousePointer(pf::vbDefault);
         AskFPI dialog;

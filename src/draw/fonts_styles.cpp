@@ -5,12 +5,12 @@
 #include "core/missing_fonts.h"
 #include "draw/output_surface.h"
 #include "model/doc_slots.h"
-#include "platform/windows/controls.h"
-#include "platform/windows/dialogs.h"
 #include "platform/drawing/fonts.h"
-#include "platform/windows/form.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/form.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
@@ -208,7 +208,8 @@ void CalcHeights() {
                 if (!OverrideOn(slot)) return;
                 if (HeaderOverrideFonts(slot).empty() || !SizeUsable(HeaderOverrideAttrs(slot, AttrSize))) {
                     HeaderOverrideAttrs(slot, 0) = 0;
-                    if (!SizeUsable(HeaderOverrideAttrs(slot, AttrSize))) HeaderOverrideAttrs(slot, AttrSize) = DefaultPoints;
+                    if (!SizeUsable(HeaderOverrideAttrs(slot, AttrSize)))
+                        HeaderOverrideAttrs(slot, AttrSize) = DefaultPoints;
                     QW2::MarkShowChanged();
                     return;
                 }

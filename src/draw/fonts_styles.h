@@ -8,7 +8,7 @@
 namespace pf {
 class Surface;
 struct CommonDialog;
-}
+}  // namespace pf
 
 // Bits of a font style word.
 constexpr int16_t StyleBold = 1;

@@ -207,8 +207,7 @@ void DrawStyle(pf::Surface& surface, int16_t style, int16_t unit) {
             Grow(2, unit);
             BottomLine(surface);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

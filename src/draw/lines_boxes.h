@@ -31,8 +31,16 @@ namespace QW1 {
 
 // Box styles 0 to 9 of a layout block.
 enum BoxStyle : int16_t {
-    BoxNone = 0, BoxPlain = 1, BoxThick = 2, BoxShadow = 3, BoxFrame = 4, BoxTopBottomThin = 5,
-    BoxTopBottomThick = 6, BoxTopBottomDouble = 7, BoxBottomThin = 8, BoxBottomDouble = 9
+    BoxNone = 0,
+    BoxPlain = 1,
+    BoxThick = 2,
+    BoxShadow = 3,
+    BoxFrame = 4,
+    BoxTopBottomThin = 5,
+    BoxTopBottomThick = 6,
+    BoxTopBottomDouble = 7,
+    BoxBottomThin = 8,
+    BoxBottomDouble = 9
 };
 
 // Draws the box style around BoxRect on the printer or OutputForm and grows

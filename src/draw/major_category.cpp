@@ -10,8 +10,8 @@ namespace QW2 {
 namespace {
 
 // Kinds 0..23; the Cheat Sheet's entry is taken from its sequence.
-constexpr int16_t KindMajor[LastKind + 1] = {-1, 0,  1,  2,  12, 16, 5,  6,  14, 15, 7,  8,
-                                             9,  10, 17, 18, 19, 20, 12, 12, -1, 2,  0,  -1};
+constexpr int16_t KindMajor[LastKind + 1] = {-1, 0,  1,  2,  12, 16, 5,  6,  14, 15, 7, 8,
+                                             9,  10, 17, 18, 19, 20, 12, 12, -1, 2,  0, -1};
 
 }  // namespace
 
@@ -20,10 +20,8 @@ int16_t KindMajorCategory(int kind) { return kind >= 0 && kind <= LastKind ? Kin
 void SetOnlyMajor(int16_t kind) {
     ErrorTrap trap("SetOnlyMajor", "QW2");
     trap(1, [&] {
-        if (kind == KindCheatSheet)
-            gMajorTyp = PrintSeq(KindCheatSheet, 1);
-        else
-            gMajorTyp = KindMajorCategory(kind);
+        if (kind == KindCheatSheet) gMajorTyp = PrintSeq(KindCheatSheet, 1);
+        else gMajorTyp = KindMajorCategory(kind);
     });
 }
 

@@ -2,11 +2,11 @@
 #include "draw/output_surface.h"
 
 #include "core/error_trap.h"
-#include "platform/windows/form.h"
 #include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
 #include "state/output_state.h"
 
 pf::Surface& RoutedSurface(pf::Surface& window) {

@@ -77,7 +77,8 @@ void GetFileList(int16_t listKind) {
     ErrorTrap trap("GetFileList", "File2");
     if (listKind != LayoutFiles && listKind != AutoActionFiles) return;
     const bool layouts = listKind == LayoutFiles;
-    const std::string folder = pf::ProgramFolder() + (layouts ? std::string(File4::LayoutsFolder) : std::string("AUTO/"));
+    const std::string folder = pf::ProgramFolder() +
+                               (layouts ? std::string(File4::LayoutsFolder) : std::string("AUTO/"));
     auto& list = layouts ? LayoutFileList : AutoFileList;
     int16_t& count = layouts ? LayoutFileCount : AutoFileCount;
     trap(1, [&] {
@@ -107,7 +108,8 @@ void GetFile(std::string_view fileName, std::string_view folder) {
     trap(3, [&] {
         OpenFileReadOnly = File4::FNIsReadOnly(fileName, folder);
         if (OpenFileReadOnly)
-            pf::MsgBox("Note!\r\n\"" + std::string(fileName) + "\"\r\nis read-only. You will not\r\nbe able to save changes to it.",
+            pf::MsgBox("Note!\r\n\"" + std::string(fileName) +
+                           "\"\r\nis read-only. You will not\r\nbe able to save changes to it.",
                        pf::vbOKOnly + pf::vbExclamation);
     });
     IgnoreErrors([] { pf::SetScreenMousePointer(pf::vbDefault); });

@@ -3,10 +3,10 @@
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
-#include "platform/windows/dialogs.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/input.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/input.h"
 
 namespace File4 {
 namespace {
@@ -48,10 +48,8 @@ std::string FNAskFile(bool save, std::string_view title, std::string_view fileNa
     dialog.filterIndex = filterIndex;
     dialog.flags = flags;
     try {
-        if (save)
-            dialog.ShowSave();
-        else
-            dialog.ShowOpen();
+        if (save) dialog.ShowSave();
+        else dialog.ShowOpen();
     } catch (const pf::RtError& e) {
         if (e.Number() == pf::ErrCancel) return std::string();
         throw;

@@ -8,7 +8,6 @@
 #include "core/file_checks.h"
 #include "dimmers/dim_notes.h"
 #include "draw/invalidate.h"
-#include "layouts/show_title.h"
 #include "draw/widest_texts.h"
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
@@ -16,17 +15,18 @@
 #include "files/save_show.h"
 #include "files/show_file_format.h"
 #include "files/show_file_reader.h"
+#include "layouts/show_title.h"
 #include "model/clear_show.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
 #include "model/special_queue.h"
 #include "model/verify_lists.h"
+#include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
 #include "prefs/captions.h"
 #include "prefs/category_names.h"
 #include "prefs/prefs_file.h"
@@ -106,76 +106,75 @@ int16_t ReadByKind() {
     int16_t result = 0;
     auto read = [](const auto& road) -> int16_t { return road ? road(OpenFileName, OpenFileFolder) : 0; };
     switch (CurrentDoc) {
-    case FileShow3:
-        if (File::FNGetVer3File(OpenFileName, OpenFileFolder)) {
-            DocDirty(DocShow) = 0;
-            FileIdentifier = ReadFileIdentifier;
-            MainCode::VerifyLists();
-            Preferences::ShowCatPerms(-1);
-            CaptionForOpenedShow();
-            SaveFileName = OpenFileName;
-            SaveFileFolder = OpenFileFolder;
-            QW2::PushSpecial(ActionRelabelViewButtons);
-            RunRoad(Roads().figureFlagValues);
-            result = -1;
-        } else {
-            CouldNotOpen("a Qwendolrake Version 3 file.");
+        case FileShow3:
+            if (File::FNGetVer3File(OpenFileName, OpenFileFolder)) {
+                DocDirty(DocShow) = 0;
+                FileIdentifier = ReadFileIdentifier;
+                MainCode::VerifyLists();
+                Preferences::ShowCatPerms(-1);
+                CaptionForOpenedShow();
+                SaveFileName = OpenFileName;
+                SaveFileFolder = OpenFileFolder;
+                QW2::PushSpecial(ActionRelabelViewButtons);
+                RunRoad(Roads().figureFlagValues);
+                result = -1;
+            } else {
+                CouldNotOpen("a Qwendolrake Version 3 file.");
+            }
+            break;
+        case FileShow12:
+            result = read(Roads().readVer2Show);
+            CurrentDoc = DocShow;
+            if (result) {
+                DocDirty(DocShow) = 0;
+                CaptionForOpenedShow();
+                SaveFileName = OpenFileName;
+                SaveFileFolder = OpenFileFolder;
+                RunRoad(Roads().figureFlagValues);
+            } else {
+                CouldNotOpen("a Qwendolrake Version 2 file.");
+            }
+            break;
+        case FileTabText:
+        case FileCommaText: {
+            const bool tab = CurrentDoc == FileTabText;
+            File2::GetFile(OpenFileName, OpenFileFolder);
+            ImportSeparator = tab ? 9 : 44;
+            // The tab note is shown while an action replays, the comma note when none does.
+            if ((AutoActionNumber != 0) == tab) {
+                PointerNormal();
+                pf::MsgBox(Quoted(OpenFileName) + "\r\nis being opened as a\r\n" +
+                               (tab ? "tab-delimited file." : "comma-delimited file.") + "\r\n",
+                           pf::vbOKOnly);
+            }
+            const bool direct = AutoActionNumber != 0 && ChooseRequester != RequesterImportMerge &&
+                                ChooseRequester != RequesterImportCompare;
+            if (direct && !tab) DocDirty(DocSettings) = -1;
+            if (Roads().importText) Roads().importText(direct);
+            break;
         }
-        break;
-    case FileShow12:
-        result = read(Roads().readVer2Show);
-        CurrentDoc = DocShow;
-        if (result) {
-            DocDirty(DocShow) = 0;
-            CaptionForOpenedShow();
-            SaveFileName = OpenFileName;
-            SaveFileFolder = OpenFileFolder;
-            RunRoad(Roads().figureFlagValues);
-        } else {
-            CouldNotOpen("a Qwendolrake Version 2 file.");
-        }
-        break;
-    case FileTabText:
-    case FileCommaText: {
-        const bool tab = CurrentDoc == FileTabText;
-        File2::GetFile(OpenFileName, OpenFileFolder);
-        ImportSeparator = tab ? 9 : 44;
-        // The tab note is shown while an action replays, the comma note when none does.
-        if ((AutoActionNumber != 0) == tab) {
-            PointerNormal();
-            pf::MsgBox(Quoted(OpenFileName) + "\r\nis being opened as a\r\n" +
-                           (tab ? "tab-delimited file." : "comma-delimited file.") + "\r\n",
-                       pf::vbOKOnly);
-        }
-        const bool direct = AutoActionNumber != 0 && ChooseRequester != RequesterImportMerge &&
-                            ChooseRequester != RequesterImportCompare;
-        if (direct && !tab) DocDirty(DocSettings) = -1;
-        if (Roads().importText) Roads().importText(direct);
-        break;
-    }
-    case FileLayouts:
-        result = read(Roads().readLayouts);
-        if (result) {
-            DocNames(DocLayouts) = OpenFileName;
-            DocFolders(DocLayouts) = OpenFileFolder;
-            TakePrinterPage();
-        } else {
-            CouldNotOpen("a compatible Layout file.");
-        }
-        break;
-    case FilePrefs:
-        result = Preferences::FNGetPrefs(OpenFileName, OpenFileFolder) ? -1 : 0;
-        if (result) QW2::SetPops();
-        break;
-    case FileSettings:
-        result = read(Roads().readSettings) ? -1 : 0;
-        break;
-    case FileAutoAction:
-        Refusal("Sorry!\r\nTo use this file,\r\nselect it from the\r\nFile/Automated menu.");
-        break;
-    default:
-        Refusal("Sorry!\r\n" + Quoted(OpenFileName) + "\r\nis damaged or isn't in a format\r\nthat Qwendolrake can open.");
-        break;
+        case FileLayouts:
+            result = read(Roads().readLayouts);
+            if (result) {
+                DocNames(DocLayouts) = OpenFileName;
+                DocFolders(DocLayouts) = OpenFileFolder;
+                TakePrinterPage();
+            } else {
+                CouldNotOpen("a compatible Layout file.");
+            }
+            break;
+        case FilePrefs:
+            result = Preferences::FNGetPrefs(OpenFileName, OpenFileFolder) ? -1 : 0;
+            if (result) QW2::SetPops();
+            break;
+        case FileSettings: result = read(Roads().readSettings) ? -1 : 0; break;
+        case FileAutoAction:
+            Refusal("Sorry!\r\nTo use this file,\r\nselect it from the\r\nFile/Automated menu.");
+            break;
+        default:
+            Refusal("Sorry!\r\n" + Quoted(OpenFileName) +
+                    "\r\nis damaged or isn't in a format\r\nthat Qwendolrake can open.");
+            break;
     }
     return result;
 }
@@ -196,8 +195,8 @@ void OfferLastLayout() {
         !qw::FileExists(folder + LastLayoutUsed))
         return;
     PointerNormal();
-    const int reply = pf::MsgBox("The last time you printed this\r\nshow, you used the layout:\r\n" + Quoted(LastLayoutUsed) +
-                                     "\r\nDo you want to open it now?",
+    const int reply = pf::MsgBox("The last time you printed this\r\nshow, you used the layout:\r\n" +
+                                     Quoted(LastLayoutUsed) + "\r\nDo you want to open it now?",
                                  pf::vbYesNo + pf::vbQuestion);
     if (reply != pf::vbYes || !Roads().readLayouts || !Roads().readLayouts(LastLayoutUsed, folder)) return;
     TakePrinterPage();
@@ -267,8 +266,9 @@ int16_t FNOpenFile() {
     trap(1, [] {
         OpenFileReadOnly = FNIsReadOnly(OpenFileName, OpenFileFolder);
         if (OpenFileReadOnly)
-            pf::MsgBox("Note!\r\n" + Quoted(OpenFileName) + "\r\nis Read-only. You will not\r\nbe able to save changes to it.",
-                       pf::vbOKOnly + pf::vbExclamation);
+            pf::MsgBox(
+                "Note!\r\n" + Quoted(OpenFileName) + "\r\nis Read-only. You will not\r\nbe able to save changes to it.",
+                pf::vbOKOnly + pf::vbExclamation);
     });
     trap(2, [] {
         const int16_t kind = File2::FNGetFileKind(OpenFileName, OpenFileFolder);
@@ -297,9 +297,10 @@ void SettingsFolderReminder() {
         if (CurrentDoc != DocLayouts && CurrentDoc != DocPrefs && CurrentDoc != DocSettings) return;
         const std::string& home = pf::ProgramFolder();
         if (OpenFileFolder.compare(0, home.size(), home) == 0) return;
-        pf::MsgBox("Reminder!\r\nLayout, Preferences, and Current Settings files\r\nshould be saved in the appropriate "
-                   "folder\r\ninside the Qwendolrake folder.",
-                   pf::vbOKOnly + pf::vbExclamation);
+        pf::MsgBox(
+            "Reminder!\r\nLayout, Preferences, and Current Settings files\r\nshould be saved in the appropriate "
+            "folder\r\ninside the Qwendolrake folder.",
+            pf::vbOKOnly + pf::vbExclamation);
     });
 }
 
@@ -333,13 +334,16 @@ int16_t FNSaveFile() {
             MainCode::SaveControlWnd();
             QW2::StampDateTime();
         }
-        const std::string ending = SaveFileName.size() > 4 ? UpperCase(SaveFileName.substr(SaveFileName.size() - 4)) : "";
+        const std::string ending = SaveFileName.size() > 4 ? UpperCase(SaveFileName.substr(SaveFileName.size() - 4))
+                                                           : "";
         const bool older = ending == ".QW2" || ending == ".QW1";
         if (older || (!show && ending == ".QW3")) {
-            SaveFileName = SaveFileName.substr(0, SaveFileName.size() - 4) +
-                           (show ? " (Ver3) .qw3" : tab ? " (Tab) .tab" : " (Comma) .cma");
-            const std::string chosen =
-                FNFileSave(SaveFileFolder + SaveFileName, show ? ShowFilter : tab ? "Text|*.tab" : "Text|*.cma");
+            SaveFileName = SaveFileName.substr(0, SaveFileName.size() - 4) + (show  ? " (Ver3) .qw3"
+                                                                              : tab ? " (Tab) .tab"
+                                                                                    : " (Comma) .cma");
+            const std::string chosen = FNFileSave(SaveFileFolder + SaveFileName, show  ? ShowFilter
+                                                                                 : tab ? "Text|*.tab"
+                                                                                       : "Text|*.cma");
             if (!TakeSaveTarget(chosen)) {
                 result = 0;
                 return;
@@ -433,7 +437,8 @@ int16_t FNSaveB4Closing(int16_t changed, std::string_view name) {
         PointerNormal();
         std::string shown(name);
         if (shown.empty() || shown == " ") shown = ShowFile::UntitledName;
-        const int reply = pf::MsgBox("Save " + Quoted(shown) + "\r\nbefore closing?", pf::vbYesNoCancel + pf::vbExclamation);
+        const int reply =
+            pf::MsgBox("Save " + Quoted(shown) + "\r\nbefore closing?", pf::vbYesNoCancel + pf::vbExclamation);
         pf::SetScreenMousePointer(pf::vbHourglass);
         answer = reply == pf::vbYes ? 1 : reply == pf::vbNo ? 2 : 3;
     });

@@ -5,19 +5,19 @@
 
 #include "core/error_trap.h"
 #include "core/frmError.h"
+#include "core/progress.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "files/file_paths.h"
 #include "files/show_file_format.h"
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
-#include "core/watch_pointer.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
-#include "core/progress.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
@@ -190,8 +190,8 @@ void WriteNotes(ShowWriter& w) {
 
 void WritePageSetup(ShowWriter& w) {
     w.Text(FocusChartsHeader);
-    const int lastEntry = HighestNonZero(
-        [](int i) { return FocusChartSetup(0, i) != 0 || FocusChartSetup(1, i) != 0; }, 2000);
+    const int lastEntry =
+        HighestNonZero([](int i) { return FocusChartSetup(0, i) != 0 || FocusChartSetup(1, i) != 0; }, 2000);
     w.Number(lastEntry);
     for (int chart = 0; chart <= 1; ++chart)
         for (int entry = 0; entry <= lastEntry; ++entry) w.Number(FocusChartSetup(chart, entry));
@@ -299,7 +299,12 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
         if (steps.Stopped()) return false;
         if (quiet) {
             bool done = false;
-            IgnoreErrors([&] { body(); done = true; }, [&] { steps.Stop(); });
+            IgnoreErrors(
+                [&] {
+                    body();
+                    done = true;
+                },
+                [&] { steps.Stop(); });
             return done;
         }
         return steps(line, [&] {

@@ -13,7 +13,9 @@
 
 #include "core/error_trap.h"
 #include "core/missing_fonts.h"
+#include "core/progress.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "files/show_file_format.h"
 #include "files/show_snapshot.h"
 #include "model/clear_show.h"
@@ -21,14 +23,12 @@
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
 #include "model/vocab_crc.h"
-#include "core/watch_pointer.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "prefs/captions.h"
-#include "core/progress.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
@@ -64,12 +64,9 @@ struct Format {
     bool universes;
 };
 constexpr Format Formats[] = {
-    {Mac100596, false, true, false, false, false, false},
-    {Mac053197, true, true, false, false, false, false},
-    {Mac060297, true, true, true, false, false, false},
-    {Mac070197, true, true, true, true, false, false},
-    {Mac072097, true, false, true, true, true, false},
-    {FirstLine, true, false, true, true, true, true},
+    {Mac100596, false, true, false, false, false, false}, {Mac053197, true, true, false, false, false, false},
+    {Mac060297, true, true, true, false, false, false},   {Mac070197, true, true, true, true, false, false},
+    {Mac072097, true, false, true, true, true, false},    {FirstLine, true, false, true, true, true, true},
 };
 
 // The number lines the writer makes (" 12 ", "-3 "), read without the full
@@ -144,9 +141,11 @@ void ReadVocabulary(Ver3Reader& r) {
     r.Count(LastCategory);
     for (int category = 1; category <= LastCategory; ++category)
         for (int kind = LongName; kind <= ShortName; ++kind) SetCategoryName(category, kind, r.Line());
-    static constexpr const char* FixedNames[][3] = {
-        {"Device Type", "Dev Typ", "Dev"}, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr},
-        {"Position Order", "Pos Order", "P Ord"}, {"Unit Sequence", "Unit Seq", "U Seq"}};
+    static constexpr const char* FixedNames[][3] = {{"Device Type", "Dev Typ", "Dev"},
+                                                    {nullptr, nullptr, nullptr},
+                                                    {nullptr, nullptr, nullptr},
+                                                    {"Position Order", "Pos Order", "P Ord"},
+                                                    {"Unit Sequence", "Unit Seq", "U Seq"}};
     for (int category = 22; category <= 26; ++category)
         for (int kind = LongName; kind <= ShortName; ++kind) {
             const char* name = FixedNames[category - 22][kind];
@@ -240,8 +239,7 @@ bool ReadRanges(Ver3Reader& r, int system, bool oneSystem) {
     if (count <= 0) return true;
     if (count > MaxDimRanges) return false;
     const int16_t lastField = r.Number();
-    if (oneSystem ? lastField != LastRangeFieldOneSystem : (lastField < 0 || lastField > LastRangeField))
-        return false;
+    if (oneSystem ? lastField != LastRangeFieldOneSystem : (lastField < 0 || lastField > LastRangeField)) return false;
     gHD(system) = count;
     for (int range = 1; range <= count; ++range) {
         DimmerRangeLabels(system, range) = r.Line();
@@ -472,11 +470,12 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         ReminderIntervalStart = 0;
         DataChanged = -1;
         ReadFileIdentifier.clear();
-        OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, [&] { in = std::make_unique<pf::LineReader>(path); },
-                 [&] {
-                     Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
-                     steps.Stop();
-                 });
+        OnErrors(
+            {pf::ErrFileNotFound, pf::ErrPathNotFound}, [&] { in = std::make_unique<pf::LineReader>(path); },
+            [&] {
+                Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
+                steps.Stop();
+            });
         if (steps.Stopped()) return;
         pf::SetScreenMousePointer(pf::vbHourglass);
         r = std::make_unique<Ver3Reader>(*in);
@@ -560,9 +559,10 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
             Notice("This file had extra data in it that\r\nthis version of Qwendolrake\r\ncould not get.",
                    pf::vbExclamation);
         if (corrupted)
-            Notice("Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease "
-                   "re-enter it.",
-                   pf::vbExclamation);
+            Notice(
+                "Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease "
+                "re-enter it.",
+                pf::vbExclamation);
     });
     step(14, [&] { ConvertDegreeSigns(origin); });
     if (!steps.Stopped()) result = -1;

@@ -14,7 +14,6 @@ public:
     // Its entry in WindowOpen.
     static constexpr int WindowNumber = 20;
 
-
     pf::Label PaperworkLbl{this, "PaperworkLbl"};
     pf::Label LCopyPWorkTxt{this, "LCopyPWorkTxt"};
     pf::Line Line1{this, "Line1"};

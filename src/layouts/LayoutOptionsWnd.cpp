@@ -9,8 +9,8 @@
 #include "core/one_window.h"
 #include "core/text_edits.h"
 #include "layouts/layout_menus.h"
-#include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
+#include "layouts/page_view.h"
 #include "platform/drawing/resources_pictures.h"
 #include "prefs/captions.h"
 #include "print/column_widths.h"
@@ -216,10 +216,8 @@ void SetLayoutOpButtons() {
         const bool fixed = TitleOrColumnFixed(k);
         w.MajorThinBtn.SetEnabled(!fixed);
         w.MajorThickBtn.SetEnabled(!fixed);
-        if (!fixed && Opt(OptMajorThick) != 0)
-            w.MajorThickBtn.SetValue(true);
-        else
-            w.MajorThinBtn.SetValue(true);
+        if (!fixed && Opt(OptMajorThick) != 0) w.MajorThickBtn.SetValue(true);
+        else w.MajorThinBtn.SetValue(true);
     });
     trap(4, [&] {
         w.UnitNoneBtn.ForEach([](pf::OptionButton& b, int) { b.SetValue(false); });
@@ -230,10 +228,8 @@ void SetLayoutOpButtons() {
         const bool fixed = TitleOrColumnFixed(k);
         w.CatTitleBtn.SetEnabled(!fixed);
         w.CatColumnBtn.SetEnabled(!fixed);
-        if (!fixed && Opt(OptCategoryTitle) == -1)
-            w.CatTitleBtn.SetValue(true);
-        else
-            w.CatColumnBtn.SetValue(true);
+        if (!fixed && Opt(OptCategoryTitle) == -1) w.CatTitleBtn.SetValue(true);
+        else w.CatColumnBtn.SetValue(true);
     });
     trap(6, [&] {
         if (k == KindMarks) {
@@ -245,10 +241,8 @@ void SetLayoutOpButtons() {
         }
     });
     trap(7, [&] {
-        if (k >= KindChannel && k <= KindFocus2)
-            Offer(w.OnePerPageBtn, Opt(OptOnePerPage) != 0);
-        else
-            Grey(w.OnePerPageBtn);
+        if (k >= KindChannel && k <= KindFocus2) Offer(w.OnePerPageBtn, Opt(OptOnePerPage) != 0);
+        else Grey(w.OnePerPageBtn);
     });
     trap(8, [&] {
         if (k == KindWorksheet || k == KindSystem || k == KindReport) {
@@ -260,36 +254,27 @@ void SetLayoutOpButtons() {
         }
     });
     trap(9, [&] {
-        if (m == DimmerCategory)
-            Offer(w.LoadsBtn, Opt(OptActualLoads) != 0);
-        else
-            Grey(w.LoadsBtn);
+        if (m == DimmerCategory) Offer(w.LoadsBtn, Opt(OptActualLoads) != 0);
+        else Grey(w.LoadsBtn);
     });
     trap(10, [&] {
         if (k >= KindChannel && k <= KindFocus2 && m >= PositionCategory)
             Offer(w.DimRangesBtn, Opt(OptDimmerTable) != 0);
-        else
-            Grey(w.DimRangesBtn);
+        else Grey(w.DimRangesBtn);
     });
     trap(11, [&] { Offer(w.LongHeadsBtn, Opt(OptLongHeaderEvery) != -1); });
     trap(12, [&] {
-        if (k <= KindText4 || k == KindReport)
-            Offer(w.DittosBtn, Opt(OptDittos) == -1);
-        else
-            Grey(w.DittosBtn);
+        if (k <= KindText4 || k == KindReport) Offer(w.DittosBtn, Opt(OptDittos) == -1);
+        else Grey(w.DittosBtn);
     });
     trap(13, [&] {
         const bool headed = (k <= KindFocus2 || k == KindReport) && k != KindMarks;
-        if (headed && Opt(OptCategoryTitle) == -1)
-            Offer(w.RepeatHeadsBtn, Opt(OptRepeatHeaders) == -1);
-        else
-            Grey(w.RepeatHeadsBtn);
+        if (headed && Opt(OptCategoryTitle) == -1) Offer(w.RepeatHeadsBtn, Opt(OptRepeatHeaders) == -1);
+        else Grey(w.RepeatHeadsBtn);
     });
     trap(14, [&] {
-        if (k == KindWorksheet || k == KindSystem || k == KindReport)
-            w.WithoutBtn.SetEnabled(false);
-        else
-            Offer(w.WithoutBtn, Opt(OptItemsWithout) == -1);
+        if (k == KindWorksheet || k == KindSystem || k == KindReport) w.WithoutBtn.SetEnabled(false);
+        else Offer(w.WithoutBtn, Opt(OptItemsWithout) == -1);
     });
     trap(15, [&] {
         if (m >= FirstListCategory && m <= LastListCategory) {

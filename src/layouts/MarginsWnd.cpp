@@ -10,9 +10,9 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "layouts/layout_menus.h"
-#include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
 #include "layouts/margin_text.h"
+#include "layouts/page_view.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "state/layout_tables.h"
@@ -41,10 +41,10 @@ constexpr SideBox SideBoxes[4] = {{&MarginsWnd::TopMarginEF, MarginTop},
 
 int32_t MinimumOf(const Print::SideMinimums& least, int side) {
     switch (side) {
-    case MarginTop: return least.top;
-    case MarginLeft: return least.left;
-    case MarginBottom: return least.bottom;
-    default: return least.right;
+        case MarginTop: return least.top;
+        case MarginLeft: return least.left;
+        case MarginBottom: return least.bottom;
+        default: return least.right;
     }
 }
 
@@ -79,8 +79,7 @@ const pf::TextBox& BoxOf(const MarginsWnd& w, int side) {
 // the larger one is refused.
 bool PairFits(const MarginsWnd& w, const TypedMargins& typed, int first, int second, int32_t paper) {
     if (paper - Twips(Kept(typed, first)) - Twips(Kept(typed, second)) >= LeastPrintArea) return true;
-    Layout::ReportIllegalDimension(
-        BoxOf(w, typed.margins[second] > typed.margins[first] ? second : first).Text());
+    Layout::ReportIllegalDimension(BoxOf(w, typed.margins[second] > typed.margins[first] ? second : first).Text());
     return false;
 }
 

@@ -2,8 +2,8 @@
 // short-header height of the current paperwork kind, in inches or
 // millimetres, with the printer's minimum for each side. It is modeless.
 #pragma once
-#include "core/one_window.h"
 #include <cstdint>
+#include "core/one_window.h"
 
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"

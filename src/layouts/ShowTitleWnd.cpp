@@ -5,17 +5,17 @@
 #include <string>
 
 #include "core/common.h"
-#include "layouts/layout_menus.h"
-#include "layouts/page_view.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
+#include "layouts/layout_menus.h"
+#include "layouts/page_view.h"
 #include "layouts/show_title.h"
 #include "model/doc_slots.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/application.h"
 #include "platform/windows/dialogs.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -112,7 +112,10 @@ void ShowTitleWnd::SetFieldFont(int16_t slot) {
     pf::CommonDialog dialog;
     IgnoreErrors([&] { QW1::SetUpFontDialog(dialog, face, points, style); });
     bool cancelled = false;
-    IgnoreErrors([&] { OnErrors({pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; }); });
+    IgnoreErrors([&] {
+        OnErrors(
+            {pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; });
+    });
     if (cancelled) return;
     IgnoreErrors([&] {
         HeaderOverrideFonts(slot) = dialog.fontName;

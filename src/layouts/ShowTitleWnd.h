@@ -4,8 +4,8 @@
 // It is modeless; the show takes its contents through MainCode's
 // SaveShowTitleWnd (layouts/show_title.h).
 #pragma once
-#include "core/one_window.h"
 #include <cstdint>
+#include "core/one_window.h"
 
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"

@@ -5,9 +5,9 @@
 #include "core/error_trap.h"
 #include "layouts/column_sequence.h"
 #include "layouts/page_mouse.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
 #include "platform/windows/sound.h"
 #include "state/code_numbers.h"
@@ -100,8 +100,8 @@ int16_t FNFindLayoutCol(int16_t mode) {
         if (block == SlotColumnHeaders && term == 1) {
             result = -2;
         } else if (block == SlotStacked) {
-            const int line = int(pf::IntDiv(LastMouseY - PInfo(kind, SlotStacked, AttrDrawnTop),
-                                            PInfo(kind, SlotStacked, AttrLineHt)));
+            const int line = int(
+                pf::IntDiv(LastMouseY - PInfo(kind, SlotStacked, AttrDrawnTop), PInfo(kind, SlotStacked, AttrLineHt)));
             const int candidate = term + 1 + line;
             result = int16_t(candidate > Count(kind) ? -1 : candidate);
         } else if (block == SlotColumnHeaders) {
@@ -161,9 +161,10 @@ void AutoLayCursor() {
 }
 
 void CheatColumnsRefusal() {
-    pf::MsgBox("Sorry!\r\nCheat Sheet columns are not set here.\r\nYou will have a chance to set them\r\n"
-               "when you go to print.",
-               pf::vbCritical);
+    pf::MsgBox(
+        "Sorry!\r\nCheat Sheet columns are not set here.\r\nYou will have a chance to set them\r\n"
+        "when you go to print.",
+        pf::vbCritical);
 }
 
 bool ArmColumnDrag(int16_t slot, DragEdges& start) {

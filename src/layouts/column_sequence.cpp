@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/error_trap.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"

@@ -44,7 +44,8 @@ void CopyLayoutPart(LayoutPart part, int16_t sourceKind, int16_t targetKind) {
             for (int opt = 1; opt <= LastCopiedOption; ++opt) PageOpts(targetKind, opt) = PageOpts(sourceKind, opt);
             break;
         case PartMargins:
-            for (int side = MarginTop; side <= MarginRight; ++side) Margins(targetKind, side) = Margins(sourceKind, side);
+            for (int side = MarginTop; side <= MarginRight; ++side)
+                Margins(targetKind, side) = Margins(sourceKind, side);
             break;
     }
 }

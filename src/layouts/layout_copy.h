@@ -9,7 +9,12 @@ namespace Layout {
 void CopyLayout(int16_t sourceKind, int16_t targetKind, int16_t firstSlot, int16_t lastSlot);
 // The parts of a layout copied on their own.
 enum LayoutPart : int16_t {
-    PartShortHeader = 0, PartLongHeader = 1, PartBody = 2, PartFooters = 3, PartOptions = 4, PartMargins = 5
+    PartShortHeader = 0,
+    PartLongHeader = 1,
+    PartBody = 2,
+    PartFooters = 3,
+    PartOptions = 4,
+    PartMargins = 5
 };
 constexpr int16_t LastLayoutPart = PartMargins;
 

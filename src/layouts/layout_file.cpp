@@ -20,12 +20,12 @@
 #include "layouts/layout_copy.h"
 #include "layouts/layout_file_format.h"
 #include "layouts/layout_repair.h"
+#include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -467,17 +467,14 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
         if (!readable) return;
         readable = false;
         switch (CheckHeader(r, sortOrders)) {
-        case Header::NotLayout:
-            SayNotLayout(path);
-            break;
-        case Header::Updated:
-            pf::MsgBox("Sorry! This layout is from an updated version of QW3.\r\n"
-                       "Please use a newer version of Qwendolrake to read it.",
-                       pf::vbCritical);
-            break;
-        case Header::Valid:
-            readable = true;
-            break;
+            case Header::NotLayout: SayNotLayout(path); break;
+            case Header::Updated:
+                pf::MsgBox(
+                    "Sorry! This layout is from an updated version of QW3.\r\n"
+                    "Please use a newer version of Qwendolrake to read it.",
+                    pf::vbCritical);
+                break;
+            case Header::Valid: readable = true; break;
         }
     });
     trap(3, [&] {

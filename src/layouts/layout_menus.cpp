@@ -12,14 +12,14 @@
 #include "layouts/block_selection.h"
 #include "layouts/column_sequence.h"
 #include "layouts/layout_flags.h"
-#include "layouts/page_view.h"
 #include "layouts/layout_repair.h"
+#include "layouts/page_view.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/application.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/msgbox.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
-#include "platform/drawing/window_surface.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "print/printer_dialogs.h"
@@ -36,12 +36,40 @@ namespace {
 constexpr int BodyEntryNone = -1, BodyGraphicEntry = 32, BodyFixedTextEntry = 33;
 constexpr int FirstLineEntry = 27, LastLineEntry = 30;
 constexpr int FirstCombinedEntry = 22, LastCombinedEntry = 25;
-constexpr const char* BodyCaptions[34] = {
-    "Mark", "Channel", "Dimmer", "Unit#", "Wattage", "Circuit#", "System", "Number 1", "Number 2", "Number 3",
-    "Number 4", "Purpose", "Hanging Position", "Instrument Type", "Color", "Template", "Circuit Name", "Text 1",
-    "Text 2", "Text 3", "Text 4", "-", "Position && Unit#", "Type && Wattage", "Ckt Name && #",
-    "Color && Template", "-", "Dotted Vertical Line", "Thin Vertical Line", "Thick Vertical Line", "Extra Space",
-    "-", "Graphic", "Fixed Text"};
+constexpr const char* BodyCaptions[34] = {"Mark",
+                                          "Channel",
+                                          "Dimmer",
+                                          "Unit#",
+                                          "Wattage",
+                                          "Circuit#",
+                                          "System",
+                                          "Number 1",
+                                          "Number 2",
+                                          "Number 3",
+                                          "Number 4",
+                                          "Purpose",
+                                          "Hanging Position",
+                                          "Instrument Type",
+                                          "Color",
+                                          "Template",
+                                          "Circuit Name",
+                                          "Text 1",
+                                          "Text 2",
+                                          "Text 3",
+                                          "Text 4",
+                                          "-",
+                                          "Position && Unit#",
+                                          "Type && Wattage",
+                                          "Ckt Name && #",
+                                          "Color && Template",
+                                          "-",
+                                          "Dotted Vertical Line",
+                                          "Thin Vertical Line",
+                                          "Thick Vertical Line",
+                                          "Extra Space",
+                                          "-",
+                                          "Graphic",
+                                          "Fixed Text"};
 constexpr const char* GangingCaptions[5] = {"None", "By Channel", "By Dimmer", "By Ckt#", "By Ckt Name && #"};
 
 // The handler names of the Header entries, by slot 0 to 4.
@@ -80,7 +108,8 @@ bool ChoosePicture(const char* title, std::string& path) {
     dialog.filterIndex = 1;
     dialog.flags = PictureDialogFlags;
     bool chosen = true;
-    OnErrors({pf::ErrCancel}, [&] { dialog.ShowOpen(); }, [&] { chosen = false; });
+    OnErrors(
+        {pf::ErrCancel}, [&] { dialog.ShowOpen(); }, [&] { chosen = false; });
     if (chosen) path = dialog.fileName;
     return chosen;
 }
@@ -196,7 +225,8 @@ void GangingItem_Click(int index) {
     ErrorTrap trap("GangingItem_Click", "DisplayWnd");
     trap(1, [index] { PInfo(gPwork, SlotGanging, AttrShown) = pf::ToInt16(index); });
     trap(2, [] { DocDirty(DocLayouts) = -1; });
-    trap(3, [&] { TheDisplayWnd().GangingItem.ForEach([index](pf::Menu& item, int i) { item.SetChecked(i == index); }); });
+    trap(3,
+         [&] { TheDisplayWnd().GangingItem.ForEach([index](pf::Menu& item, int i) { item.SetChecked(i == index); }); });
     trap(4, [] { Layout::RedrawPageView(); });
 }
 
@@ -236,7 +266,10 @@ void LayoutFontSizeItem_Click() {
         dialog.max = FontMax;
     });
     bool cancelled = false;
-    IgnoreErrors([&] { OnErrors({pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; }); });
+    IgnoreErrors([&] {
+        OnErrors(
+            {pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; });
+    });
     if (cancelled) return;
     IgnoreErrors([&] {
         const std::string name = QW1::CheckFontName(dialog.fontName, -1, FontPlaceUnlisted);
@@ -262,7 +295,8 @@ void PageSetupItem_Click() {
     trap(2, [&] {
         // Layouts that never met a layout file carry no orientation yet.
         const int16_t orientation = PrinterInfo(PrinterInfoOrientation);
-        if (orientation == pf::vbPRORPortrait || orientation == pf::vbPRORLandscape) printer.SetOrientation(orientation);
+        if (orientation == pf::vbPRORPortrait || orientation == pf::vbPRORLandscape)
+            printer.SetOrientation(orientation);
     });
     trap(3, [] { MorePrinterAPI::ShowPrinterSetupDialog(&TheDisplayWnd(), PrintSetupOnly); });
     trap(4, [] {

@@ -6,8 +6,8 @@
 
 #include "core/error_trap.h"
 #include "model/numbers.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/prefs_state.h"
 
 namespace {
@@ -26,12 +26,9 @@ std::string FNMakeMarginStr(int16_t hundredths) {
     ErrorTrap trap("FNMakeMarginStr", "Layout");
     std::string text;
     trap(1, [&] {
-        if (Metric())
-            text = pf::Format(QW2::FNRoundWhole(pf::CSng(hundredths * MillimetresPerHundredth)), "#####");
-        else if (hundredths != 0)
-            text = pf::Format(hundredths / 100.0, "###.00");
-        else
-            text = "0";
+        if (Metric()) text = pf::Format(QW2::FNRoundWhole(pf::CSng(hundredths * MillimetresPerHundredth)), "#####");
+        else if (hundredths != 0) text = pf::Format(hundredths / 100.0, "###.00");
+        else text = "0";
     });
     return text;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/common.h"
 #include "core/error_trap.h"
 #include "core/file_checks.h"
 #include "draw/lines_boxes.h"
@@ -15,15 +16,14 @@
 #include "layouts/page_view.h"
 #include "layouts/paperwork_menu.h"
 #include "layouts/worksheet_restore.h"
-#include "core/common.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
 #include "platform/windows/sound.h"
-#include "platform/drawing/window_surface.h"
 #include "print/column_widths.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"

@@ -12,9 +12,9 @@
 #include "layouts/page_mode.h"
 #include "layouts/page_view.h"
 #include "model/selection.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/windows/form.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
 #include "state/code_numbers.h"
@@ -255,8 +255,7 @@ void PageMove(ErrorTrap& trap, int buttons, float x, float y) {
     DisplayWnd& w = TheDisplayWnd();
     trap(4, [&] {
         DragNow = {LastMouseX, LastMouseY};
-        Lists::MoveDragRect(w.Surface(), DragNow.x - DragLast.x, DragNow.y - DragLast.y,
-                            DragSlot == SlotFixedTextTag);
+        Lists::MoveDragRect(w.Surface(), DragNow.x - DragLast.x, DragNow.y - DragLast.y, DragSlot == SlotFixedTextTag);
         DragLast = DragNow;
     });
     trap(5, [&] {
@@ -288,9 +287,7 @@ void PageRelease(ErrorTrap& trap, float x, float y) {
     if (dx == 0 && dy == 0) return;
     // A failure here still leaves the layouts marked changed and drawn again.
     bool changed = true;
-    trap(4, [&] {
-        changed = Display3::FNOnTrash(x, y) ? TakeOffPage(DragSlot, dx) : PlaceOnPage(DragSlot, dx, dy);
-    });
+    trap(4, [&] { changed = Display3::FNOnTrash(x, y) ? TakeOffPage(DragSlot, dx) : PlaceOnPage(DragSlot, dx, dy); });
     if (!changed) return;
     trap(5, [] { DocDirty(DocLayouts) = -1; });
     trap(6, [] { MainCode4::ImageFigwid(); });

@@ -12,12 +12,12 @@
 #include "draw/widest_texts.h"
 #include "layouts/layout_file_commands.h"
 #include "layouts/layout_menus.h"
-#include "platform/windows/form.h"
-#include "platform/windows/input.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/screen.h"
 #include "print/kind_dispatch.h"
 #include "print/page_geometry.h"
 #include "print/page_notes.h"
@@ -140,8 +140,8 @@ void InvertDrawn(pf::Surface& surface, int slot) {
     const int top = PInfo(gPwork, slot, AttrDrawnTop) - v;
     const int bottom = std::min(PInfo(gPwork, slot, AttrDrawnBottom) - v, PageAreaBottom());
     if (bottom <= top) return;
-    QW2::InvertArea(surface, pf::ToInt16(top), pf::ToInt16(PInfo(gPwork, slot, AttrDrawnLeft) - h),
-                    pf::ToInt16(bottom), pf::ToInt16(PInfo(gPwork, slot, AttrDrawnRight) - h));
+    QW2::InvertArea(surface, pf::ToInt16(top), pf::ToInt16(PInfo(gPwork, slot, AttrDrawnLeft) - h), pf::ToInt16(bottom),
+                    pf::ToInt16(PInfo(gPwork, slot, AttrDrawnRight) - h));
 }
 
 int16_t Clamped(int twips) { return static_cast<int16_t>(std::clamp(twips, -32768, 32767)); }
@@ -232,8 +232,7 @@ void CopyToLayoutWnd() {
     trap(3, [] {
         DisplayWnd& w = TheDisplayWnd();
         const int top = ScrollTop(), left = ScrollLeft();
-        QW2::EraseRect(w.Surface(), Clamped(top), Clamped(left), Clamped(top + w.Height()),
-                       Clamped(left + w.Width()));
+        QW2::EraseRect(w.Surface(), Clamped(top), Clamped(left), Clamped(top + w.Height()), Clamped(left + w.Width()));
     });
     trap(4, [] { ImagePrint(); });
     trap(5, [] { pf::SetScreenMousePointer(pf::vbDefault); });

@@ -32,7 +32,10 @@ void ShowKind(bool prepare, bool validate) {
 
 void ShowEntryKind() {
     switch (gPwork) {
-        case KindFocus: Layout::FocusOneColumnPairs(); ShowKind(true, true); break;
+        case KindFocus:
+            Layout::FocusOneColumnPairs();
+            ShowKind(true, true);
+            break;
         case KindFocus2:
             Layout::FocusSamplePairs();
             gSC = PositionList;

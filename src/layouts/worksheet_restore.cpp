@@ -2,10 +2,10 @@
 #include "layouts/worksheet_restore.h"
 
 #include "core/error_trap.h"
+#include "draw/invalidate.h"
 #include "layouts/page_view.h"
 #include "layouts/paperwork_menu.h"
 #include "layouts/print_prepare.h"
-#include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -85,10 +85,8 @@ namespace MainCode4 {
 void WorksheetRestore() {
     ErrorTrap trap("WorksheetRestore", "MainCode4");
     trap(1, [] {
-        if (gWorkMode == 0)
-            RestoreWorksheetView();
-        else
-            RestorePageView();
+        if (gWorkMode == 0) RestoreWorksheetView();
+        else RestorePageView();
     });
     trap(2, [] { pf::SetScreenMousePointer(pf::vbDefault); });
 }

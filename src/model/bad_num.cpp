@@ -21,11 +21,9 @@ void BadNum(int category, std::string_view text) {
     });
     trap(2, [&] {
         pf::SetScreenMousePointer(pf::vbDefault);
-        const std::string prompt =
-            "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
+        const std::string prompt = "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
         if (ImportRunning == -1) {
-            const int answer =
-                pf::MsgBox(prompt, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
+            const int answer = pf::MsgBox(prompt, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
             if (answer == pf::vbCancel) ImportCancelled = -1;
         } else {
             pf::MsgBox(prompt, pf::vbOKOnly + pf::vbExclamation);

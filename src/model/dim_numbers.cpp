@@ -40,8 +40,7 @@ int16_t ParseDimNumber(std::string_view text) {
         }
         if (t.empty()) return 0;
         const char last = t.back();
-        if (last >= 'A' && last <= 'I')
-            return pf::CInt((std::abs(pf::Val(t) * 10) + (last - 'A' + 1)) * sign);
+        if (last >= 'A' && last <= 'I') return pf::CInt((std::abs(pf::Val(t) * 10) + (last - 'A' + 1)) * sign);
         const int16_t number = pf::CInt(pf::Val(t));
         if (number > 3000) return InvalidValue;
         return pf::ToInt16(int32_t(number) * 10 * sign);

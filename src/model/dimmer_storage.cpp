@@ -6,8 +6,8 @@
 
 #include "core/error_trap.h"
 #include "model/doc_slots.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/show_tables.h"
 

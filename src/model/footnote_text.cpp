@@ -3,8 +3,8 @@
 
 #include "core/error_trap.h"
 #include "model/numbers.h"
-#include "platform/runtime/rt.h"
 #include "platform/drawing/strings.h"
+#include "platform/runtime/rt.h"
 #include "state/counting_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -65,8 +65,7 @@ std::string FNSubNotesStr(std::string_view text) {
             const int16_t n = FootnoteAfter(rest.substr(phrase.size()), true);
             if (n != 0 && !NoteTexts(FootnoteRow, n).empty() && FootnoteBreakdown(n) == 1)
                 out += NoteTexts(FootnoteRow, n);
-            else
-                out.append(rest.substr(0, end));
+            else out.append(rest.substr(0, end));
             rest.remove_prefix(end);
         }
     });
@@ -105,10 +104,8 @@ std::string FNStockNumberStr(int16_t slot, int16_t row) {
     trap(1, [&] {
         if (slot < 0 || row < 0 || slot > MaxPhrases || row > LastDetailRow) return;
         const int16_t value = TypeDetails(slot, row);
-        if (value >= 1)
-            text = pf::Str(int(value));
-        else if (value == -1)
-            text = pf::LoadResString(pf::StrNotApplicable);
+        if (value >= 1) text = pf::Str(int(value));
+        else if (value == -1) text = pf::LoadResString(pf::StrNotApplicable);
     });
     return text;
 }

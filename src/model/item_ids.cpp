@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/doc_slots.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/show_tables.h"
 
 namespace qw {

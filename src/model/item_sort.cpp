@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/error_trap.h"
+#include "core/watch_pointer.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "core/watch_pointer.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -132,19 +132,31 @@ private:
                 const int marks = MarkText(ItemTable(a, MarkCategory)).compare(MarkText(ItemTable(b, MarkCategory)));
                 return ByValue(marks, 0);
             }
-            case ChannelCategory: case WattageCategory: case CircuitNumCategory: case SystemCategory:
-            case Number1Category: case Number2Category: case Number3Category: case Number4Category:
-                return ByValue(ItemTable(a, category), ItemTable(b, category));
+            case ChannelCategory:
+            case WattageCategory:
+            case CircuitNumCategory:
+            case SystemCategory:
+            case Number1Category:
+            case Number2Category:
+            case Number3Category:
+            case Number4Category: return ByValue(ItemTable(a, category), ItemTable(b, category));
             case DimmerCategory: return ByDimmer(ItemTable(a, DimmerCategory), ItemTable(b, DimmerCategory));
             case UnitCategory: return ByUnit(a, b);
-            case PurposeCategory: case PositionCategory: case TypeCategory: case ColorCategory: case TemplateCategory:
-            case CircuitNameCategory: case Text1Category: case Text2Category: case Text3Category: case Text4Category: {
+            case PurposeCategory:
+            case PositionCategory:
+            case TypeCategory:
+            case ColorCategory:
+            case TemplateCategory:
+            case CircuitNameCategory:
+            case Text1Category:
+            case Text2Category:
+            case Text3Category:
+            case Text4Category: {
                 const int16_t slotA = ItemTable(a, category);
                 const int16_t slotB = ItemTable(b, category);
                 if (slotA < 0 || slotB < 0) return Answer::InOrder;
                 const int list = category - 11;
-                return ByValue(CategoryReversePointers(slotA, list),
-                               CategoryReversePointers(slotB, list));
+                return ByValue(CategoryReversePointers(slotA, list), CategoryReversePointers(slotB, list));
             }
             default: return Answer::InOrder;
         }
@@ -185,8 +197,7 @@ private:
     // whole sort, so each is built once.
     const std::string& MarkText(int16_t value) {
         auto found = markTexts_.find(value);
-        if (found == markTexts_.end())
-            found = markTexts_.emplace(value, FNMakeBareStringStr(value, 0)).first;
+        if (found == markTexts_.end()) found = markTexts_.emplace(value, FNMakeBareStringStr(value, 0)).first;
         return found->second;
     }
 
@@ -350,13 +361,26 @@ private:
 
     static int64_t Key(int16_t category, int item) {
         switch (category) {
-            case ChannelCategory: case WattageCategory: case CircuitNumCategory: case SystemCategory:
-            case Number1Category: case Number2Category: case Number3Category: case Number4Category:
-                return ItemTable(item, category);
+            case ChannelCategory:
+            case WattageCategory:
+            case CircuitNumCategory:
+            case SystemCategory:
+            case Number1Category:
+            case Number2Category:
+            case Number3Category:
+            case Number4Category: return ItemTable(item, category);
             case DimmerCategory: return DimmerKey(ItemTable(item, DimmerCategory));
             case UnitCategory: return UnitKey(item);
-            case PurposeCategory: case PositionCategory: case TypeCategory: case ColorCategory: case TemplateCategory:
-            case CircuitNameCategory: case Text1Category: case Text2Category: case Text3Category: case Text4Category: {
+            case PurposeCategory:
+            case PositionCategory:
+            case TypeCategory:
+            case ColorCategory:
+            case TemplateCategory:
+            case CircuitNameCategory:
+            case Text1Category:
+            case Text2Category:
+            case Text3Category:
+            case Text4Category: {
                 const int16_t slot = ItemTable(item, category);
                 if (slot < 0) return Stop;
                 return CategoryReversePointers(slot, category - 11);

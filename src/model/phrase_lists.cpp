@@ -36,8 +36,7 @@ bool PhraseEquals(int slot, int list, std::string_view trimmed) {
     const std::string_view phrase = CategoryPhrases(slot, list);
     std::size_t begin = 0;
     while (begin < phrase.size() && Blankish(phrase[begin])) ++begin;
-    if (phrase.size() - begin < trimmed.size() || phrase.compare(begin, trimmed.size(), trimmed) != 0)
-        return false;
+    if (phrase.size() - begin < trimmed.size() || phrase.compare(begin, trimmed.size(), trimmed) != 0) return false;
     for (std::size_t i = begin + trimmed.size(); i < phrase.size(); ++i)
         if (!Blankish(phrase[i])) return false;
     return !trimmed.empty() || begin == phrase.size();
@@ -224,9 +223,8 @@ void Asortex(int16_t list, int16_t honourKeep) {
     bool alphabetical = false;
     bool sorted = false;
     trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
-    trap(2, [&] {
-        alphabetical = honourKeep == 0 || (list >= 0 && list < 15 && ((KeepAlphabetized >> list) & 1) != 0);
-    });
+    trap(2,
+         [&] { alphabetical = honourKeep == 0 || (list >= 0 && list < 15 && ((KeepAlphabetized >> list) & 1) != 0); });
     trap(3, [&] {
         if (list == InstrumentTypeList || !alphabetical) return;
         if (!InDisplayOrder(list)) {

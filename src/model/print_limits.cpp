@@ -81,10 +81,8 @@ int16_t FNLimitOK(int16_t item) {
 namespace qw {
 
 std::string FNMakeLimitStr() {
-    static constexpr const char* kindNames[6] = {"Lights",      "Moving Lights", "Devices",
-                                                 "Accessories", "Power",         "Misc"};
-    static constexpr const char* operatorTexts[4] = {" is ", " is not ", " contains ",
-                                                     " does not contain "};
+    static constexpr const char* kindNames[6] = {"Lights", "Moving Lights", "Devices", "Accessories", "Power", "Misc"};
+    static constexpr const char* operatorTexts[4] = {" is ", " is not ", " contains ", " does not contain "};
     static constexpr std::string_view lead = "Limited to ";
     ErrorTrap trap("FNMakeLimitStr", "QW");
     std::string result;
@@ -128,9 +126,7 @@ int16_t FNSysOK(int16_t item) {
         }
     });
     if (decided) return result;
-    trap(2, [&] {
-        result = ItemTable(item, SystemCategory) == PrintSteps(gPwork, PrintStepSystem) ? -1 : 0;
-    });
+    trap(2, [&] { result = ItemTable(item, SystemCategory) == PrintSteps(gPwork, PrintStepSystem) ? -1 : 0; });
     return result;
 }
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/error_trap.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/runtime/rt.h"
 
 namespace QW2 {
 

@@ -82,9 +82,7 @@ std::string FormatUnit() {
     return numberText + char(96 + UnitLetter);
 }
 
-int16_t BuildCode() {
-    return pf::ToInt16(int32_t(UnitLetter) * 256 + UnitNumber + int32_t(UnitPrefix) * 16384);
-}
+int16_t BuildCode() { return pf::ToInt16(int32_t(UnitLetter) * 256 + UnitNumber + int32_t(UnitPrefix) * 16384); }
 
 }  // namespace
 
@@ -137,8 +135,7 @@ bool FNSameUnits(int16_t a, int16_t b, int16_t byValue) {
     });
     if (!same) return false;
     trap(3, [&] {
-        if (pa.prefix == 0 && pb.prefix == 0 && (pa.number != pb.number || pa.letter != pb.letter))
-            same = false;
+        if (pa.prefix == 0 && pb.prefix == 0 && (pa.number != pb.number || pa.letter != pb.letter)) same = false;
     });
     trap(4, [&] {
         if (pa.prefix == 1 && pb.prefix == 1 && pa.letter != pb.letter) same = false;

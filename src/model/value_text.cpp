@@ -8,8 +8,8 @@
 #include "model/dim_numbers.h"
 #include "model/phrase_lists.h"
 #include "model/unit_numbers.h"
-#include "platform/runtime/rt.h"
 #include "platform/drawing/strings.h"
+#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/settings_state.h"
@@ -66,7 +66,8 @@ std::string UniverseText(int16_t value) {
 std::string ValueText(int16_t value, int field) {
     switch (Interpretations(field)) {
         case 1:
-            if (field >= 11 && field <= 20 && value >= 1 && value <= MaxPhrases + 1) return PhraseText(value, field - 11);
+            if (field >= 11 && field <= 20 && value >= 1 && value <= MaxPhrases + 1)
+                return PhraseText(value, field - 11);
             return {};
         case 2:
         case 11: return QW2::FNFMTStr(value);

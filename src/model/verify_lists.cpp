@@ -54,9 +54,10 @@ void VerifyLists() {
     trap(4, [&] {
         if (!repaired) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
-                   "but you should use List Maintenance\r\nto check the order of all the lists.",
-                   pf::vbOKOnly + pf::vbExclamation);
+        pf::MsgBox(
+            "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
+            "but you should use List Maintenance\r\nto check the order of all the lists.",
+            pf::vbOKOnly + pf::vbExclamation);
     });
 }
 

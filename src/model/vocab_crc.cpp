@@ -35,8 +35,7 @@ int32_t FNCalcVocabCrc() {
     int32_t reg = 0;
     trap(1, [&] {
         for (int c = ChannelCategory; c <= LastColumnCategory; ++c)
-            for (int kind = LongName; kind <= ShortName; ++kind)
-                reg = Feed(reg, QW2::TrimAll(CategoryNames(c, kind)));
+            for (int kind = LongName; kind <= ShortName; ++kind) reg = Feed(reg, QW2::TrimAll(CategoryNames(c, kind)));
     });
     trap(2, [&] {
         for (const std::string* word : {&gNCStr, &gGBOStr, &gACStr, &gACSStr, &gCSStr, &gFootnoteStr})

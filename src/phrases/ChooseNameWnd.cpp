@@ -12,9 +12,9 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
-#include "platform/windows/application.h"
 #include "platform/drawing/resources_pictures.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/application.h"
 #include "platform/windows/screen.h"
 #include "prefs/function_keys.h"
 #include "state/adding_state.h"
@@ -106,8 +106,8 @@ void ChooseNameWnd::LocateAndSetChooseWnd() {
     });
     trap(2, [this] {
         if (WindowState() == pf::vbMinimized) return;
-        HScroll1.Move(ScrollBarLeft, Height() - (Lists::FrameAllowance() + ScrollBarBottomMargin), Width() - ScrollBarRightMargin,
-                      ScrollBarHeight);
+        HScroll1.Move(ScrollBarLeft, Height() - (Lists::FrameAllowance() + ScrollBarBottomMargin),
+                      Width() - ScrollBarRightMargin, ScrollBarHeight);
     });
     trap(3, [this] {
         if (gSC != InstrumentTypeList)
@@ -221,7 +221,9 @@ void ChooseNameWnd::Form_Click() {
         SetFocus();
     });
     // A click beside the names empties the box.
-    trap(2, [this] { ChooseFromBox.SetText(CurrentListPos > 0 ? PhraseText(CategoryOrderPointers(CurrentListPos, gSC), gSC) : ""); });
+    trap(2, [this] {
+        ChooseFromBox.SetText(CurrentListPos > 0 ? PhraseText(CategoryOrderPointers(CurrentListPos, gSC), gSC) : "");
+    });
 }
 
 void ChooseNameWnd::Form_DblClick() {

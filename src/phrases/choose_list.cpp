@@ -17,9 +17,9 @@
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/kind_icons.h"
 #include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -288,7 +288,8 @@ void ChooseIconClicked(int16_t n) {
     });
     trap(4, [&] {
         // The column of the type, from the rows a column holds at this font.
-        const int rows = std::max(1, int(136.0 * TwipsY() / (WindowFontAttr(WindowChooseName, FontAttrLineHeight) + 1)));
+        const int rows =
+            std::max(1, int(136.0 * TwipsY() / (WindowFontAttr(WindowChooseName, FontAttrLineHeight) + 1)));
         const int value = found ? pf::CInt(double(found) / rows) + 1 : w->HScroll1.Value();
         const int target = std::clamp(value, 1, w->HScroll1.Max());
         if (target != w->HScroll1.Value()) w->HScroll1.SetValue(target);

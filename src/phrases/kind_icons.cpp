@@ -3,8 +3,8 @@
 
 #include "core/error_trap.h"
 #include "draw/output_surface.h"
-#include "platform/drawing/surface.h"
 #include "platform/drawing/resources_pictures.h"
+#include "platform/drawing/surface.h"
 #include "state/phrase_tables.h"
 
 namespace Lists {

@@ -6,8 +6,8 @@
 
 #include "core/error_trap.h"
 #include "core/window_placements.h"
-#include "platform/windows/application.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/application.h"
 #include "prefs/function_keys.h"
 #include "state/settings_state.h"
 

@@ -42,21 +42,25 @@ std::string Name(int category) { return PlainCaption(TrimAll(CategoryNames(categ
 // Every caption in the order the entries are renewed.
 std::vector<MenuCaption> CategoryMenuCaptions() {
     std::vector<MenuCaption> out;
-    struct Counting { std::string_view menu; int category; };
-    static constexpr Counting CountingItems[7] = {
-        {"CountingInstrumentTypesItem", 13}, {"CountingColorItem", 14}, {"CountingTemplatesItem", 15},
-        {"CountingText1Item", 17},           {"CountingText2Item", 18}, {"CountingText3Item", 19},
-        {"CountingText4Item", 20}};
-    for (const Counting& item : CountingItems)
-        out.push_back({MainWindow, item.menu, -1, Name(item.category) + "..."});
+    struct Counting {
+        std::string_view menu;
+        int category;
+    };
+    static constexpr Counting CountingItems[7] = {{"CountingInstrumentTypesItem", 13},
+                                                  {"CountingColorItem", 14},
+                                                  {"CountingTemplatesItem", 15},
+                                                  {"CountingText1Item", 17},
+                                                  {"CountingText2Item", 18},
+                                                  {"CountingText3Item", 19},
+                                                  {"CountingText4Item", 20}};
+    for (const Counting& item : CountingItems) out.push_back({MainWindow, item.menu, -1, Name(item.category) + "..."});
     for (int k = 0; k <= 9; ++k) out.push_back({MainWindow, "MaintItem", k, Name(11 + k)});
     for (int k = 0; k < WorksheetSortOrders; ++k)
         out.push_back({PopupWindow, "SortedByMenu156Item", k,
                        SortCategory(k) == -1 ? std::string("Custom") : Name(SortCategory(k))});
     static constexpr const char* UncategorisedViews[4] = {"Marked", "Unmarked", "Flagged", "All"};
     for (int v = 1; v <= LastView; ++v) {
-        if (ViewCategory(v) != -1)
-            out.push_back({PopupWindow, "ViewMenu157Item", v - 1, Name(ViewCategory(v))});
+        if (ViewCategory(v) != -1) out.push_back({PopupWindow, "ViewMenu157Item", v - 1, Name(ViewCategory(v))});
         else if (v >= ViewMarked)
             out.push_back({PopupWindow, "ViewMenu157Item", v - 1, UncategorisedViews[v - ViewMarked]});
     }

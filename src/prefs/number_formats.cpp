@@ -5,10 +5,10 @@
 
 #include "core/error_trap.h"
 #include "model/doc_slots.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -33,9 +33,7 @@ bool Changes(int16_t oldCode, int16_t newCode, int v) {
 }
 
 // Whole part of v / divisor toward minus infinity, divided in single precision.
-int16_t Floored(int v, float divisor) {
-    return static_cast<int16_t>(pf::Int(float(v) / divisor));
-}
+int16_t Floored(int v, float divisor) { return static_cast<int16_t>(pf::Int(float(v) / divisor)); }
 
 int16_t Rescaled(int16_t oldCode, int16_t newCode, int v) {
     switch (oldCode * 10 + newCode) {

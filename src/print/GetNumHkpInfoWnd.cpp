@@ -8,11 +8,11 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/text_edits.h"
-#include "state/output_state.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
+#include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
@@ -128,14 +128,15 @@ void RefreshNumInfo() {
         window.StartNumFld.SetText(QW2::TrimAll(QW1::FNMakeBareStringStr(WhatToPrint(kind, WhatLow), major)));
         window.EndNumFld.SetText(QW2::TrimAll(QW1::FNMakeBareStringStr(WhatToPrint(kind, WhatHigh), major)));
     });
-    trap(3, [&] { window.PrintWithoutBtn.SetValue(WhatToPrint(kind, WhatItemsWithout) == -1 ? pf::vbChecked : pf::vbUnchecked); });
+    trap(3, [&] {
+        window.PrintWithoutBtn.SetValue(WhatToPrint(kind, WhatItemsWithout) == -1 ? pf::vbChecked : pf::vbUnchecked);
+    });
     trap(4, [&] {
         const bool dimmers = kind == KindDimmer;
         window.PrintNonDimsBtn.SetEnabled(dimmers);
         if (dimmers)
             window.PrintNonDimsBtn.SetValue(WhatToPrint(kind, WhatNonDims) == -1 ? pf::vbChecked : pf::vbUnchecked);
-        else
-            window.PrintNonDimsBtn.SetValue(pf::vbGrayed);
+        else window.PrintNonDimsBtn.SetValue(pf::vbGrayed);
     });
     trap(5, [&] { window.SysPartBtn.ForEach([](pf::OptionButton& button, int) { button.SetValue(false); }); });
     trap(6, [&] {

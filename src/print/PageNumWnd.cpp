@@ -5,8 +5,8 @@
 
 #include "core/common.h"
 #include "core/one_window.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 

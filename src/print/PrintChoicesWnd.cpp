@@ -6,17 +6,17 @@
 #include <string>
 
 #include "core/common.h"
-#include "core/one_window.h"
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "core/text_edits.h"
 #include "dimmers/dim_notes.h"
-#include "layouts/show_title.h"
 #include "files/file_kinds.h"
 #include "layouts/layout_file_commands.h"
+#include "layouts/show_title.h"
 #include "layouts/worksheet_restore.h"
 #include "model/ucase.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/windows/screen.h"
 #include "print/CheatSetupWnd.h"
 #include "print/PageNumWnd.h"
 #include "print/PrintingLimitsWnd.h"
@@ -118,7 +118,8 @@ void PrintChoicesWnd::Form_Load() {
     trap(5, [] { File2::GetFileList(LayoutFiles); });
     // A window loaded again starts as a new one: boxes clear, no layout files yet.
     trap(6, [this] {
-        for (pf::CheckBox* box : {&PCheatsBtn, &CWorkBtn, &PDimPageBtn, &PFootPageBtn, &NoPageIndexBtn}) box->SetValue(0);
+        for (pf::CheckBox* box : {&PCheatsBtn, &CWorkBtn, &PDimPageBtn, &PFootPageBtn, &NoPageIndexBtn})
+            box->SetValue(0);
         LayoutItem.ForEach([](pf::Menu& item, int) { item.SetCaption("(None)"); });
     });
 }

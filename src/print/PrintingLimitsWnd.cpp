@@ -5,16 +5,16 @@
 #include <string>
 
 #include "core/common.h"
-#include "core/one_window.h"
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "core/text_edits.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
 #include "model/text_to_num.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "prefs/function_keys.h"
 #include "state/code_numbers.h"
 #include "state/output_state.h"
@@ -58,8 +58,8 @@ PrintingLimitsWnd::PrintingLimitsWnd() : Form("PrintingLimitsWnd", 6240, 4290) {
     LmtAllBtn[0].SetCaption("Any kind");
     LmtAllBtn[1].Move(120, 540, 1900, 255);
     LmtAllBtn[1].SetCaption("Only");
-    static constexpr const char* KindCaptions[KindBoxCount] = {"Lights", "Moving Lights", "Devices",
-                                                              "Accessories", "Power", "Misc."};
+    static constexpr const char* KindCaptions[KindBoxCount] = {"Lights",      "Moving Lights", "Devices",
+                                                               "Accessories", "Power",         "Misc."};
     for (int k = 0; k < KindBoxCount; ++k) {
         KindBox(k)->Move(360, 810 + 255 * k, 1700, 255);
         KindBox(k)->SetCaption(KindCaptions[k]);
@@ -257,7 +257,8 @@ void GetLimits() {
             if (window.KindBox(k)->Value() == 1) kinds = int16_t(kinds + (1 << k));
         LimitKinds(n) = kinds;
     });
-    trap(2, [&] { LimitCategory(n) = window.LmtAndBtn.Value() != 0 ? PopupCategory : static_cast<int16_t>(NoCategory); });
+    trap(2,
+         [&] { LimitCategory(n) = window.LmtAndBtn.Value() != 0 ? PopupCategory : static_cast<int16_t>(NoCategory); });
     trap(3, [&] { LimitText(n) = window.LmtTxt.Text(); });
     trap(4, [&] {
         const std::string label = window.LmtMenuTxt.Text();

@@ -6,22 +6,22 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
-#include "print/page_notes.h"
 #include "draw/pictures.h"
 #include "draw/wrapped_text.h"
 #include "layouts/column_sequence.h"
 #include "model/numbers.h"
-#include "core/watch_pointer.h"
-#include "platform/windows/input.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/input.h"
 #include "print/body_blocks.h"
 #include "print/column_headers.h"
 #include "print/column_widths.h"
 #include "print/page_blocks.h"
+#include "print/page_headers.h"
+#include "print/page_notes.h"
 #include "print/page_pictures.h"
 #include "print/print_rows.h"
 #include "print/printing_routine.h"
@@ -222,10 +222,8 @@ void BlankForm::Run() {
         pf::SetScreenMousePointer(pf::vbDefault);
         return;
     }
-    if (kind_ == KindFocus2)
-        TwoColumns();
-    else
-        Grid();
+    if (kind_ == KindFocus2) TwoColumns();
+    else Grid();
     End();
 }
 

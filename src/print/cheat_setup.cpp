@@ -9,8 +9,8 @@
 #include "draw/wrapped_text.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
-#include "platform/windows/controls.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/screen.h"
 #include "print/CheatSetupWnd.h"
 #include "state/code_numbers.h"
@@ -89,9 +89,7 @@ void CheatInit() {
 
 int16_t CheatRowPitch() { return pf::ToInt16(TextHeight() + pf::ScreenTwipsPerPixelY()); }
 
-int16_t CheatRowsPerPage() {
-    return pf::ToInt16(ListsRoom / (TextHeight() + 2 * pf::ScreenTwipsPerPixelY()));
-}
+int16_t CheatRowsPerPage() { return pf::ToInt16(ListsRoom / (TextHeight() + 2 * pf::ScreenTwipsPerPixelY())); }
 
 void MoveCheatCategory(int16_t fromList, int16_t fromRow, int16_t toList, int16_t toRow) {
     const int from = RowListOf(fromList);

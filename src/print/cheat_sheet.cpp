@@ -9,11 +9,10 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
-#include "print/page_notes.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
 #include "model/item_sort.h"
@@ -21,14 +20,15 @@
 #include "model/print_limits.h"
 #include "model/ucase.h"
 #include "model/value_text.h"
-#include "core/watch_pointer.h"
-#include "platform/windows/input.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/input.h"
 #include "print/column_headers.h"
 #include "print/column_widths.h"
 #include "print/kind_routines.h"
 #include "print/page_blocks.h"
 #include "print/page_geometry.h"
+#include "print/page_headers.h"
+#include "print/page_notes.h"
 #include "print/print_rows.h"
 #include "print/printing_routine.h"
 #include "print/printout_finders.h"
@@ -55,10 +55,9 @@ struct MajorOrder {
     int16_t sortOrder;
     int16_t fillStart;
 };
-constexpr std::array<MajorOrder, 21> MajorOrders{{{-1, -1},  {1, 10},  {2, 10},  {-1, -1}, {-1, -1}, {8, 10},
-                                                  {9, 10},   {10, 1},  {11, 1},  {12, 1},  {13, 1},  {3, -1},
-                                                  {0, -1},   {4, -1},  {5, -1},  {6, -1},  {7, -1},  {14, -1},
-                                                  {15, -1},  {16, -1}, {17, -1}}};
+constexpr std::array<MajorOrder, 21> MajorOrders{{{-1, -1}, {1, 10}, {2, 10}, {-1, -1}, {-1, -1}, {8, 10},  {9, 10},
+                                                  {10, 1},  {11, 1}, {12, 1}, {13, 1},  {3, -1},  {0, -1},  {4, -1},
+                                                  {5, -1},  {6, -1}, {7, -1}, {14, -1}, {15, -1}, {16, -1}, {17, -1}}};
 
 bool Listed(int category) { return category >= 0 && category <= LastColumnCategory; }
 
@@ -229,8 +228,7 @@ void CheatPage::ValueLine(int position, const std::string& text, int16_t& lineBo
     const int16_t right = pf::ToInt16(left + ColumnWidths(kind_, position));
     pf::Surface& surface = OutputSurface();
     const std::string shown = PInfo(kind_, SlotBodyRows, AttrCapitals) != 0 ? UCase(text) : text;
-    const std::string cut =
-        QW2::FNEllipsisStr(surface, shown, ColumnWidths(kind_, position) - 2 * gOutputTwipsX);
+    const std::string cut = QW2::FNEllipsisStr(surface, shown, ColumnWidths(kind_, position) - 2 * gOutputTwipsX);
     QW2::TextBox(surface, cut, top, left, bottom, right, AlignLeft);
     lineBottom = bottom;
     y_ = std::max(y_, bottom);

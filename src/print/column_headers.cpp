@@ -39,8 +39,7 @@ std::string HeaderText(int16_t code, int16_t room) {
 TwipsRect TitleRect(int kind, std::string_view text, int16_t y, int16_t x, int16_t extra) {
     const int16_t lineHeight = PInfo(kind, SlotMajorTitle, AttrLineHt);
     const int16_t top = pf::ToInt16(y + PInfo(kind, SlotBodyRows, AttrLineHt));
-    return {top, x, pf::ToInt16(top + lineHeight),
-            pf::ToInt16(x + QW1::FNTextWidth(text) + lineHeight + extra)};
+    return {top, x, pf::ToInt16(top + lineHeight), pf::ToInt16(x + QW1::FNTextWidth(text) + lineHeight + extra)};
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 #include <string_view>
 
 #include "core/error_trap.h"
+#include "core/progress.h"
 #include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "model/value_text.h"
-#include "platform/windows/form.h"
-#include "platform/windows/input.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
-#include "core/progress.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
@@ -67,7 +67,9 @@ bool HasValue(int item, int code) {
     }
 }
 
-bool Measured(int code) { return (code >= 0 && code <= LastColumnCategory) || (code >= ItemPosUnit && code <= LastFlexibleItem); }
+bool Measured(int code) {
+    return (code >= 0 && code <= LastColumnCategory) || (code >= ItemPosUnit && code <= LastFlexibleItem);
+}
 
 // The printer's font from a slot of the kind; with fixSize an unusable size
 // becomes 12 in the layout too.
@@ -161,8 +163,7 @@ FitPass MeasurePass(int kind, int last, int state, int16_t majorWidth, int16_t g
             if (state == 1)
                 width = std::max(MeasuredWidth(QW1::FNMakeStringStr(WidestItems(code), code), HeaderPixels),
                                  HeaderWidth(code, HeaderPixels));
-            else
-                width = std::max(AverageWidths(code), HeaderWidth(code, HeaderPixels));
+            else width = std::max(AverageWidths(code), HeaderWidth(code, HeaderPixels));
             pass.flexibleSum += width + gap;
         } else if (code >= ItemDottedLine && code <= ItemThickLine) {
             width = LineColumnTwips;
@@ -353,12 +354,9 @@ void Figwid(int16_t availTwips) {
             pass = MeasurePass(kind, last, state, majorWidth, gap);
             const int32_t remaining = availTwips - pass.fixedSum;
             if (pass.flexibleSum == 0 && remaining >= 0) break;
-            if (state == 1)
-                state = pass.total > availTwips ? 2 : 5;
-            else if (state == 2)
-                state = remaining < 0 ? 3 : 5;
-            else
-                state = 4;
+            if (state == 1) state = pass.total > availTwips ? 2 : 5;
+            else if (state == 2) state = remaining < 0 ? 3 : 5;
+            else state = 4;
         } while (state == 2 || state == 3);
         const int32_t remaining = availTwips - pass.fixedSum;
         // Nothing left to share, or fixed columns wider than the body: the

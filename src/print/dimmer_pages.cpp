@@ -10,11 +10,11 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
-#include "print/page_notes.h"
 #include "draw/wrapped_text.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
+#include "print/page_headers.h"
+#include "print/page_notes.h"
 #include "print/printing_routine.h"
 #include "print/special_pages.h"
 #include "state/code_numbers.h"
@@ -98,8 +98,7 @@ std::vector<std::string> Headings(const std::vector<Column>& columns) {
 }
 
 // The heading row from y, the line under it; returns where the first row starts.
-int16_t HeadingRow(const std::vector<Column>& columns, const std::vector<int16_t>& alignments, int16_t y,
-                   int16_t h) {
+int16_t HeadingRow(const std::vector<Column>& columns, const std::vector<int16_t>& alignments, int16_t y, int16_t h) {
     DrawRow(columns, Headings(columns), y, h, alignments);
     const int16_t line = pf::ToInt16(y + h + OutputPixelsY(2));
     QW2::DrawLine(OutputSurface(), columns.front().left, line, columns.back().right, line, false, false);
@@ -115,9 +114,7 @@ int16_t WidestOf(std::initializer_list<std::string> texts) {
 std::vector<std::string> RangeCells(int16_t range) {
     auto& ranges = DimmerRanges(gSysNum);
     const int16_t type = ranges(range, RangeType);
-    return {SystemLetter(),
-            DimmerRangeLabels(gSysNum, range),
-            WholeNumber(ranges(range, RangeRackSize)),
+    return {SystemLetter(), DimmerRangeLabels(gSysNum, range), WholeNumber(ranges(range, RangeRackSize)),
             QW1::FNMakeBareStringStr(pf::ToInt16(ranges(range, RangeStart) * 10), DimmerCategory),
             QW1::FNMakeBareStringStr(pf::ToInt16(ranges(range, RangeEnd) * 10), DimmerCategory),
             // A type without a word prints an empty cell.
@@ -131,8 +128,8 @@ int16_t FNPrintTheDimmers(int16_t first, int16_t page) {
     ErrorTrap trap("FNPrintTheDimmers", "Print2");
     int16_t drawn = pf::ToInt16(first - 1);
     TableTop top;
-    std::vector<Column> columns{{"System", AlignCentre}, {"Label", AlignLeft},  {"Rack Size", AlignCentre},
-                                {"Start#", AlignRight},  {"End#", AlignRight},  {"Type", AlignCentre},
+    std::vector<Column> columns{{"System", AlignCentre}, {"Label", AlignLeft}, {"Rack Size", AlignCentre},
+                                {"Start#", AlignRight},  {"End#", AlignRight}, {"Type", AlignCentre},
                                 {"Capacity", AlignRight}};
     const std::vector<int16_t> alignments = Alignments(columns);
     int16_t y = 0, lastBottom = 0;
@@ -145,10 +142,11 @@ int16_t FNPrintTheDimmers(int16_t first, int16_t page) {
     trap(2, [&] {
         const std::string widest = QW1::FNMakeBareStringStr(WidestDimmerValue, DimmerCategory);
         int16_t label = QW1::FNTextWidth("Label");
-        for (int r = 1; r <= gHD(gSysNum); ++r) label = std::max(label, QW1::FNTextWidth(DimmerRangeLabels(gSysNum, r)));
-        PlaceColumns(columns, {QW1::FNTextWidth("System"), label, QW1::FNTextWidth("Rack Size"),
-                               WidestOf({widest, "Start#"}), WidestOf({widest, "End#"}),
-                               QW1::FNTextWidth("Peripheral"), WidestOf({"32000W", "Capacity"})});
+        for (int r = 1; r <= gHD(gSysNum); ++r)
+            label = std::max(label, QW1::FNTextWidth(DimmerRangeLabels(gSysNum, r)));
+        PlaceColumns(columns,
+                     {QW1::FNTextWidth("System"), label, QW1::FNTextWidth("Rack Size"), WidestOf({widest, "Start#"}),
+                      WidestOf({widest, "End#"}), QW1::FNTextWidth("Peripheral"), WidestOf({"32000W", "Capacity"})});
     });
     trap(3, [&] { y = HeadingRow(columns, alignments, top.yStart, top.rowHeight); });
     trap(4, [&] {
@@ -213,8 +211,8 @@ void PrintTheUniv() {
         const std::vector<int16_t> centred(columns.size(), AlignCentre);
         auto& universes = DmxUniverses(gSysNum);
         for (int u = 1; u <= UniverseCount; ++u) {
-            DrawRow(columns, {std::to_string(u), WholeNumber(universes(u - 1, 0)), WholeNumber(universes(u - 1, 1))},
-                    y, top.rowHeight, centred);
+            DrawRow(columns, {std::to_string(u), WholeNumber(universes(u - 1, 0)), WholeNumber(universes(u - 1, 1))}, y,
+                    top.rowHeight, centred);
             lastBottom = pf::ToInt16(y + top.rowHeight);
             y = pf::ToInt16(lastBottom + OutputPixelsY(2));
             if (u >= top.rowLimit - 1) break;

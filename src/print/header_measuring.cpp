@@ -9,12 +9,12 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
 #include "model/ucase.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/picture.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
+#include "print/page_headers.h"
 #include "print/page_pictures.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
@@ -27,7 +27,8 @@ int16_t Attr(int16_t slot, int attribute) { return PInfo(gPwork, slot, attribute
 
 void Grow(TwipsRect& r, int n) { QW2::InsetRect(r.top, r.left, r.bottom, r.right, pf::ToInt16(-n)); }
 
-constexpr const char* PictureTooLarge = "Sorry!\r\n\r\nThe graphic you are trying to use\r\nis either too tall or too wide.";
+constexpr const char* PictureTooLarge =
+    "Sorry!\r\n\r\nThe graphic you are trying to use\r\nis either too tall or too wide.";
 
 }  // namespace
 
@@ -36,13 +37,9 @@ TwipsRect GrownByBox(TwipsRect rect, int16_t style) {
     switch (style) {
         case BoxPlain:
         case BoxTopBottomThin:
-        case BoxBottomThin:
-            Grow(rect, 2 * unit);
-            break;
+        case BoxBottomThin: Grow(rect, 2 * unit); break;
         case BoxThick:
-        case BoxTopBottomThick:
-            Grow(rect, 3 * unit);
-            break;
+        case BoxTopBottomThick: Grow(rect, 3 * unit); break;
         case BoxShadow:
             Grow(rect, 2 * unit);
             rect.right = pf::ToInt16(rect.right + int32_t{unit} * gOutputTwipsX);
@@ -58,8 +55,7 @@ TwipsRect GrownByBox(TwipsRect rect, int16_t style) {
             Grow(rect, 2 * unit);
             Grow(rect, 2 * unit);
             break;
-        default:
-            break;
+        default: break;
     }
     return rect;
 }

@@ -72,30 +72,30 @@ void ReportFind() {
 constexpr Print::KindRoutines Ordinary(void (*find)()) { return {find, MainCode3::PrintingRoutine}; }
 
 constexpr std::array<Print::KindRoutines, LastKind + 1> Routines{{
-    Ordinary(WorksheetFind),                             // 0 Worksheet
-    Ordinary(MarksFind),                                 // 1 Marks Listing
-    Ordinary(MainCode3::NumHkpFind),                     // 2 Channel Hookup
-    Ordinary(DimmerFind),                                // 3 Dimmer Hookup
-    Ordinary(ListFind),                                  // 4 Instrument Schedule
-    Ordinary(ListFind),                                  // 5 Circuit Name Hookup
-    Ordinary(MainCode3::NumHkpFind),                     // 6 Circuit# Hookup
-    Ordinary(MainCode3::NumHkpFind),                     // 7 System Hookup
-    Ordinary(ListFind),                                  // 8 Color Schedule
-    Ordinary(ListFind),                                  // 9 Template Schedule
-    Ordinary(MainCode3::NumHkpFind),                     // 10 Number 1 Hookup
-    Ordinary(MainCode3::NumHkpFind),                     // 11
-    Ordinary(MainCode3::NumHkpFind),                     // 12
-    Ordinary(MainCode3::NumHkpFind),                     // 13 Number 4 Hookup
-    Ordinary(ListFind),                                  // 14 Text 1 Schedule
-    Ordinary(ListFind),                                  // 15
-    Ordinary(ListFind),                                  // 16
-    Ordinary(ListFind),                                  // 17 Text 4 Schedule
-    Ordinary(ListFind),                                  // 18 Focus Charts
-    {Focus2FirstFind, MainCode4::Focus2Print},           // 19 Focus Charts, two columns
-    {MainCode4::CheatFind, MainCode3::CheatPrintRoutine}, // 20 Cheat Sheet
-    {DimmerInfoFind, Print2::PrintDimmerPage},           // 21 Dimmer Information
-    {FootnotesFind, Print2::PrintNotes},                 // 22 Footnotes
-    {ReportFind, MainCode3::PrintReport},                // 23 Report
+    Ordinary(WorksheetFind),                               // 0 Worksheet
+    Ordinary(MarksFind),                                   // 1 Marks Listing
+    Ordinary(MainCode3::NumHkpFind),                       // 2 Channel Hookup
+    Ordinary(DimmerFind),                                  // 3 Dimmer Hookup
+    Ordinary(ListFind),                                    // 4 Instrument Schedule
+    Ordinary(ListFind),                                    // 5 Circuit Name Hookup
+    Ordinary(MainCode3::NumHkpFind),                       // 6 Circuit# Hookup
+    Ordinary(MainCode3::NumHkpFind),                       // 7 System Hookup
+    Ordinary(ListFind),                                    // 8 Color Schedule
+    Ordinary(ListFind),                                    // 9 Template Schedule
+    Ordinary(MainCode3::NumHkpFind),                       // 10 Number 1 Hookup
+    Ordinary(MainCode3::NumHkpFind),                       // 11
+    Ordinary(MainCode3::NumHkpFind),                       // 12
+    Ordinary(MainCode3::NumHkpFind),                       // 13 Number 4 Hookup
+    Ordinary(ListFind),                                    // 14 Text 1 Schedule
+    Ordinary(ListFind),                                    // 15
+    Ordinary(ListFind),                                    // 16
+    Ordinary(ListFind),                                    // 17 Text 4 Schedule
+    Ordinary(ListFind),                                    // 18 Focus Charts
+    {Focus2FirstFind, MainCode4::Focus2Print},             // 19 Focus Charts, two columns
+    {MainCode4::CheatFind, MainCode3::CheatPrintRoutine},  // 20 Cheat Sheet
+    {DimmerInfoFind, Print2::PrintDimmerPage},             // 21 Dimmer Information
+    {FootnotesFind, Print2::PrintNotes},                   // 22 Footnotes
+    {ReportFind, MainCode3::PrintReport},                  // 23 Report
 }};
 
 }  // namespace

@@ -43,7 +43,9 @@ const char* GangingWord(int16_t mode) {
 // Whether item other gangs with item in the mode; an empty channel, dimmer or
 // circuit gangs with nothing.
 bool GangsWith(int16_t item, int16_t other, int16_t mode) {
-    auto same = [&](int field) { return ItemTable(item, field) != 0 && ItemTable(other, field) == ItemTable(item, field); };
+    auto same = [&](int field) {
+        return ItemTable(item, field) != 0 && ItemTable(other, field) == ItemTable(item, field);
+    };
     switch (mode) {
         case Print2::GangChannel: return same(ChannelCategory);
         case Print2::GangDimmer: return same(DimmerCategory);

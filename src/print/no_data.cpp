@@ -2,8 +2,8 @@
 #include "print/no_data.h"
 
 #include "core/error_trap.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
 #include "state/output_state.h"
 #include "state/print_state.h"

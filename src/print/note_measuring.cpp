@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // A note line: one body line and two pixels, standing half its height below
 // y plus a pixel, rounded as a whole; returns its bottom.
 int16_t NoteLineBottom(int16_t y, int16_t height) {

@@ -4,9 +4,9 @@
 #include "core/error_trap.h"
 #include "dimmers/round_up.h"
 #include "draw/output_surface.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
@@ -127,9 +127,10 @@ void GetPageDimensions() {
     });
     trap(3, [&] {
         if (sheet.tooLarge)
-            pf::MsgBox("Sorry!\r\nQwendolrake cannot use paper\r\nlarger than 22 inches on any side.\r\n\r\n"
-                       "Please choose another.",
-                       pf::vbCritical);
+            pf::MsgBox(
+                "Sorry!\r\nQwendolrake cannot use paper\r\nlarger than 22 inches on any side.\r\n\r\n"
+                "Please choose another.",
+                pf::vbCritical);
     });
     trap(4, [&] {
         PrinterOffsetY = pf::ToInt16(sheet.top);
@@ -179,9 +180,10 @@ void MarginsCheck(int16_t which) {
     });
     trap(4, [&] {
         if (sheet.tooLarge)
-            pf::MsgBox("Sorry!\r\nQwendolrake cannot use a printer with a\r\npaper size larger than 22 inches on any "
-                       "side.\r\n\r\nPlease choose another printer.",
-                       pf::vbCritical);
+            pf::MsgBox(
+                "Sorry!\r\nQwendolrake cannot use a printer with a\r\npaper size larger than 22 inches on any "
+                "side.\r\n\r\nPlease choose another printer.",
+                pf::vbCritical);
     });
     int first = gPwork, last = gPwork;
     trap(5, [&] {

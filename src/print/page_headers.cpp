@@ -73,8 +73,8 @@ void DrawLongHeaderText(int16_t slot, std::string text, int16_t rowTop, int16_t 
     PInfo(gPwork, slot, AttrDrawnBottom) = bottom;
     PInfo(gPwork, slot, AttrDrawnTop) = pf::ToInt16(int32_t{bottom} - QW1::FNTextHeight(text));
     HugLongHeaderLine(slot, int32_t{QW1::FNTextWidth(text)} + OutputPixelsX(5));
-    QW2::TextBox(OutputSurface(), text, Attr(slot, AttrDrawnTop), Attr(slot, AttrDrawnLeft), Attr(slot, AttrDrawnBottom),
-                 Attr(slot, AttrDrawnRight), Attr(slot, 8));
+    QW2::TextBox(OutputSurface(), text, Attr(slot, AttrDrawnTop), Attr(slot, AttrDrawnLeft),
+                 Attr(slot, AttrDrawnBottom), Attr(slot, AttrDrawnRight), Attr(slot, 8));
 }
 
 }  // namespace
@@ -139,7 +139,8 @@ void HugLongHeaderLine(int16_t slot, int32_t width) {
 }
 
 bool RectsOverlap(const TwipsRect& a, const TwipsRect& b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
 std::string ShortHeaderText(int16_t slot, std::string_view pageText) {
@@ -149,17 +150,10 @@ std::string ShortHeaderText(int16_t slot, std::string_view pageText) {
             text = PworkTitle;
             if (text.empty() && gPwork != KindWorksheet && gPwork != KindReport) text = "Paperwork Title";
             break;
-        case SlotPageNumber:
-            text = pageText;
-            break;
-        case SlotDate:
-            text = DatedText.empty() ? "30 April" : DatedText;
-            break;
-        case SlotTime:
-            text = TimeText.empty() ? "10:00am" : TimeText;
-            break;
-        default:
-            break;
+        case SlotPageNumber: text = pageText; break;
+        case SlotDate: text = DatedText.empty() ? "30 April" : DatedText; break;
+        case SlotTime: text = TimeText.empty() ? "10:00am" : TimeText; break;
+        default: break;
     }
     return InCapitals(slot, std::move(text));
 }

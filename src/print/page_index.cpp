@@ -6,21 +6,21 @@
 #include <vector>
 
 #include "core/error_trap.h"
+#include "core/progress.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "draw/widest_texts.h"
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
-#include "core/watch_pointer.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
-#include "platform/drawing/surface.h"
 #include "print/page_notes.h"
 #include "print/printing_routine.h"
-#include "core/progress.h"
 #include "print/special_pages.h"
 #include "state/code_numbers.h"
 #include "state/layout_tables.h"
@@ -48,7 +48,7 @@ std::vector<int> RemainingEntries(int list) {
 }
 
 struct IndexColumns {
-    int32_t width = 0;        // the name box, which runs under the number box
+    int32_t width = 0;  // the name box, which runs under the number box
     int32_t numberWidth = 0;
     int32_t secondLeft = 0;
 };
@@ -84,8 +84,7 @@ bool DrawIndexPage(int list, int16_t y, int32_t rowHeight, const IndexColumns& c
         const bool firstLeft = row < share;
         const bool secondLeft = share + row < count;
         if (firstLeft) DrawEntry(list, entries[row], gPrintL, gPrintL + columns.width, y, bottom, columns);
-        if (secondLeft)
-            DrawEntry(list, entries[share + row], columns.secondLeft, secondNumberLeft, y, bottom, columns);
+        if (secondLeft) DrawEntry(list, entries[share + row], columns.secondLeft, secondNumberLeft, y, bottom, columns);
         printed += (firstLeft ? 1 : 0) + (secondLeft ? 1 : 0);
         if (printed >= count || (row + 1 >= share && share + row + 1 >= count)) return true;
         y = bottom;
@@ -132,9 +131,9 @@ void PrintPageIndex() {
     });
     trap(4, [&] { y = pf::ToInt16(FNSpecialPageHead(0, 1) + OutputPixelsY(10)); });
     trap(5, [&] {
-        const int16_t slot =
-            PInfo(gPwork, SlotMajorTitle, AttrLineHt) > PInfo(gPwork, SlotColumnHeaders, AttrLineHt) ? SlotMajorTitle
-                                                                                                     : SlotColumnHeaders;
+        const int16_t slot = PInfo(gPwork, SlotMajorTitle, AttrLineHt) > PInfo(gPwork, SlotColumnHeaders, AttrLineHt)
+                                 ? SlotMajorTitle
+                                 : SlotColumnHeaders;
         headerHeight = pf::ToInt16(PInfo(gPwork, SlotColumnHeaders, AttrLineHt) + OutputPixelsY(2));
         QW1::SetFontSizeSty(slot);
         QW2::TextBox(OutputSurface(), "PAGE INDEX", y, gPrintL, pf::ToInt16(y + headerHeight), gPrintR, AlignLeft);
@@ -150,8 +149,8 @@ void PrintPageIndex() {
         columns.numberWidth = QW1::FNTextWidth("9999") + OutputPixelsX(2);
         columns.width = QW1::FNMaxWidth(OutputSurface(), static_cast<int16_t>(list), 0) + columns.numberWidth;
         // Both columns, their number boxes and the gap between them stay inside the print area.
-        const int32_t room =
-            int32_t(gPrintR) - gPrintL - 2 * columns.numberWidth - OutputPixelsX(300) - OutputPixelsX(1);
+        const int32_t room = int32_t(gPrintR) - gPrintL - 2 * columns.numberWidth - OutputPixelsX(300) -
+                             OutputPixelsX(1);
         columns.width = std::max<int32_t>(0, std::min(columns.width, room / 2));
         columns.secondLeft = gPrintL + columns.width + columns.numberWidth + OutputPixelsX(300);
         rowHeight = std::max<int32_t>(1, PInfo(gPwork, SlotBodyRows, AttrLineHt) + OutputPixelsY(2));

@@ -7,12 +7,12 @@
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
+#include "platform/drawing/printer.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/drawing/printer.h"
 #include "print/page_blocks.h"
 #include "print/page_headers.h"
-#include "platform/runtime/rt.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
@@ -119,9 +119,7 @@ int16_t FNShowMarksKey(int16_t y, int16_t page, int16_t wanted) {
 int16_t FNShowLimitedNote(int16_t y, int16_t page) {
     ErrorTrap trap("FNShowLimitedNote", "QW");
     bool systemNote = false;
-    trap(1, [&] {
-        systemNote = page == 1 && PrintSteps(gPwork, PrintStepSplitFlag) == -1 && SystemsInUse > 1;
-    });
+    trap(1, [&] { systemNote = page == 1 && PrintSteps(gPwork, PrintStepSplitFlag) == -1 && SystemsInUse > 1; });
     if (systemNote) {
         std::string text;
         trap(2, [&] {
@@ -228,7 +226,8 @@ void PageEject() {
 void ClearLayoutCells() {
     for (int kind = KindChannel; kind <= KindFootnotes; ++kind) {
         for (int slot = 0; slot <= LastSlot; ++slot) {
-            for (int attribute = AttrDrawnTop; attribute <= AttrDrawnRight; ++attribute) PInfo(kind, slot, attribute) = 0;
+            for (int attribute = AttrDrawnTop; attribute <= AttrDrawnRight; ++attribute)
+                PInfo(kind, slot, attribute) = 0;
         }
     }
 }

@@ -7,30 +7,30 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "dimmers/dim_details.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
-#include "print/page_notes.h"
 #include "draw/pictures.h"
 #include "draw/wrapped_text.h"
 #include "model/dimmer_storage.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "core/watch_pointer.h"
+#include "platform/drawing/printer.h"
 #include "platform/drawing/surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
 #include "print/body_blocks.h"
 #include "print/column_headers.h"
 #include "print/header_measuring.h"
 #include "print/kind_routines.h"
 #include "print/note_measuring.h"
 #include "print/page_blocks.h"
+#include "print/page_headers.h"
 #include "print/page_index.h"
+#include "print/page_notes.h"
 #include "print/print_rows.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -68,9 +68,7 @@ std::string MajorText(int16_t item) {
 }
 
 // A footer's text of the row: its major value, a channel in parentheses when the show asks.
-std::string FooterValue(int16_t item) {
-    return item < 0 ? Print::UnusedNumberText(item, gMajorTyp) : MajorText(item);
-}
+std::string FooterValue(int16_t item) { return item < 0 ? Print::UnusedNumberText(item, gMajorTyp) : MajorText(item); }
 
 // "Total Load:  12kw" for whole kilowatts, else "Total Load:  12500w".
 std::string LoadText(int32_t watts) {
@@ -126,8 +124,14 @@ class PageWalk {
 public:
     PageWalk(bool draw, int16_t page, int16_t first, int16_t last, int16_t firstPage, const std::string& note,
              int16_t width, int16_t ganging)
-        : draw_(draw), page_(page), first_(first), last_(last), firstPage_(firstPage), note_(note),
-          width_(width), ganging_(ganging),
+        : draw_(draw),
+          page_(page),
+          first_(first),
+          last_(last),
+          firstPage_(firstPage),
+          note_(note),
+          width_(width),
+          ganging_(ganging),
           trap_(draw ? "FNPrintThePage" : "FNPrePrintThePage", draw ? "MainCode3" : "MainCode2") {}
 
     int16_t Run();
@@ -167,8 +171,8 @@ private:
     const int16_t width_, ganging_;
     ErrorTrap trap_;
     const int kind_ = gPwork;
-    int16_t x0_ = 0, tpx_ = 0, tpy_ = 0, lh_ = 0, lhQuarter_ = 0, lhThreeQuarters_ = 0, titleLine_ = 0,
-            gangLine_ = 0, gap_ = 0;
+    int16_t x0_ = 0, tpx_ = 0, tpy_ = 0, lh_ = 0, lhQuarter_ = 0, lhThreeQuarters_ = 0, titleLine_ = 0, gangLine_ = 0,
+            gap_ = 0;
     int16_t y_ = 0;
     int16_t frame_ = 0;
     int16_t prevMajor_ = NoGroup;

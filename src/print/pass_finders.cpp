@@ -6,17 +6,17 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "print/page_notes.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/msgbox.h"
 #include "print/column_widths.h"
-#include "print/page_geometry.h"
-#include "print/printout_finders.h"
 #include "print/kind_routines.h"
+#include "print/page_geometry.h"
 #include "print/page_index.h"
+#include "print/page_notes.h"
+#include "print/printout_finders.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
@@ -279,7 +279,8 @@ void TextFind() {
         gWhere = gMajorTyp;
         listKind = IsListCategory(gWhere);
         if (listKind) return;
-        pf::MsgBox("Sorry!\r\nQwendolrake's confused\r\nand can't print what you\r\nasked for.  Call PFW!", pf::vbCritical);
+        pf::MsgBox("Sorry!\r\nQwendolrake's confused\r\nand can't print what you\r\nasked for.  Call PFW!",
+                   pf::vbCritical);
         PrintSteps(gPwork, PrintStepCurrent) = ListKindLastStep;
     });
     trap(4, [&] {

@@ -13,11 +13,11 @@
 #include "model/dimmer_storage.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "print/Focus2SetupWnd.h"
 #include "print/GetNumHkpInfoWnd.h"
 #include "print/PrintChoicesWnd.h"
@@ -60,7 +60,10 @@ bool NumberedKind(int16_t kind) {
 // The stored form of the number 1 under the category's interpretation.
 int16_t StoredOne(int16_t category) {
     switch (Interpretations(category)) {
-        case 2: case 6: case 10: case 11: return 10;
+        case 2:
+        case 6:
+        case 10:
+        case 11: return 10;
         case 7: return 100;
         default: return 1;
     }

@@ -4,22 +4,22 @@
 #include <array>
 #include <string>
 
+#include "core/ProgressWnd.h"
+#include "core/common.h"
 #include "core/error_trap.h"
+#include "core/progress.h"
+#include "core/watch_pointer.h"
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "draw/output_surface.h"
-#include "core/common.h"
-#include "print/page_notes.h"
 #include "layouts/worksheet_restore.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
 #include "model/empty_items.h"
-#include "core/watch_pointer.h"
+#include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/drawing/printer.h"
-#include "core/ProgressWnd.h"
 #include "print/blank_forms.h"
 #include "print/cheat_sheet.h"
 #include "print/choose_printer.h"
@@ -30,11 +30,11 @@
 #include "print/kind_dispatch.h"
 #include "print/page_geometry.h"
 #include "print/page_index.h"
+#include "print/page_notes.h"
 #include "print/pass_finders.h"
 #include "print/print_choices.h"
 #include "print/printing_routine.h"
 #include "print/printout_finders.h"
-#include "core/progress.h"
 #include "print/system_printing.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -134,10 +134,8 @@ void NumberedStep(int16_t step) {
             Find();
             break;
         case 3:
-            if (gPwork == KindSystem)
-                SkipTo(5);
-            else
-                ItemsWithoutPass(MainCode3::Num0HkpFind, 5);
+            if (gPwork == KindSystem) SkipTo(5);
+            else ItemsWithoutPass(MainCode3::Num0HkpFind, 5);
             break;
         default: Page(); break;
     }
@@ -160,24 +158,18 @@ void DimmerStep(int16_t step) {
             }
             break;
         case 4:
-            if (nonDims)
-                MainCode3::DimNDHkpFind();
-            else
-                SkipTo(6);
+            if (nonDims) MainCode3::DimNDHkpFind();
+            else SkipTo(6);
             StepDone();
             break;
         case 5:
-            if (nonDims)
-                Page();
-            else
-                StepDone();
+            if (nonDims) Page();
+            else StepDone();
             break;
         case 6: ItemsWithoutPass(MainCode3::Num0HkpFind, 8); break;
         default:
-            if (Chosen(WhatItemsWithout))
-                Page();
-            else
-                StepDone();
+            if (Chosen(WhatItemsWithout)) Page();
+            else StepDone();
             break;
     }
 }
@@ -289,12 +281,9 @@ void KindStep(int16_t step) {
         case KindFootnotes: FootnotesStep(step); break;
         case KindReport: StepDone(); break;
         default:
-            if (kind >= KindNumber1 && kind <= KindNumber4)
-                NumberedStep(step);
-            else if (kind >= KindText1 && kind <= KindText4)
-                ListStep(step);
-            else
-                EndKind();
+            if (kind >= KindNumber1 && kind <= KindNumber4) NumberedStep(step);
+            else if (kind >= KindText1 && kind <= KindText4) ListStep(step);
+            else EndKind();
             break;
     }
 }

@@ -6,8 +6,8 @@
 
 #include "core/error_trap.h"
 #include "model/ucase.h"
-#include "platform/windows/input.h"
 #include "platform/drawing/printer.h"
+#include "platform/windows/input.h"
 #include "state/print_state.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/error_trap.h"
 #include "draw/output_surface.h"
-#include "platform/windows/form.h"
 #include "platform/drawing/printer.h"
+#include "platform/windows/form.h"
 #include "print/no_data.h"
 #include "print/page_pictures.h"
 #include "print/page_walk.h"

@@ -29,16 +29,19 @@ struct KindView {
 };
 
 // Kinds 1..19; the Worksheet takes the saved worksheet's.
-constexpr KindView KindViews[20] = {
-    {0, 0},   {0, 20},  {1, 1},   {2, 2},   {0, 3},   {7, 9},   {8, 8},   {9, 11},  {5, 6},   {6, 7},
-    {10, 12}, {11, 13}, {12, 14}, {13, 15}, {14, 16}, {15, 17}, {16, 18}, {17, 19}, {0, 3},   {0, 3}};
+constexpr KindView KindViews[20] = {{0, 0},   {0, 20},  {1, 1},   {2, 2},   {0, 3},   {7, 9},   {8, 8},
+                                    {9, 11},  {5, 6},   {6, 7},   {10, 12}, {11, 13}, {12, 14}, {13, 15},
+                                    {14, 16}, {15, 17}, {16, 18}, {17, 19}, {0, 3},   {0, 3}};
 
 constexpr int LastRow = 7000;
 
 // The step of one whole number by interpretation; 0 when its numbers have none.
 int16_t WholeStep(int16_t interpretation) {
     switch (interpretation) {
-        case 2: case 6: case 10: case 11: return 10;
+        case 2:
+        case 6:
+        case 10:
+        case 11: return 10;
         case 5: return 1;
         case 7: return 100;
         default: return 0;
@@ -47,7 +50,10 @@ int16_t WholeStep(int16_t interpretation) {
 
 int16_t RootDivisor(int16_t interpretation) {
     switch (interpretation) {
-        case 2: case 6: case 10: case 11: return 10;
+        case 2:
+        case 6:
+        case 10:
+        case 11: return 10;
         case 7: return 100;
         default: return 1;
     }
@@ -103,12 +109,10 @@ void PFindem(RangeItems items) {
             if (QW2::FNSysOK(item) == 0 || QW1::FNLimitOK(item) == 0) continue;
             const int16_t value = ItemTable(item, gWhere);
             bool passes;
-            if (gWhere == MarkCategory)
-                passes = wanted == 0 ? (value & AllMarkBits) != 0 : (value & wanted) == wanted;
+            if (gWhere == MarkCategory) passes = wanted == 0 ? (value & AllMarkBits) != 0 : (value & wanted) == wanted;
             else if (gWhere <= LastNumberCategory)
                 passes = gChosenHIX <= value && value <= gChosenHIX2 && (value != 0 || !valuedOnly);
-            else
-                passes = value >= 0 && value <= MaxPhrases && chosen[value];
+            else passes = value >= 0 && value <= MaxPhrases && chosen[value];
             if (passes) RowList(1, ++gNF) = item;
         }
     });

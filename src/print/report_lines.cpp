@@ -140,9 +140,7 @@ void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::funct
         trap(4, [&] {
             const std::string text = cell(item);
             switch (gReportWhere) {
-                case ReportToWindow:
-                    qw::AddToReport(windowField(text, item, ColumnWidths(KindReport, i)));
-                    break;
+                case ReportToWindow: qw::AddToReport(windowField(text, item, ColumnWidths(KindReport, i))); break;
                 case ReportToPrinter: {
                     const int32_t left = rightEdge + gOutputTwipsX;
                     rightEdge = left + ColumnWidths(KindReport, i);
@@ -150,33 +148,19 @@ void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::funct
                                  pf::ToInt16(rightEdge), AlignLeft);
                     break;
                 }
-                case ReportToClipboard:
-                    qw::AddTextToClip("\t" + text);
-                    break;
-                case ReportToFile:
-                    qw::AddToReportFile("\t" + text);
-                    break;
-                default:
-                    break;
+                case ReportToClipboard: qw::AddTextToClip("\t" + text); break;
+                case ReportToFile: qw::AddToReportFile("\t" + text); break;
+                default: break;
             }
         });
     }
     trap(5, [&] {
         switch (gReportWhere) {
-            case ReportToWindow:
-                qw::AddToReport(CrLf);
-                break;
-            case ReportToPrinter:
-                y = bottom + gOutputTwipsY;
-                break;
-            case ReportToClipboard:
-                qw::AddTextToClip(CrLf);
-                break;
-            case ReportToFile:
-                qw::AddToReportFile(CrLf);
-                break;
-            default:
-                break;
+            case ReportToWindow: qw::AddToReport(CrLf); break;
+            case ReportToPrinter: y = bottom + gOutputTwipsY; break;
+            case ReportToClipboard: qw::AddTextToClip(CrLf); break;
+            case ReportToFile: qw::AddToReportFile(CrLf); break;
+            default: break;
         }
     });
 }
@@ -192,20 +176,11 @@ int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16
     int32_t at = y;
     trap(1, [] { PageStarted() = -1; });
     switch (gReportWhere) {
-        case ReportToWindow:
-            trap(2, [&] { AddToReport(MessageText(message, textClass, "    ")); });
-            break;
-        case ReportToClipboard:
-            trap(3, [&] { AddTextToClip(MessageText(message, textClass, "\t")); });
-            break;
-        case ReportToFile:
-            trap(4, [&] { AddToReportFile(MessageText(message, textClass, "\t")); });
-            break;
-        case ReportToPrinter:
-            PrintMessage(trap, message, at, page, textClass, whole);
-            break;
-        default:
-            break;
+        case ReportToWindow: trap(2, [&] { AddToReport(MessageText(message, textClass, "    ")); }); break;
+        case ReportToClipboard: trap(3, [&] { AddTextToClip(MessageText(message, textClass, "\t")); }); break;
+        case ReportToFile: trap(4, [&] { AddToReportFile(MessageText(message, textClass, "\t")); }); break;
+        case ReportToPrinter: PrintMessage(trap, message, at, page, textClass, whole); break;
+        default: break;
     }
     trap(13, [&] { ReportLineY = pf::ToInt16(at); });
     return page;

@@ -8,20 +8,20 @@
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
-#include "print/page_notes.h"
 #include "draw/report_text.h"
+#include "platform/drawing/printer.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
-#include "platform/runtime/files.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
 #include "print/choose_printer.h"
 #include "print/column_widths.h"
 #include "print/page_geometry.h"
+#include "print/page_headers.h"
+#include "print/page_notes.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
@@ -173,12 +173,8 @@ ReportRoads& Roads() {
 void ReportsNewPage(int16_t page) {
     if (PrintCancelled != 0) return;
     switch (gReportWhere) {
-        case ReportToWindow:
-            WindowPage(page);
-            break;
-        case ReportToPrinter:
-            PrinterPage(page);
-            break;
+        case ReportToWindow: WindowPage(page); break;
+        case ReportToPrinter: PrinterPage(page); break;
         case ReportToClipboard:
             if (page == 1) {
                 ErrorTrap trap("ReportsNewPage", "QW");
@@ -188,8 +184,7 @@ void ReportsNewPage(int16_t page) {
         case ReportToFile:
             if (page == 1) AddToReportFile(PworkTitle + CrLf + CrLf);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -231,20 +226,11 @@ void ReportsInit() {
         PageStarted() = 0;
     });
     switch (gReportWhere) {
-        case ReportToWindow:
-            OpenOnWindow(trap);
-            break;
-        case ReportToPrinter:
-            OpenOnPrinter(trap);
-            break;
-        case ReportToClipboard:
-            OpenOnClipboard(trap);
-            break;
-        case ReportToFile:
-            OpenFile(trap);
-            break;
-        default:
-            break;
+        case ReportToWindow: OpenOnWindow(trap); break;
+        case ReportToPrinter: OpenOnPrinter(trap); break;
+        case ReportToClipboard: OpenOnClipboard(trap); break;
+        case ReportToFile: OpenFile(trap); break;
+        default: break;
     }
 }
 

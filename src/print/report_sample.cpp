@@ -79,7 +79,8 @@ void PrintReport() {
     trap(7, [&] {
         const int16_t top = pf::ToInt16(y + OutputPixelsY(1));
         y = Placeholder(kind, SlotColumnHeaders, HeadersSample, top,
-                        pf::ToInt16(top + LineHeight(kind, SlotColumnHeaders))).bottom;
+                        pf::ToInt16(top + LineHeight(kind, SlotColumnHeaders)))
+                .bottom;
     });
     trap(8, [&] {
         y = pf::ToInt16(y + OutputPixelsY(1));

@@ -22,8 +22,7 @@ constexpr int16_t Split = -1;
 constexpr int LastLimit = 10;
 enum LimitOp : int16_t { OpIs = 0, OpIsNot = 1, OpContains = 2, OpNotContains = 3 };
 
-constexpr int AlwaysSplit[] = {KindChannel, KindCircuitName, KindCircuitNum,
-                               KindDimmer,  KindSystem,      KindDimmerInfo};
+constexpr int AlwaysSplit[] = {KindChannel, KindCircuitName, KindCircuitNum, KindDimmer, KindSystem, KindDimmerInfo};
 
 // True when gMajorTyp is a stored category broken down by system.
 bool MajorIsBrokenDown() {
@@ -35,9 +34,7 @@ bool LimitRulesOut(int16_t system) {
     if (!MajorIsBrokenDown() || CurrentLimit < 1 || CurrentLimit > LastLimit) return false;
     if (LimitCategory(CurrentLimit) != SystemCategory) return false;
     const std::string& wanted = LimitText(CurrentLimit);
-    auto letterHas = [&] {
-        return QW1::FNMakeBareStringStr(system, SystemCategory).find(wanted) != std::string::npos;
-    };
+    auto letterHas = [&] { return QW1::FNMakeBareStringStr(system, SystemCategory).find(wanted) != std::string::npos; };
     switch (LimitOperator(CurrentLimit)) {
         case OpIs: return system != LimitValue(CurrentLimit);
         case OpIsNot: return system == LimitValue(CurrentLimit);

@@ -30,7 +30,7 @@ enum Category : int {
     Text2Category = 18,
     Text3Category = 19,
     Text4Category = 20,
-    UnitOrderCategory = 21,  // unit order in a locked position
+    UnitOrderCategory = 21,   // unit order in a locked position
     DeviceTypeCategory = 22,  // the kind of the item's instrument type
     ExternalIdCategory = 23,
     ItemIdCategory = 24,
@@ -96,7 +96,7 @@ enum Requester : int {
     RequesterColorFrames = 6,
     RequesterClone = 7,
     RequesterPartialPrint = 8,
-    RequesterImportMerge = 10,  // the import window serves a merge
+    RequesterImportMerge = 10,    // the import window serves a merge
     RequesterImportCompare = 11,  // the import window serves a compare
     RequesterFlagText = 13,
 };
@@ -138,10 +138,10 @@ enum DeferredAction : int16_t {
     // The counting chain.
     ActionCountSnapshot = 3,  // the show saved before an instrument-type count changes it
     ActionCountAssemble = 4,  // the list of names to count
-    ActionCountList = 5,  // the Counting List window with the counted names
+    ActionCountList = 5,      // the Counting List window with the counted names
     ActionCountReportStart = 6,
     ActionCountReportEnd = 7,  // after an instrument-type or text count
-    ActionCountFinish = 8,  // an instrument-type or text count, the snapshot read back
+    ActionCountFinish = 8,     // an instrument-type or text count, the snapshot read back
     ActionCountColorPage = 9,
     ActionCountFinishPages = 10,  // a color or template count
     ActionCountColorCancelled = 11,

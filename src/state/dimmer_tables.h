@@ -12,7 +12,7 @@
 
 #include "platform/runtime/checked_array.h"
 
-constexpr int SystemCount = 6;          // control systems 0-5, shown A-F
+constexpr int SystemCount = 6;  // control systems 0-5, shown A-F
 constexpr int LastSystem = SystemCount - 1;
 enum ControlSystem : int { SystemA = 0, SystemB = 1, SystemC = 2 };
 constexpr int MaxDimRanges = 60;        // ranges 1-60 per system; 0 unused

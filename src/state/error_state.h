@@ -30,8 +30,15 @@ constexpr int16_t ShowTitlePlace = 400;
 extern pf::Arr<int16_t, 0, 2000> WorksheetState;
 // What Misc::WorksheetSave keeps, by entry of WorksheetState.
 enum SavedWorksheet : int {
-    SavedList = 0, SavedIsGroup = 1, SavedView = 2, SavedSort = 3, SavedLow = 4, SavedHigh = 5,
-    SavedWhere = 6, SavedIsRange = 7, SavedKind = 10
+    SavedList = 0,
+    SavedIsGroup = 1,
+    SavedView = 2,
+    SavedSort = 3,
+    SavedLow = 4,
+    SavedHigh = 5,
+    SavedWhere = 6,
+    SavedIsRange = 7,
+    SavedKind = 10
 };
 
 void ResetErrorState();

@@ -10,28 +10,69 @@
 
 // The blocks of a page.
 enum LayoutSlot : int {
-    SlotShowTitle = 0, SlotPworkTitle = 1, SlotPageNumber = 2, SlotDate = 3, SlotTime = 4,
-    SlotLongHeader1 = 5, SlotLongHeader6 = 10, SlotHeaderGraphic = 11, SlotBodyGraphic = 13,
-    SlotFixedText = 15, SlotFixedTextTag = 16, SlotStacked = 17, SlotGanging = 18,
-    SlotColumnHeaders = 19, SlotMajorTitle = 20, SlotBodyRows = 21, SlotFootnotes = 22, SlotRightFooter = 23
+    SlotShowTitle = 0,
+    SlotPworkTitle = 1,
+    SlotPageNumber = 2,
+    SlotDate = 3,
+    SlotTime = 4,
+    SlotLongHeader1 = 5,
+    SlotLongHeader6 = 10,
+    SlotHeaderGraphic = 11,
+    SlotBodyGraphic = 13,
+    SlotFixedText = 15,
+    SlotFixedTextTag = 16,
+    SlotStacked = 17,
+    SlotGanging = 18,
+    SlotColumnHeaders = 19,
+    SlotMajorTitle = 20,
+    SlotBodyRows = 21,
+    SlotFootnotes = 22,
+    SlotRightFooter = 23
 };
 constexpr int LastSlot = 23;
 
 // The attributes of a block.
 enum SlotAttribute : int {
-    AttrShown = 0, AttrSelected = 1, AttrSize = 3, AttrLineHt = 4, AttrLineHt3Q = 5, AttrLineHt1Q = 6,
-    AttrLineHtHalf = 7, AttrStyle = 9, AttrHugs = 10, AttrBox = 11, AttrTop = 12, AttrLeft = 13,
-    AttrBottom = 14, AttrRight = 15, AttrCapitals = 16, AttrDrawnTop = 17, AttrDrawnLeft = 18,
-    AttrDrawnBottom = 19, AttrDrawnRight = 20
+    AttrShown = 0,
+    AttrSelected = 1,
+    AttrSize = 3,
+    AttrLineHt = 4,
+    AttrLineHt3Q = 5,
+    AttrLineHt1Q = 6,
+    AttrLineHtHalf = 7,
+    AttrStyle = 9,
+    AttrHugs = 10,
+    AttrBox = 11,
+    AttrTop = 12,
+    AttrLeft = 13,
+    AttrBottom = 14,
+    AttrRight = 15,
+    AttrCapitals = 16,
+    AttrDrawnTop = 17,
+    AttrDrawnLeft = 18,
+    AttrDrawnBottom = 19,
+    AttrDrawnRight = 20
 };
 constexpr int LastAttr = 20;
 
 // Page options; the Cheat Sheet reads option 9 as its single column.
 enum PageOption : int {
-    OptUnitLines = 1, OptMajorThick = 2, OptLongHeaderEvery = 3, OptDittos = 4, OptDimmerTable = 8,
-    OptOnePerPage = 9, OptSingleColumn = 9, OptPrintUnused = 10, OptActualLoads = 11, OptCategoryTitle = 12,
-    OptRepeatHeaders = 13, OptItemsWithout = 15, OptPageIndex = 16, OptDimmerTypes = 17,
-    OptDimmerStatus = 18, OptWidthsLocked = 19
+    OptUnitLines = 1,
+    OptMajorThick = 2,
+    OptLongHeaderEvery = 3,
+    OptDittos = 4,
+    OptDimmerTable = 8,
+    OptOnePerPage = 9,
+    OptSingleColumn = 9,
+    OptPrintUnused = 10,
+    OptActualLoads = 11,
+    OptCategoryTitle = 12,
+    OptRepeatHeaders = 13,
+    OptItemsWithout = 15,
+    OptPageIndex = 16,
+    OptDimmerTypes = 17,
+    OptDimmerStatus = 18,
+    OptWidthsLocked = 19
 };
 constexpr int LastPageOption = 20;
 
@@ -39,14 +80,29 @@ constexpr int LastPageOption = 20;
 constexpr int LastSeqPos = 50;
 // Column items besides the categories 0 to 20.
 enum ColumnItem : int {
-    ItemPosUnit = 30, ItemTypeWatt = 31, ItemCktNameNum = 32, ItemColorTemplate = 33, ItemDottedLine = 40,
-    ItemThinLine = 41, ItemThickLine = 42, ItemExtraSpace = 43, ItemEndMarker = 100
+    ItemPosUnit = 30,
+    ItemTypeWatt = 31,
+    ItemCktNameNum = 32,
+    ItemColorTemplate = 33,
+    ItemDottedLine = 40,
+    ItemThinLine = 41,
+    ItemThickLine = 42,
+    ItemExtraSpace = 43,
+    ItemEndMarker = 100
 };
 
 // Box styles of a block (attribute 11), in the order of the box menu.
 enum BoxStyle : int {
-    BoxNone = 0, BoxPlain = 1, BoxThick = 2, BoxShadow = 3, BoxFrame = 4, BoxTopBottomThin = 5,
-    BoxTopBottomThick = 6, BoxTopBottomDouble = 7, BoxBottomThin = 8, BoxBottomDouble = 9
+    BoxNone = 0,
+    BoxPlain = 1,
+    BoxThick = 2,
+    BoxShadow = 3,
+    BoxFrame = 4,
+    BoxTopBottomThin = 5,
+    BoxTopBottomThick = 6,
+    BoxTopBottomDouble = 7,
+    BoxBottomThin = 8,
+    BoxBottomDouble = 9
 };
 constexpr int LastBoxStyle = 9;
 // Margin hugging bits of a block (attribute 10): left, right and center exclude each other.

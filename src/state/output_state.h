@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/checked_array.h"
 #include "platform/drawing/picture.h"
+#include "platform/runtime/checked_array.h"
 
 namespace pf {
 class Form;

@@ -11,8 +11,8 @@
 #include "platform/runtime/checked_array.h"
 
 constexpr int PhraseListCount = 10;
-constexpr int MaxPhrases = 2000;   // slots 1-2000 hold phrases; 0 stands for none
-constexpr int PhraseWidth = 80;    // characters of a phrase, blank-padded
+constexpr int MaxPhrases = 2000;  // slots 1-2000 hold phrases; 0 stands for none
+constexpr int PhraseWidth = 80;   // characters of a phrase, blank-padded
 constexpr int PhraseNoteWidth = 40;
 
 // Lists with a role of their own (list = category - 11).

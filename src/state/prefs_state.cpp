@@ -26,9 +26,9 @@ constexpr const char* FactoryFlipRight[8] = {"Right", "RIGHT", "SR", "UR", "DR",
 constexpr const char* FactoryGridFonts[3] = {"System", "Arial", "Arial"};
 constexpr int16_t FactoryGridSizes[3] = {12, 12, 10};
 // F5 to F12: label and playback text.
-constexpr const char* FactoryFKeys[8][2] = {
-    {"S4-10", "S4-10"}, {"S4-26", "S4-26"}, {"S4-36", "S4-36"}, {"S4-50", "S4-50"},
-    {"VNSP", "PAR VNSP"}, {"NSP", "PAR NSP"}, {"MFL", "PAR MFL"}, {"WFL", "PAR WFL"}};
+constexpr const char* FactoryFKeys[8][2] = {{"S4-10", "S4-10"}, {"S4-26", "S4-26"},   {"S4-36", "S4-36"},
+                                            {"S4-50", "S4-50"}, {"VNSP", "PAR VNSP"}, {"NSP", "PAR NSP"},
+                                            {"MFL", "PAR MFL"}, {"WFL", "PAR WFL"}};
 
 }  // namespace
 
@@ -53,8 +53,7 @@ void ResetPrefsState() {
         PrefsGridText(f) = FactoryGridFonts[f];
     }
     FKeyTexts.Fill(std::string());
-    for (int k = 0; k < 8; ++k)
-        FKeyTexts(k + 2) = std::string(FactoryFKeys[k][0]) + FKeySeparator + FactoryFKeys[k][1];
+    for (int k = 0; k < 8; ++k) FKeyTexts(k + 2) = std::string(FactoryFKeys[k][0]) + FKeySeparator + FactoryFKeys[k][1];
     PrefsSpareWords.Fill(0);
     PrefsSpareWords(3) = 5738;
     UseMetric = 0;

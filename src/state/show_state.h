@@ -40,10 +40,10 @@ constexpr int DocLayouts = 5;
 constexpr int DocPrefs = 6;
 constexpr int DocSettings = 7;
 constexpr int DocLibrary = 8;
-extern pf::Arr<std::string, 0, 10> DocNames;    // "" = none
+extern pf::Arr<std::string, 0, 10> DocNames;  // "" = none
 extern pf::Arr<std::string, 0, 10> DocFolders;
-extern pf::Arr<int16_t, 0, 10> DocDirty;        // -1 = changed since read or written
-extern pf::Arr<int16_t, 0, 10> DocLocked;       // -1 = held read-only while open
+extern pf::Arr<int16_t, 0, 10> DocDirty;   // -1 = changed since read or written
+extern pf::Arr<int16_t, 0, 10> DocLocked;  // -1 = held read-only while open
 // The kind last opened, saved, imported or exported.
 extern int16_t CurrentDoc;
 // -1 after any change of show data.

@@ -34,8 +34,8 @@ pf::Arr2<int16_t, 0, 1, 0, 2000> FocusChartSetup;
 
 namespace {
 
-constexpr std::array<int16_t, 22> FactoryInterpretations{
-    4, 2, 11, 8, 3, 2, 9, 5, 6, 7, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+constexpr std::array<int16_t, 22> FactoryInterpretations{4, 2, 11, 8, 3, 2, 9, 5, 6, 7, 5,
+                                                         1, 1, 1,  1, 1, 1, 1, 1, 1, 1, 0};
 
 // The string table marks a category without a built-in name this way.
 constexpr std::string_view NoBuiltInName = "---";
@@ -72,8 +72,7 @@ void ResetItemTables() {
 void ResetVocabulary() {
     for (int c = 0; c <= 21; ++c) Interpretations(c) = FactoryInterpretations[std::size_t(c)];
     for (int c = 0; c <= 39; ++c)
-        for (int kind = LongName; kind <= ShortName; ++kind)
-            SetCategoryName(c, kind, PermanentCategoryName(c, kind));
+        for (int kind = LongName; kind <= ShortName; ++kind) SetCategoryName(c, kind, PermanentCategoryName(c, kind));
     for (int kind = LongName; kind <= ShortName; ++kind)
         SetCategoryName(DeviceTypeCategory, kind, DeviceTypeNames[kind]);
     gNCStr = "N/C";

@@ -13,15 +13,15 @@ class Form;
 
 // The main window once it exists; null before.
 extern pf::Form* DisplayWndForm;
-extern int16_t gWorkMode;   // 0 worksheet, 1 page-layout mode
-extern int16_t gCid;        // category of the current column
-extern int16_t gChosen;     // current worksheet row, -1 for none
-extern int16_t gCsc;        // screen column of the current cell
-extern int16_t gIT;         // the View (state/code_numbers.h)
-extern int16_t gDIO;        // the worksheet's sort order, 0 to 19
-extern int16_t gWhere;      // the category the View selects on
-extern int16_t gChosenHIX;  // the value the View chose, or a range's low end
-extern int16_t gChosenHIX2; // a range's high end
+extern int16_t gWorkMode;    // 0 worksheet, 1 page-layout mode
+extern int16_t gCid;         // category of the current column
+extern int16_t gChosen;      // current worksheet row, -1 for none
+extern int16_t gCsc;         // screen column of the current cell
+extern int16_t gIT;          // the View (state/code_numbers.h)
+extern int16_t gDIO;         // the worksheet's sort order, 0 to 19
+extern int16_t gWhere;       // the category the View selects on
+extern int16_t gChosenHIX;   // the value the View chose, or a range's low end
+extern int16_t gChosenHIX2;  // a range's high end
 extern int16_t ChosenIsRange;
 extern int16_t ChosenIsGroup;
 // The long job or dialog operation under way, 0 when none (the save reminder waits for 0).
@@ -32,8 +32,8 @@ constexpr int16_t BusyHandingBack = 666;
 // The six toolbar buttons of each set: entries 1..3 views and 4..6 sort orders
 // of the Standard set, 7..12 of the Alternate set.
 extern pf::Arr<int16_t, 0, 12> ToolbarTable;
-extern int16_t ToolbarSet;          // 0 Standard, -1 Alternate
-extern int16_t ToolbarEditButton;   // 11..16, the button the toolbar set-up window edits
+extern int16_t ToolbarSet;         // 0 Standard, -1 Alternate
+extern int16_t ToolbarEditButton;  // 11..16, the button the toolbar set-up window edits
 // -1 while the rows stand in an order the user dragged them into.
 extern int16_t SortOrderBroken;
 // Sort order 0..19 by position 0..22: (s, 0) the number of screen columns,
@@ -45,15 +45,15 @@ extern pf::Arr<int16_t, 0, 21> DefaultColumnOrder;
 // Worksheet flag conditions 1..6.
 extern pf::Arr<int16_t, 0, 6> FlagOn;
 extern pf::Arr<int32_t, 0, 6> FlagColor;
-extern pf::Arr<int16_t, 0, 6> FlagKind;       // instrument kind 0..5 the flag considers, 63 any
+extern pf::Arr<int16_t, 0, 6> FlagKind;  // instrument kind 0..5 the flag considers, 63 any
 constexpr int16_t FlagAnyKind = 63;
 extern pf::Arr<int16_t, 0, 6> FlagCategory;
-extern pf::Arr<int16_t, 0, 6> FlagRelation;   // 0 is, 1 is not, 2 contains, 3 does not contain
+extern pf::Arr<int16_t, 0, 6> FlagRelation;  // 0 is, 1 is not, 2 contains, 3 does not contain
 extern pf::Arr<std::string, 0, 6> FlagText;
 // FlagText as a stored value of FlagCategory for "is" and "is not", else 0;
 // belongs to the open show, so it is worked out again for every show.
 extern pf::Arr<int16_t, 0, 6> FlagValue;
-extern int16_t FlaggedViewCondition;          // flag 1..6 of the Flagged view (FlagToView), 0 none
+extern int16_t FlaggedViewCondition;  // flag 1..6 of the Flagged view (FlagToView), 0 none
 // The worksheet area's top and left edges in the main window, twips.
 extern int16_t WorksheetTop;
 extern int16_t WorksheetLeft;

@@ -8,52 +8,52 @@
 #include "core/error_trap.h"
 #include "core/window_placements.h"
 #include "draw/fonts_styles.h"
+#include "files/open_save.h"
 #include "layouts/page_mode.h"
 #include "layouts/page_mouse.h"
 #include "layouts/page_view.h"
+#include "model/print_limits.h"
+#include "model/selection.h"
+#include "model/value_text.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "files/open_save.h"
-#include "model/print_limits.h"
-#include "model/value_text.h"
 #include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
+#include "platform/windows/application.h"
 #include "platform/windows/help.h"
 #include "platform/windows/input.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "prefs/captions.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
+#include "state/file_state.h"
+#include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/print_state.h"
-#include "state/keyboard_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"
-#include "worksheet/keyboard.h"
-#include "model/selection.h"
+#include "state/worksheet_state.h"
+#include "worksheet/PopWnd.h"
 #include "worksheet/body_clicks.h"
+#include "worksheet/color_flags.h"
+#include "worksheet/keyboard.h"
+#include "worksheet/main_window_life.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/mouse_press.h"
-#include "worksheet/row_dragging.h"
-#include "worksheet/view_stepping.h"
-#include "worksheet/color_flags.h"
-#include "worksheet/main_window_life.h"
 #include "worksheet/pop_special.h"
+#include "worksheet/popup_fields.h"
+#include "worksheet/row_dragging.h"
+#include "worksheet/view_button.h"
+#include "worksheet/view_stepping.h"
+#include "worksheet/window_modes.h"
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_warnings.h"
-#include "worksheet/PopWnd.h"
-#include "worksheet/popup_fields.h"
-#include "worksheet/view_button.h"
-#include "worksheet/window_modes.h"
-#include "platform/windows/application.h"
-#include "state/file_state.h"
-#include "state/settings_state.h"
-#include "state/show_state.h"
-#include "state/worksheet_state.h"
 
 namespace {
 
@@ -88,9 +88,10 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     RecentDivider.SetVisible(false);
     static constexpr const char* HugCaptions[] = {"Hug Top Margin", "Hug Left Margin", "Hug Right Margin",
                                                   "Hug Center"};
-    static constexpr const char* BoxCaptions[] = {"No Box", "Plain Box", "Thick Box", "Shadow Box",
-                                                  "Frame Box", "Top && Bottom Thin", "Top && Bottom Thick",
-                                                  "Top && Bottom Double", "Bottom Thin", "Bottom Double"};
+    static constexpr const char* BoxCaptions[] = {
+        "No Box",      "Plain Box",          "Thick Box",           "Shadow Box",
+        "Frame Box",   "Top && Bottom Thin", "Top && Bottom Thick", "Top && Bottom Double",
+        "Bottom Thin", "Bottom Double"};
     HugItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(HugCaptions[i]); });
     BoxItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(BoxCaptions[i]); });
     ContextLayoutMenu.SetVisible(false);
@@ -102,13 +103,39 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DragScrollTimer.SetInterval(DragScrollMilliseconds);
     DragScrollTimer.SetEnabled(false);
     DragScrollTimer.Tick = [] { Display4::DragScrollTick(); };
-    static constexpr const char* PaperworkCaptions[33] = {
-        "Margins...", "Options...", "-", "Complete Page View", "Partial Page View", "-", "Channel Hookup",
-        "Dimmer Hookup", "Instrument Schedule", "Circuit Name Hookup", "Circuit# Hookup", "-",
-        "Focus Charts - 1 column", "Focus Charts - 2 columns", "-", "Marks Listing", "System Hookup",
-        "Color Schedule", "Template Schedule", "Number 1 Hookup", "Number 2 Hookup", "Number 3 Hookup",
-        "Number 4 Hookup", "Text 1 Schedule", "Text 2 Schedule", "Text 3 Schedule", "Text 4 Schedule", "-",
-        "Cheat Sheets", "Dimmer Page", "Footnotes Page", "Reports", "Current Worksheet"};
+    static constexpr const char* PaperworkCaptions[33] = {"Margins...",
+                                                          "Options...",
+                                                          "-",
+                                                          "Complete Page View",
+                                                          "Partial Page View",
+                                                          "-",
+                                                          "Channel Hookup",
+                                                          "Dimmer Hookup",
+                                                          "Instrument Schedule",
+                                                          "Circuit Name Hookup",
+                                                          "Circuit# Hookup",
+                                                          "-",
+                                                          "Focus Charts - 1 column",
+                                                          "Focus Charts - 2 columns",
+                                                          "-",
+                                                          "Marks Listing",
+                                                          "System Hookup",
+                                                          "Color Schedule",
+                                                          "Template Schedule",
+                                                          "Number 1 Hookup",
+                                                          "Number 2 Hookup",
+                                                          "Number 3 Hookup",
+                                                          "Number 4 Hookup",
+                                                          "Text 1 Schedule",
+                                                          "Text 2 Schedule",
+                                                          "Text 3 Schedule",
+                                                          "Text 4 Schedule",
+                                                          "-",
+                                                          "Cheat Sheets",
+                                                          "Dimmer Page",
+                                                          "Footnotes Page",
+                                                          "Reports",
+                                                          "Current Worksheet"};
     PaperworkItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(PaperworkCaptions[i]); });
     PaperworkMenu.SetVisible(false);
     MainCode5::WireToolbarButtons(*this);
@@ -116,9 +143,9 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     for (int n = 1; n <= 10; ++n) Limit1Item[n].SetCaption(qw::DefaultLimitLabel(n));
     AutomatedItem[0].SetCaption("None");
     for (int i = 1; i <= 10; ++i) AutomatedItem[i].SetVisible(false);
-    static constexpr const char* ListCaptions[12] = {"Purpose", "Position", "Instrument Type", "Color",
-                                                     "Template", "Circuit Name", "Text 1", "Text 2",
-                                                     "Text 3", "Text 4", "-", "Remove All Unused"};
+    static constexpr const char* ListCaptions[12] = {
+        "Purpose", "Position", "Instrument Type", "Color",  "Template", "Circuit Name",
+        "Text 1",  "Text 2",   "Text 3",          "Text 4", "-",        "Remove All Unused"};
     MaintItem.ForEach([](pf::Menu& item, int k) { item.SetCaption(ListCaptions[k]); });
     MaintItem[11].SetShortcut("Ctrl+E");
     if (Display::Roads().wireMenus) Display::Roads().wireMenus(*this);

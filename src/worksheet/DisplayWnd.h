@@ -3,9 +3,9 @@
 // connects them), the toolbar, the edit line and the worksheet drawn on the
 // window, its size and the quit road.
 #pragma once
-#include "core/one_window.h"
 #include <functional>
 #include <string_view>
+#include "core/one_window.h"
 
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
@@ -187,7 +187,9 @@ public:
     pf::TextBox LayoutTextEF{this, "LayoutTextEF"};
     // Scrolls the rows while a dragged row is held beyond the body's top or bottom.
     // (a class key: pf::Timer() is also the clock)
-    class pf::Timer DragScrollTimer{this, "DragScrollTimer"};
+    class pf::Timer DragScrollTimer {
+        this, "DragScrollTimer"
+    };
 
     // After a press on a column title or a row marker (worksheet/row_dragging.cpp):
     // with the left button and a drag armed, the outline is drawn and follows

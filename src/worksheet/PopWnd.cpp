@@ -6,10 +6,10 @@
 
 #include "core/error_trap.h"
 #include "core/one_window.h"
-#include "platform/windows/application.h"
 #include "draw/invalidate.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
+#include "platform/windows/application.h"
 #include "prefs/captions.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
@@ -19,14 +19,13 @@
 namespace {
 
 constexpr const char* ViewCaptions[23] = {
-    "Channel", "Dimmer",   "Hanging Position", "Purpose",  "Instrument Type", "Color",
-    "Template", "Circuit #", "Circuit Name",   "Wattage",  "System",          "Number 1",
-    "Number 2", "Number 3", "Number 4",        "Text 1",   "Text 2",          "Text 3",
-    "Text 4",   "Marked",   "Not Marked",      "Flagged",  "All"};
-constexpr const char* SortCaptions[20] = {
-    "Position", "Channel",  "Dimmer",   "Purpose",  "Type",   "Color",  "Template",
-    "Circuit Name", "Circuit #", "System", "Number 1", "Number 2", "Number 3", "Number 4",
-    "Text 1",   "Text 2",   "Text 3",   "Text 4",   "Mark",   "Custom"};
+    "Channel",      "Dimmer",  "Hanging Position", "Purpose",  "Instrument Type", "Color",    "Template", "Circuit #",
+    "Circuit Name", "Wattage", "System",           "Number 1", "Number 2",        "Number 3", "Number 4", "Text 1",
+    "Text 2",       "Text 3",  "Text 4",           "Marked",   "Not Marked",      "Flagged",  "All"};
+constexpr const char* SortCaptions[20] = {"Position", "Channel",  "Dimmer",       "Purpose",   "Type",
+                                          "Color",    "Template", "Circuit Name", "Circuit #", "System",
+                                          "Number 1", "Number 2", "Number 3",     "Number 4",  "Text 1",
+                                          "Text 2",   "Text 3",   "Text 4",       "Mark",      "Custom"};
 
 }  // namespace
 
@@ -39,9 +38,8 @@ PopWnd::PopWnd() : Form("PopWnd") {
     for (pf::Menu* menu : {&ViewMenu157, &SortedByMenu156, &LimitsPop, &WorksheetPop}) menu->SetVisible(false);
     ViewMenu157Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(ViewCaptions[e]); });
     SortedByMenu156Item.ForEach([](pf::Menu& item, int e) { item.SetCaption(SortCaptions[e]); });
-    LimitsPopItem.ForEach([](pf::Menu& item, int e) {
-        item.SetCaption(e == 0 ? std::string("None") : qw::DefaultLimitLabel(e));
-    });
+    LimitsPopItem.ForEach(
+        [](pf::Menu& item, int e) { item.SetCaption(e == 0 ? std::string("None") : qw::DefaultLimitLabel(e)); });
     ViewMenu157Item.Wire([this](pf::Menu& item, int e) { item.Click = [this, e] { ViewMenu157Item_Click(e); }; });
     SortedByMenu156Item.Wire(
         [this](pf::Menu& item, int e) { item.Click = [this, e] { SortedByMenu156Item_Click(e); }; });

@@ -8,12 +8,12 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/one_window.h"
-#include "platform/windows/application.h"
 #include "core/text_edits.h"
 #include "platform/drawing/surface.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/application.h"
+#include "platform/windows/screen.h"
 #include "prefs/captions.h"
 #include "state/code_numbers.h"
 #include "state/output_state.h"
@@ -35,14 +35,14 @@ constexpr int16_t ViewMenuLeft = 1080;
 constexpr int LastNamedSortOrder = 17;
 
 constexpr const char* ToolViewCaptions[23] = {
-    "Channel", "Dimmer",   "Hanging Position", "Purpose",  "Instrument Type", "Color",
-    "Template", "Circuit Number", "Circuit Name", "Wattage", "System",       "Number 1",
-    "Number 2", "Number 3", "Number 4",        "Text 1",   "Text 2",          "Text 3",
-    "Text 4",   "Marked",   "Not Marked",      "Flagged",  "All"};
-constexpr const char* ToolSortCaptions[20] = {
-    "Position", "Channel",  "Dimmer",   "Purpose",  "Type",   "Color",  "Template",
-    "Circuit Name", "Circuit#", "System", "Number 1", "Number 2", "Number 3", "Number 4",
-    "Text 1",   "Text 2",   "Text 3",   "Text 4",   "Mark",   "Custom"};
+    "Channel",        "Dimmer",       "Hanging Position", "Purpose", "Instrument Type", "Color",    "Template",
+    "Circuit Number", "Circuit Name", "Wattage",          "System",  "Number 1",        "Number 2", "Number 3",
+    "Number 4",       "Text 1",       "Text 2",           "Text 3",  "Text 4",          "Marked",   "Not Marked",
+    "Flagged",        "All"};
+constexpr const char* ToolSortCaptions[20] = {"Position", "Channel",  "Dimmer",       "Purpose",  "Type",
+                                              "Color",    "Template", "Circuit Name", "Circuit#", "System",
+                                              "Number 1", "Number 2", "Number 3",     "Number 4", "Text 1",
+                                              "Text 2",   "Text 3",   "Text 4",       "Mark",     "Custom"};
 
 // The window to open: a fresh one unless one is loaded.
 ToolWnd& LoadFresh() {
@@ -137,19 +137,16 @@ void ToolWnd::Form_Paint() {
     trap(3, [] { Display4::DrawToolArrow(); });
     trap(4, [this] {
         const int entry = EditedEntry();
-        if (ToolbarEditButton >= 11 && ToolbarEditButton <= 13)
-            DrawViewMenu166(ToolbarTable(entry) - 1);
-        else if (ToolbarEditButton >= 14 && ToolbarEditButton <= 16)
-            DrawSortedByMenu167(ToolbarTable(entry));
+        if (ToolbarEditButton >= 11 && ToolbarEditButton <= 13) DrawViewMenu166(ToolbarTable(entry) - 1);
+        else if (ToolbarEditButton >= 14 && ToolbarEditButton <= 16) DrawSortedByMenu167(ToolbarTable(entry));
     });
 }
 
 void ToolWnd::DrawViewMenu166(int entry) {
     ErrorTrap trap("DrawViewMenu166", "ToolWnd");
     trap(1, [&] { CheckOneEntry(ViewMenu166Item, entry); });
-    trap(2, [&] {
-        Pops::DrawThePopUp(Surface(), ViewMenu166Item[entry].Caption(), FieldTop, ViewFieldLeft, FieldWidth);
-    });
+    trap(2,
+         [&] { Pops::DrawThePopUp(Surface(), ViewMenu166Item[entry].Caption(), FieldTop, ViewFieldLeft, FieldWidth); });
 }
 
 void ToolWnd::DrawSortedByMenu167(int entry) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/error_trap.h"
+#include "model/selection.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "model/selection.h"
 #include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/layout_tables.h"

@@ -6,6 +6,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "core/watch_pointer.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
@@ -14,7 +15,6 @@
 #include "model/text_to_num.h"
 #include "model/ucase.h"
 #include "model/undo.h"
-#include "core/watch_pointer.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/main_window_state.h"

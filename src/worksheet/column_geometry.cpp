@@ -14,9 +14,9 @@
 #include "draw/widest_texts.h"
 #include "model/value_text.h"
 #include "platform/drawing/surface.h"
-#include "platform/windows/form.h"
-#include "platform/runtime/rt.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
@@ -29,8 +29,16 @@ namespace {
 
 // Interpretation codes that decide a column's sample text.
 enum Interpretation : int16_t {
-    InterpPhrase = 1, InterpNumberLetter = 2, InterpWatts = 3, InterpMarks = 4, InterpInteger = 5,
-    InterpTenths = 6, InterpHundredths = 7, InterpUnitCode = 8, InterpSystem = 9, InterpUniverseDimmer = 10,
+    InterpPhrase = 1,
+    InterpNumberLetter = 2,
+    InterpWatts = 3,
+    InterpMarks = 4,
+    InterpInteger = 5,
+    InterpTenths = 6,
+    InterpHundredths = 7,
+    InterpUnitCode = 8,
+    InterpSystem = 9,
+    InterpUniverseDimmer = 10,
     InterpPlainDimmer = 11
 };
 
@@ -77,16 +85,13 @@ public:
     int16_t NaturalWidth(const Column& column, int16_t previous) const {
         const int16_t interp = Interpretations(column.category);
         if (interp == InterpPhrase)
-            return QW1::FNCatWidthGet(surface_, pf::ToInt16(column.category - FirstListCategory), 0,
-                                      WidenedColumn, column.screenColumn);
-        const std::string largest =
-            QW1::FNMakeBareStringStr(Display::FNFindHighUsed(column.category), column.category);
+            return QW1::FNCatWidthGet(surface_, pf::ToInt16(column.category - FirstListCategory), 0, WidenedColumn,
+                                      column.screenColumn);
+        const std::string largest = QW1::FNMakeBareStringStr(Display::FNFindHighUsed(column.category), column.category);
         switch (interp) {
             case InterpNumberLetter:
-            case InterpPlainDimmer:
-                return Width("(" + largest + ")WWc");
-            case InterpWatts:
-                return Width(largest + "KWW");
+            case InterpPlainDimmer: return Width("(" + largest + ")WWc");
+            case InterpWatts: return Width(largest + "KWW");
             case InterpMarks: {
                 const int marks = gNF < 0 ? 1 : std::popcount(static_cast<unsigned>(MarksUsed()));
                 return std::max(Width(std::string(marks, 'W')), Pixels(LeastMarkPixels));
@@ -94,14 +99,10 @@ public:
             case InterpInteger:
             case InterpTenths:
             case InterpHundredths:
-            case InterpSystem:
-                return Width(largest + "-W");
-            case InterpUnitCode:
-                return Width("322BW");
-            case InterpUniverseDimmer:
-                return UniverseDimmerWidth();
-            default:
-                return previous;
+            case InterpSystem: return Width(largest + "-W");
+            case InterpUnitCode: return Width("322BW");
+            case InterpUniverseDimmer: return UniverseDimmerWidth();
+            default: return previous;
         }
     }
 
@@ -127,7 +128,8 @@ int32_t ScaleTextColumns(const std::vector<Column>& columns, std::array<int16_t,
     int32_t total = 0;
     for (const Column& c : columns) {
         if (!c.text) continue;
-        width[c.category] = pf::ToInt16(static_cast<int64_t>(std::floor(static_cast<float>(width[c.category]) * ratio)));
+        width[c.category] =
+            pf::ToInt16(static_cast<int64_t>(std::floor(static_cast<float>(width[c.category]) * ratio)));
         total += width[c.category];
     }
     return total;

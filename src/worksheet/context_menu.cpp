@@ -85,7 +85,8 @@ void ContextFontSizeItem_Click() {
         dialog.min = SmallestPoints;
         dialog.max = LargestPoints;
         dialog.flags = pf::cdlCFScreenFonts | pf::cdlCFLimitSize | pf::cdlCFForceFontExist;
-        OnErrors({pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; });
+        OnErrors(
+            {pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; });
     });
     if (cancelled) return;
     ErrorTrap trap("ContextFontSizeItem_Click", "DisplayWnd");
@@ -106,8 +107,9 @@ void ContextFontSizeItem_Click() {
         font.points = size;
         font.bold = font.italic = false;
         w.SetFont(font);
-        for (pf::Control* c : {static_cast<pf::Control*>(&w.DisplayEditBox), static_cast<pf::Control*>(&w.DisplayMouseOver),
-                               static_cast<pf::Control*>(&w.DisplayWhat)}) {
+        for (pf::Control* c :
+             {static_cast<pf::Control*>(&w.DisplayEditBox), static_cast<pf::Control*>(&w.DisplayMouseOver),
+              static_cast<pf::Control*>(&w.DisplayWhat)}) {
             pf::FontSpec own = c->Font();
             own.face = name;
             own.points = size;

@@ -41,10 +41,8 @@ void SelectAllOfEditLine() {
 
 // After a move: a scrolled worksheet is drawn again, else the new text is selected.
 void AfterMove(int16_t scrolled) {
-    if (scrolled == 1)
-        Display::DisplayRefresh();
-    else
-        SelectAllOfEditLine();
+    if (scrolled == 1) Display::DisplayRefresh();
+    else SelectAllOfEditLine();
 }
 
 void EnterCommit() {
@@ -55,10 +53,8 @@ void EnterCommit() {
     if (w.DisplayAppendBtn.Value() == pf::vbChecked &&
         pf::MsgBox("Okay to Append?", pf::vbYesNo + pf::vbExclamation) == pf::vbYes)
         append = -1;
-    if (CtrlDown)
-        w.DisplayEditBox.SetText(w.HoldTxt.Caption());
-    else
-        w.HoldTxt.SetCaption(w.DisplayEditBox.Text());
+    if (CtrlDown) w.DisplayEditBox.SetText(w.HoldTxt.Caption());
+    else w.HoldTxt.SetCaption(w.DisplayEditBox.Text());
     Display::FNEditGo(LastClickCat, append, -1, 0);
     SelectAllOfEditLine();
     CellMode = -1;

@@ -9,12 +9,12 @@
 #include "files/file_paths.h"
 #include "files/open_save.h"
 #include "layouts/layout_file_format.h"
+#include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
 #include "prefs/prefs_file.h"
 #include "print/page_geometry.h"
 #include "state/file_state.h"
@@ -56,8 +56,7 @@ SlotEnd SaveSlotAtQuit(int slot, int16_t withoutAskingBit, const char* what,
     });
     int16_t answer = File2::AnswerSave;
     trap(2, [&] {
-        if ((PrefWords(7) & withoutAskingBit) == 0)
-            answer = File2::FNSaveB4Closing(DocDirty(slot), DocNames(slot));
+        if ((PrefWords(7) & withoutAskingBit) == 0) answer = File2::FNSaveB4Closing(DocDirty(slot), DocNames(slot));
     });
     trap(3, [&] {
         if (answer == File2::AnswerCancel) {

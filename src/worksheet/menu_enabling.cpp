@@ -41,8 +41,8 @@ void WorksheetModeItems(DisplayWnd& w) {
         w.RenumberItem.SetEnabled(gCid < FirstListCategory && gCid != 0 && gNF >= 0);
         w.ShowListItem.SetEnabled(gNF >= 0 && (gCid == 0 || gCid >= FirstListCategory));
     } else {
-        Enable({&w.BalanceItem, &w.SearchReplaceItem, &w.RenumberItem, &w.SnapshotItem, &w.ShowListItem,
-                &w.RaiseItem, &w.LowerItem, &w.DeleteItemsItem, &w.AddItemsItem, &w.WorksheetCountItem},
+        Enable({&w.BalanceItem, &w.SearchReplaceItem, &w.RenumberItem, &w.SnapshotItem, &w.ShowListItem, &w.RaiseItem,
+                &w.LowerItem, &w.DeleteItemsItem, &w.AddItemsItem, &w.WorksheetCountItem},
                false);
     }
 }
@@ -101,8 +101,8 @@ void AdjustMenus() {
     DisplayWnd& w = TheDisplayWnd();
     trap(1, [&] {
         Enable({&w.OpenLayoutItem, &w.MergeItem, &w.ImportDataItem, &w.Qwendolrake2Item, &w.DataItem,
-                &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.SaveLayoutAsItem, &w.PrintItem, &w.PageSetupItem,
-                &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu},
+                &w.ASCIISoftPatchItem, &w.SaveItem, &w.SaveAsItem, &w.SaveLayoutItem, &w.SaveLayoutAsItem, &w.PrintItem,
+                &w.PageSetupItem, &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu},
                true);
     });
     trap(2, [&] { WorksheetModeItems(w); });
@@ -120,8 +120,8 @@ void AdjustMenus() {
             return;
         }
         if (active->Name() == w.Name()) ActiveMainWindowItems(w);
-        Enable({&w.RearrangeHookupItem, &w.AutoDimmerAssigningItem, &w.CompareItem, &w.DataItem,
-                &w.ASCIISoftPatchItem, &w.PrintItem},
+        Enable({&w.RearrangeHookupItem, &w.AutoDimmerAssigningItem, &w.CompareItem, &w.DataItem, &w.ASCIISoftPatchItem,
+                &w.PrintItem},
                gTN != 0);
     });
     if (!goOn) return;

@@ -178,15 +178,15 @@ void DisplayMouseDown(int button, float x, float y) {
         else region = 15;
     });
     switch (region) {
-    case 7: trap(8, [&] { HeaderPress(button, px, py); }); break;
-    case 8: trap(9, [] { SelectAllOrNothing(); }); break;
-    case 9: trap(10, [] { DisplayMouseCode::BodyMouseDown(); }); break;
-    case 10: trap(11, [&] { RowHandlePress(button, px, py); }); break;
-    case 11: trap(12, [] { DisplayMouseCode::LockPictClicked(); }); break;
-    case 12: trap(13, [&] { StepArrowPress(x, y); }); break;
-    case 14: trap(14, [] { AddingUnitsWnd::Open(); }); break;
-    case 15: trap(15, [] { Elsewhere(); }); break;
-    default: break;
+        case 7: trap(8, [&] { HeaderPress(button, px, py); }); break;
+        case 8: trap(9, [] { SelectAllOrNothing(); }); break;
+        case 9: trap(10, [] { DisplayMouseCode::BodyMouseDown(); }); break;
+        case 10: trap(11, [&] { RowHandlePress(button, px, py); }); break;
+        case 11: trap(12, [] { DisplayMouseCode::LockPictClicked(); }); break;
+        case 12: trap(13, [&] { StepArrowPress(x, y); }); break;
+        case 14: trap(14, [] { AddingUnitsWnd::Open(); }); break;
+        case 15: trap(15, [] { Elsewhere(); }); break;
+        default: break;
     }
 }
 

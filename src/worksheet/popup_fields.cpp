@@ -7,10 +7,10 @@
 #include "core/error_trap.h"
 #include "model/chop_text.h"
 #include "platform/drawing/surface.h"
-#include "platform/windows/form.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
@@ -20,8 +20,8 @@ namespace Pops {
 namespace {
 
 constexpr int16_t PopupMinWidth = 3000;
-constexpr int16_t TextRoom = 820;     // the arrow's room and the margins
-constexpr int16_t ArrowRight = 200;   // the arrow's top row runs from right - 400 to right - 200
+constexpr int16_t TextRoom = 820;    // the arrow's room and the margins
+constexpr int16_t ArrowRight = 200;  // the arrow's top row runs from right - 400 to right - 200
 constexpr int16_t PopupArrowLeft = 400;
 constexpr int16_t StrikePixels = 3;
 constexpr int32_t StrikeRed = 255;

@@ -19,8 +19,15 @@
 namespace {
 
 enum Interpretation : int16_t {
-    NumberWithLetter = 2, Watts = 3, Whole = 5, Tenths = 6, Hundredths = 7, UnitCodeText = 8,
-    SystemLetter = 9, UniverseDimmer = 10, PlainDimmer = 11,
+    NumberWithLetter = 2,
+    Watts = 3,
+    Whole = 5,
+    Tenths = 6,
+    Hundredths = 7,
+    UnitCodeText = 8,
+    SystemLetter = 9,
+    UniverseDimmer = 10,
+    PlainDimmer = 11,
 };
 
 struct Step {
@@ -45,8 +52,7 @@ bool StepOf(int16_t interpretation, Step& step) {
 }
 
 int16_t Stepped(int16_t value, int16_t amount, int16_t direction, int16_t upper, int16_t lower) {
-    return direction > 0 ? Display2::FNPlus2Limit(value, amount, upper)
-                         : Display2::FNMinus2Limit(value, amount, lower);
+    return direction > 0 ? Display2::FNPlus2Limit(value, amount, upper) : Display2::FNMinus2Limit(value, amount, lower);
 }
 
 constexpr int16_t MaxUnitLetter = 26;
@@ -62,10 +68,8 @@ std::string SteppedUnit(const std::string& text, int16_t direction) {
         UnitText = text;
         QW1::Units();
     }
-    if (UnitPrefix != 0)
-        UnitLetter = Stepped(UnitLetter, 1, direction, MaxUnitLetter, 1);
-    else
-        UnitNumber = Stepped(UnitNumber, 1, direction, MaxUnitNumber, 0);
+    if (UnitPrefix != 0) UnitLetter = Stepped(UnitLetter, 1, direction, MaxUnitLetter, 1);
+    else UnitNumber = Stepped(UnitNumber, 1, direction, MaxUnitNumber, 0);
     UnitText.clear();
     UnitCode = -1;
     QW1::Units();
@@ -110,8 +114,8 @@ int16_t FNStepText(std::string& text, int16_t direction) {
             const int16_t value = QW1::FNTextToNum(text, category, 0);
             // The warning is shown; a made-up value must not be committed.
             if (value == InvalidValue) return;
-            stepped = QW1::FNMakeBareStringStr(Stepped(value, step.amount, direction, step.upper, step.lower),
-                                               category);
+            stepped =
+                QW1::FNMakeBareStringStr(Stepped(value, step.amount, direction, step.upper, step.lower), category);
         } else {
             pf::Beep();
             text = QW2::TrimAll(text);

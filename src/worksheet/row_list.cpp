@@ -41,17 +41,13 @@ bool PassesView(int16_t item) {
     const int marks = ItemTable(item, MarkCategory) & AllMarkBits;
     const int chosen = gChosenHIX & AllMarkBits;
     switch (gIT) {
-    case ViewMarked:
-        return chosen == 0 ? marks != 0 : CountBits(marks & chosen) == CountBits(chosen);
-    case ViewNotMarked:
-        return chosen == 0 ? marks == 0 : (marks & chosen) == 0;
-    case ViewFlagged:
-        return FlaggedViewCondition >= 1 && FlaggedViewCondition <= 6 &&
-               Display::FNColorFlag(item, FlaggedViewCondition) != 0;
-    case ViewAll:
-        return true;
-    default:
-        return false;
+        case ViewMarked: return chosen == 0 ? marks != 0 : CountBits(marks & chosen) == CountBits(chosen);
+        case ViewNotMarked: return chosen == 0 ? marks == 0 : (marks & chosen) == 0;
+        case ViewFlagged:
+            return FlaggedViewCondition >= 1 && FlaggedViewCondition <= 6 &&
+                   Display::FNColorFlag(item, FlaggedViewCondition) != 0;
+        case ViewAll: return true;
+        default: return false;
     }
 }
 
@@ -92,9 +88,9 @@ void FindText() {
         !IsListCategory(gWhere))
         return;
     pf::SetScreenMousePointer(pf::vbDefault);
-    const int answer = pf::MsgBox(
-        "Nothing found under that exact text.\r\n\r\nDo you want to look for items\r\nCONTAINING this text?",
-        pf::vbYesNo | pf::vbExclamation);
+    const int answer =
+        pf::MsgBox("Nothing found under that exact text.\r\n\r\nDo you want to look for items\r\nCONTAINING this text?",
+                   pf::vbYesNo | pf::vbExclamation);
     if (answer == pf::vbYes) FindContaining();
 }
 

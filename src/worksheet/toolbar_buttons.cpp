@@ -6,9 +6,9 @@
 #include "core/text_edits.h"
 #include "draw/lines_boxes.h"
 #include "draw/pictures.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
-#include "platform/drawing/window_surface.h"
 #include "prefs/captions.h"
 #include "state/code_numbers.h"
 #include "state/show_tables.h"
@@ -36,10 +36,8 @@ std::string FNDisplayBtnNameStr(int16_t button) {
         if (button <= LastViewButton) {
             static constexpr const char* Uncategorised[4] = {"Mrkd", "Unmrk", "Flag", "All"};
             const int view = ToolbarTable(entry);
-            if (ViewCategory(view) != -1)
-                caption = ShortNameOf(ViewCategory(view));
-            else if (view >= ViewMarked && view <= ViewAll)
-                caption = Uncategorised[view - ViewMarked];
+            if (ViewCategory(view) != -1) caption = ShortNameOf(ViewCategory(view));
+            else if (view >= ViewMarked && view <= ViewAll) caption = Uncategorised[view - ViewMarked];
         } else {
             const int sort = ToolbarTable(entry);
             caption = SortCategory(sort) == -1 ? std::string("Custom") : ShortNameOf(SortCategory(sort));

@@ -29,13 +29,13 @@ namespace {
 // The sort order a View brings with it, -1 to keep the one in force.
 int16_t OwnSortOrder(int16_t view) {
     switch (view) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 0;
-    case 4: return 3;
-    case 8: return 8;
-    case 9: return 7;
-    default: return -1;
+        case 1: return 1;
+        case 2: return 2;
+        case 3: return 0;
+        case 4: return 3;
+        case 8: return 8;
+        case 9: return 7;
+        default: return -1;
     }
 }
 

@@ -43,8 +43,14 @@ ViewSource SourceOf(int16_t view) {
         case 9: return {ValueFrom::NameChooser, -1, 5};
         case 10: return {ValueFrom::Typed, 4, -1};
         case 11: return {ValueFrom::Typed, 6, -1};
-        case 12: case 13: case 14: case 15: return {ValueFrom::Typed, int16_t(view - 5), -1};
-        case 16: case 17: case 18: case 19: return {ValueFrom::NameChooser, -1, int16_t(view - 10)};
+        case 12:
+        case 13:
+        case 14:
+        case 15: return {ValueFrom::Typed, int16_t(view - 5), -1};
+        case 16:
+        case 17:
+        case 18:
+        case 19: return {ValueFrom::NameChooser, -1, int16_t(view - 10)};
         case 20: return {ValueFrom::Typed, 0, -1};
         case ViewNotMarked: return {ValueFrom::Typed, -1, -1};
         case ViewFlagged: return {ValueFrom::FlagChooser, -1, -1};
@@ -62,14 +68,10 @@ void GetDisplayChoice() {
     trap(1, [] { gProgressType = ChoosingViewProgress; });
     trap(2, [&] {
         source = SourceOf(gIT);
-        if (source.titleCategory >= 0)
-            ViewTitle = QW2::TrimAll(CategoryNames(source.titleCategory, LongName));
-        else if (gIT == ViewNotMarked)
-            ViewTitle = "NOT Marked";
-        else if (gIT == ViewFlagged)
-            ViewTitle = "Flagged";
-        else
-            ViewTitle.clear();
+        if (source.titleCategory >= 0) ViewTitle = QW2::TrimAll(CategoryNames(source.titleCategory, LongName));
+        else if (gIT == ViewNotMarked) ViewTitle = "NOT Marked";
+        else if (gIT == ViewFlagged) ViewTitle = "Flagged";
+        else ViewTitle.clear();
         if (source.list >= 0) gSC = source.list;
     });
     trap(3, [] {

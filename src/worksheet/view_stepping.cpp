@@ -28,9 +28,7 @@ constexpr int16_t StepSize = 10;
 constexpr int16_t HighestFirstValue = 30000;
 
 bool IsNumberView(int16_t view) { return view == 1 || view == 2 || view == 8 || (view >= 11 && view <= 15); }
-bool IsTextView(int16_t view) {
-    return (view >= 3 && view <= 6) || view == 9 || (view >= 16 && view <= 19);
-}
+bool IsTextView(int16_t view) { return (view >= 3 && view <= 6) || view == 9 || (view >= 16 && view <= 19); }
 
 void SortAndRepaint() {
     QW1::SortF(gDIO, 1, QW1::MoveRowList1 | QW1::MoveSelection, int16_t(gNF + 1));

@@ -9,14 +9,14 @@
 #include "draw/pictures.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/fixed_text.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/menu_find.h"
-#include "platform/drawing/printer.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 #include "prefs/captions.h"
 #include "state/layout_tables.h"
 #include "state/settings_state.h"
@@ -67,10 +67,10 @@ ShowTitleWnd& ShowTitleWindow() {
 namespace Display2 {
 
 std::vector<pf::Control*> WorksheetModeControls(DisplayWnd& w) {
-    return {&w.DisplayToolPict, &w.WorksheetAllBtn, &w.ViewBtn11,  &w.ViewBtn12,      &w.ViewBtn13,
-            &w.ViewBtn14,       &w.ViewBtn15,       &w.ViewBtn16,  &w.Label2,         &w.Label5,
-            &w.Label7,          &w.DisplayWhat,     &w.DisplayEditBox, &w.DisplayMouseOver,
-            &w.DisplayAppendBtn, &w.DisplayListBtn, &w.DisplayLibBtn, &w.HoldTxt};
+    return {&w.DisplayToolPict, &w.WorksheetAllBtn, &w.ViewBtn11,      &w.ViewBtn12,        &w.ViewBtn13,
+            &w.ViewBtn14,       &w.ViewBtn15,       &w.ViewBtn16,      &w.Label2,           &w.Label5,
+            &w.Label7,          &w.DisplayWhat,     &w.DisplayEditBox, &w.DisplayMouseOver, &w.DisplayAppendBtn,
+            &w.DisplayListBtn,  &w.DisplayLibBtn,   &w.HoldTxt};
 }
 
 void HideWorksheetControls() {
@@ -208,11 +208,12 @@ void UnloadSecondaryWnds() {
         int number;
         const char* name;
     };
-    static constexpr Secondary Windows[11] = {
-        {4, "ChooseNameWnd"},   {6, "FreeSpaceWnd"},    {10, "AddingUnitsWnd"},
-        {11, "ControlWnd"},     {14, "ClipboardWnd"},   {15, "MaintenanceWnd"},
-        {17, "ColorFramesWnd"}, {ShowTitleWnd::WindowNumber, "ShowTitleWnd"}, {32, "DimDetailsWnd"},
-        {33, "NotesWnd"},       {34, "ReportsWnd"}};
+    static constexpr Secondary Windows[11] = {{4, "ChooseNameWnd"},   {6, "FreeSpaceWnd"},
+                                              {10, "AddingUnitsWnd"}, {11, "ControlWnd"},
+                                              {14, "ClipboardWnd"},   {15, "MaintenanceWnd"},
+                                              {17, "ColorFramesWnd"}, {ShowTitleWnd::WindowNumber, "ShowTitleWnd"},
+                                              {32, "DimDetailsWnd"},  {33, "NotesWnd"},
+                                              {34, "ReportsWnd"}};
     for (const Secondary& s : Windows) {
         if (WindowOpen(s.number) != -1) continue;
         if (pf::Form* form = LoadedFormNamed(s.name)) form->Unload();

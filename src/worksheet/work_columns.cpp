@@ -23,9 +23,7 @@ void SetWorkColumns(WorkColumnsBoxes& boxes) {
         for (int c = 0; c <= LastColumnCategory; ++c)
             boxes.WorkCat(c).SetValue(WorkColShown(gDIO, c) == 1 ? pf::vbChecked : pf::vbUnchecked);
     });
-    trap(2, [&] {
-        boxes.WCCADBtn.SetValue(PrefWords(ExternalIdWord) == -1 ? pf::vbChecked : pf::vbUnchecked);
-    });
+    trap(2, [&] { boxes.WCCADBtn.SetValue(PrefWords(ExternalIdWord) == -1 ? pf::vbChecked : pf::vbUnchecked); });
 }
 
 void GetWorkColumns(WorkColumnsBoxes& boxes) {

@@ -3,10 +3,10 @@
 
 #include "core/error_trap.h"
 #include "draw/output_surface.h"
-#include "platform/windows/controls.h"
-#include "platform/windows/form.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/show_state.h"
@@ -38,9 +38,7 @@ int32_t InnerHeight(int outerHeight) {
     return outerHeight - int32_t{captionAndMenu} * pf::ScreenTwipsPerPixelY();
 }
 
-int16_t BodyBottomFor(int outerHeight) {
-    return pf::ToInt16(InnerHeight(outerHeight) - (PixelsX(5) + EdgeRoom));
-}
+int16_t BodyBottomFor(int outerHeight) { return pf::ToInt16(InnerHeight(outerHeight) - (PixelsX(5) + EdgeRoom)); }
 
 int16_t BodyRightFor(int outerWidth) {
     return pf::ToInt16(outerWidth - (PixelsX(2 * pf::GetSystemMetrics(pf::SM_CXFRAME)) + EdgeRoom) - PixelsX(1));
@@ -66,8 +64,7 @@ void SizeWorksheetArea() {
                                    BodyBottom - LeastBodyBottom + PixelsY(2));
     });
     IgnoreErrors([&] {
-        const int top = window->Height() - HBarRise -
-                        (PixelsX(pf::GetSystemMetrics(pf::SM_CYFRAME)) + PixelsY(3));
+        const int top = window->Height() - HBarRise - (PixelsX(pf::GetSystemMetrics(pf::SM_CYFRAME)) + PixelsY(3));
         window->DisWndHScroll.Move(BodyLeft + HBarIndent, top, BodyRight - BodyLeft - HBarIndent,
                                    window->DisWndHScroll.Height());
     });

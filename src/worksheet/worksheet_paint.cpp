@@ -14,8 +14,8 @@
 #include "draw/wrapped_text.h"
 #include "model/chop_text.h"
 #include "platform/drawing/surface.h"
-#include "platform/windows/input.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/input.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/output_state.h"
@@ -75,8 +75,8 @@ void ColumnTitles(pf::Surface& surface, int16_t th) {
     if (PrefWords(4) != ExternalIdShown) return;
     const int16_t w = Display::ExternalIdWidth(surface);
     QW2::TextBox(surface, QW2::TrimAll(CategoryNames(ExternalIdCategory, LongName)), BodyTop,
-                 pf::ToInt16(BodyRight - w + Display::PixelsX(1)), bottom,
-                 pf::ToInt16(BodyRight - Display::PixelsX(1)), AlignCentre);
+                 pf::ToInt16(BodyRight - w + Display::PixelsX(1)), bottom, pf::ToInt16(BodyRight - Display::PixelsX(1)),
+                 AlignCentre);
 }
 
 // The left of the row count's box: 860 twips left of the body's right edge,
@@ -175,9 +175,8 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
         QW2::TextBox(surface, WorksheetWarning, underBody, pf::ToInt16(BodyLeft + Display::PixelsX(252)), underBottom,
                      pf::ToInt16(countLeft - Display::PixelsX(5)), AlignRight);
     });
-    trap(13, [&] {
-        VisibleRows = pf::ToInt16(std::min<int32_t>((BodyBottom - BodyTop - th) / pitch, int32_t{gNF} + 1));
-    });
+    trap(13,
+         [&] { VisibleRows = pf::ToInt16(std::min<int32_t>((BodyBottom - BodyTop - th) / pitch, int32_t{gNF} + 1)); });
     trap(14, [&] {
         if (FullRedraw == 0 || gNF < 0) return;
         TopRow = 0;
@@ -214,7 +213,7 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
         const int32_t shown = std::abs(last - TopRow + 1);
         RowsBottom = pf::ToInt16(RowsTop + shown * pitch - pixelY);
         const int32_t rowsRight = PrefWords(4) == ExternalIdShown ? BodyRight - Display::ExternalIdWidth(surface)
-                                                                   : int32_t{BodyRight};
+                                                                  : int32_t{BodyRight};
         RowsHotRect = {16 * pixelX, RowsTop, rowsRight, RowsBottom};
         MarkerHotRect = {0, RowsTop, 16 * pixelX, RowsBottom};
     });

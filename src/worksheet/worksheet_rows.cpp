@@ -15,10 +15,10 @@
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
 #include "platform/drawing/surface.h"
-#include "platform/windows/form.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr int32_t DividerGray = 0xA0A0A0;    // RGB(160, 160, 160)
-constexpr int32_t ColumnLineGray = 0x808080; // RGB(128, 128, 128)
-constexpr int32_t GroupBlue = 0xFF0000;      // RGB(0, 0, 255), red in the low byte
+constexpr int32_t DividerGray = 0xA0A0A0;     // RGB(160, 160, 160)
+constexpr int32_t ColumnLineGray = 0x808080;  // RGB(128, 128, 128)
+constexpr int32_t GroupBlue = 0xFF0000;       // RGB(0, 0, 255), red in the low byte
 constexpr int StripPixels = 9;
 constexpr int PictureClosedLock = 478;
 constexpr int PictureOpenLock = 480;

@@ -82,8 +82,8 @@ std::string CircuitWarning() {
     int32_t maximum = 0;
     for (int16_t system = 0; system < SystemCount; ++system) {
         // Amps times volts passes 16 bits (20 A at 1000 V would not fit).
-        const int32_t limit =
-            int32_t{SystemSettings(system, SysCircuitAmps)} * int32_t{SystemSettings(system, SysVoltage)};
+        const int32_t limit = int32_t{SystemSettings(system, SysCircuitAmps)} *
+                              int32_t{SystemSettings(system, SysVoltage)};
         if (limit > 0 && SystemLoad(system) > limit) maximum = limit;
     }
     if (maximum == 0) return "";

@@ -12,21 +12,21 @@
 #include "files/open_save.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
-#include "state/phrases_state.h"
 #include "state/phrase_tables.h"
+#include "state/phrases_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/pop_special.h"
 
 namespace {
@@ -88,7 +88,8 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionAutoAssignDimmers, ActionCountAssemble));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction,
+                         ::testing::Values(999, -5, ActionAutoAssignDimmers, ActionCountAssemble));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     QW2::PushSpecial(ActionRecomputeHighs);

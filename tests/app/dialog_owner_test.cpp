@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/frmError.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
-#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 
 using DialogOwner = ShowTables;

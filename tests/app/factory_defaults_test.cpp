@@ -7,8 +7,8 @@
 #include "app/factory_defaults.h"
 #include "files/file_paths.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
@@ -94,8 +94,7 @@ TEST_F(Factory, TablesAreTheFactoryOnes) {
     }
     EXPECT_GT(PrefsGrid(1, 3), PrefsGrid(2, 3));
     EXPECT_GT(PrefsGrid(2, 3), 0);
-    for (int kind = 0; kind <= 23; ++kind)
-        EXPECT_EQ(PFontStr(kind, 0), kind < 2 ? "" : "Arial") << kind;
+    for (int kind = 0; kind <= 23; ++kind) EXPECT_EQ(PFontStr(kind, 0), kind < 2 ? "" : "Arial") << kind;
     EXPECT_EQ(FKeyTexts(9), std::string("WFL\xFFPAR WFL"));
     EXPECT_EQ(FKeyTexts(1), "");
     EXPECT_EQ(FlipPairs(7), std::string("XL\xFEXR"));

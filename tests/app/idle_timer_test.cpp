@@ -8,9 +8,9 @@
 
 #include "app/DetectIdleTimeWnd.h"
 #include "model/special_queue.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
-#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

@@ -11,9 +11,9 @@
 #include "prefs/FKeyWnd.h"
 #include "state/settings_state.h"
 #include "support/ShowTables.h"
+#include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/ClipboardWnd.h"
-#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -74,39 +74,37 @@ TEST_P(KeptPlace, ComesBackWhereItWasAndIsKeptOnClosing) {
     EXPECT_EQ(WindowPlace(k.number, PlaceWidth), width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, KeptPlace,
-    ::testing::Values(
-        KeptWindow{"MainWindow", 1, true,
-                   [] () -> pf::Form& {
-                       TheDisplayWnd().Load();
-                       return TheDisplayWnd();
-                   },
-                   nullptr},
-        KeptWindow{"NameChooser", 4, true,
-                   [] () -> pf::Form& {
-                       TheChooseNameWnd().Load();
-                       return TheChooseNameWnd();
-                   },
-                   [] { ReleaseWindow<ChooseNameWnd>(); }},
-        KeptWindow{"AddingUnits", 10, false,
-                   [] () -> pf::Form& {
-                       TheAddingUnitsWnd().Load();
-                       return TheAddingUnitsWnd();
-                   },
-                   [] { ReleaseWindow<AddingUnitsWnd>(); }},
-        KeptWindow{"WindowsClipboard", 14, true,
-                   [] () -> pf::Form& {
-                       TheClipboardWnd().Load();
-                       return TheClipboardWnd();
-                   },
-                   [] { ReleaseWindow<ClipboardWnd>(); }},
-        KeptWindow{"FunctionKeyStrip", 23, false,
-                   [] () -> pf::Form& {
-                       TheFKeyWnd().Load();
-                       return TheFKeyWnd();
-                   },
-                   [] { TheFKeyWnd().Unload(); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, KeptPlace,
+                         ::testing::Values(KeptWindow{"MainWindow", 1, true,
+                                                      []() -> pf::Form& {
+                                                          TheDisplayWnd().Load();
+                                                          return TheDisplayWnd();
+                                                      },
+                                                      nullptr},
+                                           KeptWindow{"NameChooser", 4, true,
+                                                      []() -> pf::Form& {
+                                                          TheChooseNameWnd().Load();
+                                                          return TheChooseNameWnd();
+                                                      },
+                                                      [] { ReleaseWindow<ChooseNameWnd>(); }},
+                                           KeptWindow{"AddingUnits", 10, false,
+                                                      []() -> pf::Form& {
+                                                          TheAddingUnitsWnd().Load();
+                                                          return TheAddingUnitsWnd();
+                                                      },
+                                                      [] { ReleaseWindow<AddingUnitsWnd>(); }},
+                                           KeptWindow{"WindowsClipboard", 14, true,
+                                                      []() -> pf::Form& {
+                                                          TheClipboardWnd().Load();
+                                                          return TheClipboardWnd();
+                                                      },
+                                                      [] { ReleaseWindow<ClipboardWnd>(); }},
+                                           KeptWindow{"FunctionKeyStrip", 23, false,
+                                                      []() -> pf::Form& {
+                                                          TheFKeyWnd().Load();
+                                                          return TheFKeyWnd();
+                                                      },
+                                                      [] { TheFKeyWnd().Unload(); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     // The enabling pass runs as these drop down.
     EXPECT_EQ(bar, (Listing{"FileMenu", "EditMenu", "UtilitiesMenu", "SetupMenu"}));
 
-    Listing want = {"NewItem", "OpenItem", "OpenLayoutItem", "SaveItem", "SaveAsItem", "SaveLayoutItem",
-                    "SaveLayoutAsItem", "PageSetupItem", "PrintItem"};
+    Listing want = {"NewItem",        "OpenItem",         "OpenLayoutItem", "SaveItem", "SaveAsItem",
+                    "SaveLayoutItem", "SaveLayoutAsItem", "PageSetupItem",  "PrintItem"};
     Elements(want, "RecentItem", 0, 4);
     for (const char* name : {"QuitItem", "SelectAllItem", "RaiseItem", "LowerItem", "AddItemsItem", "CloneItem"})
         want.push_back(name);
@@ -57,8 +57,8 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     want.push_back("STitleItem");
     want.push_back("ToolbarItem");
     Elements(want, "PaperworkItem", 0, 32);
-    for (const char* name : {"ShowTitleItem", "PaperworkTitleItem", "PageNumItem", "DateItem", "TimeItem",
-                             "HeaderGraphicItem"})
+    for (const char* name :
+         {"ShowTitleItem", "PaperworkTitleItem", "PageNumItem", "DateItem", "TimeItem", "HeaderGraphicItem"})
         want.push_back(name);
     Elements(want, "BodyItem", 0, 33);
     Elements(want, "GangingItem", 0, 4);

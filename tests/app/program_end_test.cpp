@@ -7,12 +7,12 @@
 #include <cstdio>
 
 #include "phrases/ChooseNameWnd.h"
-#include "platform/windows/application.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/application.h"
 #include "prefs/FKeyWnd.h"
 #include "support/ShowTables.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using ProgramEnd = ShowTables;
 TEST_F(ProgramEnd, LeavesItsWindowsOpenForTheEnd) {
     // Made before the windows' holders exist, so it runs after their release.
     pf::AtProgramExit([] {
-        const bool released = !ExistingWindow<FKeyWnd>() && !ExistingWindow<ChooseNameWnd>() && !ExistingWindow<AddingUnitsWnd>();
+        const bool released = !ExistingWindow<FKeyWnd>() && !ExistingWindow<ChooseNameWnd>() &&
+                              !ExistingWindow<AddingUnitsWnd>();
         std::printf("Windows released before the window system: %s\n", released ? "yes" : "no");
     });
     FKeyWnd& strip = TheFKeyWnd();

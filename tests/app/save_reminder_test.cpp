@@ -7,12 +7,12 @@
 
 #include "app/DetectIdleTimeWnd.h"
 #include "app/save_reminder.h"
-#include "platform/windows/controls.h"
 #include "platform/runtime/datetime.h"
+#include "platform/scripting/script.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "state/file_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -173,6 +173,6 @@ TEST_F(ReminderSave, ACancelledSaveDialogLeavesTheShowChanged) {
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
     idle_.IdleTimeDetected();
     EXPECT_EQ(DocDirty(DocShow), -1);
-    EXPECT_EQ(DataChanged, -1);  // that idle run ends at the cancel
+    EXPECT_EQ(DataChanged, -1);   // that idle run ends at the cancel
     EXPECT_EQ(SaveFileName, "");  // File > Save still asks for a name
 }

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "app/factory_defaults.h"
-#include "draw/line_heights.h"
 #include "app/settings_file.h"
 #include "app/wiring.h"
+#include "draw/line_heights.h"
 #include "files/open_save.h"
-#include "platform/runtime/files.h"
 #include "platform/drawing/fonts.h"
-#include "platform/windows/screen.h"
+#include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
+#include "platform/windows/screen.h"
 #include "state/file_state.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
@@ -152,11 +152,11 @@ TEST_F(SettingsFile, ChangedValuesSurviveTheRoundTrip) {
 
 TEST_F(SettingsFile, ReadingReplacesOnlyWhatTheFileHoldsAndFixesOddValues) {
     std::vector<std::string> lines = Lines(Write());
-    lines[ReminderLine] = " 0 ";                      // save reminder off: back to 1800
-    lines[FlagLine] = " True ";                   // flag 1 on
-    lines[FlagLine + 6] = "true";                     // flag 2 stays off
-    lines[FontCount + 1] = "No Such Face";    // becomes "Arial"
-    lines[StateCount + 1] = " 1 ";            // minimized is never restored
+    lines[ReminderLine] = " 0 ";            // save reminder off: back to 1800
+    lines[FlagLine] = " True ";             // flag 1 on
+    lines[FlagLine + 6] = "true";           // flag 2 stays off
+    lines[FontCount + 1] = "No Such Face";  // becomes "Arial"
+    lines[StateCount + 1] = " 1 ";          // minimized is never restored
     lines[StateCount + 2] = " 2 ";
     FlagOn(2) = -1;
     ASSERT_EQ(Read(Joined(lines)), -1);
@@ -171,12 +171,12 @@ TEST_F(SettingsFile, ReadingReplacesOnlyWhatTheFileHoldsAndFixesOddValues) {
 
 TEST_F(SettingsFile, ValuesThatIndexTablesAreCheckedOnReading) {
     std::vector<std::string> lines = Lines(Write());
-    lines[GDioLine] = " 45 ";                         // gDIO
-    lines[ToolbarCount + 1] = " 99 ";             // a view that does not exist
-    lines[ToolbarCount + 5] = "-3 ";          // a sort order that does not exist
-    lines[LimitCountLine + 2] = " 300 ";                        // limit 1's category
-    lines[1 + 460 + 22] = " 40 ";                 // sort order 0's column count
-    lines[1 + 460 + 22 + 460] = " 25 ";           // sort definition 0's key count
+    lines[GDioLine] = " 45 ";             // gDIO
+    lines[ToolbarCount + 1] = " 99 ";     // a view that does not exist
+    lines[ToolbarCount + 5] = "-3 ";      // a sort order that does not exist
+    lines[LimitCountLine + 2] = " 300 ";  // limit 1's category
+    lines[1 + 460 + 22] = " 40 ";         // sort order 0's column count
+    lines[1 + 460 + 22 + 460] = " 25 ";   // sort definition 0's key count
     WorkColumns(0, 0) = 3;
     ASSERT_EQ(Read(Joined(lines)), -1);
     EXPECT_EQ(gDIO, 1);

@@ -21,15 +21,15 @@
 #include "app/wiring.h"
 #include "files/open_save.h"
 #include "layouts/layout_file.h"
+#include "platform/drawing/printer.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/dialogs.h"
-#include "platform/windows/form.h"
-#include "platform/windows/msgbox.h"
-#include "platform/drawing/printer.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
@@ -243,7 +243,8 @@ TEST_F(StartUp, ASettingsFileNeverChoosesWhereTheQuitWrites) {
     pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     std::vector<std::string> beside;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder())) beside.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        beside.push_back(entry.path().filename().string());
     EXPECT_EQ(beside, std::vector<std::string>{"Program"});
     EXPECT_EQ(pf::ReadAll(home + "Settings/" + ownSettings).substr(0, 33), "Win3 Qwendolrake Options 9/1/01\r\n");
     // The file that could not be read stays for the next start.
@@ -268,8 +269,7 @@ TEST_F(StartUp, ASettingsFileWithATextForANumberIsRefused) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Run();
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt,
-              "Sorry!\r\n\"QW3 Settings\"\r\nis damaged and was not read.");
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"QW3 Settings\"\r\nis damaged and was not read.");
     EXPECT_TRUE(pf::script::ModalWindows().empty());
     EXPECT_EQ(gDIO, 1);
     EXPECT_TRUE(TheDisplayWnd().Loaded());
@@ -315,8 +315,8 @@ TEST_F(StartUp, SettingsNamingFilesOutsideTheProgramFolderAreNotTaken) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::user::ChooseMenu(TheDisplayWnd().OpenItem);
     ASSERT_EQ(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, "Sorry!\r\nThe settings name the preferences file\r\n\"" +
-                                                    prefsFolder + "../../x\"\r\noutside Qwendolrake's Settings "
+    EXPECT_EQ(pf::script::Messages()[1].prompt, "Sorry!\r\nThe settings name the preferences file\r\n\"" + prefsFolder +
+                                                    "../../x\"\r\noutside Qwendolrake's Settings "
                                                     "folder.\r\nThe usual preferences file is used instead.");
 
     PrefWords(7) = int16_t(PrefWords(7) | 8 | 4);
@@ -325,7 +325,8 @@ TEST_F(StartUp, SettingsNamingFilesOutsideTheProgramFolderAreNotTaken) {
     pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
     EXPECT_FALSE(TheDisplayWnd().Loaded());
     std::vector<std::string> beside;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder())) beside.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        beside.push_back(entry.path().filename().string());
     std::sort(beside.begin(), beside.end());
     EXPECT_EQ(beside, (std::vector<std::string>{"Outside.qwl", "Program"}));
     EXPECT_EQ(pf::ReadAll(Folder() + "Outside.qwl"), outsideLayouts);

@@ -10,11 +10,12 @@
 
 #include "app/AboutWnd.h"
 #include "checks/ReportsWnd.h"
+#include "core/ProgressWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
+#include "layouts/LayoutDupeWnd.h"
 #include "layouts/LayoutOptionsWnd.h"
 #include "layouts/MarginsWnd.h"
-#include "layouts/LayoutDupeWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/windows/controls.h"
@@ -25,13 +26,12 @@
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
-#include "core/ProgressWnd.h"
 #include "support/ShowTables.h"
 #include "support/real_user.h"
-#include "worksheet/editing/AddingUnitsWnd.h"
-#include "worksheet/editing/ClipboardWnd.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/ClipboardWnd.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ bool Shown(const pf::Control& control) {
 std::string Where(const pf::Control& c) {
     std::string name = c.Name();
     if (c.Index() >= 0) name += "(" + std::to_string(c.Index()) + ")";
-    return name + " at " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
-           std::to_string(c.Width()) + " x " + std::to_string(c.Height());
+    return name + " at " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) +
+           " x " + std::to_string(c.Height());
 }
 
 // The controls that reach outside the room they are placed in. A line is a

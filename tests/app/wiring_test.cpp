@@ -5,12 +5,12 @@
 
 #include "app/wiring.h"
 #include "core/frmError.h"
-#include "platform/windows/controls.h"
-#include "platform/windows/form.h"
-#include "platform/windows/handlers.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/handlers.h"
 #include "state/error_state.h"
 #include "support/ShowTables.h"
 
@@ -42,9 +42,7 @@ protected:
 TEST_F(HandlerWiring, AnOverflowInAClickOpensTheErrorWindowAndTheProgramGoesOn) {
     BoomWnd window;
     window.Show(pf::vbModeless);
-    pf::script::QueueModal([](pf::Form& form) {
-        pf::user::Click(*form.FindControl("cmdContinue"));
-    });
+    pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdContinue")); });
     pf::user::Click(window.BoomBtn);
     EXPECT_EQ(LastError.number, pf::ErrOverflow);
     EXPECT_EQ(LastError.procedure, "BoomBtn_Click");

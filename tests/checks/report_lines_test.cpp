@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "draw/report_text.h"
-#include "platform/windows/dialogs.h"
-#include "platform/runtime/files.h"
 #include "platform/drawing/printer.h"
+#include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/dialogs.h"
 #include "report_fixture.h"
 #include "state/dimmer_tables.h"
 
@@ -55,15 +55,14 @@ TEST_P(TextLines, HeadingsBodyLinesHeaderAndRowsTakeTheDestinationsForm) {
     EXPECT_EQ(Written(c.where), before + c.heading + c.body + c.table);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Destinations, TextLines,
-    ::testing::Values(TextCase{"Window", ReportToWindow, "\r\nCircuits overloaded\r\n", "    Circuit 4\r\n",
-                               "Position_Purpose_\r\nBox Boom Wash    \r\n"},
-                      TextCase{"Clipboard", ReportToClipboard, "\r\nCircuits overloaded\r\n", "\tCircuit 4\r\n",
-                               "\tPosition\tPurpose\r\n\tBox Boom\tWash\r\n"},
-                      TextCase{"File", ReportToFile, "\r\nCircuits overloaded\r\n", "\tCircuit 4\r\n",
-                               "\tPosition\tPurpose\r\n\tBox Boom\tWash\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Destinations, TextLines,
+                         ::testing::Values(TextCase{"Window", ReportToWindow, "\r\nCircuits overloaded\r\n",
+                                                    "    Circuit 4\r\n", "Position_Purpose_\r\nBox Boom Wash    \r\n"},
+                                           TextCase{"Clipboard", ReportToClipboard, "\r\nCircuits overloaded\r\n",
+                                                    "\tCircuit 4\r\n", "\tPosition\tPurpose\r\n\tBox Boom\tWash\r\n"},
+                                           TextCase{"File", ReportToFile, "\r\nCircuits overloaded\r\n",
+                                                    "\tCircuit 4\r\n", "\tPosition\tPurpose\r\n\tBox Boom\tWash\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class NoColumns : public ReportJob, public ::testing::WithParamInterface<ReportDestination> {};
 
@@ -81,8 +80,9 @@ TEST_P(NoColumns, HeaderAndRowWriteNothingNotEvenALineEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Destinations, NoColumns, ::testing::Values(ReportToWindow, ReportToClipboard, ReportToFile),
                          [](const auto& info) {
-                             return std::string(info.param == ReportToWindow ? "Window"
-                                                : info.param == ReportToClipboard ? "Clipboard" : "File");
+                             return std::string(info.param == ReportToWindow      ? "Window"
+                                                : info.param == ReportToClipboard ? "Clipboard"
+                                                                                  : "File");
                          });
 
 TEST_F(ReportLines, WindowHeaderTakesTheShortNameWhenTheMediumNameFillsTheField) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "draw/report_text.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/dialogs.h"
-#include "platform/runtime/files.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "report_fixture.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

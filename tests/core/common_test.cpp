@@ -9,11 +9,11 @@
 #include "core/text_edits.h"
 #include "model/ampersands.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
 #include "state/error_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -46,10 +46,11 @@ TEST_F(MissingFonts, WarningListsEachFontAndWhereItWasNamed) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     const pf::script::ShownMessage& shown = pf::script::Messages()[0];
     std::string want(Heading);
-    want += "Futura on Dimmer Hookup layout\r\n"
-            "Futura on Color Schedule layout\r\n"
-            "Optima on Show Title & Page Header\r\n"
-            "Gill Sans on Show Title & Page Header\r\n";
+    want +=
+        "Futura on Dimmer Hookup layout\r\n"
+        "Futura on Color Schedule layout\r\n"
+        "Optima on Show Title & Page Header\r\n"
+        "Gill Sans on Show Title & Page Header\r\n";
     EXPECT_EQ(shown.prompt, want);
     EXPECT_EQ(shown.title, "Missing Fonts");
     EXPECT_EQ(shown.style, pf::vbOKOnly | pf::vbExclamation);

@@ -121,17 +121,11 @@ TEST_P(PaperworkPreparation, SetsSortMajorAndViewAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PaperworkPreparation,
-    ::testing::Values(PrepareCase{"WorksheetAsMarks", 0, 1, 0, 0},
-                      PrepareCase{"OutOfRange", 24, 1, 0, 0},
-                      PrepareCase{"Negative", -3, 1, 0, 0},
-                      PrepareCase{"Instrument", 4, 4, 0, 12},
-                      PrepareCase{"CircuitName", 5, 5, 7, 16},
-                      PrepareCase{"CircuitNumber", 6, 6, 8, 5},
-                      PrepareCase{"System", 7, 7, 9, 6},
-                      PrepareCase{"Template", 9, 9, 6, 15},
-                      PrepareCase{"Number3", 12, 12, 12, 9},
-                      PrepareCase{"Text1", 14, 14, 14, 17},
-                      PrepareCase{"FocusTwoColumns", 19, 19, 0, 12},
-                      PrepareCase{"DimmerInformation", 21, 21, 1, 0},
+    ::testing::Values(PrepareCase{"WorksheetAsMarks", 0, 1, 0, 0}, PrepareCase{"OutOfRange", 24, 1, 0, 0},
+                      PrepareCase{"Negative", -3, 1, 0, 0}, PrepareCase{"Instrument", 4, 4, 0, 12},
+                      PrepareCase{"CircuitName", 5, 5, 7, 16}, PrepareCase{"CircuitNumber", 6, 6, 8, 5},
+                      PrepareCase{"System", 7, 7, 9, 6}, PrepareCase{"Template", 9, 9, 6, 15},
+                      PrepareCase{"Number3", 12, 12, 12, 9}, PrepareCase{"Text1", 14, 14, 14, 17},
+                      PrepareCase{"FocusTwoColumns", 19, 19, 0, 12}, PrepareCase{"DimmerInformation", 21, 21, 1, 0},
                       PrepareCase{"ReportChangesOnlyTheView", 23, 23, 19, -5}),
     [](const auto& row) { return std::string(row.param.name); });

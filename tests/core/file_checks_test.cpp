@@ -44,12 +44,10 @@ TEST_P(FileExistsTest, OnlyOrdinaryFilesCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FileExistsTest,
-    ::testing::Values(ExistsCase{"Present", "Show.qw3", true},
-                      ExistsCase{"OtherLetterCase", "SHOW.QW3", true},
+    ::testing::Values(ExistsCase{"Present", "Show.qw3", true}, ExistsCase{"OtherLetterCase", "SHOW.QW3", true},
                       ExistsCase{"Missing", "Other.qw3", false}, ExistsCase{"Empty", "", false},
                       ExistsCase{"Folder", "Layouts", false}, ExistsCase{"Hidden", ".hidden", false},
-                      ExistsCase{"WildcardMatch", "*.qw3", true},
-                      ExistsCase{"WildcardNoMatch", "*.qwl", false},
+                      ExistsCase{"WildcardMatch", "*.qw3", true}, ExistsCase{"WildcardNoMatch", "*.qwl", false},
                       ExistsCase{"InMissingFolder", "Nowhere\\Show.qw3", false},
                       ExistsCase{"TrailingSeparator", "Layouts\\", false}),
     [](const auto& row) { return std::string(row.param.name); });

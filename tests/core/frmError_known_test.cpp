@@ -8,9 +8,9 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/error_state.h"
 #include "support/ShowTables.h"
 
@@ -51,33 +51,32 @@ TEST_P(KnownErrorTest, ShowsItsPlainMessageAndLogsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, KnownErrorTest,
-    ::testing::Values(
-        KnownCase{"OutOfMemory", 7,
-                  "Sorry! Windows has run out of memory.\r\n\r\n"
-                  "You probably have too many applications or documents open, or\r\n"
-                  "Windows may have run out of disk space for virtual memory.\r\n\r\n"
-                  "If you are getting a report in a window, the report may be too large\r\n"
-                  "to fit into the window, so try printing it instead."},
-        KnownCase{"DllMemory", 48,
-                  "Sorry! Windows has run out of DLL memory.\r\nPlease close some applications."},
-        KnownCase{"BadFileName", 52, "Sorry! The file name is invalid."},
-        KnownCase{"FileNotFound", 53,
-                  "Sorry! The file you asked for could not be found,\r\nor the filename is invalid."},
-        KnownCase{"DeviceIO", 57,
-                  "Sorry! Windows had a device I/O error,\r\n"
-                  "which means it had a problem reading or writing\r\n"
-                  "to your floppy disk, hard drive, or your printer.\r\n\r\n"
-                  "The floppy may be bad, your printer may be turned off,\r\n"
-                  "or your hard drive may be full or damaged."},
-        KnownCase{"DiskFull", 61, "Sorry! The disk is full."},
-        KnownCase{"EndMissing", 62, "Sorry! The end of the file is missing."},
-        KnownCase{"PermissionDenied", 70,
-                  "Sorry! \r\nYou do not have permission to save to this drive,\r\n"
-                  "or the disk is write-protected."},
-        KnownCase{"DiskNotReady", 71, "Sorry! The disk is not ready."},
-        KnownCase{"OpenOrClose", 75, "Sorry! An error occurred while trying to open or close a file."},
-        KnownCase{"PathNotFound", 76, "Sorry! The file could not be found."},
-        KnownCase{"Printer482", 482, kPrinter}, KnownCase{"Printer484", 484, kPrinter}),
+    ::testing::Values(KnownCase{"OutOfMemory", 7,
+                                "Sorry! Windows has run out of memory.\r\n\r\n"
+                                "You probably have too many applications or documents open, or\r\n"
+                                "Windows may have run out of disk space for virtual memory.\r\n\r\n"
+                                "If you are getting a report in a window, the report may be too large\r\n"
+                                "to fit into the window, so try printing it instead."},
+                      KnownCase{"DllMemory", 48,
+                                "Sorry! Windows has run out of DLL memory.\r\nPlease close some applications."},
+                      KnownCase{"BadFileName", 52, "Sorry! The file name is invalid."},
+                      KnownCase{"FileNotFound", 53,
+                                "Sorry! The file you asked for could not be found,\r\nor the filename is invalid."},
+                      KnownCase{"DeviceIO", 57,
+                                "Sorry! Windows had a device I/O error,\r\n"
+                                "which means it had a problem reading or writing\r\n"
+                                "to your floppy disk, hard drive, or your printer.\r\n\r\n"
+                                "The floppy may be bad, your printer may be turned off,\r\n"
+                                "or your hard drive may be full or damaged."},
+                      KnownCase{"DiskFull", 61, "Sorry! The disk is full."},
+                      KnownCase{"EndMissing", 62, "Sorry! The end of the file is missing."},
+                      KnownCase{"PermissionDenied", 70,
+                                "Sorry! \r\nYou do not have permission to save to this drive,\r\n"
+                                "or the disk is write-protected."},
+                      KnownCase{"DiskNotReady", 71, "Sorry! The disk is not ready."},
+                      KnownCase{"OpenOrClose", 75, "Sorry! An error occurred while trying to open or close a file."},
+                      KnownCase{"PathNotFound", 76, "Sorry! The file could not be found."},
+                      KnownCase{"Printer482", 482, kPrinter}, KnownCase{"Printer484", 484, kPrinter}),
     [](const auto& row) { return std::string(row.param.name); });
 
 namespace {
@@ -126,13 +125,12 @@ TEST_P(TrapTest, ResumesOnceAndLeavesAtTheSecondFailure) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, TrapTest,
-    ::testing::Values(TrapCase{"None", {}, {1, 2, 3, 4}, 1234, {}},
-                      TrapCase{"OnceGoesOn", {2}, {1, 2, 3, 4}, 134, {2}},
-                      TrapCase{"TwiceLeavesWithItsResult", {1, 3}, {1, 2, 3}, 2, {1, 3}},
-                      TrapCase{"TwiceInARow", {3, 4}, {1, 2, 3, 4}, 12, {3, 4}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, TrapTest,
+                         ::testing::Values(TrapCase{"None", {}, {1, 2, 3, 4}, 1234, {}},
+                                           TrapCase{"OnceGoesOn", {2}, {1, 2, 3, 4}, 134, {2}},
+                                           TrapCase{"TwiceLeavesWithItsResult", {1, 3}, {1, 2, 3}, 2, {1, 3}},
+                                           TrapCase{"TwiceInARow", {3, 4}, {1, 2, 3, 4}, 12, {3, 4}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using ErrorTrapTest = ShowTables;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/frmError.h"
-#include "platform/windows/controls.h"
 #include "platform/runtime/files.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "support/real_user.h"
 

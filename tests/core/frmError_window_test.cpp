@@ -10,17 +10,17 @@
 
 #include "core/error_trap.h"
 #include "core/frmError.h"
-#include "platform/windows/clipboard.h"
-#include "platform/windows/controls.h"
+#include "model/phrase_pruning.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/form.h"
-#include "platform/windows/msgbox.h"
-#include "platform/scripting/printer_script.h"
-#include "model/phrase_pruning.h"
 #include "platform/runtime/rt.h"
+#include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
 #include "state/phrase_tables.h"
@@ -158,14 +158,13 @@ TEST_P(DescriptionTest, OnlyARealDescriptionAddsItsBlock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DescriptionTest,
-    ::testing::Values(DescriptionCase{"Empty", "", ""}, DescriptionCase{"OnlySpaces", "    ", ""},
-                      DescriptionCase{"OneLine", "Saving the show",
-                                      "User Description: \r\n\r\n\tSaving the show\r\n\r\n"},
-                      DescriptionCase{"TwoLines", "Saving\r\nthe show",
-                                      "User Description: \r\n\r\n\tSaving\r\n\tthe show\r\n\r\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, DescriptionTest,
+                         ::testing::Values(DescriptionCase{"Empty", "", ""}, DescriptionCase{"OnlySpaces", "    ", ""},
+                                           DescriptionCase{"OneLine", "Saving the show",
+                                                           "User Description: \r\n\r\n\tSaving the show\r\n\r\n"},
+                                           DescriptionCase{"TwoLines", "Saving\r\nthe show",
+                                                           "User Description: \r\n\r\n\tSaving\r\n\tthe show\r\n\r\n"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ErrorWindowTest, LongDescriptionLinesAreCutToSixtyFiveCharacters) {
     const std::string word(200, 'x');
@@ -291,13 +290,12 @@ class OSNameTest : public ::testing::TestWithParam<OsCase> {};
 TEST_P(OSNameTest, NamesTheSystemByFamilyAndMajorVersion) {
     EXPECT_EQ(frmError::OSName(GetParam().platformId, GetParam().major), GetParam().want);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Systems, OSNameTest,
-    ::testing::Values(OsCase{"NtFive", 2, 5, "Microsoft Windows 2000"},
-                      OsCase{"NtFour", 2, 4, "Microsoft Windows NT"},
-                      OsCase{"NtSix", 2, 6, "Microsoft Windows NT"},
-                      OsCase{"Windows95Family", 1, 4, "Microsoft Windows 95/98/ME"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Systems, OSNameTest,
+                         ::testing::Values(OsCase{"NtFive", 2, 5, "Microsoft Windows 2000"},
+                                           OsCase{"NtFour", 2, 4, "Microsoft Windows NT"},
+                                           OsCase{"NtSix", 2, 6, "Microsoft Windows NT"},
+                                           OsCase{"Windows95Family", 1, 4, "Microsoft Windows 95/98/ME"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FormatVersion, MajorThenTwoDigitMinor) {
     EXPECT_EQ(frmError::FormatVersion(4, 10), "4.10");

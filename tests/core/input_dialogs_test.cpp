@@ -37,13 +37,12 @@ const char* const NumberPrompt = "Enter the number or range you want to display:
 
 INSTANTIATE_TEST_SUITE_P(
     Views, ViewQuestion,
-    ::testing::Values(
-        PromptCase{"Marked", 20, "Enter the marks you want (or leave blank for any kind):"},
-        PromptCase{"NotMarked", 21, "Enter the marks you do NOT want (or leave blank for none):"},
-        PromptCase{"System", 11, "Enter the system letter you want to display:"},
-        PromptCase{"Channel", 1, NumberPrompt}, PromptCase{"Dimmer", 2, NumberPrompt},
-        PromptCase{"CircuitNumber", 8, NumberPrompt}, PromptCase{"Wattage", 10, NumberPrompt},
-        PromptCase{"Number1", 12, NumberPrompt}, PromptCase{"Number4", 15, NumberPrompt}),
+    ::testing::Values(PromptCase{"Marked", 20, "Enter the marks you want (or leave blank for any kind):"},
+                      PromptCase{"NotMarked", 21, "Enter the marks you do NOT want (or leave blank for none):"},
+                      PromptCase{"System", 11, "Enter the system letter you want to display:"},
+                      PromptCase{"Channel", 1, NumberPrompt}, PromptCase{"Dimmer", 2, NumberPrompt},
+                      PromptCase{"CircuitNumber", 8, NumberPrompt}, PromptCase{"Wattage", 10, NumberPrompt},
+                      PromptCase{"Number1", 12, NumberPrompt}, PromptCase{"Number4", 15, NumberPrompt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct AnswerCase {
@@ -65,17 +64,15 @@ TEST_P(ViewAnswer, StoresWhatCountsAsAnAnswer) {
     EXPECT_EQ(ChosenText, GetParam().chosenAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ViewAnswer,
-    ::testing::Values(
-        AnswerCase{"CancelKeepsTheValue", 1, "", true, 0, "old"},
-        AnswerCase{"CancelWithTextKeepsTheValue", 20, "AB", true, 0, "old"},
-        AnswerCase{"BlanksKeptAsTyped", 1, " 12 ", false, -1, " 12 "},
-        // The mark Views invite a blank answer: any marks, or none.
-        AnswerCase{"BlankMarksApply", 20, "", false, -1, ""},
-        AnswerCase{"BlankNotMarksApply", 21, "", false, -1, ""},
-        AnswerCase{"BlankNumberAppliesNothing", 1, "", false, 0, "old"},
-        AnswerCase{"BlankSystemAppliesNothing", 11, "", false, 0, "old"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ViewAnswer,
+                         ::testing::Values(AnswerCase{"CancelKeepsTheValue", 1, "", true, 0, "old"},
+                                           AnswerCase{"CancelWithTextKeepsTheValue", 20, "AB", true, 0, "old"},
+                                           AnswerCase{"BlanksKeptAsTyped", 1, " 12 ", false, -1, " 12 "},
+                                           // The mark Views invite a blank answer: any marks, or none.
+                                           AnswerCase{"BlankMarksApply", 20, "", false, -1, ""},
+                                           AnswerCase{"BlankNotMarksApply", 21, "", false, -1, ""},
+                                           AnswerCase{"BlankNumberAppliesNothing", 1, "", false, 0, "old"},
+                                           AnswerCase{"BlankSystemAppliesNothing", 11, "", false, 0, "old"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

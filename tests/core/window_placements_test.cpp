@@ -46,17 +46,16 @@ TEST_P(Restore, PutsTheWindowOnTheScreen) {
     EXPECT_EQ(window.Width(), c.wantWidth < 0 ? screenW - c.wantLeft : c.wantWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, Restore,
-    ::testing::Values(RestoreCase{600, 900, 2400, 3600, true, 600, 900, 2400, 3600},
-                      // Off the top and left edges: 360 twips in from them.
-                      RestoreCase{-50, -2000, 2400, 3600, true, 360, 360, 2400, 3600},
-                      // Larger than the screen: it ends at the screen's edges.
-                      RestoreCase{300, 450, 900000, 900000, true, 300, 450, -1, -1},
-                      // A fixed-size window keeps its size.
-                      RestoreCase{300, 450, 900000, 900000, false, 300, 450, 3000, 4000},
-                      // A slot never stored: the top left corner, the window's own size.
-                      RestoreCase{0, 0, 0, 0, true, 0, 0, 3000, 4000}));
+INSTANTIATE_TEST_SUITE_P(Slots, Restore,
+                         ::testing::Values(RestoreCase{600, 900, 2400, 3600, true, 600, 900, 2400, 3600},
+                                           // Off the top and left edges: 360 twips in from them.
+                                           RestoreCase{-50, -2000, 2400, 3600, true, 360, 360, 2400, 3600},
+                                           // Larger than the screen: it ends at the screen's edges.
+                                           RestoreCase{300, 450, 900000, 900000, true, 300, 450, -1, -1},
+                                           // A fixed-size window keeps its size.
+                                           RestoreCase{300, 450, 900000, 900000, false, 300, 450, 3000, 4000},
+                                           // A slot never stored: the top left corner, the window's own size.
+                                           RestoreCase{0, 0, 0, 0, true, 0, 0, 3000, 4000}));
 
 TEST_F(Placements, AMaximizedWindowComesBackMaximized) {
     window.Load();

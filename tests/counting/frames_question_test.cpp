@@ -6,10 +6,10 @@
 
 #include "counting/AskFPI.h"
 #include "counting/frames_question.h"
-#include "platform/windows/form.h"
-#include "platform/windows/input.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/print_state.h"
@@ -55,9 +55,8 @@ TEST_P(FramesQuestionKinds, NamesTheTypeAndOffersTheCurrentValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FramesQuestionKinds,
-    ::testing::Values(
-        QuestionCase{"PerCircuit", 2, "How many color frames per circuit are there in a Source Four?"},
-        QuestionCase{"PerSheet", 3, "How many Source Four frames will fit on one sheet?"}),
+    ::testing::Values(QuestionCase{"PerCircuit", 2, "How many color frames per circuit are there in a Source Four?"},
+                      QuestionCase{"PerSheet", 3, "How many Source Four frames will fit on one sheet?"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using FramesQuestion = ShowTables;

@@ -43,11 +43,11 @@ TEST_P(DimDetailLookup, FindsTheEntryOfAWholeDimmer) {
     EXPECT_EQ(Utilities::FNLocateDimDetail(GetParam().value, GetParam().system), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DimDetailLookup,
-    ::testing::Values(Case{"Dimmer12", 120, 0, 22}, Case{"WithLetter", 125, 0, -1}, Case{"NoRange", 250, 0, -1},
-                      Case{"SystemOutsideReadAsA", 120, 7, 22}, Case{"RangeWithoutEntries", 300, 0, -1},
-                      Case{"EntryNotInLine", 200, 0, -1}, Case{"NonDim2", -20, 0, 2}, Case{"OtherSystem", 120, 1, -1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, DimDetailLookup,
+                         ::testing::Values(Case{"Dimmer12", 120, 0, 22}, Case{"WithLetter", 125, 0, -1},
+                                           Case{"NoRange", 250, 0, -1}, Case{"SystemOutsideReadAsA", 120, 7, 22},
+                                           Case{"RangeWithoutEntries", 300, 0, -1}, Case{"EntryNotInLine", 200, 0, -1},
+                                           Case{"NonDim2", -20, 0, 2}, Case{"OtherSystem", 120, 1, -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

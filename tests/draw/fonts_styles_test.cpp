@@ -4,9 +4,9 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "platform/windows/controls.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/controls.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"

@@ -8,11 +8,11 @@
 
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
-#include "platform/windows/input.h"
 #include "platform/drawing/printer.h"
-#include "platform/scripting/printer_script.h"
 #include "platform/drawing/recording_surface.h"
 #include "platform/runtime/rt.h"
+#include "platform/scripting/printer_script.h"
+#include "platform/windows/input.h"
 #include "state/error_state.h"
 #include "state/output_state.h"
 #include "support/ShowTables.h"
@@ -144,10 +144,9 @@ TEST_F(Lines, FrameIsBlackAndPutsTheColoursBack) {
     s.SetFillPattern(pf::FillSolid);
     s.SetFillColor(0x00FF00);
     QW2::FrameRect(s, 100, 200, 300, 400);
-    EXPECT_EQ(s.Lines(), (std::vector<std::string>{"Line 200,100 400,100 color 0 width 1",
-                                                   "Line 400,100 400,300 color 0 width 1",
-                                                   "Line 400,300 200,300 color 0 width 1",
-                                                   "Line 200,300 200,100 color 0 width 1"}));
+    EXPECT_EQ(s.Lines(), (std::vector<std::string>{
+                             "Line 200,100 400,100 color 0 width 1", "Line 400,100 400,300 color 0 width 1",
+                             "Line 400,300 200,300 color 0 width 1", "Line 200,300 200,100 color 0 width 1"}));
     EXPECT_EQ(s.PenColor(), 0x0000FF);
     EXPECT_EQ(s.FillPattern(), pf::FillSolid);
     EXPECT_EQ(s.FillColor(), 0x00FF00);
@@ -179,7 +178,8 @@ TEST_P(Insets, MoveEachEdgeByWholeOutputPixels) {
     EXPECT_EQ(r.right, GetParam().want.right);
 }
 INSTANTIATE_TEST_SUITE_P(Pixels, Insets,
-                         ::testing::Values(InsetCase{"Zero", 0, Block}, InsetCase{"Inward", 2, {1030, 2030, 1470, 3970}},
+                         ::testing::Values(InsetCase{"Zero", 0, Block},
+                                           InsetCase{"Inward", 2, {1030, 2030, 1470, 3970}},
                                            InsetCase{"Outward", -2, {970, 1970, 1530, 4030}}),
                          [](const auto& row) { return std::string(row.param.name); });
 

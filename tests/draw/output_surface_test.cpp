@@ -4,10 +4,10 @@
 
 #include "draw/invalidate.h"
 #include "draw/output_surface.h"
-#include "platform/windows/input.h"
 #include "platform/drawing/printer.h"
-#include "platform/scripting/printer_script.h"
 #include "platform/runtime/rt.h"
+#include "platform/scripting/printer_script.h"
+#include "platform/windows/input.h"
 #include "state/error_state.h"
 #include "state/output_state.h"
 #include "support/ShowTables.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "platform/drawing/surface.h"
-#include "platform/windows/form.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
-#include "platform/drawing/window_surface.h"
+#include "platform/windows/form.h"
 
 class TestWnd : public pf::Form {
 public:

@@ -52,7 +52,8 @@ TEST_F(PhraseWidths, NoItemsOrNoRowsGiveTwentyPixels) {
 TEST_F(PhraseWidths, TheListsOwnNamesWidestPlusFifteenPixels) {
     AddName(PurposeList, "Wash");
     AddName(PurposeList, "  Front Light From The Balcony Rail  ");
-    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, 0), pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225));
+    EXPECT_EQ(QW1::FNMaxWidth(page_, PurposeList, 0),
+              pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225));
 }
 
 TEST_F(PhraseWidths, AverageOverAllItemsCountsUnnamedItemsAsZero) {
@@ -86,7 +87,8 @@ TEST_F(PhraseWidths, OnlyTheWidenedColumnIsMeasuredOnItsWholeList) {
     const int16_t whole = pf::CInt(page_.MeasureWidth("Front Light From The Balcony Rail") + 225);
     EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 0, PurposeCategory, 2), whole);
     EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 0, 0, 2), W("Side Light From Boom Left"));
-    EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 1, 0, 2), (W("Front Light From The Balcony Rail") + W("Side Light From Boom Left")) / 2);
+    EXPECT_EQ(QW1::FNCatWidthGet(page_, PurposeList, 1, 0, 2),
+              (W("Front Light From The Balcony Rail") + W("Side Light From Boom Left")) / 2);
 }
 
 TEST_F(PhraseWidths, TheFirstOfEquallyWidePhrasesIsTheHighest) {

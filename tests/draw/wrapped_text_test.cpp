@@ -38,20 +38,20 @@ TEST_P(Breaking, GivesTheFirstLineThatFits) {
     EXPECT_EQ(qw::FNBreakStr(s, GetParam().text, width), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Breaking,
-    ::testing::Values(BreakCase{"Empty", "", "W", ""}, BreakCase{"Fits", "Front Light", "Front Light", "Front Light"},
-                      BreakCase{"SpaceStaysOnTheFirstLine", "Front Light", "Front Li", "Front "},
-                      BreakCase{"EachBreakCharacter", "Pipe,End", "Pipe,E", "Pipe,"},
-                      BreakCase{"SlashAndParenthesis", "Up/Down(x)", "Up/Dow", "Up/"},
-                      BreakCase{"LastBreakThatFits", "a b c d e f", "a b c ", "a b c "},
-                      BreakCase{"WordCutByCharacters", "Followspot", "Follo", "Follo"},
-                      BreakCase{"TrailingBreakNeverChosen", "Boom;", "Boom", "Boom"},
-                      BreakCase{"FirstCharacterNeverChosen", " Boomerang", " Boom", " Boom"},
-                      BreakCase{"UpToTheLineEnd", "Box\r\nBoom", "Box Boom Box", "Box"},
-                      BreakCase{"LeadingLineEnd", "\r\nBoom", "Boom", "\r\n"},
-                      BreakCase{"LineEndAlone", "\r\n", "Boom", ""}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Breaking,
+                         ::testing::Values(BreakCase{"Empty", "", "W", ""},
+                                           BreakCase{"Fits", "Front Light", "Front Light", "Front Light"},
+                                           BreakCase{"SpaceStaysOnTheFirstLine", "Front Light", "Front Li", "Front "},
+                                           BreakCase{"EachBreakCharacter", "Pipe,End", "Pipe,E", "Pipe,"},
+                                           BreakCase{"SlashAndParenthesis", "Up/Down(x)", "Up/Dow", "Up/"},
+                                           BreakCase{"LastBreakThatFits", "a b c d e f", "a b c ", "a b c "},
+                                           BreakCase{"WordCutByCharacters", "Followspot", "Follo", "Follo"},
+                                           BreakCase{"TrailingBreakNeverChosen", "Boom;", "Boom", "Boom"},
+                                           BreakCase{"FirstCharacterNeverChosen", " Boomerang", " Boom", " Boom"},
+                                           BreakCase{"UpToTheLineEnd", "Box\r\nBoom", "Box Boom Box", "Box"},
+                                           BreakCase{"LeadingLineEnd", "\r\nBoom", "Boom", "\r\n"},
+                                           BreakCase{"LineEndAlone", "\r\n", "Boom", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Breaking, ABoxNarrowerThanACharacterStillGetsOne) {
     pf::RecordingSurface s;
@@ -103,8 +103,8 @@ TEST_F(Boxes, EmptyLinesFromLineEnds) {
 
 TEST_F(Boxes, ANarrowBoxGetsOneCharacterPerLine) {
     QW2::TextBox(page_, "abc", 0, 0, 5000, 40, AlignLeft);
-    EXPECT_EQ(Written(), (std::vector<std::string>{At(15, 0, "a"), At(15, lineHeight_, "b"),
-                                                   At(15, 2 * lineHeight_, "c")}));
+    EXPECT_EQ(Written(),
+              (std::vector<std::string>{At(15, 0, "a"), At(15, lineHeight_, "b"), At(15, 2 * lineHeight_, "c")}));
 }
 
 TEST_F(Boxes, ABoxLowerThanALineStillShowsItsFirstLine) {

@@ -6,8 +6,8 @@
 
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "show_samples.h"
 #include "state/file_state.h"
 #include "support/ShowTables.h"

@@ -28,14 +28,14 @@ TEST_P(SplitPath, SplitsAfterTheLastSeparator) {
     EXPECT_EQ(folder, GetParam().wantFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SplitPath,
-    ::testing::Values(SplitCase{"Backslash", "C:\\Shows\\Hamlet.qw3", "Hamlet.qw3", "C:\\Shows\\"},
-                      SplitCase{"Slash", "/home/ann/shows/Hamlet.qw3", "Hamlet.qw3", "/home/ann/shows/"},
-                      SplitCase{"Mixed", "/home/ann\\old/x.qw3", "x.qw3", "/home/ann\\old/"},
-                      SplitCase{"DriveColon", "A:Hamlet.qw3", "Hamlet.qw3", "A:"},
-                      SplitCase{"BareName", "Hamlet.qw3", "old", "old/"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, SplitPath,
+                         ::testing::Values(SplitCase{"Backslash", "C:\\Shows\\Hamlet.qw3", "Hamlet.qw3", "C:\\Shows\\"},
+                                           SplitCase{"Slash", "/home/ann/shows/Hamlet.qw3", "Hamlet.qw3",
+                                                     "/home/ann/shows/"},
+                                           SplitCase{"Mixed", "/home/ann\\old/x.qw3", "x.qw3", "/home/ann\\old/"},
+                                           SplitCase{"DriveColon", "A:Hamlet.qw3", "Hamlet.qw3", "A:"},
+                                           SplitCase{"BareName", "Hamlet.qw3", "old", "old/"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using JoinPath = ShowTables;
 

@@ -13,11 +13,11 @@
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/form.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
 #include "show_samples.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
@@ -25,8 +25,8 @@
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "support/expected_messages.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
@@ -103,8 +103,7 @@ constexpr Section HostileSections[] = {
     {"UniverseLabels", "** DMX Universe Labels:", " 6 ", R, R, Outcome::Read},
 };
 
-class HostileSection : public ShowTables,
-                       public ::testing::WithParamInterface<std::tuple<Section, Damage>> {
+class HostileSection : public ShowTables, public ::testing::WithParamInterface<std::tuple<Section, Damage>> {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
@@ -190,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(SmallShow, HostileSection,
                                             ::testing::Values(Damage::PastMaximum, Damage::Negative,
                                                               Damage::PastSixteenBits, Damage::Text, Damage::Cut)),
                          [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) +
-                                    DamageNames[int(std::get<1>(row.param))];
+                             return std::string(std::get<0>(row.param).name) + DamageNames[int(std::get<1>(row.param))];
                          });
 
 // Through the main window's File > Open, with the program folder inside a
@@ -308,9 +306,12 @@ TEST_F(OpenThroughTheMenu, TerminateDuringAReadRescuesTheShowTheUserHad) {
     Open(Shows() + "Broken.qw3");
     ASSERT_EQ(pf::script::ProgramEnded(), 0);
     ASSERT_GE(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, "Qwendolrake is now terminating - \r\n\r\nYour current show file has been "
-                                                "saved as\r\n" + Shows() + "Rescued Hamlet.qw3\r\n\r\nIt might be "
-                                                "damaged, so please check it!\r\n");
+    EXPECT_EQ(pf::script::Messages()[1].prompt,
+              "Qwendolrake is now terminating - \r\n\r\nYour current show file has been "
+              "saved as\r\n" +
+                  Shows() +
+                  "Rescued Hamlet.qw3\r\n\r\nIt might be "
+                  "damaged, so please check it!\r\n");
     ResetShowTables();
     ASSERT_EQ(File::FNGetVer3File("Rescued Hamlet.qw3", Shows()), -1);
     EXPECT_EQ(ShowInfo(1), "Hamlet, changed");

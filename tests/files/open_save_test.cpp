@@ -20,8 +20,8 @@
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "platform/runtime/rt.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "show_samples.h"
 #include "state/file_state.h"
 #include "state/reset.h"
@@ -101,7 +101,8 @@ TEST_F(OpenSave, FailedOpenLeavesNoRoadToOverwriteTheOriginal) {
     File5::OpenMenuItem(Folder() + "Broken.qw3");
     ASSERT_EQ(pf::script::Messages().size(), 2u);
     EXPECT_EQ(Prompt(0), "File structure error:\r\nParts of this file are either\r\ncorrupted or missing.");
-    EXPECT_EQ(Prompt(1), "\"Broken.qw3\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 3 file.");
+    EXPECT_EQ(Prompt(1),
+              "\"Broken.qw3\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 3 file.");
     EXPECT_EQ(gTN, 2);
     EXPECT_EQ(DocNames(DocShow), "Good.qw3");
     EXPECT_EQ(SaveFileName, "Good.qw3");
@@ -222,8 +223,9 @@ TEST_F(OpenSave, LastLayoutIsOfferedOnlyAsABareNameInTheLayoutsFolder) {
     pf::script::QueueMsgBoxAnswer(pf::vbYes);
     File5::OpenMenuItem(Folder() + "Show.qw3");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(Prompt(0),
-              "The last time you printed this\r\nshow, you used the layout:\r\n\"Tour.qwl\"\r\nDo you want to open it now?");
+    EXPECT_EQ(
+        Prompt(0),
+        "The last time you printed this\r\nshow, you used the layout:\r\n\"Tour.qwl\"\r\nDo you want to open it now?");
     EXPECT_TRUE(read);
 }
 
@@ -287,7 +289,8 @@ TEST_P(FailingStep, IsReportedAtTheStatementThatTakesIt) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FailingStep,
     ::testing::Values(
-        FailingStepCase{"CaptionOfTheShowRead", [](File4::DocumentRoads& r) { r.captionShow = [](const std::string&) { Fail(); }; },
+        FailingStepCase{"CaptionOfTheShowRead",
+                        [](File4::DocumentRoads& r) { r.captionShow = [](const std::string&) { Fail(); }; },
                         "Hamlet.qw3", "FNOpenFile/File4/3/6"},
         FailingStepCase{"CaptionOfAVersionTwoShowRenamed",
                         [](File4::DocumentRoads& r) {

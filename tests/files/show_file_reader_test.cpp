@@ -5,20 +5,20 @@
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "model/phrase_lists.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "show_samples.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
-#include "state/reset.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
+#include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "support/expected_messages.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 
 namespace {
 
@@ -155,7 +155,8 @@ TEST_P(DamagedFile, GivesItsMessageAndResult) {
     if (c.showKept) ExpectMarkerShow();
 }
 
-constexpr const char* ExtraData = "This file had extra data in it that\r\nthis version of Qwendolrake\r\ncould not get.";
+constexpr const char* ExtraData =
+    "This file had extra data in it that\r\nthis version of Qwendolrake\r\ncould not get.";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFile,

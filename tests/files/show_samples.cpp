@@ -64,6 +64,4 @@ void BuildSmallShow() {
 
 std::string GoldenBytes(const std::string& name) { return FileBytes(std::string(QW_TEST_DATA) + "/files/" + name); }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }

@@ -11,12 +11,12 @@
 #include "layouts/layout_copy.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_repair.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
 #include "platform/drawing/surface.h"
-#include "platform/scripting/user_actions.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/windows/screen.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -127,9 +127,9 @@ TEST_F(LayoutDupe, ClicksToggleTheKindOfTheRowAndTheSourceOnlyBeeps) {
 
 struct PressCase {
     const char* name;
-    int scroll;      // the scroll bar's value
-    int yFromTop;    // the press, twips from the list's top; < 0 above it
-    int wantKind;    // -1: nothing chosen
+    int scroll;    // the scroll bar's value
+    int yFromTop;  // the press, twips from the list's top; < 0 above it
+    int wantKind;  // -1: nothing chosen
 };
 class DupePress : public LayoutDupe, public ::testing::WithParamInterface<PressCase> {};
 
@@ -146,8 +146,7 @@ TEST_P(DupePress, ChoosesTheKindAtThatHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, DupePress,
-                         ::testing::Values(PressCase{"FirstRow", 1, 5, 0},
-                                           PressCase{"JustAboveTheList", 1, -60, 0},
+                         ::testing::Values(PressCase{"FirstRow", 1, 5, 0}, PressCase{"JustAboveTheList", 1, -60, 0},
                                            PressCase{"ScrolledFirstRow", 6, 5, 5},
                                            PressCase{"BelowTheRowsShown", 1, 9999, 10},
                                            PressCase{"PastTheLastKind", 22, 9999, -1}),
@@ -216,9 +215,9 @@ TEST_P(DupePart, OKCopiesTheTickedPartToTheChosenKindsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, DupePart,
-                         ::testing::Values(PartCase{"ShortHeader", 0}, PartCase{"LongHeader", 1},
-                                           PartCase{"Body", 2}, PartCase{"Footers", 3},
-                                           PartCase{"LayoutOptions", 4}, PartCase{"Margins", 5}),
+                         ::testing::Values(PartCase{"ShortHeader", 0}, PartCase{"LongHeader", 1}, PartCase{"Body", 2},
+                                           PartCase{"Footers", 3}, PartCase{"LayoutOptions", 4},
+                                           PartCase{"Margins", 5}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LayoutDupe, LayoutOptionsLeaveTheTargetsOptionsOutsideOneToThirteen) {

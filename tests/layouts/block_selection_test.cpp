@@ -7,11 +7,11 @@
 
 #include "layouts/block_selection.h"
 #include "layouts/layout_flags.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
@@ -80,14 +80,14 @@ TEST_P(Hugging, LeftRightAndCenterExcludeEachOther) {
     EXPECT_EQ(DocDirty(DocLayouts), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bits, Hugging,
-    ::testing::Values(HugCase{"LeftAfterCenterAndRight", HugCenter | HugRight, {HugLeft}, HugLeft},
-                      HugCase{"LeftTwiceLeavesNone", HugCenter | HugRight, {HugLeft, HugLeft}, 0},
-                      HugCase{"TopStaysWithCenter", HugTop | HugLeft, {HugCenter}, HugTop | HugCenter},
-                      HugCase{"TopToggledOff", HugTop | HugRight, {HugTop}, HugRight},
-                      HugCase{"RightClearsLeft", HugLeft, {HugRight}, HugRight}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bits, Hugging,
+                         ::testing::Values(HugCase{"LeftAfterCenterAndRight", HugCenter | HugRight, {HugLeft}, HugLeft},
+                                           HugCase{"LeftTwiceLeavesNone", HugCenter | HugRight, {HugLeft, HugLeft}, 0},
+                                           HugCase{
+                                               "TopStaysWithCenter", HugTop | HugLeft, {HugCenter}, HugTop | HugCenter},
+                                           HugCase{"TopToggledOff", HugTop | HugRight, {HugTop}, HugRight},
+                                           HugCase{"RightClearsLeft", HugLeft, {HugRight}, HugRight}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BlockSelection, SelectedAttrTakesTheLastNonZeroValueInSlotOrder) {
     Select({SlotShowTitle, SlotDate});
@@ -131,7 +131,8 @@ TEST_F(BlockSelection, MenuChecksFollowTheStyleAndTheHugBits) {
     MenuWnd wnd;
     wnd.BoxItem(0).SetChecked(true);
     Layout::CheckBoxMenu(wnd.BoxItem, BoxTopBottomDouble);
-    EXPECT_EQ(Checks(wnd.BoxItem), (std::vector<bool>{false, false, false, false, false, false, false, true, false, false}));
+    EXPECT_EQ(Checks(wnd.BoxItem),
+              (std::vector<bool>{false, false, false, false, false, false, false, true, false, false}));
     wnd.HugItem(1).SetChecked(true);
     Layout::CheckHugMenu(wnd.HugItem, HugTop | HugCenter);
     EXPECT_EQ(Checks(wnd.HugItem), (std::vector<bool>{true, false, false, true}));

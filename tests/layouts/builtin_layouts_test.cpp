@@ -81,25 +81,19 @@ TEST_P(KindRelation, PlanesDifferInExactlyTheGivenCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindRelation, ::testing::Values(
-    Relation{"Number3SameAsNumber2", 11, 12, 0, {}},
-    Relation{"SystemSameAsNumber2", 7, 11, 0, {}},
-    Relation{"ColorSameAsTemplate", 8, 9, 0, {}},
-    Relation{"TemplateUnboxedMajor", 9, 11, 1, {{20, 11}}},
-    Relation{"ColorUnboxedMajor", 7, 8, 1, {{20, 11}}},
-    Relation{"Number1SpareHeights", 10, 11, 24, {}},
-    Relation{"DimmerAgainstInstrumentBoxes", 3, 4, 2, {{19, 11}, {20, 11}}},
-    Relation{"DimmerInfoAgainstFootnotes", 21, 22, 13, {}},
-    Relation{"FocusOneAgainstTwoColumns", 18, 19, 24, {}},
-    Relation{"FocusTwoColumnsAgainstCheatSheet", 19, 20, 19, {}},
-    Relation{"Number4AgainstCircuitName", 13, 5, 7, {}},
-    Relation{"CircuitNameSameAsCircuitNumAt15", 5, 6, 0, {}},
-    Relation{"MarksAgainstChannel", 1, 2, 26, {}},
-    Relation{"Text4SameAsText3", 16, 17, 0, {}},
-    Relation{"Text2AgainstText1", 14, 15, 27, {}},
-    Relation{"WorksheetSameAsChannel", 0, 2, 0, {}},
-    Relation{"InstrumentSameAsCircuitNum", 4, 6, 0, {}},
-    Relation{"InstrumentSameAsText1", 4, 14, 0, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindRelation,
+    ::testing::Values(
+        Relation{"Number3SameAsNumber2", 11, 12, 0, {}}, Relation{"SystemSameAsNumber2", 7, 11, 0, {}},
+        Relation{"ColorSameAsTemplate", 8, 9, 0, {}}, Relation{"TemplateUnboxedMajor", 9, 11, 1, {{20, 11}}},
+        Relation{"ColorUnboxedMajor", 7, 8, 1, {{20, 11}}}, Relation{"Number1SpareHeights", 10, 11, 24, {}},
+        Relation{"DimmerAgainstInstrumentBoxes", 3, 4, 2, {{19, 11}, {20, 11}}},
+        Relation{"DimmerInfoAgainstFootnotes", 21, 22, 13, {}}, Relation{"FocusOneAgainstTwoColumns", 18, 19, 24, {}},
+        Relation{"FocusTwoColumnsAgainstCheatSheet", 19, 20, 19, {}},
+        Relation{"Number4AgainstCircuitName", 13, 5, 7, {}}, Relation{"CircuitNameSameAsCircuitNumAt15", 5, 6, 0, {}},
+        Relation{"MarksAgainstChannel", 1, 2, 26, {}}, Relation{"Text4SameAsText3", 16, 17, 0, {}},
+        Relation{"Text2AgainstText1", 14, 15, 27, {}}, Relation{"WorksheetSameAsChannel", 0, 2, 0, {}},
+        Relation{"InstrumentSameAsCircuitNum", 4, 6, 0, {}}, Relation{"InstrumentSameAsText1", 4, 14, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryLayouts, LineHeightIsTheSumOfItsPartsInEverySlotOfEveryKind) {
@@ -150,28 +144,22 @@ TEST_P(FactoryCell, HoldsTheFactoryValue) {
     EXPECT_EQ(got, c.values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, FactoryCell, ::testing::Values(
-    Cells{"ChannelTitlePlace", 2, 1, 12, {2, 178, 20, 350}},
-    Cells{"MarksTitlePlace", 1, 1, 12, {0, 250, 56, 286}},
-    Cells{"WorksheetTitlePlace", 0, 1, 12, {2, 178, 20, 350}},
-    Cells{"ReportFooterRect", 23, 22, 17, {712, 24, 725, 284}},
-    Cells{"ReportPageRect", 23, 2, 17, {5, 498, 20, 546}},
-    Cells{"ReportHeadersRect", 23, 19, 17, {110, 0, 0, 0}},
-    Cells{"SystemSpareHeights", 7, 15, 4, {11, 9, 2, 0}},
-    Cells{"SystemStackedHeights", 7, 17, 4, {11, 9, 2, 0}},
-    Cells{"Text3SpareSize", 16, 12, 3, {0, 13, 10, 3, 0}},
-    Cells{"Text3GangingNone", 16, 18, 0, {0}},
-    Cells{"Number3GangingMinusOne", 12, 18, 0, {-1}},
-    Cells{"FocusTwoColumnsBodyRowsSelected", 19, 21, 0, {-1, -1, 21, 9, 11, 8, 2, 1}},
-    Cells{"FocusOneColumnFixedText", 18, 15, 12, {90, 600, 1065, 4575}},
-    Cells{"FocusOneColumnFixedTextShown", 18, 15, 0, {-1}},
-    Cells{"FootnotesDateRight", 22, 3, 15, {513}},
-    Cells{"DimmerInfoDateRight", 21, 3, 15, {513}},
-    Cells{"DimmerHookupDate", 3, 3, 12, {300, 468, 30, 506}},
-    Cells{"CircuitNumSizeTag", 6, 16, 14, {120, 120}},
-    Cells{"Text2SpareZeros", 15, 15, 2, {0, 10, 0, 0, 0, 0}},
-    Cells{"CheatSheetLongHeaderC", 20, 7, 0, {-1}},
-    Cells{"TemplateMajorBold", 9, 20, 8, {1, 1, 0, 0}}),
+INSTANTIATE_TEST_SUITE_P(
+    Samples, FactoryCell,
+    ::testing::Values(
+        Cells{"ChannelTitlePlace", 2, 1, 12, {2, 178, 20, 350}}, Cells{"MarksTitlePlace", 1, 1, 12, {0, 250, 56, 286}},
+        Cells{"WorksheetTitlePlace", 0, 1, 12, {2, 178, 20, 350}},
+        Cells{"ReportFooterRect", 23, 22, 17, {712, 24, 725, 284}},
+        Cells{"ReportPageRect", 23, 2, 17, {5, 498, 20, 546}}, Cells{"ReportHeadersRect", 23, 19, 17, {110, 0, 0, 0}},
+        Cells{"SystemSpareHeights", 7, 15, 4, {11, 9, 2, 0}}, Cells{"SystemStackedHeights", 7, 17, 4, {11, 9, 2, 0}},
+        Cells{"Text3SpareSize", 16, 12, 3, {0, 13, 10, 3, 0}}, Cells{"Text3GangingNone", 16, 18, 0, {0}},
+        Cells{"Number3GangingMinusOne", 12, 18, 0, {-1}},
+        Cells{"FocusTwoColumnsBodyRowsSelected", 19, 21, 0, {-1, -1, 21, 9, 11, 8, 2, 1}},
+        Cells{"FocusOneColumnFixedText", 18, 15, 12, {90, 600, 1065, 4575}},
+        Cells{"FocusOneColumnFixedTextShown", 18, 15, 0, {-1}}, Cells{"FootnotesDateRight", 22, 3, 15, {513}},
+        Cells{"DimmerInfoDateRight", 21, 3, 15, {513}}, Cells{"DimmerHookupDate", 3, 3, 12, {300, 468, 30, 506}},
+        Cells{"CircuitNumSizeTag", 6, 16, 14, {120, 120}}, Cells{"Text2SpareZeros", 15, 15, 2, {0, 10, 0, 0, 0, 0}},
+        Cells{"CheatSheetLongHeaderC", 20, 7, 0, {-1}}, Cells{"TemplateMajorBold", 9, 20, 8, {1, 1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Screen {
@@ -192,11 +180,12 @@ TEST_P(EightPixelCells, FollowTheScreenInKinds5And13Only) {
     EXPECT_EQ(PInfo(6, 16, 15), 120);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EightPixelCells, ::testing::Values(
-    Screen{"At96Dpi", 15, 120}, Screen{"At120Dpi", 12, 96}, Screen{"At144Dpi", 10, 80},
-    Screen{"At72Dpi", 20, 160}, Screen{"HalfDown", 13.0625, 104}, Screen{"HalfUp", 13.1875, 106},
-    Screen{"At110Dpi", 1440.0 / 110, 105}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, EightPixelCells,
+                         ::testing::Values(Screen{"At96Dpi", 15, 120}, Screen{"At120Dpi", 12, 96},
+                                           Screen{"At144Dpi", 10, 80}, Screen{"At72Dpi", 20, 160},
+                                           Screen{"HalfDown", 13.0625, 104}, Screen{"HalfUp", 13.1875, 106},
+                                           Screen{"At110Dpi", 1440.0 / 110, 105}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A screen measure whose 8 pixels overflow 16 bits fails both computed cells:
 // the first is reported and passed over, the second ends the procedure.
@@ -234,16 +223,17 @@ TEST_P(OverflowingScreen, ReportsBothCellsAndLeavesTheRestOfThePlane) {
     const std::vector<Report> want = {{o.procedure, o.module, 358, pf::ErrOverflow},
                                       {o.procedure, o.module, 359, pf::ErrOverflow}};
     EXPECT_EQ(gReports, want);
-    EXPECT_EQ(PInfo(o.kind, 16, 13), 0);    // stored before the failures
-    EXPECT_EQ(PInfo(o.kind, 16, 14), -7);   // failed
-    EXPECT_EQ(PInfo(o.kind, 16, 15), -7);   // failed, the procedure left
+    EXPECT_EQ(PInfo(o.kind, 16, 13), 0);   // stored before the failures
+    EXPECT_EQ(PInfo(o.kind, 16, 14), -7);  // failed
+    EXPECT_EQ(PInfo(o.kind, 16, 15), -7);  // failed, the procedure left
     EXPECT_EQ(PInfo(o.kind, 23, 0), -7);
     EXPECT_EQ(PInfo(o.kind, 0, 0), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OverflowingScreen, ::testing::Values(
-    Overflowing{"Number4", 13, &DefaultsMore1::MoreDefaults4a, "MoreDefaults4a", "DefaultsMore1"},
-    Overflowing{"CircuitName", 5, &DefaultsMore2::MoreDefaults5, "MoreDefaults5", "DefaultsMore2"}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OverflowingScreen,
+    ::testing::Values(Overflowing{"Number4", 13, &DefaultsMore1::MoreDefaults4a, "MoreDefaults4a", "DefaultsMore1"},
+                      Overflowing{"CircuitName", 5, &DefaultsMore2::MoreDefaults5, "MoreDefaults5", "DefaultsMore2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Sequence {
@@ -261,22 +251,21 @@ TEST_P(FactorySequence, HoldsItsItemsThenZeros) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FactorySequence, ::testing::Values(
-    Sequence{"Worksheet", 0, {0}},
-    Sequence{"Marks", 1, {9, 12, 3, 13, 4, 11, 33, 1, 2, 100}},
-    Sequence{"Channel", 2, {7, 1, 12, 3, 31, 11, 33, 100}},
-    Sequence{"Dimmer", 3, {9, 2, 1, 12, 3, 43, 31, 11, 33, 100}},
-    Sequence{"CircuitName", 5, {8, 5, 2, 1, 30, 31, 33, 11, 100}},
-    Sequence{"System", 7, {8, 6, 1, 12, 3, 31, 11, 33, 100}},
-    Sequence{"Number4", 13, {8, 10, 1, 12, 3, 31, 11, 33, 100}},
-    Sequence{"Text4", 17, {9, 12, 3, 13, 4, 11, 33, 1, 2, 100}},
-    Sequence{"FocusOneColumn", 18, {8, 3, 13, 4, 11, 33, 1, 2, 100}},
-    Sequence{"FocusTwoColumns", 19, {1, 100}},
-    Sequence{"CheatSheet", 20, {1, 100}},
-    Sequence{"DimmerInfo", 21, {1, 100}},
-    Sequence{"Footnotes", 22, {1, 100}},
-    Sequence{"Report", 23, {8, 3, 13, 4, 11, 33, 1, 2, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, FactorySequence,
+                         ::testing::Values(Sequence{"Worksheet", 0, {0}},
+                                           Sequence{"Marks", 1, {9, 12, 3, 13, 4, 11, 33, 1, 2, 100}},
+                                           Sequence{"Channel", 2, {7, 1, 12, 3, 31, 11, 33, 100}},
+                                           Sequence{"Dimmer", 3, {9, 2, 1, 12, 3, 43, 31, 11, 33, 100}},
+                                           Sequence{"CircuitName", 5, {8, 5, 2, 1, 30, 31, 33, 11, 100}},
+                                           Sequence{"System", 7, {8, 6, 1, 12, 3, 31, 11, 33, 100}},
+                                           Sequence{"Number4", 13, {8, 10, 1, 12, 3, 31, 11, 33, 100}},
+                                           Sequence{"Text4", 17, {9, 12, 3, 13, 4, 11, 33, 1, 2, 100}},
+                                           Sequence{"FocusOneColumn", 18, {8, 3, 13, 4, 11, 33, 1, 2, 100}},
+                                           Sequence{"FocusTwoColumns", 19, {1, 100}},
+                                           Sequence{"CheatSheet", 20, {1, 100}}, Sequence{"DimmerInfo", 21, {1, 100}},
+                                           Sequence{"Footnotes", 22, {1, 100}},
+                                           Sequence{"Report", 23, {8, 3, 13, 4, 11, 33, 1, 2, 100}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryLayouts, EverySequenceButTheWorksheetsEndsInItsOneMarker) {
     for (int kind = 1; kind <= 23; ++kind) {
@@ -310,7 +299,8 @@ TEST_F(FactoryLayouts, PageOptions) {
     EXPECT_EQ(PageOpts(23, 1), 1);
     std::vector<int> worksheet;
     for (int option = 0; option <= 20; ++option) worksheet.push_back(PageOpts(0, option));
-    EXPECT_EQ(worksheet, (std::vector<int>{24, 0, 0, 0, 29384, 0, 0, 0, 0, 0, 33, 0, 65, 0, 93, -1, 125, 0, 134, 0, 143}));
+    EXPECT_EQ(worksheet,
+              (std::vector<int>{24, 0, 0, 0, 29384, 0, 0, 0, 0, 0, 33, 0, 65, 0, 93, -1, 125, 0, 134, 0, 143}));
     // Every hookup has lines dotted every third unit, every other kind dotted lines.
     const std::set<int> hookups = {2, 3, 5, 6, 7, 10, 11, 12, 13};
     for (int kind = 1; kind <= 23; ++kind) {
@@ -404,29 +394,32 @@ TEST_P(ProcedureCells, WritesEveryCellOfItsOwnRowsAndNoOther) {
     EXPECT_EQ(WrittenCells(PrefsList), p.viewFlags ? 21 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Procedures, ProcedureCells, ::testing::Values(
-    Procedure{"MoreDefaults", &Defaults::MoreDefaults, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
-    Procedure{"MoreDefaults1", &Defaults::MoreDefaults1, {},
-              {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
-    Procedure{"MoreDefaults2", &Defaults9::MoreDefaults2, {0, 1, 2}, {}},
-    Procedure{"MoreDefaults3", &DefaultsMore4::MoreDefaults3, {}, {}, false, true},
-    Procedure{"SetDefaultViewFlags", &DefaultsMore4::SetDefaultViewFlags, {}, {}, false, false, true},
-    Procedure{"MoreDefaults4", &DefaultsMore::MoreDefaults4, {12}, {}},
-    Procedure{"MoreDefaults4a", &DefaultsMore1::MoreDefaults4a, {13}, {}},
-    Procedure{"MoreDefaults5", &DefaultsMore2::MoreDefaults5, {5}, {}},
-    Procedure{"MoreDefaults5a", &DefaultsMore3::MoreDefaults5a, {6}, {}},
-    Procedure{"MoreDefaults6", &Defaults6::MoreDefaults6, {19, 20}, {}},
-    Procedure{"MoreDefaults7", &Defaults4::MoreDefaults7, {3}, {}},
-    Procedure{"MoreDefaults7a", &Defaults4::MoreDefaults7a, {4}, {}},
-    Procedure{"MoreDefaults8", &Defaults7::MoreDefaults8, {7, 8}, {}},
-    Procedure{"MoreDefaults9", &Defaults2::MoreDefaults9, {9}, {}},
-    Procedure{"MoreDefaults9a", &Defaults2::MoreDefaults9a, {10}, {}},
-    Procedure{"MoreDefaults10", &Defaults3::MoreDefaults10, {11}, {}},
-    Procedure{"MoreDefaults11", &Defaults8::MoreDefaults11, {14, 15}, {}},
-    Procedure{"MoreDefaults12", &Defaults6::MoreDefaults12, {16, 17}, {}},
-    Procedure{"MoreDefaults13", &Defaults6::MoreDefaults13, {18}, {}},
-    Procedure{"MoreDefaults14", &Defaults5::MoreDefaults14, {21, 22}, {}},
-    Procedure{"MoreDefaults15", &Defaults5::MoreDefaults15, {23}, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, ProcedureCells,
+    ::testing::Values(Procedure{"MoreDefaults", &Defaults::MoreDefaults, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+                      Procedure{"MoreDefaults1",
+                                &Defaults::MoreDefaults1,
+                                {},
+                                {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+                      Procedure{"MoreDefaults2", &Defaults9::MoreDefaults2, {0, 1, 2}, {}},
+                      Procedure{"MoreDefaults3", &DefaultsMore4::MoreDefaults3, {}, {}, false, true},
+                      Procedure{"SetDefaultViewFlags", &DefaultsMore4::SetDefaultViewFlags, {}, {}, false, false, true},
+                      Procedure{"MoreDefaults4", &DefaultsMore::MoreDefaults4, {12}, {}},
+                      Procedure{"MoreDefaults4a", &DefaultsMore1::MoreDefaults4a, {13}, {}},
+                      Procedure{"MoreDefaults5", &DefaultsMore2::MoreDefaults5, {5}, {}},
+                      Procedure{"MoreDefaults5a", &DefaultsMore3::MoreDefaults5a, {6}, {}},
+                      Procedure{"MoreDefaults6", &Defaults6::MoreDefaults6, {19, 20}, {}},
+                      Procedure{"MoreDefaults7", &Defaults4::MoreDefaults7, {3}, {}},
+                      Procedure{"MoreDefaults7a", &Defaults4::MoreDefaults7a, {4}, {}},
+                      Procedure{"MoreDefaults8", &Defaults7::MoreDefaults8, {7, 8}, {}},
+                      Procedure{"MoreDefaults9", &Defaults2::MoreDefaults9, {9}, {}},
+                      Procedure{"MoreDefaults9a", &Defaults2::MoreDefaults9a, {10}, {}},
+                      Procedure{"MoreDefaults10", &Defaults3::MoreDefaults10, {11}, {}},
+                      Procedure{"MoreDefaults11", &Defaults8::MoreDefaults11, {14, 15}, {}},
+                      Procedure{"MoreDefaults12", &Defaults6::MoreDefaults12, {16, 17}, {}},
+                      Procedure{"MoreDefaults13", &Defaults6::MoreDefaults13, {18}, {}},
+                      Procedure{"MoreDefaults14", &Defaults5::MoreDefaults14, {21, 22}, {}},
+                      Procedure{"MoreDefaults15", &Defaults5::MoreDefaults15, {23}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UntouchedTables, StartUpFillLeavesNoCellUnwritten) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "layouts/column_edit.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
 #include "state/layout_tables.h"
@@ -114,9 +114,7 @@ protected:
             if (PrintSeq(kind, p) == Marker) return p;
         return -1;
     }
-    static int Pointer() {
-        return TheDisplayWnd().MousePointer() == pf::vbCustom ? static_cast<int>(MouseIconId) : 0;
-    }
+    static int Pointer() { return TheDisplayWnd().MousePointer() == pf::vbCustom ? static_cast<int>(MouseIconId) : 0; }
     static bool Beeped() { return !pf::script::Sounds().empty() && pf::script::Sounds().back() == "beep"; }
 };
 
@@ -142,23 +140,22 @@ TEST_P(ColumnHit, FindsTheColumnByItsStartOrItsMiddle) {
     EXPECT_EQ(SequenceOf(), Four);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, ColumnHit,
-    ::testing::Values(HitCase{"PressOnTheFirstStart", 0, 1080, HeadersY, 0},
-                      HitCase{"PressJustRightOfTheFirstStart", 0, 1081, HeadersY, 1},
-                      HitCase{"PressOnALeftEdgeIsTheColumnBefore", 0, 2155, HeadersY, 1},
-                      HitCase{"PressRightOfALeftEdge", 0, 2156, HeadersY, 2},
-                      HitCase{"PressInTheGapAfterAColumn", 0, 2830, HeadersY, 2},
-                      HitCase{"PressRightOfTheLastColumn", 0, 9000, HeadersY, 4},
-                      HitCase{"PressBelowTheHeaders", 0, 2500, HeadersBottom, 0},
-                      HitCase{"PressRightOfTheHeaders", 0, HeadersRight, HeadersY, 0},
-                      HitCase{"PressOnAnotherKindsList", 0, 2500, ListTop + 10, 0},
-                      HitCase{"DropOnTheFirstMiddle", -1, 1580, HeadersY, 0},
-                      HitCase{"DropRightOfTheFirstMiddle", -1, 1581, HeadersY, 1},
-                      // 601 / 2 rounds to 300, halves to even.
-                      HitCase{"DropOnAnOddWidthsMiddle", -1, 2455, HeadersY, 1},
-                      HitCase{"DropRightOfAnOddWidthsMiddle", -1, 2456, HeadersY, 2}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, ColumnHit,
+                         ::testing::Values(HitCase{"PressOnTheFirstStart", 0, 1080, HeadersY, 0},
+                                           HitCase{"PressJustRightOfTheFirstStart", 0, 1081, HeadersY, 1},
+                                           HitCase{"PressOnALeftEdgeIsTheColumnBefore", 0, 2155, HeadersY, 1},
+                                           HitCase{"PressRightOfALeftEdge", 0, 2156, HeadersY, 2},
+                                           HitCase{"PressInTheGapAfterAColumn", 0, 2830, HeadersY, 2},
+                                           HitCase{"PressRightOfTheLastColumn", 0, 9000, HeadersY, 4},
+                                           HitCase{"PressBelowTheHeaders", 0, 2500, HeadersBottom, 0},
+                                           HitCase{"PressRightOfTheHeaders", 0, HeadersRight, HeadersY, 0},
+                                           HitCase{"PressOnAnotherKindsList", 0, 2500, ListTop + 10, 0},
+                                           HitCase{"DropOnTheFirstMiddle", -1, 1580, HeadersY, 0},
+                                           HitCase{"DropRightOfTheFirstMiddle", -1, 1581, HeadersY, 1},
+                                           // 601 / 2 rounds to 300, halves to even.
+                                           HitCase{"DropOnAnOddWidthsMiddle", -1, 2455, HeadersY, 1},
+                                           HitCase{"DropRightOfAnOddWidthsMiddle", -1, 2456, HeadersY, 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Columns, HeadersWithoutColumnsAnswerMinusTwoOnEveryKind) {
     for (int kind : {int(KindChannel), int(KindFocus2)}) {
@@ -393,12 +390,12 @@ TEST_P(ColumnMoveDrop, GoesAfterTheColumnWhoseMiddleIsLeftOfTheDrop) {
 // 1308 (103 / 2 rounds to 52), 1504 (141 / 2 to 70) and 1702.
 INSTANTIATE_TEST_SUITE_P(
     Drops, ColumnMoveDrop,
-    ::testing::Values(MoveCase{"LeftOfTheFirstMiddleStays", 3, 1130, Four},
-                      MoveCase{"RightOfTheFirstMiddleGoesSecond", 4, 1131, {ChannelCategory, 5, 3, ItemThinLine, Marker}},
-                      MoveCase{"RightOfItsNeighboursMiddleStays", 3, 1309, Four},
-                      MoveCase{"OnItselfStays", 2, 1320, Four},
-                      MoveCase{"RightOfTheLastMiddleGoesLast", 1, 1703, {3, ItemThinLine, 5, ChannelCategory, Marker}},
-                      MoveCase{"TowardsTheEndGoesAfterTheTarget", 2, 1505, {ChannelCategory, ItemThinLine, 3, 5, Marker}}),
+    ::testing::Values(
+        MoveCase{"LeftOfTheFirstMiddleStays", 3, 1130, Four},
+        MoveCase{"RightOfTheFirstMiddleGoesSecond", 4, 1131, {ChannelCategory, 5, 3, ItemThinLine, Marker}},
+        MoveCase{"RightOfItsNeighboursMiddleStays", 3, 1309, Four}, MoveCase{"OnItselfStays", 2, 1320, Four},
+        MoveCase{"RightOfTheLastMiddleGoesLast", 1, 1703, {3, ItemThinLine, 5, ChannelCategory, Marker}},
+        MoveCase{"TowardsTheEndGoesAfterTheTarget", 2, 1505, {ChannelCategory, ItemThinLine, 3, 5, Marker}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct SizeCase {
@@ -425,8 +422,7 @@ TEST_P(ColumnSize, LocksTheWidthsOrBeepsBelowOneTwip) {
 
 // Column 1 is 1000 twips wide.
 INSTANTIATE_TEST_SUITE_P(Drops, ColumnSize,
-                         ::testing::Values(SizeCase{"Wider", 250, 1250, true},
-                                           SizeCase{"DownToOneTwip", -999, 1, true},
+                         ::testing::Values(SizeCase{"Wider", 250, 1250, true}, SizeCase{"DownToOneTwip", -999, 1, true},
                                            SizeCase{"BelowOneTwip", -1000, 1000, false},
                                            SizeCase{"FarBelowZero", -3000, 1000, false}),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -489,21 +485,51 @@ constexpr int LineY(int line) { return ListTop + (line - 1) * LineHt + 10; }
 INSTANTIATE_TEST_SUITE_P(
     Drops, FocusListDrop,
     ::testing::Values(
-        ListMoveCase{"LineBelowTheLastBecomesTheLast", FocusSequence, 4, 1500, LineY(4), false,
+        ListMoveCase{"LineBelowTheLastBecomesTheLast",
+                     FocusSequence,
+                     4,
+                     1500,
+                     LineY(4),
+                     false,
                      {ChannelCategory, 3, Marker, 8, 9, 7}},
-        ListMoveCase{"LineOnAnEarlierLineGoesBeforeIt", FocusSequence, 5, 1500, LineY(1), false,
+        ListMoveCase{"LineOnAnEarlierLineGoesBeforeIt",
+                     FocusSequence,
+                     5,
+                     1500,
+                     LineY(1),
+                     false,
                      {ChannelCategory, 3, Marker, 8, 7, 9}},
-        ListMoveCase{"LineOnALaterLineGoesAfterIt", FocusSequence, 4, 1500, LineY(2), false,
+        ListMoveCase{"LineOnALaterLineGoesAfterIt",
+                     FocusSequence,
+                     4,
+                     1500,
+                     LineY(2),
+                     false,
                      {ChannelCategory, 3, Marker, 8, 7, 9}},
-        ListMoveCase{"HeaderColumnOnALineGoesAfterIt", FocusSequence, 1, 1500, LineY(2), false,
+        ListMoveCase{"HeaderColumnOnALineGoesAfterIt",
+                     FocusSequence,
+                     1,
+                     1500,
+                     LineY(2),
+                     false,
                      {3, Marker, 7, 8, ChannelCategory, 9}},
-        ListMoveCase{"LineOnTheHeadersGoesAfterTheColumnLeftOfTheDrop", FocusSequence, 6, 1200, HeadersY, false,
+        ListMoveCase{"LineOnTheHeadersGoesAfterTheColumnLeftOfTheDrop",
+                     FocusSequence,
+                     6,
+                     1200,
+                     HeadersY,
+                     false,
                      {ChannelCategory, 9, 3, Marker, 7, 8}},
         ListMoveCase{"LineLeftOfTheFirstMiddleStays", FocusSequence, 6, 1100, HeadersY, false, FocusSequence},
-        ListMoveCase{"LineOnHeadersWithoutColumnsBecomesTheOnlyColumn", {Marker, 7, 8}, 3, 2000, HeadersY, false,
+        ListMoveCase{"LineOnHeadersWithoutColumnsBecomesTheOnlyColumn",
+                     {Marker, 7, 8},
+                     3,
+                     2000,
+                     HeadersY,
+                     false,
                      {8, Marker, 7}},
-        ListMoveCase{"LineOnTheTrashLeavesTheList", FocusSequence, 5, 6810, 30, true,
-                     {ChannelCategory, 3, Marker, 7, 9}}),
+        ListMoveCase{
+            "LineOnTheTrashLeavesTheList", FocusSequence, 5, 6810, 30, true, {ChannelCategory, 3, Marker, 7, 9}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A damaged layout with all 50 positions taken and no end marker has no room
@@ -553,11 +579,11 @@ TEST_P(FullSequenceDrop, MovesWithinTheFiftyPositions) {
     EXPECT_EQ(rest, full);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, FullSequenceDrop,
-    ::testing::Values(FullCase{"ColumnBelowTheLastLine", 2, 1, 1500, LineY(LastSeqPos - 2), LastSeqPos},
-                      FullCase{"LineOnHeadersWithoutColumns", 0, LastSeqPos, 2000, HeadersY, 1},
-                      FullCase{"LastLineOnTheHeaders", 2, LastSeqPos, 1200, HeadersY, 2}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, FullSequenceDrop,
+                         ::testing::Values(FullCase{"ColumnBelowTheLastLine", 2, 1, 1500, LineY(LastSeqPos - 2),
+                                                    LastSeqPos},
+                                           FullCase{"LineOnHeadersWithoutColumns", 0, LastSeqPos, 2000, HeadersY, 1},
+                                           FullCase{"LastLineOnTheHeaders", 2, LastSeqPos, 1200, HeadersY, 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

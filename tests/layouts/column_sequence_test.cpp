@@ -7,11 +7,11 @@
 
 #include "core/frmError.h"
 #include "layouts/column_sequence.h"
-#include "platform/windows/form.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -93,13 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AddCase{"BeforeTheMarker", KindChannel, {ChannelCategory, 100}, true, {ChannelCategory, ColorCategory, 100}},
         AddCase{"EmptySequenceGetsItsMarker", KindChannel, {}, true, {ColorCategory, 100}},
-        AddCase{"MissingMarkerIsAppendedFirst", KindChannel, {ChannelCategory}, true, {ChannelCategory, ColorCategory, 100}},
+        AddCase{"MissingMarkerIsAppendedFirst",
+                KindChannel,
+                {ChannelCategory},
+                true,
+                {ChannelCategory, ColorCategory, 100}},
         AddCase{"FortySevenItemsTakeOneMore", KindChannel, With(Fillers(47), {100}), true,
                 With(Fillers(47), {ColorCategory, 100})},
         AddCase{"FortyEightItemsAreFull", KindChannel, With(Fillers(48), {100}), false, With(Fillers(48), {100})},
         AddCase{"FortyEightWithoutMarkerReachFifty", KindChannel, Fillers(48), true,
                 With(Fillers(48), {ColorCategory, 100})},
-        AddCase{"FocusChartsTwoColumnsAfterTheMarker", KindFocus2, {ChannelCategory, 100, 12}, true,
+        AddCase{"FocusChartsTwoColumnsAfterTheMarker",
+                KindFocus2,
+                {ChannelCategory, 100, 12},
+                true,
                 {ChannelCategory, 100, 12, ColorCategory}}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -29,14 +29,12 @@ TEST_P(WholeLayoutSequence, UnitNumberWithoutPositionGetsPositionBeforeIt) {
     EXPECT_EQ(Sequence(Target), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, WholeLayoutSequence,
-    ::testing::Values(SeqCase{"UnitChannel", {3, 1, 100}, {12, 3, 1, 100}},
-                      SeqCase{"LastUnitTakesIt", {3, 1, 3, 100}, {3, 1, 12, 3, 100}},
-                      SeqCase{"PositionAlreadyThere", {3, 12, 100}, {3, 12, 100}},
-                      SeqCase{"NoUnit", {1, 2, 100}, {1, 2, 100}},
-                      SeqCase{"TooShort", {3}, {3}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, WholeLayoutSequence,
+                         ::testing::Values(SeqCase{"UnitChannel", {3, 1, 100}, {12, 3, 1, 100}},
+                                           SeqCase{"LastUnitTakesIt", {3, 1, 3, 100}, {3, 1, 12, 3, 100}},
+                                           SeqCase{"PositionAlreadyThere", {3, 12, 100}, {3, 12, 100}},
+                                           SeqCase{"NoUnit", {1, 2, 100}, {1, 2, 100}}, SeqCase{"TooShort", {3}, {3}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LayoutCopy, WholeLayoutKeepsTheTargetsOwnSlotsOptionsAndTexts) {
     for (int slot = 0; slot <= LastSlot; ++slot) {
@@ -67,7 +65,8 @@ TEST_F(LayoutCopy, WholeLayoutKeepsTheTargetsOwnSlotsOptionsAndTexts) {
         EXPECT_EQ(PInfo(Target, slot, AttrSize), 7) << slot;
         EXPECT_EQ(PFontStr(Target, slot), "Arial") << slot;
     }
-    for (int opt = 0; opt <= LastPageOption; ++opt) EXPECT_EQ(PageOpts(Target, opt), opt >= 1 && opt <= 13 ? -1 : 5) << opt;
+    for (int opt = 0; opt <= LastPageOption; ++opt)
+        EXPECT_EQ(PageOpts(Target, opt), opt >= 1 && opt <= 13 ? -1 : 5) << opt;
     EXPECT_EQ(ShortHt(Target), 120);
     EXPECT_EQ(Margins(Target, MarginRight), 75);
     // The count and the positions it covers come over; the rest stay.

@@ -9,9 +9,9 @@
 #include "layouts/layout_file.h"
 #include "layouts/layout_file_commands.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/msgbox.h"
 #include "print/PrintChoicesWnd.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseLayoutFile,
 TEST_F(LayoutCommands, CloseThatCannotSaveKeepsTheLayouts) {
     Open("Gone.qwl", Folder() + "NoSuchFolder/");
     DocDirty(DocLayouts) = -1;
-    PrefWords(7) = 8;  // save without asking
+    PrefWords(7) = 8;                         // save without asking
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the write error
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(Layout::FNCloseLayoutFile(), -1);

@@ -11,11 +11,11 @@
 
 #include "layouts/builtin/builtin_layouts.h"
 #include "layouts/layout_file.h"
-#include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
+#include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/msgbox.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
@@ -64,9 +64,11 @@ void ExpectSameTables(const Tables& got, const Tables& want) {
     ASSERT_EQ(got.numbers.size(), want.numbers.size());
     int reported = 0;
     for (std::size_t i = 0; i < got.texts.size() && reported < 5; ++i)
-        if (got.texts[i] != want.texts[i]) ADD_FAILURE() << "text " << i << ": " << got.texts[i] << " " << want.texts[i], ++reported;
+        if (got.texts[i] != want.texts[i])
+            ADD_FAILURE() << "text " << i << ": " << got.texts[i] << " " << want.texts[i], ++reported;
     for (std::size_t i = 0; i < got.numbers.size() && reported < 10; ++i)
-        if (got.numbers[i] != want.numbers[i]) ADD_FAILURE() << "number " << i << ": " << got.numbers[i] << " " << want.numbers[i], ++reported;
+        if (got.numbers[i] != want.numbers[i])
+            ADD_FAILURE() << "number " << i << ": " << got.numbers[i] << " " << want.numbers[i], ++reported;
 }
 
 Tables Take() {
@@ -222,20 +224,18 @@ TEST_P(RefusedHeader, LeavesTheLayoutsAsTheyWere) {
     EXPECT_EQ(Read(), 0);
     EXPECT_EQ(PaperworkTitles(KindColor), "Mine");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    const std::string want = GetParam().message.empty()
-                                 ? "Sorry!\r\n\"" + Path() + "\"\r\nis not a valid layout file"
-                                 : GetParam().message;
+    const std::string want = GetParam().message.empty() ? "Sorry!\r\n\"" + Path() + "\"\r\nis not a valid layout file"
+                                                        : GetParam().message;
     EXPECT_EQ(pf::script::Messages()[0].prompt, want);
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbCritical);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, RefusedHeader,
-    ::testing::Values(HeaderCase{"OlderVersion", "Ver 2", "8/26/99", ""},
-                      HeaderCase{"UnknownDate", "Ver 3", "2/2/02",
-                                 "Sorry! This layout is from an updated version of QW3.\r\n"
-                                 "Please use a newer version of Qwendolrake to read it."}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Headers, RefusedHeader,
+                         ::testing::Values(HeaderCase{"OlderVersion", "Ver 2", "8/26/99", ""},
+                                           HeaderCase{"UnknownDate", "Ver 3", "2/2/02",
+                                                      "Sorry! This layout is from an updated version of QW3.\r\n"
+                                                      "Please use a newer version of Qwendolrake to read it."}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // An older file: 22 titles, and from the oldest no sort orders.
 std::string OlderFile(const std::string& current, const char* date, bool sortOrders) {
@@ -345,9 +345,10 @@ class CutLayoutFile : public LayoutFileTest, public ::testing::WithParamInterfac
 TEST_P(CutLayoutFile, IsRefusedWithTheLayoutsAsTheyWere) {
     FactoryLayouts();
     const std::vector<std::string> lines = Lines(Save());
-    constexpr const char* SectionNames[] = {"Paperwork Titles", "PInfo", "PFontStr", "PageOpts", "ShortHt",
-                                            "PrintSeq", "Header Graphic", "Body Text", "Body Graphics",
-                                            "Column Starts & Widths", "Sort Orders", "Margins", "Printer Info"};
+    constexpr const char* SectionNames[] = {
+        "Paperwork Titles", "PInfo",          "PFontStr",    "PageOpts",      "ShortHt",
+        "PrintSeq",         "Header Graphic", "Body Text",   "Body Graphics", "Column Starts & Widths",
+        "Sort Orders",      "Margins",        "Printer Info"};
     const int section = GetParam();
     const std::size_t from = section == 0 ? 10 : SectionLine(lines, SectionNames[section]);
     const std::size_t to = section == 12 ? lines.size() : SectionLine(lines, SectionNames[section + 1]);
@@ -364,7 +365,8 @@ TEST_P(CutLayoutFile, IsRefusedWithTheLayoutsAsTheyWere) {
         EXPECT_EQ(Read(), 0) << cut;
         if (Take() != before || DocDirty(DocLayouts) || DocDirty(DocSettings)) mixed.push_back(cut);
         ASSERT_LE(pf::script::Messages().size(), 1u) << cut;
-        for (const auto& asked : pf::script::Messages()) EXPECT_EQ(asked.prompt, "Sorry! The end of the file is missing.") << cut;
+        for (const auto& asked : pf::script::Messages())
+            EXPECT_EQ(asked.prompt, "Sorry! The end of the file is missing.") << cut;
         if (mixed.size() > 3) break;
     }
     EXPECT_EQ(mixed, std::vector<std::size_t>{});
@@ -388,7 +390,8 @@ TEST_F(OpenRefusedLayout, KeepsTheOpenLayoutsAndTheirName) {
         for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
     PaperworkTitles(KindColor) = "Cut Colors";
     const std::vector<std::string> lines = Lines(Save());
-    pf::SafeWrite(Folder() + "Half.qwl", Bytes(std::vector<std::string>(lines.begin(), lines.begin() + long(lines.size() / 2))));
+    pf::SafeWrite(Folder() + "Half.qwl",
+                  Bytes(std::vector<std::string>(lines.begin(), lines.begin() + long(lines.size() / 2))));
     PaperworkTitles(KindColor) = "Mine";
     Scramble();
     const Tables before = Take();
@@ -448,7 +451,8 @@ TEST_P(MarginRange, IsReadOnlyWhenAPageCanHoldIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, MarginRange,
-                         ::testing::Values(MarginCase{"None", " 0 ", true}, MarginCase{"TwentyTwoInches", " 2200 ", true},
+                         ::testing::Values(MarginCase{"None", " 0 ", true},
+                                           MarginCase{"TwentyTwoInches", " 2200 ", true},
                                            MarginCase{"PastTheLargestPaper", " 2201 ", false},
                                            MarginCase{"PastTwips", " 2276 ", false},
                                            MarginCase{"Negative", "-1 ", false}),
@@ -486,8 +490,9 @@ TEST_F(LayoutFileTest, MissingFontBecomesArialAndIsListedOncePerKind) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].title, "Missing Fonts");
     const std::string& prompt = pf::script::Messages()[0].prompt;
-    EXPECT_NE(prompt.find("No Such Font QW on Dimmer Hookup layout\r\nNo Such Font QW on Instrument Schedule layout\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        prompt.find("No Such Font QW on Dimmer Hookup layout\r\nNo Such Font QW on Instrument Schedule layout\r\n"),
+        std::string::npos)
         << prompt;
     EXPECT_EQ(prompt.find("Instrument Schedule"), prompt.rfind("Instrument Schedule"));
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "layouts/LayoutOptionsWnd.h"
-#include "platform/windows/controls.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/controls.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"

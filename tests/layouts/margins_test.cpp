@@ -7,17 +7,17 @@
 
 #include "layouts/MarginsWnd.h"
 #include "layouts/margin_text.h"
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/msgbox.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
-#include "support/expected_messages.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 
 namespace {
 
@@ -34,15 +34,13 @@ TEST_P(MarginText, ShowsInTheUnitOfThePreference) {
     EXPECT_EQ(Layout::FNMakeMarginStr(int16_t(GetParam().hundredths)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, MarginText,
-                         ::testing::Values(TextCase{"ThreeQuarterInch", false, 75, ".75"},
-                                           TextCase{"OneInch", false, 100, "1.00"},
-                                           TextCase{"ZeroInches", false, 0, "0"},
-                                           TextCase{"InchAndHalf", false, 150, "1.50"},
-                                           TextCase{"Millimetres", true, 75, "19"},
-                                           TextCase{"ZeroMillimetresIsEmpty", true, 0, ""},
-                                           TextCase{"OtherBitsAreNotMetric", false, 50, ".50"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, MarginText,
+    ::testing::Values(TextCase{"ThreeQuarterInch", false, 75, ".75"}, TextCase{"OneInch", false, 100, "1.00"},
+                      TextCase{"ZeroInches", false, 0, "0"}, TextCase{"InchAndHalf", false, 150, "1.50"},
+                      TextCase{"Millimetres", true, 75, "19"}, TextCase{"ZeroMillimetresIsEmpty", true, 0, ""},
+                      TextCase{"OtherBitsAreNotMetric", false, 50, ".50"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class MarginNumber : public ShowTables, public ::testing::WithParamInterface<TextCase> {};
 
@@ -52,15 +50,13 @@ TEST_P(MarginNumber, StoresHundredthsRoundedDown) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MarginNumber,
-                         ::testing::Values(TextCase{"ThreeQuarterInch", false, 75, ".75"},
-                                           TextCase{"OneInch", false, 100, "1"},
-                                           TextCase{"ThirdDecimalRoundsDown", false, 75, "0.755"},
-                                           TextCase{"EmptyIsZero", false, 0, ""},
-                                           TextCase{"WordsAreZero", false, 0, "wide"},
-                                           TextCase{"Millimetres", true, 74, "19"},
-                                           TextCase{"Negative", false, -50, "-.5"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MarginNumber,
+    ::testing::Values(TextCase{"ThreeQuarterInch", false, 75, ".75"}, TextCase{"OneInch", false, 100, "1"},
+                      TextCase{"ThirdDecimalRoundsDown", false, 75, "0.755"}, TextCase{"EmptyIsZero", false, 0, ""},
+                      TextCase{"WordsAreZero", false, 0, "wide"}, TextCase{"Millimetres", true, 74, "19"},
+                      TextCase{"Negative", false, -50, "-.5"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 using MarginNumberLimit = ShowTables;
 

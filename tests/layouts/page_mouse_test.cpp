@@ -13,12 +13,12 @@
 #include "core/error_trap.h"
 #include "layouts/page_mouse.h"
 #include "layouts/page_view.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
-#include "platform/drawing/surface.h"
-#include "platform/scripting/user_actions.h"
-#include "platform/drawing/window_surface.h"
 #include "print/kind_routines.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
@@ -130,7 +130,8 @@ protected:
         const int w = 16, h = 16, row = w * 3, size = 54 + row * h;
         std::string bytes(static_cast<size_t>(size), '\0');
         auto put = [&bytes](int at, int value, int count) {
-            for (int i = 0; i < count; ++i) bytes[static_cast<size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 255);
+            for (int i = 0; i < count; ++i)
+                bytes[static_cast<size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 255);
         };
         bytes[0] = 'B', bytes[1] = 'M';
         put(2, size, 4), put(10, 54, 4), put(14, 40, 4), put(18, w, 4), put(22, h, 4), put(26, 1, 2), put(28, 24, 2);
@@ -207,20 +208,30 @@ TEST_P(Selection, FollowsTheClicks) {
 INSTANTIATE_TEST_SUITE_P(
     Clicks, Selection,
     ::testing::Values(
-        SelectionCase{"PlainClickSelectsOnlyThatBlock", {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, 0}}, {SlotShowTitle}},
-        SelectionCase{"PlainClickOnTheOnlySelectedBlockLeavesNone", {{SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}}, {}},
+        SelectionCase{"PlainClickSelectsOnlyThatBlock",
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, 0}},
+                      {SlotShowTitle}},
+        SelectionCase{
+            "PlainClickOnTheOnlySelectedBlockLeavesNone", {{SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}}, {}},
         SelectionCase{"ASecondPlainClickSelectsAgain",
-                      {{SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}}, {SlotDate}},
-        SelectionCase{"ShiftClickAdds", {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}}, {SlotShowTitle, SlotDate}},
+                      {{SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}, {SlotDate, LeftButton, 0}},
+                      {SlotDate}},
+        SelectionCase{"ShiftClickAdds",
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}},
+                      {SlotShowTitle, SlotDate}},
         SelectionCase{"ShiftClickRemovesOnlyThatBlock",
-                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, LeftButton, Shift}}, {SlotShowTitle}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, LeftButton, Shift}},
+                      {SlotShowTitle}},
         SelectionCase{"PlainClickOnOneOfSeveralSelectedLeavesNone",
-                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, LeftButton, 0}}, {}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, LeftButton, 0}},
+                      {}},
         SelectionCase{"TheFixedTextBringsItsTag", {{SlotFixedText, LeftButton, 0}}, {SlotFixedText, SlotFixedTextTag}},
         SelectionCase{"AnUndraggableBlockIsSelectedToo", {{SlotBodyRows, LeftButton, 0}}, {SlotBodyRows}},
         SelectionCase{"RightClickMakesAnUnselectedBlockTheOnlyOne",
-                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, RightButton, 0}}, {SlotShowTitle}},
-        SelectionCase{"RightClickWithShiftAddsIt", {{SlotDate, LeftButton, 0}, {SlotShowTitle, RightButton, Shift}},
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, RightButton, 0}},
+                      {SlotShowTitle}},
+        SelectionCase{"RightClickWithShiftAddsIt",
+                      {{SlotDate, LeftButton, 0}, {SlotShowTitle, RightButton, Shift}},
                       {SlotShowTitle, SlotDate}},
         SelectionCase{"RightClickOnASelectedBlockKeepsTheSelection",
                       {{SlotDate, LeftButton, 0}, {SlotShowTitle, LeftButton, Shift}, {SlotDate, RightButton, 0}},
@@ -314,14 +325,12 @@ TEST_P(HugRelease, TenPixelsLetGo) {
     EXPECT_EQ(DragState, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, HugRelease,
-                         ::testing::Values(HugCase{"NinePixelsDown", 0, 9, HugTop | HugRight},
-                                           HugCase{"TenPixelsDown", 0, 10, HugRight},
-                                           HugCase{"TenPixelsUp", 0, -10, HugRight},
-                                           HugCase{"NinePixelsLeft", -9, 0, HugTop | HugRight},
-                                           HugCase{"TenPixelsLeft", -10, 0, HugTop},
-                                           HugCase{"TenPixelsEachWay", -10, 10, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drags, HugRelease,
+    ::testing::Values(HugCase{"NinePixelsDown", 0, 9, HugTop | HugRight}, HugCase{"TenPixelsDown", 0, 10, HugRight},
+                      HugCase{"TenPixelsUp", 0, -10, HugRight}, HugCase{"NinePixelsLeft", -9, 0, HugTop | HugRight},
+                      HugCase{"TenPixelsLeft", -10, 0, HugTop}, HugCase{"TenPixelsEachWay", -10, 10, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 enum class Release { AtThePress, LeftOfThePrintArea, RightOfThePrintArea, BelowThePrintArea };
 
@@ -428,8 +437,8 @@ TEST_F(PageMouse, TheTrashLightsWhileTheDraggedBlockIsOverIt) {
     pf::user::MouseDown(W(), LeftButton, 0, from.x, from.y);
     pf::user::MouseMove(W(), LeftButton, 0, trash.x, trash.y);
     EXPECT_TRUE(TrashLit);
-    const std::vector<int32_t> lit = Pixels(Display3::TrashTop(), Display3::TrashLeft(),
-                                            Display3::TrashTop() + 16 * Px, Display3::TrashLeft() + 16 * Px);
+    const std::vector<int32_t> lit = Pixels(Display3::TrashTop(), Display3::TrashLeft(), Display3::TrashTop() + 16 * Px,
+                                            Display3::TrashLeft() + 16 * Px);
     ASSERT_EQ(lit.size(), unlit.size());
     for (size_t i = 0; i < lit.size(); ++i) EXPECT_EQ(lit[i], unlit[i] ^ 0xFFFFFF) << i;
     pf::user::MouseMove(W(), LeftButton, 0, trash.x + 600, trash.y + 600);
@@ -545,7 +554,8 @@ TEST_F(PageMouse, AColumnDroppedOnTheTrashLeavesTheSequence) {
 
 TEST_F(PageMouse, AColumnSizedBelowOneTwipBeepsAndChangesNothing) {
     const int16_t width = ColumnWidths(KindChannel, 2);
-    const int right = gPrintL + ColumnStarts(KindChannel, 2) + width + PInfo(KindChannel, SlotBodyRows, AttrLineHt3Q) / 2;
+    const int right = gPrintL + ColumnStarts(KindChannel, 2) + width +
+                      PInfo(KindChannel, SlotBodyRows, AttrLineHt3Q) / 2;
     const Point edge{right - 2 * Px, ColumnMiddle(2).y};
     // The pointer on the column's right edge: the drag sizes it.
     pf::user::MouseMove(W(), 0, 0, edge.x, edge.y);

@@ -13,13 +13,13 @@
 #include "layouts/page_view.h"
 #include "layouts/worksheet_restore.h"
 #include "model/text_to_num.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
-#include "platform/drawing/surface.h"
-#include "platform/scripting/user_actions.h"
-#include "platform/drawing/window_surface.h"
 #include "print/column_widths.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
@@ -343,8 +343,10 @@ protected:
         DocDirty(DocLayouts) = 0;
     }
     static void DoubleClickInBlock() {
-        const int x = (PInfo(KindChannel, SlotFixedText, AttrDrawnLeft) + PInfo(KindChannel, SlotFixedText, AttrDrawnRight)) / 2;
-        const int y = (PInfo(KindChannel, SlotFixedText, AttrDrawnTop) + PInfo(KindChannel, SlotFixedText, AttrDrawnBottom)) / 2;
+        const int x =
+            (PInfo(KindChannel, SlotFixedText, AttrDrawnLeft) + PInfo(KindChannel, SlotFixedText, AttrDrawnRight)) / 2;
+        const int y =
+            (PInfo(KindChannel, SlotFixedText, AttrDrawnTop) + PInfo(KindChannel, SlotFixedText, AttrDrawnBottom)) / 2;
         pf::user::DblClickAt(W(), pf::vbLeftButton, 0, x, y);
     }
 };
@@ -392,7 +394,8 @@ TEST_F(PageView, ClickOnLimitedFindsThePageWithoutTheLimit) {
     // The label stands there while the page is scrolled.
     W().DisWndVScroll.SetValue(900);
     const std::vector<int32_t> label = Square(BodyBottom + 3 * Px + 900, BodyLeft + 192 * Px, 16);
-    EXPECT_GT(std::count_if(label.begin(), label.end(), [](int32_t c) { return c != pf::vbWhite && c != pf::vbBlack; }), 0);
+    EXPECT_GT(std::count_if(label.begin(), label.end(), [](int32_t c) { return c != pf::vbWhite && c != pf::vbBlack; }),
+              0);
     pf::user::ClickAt(W(), pf::vbLeftButton, 0, x, y + 900);
     EXPECT_EQ(CurrentLimit, 0);
     EXPECT_EQ(gNF, ItemCount - 1);

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "layouts/show_title.h"
 #include "files/open_save.h"
 #include "layouts/ShowTitleWnd.h"
+#include "layouts/show_title.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/msgbox.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/show_state.h"
@@ -74,8 +74,7 @@ TEST_P(SaveShowTitleBoxes, ShownWindowGivesTextsAndBothFlags) {
 INSTANTIATE_TEST_SUITE_P(Cases, SaveShowTitleBoxes,
                          ::testing::Values(BoxesCase{"NeitherTicked", false, false},
                                            BoxesCase{"TitleOnly", true, false},
-                                           BoxesCase{"LongHeaderOnly", false, true},
-                                           BoxesCase{"Both", true, true}),
+                                           BoxesCase{"LongHeaderOnly", false, true}, BoxesCase{"Both", true, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveShowTitle, SavingAShowTakesTheWindowsTextFirst) {
@@ -135,24 +134,20 @@ TEST_P(CloseWithTitleWindow, AsksOnlyWhenTheWindowDiffersFromTheShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, CloseWithTitleWindow,
-    ::testing::Values(CloseCase{"Untouched", "Hamlet.qw3", [](ShowTitleWnd&) {}, false},
-                      CloseCase{"SameTextRetyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.ShowTitleEF.SetText("Hamlet"); },
-                                false},
-                      CloseCase{"TitleTyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.ShowTitleEF.SetText("Macbeth"); },
-                                true},
-                      CloseCase{"HeaderLineTyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.HeadFEF.SetText("Act II"); },
-                                true},
-                      CloseCase{"TitleBoxCleared", "Hamlet.qw3",
-                                [](ShowTitleWnd& w) { pf::user::Click(w.TitleOrideBtn); }, true},
-                      CloseCase{"HeaderBoxTicked", "Hamlet.qw3",
-                                [](ShowTitleWnd& w) { pf::user::Click(w.LongOrideBtn); }, true},
-                      CloseCase{"UntitledShowTyped", "", [](ShowTitleWnd& w) { w.HeadAEF.SetText("Dress"); }, true},
-                      CloseCase{"HiddenWindowTyped", "Hamlet.qw3",
-                                [](ShowTitleWnd& w) {
-                                    w.ShowTitleEF.SetText("Macbeth");
-                                    w.Hide();
-                                },
-                                false}),
+    ::testing::Values(
+        CloseCase{"Untouched", "Hamlet.qw3", [](ShowTitleWnd&) {}, false},
+        CloseCase{"SameTextRetyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.ShowTitleEF.SetText("Hamlet"); }, false},
+        CloseCase{"TitleTyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.ShowTitleEF.SetText("Macbeth"); }, true},
+        CloseCase{"HeaderLineTyped", "Hamlet.qw3", [](ShowTitleWnd& w) { w.HeadFEF.SetText("Act II"); }, true},
+        CloseCase{"TitleBoxCleared", "Hamlet.qw3", [](ShowTitleWnd& w) { pf::user::Click(w.TitleOrideBtn); }, true},
+        CloseCase{"HeaderBoxTicked", "Hamlet.qw3", [](ShowTitleWnd& w) { pf::user::Click(w.LongOrideBtn); }, true},
+        CloseCase{"UntitledShowTyped", "", [](ShowTitleWnd& w) { w.HeadAEF.SetText("Dress"); }, true},
+        CloseCase{"HiddenWindowTyped", "Hamlet.qw3",
+                  [](ShowTitleWnd& w) {
+                      w.ShowTitleEF.SetText("Macbeth");
+                      w.Hide();
+                  },
+                  false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -50,16 +50,15 @@ TEST_P(FieldSplitting, GivesTheFieldsImportersExpect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, FieldSplitting,
-    ::testing::Values(
-        SplitCase{"CommaAddsEmptyLastField", "a,b", 44, {"a", "b", ""}},
-        SplitCase{"CommaEndingWithCommaGivesOneEmpty", "a,b,", 44, {"a", "b", ""}},
-        SplitCase{"TabGivesJustTheFields", "a\tb", 9, {"a", "b"}},
-        SplitCase{"TabEndingWithTabGivesOneEmpty", "a\t", 9, {"a", ""}},
-        SplitCase{"QuotedCommaStaysWithQuotes", "\"x,y\",z", 44, {"\"x,y\"", "z", ""}},
-        SplitCase{"UnclosedQuoteTakesTheRest", "ab\"c,d", 44, {"ab\"c,d", ""}},
-        SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x", ""}},
-        SplitCase{"TwoCommasGiveTwoEmpty", ",,", 44, {"", ""}},
-        SplitCase{"LoneDelimiter", "\t", 9, {""}}),
+    ::testing::Values(SplitCase{"CommaAddsEmptyLastField", "a,b", 44, {"a", "b", ""}},
+                      SplitCase{"CommaEndingWithCommaGivesOneEmpty", "a,b,", 44, {"a", "b", ""}},
+                      SplitCase{"TabGivesJustTheFields", "a\tb", 9, {"a", "b"}},
+                      SplitCase{"TabEndingWithTabGivesOneEmpty", "a\t", 9, {"a", ""}},
+                      SplitCase{"QuotedCommaStaysWithQuotes", "\"x,y\",z", 44, {"\"x,y\"", "z", ""}},
+                      SplitCase{"UnclosedQuoteTakesTheRest", "ab\"c,d", 44, {"ab\"c,d", ""}},
+                      SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x", ""}},
+                      SplitCase{"TwoCommasGiveTwoEmpty", ",,", 44, {"", ""}},
+                      SplitCase{"LoneDelimiter", "\t", 9, {""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using DelimitedText = ShowTables;
@@ -83,9 +82,7 @@ TEST_F(DelimitedText, WithoutQuotesCommaSplitsInsideQuotes) {
     EXPECT_EQ(Fields(" R02 , R33 ", 44, false), (Strings{"R02", "R33"}));
 }
 
-TEST_F(DelimitedText, CrLfLinesBeginWithTheLineFeed) {
-    EXPECT_EQ(Lines("ab\r\ncd\r\n"), (Strings{"ab", "\ncd"}));
-}
+TEST_F(DelimitedText, CrLfLinesBeginWithTheLineFeed) { EXPECT_EQ(Lines("ab\r\ncd\r\n"), (Strings{"ab", "\ncd"})); }
 
 TEST_F(DelimitedText, TextWithoutFinalLineEndKeepsItsLastCharacter) {
     EXPECT_EQ(Lines("ab\r\ncd"), (Strings{"ab", "\ncd"}));

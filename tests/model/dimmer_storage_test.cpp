@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/dimmer_storage.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -167,8 +167,7 @@ TEST_P(DimmerLimit, FiveThousandEntriesInAllAndNoMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, DimmerLimit,
-                         ::testing::Values(LimitCase{"Exactly5000", 2010, false},
-                                           LimitCase{"One5001st", 2011, true}),
+                         ::testing::Values(LimitCase{"Exactly5000", 2010, false}, LimitCase{"One5001st", 2011, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DimmerStorage, RefusedGrowthKeepsTheOldNumbersWithTheOldRun) {
@@ -201,14 +200,13 @@ TEST_P(FindingDimRange, FindsTheFirstRangeThatHoldsTheDimmer) {
     EXPECT_EQ(QW2::FNFindDimRange(GetParam().dimmer, int16_t(SystemB)), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dimmers, FindingDimRange,
-    ::testing::Values(FindCase{"Dimmer12A", 121, 1}, FindCase{"Dimmer12B", 122, 1},
-                      FindCase{"HeldByTwoGivesTheLower", 200, 1}, FindCase{"SecondRange", 480, 2},
-                      FindCase{"AboveEveryRange", 490, -1}, FindCase{"NonDimN1", -10, 3},
-                      FindCase{"NonDimN5BInsideItsRange", -52, 3}, FindCase{"NonDimN10", -100, 3},
-                      FindCase{"NonDimBeyondTheRange", -110, -1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dimmers, FindingDimRange,
+                         ::testing::Values(FindCase{"Dimmer12A", 121, 1}, FindCase{"Dimmer12B", 122, 1},
+                                           FindCase{"HeldByTwoGivesTheLower", 200, 1}, FindCase{"SecondRange", 480, 2},
+                                           FindCase{"AboveEveryRange", 490, -1}, FindCase{"NonDimN1", -10, 3},
+                                           FindCase{"NonDimN5BInsideItsRange", -52, 3}, FindCase{"NonDimN10", -100, 3},
+                                           FindCase{"NonDimBeyondTheRange", -110, -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DimmerStorage, SystemWithoutRangesFindsNothing) {
     SetRange(SystemA, 1, 1, 24);
@@ -298,7 +296,8 @@ protected:
             DimmerDetails(slot, DetailTaken) = int16_t(-1);
         }
         before_ = Slots(1, 10);
-        for (const PlacedRun& run : AlternateRuns) runs_.push_back(Slots(First(run.system, run.range), Last(run.system, run.range)));
+        for (const PlacedRun& run : AlternateRuns)
+            runs_.push_back(Slots(First(run.system, run.range), Last(run.system, run.range)));
         ShowChanged = 0;
     }
 
@@ -334,20 +333,20 @@ TEST_P(GrowingRun, InsertsPlainSlotsAndMovesEveryLaterRunOfEverySystemUp) {
     EXPECT_EQ(Slots(1, Count()), want);
     ExpectOtherRunsKeepTheirEntries(c.first);
     // The grown run's own slots are its caller's to set.
-    const auto own = std::find_if(std::begin(AlternateRuns), std::end(AlternateRuns), [&](const PlacedRun& r) {
-        return First(r.system, r.range) == c.first;
-    });
+    const auto own = std::find_if(std::begin(AlternateRuns), std::end(AlternateRuns),
+                                  [&](const PlacedRun& r) { return First(r.system, r.range) == c.first; });
     ASSERT_NE(own, std::end(AlternateRuns));
     EXPECT_EQ(Last(own->system, own->range), c.last);
     EXPECT_EQ(ShowChanged, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, GrowingRun,
-    ::testing::Values(GrowCase{"FirstRun", 1, 3, 5, 2}, GrowCase{"OtherSystemsRunInTheMiddle", 4, 6, 6, 3},
-                      GrowCase{"LastRunMovesNothing", 9, 10, 4, 2}, GrowCase{"SameSize", 4, 6, 3, 0},
-                      GrowCase{"Smaller", 4, 6, 2, 0}, GrowCase{"NothingWanted", 4, 6, 0, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, GrowingRun,
+                         ::testing::Values(GrowCase{"FirstRun", 1, 3, 5, 2},
+                                           GrowCase{"OtherSystemsRunInTheMiddle", 4, 6, 6, 3},
+                                           GrowCase{"LastRunMovesNothing", 9, 10, 4, 2},
+                                           GrowCase{"SameSize", 4, 6, 3, 0}, GrowCase{"Smaller", 4, 6, 2, 0},
+                                           GrowCase{"NothingWanted", 4, 6, 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct RemoveCase {
     const char* name;
@@ -368,12 +367,11 @@ TEST_P(RemovingSlots, TakesTheSlotsOutAndMovesEveryLaterRunOfEverySystemDown) {
     EXPECT_EQ(ShowChanged, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, RemovingSlots,
-    ::testing::Values(RemoveCase{"OtherSystemsRunInTheMiddle", 4, 6, 3}, RemoveCase{"FirstRun", 1, 3, 3},
-                      RemoveCase{"LastRunMovesNothing", 9, 10, 2}, RemoveCase{"LastBeforeFirst", 6, 4, 0},
-                      RemoveCase{"NoFirstSlot", 0, 3, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, RemovingSlots,
+                         ::testing::Values(RemoveCase{"OtherSystemsRunInTheMiddle", 4, 6, 3},
+                                           RemoveCase{"FirstRun", 1, 3, 3}, RemoveCase{"LastRunMovesNothing", 9, 10, 2},
+                                           RemoveCase{"LastBeforeFirst", 6, 4, 0}, RemoveCase{"NoFirstSlot", 0, 3, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MovingRuns, RemovingTheTopOfARunLeavesItsSlotsToTheCaller) {
     QW2::DimStorDelete(2, 3);

@@ -32,13 +32,12 @@ TEST_P(MarkShowChangedTest, MarksTheShowAndTheCurrentDocument) {
     EXPECT_EQ(ShowChanged, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, MarkShowChangedTest,
-    ::testing::Values(MarkCase{"Show", 1, {1}}, MarkCase{"TabText", 2, {1, 2}},
-                      MarkCase{"Layouts", 5, {1, 5}}, MarkCase{"NoneYet", 0, {0, 1}},
-                      // A slot past the table must not lose the show's mark, nor say anything.
-                      MarkCase{"OutsideTheSlots", 11, {1}}, MarkCase{"Negative", -1, {1}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, MarkShowChangedTest,
+                         ::testing::Values(MarkCase{"Show", 1, {1}}, MarkCase{"TabText", 2, {1, 2}},
+                                           MarkCase{"Layouts", 5, {1, 5}}, MarkCase{"NoneYet", 0, {0, 1}},
+                                           // A slot past the table must not lose the show's mark, nor say anything.
+                                           MarkCase{"OutsideTheSlots", 11, {1}}, MarkCase{"Negative", -1, {1}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using DocSlotsTest = ShowTables;
 

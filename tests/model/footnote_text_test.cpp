@@ -44,12 +44,10 @@ TEST_P(FootnoteSubstitution, ReplacesMarkedReferences) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FootnoteSubstitution,
-    ::testing::Values(SubCase{"Alone", "Note 5", "R02, R33"},
-                      SubCase{"AfterAColor", "R60, Note 5", "R60, R02, R33"},
+    ::testing::Values(SubCase{"Alone", "Note 5", "R02, R33"}, SubCase{"AfterAColor", "R60, Note 5", "R60, R02, R33"},
                       SubCase{"CommaAfterNumberStays", "Note 5, R60", "R02, R33, R60"},
                       SubCase{"TwoReferencesBackToBack", "Note 3 Note 4", "G1G2"},
-                      SubCase{"NotMarked", "Note 7", "Note 7"},
-                      SubCase{"EmptyFootnote", "Note 8", "Note 8"},
+                      SubCase{"NotMarked", "Note 7", "Note 7"}, SubCase{"EmptyFootnote", "Note 8", "Note 8"},
                       SubCase{"CaseCounts", "note 5", "note 5"},
                       SubCase{"OutOfRange", "Note 0, Note 101", "Note 0, Note 101"},
                       SubCase{"HugeNumber", "Note 99999999999999999999", "Note 99999999999999999999"},
@@ -77,10 +75,9 @@ TEST_F(FootnoteText, FirstReferenceNumber) {
 }
 
 TEST_F(FootnoteText, FrameLabels) {
-    const std::pair<int16_t, const char*> cases[] = {{0, ""},     {1, "A"},     {26, "Z"},
-                                                     {27, "AA"},  {52, "ZZ"},   {53, "AAA"},
-                                                     {78, "ZZZ"}, {79, "AAAA"}, {104, "ZZZZ"},
-                                                     {105, ""},   {-1, ""}};
+    const std::pair<int16_t, const char*> cases[] = {{0, ""},       {1, "A"},    {26, "Z"},   {27, "AA"},
+                                                     {52, "ZZ"},    {53, "AAA"}, {78, "ZZZ"}, {79, "AAAA"},
+                                                     {104, "ZZZZ"}, {105, ""},   {-1, ""}};
     for (const auto& [n, want] : cases) EXPECT_EQ(qw::FNNumToLtrStr(n), want) << n;
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/item_ids.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
@@ -103,7 +103,6 @@ TEST_F(ItemIdsTest, FullShowOfEqualIdsEndsAllDistinct) {
     SetIds(ids);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     qw::RepairItemIDs();
-    EXPECT_EQ(pf::script::Messages().at(0).prompt,
-              " 4999 Qwendolrake ID's were broken and have been fixed");
+    EXPECT_EQ(pf::script::Messages().at(0).prompt, " 4999 Qwendolrake ID's were broken and have been fixed");
     for (int i = 1; i < MaxItems; ++i) ASSERT_EQ(ItemIds(i), 100000 + i);
 }

@@ -10,10 +10,10 @@
 
 #include "core/frmError.h"
 #include "model/item_sort.h"
-#include "platform/windows/controls.h"
 #include "platform/runtime/datetime.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/controls.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         // none, 1, 2A, 10, N1, N2
         KeyCase{"DimmersThenNonDims", 2, {100, -20, 21, 0, -10, 10}, {0, 10, 21, 100, -10, -20}},
         // 1, 1A, 2, A1, A2, B1
-        KeyCase{"UnitsNumberFirstThenLetterFirst", 3, {16897, 2, 16641, 257, 16642, 1},
-                {1, 257, 2, 16641, 16642, 16897}},
+        KeyCase{
+            "UnitsNumberFirstThenLetterFirst", 3, {16897, 2, 16641, 257, 16642, 1}, {1, 257, 2, 16641, 16642, 16897}},
         // 12, 12A, 12B, 13
         KeyCase{"ChannelLettersFollowTheirNumber", 1, {130, 122, 120, 121}, {120, 121, 122, 130}},
         KeyCase{"NumbersAreSigned", 7, {5, -3, 0, 32767, -32768}, {-32768, -3, 0, 5, 32767}},
@@ -158,13 +158,12 @@ TEST_P(CarriedArrays, OnlyTheMaskedArraysMoveWithTheSortedList) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, CarriedArrays,
-    ::testing::Values(CarryCase{"SortedListAlone", 2, false, false},
-                      CarryCase{"SecondListAlong", 2 | 1, true, false},
-                      CarryCase{"ScratchAlong", 2 | 8, false, true},
-                      CarryCase{"EveryArrayAlong", 2 | 1 | 4 | 8, true, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Masks, CarriedArrays,
+                         ::testing::Values(CarryCase{"SortedListAlone", 2, false, false},
+                                           CarryCase{"SecondListAlong", 2 | 1, true, false},
+                                           CarryCase{"ScratchAlong", 2 | 8, false, true},
+                                           CarryCase{"EveryArrayAlong", 2 | 1 | 4 | 8, true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ArrayCase {
     const char* name;
@@ -181,19 +180,16 @@ TEST_P(OrderArrays, EachListSortsTheSame) {
     QW1::SortF(TestDef, GetParam().list, GetParam().mask, gTN);
     std::vector<int16_t> rows;
     for (int r = 0; r < gTN; ++r)
-        rows.push_back(GetParam().list == 0 ? RowList(0, r)
-                       : GetParam().list == 1 ? RowList(1, r)
-                                              : ScratchList(r));
+        rows.push_back(GetParam().list == 0 ? RowList(0, r) : GetParam().list == 1 ? RowList(1, r) : ScratchList(r));
     EXPECT_EQ(rows, (std::vector<int16_t>{3, 1, 5, 0, 4, 2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, OrderArrays,
-    ::testing::Values(ArrayCase{"SecondList", 0, 1}, ArrayCase{"FindList", 1, 2},
-                      ArrayCase{"Scratch", 2, 8}, ArrayCase{"AnyHigherListIsScratch", 7, 8},
-                      // Without its own bit the sort would never come to rest.
-                      ArrayCase{"MaskWithoutTheSortedArray", 1, 4}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, OrderArrays,
+                         ::testing::Values(ArrayCase{"SecondList", 0, 1}, ArrayCase{"FindList", 1, 2},
+                                           ArrayCase{"Scratch", 2, 8}, ArrayCase{"AnyHigherListIsScratch", 7, 8},
+                                           // Without its own bit the sort would never come to rest.
+                                           ArrayCase{"MaskWithoutTheSortedArray", 1, 4}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct StopCase {
     const char* name;
@@ -214,13 +210,12 @@ TEST_P(KeyLevels, OnlyTheKeysReachedAreConsulted) {
     EXPECT_EQ(Rows(), GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Definitions, KeyLevels,
-    ::testing::Values(StopCase{"NoKeyCountStillSortsByTheFirst", {1}, 0, {2, 1, 0}},
-                      StopCase{"FixedUnitOrderKeyStops", {21, 1}, 2, {0, 1, 2}},
-                      StopCase{"PositionOrderKeyStops", {25, 1}, 2, {0, 1, 2}},
-                      StopCase{"KeysAfterTheCountAreIgnored", {4, 1}, 1, {0, 1, 2}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Definitions, KeyLevels,
+                         ::testing::Values(StopCase{"NoKeyCountStillSortsByTheFirst", {1}, 0, {2, 1, 0}},
+                                           StopCase{"FixedUnitOrderKeyStops", {21, 1}, 2, {0, 1, 2}},
+                                           StopCase{"PositionOrderKeyStops", {25, 1}, 2, {0, 1, 2}},
+                                           StopCase{"KeysAfterTheCountAreIgnored", {4, 1}, 1, {0, 1, 2}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ItemSort, FewerThanTwoRowsMakeNoCursorStep) {
     pf::SetTestClock(pf::DateTime{2003, 3, 5, 12, 0, 0});
@@ -293,9 +288,9 @@ TEST_F(ItemSort, CompactionMovesEveryEmptyItemToTheEnd) {
     ItemTable(4, 1) = 30;
     Define(SortDefCompact, {SortDefCompact});
     QW1::SortF(SortDefCompact, 1, 6, 0);
-    EXPECT_EQ((std::vector<int16_t>{ItemTable(0, 1), ItemTable(1, 1), ItemTable(2, 1), ItemTable(3, 1),
-                                    ItemTable(4, 1)}),
-              (std::vector<int16_t>{10, 20, 30, 0, 0}));
+    EXPECT_EQ(
+        (std::vector<int16_t>{ItemTable(0, 1), ItemTable(1, 1), ItemTable(2, 1), ItemTable(3, 1), ItemTable(4, 1)}),
+        (std::vector<int16_t>{10, 20, 30, 0, 0}));
     EXPECT_EQ((std::vector<int32_t>{ItemIds(0), ItemIds(1), ItemIds(2), ItemIds(3), ItemIds(4)}),
               (std::vector<int32_t>{1, 3, 5, 0, 0}));
     EXPECT_EQ(ExternalIds(2).substr(0, 2), "E4");
@@ -338,7 +333,8 @@ protected:
             ItemTable(i, 0) = int16_t(Next(4) == 0 ? 1 << Next(15) : 0);
             ItemTable(i, 1) = int16_t(10 * Next(300));
             ItemTable(i, 2) = int16_t(Next(8) == 0 ? -10 * int(1 + Next(40)) : 10 * int(Next(500)));
-            ItemTable(i, 3) = int16_t(1 + Next(30) + (Next(5) == 0 ? 256 * int(1 + Next(3)) : 0) + (Next(9) == 0 ? 16384 : 0));
+            ItemTable(i, 3) =
+                int16_t(1 + Next(30) + (Next(5) == 0 ? 256 * int(1 + Next(3)) : 0) + (Next(9) == 0 ? 16384 : 0));
             ItemTable(i, 12) = int16_t(Next(30) == 0 ? -1 : int(Next(41)));
             ItemTable(i, 14) = int16_t(Next(20) == 0 ? -1 : int(Next(61)));
             RowList(1, i) = int16_t(i);
@@ -375,12 +371,11 @@ TEST_P(FullShowOrder, IsTheOrderOfTheStepByStepWalk) {
     for (int r = 0; r < gTN; ++r) ASSERT_EQ(gSel(r), RowList(1, r)) << "row " << r;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Definitions, FullShowOrder,
-    ::testing::Values(DigestCase{"PositionUnitColorDimmer", {12, 3, 14, 2}, 4240569797u},
-                      DigestCase{"MarksThenChannel", {0, 1}, 2999574789u},
-                      DigestCase{"ColorDimmerUnit", {14, 2, 3}, 1506810253u}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Definitions, FullShowOrder,
+                         ::testing::Values(DigestCase{"PositionUnitColorDimmer", {12, 3, 14, 2}, 4240569797u},
+                                           DigestCase{"MarksThenChannel", {0, 1}, 2999574789u},
+                                           DigestCase{"ColorDimmerUnit", {14, 2, 3}, 1506810253u}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct TieCase {
     const char* name;

@@ -10,8 +10,8 @@
 #include "model/phrase_pruning.h"
 #include "model/text_to_num.h"
 #include "model/verify_lists.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/settings_state.h"
@@ -100,14 +100,14 @@ TEST_P(PhraseLookupText, FindsByTrimmedCleanedText) {
     EXPECT_EQ(gSC, PurposeList);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PhraseLookupText,
-    ::testing::Values(LookupCase{"Exact", "Back Light", 2}, LookupCase{"BlanksAround", "  Back Light \t", 2},
-                      LookupCase{"TabInsideIsABlank", "Back\tLight", 2},
-                      LookupCase{"TwoPositionsGiveTheLowerOne", "Front", 1},
-                      LookupCase{"OtherCase", "back light", 0}, LookupCase{"OnlyBlanks", "   ", 0},
-                      LookupCase{"Dot", ".", 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PhraseLookupText,
+                         ::testing::Values(LookupCase{"Exact", "Back Light", 2},
+                                           LookupCase{"BlanksAround", "  Back Light \t", 2},
+                                           LookupCase{"TabInsideIsABlank", "Back\tLight", 2},
+                                           LookupCase{"TwoPositionsGiveTheLowerOne", "Front", 1},
+                                           LookupCase{"OtherCase", "back light", 0}, LookupCase{"OnlyBlanks", "   ", 0},
+                                           LookupCase{"Dot", ".", 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PhraseLookup, BlankOrDotAddsNothing) {
     EXPECT_EQ(QW1::FNOneFifty(" ", PurposeList, 0), 0);
@@ -194,7 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, AlphabeticalOrder,
     ::testing::Values(OrderCase{"CapitalBeforeSmallByBytesOnly", {"Zed", "apple"}, {"apple", "Zed"}},
                       OrderCase{"LeadingBlankIgnored", {" zoo", "apple"}, {"apple", "zoo"}},
-                      OrderCase{"AccentedSmallLetterCapitalised", {"\xC9z", "\xE9" "a"}, {"\xE9" "a", "\xC9z"}},
+                      OrderCase{"AccentedSmallLetterCapitalised",
+                                {"\xC9z",
+                                 "\xE9"
+                                 "a"},
+                                {"\xE9"
+                                 "a",
+                                 "\xC9z"}},
                       OrderCase{"HighByteAfterLetters", {"\xFF", "z"}, {"z", "\xFF"}},
                       OrderCase{"ShorterFirst", {"Pipe 1", "pipe"}, {"pipe", "Pipe 1"}},
                       OrderCase{"EqualCapitalsInOrderStay", {"b", "B", "c", "C"}, {"b", "B", "c", "C"}}),

@@ -15,8 +15,7 @@
 namespace {
 
 // Makes limit n the active one.
-void ActivateLimit(int n, int16_t kinds, int16_t category, int16_t op, const char* text,
-                   int16_t value = 0) {
+void ActivateLimit(int n, int16_t kinds, int16_t category, int16_t op, const char* text, int16_t value = 0) {
     LimitKinds(n) = kinds;
     LimitCategory(n) = category;
     LimitOperator(n) = op;
@@ -44,15 +43,14 @@ TEST_P(LimitDescription, DescribesTheActiveLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, LimitDescription,
-    ::testing::Values(
-        LimitCase{"KindsOnly", 1 | 2, -1, 0, "", "Limited to Lights, Moving Lights"},
-        LimitCase{"ColorContains", 63, 14, 2, "R", "Limited to Color contains R"},
-        LimitCase{"DevicesAndChannel", 4, 1, 1, "12", "Limited to Devices and Chn is not 12"},
-        LimitCase{"BlankText", 63, 14, 0, "", "Limited to Color is [blank]"},
-        LimitCase{"TextIsTrimmed", 63, 11, 3, "  spot ", "Limited to Purpose does not contain spot"},
-        LimitCase{"AllButLights", 2 | 4 | 8 | 16 | 32, -1, 0, "",
-                  "Limited to Moving Lights, Devices, Accessories, Power, Misc"},
-        LimitCase{"EveryKindNoCategory", 63, -1, 0, "", "Limited to "}),
+    ::testing::Values(LimitCase{"KindsOnly", 1 | 2, -1, 0, "", "Limited to Lights, Moving Lights"},
+                      LimitCase{"ColorContains", 63, 14, 2, "R", "Limited to Color contains R"},
+                      LimitCase{"DevicesAndChannel", 4, 1, 1, "12", "Limited to Devices and Chn is not 12"},
+                      LimitCase{"BlankText", 63, 14, 0, "", "Limited to Color is [blank]"},
+                      LimitCase{"TextIsTrimmed", 63, 11, 3, "  spot ", "Limited to Purpose does not contain spot"},
+                      LimitCase{"AllButLights", 2 | 4 | 8 | 16 | 32, -1, 0, "",
+                                "Limited to Moving Lights, Devices, Accessories, Power, Misc"},
+                      LimitCase{"EveryKindNoCategory", 63, -1, 0, "", "Limited to "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using LimitHeading = ShowTables;
@@ -120,20 +118,19 @@ TEST_P(ItemsPassingALimit, OnlyMatchingItemsPass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ItemsPassingALimit,
-    ::testing::Values(
-        PassCase{"MarkIsA", 63, 0, 0, "A", 0, {true, false, false}},
-        PassCase{"MarkIsNotA", 63, 0, 1, "A", 0, {false, true, true}},
-        PassCase{"MarkContainsA", 63, 0, 2, "A", 0, {true, true, false}},
-        PassCase{"ChannelIs12NotIts12A", 63, 1, 0, "12", 120, {true, false, false}},
-        PassCase{"ContainsNothingMeansEmptyCell", 63, 11, 2, "", 0, {false, true, false}},
-        PassCase{"DoesNotContainNothingMeansFilledCell", 63, 11, 3, "", 0, {true, false, true}},
-        PassCase{"ContainsIsCaseSensitive", 63, 11, 2, "spot", 0, {false, false, false}},
-        PassCase{"DoesNotContain", 63, 11, 3, "Spot", 0, {false, true, true}},
-        PassCase{"DevicesOnly", 4, -1, 0, "", 0, {true, false, false}},
-        PassCase{"LightsIncludeItemsWithoutAType", 1, -1, 0, "", 0, {false, true, true}},
-        PassCase{"NoKindAtAll", 0, -1, 0, "", 0, {false, false, false}},
-        PassCase{"WrongKindFailsWhateverTheCategory", 1, 0, 0, "A", 0, {false, false, false}},
-        PassCase{"UnknownOperator", 63, 0, 4, "A", 0, {false, false, false}}),
+    ::testing::Values(PassCase{"MarkIsA", 63, 0, 0, "A", 0, {true, false, false}},
+                      PassCase{"MarkIsNotA", 63, 0, 1, "A", 0, {false, true, true}},
+                      PassCase{"MarkContainsA", 63, 0, 2, "A", 0, {true, true, false}},
+                      PassCase{"ChannelIs12NotIts12A", 63, 1, 0, "12", 120, {true, false, false}},
+                      PassCase{"ContainsNothingMeansEmptyCell", 63, 11, 2, "", 0, {false, true, false}},
+                      PassCase{"DoesNotContainNothingMeansFilledCell", 63, 11, 3, "", 0, {true, false, true}},
+                      PassCase{"ContainsIsCaseSensitive", 63, 11, 2, "spot", 0, {false, false, false}},
+                      PassCase{"DoesNotContain", 63, 11, 3, "Spot", 0, {false, true, true}},
+                      PassCase{"DevicesOnly", 4, -1, 0, "", 0, {true, false, false}},
+                      PassCase{"LightsIncludeItemsWithoutAType", 1, -1, 0, "", 0, {false, true, true}},
+                      PassCase{"NoKindAtAll", 0, -1, 0, "", 0, {false, false, false}},
+                      PassCase{"WrongKindFailsWhateverTheCategory", 1, 0, 0, "A", 0, {false, false, false}},
+                      PassCase{"UnknownOperator", 63, 0, 4, "A", 0, {false, false, false}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LimitTest, NoValidLimitLetsEveryItemPass) {

@@ -8,10 +8,10 @@
 #include "core/frmError.h"
 #include "model/numbers.h"
 #include "model/selection.h"
-#include "platform/windows/form.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
 #include "state/error_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
@@ -41,18 +41,28 @@ TEST_P(ReportedErrorTest, ReportsUnderItsOwnNameAndReturnsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, ReportedErrorTest,
     ::testing::Values(
-        ReportedCase{"SetBit31Overflows", [] { QW2::SetTheBit(0, 31); return 0; }, "SetTheBit",
-                     pf::ErrOverflow},
-        ReportedCase{"SetPastTheLastRow", [] { QW2::SetTheBit(5001, 0); return 0; }, "SetTheBit",
-                     pf::ErrSubscript},
-        ReportedCase{"UnSetBeforeTheFirstRow", [] { QW2::UnSetTheBit(-1, 0); return 0; }, "UnSetTheBit",
-                     pf::ErrSubscript},
+        ReportedCase{"SetBit31Overflows",
+                     [] {
+                         QW2::SetTheBit(0, 31);
+                         return 0;
+                     },
+                     "SetTheBit", pf::ErrOverflow},
+        ReportedCase{"SetPastTheLastRow",
+                     [] {
+                         QW2::SetTheBit(5001, 0);
+                         return 0;
+                     },
+                     "SetTheBit", pf::ErrSubscript},
+        ReportedCase{"UnSetBeforeTheFirstRow",
+                     [] {
+                         QW2::UnSetTheBit(-1, 0);
+                         return 0;
+                     },
+                     "UnSetTheBit", pf::ErrSubscript},
         ReportedCase{"TestBit31Overflows", [] { return int(QW2::FNTestTheBit(0, 31)); }, "FNTestTheBit",
                      pf::ErrOverflow},
-        ReportedCase{"RWPastSixteenBits", [] { return int(QW2::FNRW(40000.0f)); }, "FNRW",
-                     pf::ErrOverflow},
-        ReportedCase{"RWNegativePastSixteenBits", [] { return int(QW2::FNRW(-32768.5f)); }, "FNRW",
-                     pf::ErrOverflow},
-        ReportedCase{"RoundWholePastSixteenBits", [] { return int(QW2::FNRoundWhole(32767.5f)); },
-                     "FNRoundWhole", pf::ErrOverflow}),
+        ReportedCase{"RWPastSixteenBits", [] { return int(QW2::FNRW(40000.0f)); }, "FNRW", pf::ErrOverflow},
+        ReportedCase{"RWNegativePastSixteenBits", [] { return int(QW2::FNRW(-32768.5f)); }, "FNRW", pf::ErrOverflow},
+        ReportedCase{"RoundWholePastSixteenBits", [] { return int(QW2::FNRoundWhole(32767.5f)); }, "FNRoundWhole",
+                     pf::ErrOverflow}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -6,10 +6,10 @@
 
 #include "model/phrase_lists.h"
 #include "model/suggest_filter.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/key_codes.h"
-#include "platform/scripting/user_actions.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
@@ -73,19 +73,18 @@ TEST_P(SuggestionKeys, CompleteOnlyFromTheEndOfTheText) {
     EXPECT_EQ(window.DisplayEditBox.SelLength(), c.selLengthAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SuggestionKeys,
-    ::testing::Values(
-        // Letter case counts: "L" passes over the earlier "lamp".
-        KeyCase{"UpperCaseFindsTheLaterName", "", 0, 0, 'L', 0, "Lx", 1, 1},
-        KeyCase{"LowerCaseFindsTheEarlierName", "", 0, 0, 'l', 0, "lamp", 1, 3},
-        KeyCase{"AgreeingKeyShortensTheTail", "lamp", 1, 3, 'a', 0, "lamp", 2, 2},
-        KeyCase{"WholeNameLeavesNothingSelected", "L", 1, 0, 'x', 0, "Lx", 2, 0},
-        KeyCase{"NoNameBeginsSo", "lamp", 1, 3, 'z', 'z', "lamp", 1, 3},
-        KeyCase{"CaretInsideTheText", "Lx", 1, 0, 'a', 'a', "Lx", 1, 0},
-        KeyCase{"SelectionNotAtTheEnd", "Boom", 0, 2, 'B', 'B', "Boom", 0, 2},
-        KeyCase{"BackspaceNeverChanged", "lamp", 1, 3, 8, 8, "lamp", 1, 3}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, SuggestionKeys,
+                         ::testing::Values(
+                             // Letter case counts: "L" passes over the earlier "lamp".
+                             KeyCase{"UpperCaseFindsTheLaterName", "", 0, 0, 'L', 0, "Lx", 1, 1},
+                             KeyCase{"LowerCaseFindsTheEarlierName", "", 0, 0, 'l', 0, "lamp", 1, 3},
+                             KeyCase{"AgreeingKeyShortensTheTail", "lamp", 1, 3, 'a', 0, "lamp", 2, 2},
+                             KeyCase{"WholeNameLeavesNothingSelected", "L", 1, 0, 'x', 0, "Lx", 2, 0},
+                             KeyCase{"NoNameBeginsSo", "lamp", 1, 3, 'z', 'z', "lamp", 1, 3},
+                             KeyCase{"CaretInsideTheText", "Lx", 1, 0, 'a', 'a', "Lx", 1, 0},
+                             KeyCase{"SelectionNotAtTheEnd", "Boom", 0, 2, 'B', 'B', "Boom", 0, 2},
+                             KeyCase{"BackspaceNeverChanged", "lamp", 1, 3, 8, 8, "lamp", 1, 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Suggestions, TypingOnOverwritesATailThatNoLongerAgrees) {
     Box("", 0, 0);
@@ -113,13 +112,12 @@ TEST_P(SuggestionsOff, KeysPassThroughUnchanged) {
     EXPECT_EQ(window.DisplayEditBox.Text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Off, SuggestionsOff,
-    ::testing::Values(PassCase{"AutoFillOff", 1, 0, PositionCategory},
-                      PassCase{"PageLayoutMode", 0, 1, PositionCategory},
-                      PassCase{"NumberColumn", 0, 0, ChannelCategory},
-                      PassCase{"EmptyList", 0, 0, 14}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Off, SuggestionsOff,
+                         ::testing::Values(PassCase{"AutoFillOff", 1, 0, PositionCategory},
+                                           PassCase{"PageLayoutMode", 0, 1, PositionCategory},
+                                           PassCase{"NumberColumn", 0, 0, ChannelCategory},
+                                           PassCase{"EmptyList", 0, 0, 14}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Suggestions, OtherWindowsGetTheirKeysBack) {
     pf::Form other("ChooseNameWnd");

@@ -10,11 +10,11 @@
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
+#include "platform/drawing/recording_surface.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
-#include "platform/drawing/recording_surface.h"
-#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/settings_state.h"
@@ -63,26 +63,32 @@ INSTANTIATE_TEST_SUITE_P(
     ByCategory, TypedText,
     ::testing::Values(
         TypedCase{"BlankGivesZero", ChannelCategory, "  ", 0, 0}, TypedCase{"NoSuchField", 22, "12", Invalid, 0},
-        TypedCase{"Channel12b", ChannelCategory, "12b", 122, 0}, TypedCase{"ChannelInParentheses", ChannelCategory, "(12)", 120, 0},
+        TypedCase{"Channel12b", ChannelCategory, "12b", 122, 0},
+        TypedCase{"ChannelInParentheses", ChannelCategory, "(12)", 120, 0},
         TypedCase{"ChannelOpenParenthesis", ChannelCategory, "(12", 120, 0},
-        TypedCase{"ChannelLargest", ChannelCategory, "3000I", 30009, 0}, TypedCase{"Channel3001", ChannelCategory, "3001", Invalid, 1},
-        TypedCase{"Channel3001A", ChannelCategory, "3001A", Invalid, 1}, TypedCase{"ChannelTooLargeForAnInteger", ChannelCategory, "5000A", Invalid, 1},
+        TypedCase{"ChannelLargest", ChannelCategory, "3000I", 30009, 0},
+        TypedCase{"Channel3001", ChannelCategory, "3001", Invalid, 1},
+        TypedCase{"Channel3001A", ChannelCategory, "3001A", Invalid, 1},
+        TypedCase{"ChannelTooLargeForAnInteger", ChannelCategory, "5000A", Invalid, 1},
         TypedCase{"ChannelNegativeWarnsOnce", ChannelCategory, "-5", Invalid, 1},
         TypedCase{"ChannelWithoutDigits", ChannelCategory, "abc", Invalid, 1},
         TypedCase{"ChannelLoneParenthesis", ChannelCategory, "(", Invalid, 1},
         TypedCase{"ChannelSlashFirst", ChannelCategory, "/5", Invalid, 1},
         TypedCase{"WattsSlashFirst", WattageCategory, "/5", Invalid, 1},
-        TypedCase{"WholeSlashFirst", Whole, "/5", Invalid, 1},
-        TypedCase{"TenthsSlashFirst", Tenths, "/5", Invalid, 1},
+        TypedCase{"WholeSlashFirst", Whole, "/5", Invalid, 1}, TypedCase{"TenthsSlashFirst", Tenths, "/5", Invalid, 1},
         TypedCase{"HundredthsSlashFirst", Hundredths, "/5", Invalid, 1},
         TypedCase{"CircuitQuoted", CircuitNumCategory, "\"12\"", 120, 0},
-        TypedCase{"DimmerNonDim", DimmerCategory, "N12", -120, 0}, TypedCase{"DimmerNonDimLetter", DimmerCategory, "n12a", -121, 0},
-        TypedCase{"DimmerMinus99", DimmerCategory, "-99", -990, 0}, TypedCase{"DimmerN100", DimmerCategory, "N100", Invalid, 1},
+        TypedCase{"DimmerNonDim", DimmerCategory, "N12", -120, 0},
+        TypedCase{"DimmerNonDimLetter", DimmerCategory, "n12a", -121, 0},
+        TypedCase{"DimmerMinus99", DimmerCategory, "-99", -990, 0},
+        TypedCase{"DimmerN100", DimmerCategory, "N100", Invalid, 1},
         TypedCase{"DimmerWithoutDigits", DimmerCategory, "abc", Invalid, 1},
-        TypedCase{"UnitSuffix", UnitCategory, "12a", 268, 0},
-        TypedCase{"Watts", WattageCategory, "575", 575, 0}, TypedCase{"Kilowatts", WattageCategory, "1.5k", 1500, 0},
-        TypedCase{"KilowattsWithW", WattageCategory, "2kw", 2000, 0}, TypedCase{"KiloRangeTestMadeWhole", WattageCategory, "32.5K", 32500, 0},
-        TypedCase{"Watts33K", WattageCategory, "33K", Invalid, 1}, TypedCase{"WattsNegativeWarnsOnce", WattageCategory, "-5", Invalid, 1},
+        TypedCase{"UnitSuffix", UnitCategory, "12a", 268, 0}, TypedCase{"Watts", WattageCategory, "575", 575, 0},
+        TypedCase{"Kilowatts", WattageCategory, "1.5k", 1500, 0},
+        TypedCase{"KilowattsWithW", WattageCategory, "2kw", 2000, 0},
+        TypedCase{"KiloRangeTestMadeWhole", WattageCategory, "32.5K", 32500, 0},
+        TypedCase{"Watts33K", WattageCategory, "33K", Invalid, 1},
+        TypedCase{"WattsNegativeWarnsOnce", WattageCategory, "-5", Invalid, 1},
         TypedCase{"WattsWithoutDigits", WattageCategory, "k", Invalid, 1},
         TypedCase{"MarksAP", MarkCategory, "ap", 65, 0}, TypedCase{"MarksUnknownLetters", MarkCategory, "xyz", 0, 0},
         TypedCase{"MarksQuotesAlone", MarkCategory, "\"\"", Invalid, 0},
@@ -92,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"WholeOutOfRange", Whole, "40000", Invalid, 0}, TypedCase{"WholeWord", Whole, "abc", Invalid, 1},
         TypedCase{"Tenths", Tenths, "12.34", 123, 0}, TypedCase{"TenthsInSingle", Tenths, "2.3", 23, 0},
         TypedCase{"TenthsLeadingPoint", Tenths, ".5", 5, 0}, TypedCase{"TenthsNegative", Tenths, "-1.5", -15, 0},
-        TypedCase{"Tenths3201", Tenths, "3201", 0, 1},
-        TypedCase{"Hundredths", Hundredths, "3.456", 346, 0}, TypedCase{"HundredthsHalfToEven", Hundredths, "0.125", 12, 0},
-        TypedCase{"HundredthsNegative", Hundredths, "-0.05", -5, 0}, TypedCase{"Hundredths321", Hundredths, "321", 0, 1},
-        TypedCase{"PlainNumber", UnitOrderCategory, "12", 12, 0}, TypedCase{"PlainWord", UnitOrderCategory, "abc", 0, 0}),
+        TypedCase{"Tenths3201", Tenths, "3201", 0, 1}, TypedCase{"Hundredths", Hundredths, "3.456", 346, 0},
+        TypedCase{"HundredthsHalfToEven", Hundredths, "0.125", 12, 0},
+        TypedCase{"HundredthsNegative", Hundredths, "-0.05", -5, 0},
+        TypedCase{"Hundredths321", Hundredths, "321", 0, 1}, TypedCase{"PlainNumber", UnitOrderCategory, "12", 12, 0},
+        TypedCase{"PlainWord", UnitOrderCategory, "abc", 0, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using TypedMessages = ShowTables;
@@ -143,14 +150,13 @@ TEST_P(DimmerByUniverse, AddressCountsFromTheUniversesFirstDimmer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DimmerByUniverse,
-                         ::testing::Values(UniverseCase{"Number", "3/18", 10420}, UniverseCase{"WithLetter", "3/18A", 10421},
-                                           UniverseCase{"Universe9", "9/5", 8050}, UniverseCase{"ByLabel", "dims/5b", 52},
-                                           UniverseCase{"UnsetUniverse", "7/5", 50},
-                                           UniverseCase{"UnknownUniverseIsOne", "12/5", 50},
-                                           UniverseCase{"SlashFirstThenUniverse", "/3/5", 50},
-                                           UniverseCase{"PlainStillReads", "18", 180}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DimmerByUniverse,
+    ::testing::Values(UniverseCase{"Number", "3/18", 10420}, UniverseCase{"WithLetter", "3/18A", 10421},
+                      UniverseCase{"Universe9", "9/5", 8050}, UniverseCase{"ByLabel", "dims/5b", 52},
+                      UniverseCase{"UnsetUniverse", "7/5", 50}, UniverseCase{"UnknownUniverseIsOne", "12/5", 50},
+                      UniverseCase{"SlashFirstThenUniverse", "/3/5", 50}, UniverseCase{"PlainStillReads", "18", 180}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ShownCase {
     const char* name;
@@ -167,18 +173,21 @@ TEST_P(ValueText, ValueShowsAsItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByCategory, ValueText,
-    ::testing::Values(ShownCase{"Kilowatt", WattageCategory, 1000, "1kw"}, ShownCase{"ThirtyTwoKilowatts", WattageCategory, 32000, "32kw"},
+    ::testing::Values(ShownCase{"Kilowatt", WattageCategory, 1000, "1kw"},
+                      ShownCase{"ThirtyTwoKilowatts", WattageCategory, 32000, "32kw"},
                       ShownCase{"Watts", WattageCategory, 1500, "1500w"}, ShownCase{"NoWatts", WattageCategory, 0, ""},
                       ShownCase{"NegativeWatts", WattageCategory, -5, ""}, ShownCase{"Tenth", Tenths, 5, ".5"},
                       ShownCase{"Tenths", Tenths, 123, "12.3"}, ShownCase{"WholeTenths", Tenths, 10, "1.0"},
                       ShownCase{"NoTenths", Tenths, 0, ""}, ShownCase{"Hundredth", Hundredths, 5, "0.05"},
                       ShownCase{"Hundredths", Hundredths, 350, "3.50"}, ShownCase{"NoHundredths", Hundredths, 0, ""},
-                      ShownCase{"Channel12B", ChannelCategory, 122, "12B"}, ShownCase{"ChannelLargest", ChannelCategory, 30009, "3000I"},
-                      ShownCase{"LetterWithoutNumber", ChannelCategory, 5, "0E"}, ShownCase{"NonDim", DimmerCategory, -120, "N12"},
-                      ShownCase{"NoMarks", MarkCategory, 0, ""}, ShownCase{"MarksAP", MarkCategory, 65, "AP"},
-                      ShownCase{"SystemA", SystemCategory, 0, "A"}, ShownCase{"NoSystem7", SystemCategory, 7, ""},
-                      ShownCase{"UnitTrimmed", UnitCategory, 256, "a"}, ShownCase{"NoUnit", UnitCategory, 0, ""},
-                      ShownCase{"WholeNumber", Whole, -5, "-5"}, ShownCase{"NoWholeNumber", Whole, 0, ""},
+                      ShownCase{"Channel12B", ChannelCategory, 122, "12B"},
+                      ShownCase{"ChannelLargest", ChannelCategory, 30009, "3000I"},
+                      ShownCase{"LetterWithoutNumber", ChannelCategory, 5, "0E"},
+                      ShownCase{"NonDim", DimmerCategory, -120, "N12"}, ShownCase{"NoMarks", MarkCategory, 0, ""},
+                      ShownCase{"MarksAP", MarkCategory, 65, "AP"}, ShownCase{"SystemA", SystemCategory, 0, "A"},
+                      ShownCase{"NoSystem7", SystemCategory, 7, ""}, ShownCase{"UnitTrimmed", UnitCategory, 256, "a"},
+                      ShownCase{"NoUnit", UnitCategory, 0, ""}, ShownCase{"WholeNumber", Whole, -5, "-5"},
+                      ShownCase{"NoWholeNumber", Whole, 0, ""},
                       ShownCase{"PlainIsNeverShown", UnitOrderCategory, 12, ""}, ShownCase{"NoSuchField", 22, 12, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -224,7 +233,8 @@ TEST_F(CellText, CombinedColumns) {
     QW1::FNTextToNum("DS Left", 16, 2);
     ItemTable(0, 12) = 1, ItemTable(0, UnitCategory) = 12, ItemTable(0, 13) = 1, ItemTable(0, WattageCategory) = 575;
     ItemTable(0, 14) = 1, ItemTable(0, 15) = 1, ItemTable(0, 16) = 1, ItemTable(0, CircuitNumCategory) = 120;
-    ItemTable(1, 12) = 1, ItemTable(1, 13) = 1, ItemTable(1, 15) = 1, ItemTable(1, 16) = 1, ItemTable(1, CircuitNumCategory) = -120;
+    ItemTable(1, 12) = 1, ItemTable(1, 13) = 1, ItemTable(1, 15) = 1, ItemTable(1, 16) = 1,
+                 ItemTable(1, CircuitNumCategory) = -120;
     ItemTable(2, UnitCategory) = 12, ItemTable(2, 14) = 1;
     EXPECT_EQ(QW1::FNMakeStringStr(0, 30), "Pipe 1 #12");
     EXPECT_EQ(QW1::FNMakeStringStr(1, 30), "Pipe 1");
@@ -271,7 +281,8 @@ protected:
         for (int v = from; v <= to; ++v) {
             const auto value = int16_t(v);
             const std::string text = QW1::FNMakeBareStringStr(value, field);
-            ASSERT_EQ(QW1::FNTextToNum(text, field, 1), value) << "code " << Interpretations(field) << " text \"" << text << '"';
+            ASSERT_EQ(QW1::FNTextToNum(text, field, 1), value)
+                << "code " << Interpretations(field) << " text \"" << text << '"';
         }
         EXPECT_TRUE(pf::script::Messages().empty());
     }
@@ -346,14 +357,14 @@ TEST_P(WarningAnswer, OffersCancelOnlyWhileImportingAndOnlyCancelStopsTheImport)
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, WarningAnswer,
-    ::testing::Values(WarningCase{"NotImporting", 0, pf::vbOK, pf::vbOKOnly + pf::vbExclamation, 0},
-                      WarningCase{"ImportingOK", -1, pf::vbOK,
-                                  pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, 0},
-                      WarningCase{"ImportingCancel", -1, pf::vbCancel,
-                                  pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, -1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswer,
+                         ::testing::Values(WarningCase{"NotImporting", 0, pf::vbOK, pf::vbOKOnly + pf::vbExclamation,
+                                                       0},
+                                           WarningCase{"ImportingOK", -1, pf::vbOK,
+                                                       pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, 0},
+                                           WarningCase{"ImportingCancel", -1, pf::vbCancel,
+                                                       pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct WarningTextCase {
     const char* name;
@@ -376,17 +387,16 @@ TEST_P(WarningText, QuotesTheTextAndNamesTheCategoryInItsFullField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WarningText,
-    ::testing::Values(
-        WarningTextCase{"FactoryName", ChannelCategory, nullptr, "3001",
-                        "Sorry!\r\n\"3001\"\r\nis not a valid entry for Channel                       "},
-        WarningTextCase{"RenamedCategory", WattageCategory, "Lamp Power", "33K",
-                        "Sorry!\r\n\"33K\"\r\nis not a valid entry for Lamp Power                    "},
-        WarningTextCase{"NameFillingItsField", CircuitNumCategory, "Circuit Number On The Far Side", "x",
-                        "Sorry!\r\n\"x\"\r\nis not a valid entry for Circuit Number On The Far Side"},
-        WarningTextCase{"NameWithBlanksAroundIt", DimmerCategory, "  Dim  ", "N100",
-                        "Sorry!\r\n\"N100\"\r\nis not a valid entry for   Dim                         "},
-        WarningTextCase{"TextHoldingAQuote", ChannelCategory, nullptr, "12\"",
-                        "Sorry!\r\n\"12\"\"\r\nis not a valid entry for Channel                       "}),
+    ::testing::Values(WarningTextCase{"FactoryName", ChannelCategory, nullptr, "3001",
+                                      "Sorry!\r\n\"3001\"\r\nis not a valid entry for Channel                       "},
+                      WarningTextCase{"RenamedCategory", WattageCategory, "Lamp Power", "33K",
+                                      "Sorry!\r\n\"33K\"\r\nis not a valid entry for Lamp Power                    "},
+                      WarningTextCase{"NameFillingItsField", CircuitNumCategory, "Circuit Number On The Far Side", "x",
+                                      "Sorry!\r\n\"x\"\r\nis not a valid entry for Circuit Number On The Far Side"},
+                      WarningTextCase{"NameWithBlanksAroundIt", DimmerCategory, "  Dim  ", "N100",
+                                      "Sorry!\r\n\"N100\"\r\nis not a valid entry for   Dim                         "},
+                      WarningTextCase{"TextHoldingAQuote", ChannelCategory, nullptr, "12\"",
+                                      "Sorry!\r\n\"12\"\"\r\nis not a valid entry for Channel                       "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct DimNumberCase {
@@ -417,8 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         DimNumberCase{"MinusSign", "-99", -990}, DimNumberCase{"HalfToEvenDown", "12.5", 120},
         DimNumberCase{"HalfToEvenUp", "13.5", 140}, DimNumberCase{"Largest", "3000", 30000},
         DimNumberCase{"Above3000", "3001", InvalidValue}, DimNumberCase{"LetterWithoutDigits", "abc", 3},
-        DimNumberCase{"LetterSkipsThe3000Test", "3001A", 30011},
-        DimNumberCase{"LetterOverflow", "5000A", InvalidValue},
+        DimNumberCase{"LetterSkipsThe3000Test", "3001A", 30011}, DimNumberCase{"LetterOverflow", "5000A", InvalidValue},
         DimNumberCase{"WholeNumberOverflow", "99999", InvalidValue},
         DimNumberCase{"NonDimOverflow", "N5000", InvalidValue},
         DimNumberCase{"BeyondDoubleRange", "1E999", InvalidValue}),

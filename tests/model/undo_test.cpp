@@ -6,8 +6,8 @@
 
 #include "model/undo.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -48,7 +48,7 @@ TEST_F(UndoTest, EmptyShowStillWritesTheWholeTable) {
 
 TEST_F(UndoTest, FileHoldsFieldAfterFieldLittleEndian) {
     ItemTable(0, 0) = 0x0102;
-    ItemTable(1, 2) = -2;       // field 2 of item 1
+    ItemTable(1, 2) = -2;          // field 2 of item 1
     ItemTable(5000, 21) = 0x1234;  // the last value of the file
     Undo::UndoSave(1);
     const std::string bytes = pf::ReadAll(UndoFilePath());

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/unit_numbers.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/scripting/script.h"
 #include "platform/windows/application.h"
 #include "platform/windows/clipboard.h"
-#include "platform/scripting/script.h"
 
 // The end is real: it runs in a child process, which starts as the test
 // executable does (a "threadsafe" death test), with the script turned off.
@@ -26,8 +26,7 @@ TEST(ProgramEndDeathTest, EndRunsTheExitHooksLastFirstThenExitsWithTheCode) {
             pf::EndProgram(3);
             std::fprintf(stderr, "EndProgram returned\n");
         },
-        ::testing::ExitedWithCode(3),
-        "last hook sees the clipboard: report.*broken hook.*first hook");
+        ::testing::ExitedWithCode(3), "last hook sees the clipboard: report.*broken hook.*first hook");
 }
 
 TEST(ProgramEnd, WhileScriptingTheEndIsOnlyRecorded) {

@@ -2,15 +2,15 @@
 // platform's small services that tests observe through the script.
 #include <gtest/gtest.h>
 
+#include "platform/drawing/strings.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/key_codes.h"
-#include "platform/runtime/rt.h"
-#include "platform/scripting/script.h"
 #include "platform/windows/sound.h"
-#include "platform/drawing/strings.h"
-#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 
 using Clipboard = ShowTables;

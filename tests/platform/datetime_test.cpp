@@ -26,8 +26,7 @@ constexpr pf::DateTime kDecember{2026, 12, 13, 14, 5, 9};  // a Sunday
 INSTANTIATE_TEST_SUITE_P(
     Patterns, DatePatterns,
     ::testing::Values(
-        DateCase{"MonthDayYear", kMarch, "mm-dd-yyyy", "03-05-2003"},
-        DateCase{"Time", kMarch, "hh:mm:ss", "17:45:00"},
+        DateCase{"MonthDayYear", kMarch, "mm-dd-yyyy", "03-05-2003"}, DateCase{"Time", kMarch, "hh:mm:ss", "17:45:00"},
         DateCase{"DayMonthNameYear", kMarch, "dd mmm yyyy", "05 Mar 2003"},
         DateCase{"ShortTime", kMarch, "Short Time", "17:45"},
         DateCase{"ShortTimeMorning", pf::DateTime{2003, 3, 5, 9, 5, 0}, "Short Time", "09:05"},
@@ -40,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"MidnightIsTwelveAM", pf::DateTime{2003, 3, 5, 0, 30, 0}, "hh:mm AMPM", "12:30 AM"},
         DateCase{"NoonIsTwelvePM", pf::DateTime{2003, 3, 5, 12, 0, 0}, "hh:mm AMPM", "12:00 PM"},
         DateCase{"MinutesBeforeSeconds", kDecember, "mm:ss", "05:09"},
-        DateCase{"FullMonthAndLeapDay", pf::DateTime{2024, 2, 29, 0, 0, 0}, "dddd mmmm d yyyy", "Thursday February 29 2024"},
+        DateCase{"FullMonthAndLeapDay", pf::DateTime{2024, 2, 29, 0, 0, 0}, "dddd mmmm d yyyy",
+                 "Thursday February 29 2024"},
         DateCase{"TwoDigitYear", kMarch, "m/d/yy", "3/5/03"}, DateCase{"QuotedLiteral", kMarch, "\"Day\" d", "Day 5"}),
     [](const auto& row) { return std::string(row.param.name); });
 

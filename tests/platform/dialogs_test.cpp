@@ -2,9 +2,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/windows/dialogs.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/dialogs.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 

@@ -17,15 +17,13 @@
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
-#include "support/raised_error.h"
 #include "support/ShowTables.h"
 #include "support/file_size_limit.h"
+#include "support/raised_error.h"
 
 namespace {
 
-void WriteRaw(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteRaw(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string ReadRaw(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -133,14 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"KillWildcardMatchingNothing", [](const std::string& f) { pf::Kill(f + "QW Temp*"); },
                   pf::ErrFileNotFound},
         ErrorCase{"MakeExistingFolder", [](const std::string& f) { pf::MkDir(f + "SETTINGS"); }, pf::ErrPathFileAccess},
-        ErrorCase{"MakeFolderInMissingFolder", [](const std::string& f) { pf::MkDir(f + "a\\b"); }, pf::ErrPathNotFound},
+        ErrorCase{"MakeFolderInMissingFolder", [](const std::string& f) { pf::MkDir(f + "a\\b"); },
+                  pf::ErrPathNotFound},
         ErrorCase{"RenameOverExistingFile",
                   [](const std::string& f) {
                       pf::SafeWrite(f + "a", "a");
                       pf::RenameFile(f + "a", f + "settings\\qw3 settings");
                   },
                   58},
-        ErrorCase{"RenameMissingFile", [](const std::string& f) { pf::RenameFile(f + "a", f + "b"); }, pf::ErrFileNotFound},
+        ErrorCase{"RenameMissingFile", [](const std::string& f) { pf::RenameFile(f + "a", f + "b"); },
+                  pf::ErrFileNotFound},
         ErrorCase{"ReadOnlyOfMissingFile", [](const std::string& f) { pf::IsReadOnly(f + "nothing"); },
                   pf::ErrFileNotFound},
         ErrorCase{"ReadPastTheEnd", [](const std::string&) { pf::LineReader::FromBytes("").ReadLine(); },
@@ -314,16 +314,16 @@ TEST_P(LineReading, EndsALineAtCarriageReturnLineFeedOrEither) {
     EXPECT_EQ(reader.LineNumber(), static_cast<int>(GetParam().lines.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, LineReading,
-    ::testing::Values(LinesCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
-                      LinesCase{"LineFeedAlone", "a\nb\n", {"a", "b"}},
-                      LinesCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
-                      LinesCase{"NoFinalEnd", "a\r\nb", {"a", "b"}}, LinesCase{"EmptyFile", "", {}},
-                      LinesCase{"OneEmptyLine", "\r\n", {""}}, LinesCase{"EmptyLineBetween", "a\r\n\r\nb", {"a", "", "b"}},
-                      LinesCase{"LineFeedThenCarriageReturnIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-                      LinesCase{"KeepsBlanksAndSeparatorBytes", " x\xFEy \r\n", {" x\xFEy "}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, LineReading,
+                         ::testing::Values(LinesCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
+                                           LinesCase{"LineFeedAlone", "a\nb\n", {"a", "b"}},
+                                           LinesCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
+                                           LinesCase{"NoFinalEnd", "a\r\nb", {"a", "b"}},
+                                           LinesCase{"EmptyFile", "", {}}, LinesCase{"OneEmptyLine", "\r\n", {""}},
+                                           LinesCase{"EmptyLineBetween", "a\r\n\r\nb", {"a", "", "b"}},
+                                           LinesCase{"LineFeedThenCarriageReturnIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                                           LinesCase{"KeepsBlanksAndSeparatorBytes", " x\xFEy \r\n", {" x\xFEy "}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NumberLines, ReadTheNumberAtTheStartWithBlanksIgnoredAndEmptyAsZero) {
     pf::LineReader reader = pf::LineReader::FromBytes(" 12 \r\n-3 \r\n\r\n .5 \r\nabc\r\n");
@@ -349,15 +349,14 @@ TEST_P(ValueReading, SplitsAtBlanksCommasAndLineEndsAcrossLines) {
     EXPECT_EQ(values, GetParam().values);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, ValueReading,
-    ::testing::Values(ValuesCase{"BlanksCommasAndLines", "1 2,3\r\n4", {"1", "2", "3", "4"}},
-                      ValuesCase{"QuotedKeepsCommasAndBlanks", "\"a, b\",5", {"a, b", "5"}},
-                      ValuesCase{"EmptyBetweenCommas", "1,,2", {"1", "", "2"}},
-                      ValuesCase{"BlankLinesSkipped", "  7  \r\n\r\n 8", {"7", "8"}},
-                      ValuesCase{"BlanksAroundComma", "1 , 2\n3", {"1", "2", "3"}},
-                      ValuesCase{"NegativeAndDecimal", "-1.5,2E3", {"-1.5", "2E3"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Separators, ValueReading,
+                         ::testing::Values(ValuesCase{"BlanksCommasAndLines", "1 2,3\r\n4", {"1", "2", "3", "4"}},
+                                           ValuesCase{"QuotedKeepsCommasAndBlanks", "\"a, b\",5", {"a, b", "5"}},
+                                           ValuesCase{"EmptyBetweenCommas", "1,,2", {"1", "", "2"}},
+                                           ValuesCase{"BlankLinesSkipped", "  7  \r\n\r\n 8", {"7", "8"}},
+                                           ValuesCase{"BlanksAroundComma", "1 , 2\n3", {"1", "2", "3"}},
+                                           ValuesCase{"NegativeAndDecimal", "-1.5,2E3", {"-1.5", "2E3"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ValueReading, TellsTheLineOfTheLastValue) {
     pf::LineReader reader = pf::LineReader::FromBytes("1 1\r\n2\n\n3\r4");
@@ -427,13 +426,13 @@ TEST_P(ProgramFolderChoice, ComesFromTheEnvironmentWithATrailingSeparatorAndIsMa
     EXPECT_TRUE(std::filesystem::is_directory(pf::ProgramFolder()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environment, ProgramFolderChoice,
-    ::testing::Values(HomeCase{"OwnVariable", "qw", "xdg", "home", "qw/"},
-                      HomeCase{"OwnVariableWithSeparator", "qw/", nullptr, "home", "qw/"},
-                      HomeCase{"DataHome", nullptr, "xdg", "home", "xdg/Qwendolrake/"},
-                      HomeCase{"HomeFolder", nullptr, nullptr, "home", "home/.local/share/Qwendolrake/"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environment, ProgramFolderChoice,
+                         ::testing::Values(HomeCase{"OwnVariable", "qw", "xdg", "home", "qw/"},
+                                           HomeCase{"OwnVariableWithSeparator", "qw/", nullptr, "home", "qw/"},
+                                           HomeCase{"DataHome", nullptr, "xdg", "home", "xdg/Qwendolrake/"},
+                                           HomeCase{"HomeFolder", nullptr, nullptr, "home",
+                                                    "home/.local/share/Qwendolrake/"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FileRules, OneCopyHoldsTheLockInTheProgramFolder) {
     EXPECT_FALSE(pf::AnotherCopyRunning());

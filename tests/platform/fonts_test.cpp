@@ -32,9 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faces, FaceReadBack,
     ::testing::Values(FaceCase{"Arial", "Arial", true}, FaceCase{"CourierNew", "Courier New", true},
                       FaceCase{"MSSansSerif", "MS Sans Serif", true}, FaceCase{"Marlett", "Marlett", true},
-                      FaceCase{"InstalledFace", "Liberation Sans", true},
-                      FaceCase{"LowerCaseArial", "arial", false}, FaceCase{"MadeUp", "Zyxwv Grotesque", false},
-                      FaceCase{"Empty", "", false}),
+                      FaceCase{"InstalledFace", "Liberation Sans", true}, FaceCase{"LowerCaseArial", "arial", false},
+                      FaceCase{"MadeUp", "Zyxwv Grotesque", false}, FaceCase{"Empty", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FontAliases, TwinMeasuresAsTheFaceItStandsFor) {

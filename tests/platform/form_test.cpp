@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/menu.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
 #include "platform/windows/sendkeys.h"
-#include "platform/drawing/window_surface.h"
-#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
@@ -77,8 +77,8 @@ TEST_F(Forms, KeyPreviewSeesTheKeyBeforeTheControlAndCanSwallowIt) {
     pf::user::Key(w, pf::vbKeyUp);
     pf::user::Key(w, pf::vbKeyDown);
     pf::user::Key(w, pf::vbKeyTab, pf::vbShiftMask);
-    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "form down 38 shift 0", "box down 38",
-                                                "form down 40 shift 0", "form down 9 shift 1"}));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "form down 38 shift 0", "box down 38", "form down 40 shift 0",
+                                               "form down 9 shift 1"}));
 }
 
 TEST_F(Forms, KeyPressCharacterIsReplacedOrSwallowedBeforeTheTextBoxGetsIt) {
@@ -420,9 +420,7 @@ TEST_F(Controls, LabelClickComesFromThePressAndRelease) {
 class ArrayWnd : public pf::Form {
 public:
     ArrayWnd() : Form("ArrayWnd") {
-        Field.Wire([this](pf::TextBox& box, int i) {
-            box.Change = [this, i] { changed.push_back(i); };
-        });
+        Field.Wire([this](pf::TextBox& box, int i) { box.Change = [this, i] { changed.push_back(i); }; });
     }
     std::vector<int> changed;
     pf::ControlArray<pf::TextBox> Field{this, "Field", 0, 2};
@@ -535,7 +533,8 @@ public:
         OpenItem.Click = [this] { log.push_back("Open"); };
         WidenItem.Click = [this] { log.push_back("Widen"); };
         Context.SetVisible(false);
-        Recent.Wire([this](pf::Menu& m, int i) { m.Click = [this, i] { log.push_back("Recent " + std::to_string(i)); }; });
+        Recent.Wire(
+            [this](pf::Menu& m, int i) { m.Click = [this, i] { log.push_back("Recent " + std::to_string(i)); }; });
     }
     std::vector<std::string> log;
     pf::Menu FileMenu{this, "FileMenu", "&File"};

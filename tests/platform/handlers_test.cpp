@@ -9,14 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/handlers.h"
 #include "platform/windows/input.h"
 #include "platform/windows/menu.h"
-#include "platform/runtime/rt.h"
-#include "platform/scripting/script.h"
-#include "platform/scripting/user_actions.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
@@ -122,36 +122,36 @@ TEST_P(HandlerSites, ErrorLeavingTheHandlerIsReportedOnceWithItsSite) {
     EXPECT_EQ(errors[0].index, GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sites, HandlerSites,
-    ::testing::Values(
-        SiteCase{"ArrayElement", [](FailingWnd& w) { pf::user::Click(w.Pick[1]); }, 101, "Pick_Click", 1},
-        SiteCase{"MenuItem", [](FailingWnd& w) { pf::user::ChooseMenu(w.BoomItem); }, 9, "BoomItem_Click", -1},
-        SiteCase{"PopupChoice",
-                 [](FailingWnd& w) {
-                     pf::script::QueuePopupChoice("BoomItem");
-                     w.PopupMenu(w.FileMenu, 0, 0);
-                 },
-                 9, "BoomItem_Click", -1},
-        SiteCase{"KeyPress",
-                 [](FailingWnd& w) {
-                     w.NameTxt.SetFocus();
-                     pf::user::Type(w, "a");
-                 },
-                 13, "NameTxt_KeyPress", -1},
-        SiteCase{"Paint",
-                 [](FailingWnd& w) {
-                     w.failPaint = true;
-                     pf::user::Paint(w);
-                 },
-                 7, "Form_Paint", -1},
-        SiteCase{"CloseBox",
-                 [](FailingWnd& w) {
-                     w.failQuery = true;
-                     pf::user::CloseBox(w);
-                 },
-                 76, "Form_QueryUnload", -1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sites, HandlerSites,
+                         ::testing::Values(SiteCase{"ArrayElement", [](FailingWnd& w) { pf::user::Click(w.Pick[1]); },
+                                                    101, "Pick_Click", 1},
+                                           SiteCase{"MenuItem", [](FailingWnd& w) { pf::user::ChooseMenu(w.BoomItem); },
+                                                    9, "BoomItem_Click", -1},
+                                           SiteCase{"PopupChoice",
+                                                    [](FailingWnd& w) {
+                                                        pf::script::QueuePopupChoice("BoomItem");
+                                                        w.PopupMenu(w.FileMenu, 0, 0);
+                                                    },
+                                                    9, "BoomItem_Click", -1},
+                                           SiteCase{"KeyPress",
+                                                    [](FailingWnd& w) {
+                                                        w.NameTxt.SetFocus();
+                                                        pf::user::Type(w, "a");
+                                                    },
+                                                    13, "NameTxt_KeyPress", -1},
+                                           SiteCase{"Paint",
+                                                    [](FailingWnd& w) {
+                                                        w.failPaint = true;
+                                                        pf::user::Paint(w);
+                                                    },
+                                                    7, "Form_Paint", -1},
+                                           SiteCase{"CloseBox",
+                                                    [](FailingWnd& w) {
+                                                        w.failQuery = true;
+                                                        pf::user::CloseBox(w);
+                                                    },
+                                                    76, "Form_QueryUnload", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The scripted user of a modal window stands where the window system would.
 TEST_F(HandlerErrors, ErrorFromTheScriptedUserOfAModalWindowStopsAtTheBoundary) {

@@ -1,11 +1,11 @@
 // tests/platform/msgbox_test.cpp: scripted message boxes.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
+#include "platform/scripting/script.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "support/ShowTables.h"
 
 using MessageBoxes = ShowTables;
@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MessageBoxAnswers,
     ::testing::Values(BoxCase{"OkOnly", pf::vbOKOnly + pf::vbCritical, 1},
                       BoxCase{"OkCancel", pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2, 2},
-                      BoxCase{"RetryCancel", pf::vbRetryCancel, 4},
-                      BoxCase{"YesNo", pf::vbYesNo + pf::vbQuestion, 6},
+                      BoxCase{"RetryCancel", pf::vbRetryCancel, 4}, BoxCase{"YesNo", pf::vbYesNo + pf::vbQuestion, 6},
                       BoxCase{"YesNoCancelNo", pf::vbYesNoCancel + pf::vbInformation, 7}),
     [](const auto& row) { return std::string(row.param.name); });
 

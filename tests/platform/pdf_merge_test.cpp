@@ -30,9 +30,7 @@ std::optional<std::string> Merged(const std::vector<std::string_view>& parts, co
     return merged;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A PDF checker finds no fault in the file, nor a warning.
 void ExpectSoundPdf(const std::string& path) {
@@ -66,8 +64,8 @@ TEST_F(PdfMerge, PagesComeInTheOrderAskedWithTheirOwnDrawingAndFonts) {
     ASSERT_EQ(pagesA.size(), 2u);
     ASSERT_EQ(pagesB.size(), 1u);
     EXPECT_EQ(PdfPageContents(*merged), (std::vector<std::string>{pagesA[0], pagesB[0], pagesA[1]}));
-    const std::vector<ReaderPage> want = {{"612 x 792", "Alpha one"}, {"612 x 792", "Bravo one"},
-                                          {"612 x 792", "Alpha two"}};
+    const std::vector<ReaderPage> want = {
+        {"612 x 792", "Alpha one"}, {"612 x 792", "Bravo one"}, {"612 x 792", "Alpha two"}};
     EXPECT_EQ(PdfReaderPages(path), want);
     // The printer's files are merges of Qt's parts already, as is this one.
     ExpectSoundPdf(Folder() + "a.pdf");

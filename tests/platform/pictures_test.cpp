@@ -8,8 +8,8 @@
 #include "platform/drawing/picture.h"
 #include "platform/drawing/recording_surface.h"
 #include "platform/drawing/resources_pictures.h"
-#include "platform/runtime/rt.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
@@ -41,8 +41,8 @@ std::string Bmp(uint32_t width, uint32_t height, int32_t colour, uint32_t rowsSt
         std::string line;
         for (uint32_t x = 0; x < width; ++x) {
             const int32_t c = (row == height - 1 && x == 0) ? 0x0000FF : colour;
-            line += {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF),
-                     static_cast<char>(c & 0xFF)};
+            line +=
+                {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
         }
         line.resize(stride, '\0');
         b += line;
@@ -126,13 +126,12 @@ TEST_P(UnreadablePictures, AreReportedAsNumberedErrors) {
                                                           : Write("bad.bmp", GetParam().bytes);
     EXPECT_EQ(RaisedError([&] { pf::LoadPicture(path); }), GetParam().error);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadablePictures,
-    ::testing::Values(BadFile{"Missing", "<none>", pf::ErrFileNotFound},
-                      BadFile{"Text", "this is no picture at all", pf::ErrInvalidPicture},
-                      BadFile{"Empty", "", pf::ErrInvalidPicture},
-                      BadFile{"HugeHeader", Bmp(100000, 100000, 0, 1), pf::ErrInvalidPicture}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadablePictures,
+                         ::testing::Values(BadFile{"Missing", "<none>", pf::ErrFileNotFound},
+                                           BadFile{"Text", "this is no picture at all", pf::ErrInvalidPicture},
+                                           BadFile{"Empty", "", pf::ErrInvalidPicture},
+                                           BadFile{"HugeHeader", Bmp(100000, 100000, 0, 1), pf::ErrInvalidPicture}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ResourceCase {
     int number;

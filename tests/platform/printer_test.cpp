@@ -1,7 +1,7 @@
 // tests/platform/printer_test.cpp: the scripted printer: geometry, recorded
 // pages, PDF output and the print dialogs.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "platform/drawing/printer.h"
-#include "platform/scripting/printer_script.h"
 #include "platform/drawing/recording_surface.h"
 #include "platform/runtime/rt.h"
+#include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "support/ShowTables.h"
 #include "support/golden.h"
@@ -47,12 +47,11 @@ TEST_P(PrinterGeometry, PageAndDeviceMeasurementsFollowOrientationAndPaper) {
     EXPECT_DOUBLE_EQ(p.DrawableWidth(), (c.physW - 2 * c.offX) * 2.4);
     EXPECT_DOUBLE_EQ(p.DrawableHeight(), (c.physH - 2 * c.offY) * 2.4);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Papers, PrinterGeometry,
-    ::testing::Values(GeometryCase{"LetterPortrait", 1, pf::vbPRPSLetter, 5100, 6600, 100, 120},
-                      GeometryCase{"LetterLandscape", 2, pf::vbPRPSLetter, 6600, 5100, 120, 100},
-                      GeometryCase{"LegalPortrait", 1, pf::vbPRPSLegal, 5100, 8400, 100, 120}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Papers, PrinterGeometry,
+                         ::testing::Values(GeometryCase{"LetterPortrait", 1, pf::vbPRPSLetter, 5100, 6600, 100, 120},
+                                           GeometryCase{"LetterLandscape", 2, pf::vbPRPSLetter, 6600, 5100, 120, 100},
+                                           GeometryCase{"LegalPortrait", 1, pf::vbPRPSLegal, 5100, 8400, 100, 120}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Printing, TwipsPerPixelIsAFractionOfTheResolution) {
     EXPECT_DOUBLE_EQ(pf::ThePrinter().PixelSizeX(), 2.4);
@@ -100,8 +99,8 @@ TEST_F(Printing, RecordedPageHoldsEachOperationAtItsTwips) {
     EXPECT_TRUE(docs[0].ended);
     const std::vector<std::vector<std::string>> want = {
         {"Text 1440,720 \"Channel\" Arial 9.75 bold color 0", "Line 0,1000 11760,1000 color 0 width 2",
-         "Box 100,200 300,400 color 0 width 2 dash fill none",
-         "Box 100,200 300,400.5 color 0 width 2 fill 16777215", "Circle 0,0 radius 0 color 0 width 2"},
+         "Box 100,200 300,400 color 0 width 2 dash fill none", "Box 100,200 300,400.5 color 0 width 2 fill 16777215",
+         "Circle 0,0 radius 0 color 0 width 2"},
         {"Text 720,0 \"Page 2\" Arial 9.75 bold color 255"}};
     EXPECT_EQ(docs[0].pages, want);
 }
@@ -130,8 +129,7 @@ TEST_P(PageEnds, APageEndedJustBeforeTheEndLeavesNoBlankPage) {
 }
 INSTANTIATE_TEST_SUITE_P(Steps, PageEnds,
                          ::testing::Values(PagesCase{"OnePage", "d", 1}, PagesCase{"EndedBeforeTheEnd", "dn", 1},
-                                           PagesCase{"TwoPages", "dnd", 2},
-                                           PagesCase{"BlankPageBetween", "dnnd", 3},
+                                           PagesCase{"TwoPages", "dnd", 2}, PagesCase{"BlankPageBetween", "dnnd", 3},
                                            PagesCase{"NothingDrawn", "", -1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -167,7 +165,8 @@ int PdfPageCount(const std::string& path) {
     bytes << in.rdbuf();
     const std::string text = bytes.str();
     const std::regex page(R"(/Type\s*/Page[^s])");
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
 }
 
 // Two pages of text and a box, written to `pdf`; the page ended last is no page.
@@ -389,9 +388,9 @@ TEST(RecordingSurface, KeepsPagesOfItsOwn) {
     r.DrawSegmentTo(45, 60);
     ASSERT_EQ(r.Pages().size(), 2u);
     EXPECT_EQ(r.Pages()[0], std::vector<std::string>{"Point 15,30 color 255 width 1"});
-    EXPECT_EQ(r.Lines(), std::vector<std::string>{"Line 15,30 45,60 color " +
-                                                  std::to_string(pf::ResolveColor(pf::vbButtonFace)) +
-                                                  " width 1 mode 6"});
+    EXPECT_EQ(r.Lines(),
+              std::vector<std::string>{"Line 15,30 45,60 color " + std::to_string(pf::ResolveColor(pf::vbButtonFace)) +
+                                       " width 1 mode 6"});
     EXPECT_EQ(r.ReadPixel(15, 30), -1);
 }
 

@@ -206,8 +206,7 @@ using MenuBarRealPath = real::RealPath;
 TEST_F(MenuBarRealPath, EveryTitleIsOnTheBarAndTheInsideKeepsItsSize) {
     MenuWnd w;
     w.Show();
-    EXPECT_EQ(real::MenuBarTitlesShown(w),
-              (std::vector<std::string>{"&File", "&Edit", "Utilities", "Setup", "&Help"}));
+    EXPECT_EQ(real::MenuBarTitlesShown(w), (std::vector<std::string>{"&File", "&Edit", "Utilities", "Setup", "&Help"}));
     EXPECT_EQ(w.ScaleWidth(), 9000);
     EXPECT_EQ(w.ScaleHeight(), 3000);
     ASSERT_TRUE(real::ClickMenuBarTitle(w, "&Edit"));
@@ -265,9 +264,9 @@ struct Stroke {
 struct BarKeysCase {
     const char* name;
     std::vector<Stroke> strokes;
-    const char* title;  // selected on the bar afterwards
+    const char* title;               // selected on the bar afterwards
     std::vector<std::string> items;  // of the menu open afterwards
-    const char* item;  // selected in it
+    const char* item;                // selected in it
 };
 
 constexpr int F10 = pf::vbKeyF1 + 9;
@@ -304,15 +303,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "&Undo"},
         BarKeysCase{"EnterDropsTheSelectedTitle", {{F10, 0}, {pf::vbKeyReturn, 0}}, "File", {"&New"}, "&New"},
         BarKeysCase{"EscapeLeavesTheBar", {{F10, 0}, {pf::vbKeyEscape, 0}}, "", {}, ""},
-        BarKeysCase{"ALetterAfterF10DropsItsMenu", {{F10, 0}, {pf::vbKeyA + 18, 0}}, "Setup", {"Toolbar..."},
-                    "Toolbar..."},
-        BarKeysCase{"ALetterAfterAltDropsItsMenu", {{pf::vbKeyMenu, 0}, {pf::vbKeyA + 20, 0}}, "Utilities",
-                    {"&Worksheet Count"}, "&Worksheet Count"},
+        BarKeysCase{
+            "ALetterAfterF10DropsItsMenu", {{F10, 0}, {pf::vbKeyA + 18, 0}}, "Setup", {"Toolbar..."}, "Toolbar..."},
+        BarKeysCase{"ALetterAfterAltDropsItsMenu",
+                    {{pf::vbKeyMenu, 0}, {pf::vbKeyA + 20, 0}},
+                    "Utilities",
+                    {"&Worksheet Count"},
+                    "&Worksheet Count"},
         BarKeysCase{"AltAndALetterDropItsMenu", {{pf::vbKeyA + 4, pf::vbAltMask}}, "Edit", {"&Undo", "Cut"}, "&Undo"},
-        BarKeysCase{"AltAndAnAccessKeyDropItsMenu", {{pf::vbKeyA + 7, pf::vbAltMask}}, "&Help",
-                    {"&About Qwendolrake..."}, "&About Qwendolrake..."},
-        BarKeysCase{"ALetterLeavesTheFirstItemsSubmenuClosed", {{pf::vbKeyA + 21, pf::vbAltMask}}, "View",
-                    {"Lists", "Plain"}, "Lists"},
+        BarKeysCase{"AltAndAnAccessKeyDropItsMenu",
+                    {{pf::vbKeyA + 7, pf::vbAltMask}},
+                    "&Help",
+                    {"&About Qwendolrake..."},
+                    "&About Qwendolrake..."},
+        BarKeysCase{"ALetterLeavesTheFirstItemsSubmenuClosed",
+                    {{pf::vbKeyA + 21, pf::vbAltMask}},
+                    "View",
+                    {"Lists", "Plain"},
+                    "Lists"},
         BarKeysCase{"AltAndALetterNoTitleStartsWithDropNothing", {{pf::vbKeyA + 16, pf::vbAltMask}}, "", {}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -566,10 +574,10 @@ TEST_P(FileDialogFilterRealPath, EachPatternIsShownOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, FileDialogFilterRealPath,
-    ::testing::Values(FilterShownCase{"ListedInTheDescription", "Pictures(*.bmp;*.ico)|*.bmp;*.ico",
-                                      {"Pictures(*.bmp *.ico)"}},
-                      FilterShownCase{"ListedAfterASpace", "Shows (*.qw3)|*.qw3|All|*.*", {"Shows (*.qw3)", "All (*)"}},
-                      FilterShownCase{"NotListed", "Qwendolrake 3|*.qw3", {"Qwendolrake 3 (*.qw3)"}}),
+    ::testing::Values(
+        FilterShownCase{"ListedInTheDescription", "Pictures(*.bmp;*.ico)|*.bmp;*.ico", {"Pictures(*.bmp *.ico)"}},
+        FilterShownCase{"ListedAfterASpace", "Shows (*.qw3)|*.qw3|All|*.*", {"Shows (*.qw3)", "All (*)"}},
+        FilterShownCase{"NotListed", "Qwendolrake 3|*.qw3", {"Qwendolrake 3 (*.qw3)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 namespace {
@@ -610,10 +618,9 @@ TEST_P(PrintSetupRealPath, ReturnKeepsTheChoicesAndWritesNothing) {
         EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, PrintSetupRealPath,
-    ::testing::Values(SetupCase{"ReturnAlone", {}, pf::vbPRORPortrait},
-                      SetupCase{"LandscapeChosenByKeys",
-                                {{pf::vbKeyTab, 0}, {pf::vbKeyTab, 0}, {pf::vbKeyDown, 0}},
-                                pf::vbPRORLandscape}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, PrintSetupRealPath,
+                         ::testing::Values(SetupCase{"ReturnAlone", {}, pf::vbPRORPortrait},
+                                           SetupCase{"LandscapeChosenByKeys",
+                                                     {{pf::vbKeyTab, 0}, {pf::vbKeyTab, 0}, {pf::vbKeyDown, 0}},
+                                                     pf::vbPRORLandscape}),
+                         [](const auto& row) { return std::string(row.param.name); });

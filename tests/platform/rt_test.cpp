@@ -30,20 +30,20 @@ TEST_P(ReadingNumbers, TakesTheLongestLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadingNumbers,
-    ::testing::Values(
-        ValCase{"Plain", "12", 12}, ValCase{"Negative", "-3.5", -3.5}, ValCase{"PlusSign", "+7", 7},
-        ValCase{"NoLeadingZero", ".5", 0.5}, ValCase{"BlanksInside", "  1 2 3 ", 123},
-        ValCase{"TabsAndLineFeeds", "\t1\n2", 12}, ValCase{"BlankAfterSign", "- 3", -3},
-        ValCase{"CarriageReturnStops", "\r5", 0}, ValCase{"SecondPointStops", "1.2.3", 1.2},
-        ValCase{"LettersStop", "12abc", 12}, ValCase{"CommaStops", "1,234", 1}, ValCase{"NoNumber", "abc", 0},
-        ValCase{"Empty", "", 0}, ValCase{"SignAlone", "-", 0}, ValCase{"PointAlone", ".", 0},
-        ValCase{"Exponent", "1e3", 1000}, ValCase{"ExponentD", "1D2", 100}, ValCase{"NegativeExponent", "25E-2", 0.25},
-        ValCase{"ExponentWithBlanks", " -.5 e 1", -5}, ValCase{"ExponentWithoutDigits", "1e", 1},
-        ValCase{"ExponentSignWithoutDigits", "7E+x", 7}, ValCase{"Hex", "&HFF", 255}, ValCase{"HexLowerCase", "&hff", 255},
-        ValCase{"HexSixteenBitsSigned", "&HFFFF", -1}, ValCase{"HexAbove16Bits", "&H10000", 65536},
-        ValCase{"HexThirtyTwoBitsSigned", "&HFFFFFFFF", -1}, ValCase{"HexStopsAtNonDigit", "&H1G", 1},
-        ValCase{"Octal", "&O17", 15}, ValCase{"OctalBare", "&17", 15}, ValCase{"OctalStopsAtEight", "&O78", 7},
-        ValCase{"AmpersandAlone", "&", 0}),
+    ::testing::Values(ValCase{"Plain", "12", 12}, ValCase{"Negative", "-3.5", -3.5}, ValCase{"PlusSign", "+7", 7},
+                      ValCase{"NoLeadingZero", ".5", 0.5}, ValCase{"BlanksInside", "  1 2 3 ", 123},
+                      ValCase{"TabsAndLineFeeds", "\t1\n2", 12}, ValCase{"BlankAfterSign", "- 3", -3},
+                      ValCase{"CarriageReturnStops", "\r5", 0}, ValCase{"SecondPointStops", "1.2.3", 1.2},
+                      ValCase{"LettersStop", "12abc", 12}, ValCase{"CommaStops", "1,234", 1},
+                      ValCase{"NoNumber", "abc", 0}, ValCase{"Empty", "", 0}, ValCase{"SignAlone", "-", 0},
+                      ValCase{"PointAlone", ".", 0}, ValCase{"Exponent", "1e3", 1000}, ValCase{"ExponentD", "1D2", 100},
+                      ValCase{"NegativeExponent", "25E-2", 0.25}, ValCase{"ExponentWithBlanks", " -.5 e 1", -5},
+                      ValCase{"ExponentWithoutDigits", "1e", 1}, ValCase{"ExponentSignWithoutDigits", "7E+x", 7},
+                      ValCase{"Hex", "&HFF", 255}, ValCase{"HexLowerCase", "&hff", 255},
+                      ValCase{"HexSixteenBitsSigned", "&HFFFF", -1}, ValCase{"HexAbove16Bits", "&H10000", 65536},
+                      ValCase{"HexThirtyTwoBitsSigned", "&HFFFFFFFF", -1}, ValCase{"HexStopsAtNonDigit", "&H1G", 1},
+                      ValCase{"Octal", "&O17", 15}, ValCase{"OctalBare", "&17", 15},
+                      ValCase{"OctalStopsAtEight", "&O78", 7}, ValCase{"AmpersandAlone", "&", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadingNumbers, RaisesOverflowBeyondTheDoubleRange) {
@@ -70,11 +70,11 @@ TEST_P(Roundings, WholeNumberHalfToEvenAndWholePartsDownAndTowardZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Roundings,
-                         ::testing::Values(RoundCase{2.5, 2, 2, 2}, RoundCase{3.5, 4, 3, 3}, RoundCase{-2.5, -2, -3, -2},
-                                           RoundCase{-3.5, -4, -4, -3}, RoundCase{0.5, 0, 0, 0},
-                                           RoundCase{1.5, 2, 1, 1}, RoundCase{1.4999999, 1, 1, 1},
-                                           RoundCase{2.5000001, 3, 2, 2}, RoundCase{-0.4, 0, -1, 0},
-                                           RoundCase{32767.4, 32767, 32767, 32767},
+                         ::testing::Values(RoundCase{2.5, 2, 2, 2}, RoundCase{3.5, 4, 3, 3},
+                                           RoundCase{-2.5, -2, -3, -2}, RoundCase{-3.5, -4, -4, -3},
+                                           RoundCase{0.5, 0, 0, 0}, RoundCase{1.5, 2, 1, 1},
+                                           RoundCase{1.4999999, 1, 1, 1}, RoundCase{2.5000001, 3, 2, 2},
+                                           RoundCase{-0.4, 0, -1, 0}, RoundCase{32767.4, 32767, 32767, 32767},
                                            RoundCase{-32768.5, -32768, -32769, -32768}));
 
 struct OverflowCase {
@@ -84,9 +84,7 @@ struct OverflowCase {
 };
 class CheckedIntegers : public ::testing::TestWithParam<OverflowCase> {};
 
-TEST_P(CheckedIntegers, RaiseTheirErrorInsteadOfWrapping) {
-    EXPECT_EQ(RaisedError(GetParam().call), GetParam().want);
-}
+TEST_P(CheckedIntegers, RaiseTheirErrorInsteadOfWrapping) { EXPECT_EQ(RaisedError(GetParam().call), GetParam().want); }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, CheckedIntegers,
@@ -126,19 +124,20 @@ class NumberAlone : public ::testing::TestWithParam<StrCase> {};
 
 TEST_P(NumberAlone, HasOneLeadingBlankUnlessNegative) { EXPECT_EQ(pf::Str(GetParam().value), GetParam().want); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, NumberAlone,
-    ::testing::Values(StrCase{"Whole", 12, " 12"}, StrCase{"Negative", -3, "-3"}, StrCase{"Zero", 0, " 0"},
-                      StrCase{"NegativeZero", -0.0, " 0"}, StrCase{"TrailingZerosOfWhole", 100, " 100"},
-                      StrCase{"Fraction", 0.5, " .5"}, StrCase{"NegativeFraction", -0.5, "-.5"},
-                      StrCase{"Mixed", 1234.5, " 1234.5"}, StrCase{"Tenth", 0.1, " .1"},
-                      StrCase{"FifteenDigits", 1.0 / 3, " .333333333333333"},
-                      StrCase{"LargestPlain", 123456789012345, " 123456789012345"},
-                      StrCase{"ExponentFrom1E15", 1e15, " 1E+15"},
-                      StrCase{"ExponentWithDigits", 1234567890123456, " 1.23456789012346E+15"},
-                      StrCase{"SmallestPlain", 0.0001, " .0001"}, StrCase{"SmallExponent", 0.00001, " 1E-05"},
-                      StrCase{"NegativeSmallExponent", -1.5e-7, "-1.5E-07"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, NumberAlone,
+                         ::testing::Values(StrCase{"Whole", 12, " 12"}, StrCase{"Negative", -3, "-3"},
+                                           StrCase{"Zero", 0, " 0"}, StrCase{"NegativeZero", -0.0, " 0"},
+                                           StrCase{"TrailingZerosOfWhole", 100, " 100"},
+                                           StrCase{"Fraction", 0.5, " .5"}, StrCase{"NegativeFraction", -0.5, "-.5"},
+                                           StrCase{"Mixed", 1234.5, " 1234.5"}, StrCase{"Tenth", 0.1, " .1"},
+                                           StrCase{"FifteenDigits", 1.0 / 3, " .333333333333333"},
+                                           StrCase{"LargestPlain", 123456789012345, " 123456789012345"},
+                                           StrCase{"ExponentFrom1E15", 1e15, " 1E+15"},
+                                           StrCase{"ExponentWithDigits", 1234567890123456, " 1.23456789012346E+15"},
+                                           StrCase{"SmallestPlain", 0.0001, " .0001"},
+                                           StrCase{"SmallExponent", 0.00001, " 1E-05"},
+                                           StrCase{"NegativeSmallExponent", -1.5e-7, "-1.5E-07"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NumberAlone, SinglesShowSevenDigitsAndIntegersTheirOwn) {
     EXPECT_EQ(pf::Str(0.1f), " .1");
@@ -166,11 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{254, "#####", "254"}, FormatCase{0, "#####", ""}, FormatCase{0.4, "#####", ""},
         FormatCase{123456, "#####", "123456"}, FormatCase{2.5, "#####", "3"}, FormatCase{-5, "#####", "-5"},
         FormatCase{0.5, "###.00", ".50"}, FormatCase{12.5, "###.00", "12.50"}, FormatCase{0.05, "###.00", ".05"},
-        FormatCase{0, "###.00", ".00"}, FormatCase{1234.567, "###.00", "1234.57"},
-        FormatCase{1.005, "###.00", "1.01"}, FormatCase{-0.5, "###.00", "-.50"},
-        FormatCase{12.3, " ####.0", " 12.3"}, FormatCase{1, " ####.0", " 1.0"}, FormatCase{0.5, " ####.0", " .5"},
-        FormatCase{0.05, " ####.0", " .1"}, FormatCase{3.5, "##.00", "3.50"}, FormatCase{0.25, "##.00", ".25"},
-        FormatCase{123.456, "##.00", "123.46"},
+        FormatCase{0, "###.00", ".00"}, FormatCase{1234.567, "###.00", "1234.57"}, FormatCase{1.005, "###.00", "1.01"},
+        FormatCase{-0.5, "###.00", "-.50"}, FormatCase{12.3, " ####.0", " 12.3"}, FormatCase{1, " ####.0", " 1.0"},
+        FormatCase{0.5, " ####.0", " .5"}, FormatCase{0.05, " ####.0", " .1"}, FormatCase{3.5, "##.00", "3.50"},
+        FormatCase{0.25, "##.00", ".25"}, FormatCase{123.456, "##.00", "123.46"},
         // Named: thousands separators and at least one digit before the point.
         FormatCase{1234.5, "Standard", "1,234.50"}, FormatCase{3.5, "Standard", "3.50"},
         FormatCase{0.05, "Standard", "0.05"}, FormatCase{0, "Standard", "0.00"},
@@ -178,23 +176,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234.5, "Fixed", "1234.50"}, FormatCase{0.1234, "Percent", "12.34%"},
         FormatCase{0.5, "General Number", "0.5"}, FormatCase{0.5, "", "0.5"}, FormatCase{-12, "", "-12"},
         // Required digits.
-        FormatCase{2.5, "0", "3"}, FormatCase{0, "0", "0"}, FormatCase{-2.5, "0", "-3"},
-        FormatCase{-0.4, "0", "0"}, FormatCase{0.25, "0.0", "0.3"}, FormatCase{12, "0.0", "12.0"},
-        FormatCase{5, "00", "05"}, FormatCase{10, "00", "10"}, FormatCase{123, "00", "123"},
-        FormatCase{4, "#0.", "4."}, FormatCase{0, "#0.", "0."}, FormatCase{0.95, "0.0", "1.0"},
-        FormatCase{0.004, "0.00", "0.00"}, FormatCase{0.005, "0.00", "0.01"},
+        FormatCase{2.5, "0", "3"}, FormatCase{0, "0", "0"}, FormatCase{-2.5, "0", "-3"}, FormatCase{-0.4, "0", "0"},
+        FormatCase{0.25, "0.0", "0.3"}, FormatCase{12, "0.0", "12.0"}, FormatCase{5, "00", "05"},
+        FormatCase{10, "00", "10"}, FormatCase{123, "00", "123"}, FormatCase{4, "#0.", "4."},
+        FormatCase{0, "#0.", "0."}, FormatCase{0.95, "0.0", "1.0"}, FormatCase{0.004, "0.00", "0.00"},
+        FormatCase{0.005, "0.00", "0.01"},
         // Literals, grouping, scaling and sections.
         FormatCase{5, "###.  ", "5.  "}, FormatCase{12, "###.  ", "12.  "}, FormatCase{0, "#,###", ""},
-        FormatCase{1234, "#,###", "1,234"}, FormatCase{999, "#,###", "999"},
-        FormatCase{1234567, "#,###", "1,234,567"}, FormatCase{12345, "##,###", "12,345"},
-        FormatCase{0, "##,###", ""}, FormatCase{1e20, "#,###", "100,000,000,000,000,000,000"},
-        FormatCase{1.5, "0.##", "1.5"}, FormatCase{1, "0.##", "1."}, FormatCase{1.256, "0.##", "1.26"},
-        FormatCase{0.25, "0%", "25%"}, FormatCase{1234567, "#,##0,", "1,235"}, FormatCase{12345, "##-##", "123-45"},
-        FormatCase{5, "\\#0", "#5"}, FormatCase{5, "0\" mm\"", "5 mm"}, FormatCase{-5, "0;(0)", "(5)"},
-        FormatCase{5, "0;(0)", "5"}, FormatCase{0, "0;-0;\"none\"", "none"}),
-    [](const auto& row) {
-        return "N" + std::to_string(row.index) + "_" + Label(row.param.pattern);
-    });
+        FormatCase{1234, "#,###", "1,234"}, FormatCase{999, "#,###", "999"}, FormatCase{1234567, "#,###", "1,234,567"},
+        FormatCase{12345, "##,###", "12,345"}, FormatCase{0, "##,###", ""},
+        FormatCase{1e20, "#,###", "100,000,000,000,000,000,000"}, FormatCase{1.5, "0.##", "1.5"},
+        FormatCase{1, "0.##", "1."}, FormatCase{1.256, "0.##", "1.26"}, FormatCase{0.25, "0%", "25%"},
+        FormatCase{1234567, "#,##0,", "1,235"}, FormatCase{12345, "##-##", "123-45"}, FormatCase{5, "\\#0", "#5"},
+        FormatCase{5, "0\" mm\"", "5 mm"}, FormatCase{-5, "0;(0)", "(5)"}, FormatCase{5, "0;(0)", "5"},
+        FormatCase{0, "0;-0;\"none\"", "none"}),
+    [](const auto& row) { return "N" + std::to_string(row.index) + "_" + Label(row.param.pattern); });
 
 TEST(RunTimeErrors, CarryNumberAndStandardDescription) {
     try {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "platform/runtime/rt.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/sendkeys.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
@@ -30,17 +30,14 @@ struct KeysCase {
 
 class KeyStrings : public ShowTables, public ::testing::WithParamInterface<KeysCase> {};
 
-TEST_P(KeyStrings, ParseIntoTheKeysTheyStandFor) {
-    EXPECT_EQ(pf::ParseKeyString(GetParam().keys), GetParam().want);
-}
+TEST_P(KeyStrings, ParseIntoTheKeysTheyStandFor) { EXPECT_EQ(pf::ParseKeyString(GetParam().keys), GetParam().want); }
 
 const KeyStroke Left{pf::vbKeyLeft, 0, ""};
 
 INSTANTIATE_TEST_SUITE_P(
     Notation, KeyStrings,
     ::testing::Values(
-        KeysCase{"TextThenEnter", "abc{ENTER}",
-                 {{65, 0, "a"}, {66, 0, "b"}, {67, 0, "c"}, {pf::vbKeyReturn, 0, "\r"}}},
+        KeysCase{"TextThenEnter", "abc{ENTER}", {{65, 0, "a"}, {66, 0, "b"}, {67, 0, "c"}, {pf::vbKeyReturn, 0, "\r"}}},
         KeysCase{"ShiftTab", "+{TAB}", {{pf::vbKeyTab, pf::vbShiftMask, ""}}},
         KeysCase{"RepeatedName", "{LEFT 3}", {Left, Left, Left}},
         KeysCase{"AltLetter", "%f", {{70, pf::vbAltMask, ""}}},
@@ -65,13 +62,12 @@ TEST_P(BadKeyStrings, RaiseError5BeforeTypingAnything) {
     EXPECT_EQ(RaisedError([&] { pf::SendKeys(GetParam().keys); }), 5) << GetParam().keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notation, BadKeyStrings,
-    ::testing::Values(BadCase{"UnknownName", "{NOPE}"}, BadCase{"BraceLeftOpen", "{LEFT"},
-                      BadCase{"GroupLeftOpen", "(ab"}, BadCase{"StrayParenthesis", "ab)"},
-                      BadCase{"StrayBrace", "x}"}, BadCase{"NoSuchFunctionKey", "{F17}"},
-                      BadCase{"ModifierOnNothing", "+"}, BadCase{"CountNotANumber", "{LEFT x}"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Notation, BadKeyStrings,
+                         ::testing::Values(BadCase{"UnknownName", "{NOPE}"}, BadCase{"BraceLeftOpen", "{LEFT"},
+                                           BadCase{"GroupLeftOpen", "(ab"}, BadCase{"StrayParenthesis", "ab)"},
+                                           BadCase{"StrayBrace", "x}"}, BadCase{"NoSuchFunctionKey", "{F17}"},
+                                           BadCase{"ModifierOnNothing", "+"}, BadCase{"CountNotANumber", "{LEFT x}"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class TypingWnd : public pf::Form {
 public:

@@ -9,9 +9,9 @@ namespace {
 
 // The code point of each byte 0x80-0x9F; 0 where Windows-1252 defines none.
 constexpr char32_t kExpectedHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 std::string Utf8(char32_t c) {
     std::string s;
@@ -47,7 +47,12 @@ TEST(Windows1252, FieldSeparatorsAndUndefinedBytesSurviveTheRoundTrip) {
     std::string all;
     for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_EQ(pf::Utf8To1252(pf::Cp1252ToUtf8(all)), all);
-    EXPECT_EQ(pf::Utf8To1252(pf::Cp1252ToUtf8("a\xFE" "b\xFF" "c")), "a\xFE" "b\xFF" "c");
+    EXPECT_EQ(pf::Utf8To1252(pf::Cp1252ToUtf8("a\xFE"
+                                              "b\xFF"
+                                              "c")),
+              "a\xFE"
+              "b\xFF"
+              "c");
 }
 
 struct LackCase {

@@ -99,10 +99,8 @@ TEST_P(Boxes, OutlineAndInsideFollowPenAndFill) {
     surface.SetPenColor(kRed);
     surface.SetFillColor(0x00FF00);
     surface.SetFillPattern(c.solidFill ? pf::FillSolid : pf::FillTransparent);
-    if (c.fillWithPen)
-        surface.FillBoxSolid(300, 300, 75, 75);
-    else
-        surface.DrawBox(75, 75, 300, 300);
+    if (c.fillWithPen) surface.FillBoxSolid(300, 300, 75, 75);
+    else surface.DrawBox(75, 75, 300, 300);
     EXPECT_EQ(Px(5, 5), c.edge);
     EXPECT_EQ(Px(20, 20), c.edge);
     EXPECT_EQ(Px(5, 12), c.edge);
@@ -181,7 +179,7 @@ TEST_F(WindowDrawing, ScrollingMovesPixelsInsideTheRectangleOnly) {
     EXPECT_EQ(Px(8, 8), pf::vbWhite);  // came from rows 10, 11: outside, so not moved in
     EXPECT_EQ(Px(5, 8), 8);            // the uncovered strip keeps its old pixels
     EXPECT_EQ(Px(5, 9), 9);
-    EXPECT_EQ(Px(5, 20), kRed);        // outside the rectangle: untouched
+    EXPECT_EQ(Px(5, 20), kRed);  // outside the rectangle: untouched
     EXPECT_EQ(Px(8, 20), pf::vbWhite);
 }
 
@@ -313,14 +311,14 @@ TEST_P(MeasureAlike, WindowAndPrinterMeasureTextWithinOnePixel) {
     EXPECT_NEAR(window.MeasureHeight(GetParam().text), printer.MeasureHeight(GetParam().text), tolerance);
     EXPECT_GT(window.MeasureWidth(GetParam().text), 0);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Arial, MeasureAlike,
-    ::testing::Values(MeasureCase{"Small", 8.25, false, "Channel Hookup"},
-                      MeasureCase{"Medium", 9.75, false, "Channel Hookup"},
-                      MeasureCase{"MediumBold", 9.75, true, "WWW iii 1234567890"},
-                      MeasureCase{"Long", 8.25, false,
-                                  "Instrument Schedule - Position: 1st Electric, Unit 12, Purpose: Area"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arial, MeasureAlike,
+                         ::testing::Values(MeasureCase{"Small", 8.25, false, "Channel Hookup"},
+                                           MeasureCase{"Medium", 9.75, false, "Channel Hookup"},
+                                           MeasureCase{"MediumBold", 9.75, true, "WWW iii 1234567890"},
+                                           MeasureCase{
+                                               "Long", 8.25, false,
+                                               "Instrument Schedule - Position: 1st Electric, Unit 12, Purpose: Area"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowDrawing, HeightCountsLinesAndTheEmptyTextIsOneLine) {
     surface.SetFontFace("Arial");

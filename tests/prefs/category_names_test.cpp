@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/text_edits.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
 #include "prefs/category_names.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"

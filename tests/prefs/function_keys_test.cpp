@@ -29,16 +29,15 @@ TEST_P(FunctionKeyEntry, SplitsIntoLabelAndPlayback) {
     EXPECT_EQ(Preferences::FNGetFKeyPlayStr(4), GetParam().play);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, FunctionKeyEntry,
-    ::testing::Values(EntryCase{"LabelAndPlayback", "VNSP" + Sep + "PAR VNSP", "VNSP", "PAR VNSP"},
-                      EntryCase{"NoSeparator", "S4-10", "S4-10", "S4-10"},
-                      EntryCase{"EmptyLabel", Sep + "PAR NSP", "", "PAR NSP"},
-                      EntryCase{"TrailingSeparator", "MFL" + Sep, "MFL", "MFL"},
-                      EntryCase{"TwoTrailingSeparators", "MFL" + Sep + Sep, "MFL", "MFL" + Sep},
-                      EntryCase{"Empty", "", "", ""},
-                      EntryCase{"KeyNotation", "Go" + Sep + "{F5}~", "Go", "{F5}~"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, FunctionKeyEntry,
+                         ::testing::Values(EntryCase{"LabelAndPlayback", "VNSP" + Sep + "PAR VNSP", "VNSP", "PAR VNSP"},
+                                           EntryCase{"NoSeparator", "S4-10", "S4-10", "S4-10"},
+                                           EntryCase{"EmptyLabel", Sep + "PAR NSP", "", "PAR NSP"},
+                                           EntryCase{"TrailingSeparator", "MFL" + Sep, "MFL", "MFL"},
+                                           EntryCase{"TwoTrailingSeparators", "MFL" + Sep + Sep, "MFL", "MFL" + Sep},
+                                           EntryCase{"Empty", "", "", ""},
+                                           EntryCase{"KeyNotation", "Go" + Sep + "{F5}~", "Go", "{F5}~"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using FunctionKeys = ShowTables;
 

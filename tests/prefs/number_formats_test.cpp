@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "prefs/number_formats.h"
 #include "state/code_numbers.h"
 #include "state/show_state.h"
@@ -47,23 +47,22 @@ TEST_P(NumberFormatSwitch, RescalesAndAsksWhenAValueChanges) {
     EXPECT_EQ(Interpretations(Number1Category), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, NumberFormatSwitch,
-    ::testing::Values(SwitchCase{"WholeToTenths", 5, 6, 3200, false, 32000},
-                      SwitchCase{"WholeTooLargeForTenths", 5, 6, 3201, true, 0},
-                      SwitchCase{"WholeTooSmallForTenths", 5, 6, -3201, true, 0},
-                      SwitchCase{"NegativeWholeToTenths", 5, 6, -3200, false, -32000},
-                      SwitchCase{"WholeToHundredths", 5, 7, 320, false, 32000},
-                      SwitchCase{"WholeTooLargeForHundredths", 5, 7, 321, true, 0},
-                      SwitchCase{"TenthsWithFractionToWhole", 6, 5, 15, true, 1},
-                      SwitchCase{"TenthsWholeToWhole", 6, 5, 20, false, 2},
-                      SwitchCase{"NegativeTenthsRoundDown", 6, 5, -15, true, -2},
-                      SwitchCase{"HundredthsToTenths", 7, 6, 12345, true, 1234},
-                      SwitchCase{"HundredthsWholeToWhole", 7, 5, 32000, false, 320},
-                      SwitchCase{"TenthsTooLargeForHundredths", 6, 7, 3201, true, 0},
-                      SwitchCase{"TenthsToHundredths", 6, 7, 3200, false, 32000},
-                      SwitchCase{"EmptyStaysEmpty", 5, 7, 0, false, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, NumberFormatSwitch,
+                         ::testing::Values(SwitchCase{"WholeToTenths", 5, 6, 3200, false, 32000},
+                                           SwitchCase{"WholeTooLargeForTenths", 5, 6, 3201, true, 0},
+                                           SwitchCase{"WholeTooSmallForTenths", 5, 6, -3201, true, 0},
+                                           SwitchCase{"NegativeWholeToTenths", 5, 6, -3200, false, -32000},
+                                           SwitchCase{"WholeToHundredths", 5, 7, 320, false, 32000},
+                                           SwitchCase{"WholeTooLargeForHundredths", 5, 7, 321, true, 0},
+                                           SwitchCase{"TenthsWithFractionToWhole", 6, 5, 15, true, 1},
+                                           SwitchCase{"TenthsWholeToWhole", 6, 5, 20, false, 2},
+                                           SwitchCase{"NegativeTenthsRoundDown", 6, 5, -15, true, -2},
+                                           SwitchCase{"HundredthsToTenths", 7, 6, 12345, true, 1234},
+                                           SwitchCase{"HundredthsWholeToWhole", 7, 5, 32000, false, 320},
+                                           SwitchCase{"TenthsTooLargeForHundredths", 6, 7, 3201, true, 0},
+                                           SwitchCase{"TenthsToHundredths", 6, 7, 3200, false, 32000},
+                                           SwitchCase{"EmptyStaysEmpty", 5, 7, 0, false, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using NumberFormats = ShowTables;
 

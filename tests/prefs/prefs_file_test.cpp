@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "prefs/prefs_file.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"

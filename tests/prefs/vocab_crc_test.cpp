@@ -6,9 +6,9 @@
 
 #include "core/crc16.h"
 #include "model/vocab_crc.h"
-#include "platform/windows/msgbox.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/error_state.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
@@ -33,17 +33,16 @@ class CrcStep : public ShowTables, public ::testing::WithParamInterface<CrcCase>
 
 TEST_P(CrcStep, ShiftsTheBytesIntoTheRegister) { EXPECT_EQ(CrcOf(GetParam().bytes), GetParam().want); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, CrcStep,
-    ::testing::Values(CrcCase{"Abc", "abc", 0x1E * 65536 + 0xE4},
-                      CrcCase{"Digits", "123456789", 0xBE * 65536 + 0xEF},
-                      CrcCase{"OneByte", "A", 0x41},
-                      CrcCase{"ZeroByte", std::string(1, '\0'), 0},
-                      // Two zero bytes after the message leave the usual CRC-16/XMODEM.
-                      CrcCase{"DigitsThenTwoZeros", std::string("123456789") + std::string(2, '\0'),
-                              0x31 * 65536 + 0xC3},
-                      CrcCase{"HighBytes", "\xFF\xFE", 0xFF * 65536 + 0xFE}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, CrcStep,
+                         ::testing::Values(CrcCase{"Abc", "abc", 0x1E * 65536 + 0xE4},
+                                           CrcCase{"Digits", "123456789", 0xBE * 65536 + 0xEF},
+                                           CrcCase{"OneByte", "A", 0x41}, CrcCase{"ZeroByte", std::string(1, '\0'), 0},
+                                           // Two zero bytes after the message leave the usual CRC-16/XMODEM.
+                                           CrcCase{"DigitsThenTwoZeros",
+                                                   std::string("123456789") + std::string(2, '\0'),
+                                                   0x31 * 65536 + 0xC3},
+                                           CrcCase{"HighBytes", "\xFF\xFE", 0xFF * 65536 + 0xFE}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct VocabEdit {
     const char* name;
@@ -61,16 +60,15 @@ TEST_P(VocabularyChecksum, CoversOnlyTheFedTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, VocabularyChecksum,
-    ::testing::Values(
-        VocabEdit{"MarkCategoryNames", [] { SetCategoryName(0, LongName, "Marks"); }, false},
-        VocabEdit{"CategoryTwentyOne", [] { SetCategoryName(21, ShortName, "X"); }, false},
-        VocabEdit{"CombinedCategory", [] { SetCategoryName(30, MediumName, "Pos+U"); }, false},
-        VocabEdit{"LeadingBlanks", [] { SetCategoryName(14, LongName, "   Color"); }, false},
-        VocabEdit{"ColorLongName", [] { SetCategoryName(14, LongName, "Gel"); }, true},
-        VocabEdit{"TextFourShortName", [] { SetCategoryName(20, ShortName, "T4"); }, true},
-        VocabEdit{"BlankInsideSpecialWord", [] { gNCStr = "N/C "; }, true},
-        VocabEdit{"FootnoteWord", [] { gFootnoteStr = "Fn"; }, true},
-        VocabEdit{"BlankMarkLetter", [] { MarkSymbols = "ABCDEFPRSTW$?! "; }, true}),
+    ::testing::Values(VocabEdit{"MarkCategoryNames", [] { SetCategoryName(0, LongName, "Marks"); }, false},
+                      VocabEdit{"CategoryTwentyOne", [] { SetCategoryName(21, ShortName, "X"); }, false},
+                      VocabEdit{"CombinedCategory", [] { SetCategoryName(30, MediumName, "Pos+U"); }, false},
+                      VocabEdit{"LeadingBlanks", [] { SetCategoryName(14, LongName, "   Color"); }, false},
+                      VocabEdit{"ColorLongName", [] { SetCategoryName(14, LongName, "Gel"); }, true},
+                      VocabEdit{"TextFourShortName", [] { SetCategoryName(20, ShortName, "T4"); }, true},
+                      VocabEdit{"BlankInsideSpecialWord", [] { gNCStr = "N/C "; }, true},
+                      VocabEdit{"FootnoteWord", [] { gFootnoteStr = "Fn"; }, true},
+                      VocabEdit{"BlankMarkLetter", [] { MarkSymbols = "ABCDEFPRSTW$?! "; }, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using VocabularyNote = ShowTables;

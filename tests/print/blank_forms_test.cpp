@@ -69,8 +69,7 @@ TEST_P(BlankGrid, RowsStepDownToTheFirstThatWouldCrossTheFoot) {
     EXPECT_TRUE(Has(Texts(page), "---"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, BlankGrid,
-                         ::testing::Values(RuleCase{"Thin", false, 39}, RuleCase{"Thick", true, 41}),
+INSTANTIATE_TEST_SUITE_P(Rules, BlankGrid, ::testing::Values(RuleCase{"Thin", false, 39}, RuleCase{"Thick", true, 41}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlankForm, ATitleOrRepeatedHeadersLeaveRoomAboveTheColumnHeaders) {
@@ -108,7 +107,8 @@ TEST_F(TwoColumnBlank, BothColumnsHoldTheSameEntriesAndTheDividerStandsRightOfTh
     const int divider = gPrintL + w + gOutputTwipsX;
     int left = 0, right = 0;
     for (const std::string& line : page) {
-        if (line.rfind("Text ", 0) != 0 || line.find("\"" + Label(PositionCategory) + "\"") == std::string::npos) continue;
+        if (line.rfind("Text ", 0) != 0 || line.find("\"" + Label(PositionCategory) + "\"") == std::string::npos)
+            continue;
         int x = 0, y = 0;
         ASSERT_EQ(std::sscanf(line.c_str(), "Text %d,%d", &x, &y), 2);
         (x < divider ? left : right) += 1;

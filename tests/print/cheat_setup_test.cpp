@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/controls.h"
-#include "platform/windows/form.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 #include "print/CheatSetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/cheat_setup.h"
@@ -157,17 +157,42 @@ TEST_P(CheatDrops, ADropPlacesTheCategoryByTheRowUnderTheMouse) {
 INSTANTIATE_TEST_SUITE_P(
     Drags, CheatDrops,
     ::testing::Values(
-        DropCase{"OnTheThirdIncludedRowInsertsThere", ExcludedList, 1, IncludedList, 3,
+        DropCase{"OnTheThirdIncludedRowInsertsThere",
+                 ExcludedList,
+                 1,
+                 IncludedList,
+                 3,
                  {ChannelCategory, DimmerCategory, MarkCategory, PositionCategory}},
-        DropCase{"BelowTheLastIncludedAppends", ExcludedList, 1, IncludedList, 6,
+        DropCase{"BelowTheLastIncludedAppends",
+                 ExcludedList,
+                 1,
+                 IncludedList,
+                 6,
                  {ChannelCategory, DimmerCategory, PositionCategory, MarkCategory}},
-        DropCase{"DownWithinTheListLandsAfterTheTarget", IncludedList, 1, IncludedList, 2,
+        DropCase{"DownWithinTheListLandsAfterTheTarget",
+                 IncludedList,
+                 1,
+                 IncludedList,
+                 2,
                  {DimmerCategory, ChannelCategory, PositionCategory}},
-        DropCase{"UpWithinTheListLandsBeforeTheTarget", IncludedList, 3, IncludedList, 1,
+        DropCase{"UpWithinTheListLandsBeforeTheTarget",
+                 IncludedList,
+                 3,
+                 IncludedList,
+                 1,
                  {PositionCategory, ChannelCategory, DimmerCategory}},
         DropCase{"OntoTheExcludedListRemoves", IncludedList, 2, ExcludedList, 1, {ChannelCategory, PositionCategory}},
-        DropCase{"OutsideBothListsChangesNothing", IncludedList, 1, 0, 0, {ChannelCategory, DimmerCategory, PositionCategory}},
-        DropCase{"APressBelowTheLastEntryStartsNoDrag", IncludedList, 5, ExcludedList, 1,
+        DropCase{"OutsideBothListsChangesNothing",
+                 IncludedList,
+                 1,
+                 0,
+                 0,
+                 {ChannelCategory, DimmerCategory, PositionCategory}},
+        DropCase{"APressBelowTheLastEntryStartsNoDrag",
+                 IncludedList,
+                 5,
+                 ExcludedList,
+                 1,
                  {ChannelCategory, DimmerCategory, PositionCategory}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -106,7 +106,7 @@ TEST_F(CheatSheetPages, EveryPageCarriesTheNoteAndFootersNameTheFirstAndLastMajo
     const auto texts = Texts(pages[0]);
     EXPECT_TRUE(Has(texts, CheatSheetNote));
     EXPECT_TRUE(Has(texts, "(1)  thru  (3)"));  // channels in parentheses, as the factory settings ask
-    EXPECT_EQ(Counts(pages)["7"], 3);  // the unit listed once in each channel's block
+    EXPECT_EQ(Counts(pages)["7"], 3);           // the unit listed once in each channel's block
 }
 
 struct LinesCase {

@@ -58,8 +58,10 @@ TEST_P(BandAndTitleTwins, MeasuringAndDrawingEndAtTheSameY) {
     PInfo(KindChannel, SlotColumnHeaders, AttrBox) = GetParam().box;
     PInfo(KindChannel, SlotMajorTitle, AttrBox) = GetParam().box;
     const int16_t width = static_cast<int16_t>(gPrintR - gPrintL);
-    EXPECT_EQ(PrePrint::FNPreColumnHeaders(HeadingTop, gPrintL, width), Print::FNPrintColumnHeaders(HeadingTop, gPrintL, width));
-    EXPECT_EQ(PrePrint::FNPreTitleName("Pipe 1", HeadingTop, gPrintL), Print::FNPrintTitleName("Pipe 1", HeadingTop, gPrintL));
+    EXPECT_EQ(PrePrint::FNPreColumnHeaders(HeadingTop, gPrintL, width),
+              Print::FNPrintColumnHeaders(HeadingTop, gPrintL, width));
+    EXPECT_EQ(PrePrint::FNPreTitleName("Pipe 1", HeadingTop, gPrintL),
+              Print::FNPrintTitleName("Pipe 1", HeadingTop, gPrintL));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BandAndTitleTwins,

@@ -106,7 +106,8 @@ TEST_F(ColumnFit, AHeaderWiderThanEveryCellIsTheColumnsWidth) {
 
 TEST_F(ColumnFit, WidestTextsThatFitFillTheRowExactly) {
     SmallShow();
-    SetSequence(KindInstrument, {ChannelCategory, PurposeCategory, ItemThinLine, TypeCategory, ItemExtraSpace, ItemEndMarker});
+    SetSequence(KindInstrument,
+                {ChannelCategory, PurposeCategory, ItemThinLine, TypeCategory, ItemExtraSpace, ItemEndMarker});
     Display3::Figwid(9000);
     EXPECT_EQ(RowWidth(KindInstrument, 5), 9000);
     // Fixed, line and space columns keep their natural widths but for the
@@ -118,14 +119,16 @@ TEST_F(ColumnFit, WidestTextsThatFitFillTheRowExactly) {
     // The flexible columns are widened in proportion to their widest texts.
     EXPECT_GT(ColumnWidths(KindInstrument, 2), Natural(PurposeCategory));
     const double wanted = double(Natural(PurposeCategory) + Gap()) / (Natural(TypeCategory) + Gap());
-    EXPECT_NEAR(double(ColumnWidths(KindInstrument, 2) + Gap()) / (ColumnWidths(KindInstrument, 4) + Gap()), wanted, 0.02);
+    EXPECT_NEAR(double(ColumnWidths(KindInstrument, 2) + Gap()) / (ColumnWidths(KindInstrument, 4) + Gap()), wanted,
+                0.02);
     EXPECT_EQ(MajorColumnPos, 0);
 }
 
 TEST_F(ColumnFit, WidestTextsTooWideSizeTheFlexibleColumnsByTheirAverages) {
     SmallShow();
     SetSequence(KindInstrument, {ChannelCategory, PurposeCategory, TypeCategory, ItemEndMarker});
-    const int16_t avail = pf::ToInt16(Natural(ChannelCategory) + Natural(PurposeCategory) / 2 + Natural(TypeCategory) + 3 * Gap());
+    const int16_t avail =
+        pf::ToInt16(Natural(ChannelCategory) + Natural(PurposeCategory) / 2 + Natural(TypeCategory) + 3 * Gap());
     Display3::Figwid(avail);
     EXPECT_EQ(RowWidth(KindInstrument, 3), avail);
     EXPECT_GE(ColumnWidths(KindInstrument, 1), Natural(ChannelCategory));
@@ -153,11 +156,13 @@ TEST_F(ColumnFit, OnlyFixedLineAndSpaceColumnsKeepTheirNaturalWidthsAndOtherCode
 
 TEST_F(ColumnFit, ShortfallAfterScalingGoesOneTwipToEachOfTheFirstColumns) {
     SmallShow();
-    SetSequence(KindInstrument, {PurposeCategory, ChannelCategory, TypeCategory, PurposeCategory, TypeCategory, ItemEndMarker});
+    SetSequence(KindInstrument,
+                {PurposeCategory, ChannelCategory, TypeCategory, PurposeCategory, TypeCategory, ItemEndMarker});
     const int16_t gap = Gap();
     // Two twips more than the widest texts need: every flexible column is
     // widened a little and the rounding down leaves a few twips over.
-    const int16_t avail = pf::ToInt16(2 * Natural(PurposeCategory) + Natural(ChannelCategory) + 2 * Natural(TypeCategory) + 5 * gap + 2);
+    const int16_t avail =
+        pf::ToInt16(2 * Natural(PurposeCategory) + Natural(ChannelCategory) + 2 * Natural(TypeCategory) + 5 * gap + 2);
     Display3::Figwid(avail);
     ASSERT_EQ(RowWidth(KindInstrument, 5), avail);
     // Redo the arithmetic of the scaled widths to find the top-up.
@@ -176,13 +181,19 @@ TEST_F(ColumnFit, ShortfallAfterScalingGoesOneTwipToEachOfTheFirstColumns) {
     const int shortfall = avail - total;
     ASSERT_GT(shortfall, 0);
     // Each walk starts again at position 1.
-    for (int p = 0; p < 5; ++p) EXPECT_EQ(extra[p], shortfall / 5 + (p < shortfall % 5 ? 1 : 0)) << "position " << p + 1;
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(extra[p], shortfall / 5 + (p < shortfall % 5 ? 1 : 0)) << "position " << p + 1;
 }
 
 TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
     SmallShow();
-    struct Case { int kind; int secondWidth; bool kept; };
-    for (const Case c : {Case{KindInstrument, 700, true}, Case{KindInstrument, 0, false}, Case{KindCheatSheet, 700, false}}) {
+    struct Case {
+        int kind;
+        int secondWidth;
+        bool kept;
+    };
+    for (const Case c :
+         {Case{KindInstrument, 700, true}, Case{KindInstrument, 0, false}, Case{KindCheatSheet, 700, false}}) {
         gPwork = static_cast<int16_t>(c.kind);
         SetSequence(c.kind, {ChannelCategory, PurposeCategory, TypeCategory, ItemEndMarker});
         PageOpts(c.kind, OptWidthsLocked) = -1;
@@ -203,7 +214,8 @@ TEST_F(ColumnFit, LockedCompleteWidthsStayAndOnlyTheStartsChange) {
 
 TEST_F(ColumnFit, FixedColumnsWiderThanTheBodyKeepTheirWidthsAndOverflow) {
     SmallShow();
-    for (std::vector<int> seq : {std::vector<int>{ChannelCategory, DimmerCategory, 5, PurposeCategory}, std::vector<int>{ChannelCategory, DimmerCategory}}) {
+    for (std::vector<int> seq : {std::vector<int>{ChannelCategory, DimmerCategory, 5, PurposeCategory},
+                                 std::vector<int>{ChannelCategory, DimmerCategory}}) {
         std::vector<int> ended = seq;
         ended.push_back(ItemEndMarker);
         SetSequence(KindInstrument, ended);
@@ -231,7 +243,8 @@ TEST_F(ColumnFit, TheMajorColumnIsAsWideAsTheSystemsLastDimmerRange) {
     Display3::Figwid(9000);
     EXPECT_EQ(MajorColumnPos, 1);
     const int16_t digits = Measure("1200", SlotMajorTitle, 10, KindDimmer);
-    const int16_t header = Measure(QW2::TrimAll(CategoryNames(DimmerCategory, ShortName)), SlotMajorTitle, 10, KindDimmer);
+    const int16_t header =
+        Measure(QW2::TrimAll(CategoryNames(DimmerCategory, ShortName)), SlotMajorTitle, 10, KindDimmer);
     const int16_t widest = std::max(digits, header);
     EXPECT_EQ(ColumnWidths(KindDimmer, 1),
               pf::CInt(PInfo(KindDimmer, SlotMajorTitle, AttrLineHt3Q) / 2.0 + widest + Gap(KindDimmer)));

@@ -9,11 +9,11 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
+#include "page_fixture.h"
 #include "platform/drawing/printer.h"
 #include "print/dimmer_pages.h"
 #include "state/dimmer_tables.h"
 #include "worksheet/DisplayWnd.h"
-#include "page_fixture.h"
 
 namespace {
 
@@ -91,11 +91,19 @@ TEST_F(DimmerPages, TheTableShowsEachRangeWithTheSystemsNoteUnderTheLast) {
     // A rack size and a capacity of 0, and a type without a word, leave their
     // cells empty: nothing is written there.
     EXPECT_EQ(After(pages[0], "DIMMER INFORMATION:"),
-              (std::vector<std::string>{"System", "Label", "Rack Size", "Start#", "End#", "Type", "Capacity",
-                                        "A", "Stage", "6", "1", "48", "Dimmer", "2400w",
-                                        "A", "Practicals", "N1", "N12", "Non-Dim",
-                                        "A", "Odd", "2", "49", "50", "1200w",
-                                        "Racks in the trap room"}));
+              (std::vector<std::string>{"System",    "Label",
+                                        "Rack Size", "Start#",
+                                        "End#",      "Type",
+                                        "Capacity",  "A",
+                                        "Stage",     "6",
+                                        "1",         "48",
+                                        "Dimmer",    "2400w",
+                                        "A",         "Practicals",
+                                        "N1",        "N12",
+                                        "Non-Dim",   "A",
+                                        "Odd",       "2",
+                                        "49",        "50",
+                                        "1200w",     "Racks in the trap room"}));
     EXPECT_EQ(PrintSteps(KindDimmerInfo, PrintStepDone), -1);
     EXPECT_EQ(PrintSteps(KindDimmerInfo, PrintStepNextRow), 4);
     EXPECT_EQ(PrintSteps(0, PrintStepPageStarted), -1);
@@ -143,7 +151,7 @@ TEST_F(DimmerPages, AWideLabelWidensTheLabelColumnOnEveryPage) {
     const std::string wide = "Dimmer room under the stage left wing";
     Range(SystemA, {"Pit", 1, 48, 2400, 6, 0});
     Range(SystemA, {wide.c_str(), 49, 96, 2400, 6, 0});
-    gPrintB = 3000;  // a page a range
+    gPrintB = 3000;                           // a page a range
     PrintSteps(0, PrintStepPageStarted) = 0;  // a new document
     EXPECT_EQ(PrintDimmerPages(), 2);
     gRouteToPrinter = -1;
@@ -168,8 +176,8 @@ TEST_F(DimmerPages, TheUniversesPageListsTenNumberedRowsAndShowsPageOne) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(Has(Texts(pages[0]), "Page 1"));
     EXPECT_EQ(After(pages[0], "DMX UNIVERSES:"),
-              (std::vector<std::string>{"System: B", "Universe", "Start#", "End#", "1", "1", "512", "2", "3",
-                                        "1025", "1536", "4", "5", "6", "7", "8", "9", "10"}));
+              (std::vector<std::string>{"System: B", "Universe", "Start#", "End#", "1", "1", "512", "2", "3", "1025",
+                                        "1536", "4", "5", "6", "7", "8", "9", "10"}));
 }
 
 // Nothing to show gets no page, and the step still ends so that the job moves on.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/form.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
 #include "print/Focus2SetupWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/focus2_setup.h"
@@ -63,7 +63,8 @@ protected:
     void SetUp() override {
         MainWindowShown::SetUp();
         // Positions 1 to 6, A to F, each hung with a unit.
-        for (const char* name : {"A", "B", "C", "D", "E", "F"}) AddItem({{PositionCategory, AddName(PositionList, name)}});
+        for (const char* name : {"A", "B", "C", "D", "E", "F"})
+            AddItem({{PositionCategory, AddName(PositionList, name)}});
     }
     void TearDown() override {
         ReleaseWindow<Focus2SetupWnd>();
@@ -168,16 +169,30 @@ TEST_P(Focus2Move, TheDragLeavesTheRowsAndDoNotPrintAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, Focus2Move,
-    testing::Values(MoveCase{"NoPrintOntoRow2", NoPrint, 1, Left, 2, {1, 6, 2, 3}, {4, FocusPairNone, 5, FocusPairNone}, {}},
-                    MoveCase{"NoPrintBelowTheLastRow", NoPrint, 1, Left, 6, {1, 2, 3, 6}, {4, 5, FocusPairNone, FocusPairNone}, {}},
-                    MoveCase{"LeftToNoPrintTakesItsPartner", Left, 1, NoPrint, 1, {2, 3}, {5, FocusPairNone}, {1, 4, 6}},
-                    MoveCase{"LeftWithinLeftMovesOnlyTheLeft", Left, 1, Left, 3, {2, 3, 1}, {4, 5, FocusPairNone}, {6}},
-                    MoveCase{"NoPrintOntoAPartnerPushesTheRightDown", NoPrint, 1, Right, 1, {1, 2, 3}, {6, 4, 5}, {}},
-                    MoveCase{
-                        "RightBelowTheLastRowPlacesNothing", Right, 1, Right, 6, {1, 2, 3}, {FocusPairNone, 5, FocusPairNone}, {4, 6}},
-                    MoveCase{"RightToLeftLeavesNone", Right, 1, Left, 1, {4, 1, 2, 3}, {FocusPairNone, 5, FocusPairNone, FocusPairNone}, {6}},
-                    // The left column shrinks: the partner pushed past the last row leaves the chart.
-                    MoveCase{"LeftOntoAPartnerDropsTheLastPartner", Left, 1, Right, 2, {2, 3}, {4, 1}, {5, 6}}),
+    testing::Values(
+        MoveCase{"NoPrintOntoRow2", NoPrint, 1, Left, 2, {1, 6, 2, 3}, {4, FocusPairNone, 5, FocusPairNone}, {}},
+        MoveCase{"NoPrintBelowTheLastRow", NoPrint, 1, Left, 6, {1, 2, 3, 6}, {4, 5, FocusPairNone, FocusPairNone}, {}},
+        MoveCase{"LeftToNoPrintTakesItsPartner", Left, 1, NoPrint, 1, {2, 3}, {5, FocusPairNone}, {1, 4, 6}},
+        MoveCase{"LeftWithinLeftMovesOnlyTheLeft", Left, 1, Left, 3, {2, 3, 1}, {4, 5, FocusPairNone}, {6}},
+        MoveCase{"NoPrintOntoAPartnerPushesTheRightDown", NoPrint, 1, Right, 1, {1, 2, 3}, {6, 4, 5}, {}},
+        MoveCase{"RightBelowTheLastRowPlacesNothing",
+                 Right,
+                 1,
+                 Right,
+                 6,
+                 {1, 2, 3},
+                 {FocusPairNone, 5, FocusPairNone},
+                 {4, 6}},
+        MoveCase{"RightToLeftLeavesNone",
+                 Right,
+                 1,
+                 Left,
+                 1,
+                 {4, 1, 2, 3},
+                 {FocusPairNone, 5, FocusPairNone, FocusPairNone},
+                 {6}},
+        // The left column shrinks: the partner pushed past the last row leaves the chart.
+        MoveCase{"LeftOntoAPartnerDropsTheLastPartner", Left, 1, Right, 2, {2, 3}, {4, 1}, {5, 6}}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Focus2Setup, ClearEmptiesAColumn) {

@@ -10,11 +10,11 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
+#include "page_fixture.h"
 #include "platform/drawing/printer.h"
 #include "print/footnotes_page.h"
 #include "state/show_tables.h"
 #include "worksheet/DisplayWnd.h"
-#include "page_fixture.h"
 
 namespace {
 
@@ -167,9 +167,11 @@ TEST_F(FootnotesPage, ThePageViewDrawsTheFirstPageAndCountsTheKindDone) {
     EXPECT_EQ(PrintSteps(KindFootnotes, PrintStepNextRow), 41);
     EXPECT_TRUE(pf::script::PrintedDocuments().empty());
     // The page view's hit tests find the heading and the body.
-    EXPECT_GT(PInfo(KindFootnotes, SlotColumnHeaders, AttrDrawnBottom), PInfo(KindFootnotes, SlotColumnHeaders, AttrDrawnTop));
+    EXPECT_GT(PInfo(KindFootnotes, SlotColumnHeaders, AttrDrawnBottom),
+              PInfo(KindFootnotes, SlotColumnHeaders, AttrDrawnTop));
     EXPECT_GT(PInfo(KindFootnotes, SlotBodyRows, AttrDrawnBottom), PInfo(KindFootnotes, SlotBodyRows, AttrDrawnTop));
-    EXPECT_LE(PInfo(KindFootnotes, SlotColumnHeaders, AttrDrawnBottom), PInfo(KindFootnotes, SlotBodyRows, AttrDrawnTop));
+    EXPECT_LE(PInfo(KindFootnotes, SlotColumnHeaders, AttrDrawnBottom),
+              PInfo(KindFootnotes, SlotBodyRows, AttrDrawnTop));
 }
 
 }  // namespace

@@ -6,19 +6,19 @@
 #include <string>
 
 #include "draw/lines_boxes.h"
-#include "print/page_headers.h"
 #include "draw/pictures.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "print/header_measuring.h"
+#include "print/page_headers.h"
 #include "print/page_pictures.h"
+#include "printed_page.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "printed_page.h"
 
 namespace {
 
@@ -43,15 +43,14 @@ TEST_P(BoxRoom, GrowsTheRectangleByTheStylesRoom) {
     EXPECT_EQ(BoxRect.right, block.right + GetParam().right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, BoxRoom,
-    ::testing::Values(RoomCase{"ShadowOnScreen", Output::Screen, 3, 30, 30, 45, 45},
-                      RoomCase{"PlainOn600Dpi", Output::Printer, 1, 8, 8, 8, 8},
-                      RoomCase{"ThickOn600Dpi", Output::Printer, 2, 12, 12, 12, 12},
-                      RoomCase{"DoubleOnScreen", Output::Screen, 7, 60, 60, 60, 60},
-                      RoomCase{"NoBox", Output::Screen, 0, 0, 0, 0, 0},
-                      RoomCase{"UnknownStyle", Output::Printer, 12, 0, 0, 0, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, BoxRoom,
+                         ::testing::Values(RoomCase{"ShadowOnScreen", Output::Screen, 3, 30, 30, 45, 45},
+                                           RoomCase{"PlainOn600Dpi", Output::Printer, 1, 8, 8, 8, 8},
+                                           RoomCase{"ThickOn600Dpi", Output::Printer, 2, 12, 12, 12, 12},
+                                           RoomCase{"DoubleOnScreen", Output::Screen, 7, 60, 60, 60, 60},
+                                           RoomCase{"NoBox", Output::Screen, 0, 0, 0, 0, 0},
+                                           RoomCase{"UnknownStyle", Output::Printer, 12, 0, 0, 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Every style takes the same room whether it is measured or drawn.
 class BoxRoomTwins : public HeaderPage, public ::testing::WithParamInterface<Output> {};

@@ -216,8 +216,8 @@ TEST_P(WrapTail, FirstHalfStaysLeftAndTheTailRunsBackwardsOnTheRight) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WrapTail,
                          ::testing::Values(WrapCase{"Six", 6, {0, 1, 2}, {5, 4, 3}},
-                                           WrapCase{"Seven", 7, {0, 1, 2, 3}, {6, 5, 4}},
-                                           WrapCase{"One", 1, {0}, {}}, WrapCase{"Two", 2, {0}, {1}}),
+                                           WrapCase{"Seven", 7, {0, 1, 2, 3}, {6, 5, 4}}, WrapCase{"One", 1, {0}, {}},
+                                           WrapCase{"Two", 2, {0}, {1}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

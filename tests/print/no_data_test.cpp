@@ -1,8 +1,8 @@
 // tests/print/no_data_test.cpp: the nothing-to-show message of the page view.
 #include <gtest/gtest.h>
 
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "print/no_data.h"
 #include "print/printout_finders.h"
 #include "state/layout_tables.h"

@@ -69,7 +69,8 @@ protected:
 };
 
 TEST_F(MarksKey, OneLinePerMarkOfAnyRowOfThePrintout) {
-    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 1, -1), NotesTop + Heading() + 2 * (gOutputTwipsY + Line()) + gOutputTwipsY);
+    EXPECT_EQ(PrePrint::FNPreAsteriskNote(NotesTop, 1, -1),
+              NotesTop + Heading() + 2 * (gOutputTwipsY + Line()) + gOutputTwipsY);
 }
 
 TEST_F(MarksKey, NoKeyAfterPageOneUnwantedOrWithoutTheMarkColumn) {

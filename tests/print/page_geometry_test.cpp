@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "print/page_geometry.h"
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
-#include "support/expected_messages.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 
 namespace {
 
@@ -77,8 +77,9 @@ TEST_F(PageGeometry, PaperTallerThanTwentyTwoInchesIsLimitedWithAMessage) {
     EXPECT_EQ(gPaperB, 31680);
     EXPECT_EQ(gPrintB, 31680 - 720);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt,
-              "Sorry!\r\nQwendolrake cannot use paper\r\nlarger than 22 inches on any side.\r\n\r\nPlease choose another.");
+    EXPECT_EQ(
+        pf::script::Messages()[0].prompt,
+        "Sorry!\r\nQwendolrake cannot use paper\r\nlarger than 22 inches on any side.\r\n\r\nPlease choose another.");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbCritical);
 }
 
@@ -129,10 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     Resolutions, MarginMinimum,
     ::testing::Values(MinimumCase{"QuarterInchAt600Raised", 600, 150, 10, 26},  // 362.4 twips: 25.14, up to 26
                       MinimumCase{"QuarterInchAt600AtItsMinimum", 600, 150, 26, 26},
-                      MinimumCase{"QuarterInchAt300Raised", 300, 75, 25, 26},     // 364.8 rounds to 365
+                      MinimumCase{"QuarterInchAt300Raised", 300, 75, 25, 26},  // 364.8 rounds to 365
                       MinimumCase{"QuarterInchAt1200AtItsMinimum", 1200, 300, 26, 26},
-                      MinimumCase{"OnePixelAt1200", 1200, 1, 0, 1},
-                      MinimumCase{"WideMarginKept", 600, 150, 300, 300}),
+                      MinimumCase{"OnePixelAt1200", 1200, 1, 0, 1}, MinimumCase{"WideMarginKept", 600, 150, 300, 300}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PageGeometry, CheckOfAllKindsWarnsOnceAndLeavesTheLastRaisedKindsArea) {

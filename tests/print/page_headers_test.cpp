@@ -8,18 +8,18 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "print/page_headers.h"
+#include "draw/test_windows.h"
 #include "platform/runtime/datetime.h"
-#include "platform/scripting/printer_script.h"
 #include "platform/runtime/rt.h"
+#include "platform/scripting/printer_script.h"
+#include "print/page_headers.h"
+#include "printed_page.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "printed_page.h"
-#include "draw/test_windows.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
-#include "print/page_notes.h"
 #include "platform/drawing/printer.h"
-#include "platform/scripting/printer_script.h"
 #include "platform/runtime/rt.h"
+#include "platform/scripting/printer_script.h"
+#include "print/page_notes.h"
+#include "printed_page.h"
 #include "state/dimmer_tables.h"
 #include "state/error_state.h"
 #include "state/layout_tables.h"
@@ -19,7 +20,6 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "printed_page.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ protected:
 
 TEST_F(PrintedMarksKey, ListsTheMarksOfTheRowsInMarkOrder) {
     const int16_t y = qw::FNShowMarksKey(3000, 1, -1);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Key to Marks:", "A", "Gel change at interval", "C",
-                                                 "Strike after act one"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Key to Marks:", "A", "Gel change at interval", "C", "Strike after act one"}));
     const int16_t lineHt = H21() + 2 * gOutputTwipsY;
     const int16_t top = pf::CInt(3000 + gOutputTwipsY + lineHt / 2.0);
     EXPECT_EQ(y, top + 3 * lineHt + 2 * gOutputTwipsY + gOutputTwipsY);

@@ -54,19 +54,33 @@ TEST_P(Rows, DrawWhatTheRowAboveDoesNotAlreadyShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rows,
-    ::testing::Values(
-        RowsCase{"MajorBlankUnderTheSameValue", 0, 0, {{"12", "R02", false}, {"12", "R33", false}},
-                 {{"12", "R02"}, {"R33"}}},
-        RowsCase{"NewPagePrintsTheMajorAgain", 0, 0, {{"12", "R02", false}, {"12", "R02", true}},
-                 {{"12", "R02"}, {"12", "R02"}}},
-        RowsCase{"EqualBodyCellDittoedWithTheOption", -1, 0, {{"12", "R02", false}, {"13", "R02", false}},
-                 {{"12", "R02"}, {"13", "\""}}},
-        RowsCase{"EqualBodyCellAgainWithoutTheOption", 0, 0, {{"12", "R02", false}, {"13", "R02", false}},
-                 {{"12", "R02"}, {"13", "R02"}}},
-        RowsCase{"EmptyCellBreaksTheDittoRun", -1, 0,
-                 {{"1", "R02", false}, {"2", "", false}, {"3", "R02", false}}, {{"1", "R02"}, {"2"}, {"3", "R02"}}},
-        RowsCase{"ChannelInParentheses", 0, 2, {{"12", "R02", false}}, {{"(12)", "R02"}}},
-        RowsCase{"EmptyChannelNeverInParentheses", 0, 2, {{"", "R02", false}}, {{"R02"}}}),
+    ::testing::Values(RowsCase{"MajorBlankUnderTheSameValue",
+                               0,
+                               0,
+                               {{"12", "R02", false}, {"12", "R33", false}},
+                               {{"12", "R02"}, {"R33"}}},
+                      RowsCase{"NewPagePrintsTheMajorAgain",
+                               0,
+                               0,
+                               {{"12", "R02", false}, {"12", "R02", true}},
+                               {{"12", "R02"}, {"12", "R02"}}},
+                      RowsCase{"EqualBodyCellDittoedWithTheOption",
+                               -1,
+                               0,
+                               {{"12", "R02", false}, {"13", "R02", false}},
+                               {{"12", "R02"}, {"13", "\""}}},
+                      RowsCase{"EqualBodyCellAgainWithoutTheOption",
+                               0,
+                               0,
+                               {{"12", "R02", false}, {"13", "R02", false}},
+                               {{"12", "R02"}, {"13", "R02"}}},
+                      RowsCase{"EmptyCellBreaksTheDittoRun",
+                               -1,
+                               0,
+                               {{"1", "R02", false}, {"2", "", false}, {"3", "R02", false}},
+                               {{"1", "R02"}, {"2"}, {"3", "R02"}}},
+                      RowsCase{"ChannelInParentheses", 0, 2, {{"12", "R02", false}}, {{"(12)", "R02"}}},
+                      RowsCase{"EmptyChannelNeverInParentheses", 0, 2, {{"", "R02", false}}, {{"R02"}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using RowHeights = PrinterPage;
@@ -229,8 +243,9 @@ TEST_F(ChangeMarks, TypeAndWattageBoxedWhenOnlyTheWattageChanged) {
     ScratchLongs(item_) = 1 << 4;
     const std::vector<std::string> lines = DrawRow();
     const int left = gPrintL + 2900 - 4, right = gPrintL + 5300 + 4, top = FirstRowY - 4, bottom = bottom_ + 4;
-    EXPECT_EQ(ChangeLines(lines), (std::vector<std::string>{Edge(left, top, right, top), Edge(left, bottom, right, bottom),
-                                                            Edge(left, top, left, bottom), Edge(right, top, right, bottom)}));
+    EXPECT_EQ(ChangeLines(lines),
+              (std::vector<std::string>{Edge(left, top, right, top), Edge(left, bottom, right, bottom),
+                                        Edge(left, top, left, bottom), Edge(right, top, right, bottom)}));
     EXPECT_EQ(PageBodyBottom, bottom);
     EXPECT_EQ(pf::ThePrinter().PenWidth(), 1);
 }
@@ -279,9 +294,10 @@ TEST_F(Verticals, DottedThinAndThickLinesOnePixelRightOfTheirStart) {
     Print::PrintVerticals(1000, 2000, gPrintL);
     const int x = gPrintL + 900 + 2;
     EXPECT_EQ(LinesSince(mark),
-              (std::vector<std::string>{"Line " + std::to_string(x) + ",1000 " + std::to_string(x) + ",2000 color 0 width 1 dot",
-                                        "Line " + std::to_string(x + 30) + ",1000 " + std::to_string(x + 30) + ",2000 color 0 width 1",
-                                        "Line " + std::to_string(x + 60) + ",1000 " + std::to_string(x + 60) + ",2000 color 0 width 2"}));
+              (std::vector<std::string>{
+                  "Line " + std::to_string(x) + ",1000 " + std::to_string(x) + ",2000 color 0 width 1 dot",
+                  "Line " + std::to_string(x + 30) + ",1000 " + std::to_string(x + 30) + ",2000 color 0 width 1",
+                  "Line " + std::to_string(x + 60) + ",1000 " + std::to_string(x + 60) + ",2000 color 0 width 2"}));
     EXPECT_EQ(pf::ThePrinter().PenWidth(), 1);
 }
 

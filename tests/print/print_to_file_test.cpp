@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/drawing/printer.h"
 #include "platform/windows/form.h"
 #include "platform/windows/key_codes.h"
-#include "platform/drawing/printer.h"
 #include "print/printer_dialogs.h"
 #include "support/pdf_pages.h"
 #include "support/real_user.h"

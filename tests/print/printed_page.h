@@ -11,13 +11,13 @@
 
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
+#include "draw/test_windows.h"
 #include "layouts/builtin/builtin_layouts.h"
 #include "platform/scripting/printer_script.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "support/ShowTables.h"
-#include "draw/test_windows.h"
 
 enum class Output { Screen, Printer };
 

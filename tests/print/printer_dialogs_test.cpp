@@ -104,20 +104,19 @@ TEST_P(PrinterChoice, IsRecognisedByItsNameInCapitals) {
     const ChoiceCase& c = GetParam();
     pf::script::SetInstalledPrinters(c.installed);
     pf::script::QueuePrintDialogAnswer(Accept(0, 0, c.chosen));
-    if (c.setup)
-        MorePrinterAPI::ShowPrinterSetupDialog(nullptr, 64);
-    else
-        EXPECT_EQ(PrinterAPI::ShowPrinterDialog(nullptr), -1);
+    if (c.setup) MorePrinterAPI::ShowPrinterSetupDialog(nullptr, 64);
+    else EXPECT_EQ(PrinterAPI::ShowPrinterDialog(nullptr), -1);
     EXPECT_EQ(pf::ThePrinter().DeviceName(), c.current);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PrinterChoice,
-    ::testing::Values(ChoiceCase{"CurrentInLowerCase", false, {"Booth Laser", "BOOTH LASER"}, "booth laser", "Booth Laser"},
-                      ChoiceCase{"CurrentInLowerCaseSetup", true, {"Booth Laser", "BOOTH LASER"}, "booth laser", "Booth Laser"},
-                      ChoiceCase{"AnotherInLowerCase", false, {"Booth Laser", "Shop Inkjet"}, "shop inkjet", "Shop Inkjet"},
-                      ChoiceCase{"AnotherInLowerCaseSetup", true, {"Booth Laser", "Shop Inkjet"}, "shop inkjet", "Shop Inkjet"},
-                      ChoiceCase{"UnknownKeepsTheCurrent", false, {"Booth Laser"}, "Gone Printer", "Booth Laser"}),
+    ::testing::Values(
+        ChoiceCase{"CurrentInLowerCase", false, {"Booth Laser", "BOOTH LASER"}, "booth laser", "Booth Laser"},
+        ChoiceCase{"CurrentInLowerCaseSetup", true, {"Booth Laser", "BOOTH LASER"}, "booth laser", "Booth Laser"},
+        ChoiceCase{"AnotherInLowerCase", false, {"Booth Laser", "Shop Inkjet"}, "shop inkjet", "Shop Inkjet"},
+        ChoiceCase{"AnotherInLowerCaseSetup", true, {"Booth Laser", "Shop Inkjet"}, "shop inkjet", "Shop Inkjet"},
+        ChoiceCase{"UnknownKeepsTheCurrent", false, {"Booth Laser"}, "Gone Printer", "Booth Laser"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

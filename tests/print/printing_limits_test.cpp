@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/phrase_lists.h"
-#include "platform/windows/form.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
 #include "state/code_numbers.h"

@@ -18,8 +18,7 @@ protected:
     // Single-unit rows in one group each, as the finder leaves them for the routine.
     void Rows(int count) {
         gNF = -1;
-        for (int i = 0; i < count; ++i)
-            Row(AddItem({{ChannelCat, (i + 1) * 10}, {PositionCat, pipe_}, {UnitCat, 1}}));
+        for (int i = 0; i < count; ++i) Row(AddItem({{ChannelCat, (i + 1) * 10}, {PositionCat, pipe_}, {UnitCat, 1}}));
         PrintSteps(KindChannel, PrintStepNextRow) = 0;
         PrintSteps(KindChannel, PrintStepLastRow) = gNF;
         PrintSteps(KindChannel, PrintStepFirstPage) = -1;
@@ -29,8 +28,7 @@ protected:
     void RowsForPages(int pages) {
         Rows(400);
         int16_t first = 0;
-        for (int p = 0; p < pages; ++p)
-            first = pf::ToInt16(Measure(first, gNF) + 1);
+        for (int p = 0; p < pages; ++p) first = pf::ToInt16(Measure(first, gNF) + 1);
         gTN = 0;
         Rows(first);
     }

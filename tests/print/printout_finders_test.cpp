@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/msgbox.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "print/pass_finders.h"
 #include "print/printout_finders.h"
 #include "state/code_numbers.h"
@@ -229,7 +229,8 @@ TEST_F(ColorSchedule, APartialPrintoutWithNothingChosenSaysSoAndFindsNothing) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     MainCode4::TextFind();
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nYou haven't selected\r\nanything to print on the\r\nColor Schedule");
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nYou haven't selected\r\nanything to print on the\r\nColor Schedule");
     EXPECT_EQ(pf::script::Messages()[0].style & 0x70, pf::vbCritical);
     EXPECT_EQ(gNF, -1);
     EXPECT_EQ(PrintSteps(KindColor, PrintStepCurrent), 5);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/watch_pointer.h"
-#include "platform/runtime/datetime.h"
-#include "platform/windows/form.h"
-#include "platform/windows/input.h"
-#include "platform/scripting/user_actions.h"
 #include "core/ProgressWnd.h"
 #include "core/progress.h"
+#include "core/watch_pointer.h"
+#include "platform/runtime/datetime.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
@@ -100,17 +100,16 @@ TEST_P(FirstStep, EstimateDecidesWhetherTheWindowOpens) {
     EXPECT_EQ(WindowShown(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, FirstStep,
-    ::testing::Values(FirstStepCase{"FourQuickSteps", 4, 0, false},
-                      FirstStepCase{"FiveQuickSteps", 5, 0, false},
-                      FirstStepCase{"ThirtyStepsOfTwoMilliseconds", 30, 0.002, false},
-                      FirstStepCase{"HundredStepsOfThirtyMilliseconds", 100, 0.03, false},
-                      FirstStepCase{"HundredStepsOfFiftyMilliseconds", 100, 0.05, true},
-                      FirstStepCase{"ThreeStepsOfOneSecond", 3, 1, false},
-                      FirstStepCase{"FourStepsOfTwoSeconds", 4, 2, true},
-                      FirstStepCase{"ThreeStepsFirstTakesSix", 3, 6, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jobs, FirstStep,
+                         ::testing::Values(FirstStepCase{"FourQuickSteps", 4, 0, false},
+                                           FirstStepCase{"FiveQuickSteps", 5, 0, false},
+                                           FirstStepCase{"ThirtyStepsOfTwoMilliseconds", 30, 0.002, false},
+                                           FirstStepCase{"HundredStepsOfThirtyMilliseconds", 100, 0.03, false},
+                                           FirstStepCase{"HundredStepsOfFiftyMilliseconds", 100, 0.05, true},
+                                           FirstStepCase{"ThreeStepsOfOneSecond", 3, 1, false},
+                                           FirstStepCase{"FourStepsOfTwoSeconds", 4, 2, true},
+                                           FirstStepCase{"ThreeStepsFirstTakesSix", 3, 6, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Progress, OverrideCaptionReplacesTheJobsText) {
     StartSlowJob();
@@ -166,8 +165,7 @@ TEST_P(CancelButton, OfferedOnlyWhilePagesGoToThePrinter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CancelButton,
-                         ::testing::Values(CancelCase{"Printing", -1, true},
-                                           CancelCase{"Previewing", 0, false}),
+                         ::testing::Values(CancelCase{"Printing", -1, true}, CancelCase{"Previewing", 0, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Progress, ClosingWithoutAWindowDoesNothing) {
@@ -179,8 +177,7 @@ TEST_F(Progress, WatchMovesOnceASecondAndWrapsAround) {
     std::vector<int16_t> shown;
     int16_t frame = 0;
     for (int second = 0; second < 5; ++second) {
-        for (int call = 0; call < 1000; ++call)
-            frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
+        for (int call = 0; call < 1000; ++call) frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
         shown.push_back(static_cast<int16_t>(MouseIconId));
         pf::AdvanceTestClock(1);
     }

@@ -33,16 +33,15 @@ TEST_P(FactoryCategoryNames, ComeFromTheStringTableWithBlankForNone) {
         EXPECT_EQ(CategoryNames(c.category, kind).size(), std::size_t(CategoryNameWidth[kind]));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Categories, FactoryCategoryNames,
-    ::testing::Values(NameCase{"Channel", 1, "Channel", "Chn", "Chn"},
-                      NameCase{"Position", 12, "Position", "Position", "Pos"},
-                      NameCase{"Unnamed21", 21, "", "", ""},
-                      NameCase{"DeviceType", 22, "Device Type", "Dev Typ", "Dev"},
-                      NameCase{"PositionOrder", 25, "Position Order", "Pos Order", "P Ord"},
-                      NameCase{"Unnamed27", 27, "", "", ""},
-                      NameCase{"Unnamed39", 39, "", "", ""}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Categories, FactoryCategoryNames,
+                         ::testing::Values(NameCase{"Channel", 1, "Channel", "Chn", "Chn"},
+                                           NameCase{"Position", 12, "Position", "Position", "Pos"},
+                                           NameCase{"Unnamed21", 21, "", "", ""},
+                                           NameCase{"DeviceType", 22, "Device Type", "Dev Typ", "Dev"},
+                                           NameCase{"PositionOrder", 25, "Position Order", "Pos Order", "P Ord"},
+                                           NameCase{"Unnamed27", 27, "", "", ""},
+                                           NameCase{"Unnamed39", 39, "", "", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FactoryState, ResetPutsBackWhatAShowChanged) {
     gTN = 12;

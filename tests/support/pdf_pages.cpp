@@ -8,10 +8,10 @@
 
 #include <regex>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/wait.h>
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/runtime/text1252.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/key_map_internal.h"
-#include "platform/scripting/script.h"
-#include "platform/runtime/text1252.h"
 
 namespace real {
 
@@ -205,8 +205,8 @@ bool CaptionShownWhole(pf::Control& control) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QStyle::SubElement room =
-        qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const QStyle::SubElement room = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                        : QStyle::SE_CheckBoxContents;
     return button->style()->subElementRect(room, &option, button).width() >=
            button->fontMetrics().horizontalAdvance(button->text());
 }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/runtime/heap.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/application.h"
 #include "platform/windows/handlers.h"
-#include "platform/scripting/script.h"
 
 namespace {
 void FailUnscripted(const std::string& what) { ADD_FAILURE() << "Unscripted question: " << what; }

@@ -9,13 +9,13 @@
 #include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "model/value_text.h"
-#include "platform/runtime/files.h"
 #include "platform/drawing/fonts.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
-#include "platform/scripting/script.h"
-#include "platform/scripting/user_actions.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
@@ -80,24 +80,22 @@ TEST_P(UnitGrammar, MakesOneItemPerUnitAndCopyInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnitGrammar,
-    ::testing::Values(
-        GrammarCase{"Pipe", "1-3", 2, {"Pipe 1", "Pipe 2", "Pipe 3", "Pipe 1", "Pipe 2", "Pipe 3"}},
-        GrammarCase{"Pipe", "1,2-3", 2, {"Pipe 1", "Pipe 1", "Pipe 2", "Pipe 3", "Pipe 2", "Pipe 3"}},
-        GrammarCase{"Pipe", "5,7,9", 1, {"Pipe 5", "Pipe 7", "Pipe 9"}},
-        GrammarCase{"Pipe", "AC12", 1, {"Pipe A12", "Pipe B12", "Pipe C12"}},
-        GrammarCase{"Pipe", "3-5,AB2", 1, {"Pipe 3", "Pipe 4", "Pipe 5", "Pipe A2", "Pipe B2"}},
-        GrammarCase{"Pipe", "1a-3a", 1, {"Pipe 1a", "Pipe 2a", "Pipe 3a"}},
-        GrammarCase{"Pipe", "A1-3", 1, {"Pipe 1", "Pipe 2", "Pipe 3"}},
-        GrammarCase{"Pipe", "AC12,5", 1, {"Pipe A", "Pipe 5"}},
-        GrammarCase{"Pipe", "5-1", 1, {}},
-        GrammarCase{"Pipe", "CA12,4", 1, {"Pipe C", "Pipe 4"}},
-        GrammarCase{"Pipe", "1,,2", 1, {"Pipe 1", "Pipe 1", "Pipe 2"}},
-        GrammarCase{"Pipe", "10-", 1, {"Pipe 10"}},
-        GrammarCase{"Pipe", "", 3, {"Pipe ", "Pipe ", "Pipe "}},
-        GrammarCase{"1ST ELEC\\2ND ELEC", "1-2", 1, {"1ST ELEC 1", "1ST ELEC 2", "2ND ELEC 1", "2ND ELEC 2"}},
-        GrammarCase{"A\\B", "1,2,", 1, {"A 1", "A 2", "B 1", "B 2"}},
-        GrammarCase{"A\\\\B", "7", 1, {"A 7", " 7", "B 7"}},
-        GrammarCase{"", "1-2", 1, {" 1", " 2"}}));
+    ::testing::Values(GrammarCase{"Pipe", "1-3", 2, {"Pipe 1", "Pipe 2", "Pipe 3", "Pipe 1", "Pipe 2", "Pipe 3"}},
+                      GrammarCase{"Pipe", "1,2-3", 2, {"Pipe 1", "Pipe 1", "Pipe 2", "Pipe 3", "Pipe 2", "Pipe 3"}},
+                      GrammarCase{"Pipe", "5,7,9", 1, {"Pipe 5", "Pipe 7", "Pipe 9"}},
+                      GrammarCase{"Pipe", "AC12", 1, {"Pipe A12", "Pipe B12", "Pipe C12"}},
+                      GrammarCase{"Pipe", "3-5,AB2", 1, {"Pipe 3", "Pipe 4", "Pipe 5", "Pipe A2", "Pipe B2"}},
+                      GrammarCase{"Pipe", "1a-3a", 1, {"Pipe 1a", "Pipe 2a", "Pipe 3a"}},
+                      GrammarCase{"Pipe", "A1-3", 1, {"Pipe 1", "Pipe 2", "Pipe 3"}},
+                      GrammarCase{"Pipe", "AC12,5", 1, {"Pipe A", "Pipe 5"}}, GrammarCase{"Pipe", "5-1", 1, {}},
+                      GrammarCase{"Pipe", "CA12,4", 1, {"Pipe C", "Pipe 4"}},
+                      GrammarCase{"Pipe", "1,,2", 1, {"Pipe 1", "Pipe 1", "Pipe 2"}},
+                      GrammarCase{"Pipe", "10-", 1, {"Pipe 10"}},
+                      GrammarCase{"Pipe", "", 3, {"Pipe ", "Pipe ", "Pipe "}},
+                      GrammarCase{
+                          "1ST ELEC\\2ND ELEC", "1-2", 1, {"1ST ELEC 1", "1ST ELEC 2", "2ND ELEC 1", "2ND ELEC 2"}},
+                      GrammarCase{"A\\B", "1,2,", 1, {"A 1", "A 2", "B 1", "B 2"}},
+                      GrammarCase{"A\\\\B", "7", 1, {"A 7", " 7", "B 7"}}, GrammarCase{"", "1-2", 1, {" 1", " 2"}}));
 
 TEST_F(AddingRun, ReversedLetterRunMakesNothing) {
     Type(PositionCategory, "Pipe");

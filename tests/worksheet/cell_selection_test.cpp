@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/windows/screen.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"

@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"LineFeedLines", "a\nb\n", {1}, {2}, {"a", "y1", "z1", "x2", "b", "z2"}},
         PasteCase{"CarriageReturnLines", "a\rb\r", {1}, {2}, {"a", "y1", "z1", "x2", "b", "z2"}},
         PasteCase{"LastLineWithoutItsEnd", "a\r\nb", {1}, {2}, {"a", "y1", "z1", "x2", "b", "z2"}},
-        PasteCase{"AnEmptyLineEmptiesTheRowsFirstCell", "\r\nb\tc\r\n", {1, 2}, {1, 2},
-                  {"", "y1", "z1", "b", "c", "z2"}},
+        PasteCase{
+            "AnEmptyLineEmptiesTheRowsFirstCell", "\r\nb\tc\r\n", {1, 2}, {1, 2}, {"", "y1", "z1", "b", "c", "z2"}},
         PasteCase{"AnEmptyLineOfLineFeeds", "\nb\n", {1, 2}, {1, 2}, {"", "y1", "z1", "b", "y2", "z2"}},
         PasteCase{"FewerLinesLeaveTheLaterRows", "a\r\n", {1}, {1}, {"a", "y1", "z1", "x2", "y2", "z2"}},
         PasteCase{"AHiddenColumnTakesNoField", "a\tb\r\n", {1, 2, 3}, {}, {"a", "y1", "b", "x2", "y2", "z2"}, true}),
@@ -265,15 +265,20 @@ INSTANTIATE_TEST_SUITE_P(ChannelTexts, PasteChannel,
 TEST_F(EditMenu, ABlockCopiedAndPastedOntoTheSameShapeWritesTheSameValues) {
     OptionBits = int16_t(OptionBits | ChannelParentheses);
     Columns({PositionCategory, UnitCategory, ChannelCategory, PurposeCategory, WattageCategory});
-    Row({{PositionCategory, "1st Electric"}, {UnitCategory, "3"}, {ChannelCategory, "12A"}, {PurposeCategory, "Warm"},
+    Row({{PositionCategory, "1st Electric"},
+         {UnitCategory, "3"},
+         {ChannelCategory, "12A"},
+         {PurposeCategory, "Warm"},
          {WattageCategory, "575"}});
     Row({{PositionCategory, "Box Boom"}, {UnitCategory, "A2"}, {ChannelCategory, "7"}, {WattageCategory, "1000"}});
     Row({});
     Row({});
-    for (int16_t row = 0; row <= 1; ++row) Select(row, {UnitCategory, ChannelCategory, PurposeCategory, WattageCategory});
+    for (int16_t row = 0; row <= 1; ++row)
+        Select(row, {UnitCategory, ChannelCategory, PurposeCategory, WattageCategory});
     Choose(W().CopyItem);
     gSel(0) = gSel(1) = 0;
-    for (int16_t row = 2; row <= 3; ++row) Select(row, {UnitCategory, ChannelCategory, PurposeCategory, WattageCategory});
+    for (int16_t row = 2; row <= 3; ++row)
+        Select(row, {UnitCategory, ChannelCategory, PurposeCategory, WattageCategory});
     Choose(W().PasteItem);
     for (int c : {UnitCategory, ChannelCategory, PurposeCategory, WattageCategory})
         for (int k = 0; k <= 1; ++k) EXPECT_EQ(ItemTable(k + 2, c), ItemTable(k, c)) << c << " row " << k;

@@ -8,9 +8,9 @@
 #include "app/settings_file.h"
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
-#include "platform/windows/form.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
@@ -49,7 +49,8 @@ TEST_F(ColorFlags, FactoryFlagsFlagNothing) {
 }
 
 TEST_F(ColorFlags, IsOnChannelComparesStoredValuesSoTwelveIsNotTwelveA) {
-    const int16_t twelve = AddTypedItem({{ChannelCategory, "12"}}, 2), twelveA = AddTypedItem({{ChannelCategory, "12A"}}, 2);
+    const int16_t twelve = AddTypedItem({{ChannelCategory, "12"}}, 2),
+                  twelveA = AddTypedItem({{ChannelCategory, "12A"}}, 2);
     Flag(ChannelCategory, Is, "12");
     EXPECT_EQ(Display::FNColorFlag(twelve, 1), Met);
     EXPECT_EQ(Display::FNColorFlag(twelveA, 1), 0);
@@ -97,7 +98,8 @@ TEST_F(ColorFlags, AFlagConsidersOnlyItsInstrumentKindUnlessAnyKind) {
 // kept in the settings: a show whose list holds other names first must still
 // flag its Wash items and no others.
 TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
-    const int16_t other = AddTypedItem({{PurposeCategory, "Area"}}, 2), wash = AddTypedItem({{PurposeCategory, "Wash"}}, 2), blank = AddItem({});
+    const int16_t other = AddTypedItem({{PurposeCategory, "Area"}}, 2),
+                  wash = AddTypedItem({{PurposeCategory, "Wash"}}, 2), blank = AddItem({});
     FlagOn(1) = -1;
     FlagKind(1) = FlagAnyKind;
     FlagCategory(1) = PurposeCategory;
@@ -120,7 +122,8 @@ TEST_F(ColorFlags, PhraseValueIsFiguredForTheOpenShowByLookupOnly) {
 // value; reading the file works the value out for the show that is open.
 TEST_F(ColorFlags, FlagsAreRightAfterTheSettingsAreRead) {
     ASSERT_TRUE(Init2::Initialize());
-    const int16_t other = AddTypedItem({{PurposeCategory, "Area"}}, 2), wash = AddTypedItem({{PurposeCategory, "Wash"}}, 2);
+    const int16_t other = AddTypedItem({{PurposeCategory, "Area"}}, 2),
+                  wash = AddTypedItem({{PurposeCategory, "Wash"}}, 2);
     Flag(PurposeCategory, Is, "Wash");
     ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, Folder()), -1);
     FlagValue(1) = 0;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/value_text.h"
-#include "platform/windows/form.h"
-#include "platform/runtime/rt.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/phrase_tables.h"
@@ -19,8 +19,8 @@
 #include "state/show_tables.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
-#include "support/main_window.h"
 #include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/column_geometry.h"
 
@@ -35,7 +35,9 @@ protected:
         WindowFontAttr(1, FontAttrSize) = 10;
         probe_.SetFontFace("Arial");
         probe_.SetFontPoints(10);
-        Sequence({MarkCategory, ChannelCategory, DimmerCategory, PurposeCategory, PositionCategory, WattageCategory, CircuitNumCategory}, {CircuitNumCategory});
+        Sequence({MarkCategory, ChannelCategory, DimmerCategory, PurposeCategory, PositionCategory, WattageCategory,
+                  CircuitNumCategory},
+                 {CircuitNumCategory});
         BodyRight = 9000;
         gNF = -1;
     }
@@ -51,7 +53,9 @@ protected:
     int16_t Width(int c) const { return WorkColWidth(gDIO, c); }
     int16_t Left(int c) const { return WorkColLeft(gDIO, c); }
     int TextTotal() const { return Width(PurposeCategory) + Width(PositionCategory); }
-    int FixedTotal() const { return Width(MarkCategory) + Width(ChannelCategory) + Width(DimmerCategory) + Width(WattageCategory); }
+    int FixedTotal() const {
+        return Width(MarkCategory) + Width(ChannelCategory) + Width(DimmerCategory) + Width(WattageCategory);
+    }
     // What the text columns share: the body less margins, gaps and fixed columns.
     int Room(int shownColumns) const { return BodyRight - 25 * Px - shownColumns * 5 * Px - FixedTotal(); }
     pf::Form wnd_{"DisplayWnd", 9000, 6000};

@@ -9,11 +9,11 @@
 #include "files/file_paths.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
-#include "platform/windows/dialogs.h"
 #include "platform/runtime/files.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/msgbox.h"
 #include "state/file_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -266,12 +266,12 @@ TEST_P(OpenCaption, TheOpenedShowIsNamedInTheCaption) {
     EXPECT_EQ(DocNames(0), c.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, OpenCaption,
-    ::testing::Values(OpenCaptionCase{"FileOpen", "Lear.qw3", false, true, "Lear.qw3"},
-                      OpenCaptionCase{"RecentFile", "Lear.qw3", false, false, "Lear.qw3"},
-                      OpenCaptionCase{"ReadOnly", "Lear.qw3", true, false, "Lear.qw3 (READ-ONLY)"},
-                      OpenCaptionCase{"VersionTwoRenamed", "old.qw2", false, true, "old (Ver 3).qw3"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, OpenCaption,
+                         ::testing::Values(OpenCaptionCase{"FileOpen", "Lear.qw3", false, true, "Lear.qw3"},
+                                           OpenCaptionCase{"RecentFile", "Lear.qw3", false, false, "Lear.qw3"},
+                                           OpenCaptionCase{"ReadOnly", "Lear.qw3", true, false, "Lear.qw3 (READ-ONLY)"},
+                                           OpenCaptionCase{"VersionTwoRenamed", "old.qw2", false, true,
+                                                           "old (Ver 3).qw3"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/text_to_num.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/form.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/user_actions.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/prefs_state.h"

@@ -9,16 +9,16 @@
 
 #include "model/text_to_num.h"
 #include "model/value_text.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
-#include "platform/drawing/surface.h"
-#include "platform/scripting/user_actions.h"
-#include "platform/drawing/window_surface.h"
 #include "prefs/function_keys.h"
 #include "state/code_numbers.h"
 #include "state/keyboard_state.h"
@@ -165,7 +165,8 @@ TEST_P(Across, LeftAndRightWrapAndPassOverHiddenColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, Across,
-                         ::testing::Values(AcrossCase{"RightOne", 1, 1, 2}, AcrossCase{"LeftFromFirstToLastShown", 1, -1, 3},
+                         ::testing::Values(AcrossCase{"RightOne", 1, 1, 2},
+                                           AcrossCase{"LeftFromFirstToLastShown", 1, -1, 3},
                                            AcrossCase{"RightFromLastShownToFirst", 3, 1, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -232,7 +233,9 @@ TEST_F(Keys, CommitsWithEnterAndDownLeaveTheWorksheetAsAFullPaintingDrawsIt) {
     const std::vector<int32_t> full = body();
     const int across = (BodyRight + px - 1) / px;
     for (std::size_t i = 0; i < left.size(); ++i)
-        if (left[i] != full[i]) ADD_FAILURE() << "pixel " << i % across << "," << (BodyTop / px + i / across) << " " << std::hex << left[i] << " " << full[i];
+        if (left[i] != full[i])
+            ADD_FAILURE() << "pixel " << i % across << "," << (BodyTop / px + i / across) << " " << std::hex << left[i]
+                          << " " << full[i];
     EXPECT_EQ(Cell(6, Number1Category), "7");
 }
 

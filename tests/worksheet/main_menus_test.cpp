@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/menu.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/menu.h"
 #include "state/worksheet_geometry_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
@@ -78,10 +78,10 @@ TEST_F(MainMenus, FileMenu) {
                     "  ASCIISoftPatchItem \"ASCII Soft Patch...\"",
                     "AutomatedMenu \"Automated\""};
     Elements(want, "  ", "AutomatedItem", 0, 10, {"None", "", "", "", "", "", "", "", "", "", ""});
-    for (const char* line : {"-", "SaveItem \"&Save\" Ctrl+S", "SaveAsItem \"Save As...\"",
-                             "SaveLayoutItem \"Save Layout\"", "SaveLayoutAsItem \"Save Layout As...\"",
-                             "SaveAsLibraryItem \"Save As Library...\"", "-", "PageSetupItem \"Print Setup...\"",
-                             "PrintItem \"&Print...\" Ctrl+P", "-"})
+    for (const char* line :
+         {"-", "SaveItem \"&Save\" Ctrl+S", "SaveAsItem \"Save As...\"", "SaveLayoutItem \"Save Layout\"",
+          "SaveLayoutAsItem \"Save Layout As...\"", "SaveAsLibraryItem \"Save As Library...\"", "-",
+          "PageSetupItem \"Print Setup...\"", "PrintItem \"&Print...\" Ctrl+P", "-"})
         want.push_back(line);
     Elements(want, "", "RecentItem", 0, 4, {"", "", "", "", ""});
     want.push_back("-");
@@ -91,45 +91,42 @@ TEST_F(MainMenus, FileMenu) {
 
 TEST_F(MainMenus, EditMenu) {
     EXPECT_EQ(Items(W().EditMenu), (Listing{"UndoItem \"&Undo\" Ctrl+Z",
-                                             "-",
-                                             "CutItem \"Cut\" Ctrl+X",
-                                             "CopyItem \"Copy\" Ctrl+C",
-                                             "PasteItem \"Paste\" Ctrl+V",
-                                             "ClearItem \"Clear\"",
-                                             "SelectAllItem \"Select All\"",
-                                             "-",
-                                             "RaiseItem \"Raise#\"",
-                                             "LowerItem \"Lower#\"",
-                                             "-",
-                                             "AddItemsItem \"Add &Items...\" Ctrl+I",
-                                             "DeleteItemsItem \"&Delete Items\" Ctrl+D",
-                                             "CloneItem \"Clone...\" Ctrl+K",
-                                             "BalanceItem \"&Balance...\" Ctrl+B",
-                                             "UseLibraryItem \"Use Library...\"",
-                                             "SearchReplaceItem \"&Search && Replace\" Ctrl+F",
-                                             "RenumberItem \"&Renumber...\" Ctrl+R",
-                                             "SnapshotItem \"Snapsho&t\" Ctrl+T",
-                                             "-",
-                                             "ShowListItem \"Show &List\" Ctrl+L",
-                                             "ShowClipboardItem \"Show Clipboard\""}));
+                                            "-",
+                                            "CutItem \"Cut\" Ctrl+X",
+                                            "CopyItem \"Copy\" Ctrl+C",
+                                            "PasteItem \"Paste\" Ctrl+V",
+                                            "ClearItem \"Clear\"",
+                                            "SelectAllItem \"Select All\"",
+                                            "-",
+                                            "RaiseItem \"Raise#\"",
+                                            "LowerItem \"Lower#\"",
+                                            "-",
+                                            "AddItemsItem \"Add &Items...\" Ctrl+I",
+                                            "DeleteItemsItem \"&Delete Items\" Ctrl+D",
+                                            "CloneItem \"Clone...\" Ctrl+K",
+                                            "BalanceItem \"&Balance...\" Ctrl+B",
+                                            "UseLibraryItem \"Use Library...\"",
+                                            "SearchReplaceItem \"&Search && Replace\" Ctrl+F",
+                                            "RenumberItem \"&Renumber...\" Ctrl+R",
+                                            "SnapshotItem \"Snapsho&t\" Ctrl+T",
+                                            "-",
+                                            "ShowListItem \"Show &List\" Ctrl+L",
+                                            "ShowClipboardItem \"Show Clipboard\""}));
 }
 
 TEST_F(MainMenus, UtilitiesMenu) {
     Listing want = {"LimitsMenu \"&Limits\""};
     Elements(want, "  ", "Limit1Item", 0, 10,
-             {"None", "Limit 1", "Limit 2", "Limit 3", "Limit 4", "Limit 5", "Limit 6", "Limit 7", "Limit 8",
-              "Limit 9", "Limit 10"});
-    for (const char* line : {"-", "WorksheetCountItem \"&Worksheet Count\"", "CountingMenu \"&Counting\"",
-                             "  CountingInstrumentTypesItem \"Instrument Types...\"",
-                             "  CountingColorItem \"Color...\"", "  CountingTemplatesItem \"Templates...\"",
-                             "  CountingText1Item \"Text 1...\"", "  CountingText2Item \"Text 2...\"",
-                             "  CountingText3Item \"Text 3...\"", "  CountingText4Item \"Text 4...\"",
-                             "ErrorCheckingItem \"&Error Checking...\"",
-                             "LoadsChannelsItem \"&Loads && Channels Report\"",
-                             "TechReportsItem \"&Tech Reports...\"", "-",
-                             "RearrangeHookupItem \"&Rearrange Hookup\"",
-                             "AutoDimmerAssigningItem \"&Auto Dimmer Assigning...\"", "-",
-                             "FreeSpaceItem \"Free Space\""})
+             {"None", "Limit 1", "Limit 2", "Limit 3", "Limit 4", "Limit 5", "Limit 6", "Limit 7", "Limit 8", "Limit 9",
+              "Limit 10"});
+    for (const char* line :
+         {"-", "WorksheetCountItem \"&Worksheet Count\"", "CountingMenu \"&Counting\"",
+          "  CountingInstrumentTypesItem \"Instrument Types...\"", "  CountingColorItem \"Color...\"",
+          "  CountingTemplatesItem \"Templates...\"", "  CountingText1Item \"Text 1...\"",
+          "  CountingText2Item \"Text 2...\"", "  CountingText3Item \"Text 3...\"", "  CountingText4Item \"Text 4...\"",
+          "ErrorCheckingItem \"&Error Checking...\"", "LoadsChannelsItem \"&Loads && Channels Report\"",
+          "TechReportsItem \"&Tech Reports...\"", "-", "RearrangeHookupItem \"&Rearrange Hookup\"",
+          "AutoDimmerAssigningItem \"&Auto Dimmer Assigning...\"", "-", "FreeSpaceItem \"Free Space\""})
         want.push_back(line);
     EXPECT_EQ(Items(W().UtilitiesMenu), want);
 }
@@ -139,17 +136,30 @@ TEST_F(MainMenus, SetupMenu) {
     Elements(want, "  ", "MaintItem", 0, 9,
              {"Purpose", "Position", "Instrument Type", "Color", "Template", "Circuit Name", "Text 1", "Text 2",
               "Text 3", "Text 4"});
-    for (const char* line : {"  -", "  MaintItem(11) \"Remove All Unused\" Ctrl+E",
-                             "ColorFramesItem \"Color &Frames...\"", "-",
-                             "ControlSystemsItem \"Control Systems...\"", "DimCtrlItem \"Dimmers...\"",
-                             "DMXItem \"DMX Universes...\"", "-",
+    for (const char* line : {"  -",
+                             "  MaintItem(11) \"Remove All Unused\" Ctrl+E",
+                             "ColorFramesItem \"Color &Frames...\"",
+                             "-",
+                             "ControlSystemsItem \"Control Systems...\"",
+                             "DimCtrlItem \"Dimmers...\"",
+                             "DMXItem \"DMX Universes...\"",
+                             "-",
                              "STitleItem \"Show &Title && Page Header...\"",
-                             "NotesMarksItem \"&Notes && Marks...\"", "-", "ShowPrefsMenu \"Show Prefs\"",
-                             "  VocabularyItem \"Vocabulary\"", "  NamesItem \"Names\"",
-                             "  NumbersItem \"Numbers\"", "  FKeysItem \"FKeys\"",
-                             "QwendolrakePrefsMenu \"Qwendolrake Prefs\"", "  GeneralItem \"General\"",
-                             "  FlipPairsItem \"Flip Pairs\"", "  DangerousItem \"Dangerous\"", "-",
-                             "ToolbarItem \"Toolbar...\"", "SortingItem \"Sorting...\"", "-",
+                             "NotesMarksItem \"&Notes && Marks...\"",
+                             "-",
+                             "ShowPrefsMenu \"Show Prefs\"",
+                             "  VocabularyItem \"Vocabulary\"",
+                             "  NamesItem \"Names\"",
+                             "  NumbersItem \"Numbers\"",
+                             "  FKeysItem \"FKeys\"",
+                             "QwendolrakePrefsMenu \"Qwendolrake Prefs\"",
+                             "  GeneralItem \"General\"",
+                             "  FlipPairsItem \"Flip Pairs\"",
+                             "  DangerousItem \"Dangerous\"",
+                             "-",
+                             "ToolbarItem \"Toolbar...\"",
+                             "SortingItem \"Sorting...\"",
+                             "-",
                              "WorksheetFlagsItem \"Worksheet Flags && Colors...\"",
                              "WorksheetColumnsItem \"Worksheet Columns...\""})
         want.push_back(line);

@@ -40,9 +40,9 @@ TEST_F(MenuEnabling, AnEmptyShowOffersNothingThatNeedsItems) {
     for (pf::Menu* item : {&w.OpenItem, &w.MergeItem, &w.ImportDataItem, &w.SaveItem, &w.PageSetupItem, &w.PasteItem,
                            &w.AddItemsItem, &w.SnapshotItem, &w.WorksheetCountItem})
         EXPECT_TRUE(item->Enabled()) << item->Name();
-    for (pf::Menu* item : {&w.CutItem, &w.CopyItem, &w.ClearItem, &w.SelectAllItem, &w.SearchReplaceItem,
-                           &w.BalanceItem, &w.RenumberItem, &w.CloneItem, &w.RaiseItem, &w.LowerItem,
-                           &w.DeleteItemsItem})
+    for (pf::Menu* item :
+         {&w.CutItem, &w.CopyItem, &w.ClearItem, &w.SelectAllItem, &w.SearchReplaceItem, &w.BalanceItem,
+          &w.RenumberItem, &w.CloneItem, &w.RaiseItem, &w.LowerItem, &w.DeleteItemsItem})
         EXPECT_FALSE(item->Enabled()) << item->Name();
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/sample_show.h"
+#include "core/text_edits.h"
 #include "draw/line_heights.h"
 #include "model/text_to_num.h"
-#include "core/text_edits.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
@@ -64,8 +64,7 @@ protected:
         int height = 3950;
         while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
         w.Move(0, 0, 9000, height);
-        const char* purposes[] = {"Wash", "Key", "A very long purpose for a special",
-                                  "Fill", "Back", "Wash"};
+        const char* purposes[] = {"Wash", "Key", "A very long purpose for a special", "Fill", "Back", "Wash"};
         for (int k = 0; k < 6; ++k)
             RowList(1, k) = AddItem({{ChannelCategory, 10 * (k + 1)},
                                      {PositionCategory, Typed(PositionCategory, k < 3 ? "Pipe" : "Boom")},
@@ -224,7 +223,8 @@ TEST_F(LayoutTab, WithoutTheSampleShowTheTabIsRefused) {
 }
 
 TEST_F(LayoutTab, NoToTheSampleShowChangesNothing) {
-    std::filesystem::copy_file(std::string(QW_TEST_DATA) + "/files/small_show.qw3", Folder() + "Layout Sample Show.qw3");
+    std::filesystem::copy_file(std::string(QW_TEST_DATA) + "/files/small_show.qw3",
+                               Folder() + "Layout Sample Show.qw3");
     const std::string caption = TheDisplayWnd().Caption();
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     PressLayoutTab();

@@ -8,12 +8,12 @@
 
 #include "model/text_to_num.h"
 #include "platform/drawing/recording_surface.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
 #include "platform/drawing/surface.h"
-#include "platform/scripting/user_actions.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/windows/screen.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -76,14 +76,14 @@ TEST_P(PopupWidth, FollowsTheMinimumThenTheMaximum) {
 
 constexpr const char* LongCaption = "Circuit Name and Instrument Type and Color and Template of the unit";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PopupWidth,
-    ::testing::Values(WidthCase{"NarrowMaximumAnyCaption", "Pos", 1500, 1500},
-                      WidthCase{"NarrowMaximumLongCaption", LongCaption, 1500, 1500},
-                      WidthCase{"ShortCaptionGetsTheMinimum", "Pos", 5000, 3000},
-                      WidthCase{"WideCaptionGrowsPastTheMinimum", "Circuit Name and Instrument Type", 5000, 0},
-                      WidthCase{"VeryLongCaptionStopsAtTheMaximum", LongCaption, 5000, 5000}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PopupWidth,
+                         ::testing::Values(WidthCase{"NarrowMaximumAnyCaption", "Pos", 1500, 1500},
+                                           WidthCase{"NarrowMaximumLongCaption", LongCaption, 1500, 1500},
+                                           WidthCase{"ShortCaptionGetsTheMinimum", "Pos", 5000, 3000},
+                                           WidthCase{"WideCaptionGrowsPastTheMinimum",
+                                                     "Circuit Name and Instrument Type", 5000, 0},
+                                           WidthCase{"VeryLongCaptionStopsAtTheMaximum", LongCaption, 5000, 5000}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PopupField, LongCaptionIsCutToTheRoomLeftOfTheArrow) {
     pf::RecordingSurface s(15);

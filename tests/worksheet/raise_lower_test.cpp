@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/keyboard_state.h"
 #include "state/worksheet_state.h"
@@ -41,35 +41,34 @@ TEST_P(Steps, MoveOneUnitOfTheColumnWithinItsBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, Steps,
-    ::testing::Values(
-        StepCase{"ChannelEmptyUp", ChannelCategory, "", Up, "1", ChannelCategory},
-        StepCase{"ChannelEmptyDown", ChannelCategory, "", Down, "", ChannelCategory},
-        StepCase{"ChannelLetterStays", ChannelCategory, "12A", Up, "13A", ChannelCategory},
-        StepCase{"ChannelTopDropsTheLetter", ChannelCategory, "3000A", Up, "3000", ChannelCategory},
-        StepCase{"ChannelAtTheTop", ChannelCategory, "3000", Up, "3000", ChannelCategory},
-        StepCase{"ChannelBlanksTrimmed", ChannelCategory, " 7 ", Down, "6", ChannelCategory},
-        StepCase{"NonDimTowardZero", DimmerCategory, "N5", Up, "N4", DimmerCategory},
-        StepCase{"NonDimLoweredToNothing", DimmerCategory, "N5", Down, "", DimmerCategory},
-        StepCase{"DimmerUp", DimmerCategory, "101", Up, "102", DimmerCategory},
-        StepCase{"KilowattToWatts", WattageCategory, "1kw", Up, "1010w", WattageCategory},
-        StepCase{"WattsDown", WattageCategory, "575", Down, "565w", WattageCategory},
-        StepCase{"WholeNumberAboveTheBound", Number1Category, "32500", Up, "32000", Number1Category},
-        StepCase{"WholeNumberDown", Number1Category, "-4", Down, "-5", Number1Category},
-        StepCase{"TenthsStopAtTheTop", Number2Category, "3199.5", Up, "3200.0", Number2Category},
-        StepCase{"HundredthsUp", Number3Category, "1.25", Up, "2.25", Number3Category},
-        StepCase{"UnitNumber", UnitCategory, "12", Up, "13", UnitCategory},
-        StepCase{"UnitNumberAtTheTop", UnitCategory, "250", Up, "250", UnitCategory},
-        StepCase{"UnitLetterAfterKeepsIt", UnitCategory, "12a", Up, "13a", UnitCategory},
-        StepCase{"UnitLetterFirstStepsTheLetter", UnitCategory, "A12", Up, "B12", UnitCategory},
-        StepCase{"UnitLetterZStays", UnitCategory, "Z5", Up, "Z5", UnitCategory},
-        StepCase{"UnitLetterAStays", UnitCategory, "A5", Down, "A5", UnitCategory},
-        StepCase{"UnitEmptyStartsFromNothing", UnitCategory, "", Up, "1", UnitCategory},
-        StepCase{"SystemUp", SystemCategory, "B", Up, "C", SystemCategory},
-        StepCase{"SystemFStays", SystemCategory, "F", Up, "F", SystemCategory},
-        StepCase{"SystemAStays", SystemCategory, "A", Down, "A", SystemCategory},
-        StepCase{"PurposeRefused", PurposeCategory, " Front wash ", Up, "Front wash", 0},
-        StepCase{"MarkRefused", MarkCategory, "AB", Down, "AB", 0},
-        StepCase{"BeyondTheStoredColumns", ExternalIdCategory, " X1 ", Up, " X1 ", 0}),
+    ::testing::Values(StepCase{"ChannelEmptyUp", ChannelCategory, "", Up, "1", ChannelCategory},
+                      StepCase{"ChannelEmptyDown", ChannelCategory, "", Down, "", ChannelCategory},
+                      StepCase{"ChannelLetterStays", ChannelCategory, "12A", Up, "13A", ChannelCategory},
+                      StepCase{"ChannelTopDropsTheLetter", ChannelCategory, "3000A", Up, "3000", ChannelCategory},
+                      StepCase{"ChannelAtTheTop", ChannelCategory, "3000", Up, "3000", ChannelCategory},
+                      StepCase{"ChannelBlanksTrimmed", ChannelCategory, " 7 ", Down, "6", ChannelCategory},
+                      StepCase{"NonDimTowardZero", DimmerCategory, "N5", Up, "N4", DimmerCategory},
+                      StepCase{"NonDimLoweredToNothing", DimmerCategory, "N5", Down, "", DimmerCategory},
+                      StepCase{"DimmerUp", DimmerCategory, "101", Up, "102", DimmerCategory},
+                      StepCase{"KilowattToWatts", WattageCategory, "1kw", Up, "1010w", WattageCategory},
+                      StepCase{"WattsDown", WattageCategory, "575", Down, "565w", WattageCategory},
+                      StepCase{"WholeNumberAboveTheBound", Number1Category, "32500", Up, "32000", Number1Category},
+                      StepCase{"WholeNumberDown", Number1Category, "-4", Down, "-5", Number1Category},
+                      StepCase{"TenthsStopAtTheTop", Number2Category, "3199.5", Up, "3200.0", Number2Category},
+                      StepCase{"HundredthsUp", Number3Category, "1.25", Up, "2.25", Number3Category},
+                      StepCase{"UnitNumber", UnitCategory, "12", Up, "13", UnitCategory},
+                      StepCase{"UnitNumberAtTheTop", UnitCategory, "250", Up, "250", UnitCategory},
+                      StepCase{"UnitLetterAfterKeepsIt", UnitCategory, "12a", Up, "13a", UnitCategory},
+                      StepCase{"UnitLetterFirstStepsTheLetter", UnitCategory, "A12", Up, "B12", UnitCategory},
+                      StepCase{"UnitLetterZStays", UnitCategory, "Z5", Up, "Z5", UnitCategory},
+                      StepCase{"UnitLetterAStays", UnitCategory, "A5", Down, "A5", UnitCategory},
+                      StepCase{"UnitEmptyStartsFromNothing", UnitCategory, "", Up, "1", UnitCategory},
+                      StepCase{"SystemUp", SystemCategory, "B", Up, "C", SystemCategory},
+                      StepCase{"SystemFStays", SystemCategory, "F", Up, "F", SystemCategory},
+                      StepCase{"SystemAStays", SystemCategory, "A", Down, "A", SystemCategory},
+                      StepCase{"PurposeRefused", PurposeCategory, " Front wash ", Up, "Front wash", 0},
+                      StepCase{"MarkRefused", MarkCategory, "AB", Down, "AB", 0},
+                      StepCase{"BeyondTheStoredColumns", ExternalIdCategory, " X1 ", Up, " X1 ", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using StepBadText = ShowTables;
@@ -100,11 +99,10 @@ TEST_P(Limits, ClampWithoutOverflow) {
     EXPECT_EQ(Display2::FNMinus2Limit(c.a, c.b, c.limit), c.minus);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, Limits,
-    ::testing::Values(LimitCase{"Inside", 100, 10, 200, 110, 200},
-                      LimitCase{"TopOfTheRange", 32767, 100, 32000, 32000, 32667},
-                      LimitCase{"BottomOfTheRange", -32768, 100, -32000, -32668, -32000}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, Limits,
+                         ::testing::Values(LimitCase{"Inside", 100, 10, 200, 110, 200},
+                                           LimitCase{"TopOfTheRange", 32767, 100, 32000, 32000, 32667},
+                                           LimitCase{"BottomOfTheRange", -32768, 100, -32000, -32668, -32000}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "model/text_to_num.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/form.h"
-#include "platform/drawing/surface.h"
-#include "platform/drawing/window_surface.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
@@ -129,15 +129,14 @@ TEST_P(RowMoves, APlainDragMovesTheRowWithItsSelection) {
     EXPECT_EQ(DocDirty(DocShow), 0);  // outside the Hanging Position View the show keeps no order
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RowMoves,
-    ::testing::Values(RowMoveCase{"FiveOntoTwo", 5, 2, {0, 1, 5, 2, 3, 4, 6}, true},
-                      RowMoveCase{"TwoOntoFive", 2, 5, {0, 1, 3, 4, 5, 2, 6}, true},
-                      RowMoveCase{"ZeroOntoLast", 0, 6, {1, 2, 3, 4, 5, 6, 0}, true},
-                      RowMoveCase{"OntoItself", 3, 3, {0, 1, 2, 3, 4, 5, 6}, false},
-                      RowMoveCase{"ReleasedAboveTheRows", 3, -1, {0, 1, 2, 3, 4, 5, 6}, false},
-                      RowMoveCase{"ReleasedBelowTheRows", 3, 99, {0, 1, 2, 3, 4, 5, 6}, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RowMoves,
+                         ::testing::Values(RowMoveCase{"FiveOntoTwo", 5, 2, {0, 1, 5, 2, 3, 4, 6}, true},
+                                           RowMoveCase{"TwoOntoFive", 2, 5, {0, 1, 3, 4, 5, 2, 6}, true},
+                                           RowMoveCase{"ZeroOntoLast", 0, 6, {1, 2, 3, 4, 5, 6, 0}, true},
+                                           RowMoveCase{"OntoItself", 3, 3, {0, 1, 2, 3, 4, 5, 6}, false},
+                                           RowMoveCase{"ReleasedAboveTheRows", 3, -1, {0, 1, 2, 3, 4, 5, 6}, false},
+                                           RowMoveCase{"ReleasedBelowTheRows", 3, 99, {0, 1, 2, 3, 4, 5, 6}, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RowDragging, AClickOnAMarkerSelectsTheRowWholeAndASecondClearsIt) {
     DragRow(3, RowY(3));

@@ -7,8 +7,8 @@
 
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
-#include "platform/windows/msgbox.h"
 #include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -65,17 +65,16 @@ TEST_P(NumberViews, ListTheItemsInTheChosenBlockInItemOrder) {
     EXPECT_EQ(Find(GetParam().view, GetParam().text), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NumberViews,
-    ::testing::Values(NumberCase{"WholeChannelTakesEveryLetter", ViewChannel, "12", V{0, 1}},
-                      NumberCase{"ChannelWithLetterAlone", ViewChannel, "12A", V{1}},
-                      NumberCase{"ChannelRange", ViewChannel, "12-13", V{0, 1, 2}},
-                      NumberCase{"WholeTenOfNumbers", ViewNumber1, "20", V{3, 4, 5}},
-                      NumberCase{"RangeIsNotWidened", ViewNumber1, "20-25", V{3, 4}},
-                      NumberCase{"ReversedRangeListsNothing", ViewNumber1, "25-20", V{}},
-                      NumberCase{"NonDimTakesItsOwnLetters", ViewDimmer, "N12", V{8, 9}},
-                      NumberCase{"PlainDimmerBesideNonDims", ViewDimmer, "12", V{10}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, NumberViews,
+                         ::testing::Values(NumberCase{"WholeChannelTakesEveryLetter", ViewChannel, "12", V{0, 1}},
+                                           NumberCase{"ChannelWithLetterAlone", ViewChannel, "12A", V{1}},
+                                           NumberCase{"ChannelRange", ViewChannel, "12-13", V{0, 1, 2}},
+                                           NumberCase{"WholeTenOfNumbers", ViewNumber1, "20", V{3, 4, 5}},
+                                           NumberCase{"RangeIsNotWidened", ViewNumber1, "20-25", V{3, 4}},
+                                           NumberCase{"ReversedRangeListsNothing", ViewNumber1, "25-20", V{}},
+                                           NumberCase{"NonDimTakesItsOwnLetters", ViewDimmer, "N12", V{8, 9}},
+                                           NumberCase{"PlainDimmerBesideNonDims", ViewDimmer, "12", V{10}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct MarkCase {
     const char* name;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/controls.h"
-#include "platform/windows/form.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -75,10 +75,8 @@ TEST_P(ButtonCaption, NamesTheViewOrSortOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonCaption,
                          ::testing::Values(CaptionCase{"Marked", 11, 20, "Mrkd"},
                                            CaptionCase{"NotMarked", 12, 21, "Unmrk"},
-                                           CaptionCase{"Flagged", 13, 22, "Flag"},
-                                           CaptionCase{"All", 11, 23, "All"},
-                                           CaptionCase{"Custom", 14, 19, "Custom"},
-                                           CaptionCase{"Mark", 15, 18, "M"},
+                                           CaptionCase{"Flagged", 13, 22, "Flag"}, CaptionCase{"All", 11, 23, "All"},
+                                           CaptionCase{"Custom", 14, 19, "Custom"}, CaptionCase{"Mark", 15, 18, "M"},
                                            CaptionCase{"Text4View", 12, 19, "Tx4"}),
                          [](const auto& row) { return std::string(row.param.name); });
 

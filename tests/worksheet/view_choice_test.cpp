@@ -117,11 +117,10 @@ TEST_P(ListViews, OpenTheNameChooserOnTheViewsList) {
     ExistingWindow<ChooseNameWnd>()->Unload();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, ListViews,
-    ::testing::Values(ListCase{"Position", ViewPosition, 1}, ListCase{"Purpose", 4, 0},
-                      ListCase{"CircuitName", 9, 5}, ListCase{"Text4", ViewText4, 9}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, ListViews,
+                         ::testing::Values(ListCase{"Position", ViewPosition, 1}, ListCase{"Purpose", 4, 0},
+                                           ListCase{"CircuitName", 9, 5}, ListCase{"Text4", ViewText4, 9}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ViewChoice, FlaggedPutsBackTheViewAndSortAndAsksNothing) {
     int shown = 0;

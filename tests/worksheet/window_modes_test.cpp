@@ -6,11 +6,11 @@
 #include <string>
 
 #include "layouts/ShowTitleWnd.h"
+#include "platform/scripting/script.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
-#include "platform/scripting/script.h"
 #include "state/adding_state.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"

@@ -9,10 +9,10 @@
 
 #include "draw/wrapped_text.h"
 #include "model/text_to_num.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -58,10 +58,11 @@ protected:
     // Items 0..count-1 listed in order: channel k + 1 on Pipe, units 1, 2, 3 ...
     static void List(int count) {
         for (int k = 0; k < count; ++k) {
-            RowList(1, k) = AddItem({{ChannelCategory, 10 * (k + 1)},
-                                     {PositionCategory, QW1::FNTextToNum("Pipe", PositionCategory, 2)},
-                                     {UnitCategory, k + 1},
-                                     {PurposeCategory, QW1::FNTextToNum("Wash " + std::to_string(k), PurposeCategory, 2)}});
+            RowList(1, k) =
+                AddItem({{ChannelCategory, 10 * (k + 1)},
+                         {PositionCategory, QW1::FNTextToNum("Pipe", PositionCategory, 2)},
+                         {UnitCategory, k + 1},
+                         {PurposeCategory, QW1::FNTextToNum("Wash " + std::to_string(k), PurposeCategory, 2)}});
         }
         gNF = int16_t(count - 1);
     }
@@ -221,7 +222,7 @@ TEST_F(WorksheetPaint, AJumpOfTwoRowsDrawsEveryRow) {
 TEST_F(WorksheetPaint, OneRowScrollsLookLikeAFullPainting) {
     List(30);
     ItemTable(RowList(1, 12), UnitCategory) = ItemTable(RowList(1, 11), UnitCategory);  // one unit: a white divider
-    ItemTable(RowList(1, 6), ChannelCategory) = 990;                            // a new group: a blue divider
+    ItemTable(RowList(1, 6), ChannelCategory) = 990;                                    // a new group: a blue divider
     PaintFull();
     for (int row : {1, 2, 3, 2}) {
         ScrollTo(row);
@@ -236,7 +237,10 @@ TEST_F(WorksheetPaint, OneRowScrollsLookLikeAFullPainting) {
 // same picture. The names hold kerning pairs, accents and a wide cell's cut.
 TEST_F(WorksheetPaint, AFullPaintingDrawsTheSamePixels) {
     List(30);
-    const char* names[] = {"AVATAR Wave", "Caf\xE9 \xD1" "and\xFA", "To Yo Wa", "Long name that does not fit the cell at all"};
+    const char* names[] = {"AVATAR Wave",
+                           "Caf\xE9 \xD1"
+                           "and\xFA",
+                           "To Yo Wa", "Long name that does not fit the cell at all"};
     for (int k = 0; k < 30; ++k)
         ItemTable(RowList(1, k), PurposeCategory) = QW1::FNTextToNum(names[k % 4], PurposeCategory, 2);
     ItemTable(RowList(1, 12), UnitCategory) = ItemTable(RowList(1, 11), UnitCategory);
@@ -290,9 +294,9 @@ TEST_F(WorksheetPaint, FlagStripShowsOneBandPerFlagMetInFlagOrder) {
 
 TEST_F(WorksheetPaint, DividersAreBlueForANewGroupWhiteWithinAUnitElseGray) {
     List(4);
-    ItemTable(RowList(1, 1), ChannelCategory) = 10;                             // row 1 continues row 0's group
-    ItemTable(RowList(1, 1), UnitCategory) = ItemTable(RowList(1, 0), UnitCategory);    // and its unit
-    ItemTable(RowList(1, 2), ChannelCategory) = 10;                             // row 2: same group, other unit
+    ItemTable(RowList(1, 1), ChannelCategory) = 10;                                   // row 1 continues row 0's group
+    ItemTable(RowList(1, 1), UnitCategory) = ItemTable(RowList(1, 0), UnitCategory);  // and its unit
+    ItemTable(RowList(1, 2), ChannelCategory) = 10;                                   // row 2: same group, other unit
     PaintFull();
     const int x = WorkColLeft(gDIO, PurposeCategory) + 300;
     auto divider = [&](int row) { return S().ReadPixel(x, RowsTop - px_ + row * pitch_ - 1); };

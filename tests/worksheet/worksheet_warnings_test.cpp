@@ -92,17 +92,12 @@ TEST_P(Numbering, WarnsAtTheFirstUnitOutOfSequence) {
     EXPECT_EQ(Warning(), "Irregular numbering at # " + UnitText);
 }
 INSTANTIATE_TEST_SUITE_P(Units, Numbering,
-                         ::testing::Values(NumberingCase{{"1", "2", "3"}, ""},
-                                           NumberingCase{{"1", "2", "4"}, "2"},
-                                           NumberingCase{{"1", "2", "2A"}, "2"},
-                                           NumberingCase{{"1", "2", "3A"}, ""},
-                                           NumberingCase{{"1", "2", "3A", "4"}, "3A"},
-                                           NumberingCase{{"2", "3"}, "2"},
+                         ::testing::Values(NumberingCase{{"1", "2", "3"}, ""}, NumberingCase{{"1", "2", "4"}, "2"},
+                                           NumberingCase{{"1", "2", "2A"}, "2"}, NumberingCase{{"1", "2", "3A"}, ""},
+                                           NumberingCase{{"1", "2", "3A", "4"}, "3A"}, NumberingCase{{"2", "3"}, "2"},
                                            NumberingCase{{"1", "2", "A1", "A2", "B1"}, ""},
-                                           NumberingCase{{"1", "2", "A2"}, "2"},
-                                           NumberingCase{{"A1", "A1"}, "A1"},
-                                           NumberingCase{{"A1"}, ""},
-                                           NumberingCase{{"1", "-", "2"}, ""}));
+                                           NumberingCase{{"1", "2", "A2"}, "2"}, NumberingCase{{"A1", "A1"}, "A1"},
+                                           NumberingCase{{"A1"}, ""}, NumberingCase{{"1", "-", "2"}, ""}));
 
 TEST_F(Warnings, NumberingIsCheckedOnlyWhenSortedByPosition) {
     gIT = ViewPosition;

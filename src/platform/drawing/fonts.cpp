@@ -39,9 +39,7 @@ const QStringList& Families() {
     return families;
 }
 
-bool Installed(std::string_view family) {
-    return Families().contains(ToQString(family), Qt::CaseSensitive);
-}
+bool Installed(std::string_view family) { return Families().contains(ToQString(family), Qt::CaseSensitive); }
 
 // Looked up by the text as it stands, without copying it into a key.
 struct TextHash {
@@ -169,7 +167,8 @@ double TextWidthTwips(const FontSpec& font, std::string_view line1252) {
     std::size_t start = 0;
     while (start <= line1252.size()) {
         std::size_t end = line1252.find("\r\n", start);
-        std::string_view line = line1252.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            line1252.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const double width = IsSymbolFace(font.face) ? SymbolCell(font) * static_cast<double>(line.size())
                                                      : LineWidth(font, line);
         widest = std::max(widest, width);
@@ -199,51 +198,50 @@ void DrawSymbolGlyph(QPainter& painter, const QRectF& cell, char ch, const QColo
     painter.setBrush(color);
     QPainterPath path;
     switch (ch) {
-    case 'a':  // check mark
-        path.moveTo(at(-0.32, -0.02));
-        path.lineTo(at(-0.12, 0.18));
-        path.lineTo(at(0.30, -0.24));
-        path.lineTo(at(0.30, -0.08));
-        path.lineTo(at(-0.12, 0.34));
-        path.lineTo(at(-0.32, 0.14));
-        path.closeSubpath();
-        break;
-    case 'h':  // round dot of a selected row
-        path.addEllipse(c, 0.17 * s, 0.17 * s);
-        break;
-    case '3':  // left
-        path.moveTo(at(0.12, -0.25));
-        path.lineTo(at(-0.13, 0));
-        path.lineTo(at(0.12, 0.25));
-        path.closeSubpath();
-        break;
-    case '4':  // right
-        path.moveTo(at(-0.12, -0.25));
-        path.lineTo(at(0.13, 0));
-        path.lineTo(at(-0.12, 0.25));
-        path.closeSubpath();
-        break;
-    case '5':  // up
-        path.moveTo(at(-0.25, 0.12));
-        path.lineTo(at(0, -0.13));
-        path.lineTo(at(0.25, 0.12));
-        path.closeSubpath();
-        break;
-    case '6':  // down
-        path.moveTo(at(-0.25, -0.12));
-        path.lineTo(at(0, 0.13));
-        path.lineTo(at(0.25, -0.12));
-        path.closeSubpath();
-        break;
-    case 'r': {  // cross
-        QPen pen(color, std::max(1.0, 0.1 * s));
-        painter.setPen(pen);
-        painter.drawLine(at(-0.2, -0.2), at(0.2, 0.2));
-        painter.drawLine(at(-0.2, 0.2), at(0.2, -0.2));
-        break;
-    }
-    default:
-        break;
+        case 'a':  // check mark
+            path.moveTo(at(-0.32, -0.02));
+            path.lineTo(at(-0.12, 0.18));
+            path.lineTo(at(0.30, -0.24));
+            path.lineTo(at(0.30, -0.08));
+            path.lineTo(at(-0.12, 0.34));
+            path.lineTo(at(-0.32, 0.14));
+            path.closeSubpath();
+            break;
+        case 'h':  // round dot of a selected row
+            path.addEllipse(c, 0.17 * s, 0.17 * s);
+            break;
+        case '3':  // left
+            path.moveTo(at(0.12, -0.25));
+            path.lineTo(at(-0.13, 0));
+            path.lineTo(at(0.12, 0.25));
+            path.closeSubpath();
+            break;
+        case '4':  // right
+            path.moveTo(at(-0.12, -0.25));
+            path.lineTo(at(0.13, 0));
+            path.lineTo(at(-0.12, 0.25));
+            path.closeSubpath();
+            break;
+        case '5':  // up
+            path.moveTo(at(-0.25, 0.12));
+            path.lineTo(at(0, -0.13));
+            path.lineTo(at(0.25, 0.12));
+            path.closeSubpath();
+            break;
+        case '6':  // down
+            path.moveTo(at(-0.25, -0.12));
+            path.lineTo(at(0, 0.13));
+            path.lineTo(at(0.25, -0.12));
+            path.closeSubpath();
+            break;
+        case 'r': {  // cross
+            QPen pen(color, std::max(1.0, 0.1 * s));
+            painter.setPen(pen);
+            painter.drawLine(at(-0.2, -0.2), at(0.2, 0.2));
+            painter.drawLine(at(-0.2, 0.2), at(0.2, -0.2));
+            break;
+        }
+        default: break;
     }
     painter.drawPath(path);
     painter.restore();

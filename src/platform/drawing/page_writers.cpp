@@ -1,6 +1,7 @@
 // platform/drawing/page_writers.cpp: the threads that paint a document's pages.
 #include "platform/drawing/page_writers.h"
 
+#include <pthread.h>
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
@@ -11,7 +12,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 #include <utility>
 
@@ -23,12 +23,12 @@ namespace pf {
 
 void PaintCall::PaintOn(PainterDevice& d) const {
     switch (op) {
-    case Op::Text: d.Text(s, x1, y1, text); break;
-    case Op::Line: d.Line(s, x1, y1, x2, y2); break;
-    case Op::Box: d.Box(s, x1, y1, x2, y2, outline, fill, color); break;
-    case Op::Circle: d.Circle(s, x1, y1, x2); break;
-    case Op::Point: d.Point(s, x1, y1, color); break;
-    case Op::Image: d.ImageSized(s, picture, x1, y1, x2, y2); break;
+        case Op::Text: d.Text(s, x1, y1, text); break;
+        case Op::Line: d.Line(s, x1, y1, x2, y2); break;
+        case Op::Box: d.Box(s, x1, y1, x2, y2, outline, fill, color); break;
+        case Op::Circle: d.Circle(s, x1, y1, x2); break;
+        case Op::Point: d.Point(s, x1, y1, color); break;
+        case Op::Image: d.ImageSized(s, picture, x1, y1, x2, y2); break;
     }
 }
 

@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/drawing/surface.h"
 #include "platform/drawing/fonts_internal.h"
 #include "platform/drawing/picture.h"
+#include "platform/drawing/surface.h"
 #include "platform/runtime/text1252.h"
 
 namespace pf {
@@ -28,12 +28,12 @@ QColor ToQColor(int32_t color) {
 
 Qt::PenStyle QtPenStyle(int style) {
     switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
+        case 1: return Qt::DashLine;
+        case 2: return Qt::DotLine;
+        case 3: return Qt::DashDotLine;
+        case 4: return Qt::DashDotDotLine;
+        case 5: return Qt::NoPen;
+        default: return Qt::SolidLine;
     }
 }
 
@@ -180,8 +180,7 @@ public:
             painter_->setClipRect(QRect(topLeft, bottomRight));
         }
         if (device.RasterOps()) {
-            if (s.drawMode == DrawModeInvert)
-                painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
+            if (s.drawMode == DrawModeInvert) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
             else if (s.drawMode == DrawModeXorPen)
                 painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         }
@@ -241,8 +240,8 @@ void PainterDevice::Line(const DrawState& s, double x1, double y1, double x2, do
     p->drawLine(QPoint(p.Px(x1), p.Py(y1)), QPoint(p.Px(x2), p.Py(y2)));
 }
 
-void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline,
-                        bool fill, int32_t fillColor) {
+void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
+                        int32_t fillColor) {
     Session p(*this, s);
     if (!p) return;
     const int left = std::min(p.Px(x1), p.Px(x2)), right = std::max(p.Px(x1), p.Px(x2));
@@ -287,10 +286,8 @@ void PainterDevice::ImageSized(const DrawState& s, const Picture& picture, doubl
     Session p(*this, s);
     if (!p) return;
     const QRectF target(p.Px(x), p.Py(y), widthTwips / TwipsPerPixelX(), heightTwips / TwipsPerPixelY());
-    if (target.size().toSize() == picture.Image().size())
-        p->drawImage(target.topLeft(), picture.Image());
-    else
-        p->drawImage(target, picture.Image());
+    if (target.size().toSize() == picture.Image().size()) p->drawImage(target.topLeft(), picture.Image());
+    else p->drawImage(target, picture.Image());
 }
 
 }  // namespace pf

@@ -305,8 +305,9 @@ private:
 
     // "/ABCDEF+Face": each part's subsets are subsets of their own.
     void CopyName(std::size_t p, std::string_view name) {
-        const bool subset = name.size() > 8 && name[7] == '+' &&
-                            std::all_of(name.begin() + 1, name.begin() + 7, [](char c) { return c >= 'A' && c <= 'Z'; });
+        const bool subset =
+            name.size() > 8 && name[7] == '+' &&
+            std::all_of(name.begin() + 1, name.begin() + 7, [](char c) { return c >= 'A' && c <= 'Z'; });
         if (!subset) {
             buffer_.append(name);
             return;
@@ -327,7 +328,8 @@ private:
             const auto q = static_cast<std::size_t>(p);
             buffer_ += std::to_string(numbers_[q][parts_[q].kids[taken[q]++]]) + " 0 R\n";
         }
-        buffer_ += "]\n/Count " + std::to_string(order.size()) + "\n/ProcSet [/PDF /Text /ImageB /ImageC]\n>>\nendobj\n";
+        buffer_ += "]\n/Count " + std::to_string(order.size()) +
+                   "\n/ProcSet [/PDF /Text /ImageB /ImageC]\n>>\nendobj\n";
     }
 
     void WriteTail() {

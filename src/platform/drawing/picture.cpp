@@ -7,8 +7,8 @@
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/runtime/text1252.h"
+#include "platform/windows/screen.h"
 
 namespace pf {
 
@@ -88,8 +88,8 @@ Picture LoadPicture(std::string_view path) {
     const double perPixelX = TwipsPerDot(image.dotsPerMeterX(), plain.dotsPerMeterX());
     const double perPixelY = TwipsPerDot(image.dotsPerMeterY(), plain.dotsPerMeterY());
     Picture picture;
-    picture.data_ = std::make_shared<const Picture::Data>(
-        Picture::Data{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), std::string(path), perPixelX, perPixelY});
+    picture.data_ = std::make_shared<const Picture::Data>(Picture::Data{
+        image.convertToFormat(QImage::Format_ARGB32_Premultiplied), std::string(path), perPixelX, perPixelY});
     return picture;
 }
 

@@ -18,18 +18,18 @@
 #include <optional>
 #include <utility>
 
-#include "platform/drawing/surface.h"
-#include "platform/windows/dialogs.h"
-#include "platform/runtime/files.h"
-#include "platform/windows/form_internal.h"
 #include "platform/drawing/page_writers.h"
 #include "platform/drawing/picture.h"
-#include "platform/scripting/printer_script.h"
 #include "platform/drawing/recording_device.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/text1252.h"
+#include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/script_internal.h"
-#include "platform/runtime/text1252.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/form_internal.h"
 
 namespace pf {
 
@@ -40,14 +40,22 @@ struct Paper {
     QPageSize::PageSizeId id;
 };
 constexpr Paper kPapers[] = {
-    {vbPRPSLetter, QPageSize::Letter},       {vbPRPSLetterSmall, QPageSize::Letter},
-    {vbPRPSTabloid, QPageSize::Tabloid},     {vbPRPSLedger, QPageSize::Ledger},
-    {vbPRPSLegal, QPageSize::Legal},         {vbPRPSStatement, QPageSize::Statement},
-    {vbPRPSExecutive, QPageSize::Executive}, {vbPRPSA3, QPageSize::A3},
-    {vbPRPSA4, QPageSize::A4},               {vbPRPSA4Small, QPageSize::A4},
-    {vbPRPSA5, QPageSize::A5},               {vbPRPSB4, QPageSize::JisB4},
-    {vbPRPSB5, QPageSize::JisB5},            {vbPRPSFolio, QPageSize::Folio},
-    {vbPRPSQuarto, QPageSize::Quarto},       {vbPRPS10x14, QPageSize::Imperial10x14},
+    {vbPRPSLetter, QPageSize::Letter},
+    {vbPRPSLetterSmall, QPageSize::Letter},
+    {vbPRPSTabloid, QPageSize::Tabloid},
+    {vbPRPSLedger, QPageSize::Ledger},
+    {vbPRPSLegal, QPageSize::Legal},
+    {vbPRPSStatement, QPageSize::Statement},
+    {vbPRPSExecutive, QPageSize::Executive},
+    {vbPRPSA3, QPageSize::A3},
+    {vbPRPSA4, QPageSize::A4},
+    {vbPRPSA4Small, QPageSize::A4},
+    {vbPRPSA5, QPageSize::A5},
+    {vbPRPSB4, QPageSize::JisB4},
+    {vbPRPSB5, QPageSize::JisB5},
+    {vbPRPSFolio, QPageSize::Folio},
+    {vbPRPSQuarto, QPageSize::Quarto},
+    {vbPRPS10x14, QPageSize::Imperial10x14},
     {vbPRPS11x17, QPageSize::Tabloid},
 };
 
@@ -148,17 +156,17 @@ Geometry QtGeometry(const QPrinter& printer) {
 
 QPrinter::DuplexMode QtDuplex(int duplex) {
     switch (duplex) {
-    case vbPRDPHorizontal: return QPrinter::DuplexLongSide;
-    case vbPRDPVertical: return QPrinter::DuplexShortSide;
-    default: return QPrinter::DuplexNone;
+        case vbPRDPHorizontal: return QPrinter::DuplexLongSide;
+        case vbPRDPVertical: return QPrinter::DuplexShortSide;
+        default: return QPrinter::DuplexNone;
     }
 }
 
 int DuplexNumber(QPrinter::DuplexMode mode) {
     switch (mode) {
-    case QPrinter::DuplexLongSide: return vbPRDPHorizontal;
-    case QPrinter::DuplexShortSide: return vbPRDPVertical;
-    default: return vbPRDPSimplex;
+        case QPrinter::DuplexLongSide: return vbPRDPHorizontal;
+        case QPrinter::DuplexShortSide: return vbPRDPVertical;
+        default: return vbPRDPSimplex;
     }
 }
 
@@ -166,8 +174,7 @@ int DuplexNumber(QPrinter::DuplexMode mode) {
 void ApplySettings(QPrinter& printer, const Settings& s) {
     const Paper* paper = FindPaper(s.paper);
     if (paper) printer.setPageSize(QPageSize(paper->id));
-    printer.setPageOrientation(s.orientation == vbPRORLandscape ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
+    printer.setPageOrientation(s.orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPageLayout layout = printer.pageLayout();
     layout.setMargins(layout.minimumMargins());
     printer.setPageLayout(layout);
@@ -177,14 +184,12 @@ void ApplySettings(QPrinter& printer, const Settings& s) {
 
 Settings ReadSettings(const QPrinter& printer) {
     Settings s;
-    s.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape
-                                                                                  : vbPRORPortrait;
+    s.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
     s.paper = PaperNumber(printer.pageLayout().pageSize().id());
     s.copies = std::max(1, printer.copyCount());
     s.duplex = DuplexNumber(printer.duplex());
     return s;
 }
-
 
 }  // namespace
 
@@ -376,8 +381,13 @@ private:
     PageWork NextWork(bool sheetBefore) const {
         const Geometry g = Geo();
         const double tppX = 1440.0 / g.dpiX, tppY = 1440.0 / g.dpiY;
-        PageWork next{pages_ ? pages_->Spare() : std::vector<PaintCall>{}, sheetBefore, settings_.orientation,
-                      tppX, tppY, g.printW * tppX, g.printH * tppY};
+        PageWork next{pages_ ? pages_->Spare() : std::vector<PaintCall>{},
+                      sheetBefore,
+                      settings_.orientation,
+                      tppX,
+                      tppY,
+                      g.printW * tppX,
+                      g.printH * tppY};
         next.calls.clear();
         next.calls.reserve(work_.calls.size());
         return next;
@@ -458,10 +468,8 @@ private:
         }
         if (target_) {
             target_->setCopyCount(settings_.copies);
-            if (target_->outputFormat() == QPrinter::PdfFormat)
-                pages_ = PdfFilePages(*target_);
-            else if (painter_.begin(target_))
-                pages_ = PrinterPages(*target_, painter_);
+            if (target_->outputFormat() == QPrinter::PdfFormat) pages_ = PdfFilePages(*target_);
+            else if (painter_.begin(target_)) pages_ = PrinterPages(*target_, painter_);
             if (!pages_) {
                 recorder_.reset();
                 if (scripted_) S().documents.pop_back();
@@ -495,10 +503,10 @@ private:
     Settings settings_;
     std::unique_ptr<QPrinter> system_;  // the program's printer outside tests
     mutable std::optional<Geometry> systemGeo_;
-    std::unique_ptr<QPrinter> pdf_;     // a scripted document's PDF
-    QPrinter* target_ = nullptr;        // what the open document paints on
-    QPainter painter_;                  // the printer's writer's from the document's start to its end
-    PageWork work_;                     // the page being laid out
+    std::unique_ptr<QPrinter> pdf_;  // a scripted document's PDF
+    QPrinter* target_ = nullptr;     // what the open document paints on
+    QPainter painter_;               // the printer's writer's from the document's start to its end
+    PageWork work_;                  // the page being laid out
     std::unique_ptr<PageSink> pages_;
     std::unique_ptr<RecordingDevice> recorder_;  // counts the pages; keeps their lines when keepLines_
     bool keepLines_ = true;
@@ -538,8 +546,7 @@ void CheckRange(int value, int low, int high) {
 // The choice starts from the printer's settings; the answer's non-zero
 // fields replace them.
 bool ScriptedDialog(Printer& printer, bool setup, PrintDialogChoice& choice, const DialogOwnerWindow& owner) {
-    script::ShownPrintDialog shown{setup, printer.Orientation(), printer.Copies(), printer.Duplex(), false,
-                                   owner.name};
+    script::ShownPrintDialog shown{setup, printer.Orientation(), printer.Copies(), printer.Duplex(), false, owner.name};
     if (S().answers.empty()) {
         S().shown.push_back(shown);
         script::Unscripted(setup ? "Print Setup dialog" : "Print dialog");

@@ -17,10 +17,24 @@ class Form;
 enum PrinterOrientation : int { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 // The paper sizes of the original numbering; 256 is a size of the printer's own.
 enum PrinterPaperSize : int {
-    vbPRPSLetter = 1, vbPRPSLetterSmall = 2, vbPRPSTabloid = 3, vbPRPSLedger = 4, vbPRPSLegal = 5,
-    vbPRPSStatement = 6, vbPRPSExecutive = 7, vbPRPSA3 = 8, vbPRPSA4 = 9, vbPRPSA4Small = 10,
-    vbPRPSA5 = 11, vbPRPSB4 = 12, vbPRPSB5 = 13, vbPRPSFolio = 14, vbPRPSQuarto = 15,
-    vbPRPS10x14 = 16, vbPRPS11x17 = 17, vbPRPSUser = 256,
+    vbPRPSLetter = 1,
+    vbPRPSLetterSmall = 2,
+    vbPRPSTabloid = 3,
+    vbPRPSLedger = 4,
+    vbPRPSLegal = 5,
+    vbPRPSStatement = 6,
+    vbPRPSExecutive = 7,
+    vbPRPSA3 = 8,
+    vbPRPSA4 = 9,
+    vbPRPSA4Small = 10,
+    vbPRPSA5 = 11,
+    vbPRPSB4 = 12,
+    vbPRPSB5 = 13,
+    vbPRPSFolio = 14,
+    vbPRPSQuarto = 15,
+    vbPRPS10x14 = 16,
+    vbPRPS11x17 = 17,
+    vbPRPSUser = 256,
 };
 enum PrinterDuplex : int { vbPRDPSimplex = 1, vbPRDPHorizontal = 2, vbPRDPVertical = 3 };
 

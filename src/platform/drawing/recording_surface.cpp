@@ -48,8 +48,7 @@ std::string Font(const FontSpec& f) {
 
 }  // namespace
 
-RecordingDevice::RecordingDevice(double twipsPerPixelX, double twipsPerPixelY, double widthTwips,
-                                 double heightTwips)
+RecordingDevice::RecordingDevice(double twipsPerPixelX, double twipsPerPixelY, double widthTwips, double heightTwips)
     : tppX_(twipsPerPixelX), tppY_(twipsPerPixelY), width_(widthTwips), height_(heightTwips) {}
 
 void RecordingDevice::Text(const DrawState& s, double x, double y, std::string_view text) {
@@ -60,8 +59,8 @@ void RecordingDevice::Line(const DrawState& s, double x1, double y1, double x2, 
     Add("Line " + At(x1, y1) + " " + At(x2, y2) + " " + Pen(s));
 }
 
-void RecordingDevice::Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline,
-                          bool fill, int32_t fillColor) {
+void RecordingDevice::Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
+                          int32_t fillColor) {
     std::string line = "Box " + At(x1, y1) + " " + At(x2, y2);
     if (outline) line += " " + Pen(s);
     line += fill ? " fill " + std::to_string(ResolveColor(fillColor)) : " fill none";
@@ -77,8 +76,8 @@ void RecordingDevice::Point(const DrawState& s, double x, double y, int32_t colo
 }
 
 void RecordingDevice::Image(const DrawState&, const Picture& picture, double x, double y) {
-    Add("Picture " + At(x, y) + " " + Num(picture.WidthTwips()) + "x" + Num(picture.HeightTwips()) +
-        " \"" + picture.Source() + "\"");
+    Add("Picture " + At(x, y) + " " + Num(picture.WidthTwips()) + "x" + Num(picture.HeightTwips()) + " \"" +
+        picture.Source() + "\"");
 }
 
 void RecordingDevice::Clear() { Add("Clear"); }
@@ -103,9 +102,7 @@ RecordingSurface::~RecordingSurface() = default;
 
 const std::vector<std::string>& RecordingSurface::Lines() const { return Dev(Device()).Pages().back(); }
 
-const std::vector<std::vector<std::string>>& RecordingSurface::Pages() const {
-    return Dev(Device()).Pages();
-}
+const std::vector<std::vector<std::string>>& RecordingSurface::Pages() const { return Dev(Device()).Pages(); }
 
 void RecordingSurface::NewPage() { Dev(Device()).NewPage(); }
 

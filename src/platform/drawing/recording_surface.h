@@ -12,8 +12,7 @@ class RecordingSurface final : public Surface {
 public:
     // Measures and maps pixels like a printer of the given twips per pixel
     // (2.4: 600 dpi) with a drawable area of the given twips (letter paper).
-    explicit RecordingSurface(double twipsPerPixel = 2.4, double widthTwips = 12240,
-                              double heightTwips = 15840);
+    explicit RecordingSurface(double twipsPerPixel = 2.4, double widthTwips = 12240, double heightTwips = 15840);
     ~RecordingSurface() override;
 
     // Lines look like:

@@ -155,8 +155,8 @@ QImage TrashCan() {
     QImage image = Blank(16, 16);
     QPainter p(&image);
     p.setPen(kBlack);
-    p.drawLine(2, 3, 13, 3);                   // lid
-    p.drawRect(QRect(6, 1, 3, 2));             // handle
+    p.drawLine(2, 3, 13, 3);        // lid
+    p.drawRect(QRect(6, 1, 3, 2));  // handle
     p.drawPolygon(QPolygon({QPoint(3, 4), QPoint(12, 4), QPoint(11, 15), QPoint(4, 15)}));
     for (int x : {6, 8, 10}) p.drawLine(x - (x == 10 ? 1 : 0), 6, x - (x == 10 ? 1 : 0), 13);
     return image;
@@ -187,9 +187,9 @@ QImage LayoutSample(Sample sample) {
     QImage image = Blank(W, H);
     QPainter p(&image);
     p.setPen(kBlack);
-    p.drawPolyline(QPolygon({QPoint(W - 1 - Fold, 0), QPoint(0, 0), QPoint(0, H - 1), QPoint(W - 1, H - 1),
-                             QPoint(W - 1, Fold), QPoint(W - 1 - Fold, 0), QPoint(W - 1 - Fold, Fold),
-                             QPoint(W - 1, Fold)}));
+    p.drawPolyline(
+        QPolygon({QPoint(W - 1 - Fold, 0), QPoint(0, 0), QPoint(0, H - 1), QPoint(W - 1, H - 1), QPoint(W - 1, Fold),
+                  QPoint(W - 1 - Fold, 0), QPoint(W - 1 - Fold, Fold), QPoint(W - 1, Fold)}));
     auto bar = [&](int x1, int x2, int y) { p.fillRect(QRect(QPoint(x1, y), QPoint(x2, y + 1)), kGray); };
     auto rule = [&](int y, int width, Qt::PenStyle style) {
         p.setPen(QPen(kBlack, width, style));
@@ -201,41 +201,41 @@ QImage LayoutSample(Sample sample) {
         p.drawText(QRect(x, y, 7, 10), Qt::AlignCenter, QString(QChar(c)));
     };
     switch (sample) {
-    case Sample::Title:
-        for (int s = 0; s < 2; ++s) {
-            const int top = 12 + s * 19;
-            digit(char('1' + s), Left, top);
-            bar(Left, Right, top + 12);
-            bar(Left, Right - 8, top + 15);
-        }
-        break;
-    case Sample::Column:
-        for (int r = 0; r < 3; ++r) {
-            const int top = 12 + r * 12;
-            digit(char('1' + r), Left - 1, top);
-            bar(Left + 9, Right, top + 4);
-            if (r < 2) rule(top + 11, 1, Qt::SolidLine);
-        }
-        break;
-    case Sample::ThinRows:
-    case Sample::ThickRows:
-        for (int r = 0; r < 4; ++r) {
-            const int top = 13 + r * 9;
-            bar(Left, Right, top + 2);
-            if (r < 3) rule(top + 7, sample == Sample::ThickRows ? 2 : 1, Qt::SolidLine);
-        }
-        break;
-    default:
-        for (int r = 0; r < 7; ++r) {
-            const int top = 13 + r * 5;
-            bar(Left, Right - (r % 2) * 6, top);
-            const bool last = r == 6;
-            if (last) continue;
-            if (sample == Sample::UnitDotted) rule(top + 3, 1, Qt::DotLine);
-            if (sample == Sample::UnitThin) rule(top + 3, 1, Qt::SolidLine);
-            if (sample == Sample::UnitDottedThird && r % 3 == 2) rule(top + 3, 1, Qt::DotLine);
-        }
-        break;
+        case Sample::Title:
+            for (int s = 0; s < 2; ++s) {
+                const int top = 12 + s * 19;
+                digit(char('1' + s), Left, top);
+                bar(Left, Right, top + 12);
+                bar(Left, Right - 8, top + 15);
+            }
+            break;
+        case Sample::Column:
+            for (int r = 0; r < 3; ++r) {
+                const int top = 12 + r * 12;
+                digit(char('1' + r), Left - 1, top);
+                bar(Left + 9, Right, top + 4);
+                if (r < 2) rule(top + 11, 1, Qt::SolidLine);
+            }
+            break;
+        case Sample::ThinRows:
+        case Sample::ThickRows:
+            for (int r = 0; r < 4; ++r) {
+                const int top = 13 + r * 9;
+                bar(Left, Right, top + 2);
+                if (r < 3) rule(top + 7, sample == Sample::ThickRows ? 2 : 1, Qt::SolidLine);
+            }
+            break;
+        default:
+            for (int r = 0; r < 7; ++r) {
+                const int top = 13 + r * 5;
+                bar(Left, Right - (r % 2) * 6, top);
+                const bool last = r == 6;
+                if (last) continue;
+                if (sample == Sample::UnitDotted) rule(top + 3, 1, Qt::DotLine);
+                if (sample == Sample::UnitThin) rule(top + 3, 1, Qt::SolidLine);
+                if (sample == Sample::UnitDottedThird && r % 3 == 2) rule(top + 3, 1, Qt::DotLine);
+            }
+            break;
     }
     return image;
 }
@@ -262,38 +262,38 @@ const std::vector<Tab> kPrefsTabs = {{12, 76, "General"}, {84, 148, "Flip Pairs"
 
 QImage Draw(int number) {
     switch (number) {
-    case ResExclamationSign: return ExclamationSign();
-    case 474: return ListButton(true, 'L');
-    case 476: return ListButton(false, 'N');
-    case 477: return TabStrip(176, 16, kModeTabs, 0);
-    case 479: return TabStrip(176, 16, kModeTabs, 1);
-    case 478: return Padlock(false, false);
-    case 480: return Padlock(true, false);
-    case 481: return Padlock(false, true);
-    case 483: return LimitBadge();
-    case 517: return TabStrip(425, 25, kNotesTabs, 0);
-    case 519: return TabStrip(425, 25, kNotesTabs, 1);
-    case 533: return MarkButtons(0, QColor(255, 102, 0));
-    case 535: return MarkButtons(1, QColor(255, 102, 0));
-    case 537: return MarkButtons(2, QColor(0, 255, 0));
-    case 545: return ToolArrow();
-    case 547: return LayoutSample(Sample::Title);
-    case 549: return LayoutSample(Sample::Column);
-    case 551: return LayoutSample(Sample::ThinRows);
-    case 553: return LayoutSample(Sample::ThickRows);
-    case 555: return LayoutSample(Sample::UnitPlain);
-    case 557: return LayoutSample(Sample::UnitDotted);
-    case 559: return LayoutSample(Sample::UnitThin);
-    case 561: return LayoutSample(Sample::UnitDottedThird);
-    case 563: return TrashCan();
-    case 565: return TabStrip(462, 24, kShowPrefsTabs, 0);
-    case 567: return TabStrip(462, 24, kShowPrefsTabs, 1);
-    case 569: return TabStrip(462, 24, kShowPrefsTabs, 2);
-    case 572: return TabStrip(462, 24, kShowPrefsTabs, 3);
-    case 574: return TabStrip(462, 24, kPrefsTabs, 0);
-    case 576: return TabStrip(462, 24, kPrefsTabs, 1);
-    case 578: return TabStrip(462, 24, kPrefsTabs, 2);
-    default: return DrawKindPicture(number);
+        case ResExclamationSign: return ExclamationSign();
+        case 474: return ListButton(true, 'L');
+        case 476: return ListButton(false, 'N');
+        case 477: return TabStrip(176, 16, kModeTabs, 0);
+        case 479: return TabStrip(176, 16, kModeTabs, 1);
+        case 478: return Padlock(false, false);
+        case 480: return Padlock(true, false);
+        case 481: return Padlock(false, true);
+        case 483: return LimitBadge();
+        case 517: return TabStrip(425, 25, kNotesTabs, 0);
+        case 519: return TabStrip(425, 25, kNotesTabs, 1);
+        case 533: return MarkButtons(0, QColor(255, 102, 0));
+        case 535: return MarkButtons(1, QColor(255, 102, 0));
+        case 537: return MarkButtons(2, QColor(0, 255, 0));
+        case 545: return ToolArrow();
+        case 547: return LayoutSample(Sample::Title);
+        case 549: return LayoutSample(Sample::Column);
+        case 551: return LayoutSample(Sample::ThinRows);
+        case 553: return LayoutSample(Sample::ThickRows);
+        case 555: return LayoutSample(Sample::UnitPlain);
+        case 557: return LayoutSample(Sample::UnitDotted);
+        case 559: return LayoutSample(Sample::UnitThin);
+        case 561: return LayoutSample(Sample::UnitDottedThird);
+        case 563: return TrashCan();
+        case 565: return TabStrip(462, 24, kShowPrefsTabs, 0);
+        case 567: return TabStrip(462, 24, kShowPrefsTabs, 1);
+        case 569: return TabStrip(462, 24, kShowPrefsTabs, 2);
+        case 572: return TabStrip(462, 24, kShowPrefsTabs, 3);
+        case 574: return TabStrip(462, 24, kPrefsTabs, 0);
+        case 576: return TabStrip(462, 24, kPrefsTabs, 1);
+        case 578: return TabStrip(462, 24, kPrefsTabs, 2);
+        default: return DrawKindPicture(number);
     }
 }
 

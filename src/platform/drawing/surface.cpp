@@ -18,11 +18,11 @@ int32_t ResolveColor(int32_t color) {
     if (color >= 0) return color & 0xFFFFFF;
     QPalette::ColorRole role;
     switch (static_cast<uint32_t>(color)) {
-    case 0x80000008u: role = QPalette::WindowText; break;
-    case 0x8000000Fu: role = QPalette::Button; break;
-    case 0x80000010u: role = QPalette::Dark; break;
-    case 0x80000014u: role = QPalette::Light; break;
-    default: return 0;
+        case 0x80000008u: role = QPalette::WindowText; break;
+        case 0x8000000Fu: role = QPalette::Button; break;
+        case 0x80000010u: role = QPalette::Dark; break;
+        case 0x80000014u: role = QPalette::Light; break;
+        default: return 0;
     }
     const QColor c = QApplication::palette().color(QPalette::Active, role);
     return c.red() + 256 * c.green() + 65536 * c.blue();
@@ -59,8 +59,7 @@ double Surface::MeasureWidth(std::string_view text) const { return TextWidthTwip
 
 double Surface::MeasureHeight(std::string_view text) const {
     std::size_t lines = 1;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
-        ++lines;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++lines;
     return static_cast<double>(lines) * LineHeightTwips(state_->draw.font);
 }
 
@@ -123,8 +122,7 @@ void Surface::DrawBox(double x1, double y1, double x2, double y2) {
 
 void Surface::FillBoxSolid(double x1, double y1, double x2, double y2) {
     State& s = *state_;
-    device_->Box(s.draw, x1 - s.originX, y1 - s.originY, x2 - s.originX, y2 - s.originY, true, true,
-                 s.draw.penColor);
+    device_->Box(s.draw, x1 - s.originX, y1 - s.originY, x2 - s.originX, y2 - s.originY, true, true, s.draw.penColor);
     s.currentX = x2;
     s.currentY = y2;
 }

@@ -35,16 +35,15 @@ public:
     virtual void Line(const DrawState& s, double x1, double y1, double x2, double y2) = 0;
     // Corners in any order; outline with the pen when outline, inside with
     // fillColor when fill.
-    virtual void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline,
-                     bool fill, int32_t fillColor) = 0;
+    virtual void Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
+                     int32_t fillColor) = 0;
     virtual void Circle(const DrawState& s, double x, double y, double radius) = 0;
     virtual void Point(const DrawState& s, double x, double y, int32_t color) = 0;
     virtual void Image(const DrawState& s, const Picture& picture, double x, double y) = 0;
     virtual void Clear() = 0;
     virtual int32_t Pixel(double /*x*/, double /*y*/) const { return -1; }
     virtual void InvertPixels(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
-    virtual void ScrollPixels(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/, int /*dx*/,
-                              int /*dy*/) {}
+    virtual void ScrollPixels(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/, int /*dx*/, int /*dy*/) {}
 };
 
 }  // namespace pf

@@ -64,7 +64,9 @@ public:
         const int pixelBytes = image_.depth() / 8;
         const std::size_t lineBytes = std::size_t(target.width()) * pixelBytes;
         const int fromX = (target.left() - dx) * pixelBytes, toX = target.left() * pixelBytes;
-        auto moveLine = [&](int y) { std::memmove(image_.scanLine(y) + toX, image_.scanLine(y - dy) + fromX, lineBytes); };
+        auto moveLine = [&](int y) {
+            std::memmove(image_.scanLine(y) + toX, image_.scanLine(y - dy) + fromX, lineBytes);
+        };
         if (dy > 0) {
             for (int y = target.bottom(); y >= target.top(); --y) moveLine(y);
         } else {
@@ -133,9 +135,7 @@ WindowDevice& Dev(SurfaceDevice& d) { return static_cast<WindowDevice&>(d); }
 WindowSurface::WindowSurface() : Surface(Kind::Window, std::make_unique<WindowDevice>()) {}
 WindowSurface::~WindowSurface() = default;
 
-void WindowSurface::Resize(int widthPixels, int heightPixels) {
-    Dev(Device()).Resize(widthPixels, heightPixels);
-}
+void WindowSurface::Resize(int widthPixels, int heightPixels) { Dev(Device()).Resize(widthPixels, heightPixels); }
 int WindowSurface::WidthPixels() const { return Dev(Device()).Image().width(); }
 int WindowSurface::HeightPixels() const { return Dev(Device()).Image().height(); }
 void WindowSurface::SetBackColor(int32_t color) { Dev(Device()).backColor_ = color; }

@@ -8,7 +8,6 @@
 #include <ctime>
 #include <vector>
 
-
 namespace pf {
 
 namespace {
@@ -45,8 +44,8 @@ bool gTestClock = false;
 double gTestSeconds = 0;  // local seconds since 1970-01-01 00:00 of the test clock
 
 double LocalSecondsOf(const DateTime& t) {
-    return static_cast<double>(DaysFromCivil(t.year, t.month, t.day)) * 86400.0 + t.hour * 3600.0 +
-           t.minute * 60.0 + t.second;
+    return static_cast<double>(DaysFromCivil(t.year, t.month, t.day)) * 86400.0 + t.hour * 3600.0 + t.minute * 60.0 +
+           t.second;
 }
 
 DateTime DateTimeOf(double localSeconds) {
@@ -177,7 +176,8 @@ int64_t ClockSeconds() {
 }
 
 std::string FormatDate(const DateTime& when, std::string_view pattern) {
-    if (StartsWithNoCase(pattern, 0, "Short Time") && pattern.size() == 10) return Two(when.hour) + ":" + Two(when.minute);
+    if (StartsWithNoCase(pattern, 0, "Short Time") && pattern.size() == 10)
+        return Two(when.hour) + ":" + Two(when.minute);
     if (StartsWithNoCase(pattern, 0, "Long Time") && pattern.size() == 9) pattern = "h:mm:ss AMPM";
     else if (StartsWithNoCase(pattern, 0, "Medium Time") && pattern.size() == 11) pattern = "hh:mm AMPM";
     else if (StartsWithNoCase(pattern, 0, "Short Date") && pattern.size() == 10) pattern = "m/d/yyyy";

@@ -9,8 +9,7 @@
 
 namespace pf {
 
-RtError::RtError(int32_t number, const std::string& description)
-    : std::runtime_error(description), number_(number) {}
+RtError::RtError(int32_t number, const std::string& description) : std::runtime_error(description), number_(number) {}
 
 void Raise(int32_t number) { throw RtError(number, ErrorDescription(number)); }
 
@@ -182,14 +181,12 @@ double Int(double value) { return std::floor(value); }
 double Fix(double value) { return std::trunc(value); }
 
 int16_t ToInt16(int64_t value) {
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        Raise(ErrOverflow);
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) Raise(ErrOverflow);
     return static_cast<int16_t>(value);
 }
 
 int32_t ToInt32(int64_t value) {
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        Raise(ErrOverflow);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) Raise(ErrOverflow);
     return static_cast<int32_t>(value);
 }
 

@@ -25,7 +25,8 @@ Decimal ToDecimal(double magnitude, int significant) {
     if (magnitude == 0 || !std::isfinite(magnitude)) return d;
     // to_chars, not printf: the locale must never bring a decimal comma.
     char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     std::string s(buf, written.ptr);
     std::size_t e = s.find('e');
     for (std::size_t i = 0; i < e; ++i)
@@ -36,9 +37,7 @@ Decimal ToDecimal(double magnitude, int significant) {
 }
 
 // Digit k of the number counted from the first significant one, 0 beyond it.
-char DigitAt(const Decimal& d, int k) {
-    return k >= 0 && k < static_cast<int>(d.digits.size()) ? d.digits[k] : '0';
-}
+char DigitAt(const Decimal& d, int k) { return k >= 0 && k < static_cast<int>(d.digits.size()) ? d.digits[k] : '0'; }
 
 // Rounds half away from zero to `decimals` places; returns the whole part's
 // digits (empty for zero) and exactly `decimals` fraction digits.

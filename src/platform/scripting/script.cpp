@@ -4,10 +4,10 @@
 #include <deque>
 
 #include "platform/runtime/datetime.h"
+#include "platform/scripting/script_internal.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/menu_internal.h"
-#include "platform/scripting/script_internal.h"
 
 namespace pf::script {
 
@@ -56,9 +56,7 @@ void Stop() { S().active = false; }
 
 void QueueMsgBoxAnswer(int answer) { S().msgBoxAnswers.push_back(answer); }
 
-void QueueInputBoxAnswer(const std::string& text, bool cancel) {
-    S().inputAnswers.emplace_back(text, cancel);
-}
+void QueueInputBoxAnswer(const std::string& text, bool cancel) { S().inputAnswers.emplace_back(text, cancel); }
 
 const std::vector<ShownMessage>& Messages() { return S().messages; }
 

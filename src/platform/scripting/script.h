@@ -17,7 +17,7 @@ namespace pf::script {
 struct ShownMessage {
     std::string prompt;  // CR LF between lines, as the program wrote it
     std::string title;
-    int style = 0;       // buttons + icon + default button; -1 for an input box
+    int style = 0;  // buttons + icon + default button; -1 for an input box
     int answer = 0;
     std::string defaultText;  // an input box's default answer
     std::string owner;        // the window it opened above, "" for none

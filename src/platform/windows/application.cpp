@@ -4,19 +4,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
-#include <QTimer>
 #include <QSessionManager>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <vector>
 
-#include "platform/runtime/files.h"
-#include "platform/windows/form_internal.h"
-#include "platform/scripting/script_internal.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/script_internal.h"
+#include "platform/windows/form_internal.h"
 
 namespace pf {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/runtime/rt.h"
 #include "platform/windows/controls_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
-#include "platform/runtime/rt.h"
 
 namespace pf {
 

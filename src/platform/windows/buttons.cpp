@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/windows/controls_internal.h"
 #include "platform/drawing/fonts_internal.h"
-#include "platform/windows/form_internal.h"
-#include "platform/windows/handler_internal.h"
 #include "platform/drawing/picture.h"
 #include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
 #include "platform/runtime/text1252.h"
+#include "platform/windows/controls_internal.h"
+#include "platform/windows/form_internal.h"
+#include "platform/windows/handler_internal.h"
+#include "platform/windows/screen.h"
 
 namespace pf {
 
@@ -53,9 +53,7 @@ public:
 
 protected:
     // A user's click goes between checked and unchecked; grey only by code.
-    void nextCheckState() override {
-        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 };
 
 class OptionWidget : public QRadioButton {
@@ -181,7 +179,9 @@ void CheckBox::SetValue(int value) {
     d.checkValue = value;
     d.quiet = true;
     static_cast<QCheckBox*>(d.widget.data())
-        ->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        ->setCheckState(value == vbChecked  ? Qt::Checked
+                        : value == vbGrayed ? Qt::PartiallyChecked
+                                            : Qt::Unchecked);
     d.quiet = false;
     if (Click) Click();
 }

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/windows/controls_internal.h"
-#include "platform/windows/cursor_internal.h"
 #include "platform/drawing/fonts_internal.h"
-#include "platform/windows/form_internal.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
-#include "platform/drawing/window_surface.h"
+#include "platform/windows/controls_internal.h"
+#include "platform/windows/cursor_internal.h"
+#include "platform/windows/form_internal.h"
 
 namespace pf {
 
@@ -69,8 +69,8 @@ void ControlImpl::ApplyGeometry() {
     if (kind == ControlKind::Line) {
         const int pad = std::max(1, lineWidth);
         const int x1 = PxX(lineX1), y1 = PxY(lineY1), x2 = PxX(lineX2), y2 = PxY(lineY2);
-        widget->setGeometry(std::min(x1, x2) - pad, std::min(y1, y2) - pad,
-                            std::abs(x2 - x1) + 2 * pad + 1, std::abs(y2 - y1) + 2 * pad + 1);
+        widget->setGeometry(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad + 1,
+                            std::abs(y2 - y1) + 2 * pad + 1);
         widget->update();
         return;
     }
@@ -240,9 +240,7 @@ void Control::SetToolTipText(std::string_view text) {
     if (d_->widget) d_->widget->setToolTip(ToQString(text));
 }
 
-FontSpec Control::Font() const {
-    return d_->explicitFont ? d_->font : d_->OwnerForm().font;
-}
+FontSpec Control::Font() const { return d_->explicitFont ? d_->font : d_->OwnerForm().font; }
 
 void Control::SetFont(const FontSpec& font) {
     d_->font = font;
@@ -258,9 +256,7 @@ void Control::SetForeColor(int32_t color) {
     d_->ApplyColors();
 }
 
-int32_t Control::BackColor() const {
-    return d_->hasBackColor ? d_->backColor : d_->OwnerForm().backColor;
-}
+int32_t Control::BackColor() const { return d_->hasBackColor ? d_->backColor : d_->OwnerForm().backColor; }
 
 void Control::SetBackColor(int32_t color) {
     d_->backColor = color;
@@ -272,10 +268,8 @@ void Control::SetBackColor(int32_t color) {
 void Control::SetMousePointer(int pointer) {
     d_->mousePointer = pointer;
     if (!d_->widget) return;
-    if (pointer == vbDefault)
-        d_->widget->unsetCursor();
-    else
-        d_->widget->setCursor(CursorFor(pointer, d_->mouseIcon));
+    if (pointer == vbDefault) d_->widget->unsetCursor();
+    else d_->widget->setCursor(CursorFor(pointer, d_->mouseIcon));
 }
 
 void Control::SetMouseIcon(int cursorId) {
@@ -285,10 +279,8 @@ void Control::SetMouseIcon(int cursorId) {
 
 void Control::ZOrder(int position) {
     if (!d_->widget) return;
-    if (position == 0)
-        d_->widget->raise();
-    else
-        d_->widget->lower();
+    if (position == 0) d_->widget->raise();
+    else d_->widget->lower();
 }
 
 void Control::Refresh() {

@@ -27,8 +27,18 @@ class Picture;
 class WindowSurface;
 
 enum class ControlKind {
-    Label, TextBox, CommandButton, CheckBox, OptionButton, Frame, HScrollBar, VScrollBar,
-    PictureBox, Image, Line, ProgressBar,
+    Label,
+    TextBox,
+    CommandButton,
+    CheckBox,
+    OptionButton,
+    Frame,
+    HScrollBar,
+    VScrollBar,
+    PictureBox,
+    Image,
+    Line,
+    ProgressBar,
 };
 
 // Label and text alignment.
@@ -344,9 +354,7 @@ class ControlArray {
 public:
     template <class Parent>
     ControlArray(Parent* parent, std::string_view name, int first = 0, int last = 0)
-        : make_([parent, n = std::string(name)](int index) {
-              return std::make_unique<T>(parent, n, index);
-          }) {
+        : make_([parent, n = std::string(name)](int index) { return std::make_unique<T>(parent, n, index); }) {
         for (int i = first; i <= last; ++i) items_[i] = make_(i);
     }
 

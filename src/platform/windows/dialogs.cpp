@@ -10,12 +10,12 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "platform/runtime/files.h"
 #include "platform/drawing/fonts_internal.h"
-#include "platform/windows/form_internal.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
-#include "platform/scripting/script_internal.h"
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/script_internal.h"
+#include "platform/windows/form_internal.h"
 
 namespace pf {
 
@@ -100,8 +100,7 @@ QString SingleExtension(const QString& qtFilter) {
 // colours) in a settings file of their own: it goes to the program folder,
 // never into the user's configuration.
 void KeepDialogSettingsInProgramFolder() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QDir::cleanPath(ToQString(ProgramFolder())));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::cleanPath(ToQString(ProgramFolder())));
 }
 
 void ApplyAnswer(CommonDialog& d, DialogKind kind, const DialogAnswer& a) {

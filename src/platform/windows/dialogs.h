@@ -9,16 +9,16 @@
 namespace pf {
 
 // Flags of the file dialogs.
-constexpr int cdlOFNReadOnly = 0x1;          // in and out: the read-only box is ticked
-constexpr int cdlOFNOverwritePrompt = 0x2;   // ask before replacing a file
-constexpr int cdlOFNHideReadOnly = 0x4;      // no read-only box
+constexpr int cdlOFNReadOnly = 0x1;         // in and out: the read-only box is ticked
+constexpr int cdlOFNOverwritePrompt = 0x2;  // ask before replacing a file
+constexpr int cdlOFNHideReadOnly = 0x4;     // no read-only box
 constexpr int cdlOFNNoChangeDir = 0x8;
 constexpr int cdlOFNPathMustExist = 0x800;
 constexpr int cdlOFNFileMustExist = 0x1000;
 // Flags of the font dialog.
 constexpr int cdlCFScreenFonts = 0x1;
 constexpr int cdlCFEffects = 0x100;
-constexpr int cdlCFLimitSize = 0x2000;       // sizes between Min and Max only
+constexpr int cdlCFLimitSize = 0x2000;  // sizes between Min and Max only
 constexpr int cdlCFForceFontExist = 0x10000;
 // Flag of the colour dialog: start at Color.
 constexpr int cdlCCRGBInit = 0x1;

@@ -2,8 +2,8 @@
 // handlers: key preview, default and cancel buttons, characters that a
 // handler replaces or swallows; and the user's actions for tests.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/runtime/text1252.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/help.h"
@@ -20,8 +22,6 @@
 #include "platform/windows/key_map_internal.h"
 #include "platform/windows/menu_internal.h"
 #include "platform/windows/screen.h"
-#include "platform/runtime/text1252.h"
-#include "platform/scripting/user_actions.h"
 
 namespace pf {
 
@@ -84,8 +84,8 @@ bool gSelectingBar = false;
 // the release.
 bool SelectMenuBar(QMenuBar* bar) {
     const QList<QAction*> titles = bar->actions();
-    const bool shown = std::any_of(titles.cbegin(), titles.cend(),
-                                   [](QAction* a) { return a->isVisible() && !a->isSeparator(); });
+    const bool shown =
+        std::any_of(titles.cbegin(), titles.cend(), [](QAction* a) { return a->isVisible() && !a->isSeparator(); });
     QWidget* focus = QApplication::focusWidget();
     if (!bar->isVisible() || !shown || !focus) return false;
     gSelectingBar = true;
@@ -361,8 +361,7 @@ namespace user {
 
 namespace {
 
-void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int shift,
-               QPointF at) {
+void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int shift, QPointF at) {
     Qt::KeyboardModifiers mods;
     if (shift & vbShiftMask) mods |= Qt::ShiftModifier;
     if (shift & vbCtrlMask) mods |= Qt::ControlModifier;
@@ -395,9 +394,7 @@ void Click(Control& control) {
     switch (control.Kind()) {
         case ControlKind::CommandButton:
         case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-            static_cast<QAbstractButton*>(c.widget.data())->click();
-            return;
+        case ControlKind::OptionButton: static_cast<QAbstractButton*>(c.widget.data())->click(); return;
         default: {
             const QPointF mid(c.widget->width() / 2.0, c.widget->height() / 2.0);
             SendMouse(c.widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0, mid);
@@ -429,8 +426,7 @@ void Key(Form& form, int keyCode, int shift) {
     } else if (!(shift & (vbCtrlMask | vbAltMask))) {
         for (int ch = 32; ch < 127; ++ch) {
             int code = 0, s = 0;
-            if (KeyForChar(static_cast<unsigned char>(ch), code, s) && code == keyCode &&
-                s == (shift & vbShiftMask)) {
+            if (KeyForChar(static_cast<unsigned char>(ch), code, s) && code == keyCode && s == (shift & vbShiftMask)) {
                 text = QChar(ch);
                 break;
             }
@@ -462,8 +458,7 @@ void MouseMove(Form& form, int button, int shift, double x, double y) {
     if (button & vbLeftButton) buttons |= Qt::LeftButton;
     if (button & vbRightButton) buttons |= Qt::RightButton;
     if (button & vbMiddleButton) buttons |= Qt::MiddleButton;
-    SendMouse(FormEvents::Of(form).client, QEvent::MouseMove, Qt::NoButton, buttons, shift,
-              ClientPoint(form, x, y));
+    SendMouse(FormEvents::Of(form).client, QEvent::MouseMove, Qt::NoButton, buttons, shift, ClientPoint(form, x, y));
 }
 
 void MouseUp(Form& form, int button, int shift, double x, double y) {

@@ -13,16 +13,16 @@
 #include <cmath>
 
 #include "platform/drawing/fonts_internal.h"
-#include "platform/windows/form_internal.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/runtime/text1252.h"
+#include "platform/scripting/script_internal.h"
 #include "platform/windows/cursor_internal.h"
+#include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/menu_internal.h"
-#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/surface.h"
-#include "platform/scripting/script_internal.h"
-#include "platform/runtime/text1252.h"
-#include "platform/drawing/window_surface.h"
 
 namespace pf {
 
@@ -43,7 +43,9 @@ std::vector<Form*>& ActivationOrder() {
     return *forms;
 }
 
-void Forget(std::vector<Form*>& forms, Form* form) { forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end()); }
+void Forget(std::vector<Form*>& forms, Form* form) {
+    forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
 
 // Asks the window system for the window's activation and makes it the
 // toolkit's active window at once, without waiting for the answer.
@@ -87,9 +89,7 @@ void SetSurfaceFont(WindowSurface& surface, const FontSpec& font) {
     surface.SetFontStrikethrough(font.strikethrough);
 }
 
-int32_t FromQColor(const QColor& color) {
-    return color.red() + 256 * color.green() + 65536 * color.blue();
-}
+int32_t FromQColor(const QColor& color) { return color.red() + 256 * color.green() + 65536 * color.blue(); }
 
 int VbButton(Qt::MouseButton button) {
     switch (button) {
@@ -150,13 +150,9 @@ int FormImpl::MenuY() const {
     return 0;
 }
 
-int FormImpl::InsideWidthPx() const {
-    return std::max(0, PxX(self->Width()) - 2 * FrameX());
-}
+int FormImpl::InsideWidthPx() const { return std::max(0, PxX(self->Width()) - 2 * FrameX()); }
 
-int FormImpl::InsideHeightPx() const {
-    return std::max(0, PxY(self->Height()) - 2 * FrameX() - CaptionY() - MenuY());
-}
+int FormImpl::InsideHeightPx() const { return std::max(0, PxY(self->Height()) - 2 * FrameX() - CaptionY() - MenuY()); }
 
 void FormImpl::LayoutChildren() {
     const int menuH = MenuY();
@@ -221,8 +217,8 @@ void FormImpl::FireResizeIfChanged(bool force) {
 
 void FormImpl::ApplyFlags() {
     const bool wasVisible = window->isVisible();
-    const bool tool = border == BorderStyle::FixedToolWindow ||
-                      border == BorderStyle::SizableToolWindow || !showInTaskbar;
+    const bool tool = border == BorderStyle::FixedToolWindow || border == BorderStyle::SizableToolWindow ||
+                      !showInTaskbar;
     Qt::WindowFlags f = tool ? Qt::Tool : Qt::Window;
     if (border == BorderStyle::None) {
         f |= Qt::FramelessWindowHint;
@@ -249,12 +245,8 @@ void FormImpl::EnsureMenuBar() {
     ApplyGeometry();
 }
 
-float FormImpl::XTwips(double px) const {
-    return static_cast<float>(px * ScreenTwipsPerPixelX() + scaleLeft);
-}
-float FormImpl::YTwips(double px) const {
-    return static_cast<float>(px * ScreenTwipsPerPixelY() + scaleTop);
-}
+float FormImpl::XTwips(double px) const { return static_cast<float>(px * ScreenTwipsPerPixelX() + scaleLeft); }
+float FormImpl::YTwips(double px) const { return static_cast<float>(px * ScreenTwipsPerPixelY() + scaleTop); }
 
 QWidget* FormImpl::FocusTarget() const {
     if (activeControl && activeControl->Impl().widget) return activeControl->Impl().widget;
@@ -307,8 +299,8 @@ bool FormImpl::DoUnload(int mode, bool query) {
     // window system a failed handler keeps the window, as a cancel would.
     const Caller caller = mode == vbFormCode ? Caller::Program : Caller::Toolkit;
     int cancel = 0;
-    if (query && !CallHandler(SiteOf(*self, "QueryUnload"), caller,
-                              [&] { FormEvents::QueryUnload(*self, cancel, mode); }))
+    if (query &&
+        !CallHandler(SiteOf(*self, "QueryUnload"), caller, [&] { FormEvents::QueryUnload(*self, cancel, mode); }))
         return false;
     if (cancel) return false;
     if (!CallHandler(SiteOf(*self, "Unload"), caller, [&] { FormEvents::Unload(*self, cancel); })) return false;
@@ -372,8 +364,7 @@ void FormClient::mouseReleaseEvent(QMouseEvent* e) {
     const float x = form->XTwips(e->position().x()), y = form->YTwips(e->position().y());
     const bool click = rect().contains(e->position().toPoint()) && !releaseEndsDblClick;
     releaseEndsDblClick = false;
-    FromToolkit(f, "MouseUp",
-                [&] { FormEvents::MouseUp(f, VbButton(e->button()), VbShift(e->modifiers()), x, y); });
+    FromToolkit(f, "MouseUp", [&] { FormEvents::MouseUp(f, VbButton(e->button()), VbShift(e->modifiers()), x, y); });
     if (click) FromToolkit(f, "Click", [&] { FormEvents::Click(f); });
 }
 
@@ -673,10 +664,8 @@ bool Form::Loaded() const { return d_->loaded; }
 bool Form::Visible() const { return d_->window->isVisible(); }
 
 void Form::SetVisible(bool visible) {
-    if (visible)
-        Show(vbModeless);
-    else
-        Hide();
+    if (visible) Show(vbModeless);
+    else Hide();
 }
 
 void Form::SetFocus() {

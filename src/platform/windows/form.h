@@ -86,7 +86,6 @@ enum class BorderStyle {
     SizableToolWindow = 5,
 };
 
-
 // Its place (Left, Top, Width, Height, Move) is the outer frame in screen twips.
 class Form : public Placed {
 public:
@@ -184,8 +183,12 @@ protected:
     virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel, (void)unloadMode; }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     // x and y in the inside's twips (with the scale origin).
-    virtual void Form_MouseDown(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
-    virtual void Form_MouseMove(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void Form_MouseDown(int button, int shift, float x, float y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void Form_MouseMove(int button, int shift, float x, float y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
     virtual void Form_MouseUp(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
     virtual void Form_Click() {}
     virtual void Form_DblClick() {}

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing/picture.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
-#include "platform/drawing/picture.h"
-#include "platform/drawing/window_surface.h"
 
 class QAction;
 class QEventLoop;
@@ -21,7 +21,6 @@ class QMenu;
 class QMenuBar;
 
 namespace pf {
-
 
 // The program's handlers, raised by the platform.
 struct FormEvents {
@@ -224,8 +223,8 @@ struct MenuImpl {
     std::string caption;
     std::string shortcut;
     bool checked = false, enabled = true, visible = true;
-    QAction* action = nullptr;   // the entry in its parent (or on the bar)
-    QMenu* submenu = nullptr;    // made when the first child is added
+    QAction* action = nullptr;  // the entry in its parent (or on the bar)
+    QMenu* submenu = nullptr;   // made when the first child is added
     std::vector<Menu*> children;
     QMenu* EnsureSubmenu();
     void ApplyCaption();

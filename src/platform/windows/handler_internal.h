@@ -32,7 +32,8 @@ bool RunHandler(const HandlerSite& site, Caller caller, void (*handler)(void*), 
 template <class F>
 bool CallHandler(const HandlerSite& site, Caller caller, F&& f) {
     using Fn = std::remove_reference_t<F>;
-    return RunHandler(site, caller, [](void* c) { (*static_cast<Fn*>(c))(); }, const_cast<void*>(static_cast<const void*>(&f)));
+    return RunHandler(
+        site, caller, [](void* c) { (*static_cast<Fn*>(c))(); }, const_cast<void*>(static_cast<const void*>(&f)));
 }
 
 // The sites of a control's, a window's and a menu item's events.

@@ -6,11 +6,11 @@
 #include <exception>
 #include <utility>
 
+#include "platform/runtime/rt.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/menu.h"
-#include "platform/runtime/rt.h"
 
 namespace pf {
 
@@ -33,8 +33,8 @@ HandlerError SiteNames(const HandlerSite& site) {
 }
 
 void WriteToStderr(const HandlerError& e) {
-    std::fprintf(stderr, "Qwendolrake: error %d (%s) in %s.%s\n", static_cast<int>(e.number),
-                 e.description.c_str(), e.window.c_str(), e.Procedure().c_str());
+    std::fprintf(stderr, "Qwendolrake: error %d (%s) in %s.%s\n", static_cast<int>(e.number), e.description.c_str(),
+                 e.window.c_str(), e.Procedure().c_str());
     std::fflush(stderr);
 }
 
@@ -55,9 +55,7 @@ void Report(const HandlerError& e) {
 
 }  // namespace
 
-std::string HandlerError::Procedure() const {
-    return control.empty() ? event : control + "_" + event;
-}
+std::string HandlerError::Procedure() const { return control.empty() ? event : control + "_" + event; }
 
 HandlerErrorSink SetHandlerErrorSink(HandlerErrorSink sink) { return std::exchange(Sink(), std::move(sink)); }
 

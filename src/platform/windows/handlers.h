@@ -25,12 +25,12 @@
 namespace pf {
 
 struct HandlerError {
-    int32_t number = 0;        // as ErrorNumberOf gives it
+    int32_t number = 0;  // as ErrorNumberOf gives it
     std::string description;
-    std::string window;        // the window's name ("AskFPI"); "" when there is none
-    std::string control;       // the control or menu item ("OKBtn"); "Form" for the window's own events
-    int index = -1;            // its index in a control array, or -1
-    std::string event;         // "Click", "Load", "Timer", ...
+    std::string window;   // the window's name ("AskFPI"); "" when there is none
+    std::string control;  // the control or menu item ("OKBtn"); "Form" for the window's own events
+    int index = -1;       // its index in a control array, or -1
+    std::string event;    // "Click", "Load", "Timer", ...
 
     // The handler's name as the program writes it: "OKBtn_Click", "Form_Load".
     std::string Procedure() const;

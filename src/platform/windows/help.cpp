@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <map>
 
-#include "platform/scripting/script_internal.h"
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/script_internal.h"
 
 namespace pf {
 

@@ -24,10 +24,8 @@ void ApplyScreenPointer() {
         return;
     }
     const QCursor cursor = CursorFor(gScreenPointer, gScreenIcon);
-    if (QApplication::overrideCursor())
-        QApplication::changeOverrideCursor(cursor);
-    else
-        QApplication::setOverrideCursor(cursor);
+    if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(cursor);
+    else QApplication::setOverrideCursor(cursor);
 }
 }  // namespace
 

@@ -16,11 +16,10 @@ struct CharKey {
 
 // The keys that type punctuation, with and without Shift.
 constexpr CharKey CharKeys[] = {
-    {48, '0', ')'}, {49, '1', '!'}, {50, '2', '@'}, {51, '3', '#'}, {52, '4', '$'},
-    {53, '5', '%'}, {54, '6', '^'}, {55, '7', '&'}, {56, '8', '*'}, {57, '9', '('},
-    {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'}, {190, '.', '>'},
-    {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'},
-    {222, '\'', '"'}, {32, ' ', ' '},
+    {48, '0', ')'},   {49, '1', '!'},  {50, '2', '@'},   {51, '3', '#'},  {52, '4', '$'},  {53, '5', '%'},
+    {54, '6', '^'},   {55, '7', '&'},  {56, '8', '*'},   {57, '9', '('},  {186, ';', ':'}, {187, '=', '+'},
+    {188, ',', '<'},  {189, '-', '_'}, {190, '.', '>'},  {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'},
+    {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'}, {32, ' ', ' '},
 };
 
 struct NamedKey {
@@ -29,16 +28,34 @@ struct NamedKey {
 };
 
 constexpr NamedKey NamedKeys[] = {
-    {vbKeyBack, Qt::Key_Backspace}, {vbKeyTab, Qt::Key_Tab}, {vbKeyReturn, Qt::Key_Return},
-    {vbKeyShift, Qt::Key_Shift}, {vbKeyControl, Qt::Key_Control}, {vbKeyMenu, Qt::Key_Alt},
-    {vbKeyPause, Qt::Key_Pause}, {vbKeyCapital, Qt::Key_CapsLock}, {vbKeyEscape, Qt::Key_Escape},
-    {vbKeyPageUp, Qt::Key_PageUp}, {vbKeyPageDown, Qt::Key_PageDown}, {vbKeyEnd, Qt::Key_End},
-    {vbKeyHome, Qt::Key_Home}, {vbKeyLeft, Qt::Key_Left}, {vbKeyUp, Qt::Key_Up},
-    {vbKeyRight, Qt::Key_Right}, {vbKeyDown, Qt::Key_Down}, {vbKeyPrint, Qt::Key_Print},
-    {vbKeyInsert, Qt::Key_Insert}, {vbKeyDelete, Qt::Key_Delete}, {vbKeyHelp, Qt::Key_Help},
-    {vbKeyNumlock, Qt::Key_NumLock}, {vbKeyScrollLock, Qt::Key_ScrollLock},
-    {vbKeyMultiply, Qt::Key_Asterisk}, {vbKeyAdd, Qt::Key_Plus}, {vbKeySubtract, Qt::Key_Minus},
-    {vbKeyDecimal, Qt::Key_Period}, {vbKeyDivide, Qt::Key_Slash},
+    {vbKeyBack, Qt::Key_Backspace},
+    {vbKeyTab, Qt::Key_Tab},
+    {vbKeyReturn, Qt::Key_Return},
+    {vbKeyShift, Qt::Key_Shift},
+    {vbKeyControl, Qt::Key_Control},
+    {vbKeyMenu, Qt::Key_Alt},
+    {vbKeyPause, Qt::Key_Pause},
+    {vbKeyCapital, Qt::Key_CapsLock},
+    {vbKeyEscape, Qt::Key_Escape},
+    {vbKeyPageUp, Qt::Key_PageUp},
+    {vbKeyPageDown, Qt::Key_PageDown},
+    {vbKeyEnd, Qt::Key_End},
+    {vbKeyHome, Qt::Key_Home},
+    {vbKeyLeft, Qt::Key_Left},
+    {vbKeyUp, Qt::Key_Up},
+    {vbKeyRight, Qt::Key_Right},
+    {vbKeyDown, Qt::Key_Down},
+    {vbKeyPrint, Qt::Key_Print},
+    {vbKeyInsert, Qt::Key_Insert},
+    {vbKeyDelete, Qt::Key_Delete},
+    {vbKeyHelp, Qt::Key_Help},
+    {vbKeyNumlock, Qt::Key_NumLock},
+    {vbKeyScrollLock, Qt::Key_ScrollLock},
+    {vbKeyMultiply, Qt::Key_Asterisk},
+    {vbKeyAdd, Qt::Key_Plus},
+    {vbKeySubtract, Qt::Key_Minus},
+    {vbKeyDecimal, Qt::Key_Period},
+    {vbKeyDivide, Qt::Key_Slash},
 };
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "platform/runtime/text1252.h"
 #include "platform/windows/controls_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/screen.h"
-#include "platform/runtime/text1252.h"
 
 namespace pf {
 

@@ -10,10 +10,10 @@
 #include <QProxyStyle>
 #include <algorithm>
 
+#include "platform/runtime/text1252.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/menu_internal.h"
-#include "platform/runtime/text1252.h"
 
 namespace pf {
 
@@ -91,8 +91,7 @@ Menu::Menu(Menu* parent, std::string_view name, int index) : d_(std::make_unique
     d_->action = MakeAction(*d_, menu);
     auto& siblings = parent->d_->children;
     // A new element goes after the last element of its array.
-    auto last = std::find_if(siblings.rbegin(), siblings.rend(),
-                             [&](Menu* m) { return m->Name() == name; });
+    auto last = std::find_if(siblings.rbegin(), siblings.rend(), [&](Menu* m) { return m->Name() == name; });
     QAction* before = nullptr;
     if (last != siblings.rend()) {
         const QList<QAction*> actions = menu->actions();

@@ -26,8 +26,7 @@ public:
     // A menu of the window's menu bar.
     Menu(Form* form, std::string_view name, std::string_view caption = {});
     // An item or submenu of a menu; shortcut as "Ctrl+O", "F5", "Ctrl+Shift+X".
-    Menu(Menu* parent, std::string_view name, std::string_view caption = {},
-         std::string_view shortcut = {});
+    Menu(Menu* parent, std::string_view name, std::string_view caption = {}, std::string_view shortcut = {});
     // An element of an item array (ControlArray<Menu>): a new element goes
     // after the array's last one.
     Menu(Menu* parent, std::string_view name, int index);

@@ -5,9 +5,9 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "platform/windows/form_internal.h"
-#include "platform/scripting/script_internal.h"
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/script_internal.h"
+#include "platform/windows/form_internal.h"
 
 namespace pf {
 
@@ -90,13 +90,12 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     return CloseAnswer(buttons);
 }
 
-InputBoxAnswer InputBox(std::string_view prompt, std::string_view title,
-                        std::string_view defaultText) {
+InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     InputBoxAnswer answer;
     const DialogOwnerWindow owner = DialogOwner();
     if (script::Active()) {
-        script::ShownMessage shown{std::string(prompt), std::string(title), -1, 0, std::string(defaultText),
-                                   owner.name};
+        script::ShownMessage shown{std::string(prompt),      std::string(title), -1, 0,
+                                   std::string(defaultText), owner.name};
         if (!script::TakeInputBoxAnswer(answer.text, answer.cancelled)) {
             script::Unscripted("input box: " + shown.prompt);
             answer.cancelled = true;

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/drawing/picture.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/windows/controls_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
-#include "platform/drawing/picture.h"
 #include "platform/windows/screen.h"
-#include "platform/drawing/window_surface.h"
 
 namespace pf {
 
@@ -36,8 +36,8 @@ protected:
         if (control->surface) {
             painter.drawImage(inside.topLeft(), control->surface->Image());
         } else {
-            painter.fillRect(inside, ToQColor(control->hasBackColor ? control->backColor
-                                                                     : static_cast<int32_t>(0x8000000Fu)));
+            painter.fillRect(inside,
+                             ToQColor(control->hasBackColor ? control->backColor : static_cast<int32_t>(0x8000000Fu)));
         }
         if (!control->picture->Empty()) painter.drawImage(inside.topLeft(), control->picture->Image());
         QFrame::paintEvent(e);
@@ -166,10 +166,8 @@ Image::Image(ControlParent parent, std::string_view name, int index)
 void Image::SetPicture(const Picture& picture) {
     auto* label = static_cast<QLabel*>(Impl().widget.data());
     *Impl().picture = picture;
-    if (picture.Empty())
-        label->clear();
-    else
-        label->setPixmap(QPixmap::fromImage(picture.Image()));
+    if (picture.Empty()) label->clear();
+    else label->setPixmap(QPixmap::fromImage(picture.Image()));
 }
 
 void Image::SetStretch(bool on) {
@@ -179,8 +177,7 @@ void Image::SetStretch(bool on) {
 
 // ---- Line
 
-Line::Line(ControlParent parent, std::string_view name, int index)
-    : Control(parent, name, index, ControlKind::Line) {}
+Line::Line(ControlParent parent, std::string_view name, int index) : Control(parent, name, index, ControlKind::Line) {}
 
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
     ControlImpl& d = Impl();

@@ -13,10 +13,23 @@ int ScreenHeightTwips();
 
 // Indexes of the frame sizes the program asks for.
 enum SystemMetricIndex : int {
-    SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CYCAPTION = 4,
-    SM_CXBORDER = 5, SM_CYBORDER = 6, SM_CXDLGFRAME = 7, SM_CYDLGFRAME = 8, SM_CYMENU = 15,
-    SM_CXSIZE = 30, SM_CYSIZE = 31, SM_CXFRAME = 32, SM_CYFRAME = 33, SM_CXEDGE = 45,
-    SM_CYEDGE = 46, SM_CYSMCAPTION = 51,
+    SM_CXSCREEN = 0,
+    SM_CYSCREEN = 1,
+    SM_CXVSCROLL = 2,
+    SM_CYHSCROLL = 3,
+    SM_CYCAPTION = 4,
+    SM_CXBORDER = 5,
+    SM_CYBORDER = 6,
+    SM_CXDLGFRAME = 7,
+    SM_CYDLGFRAME = 8,
+    SM_CYMENU = 15,
+    SM_CXSIZE = 30,
+    SM_CYSIZE = 31,
+    SM_CXFRAME = 32,
+    SM_CYFRAME = 33,
+    SM_CXEDGE = 45,
+    SM_CYEDGE = 46,
+    SM_CYSMCAPTION = 51,
 };
 // Sizes in screen pixels. A form's outer size is its inside plus these
 // stand-ins (frame on each side, caption = SM_CXEDGE + SM_CXSIZE, menu bar =

@@ -8,16 +8,16 @@
 #include <QWindow>
 #include <cctype>
 
+#include "platform/runtime/rt.h"
+#include "platform/runtime/text1252.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/key_map_internal.h"
-#include "platform/runtime/rt.h"
-#include "platform/runtime/text1252.h"
 
 // Qt's own entry for typed keys: the full road of a key from the window
 // system, menu shortcuts included (exported by Qt Gui for its test library).
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text, bool autorep, ushort count);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace pf {
 
@@ -31,14 +31,20 @@ struct NamedKey {
 };
 
 constexpr NamedKey Names[] = {
-    {"BACKSPACE", vbKeyBack}, {"BS", vbKeyBack}, {"BKSP", vbKeyBack}, {"BREAK", vbKeyPause},
-    {"CAPSLOCK", vbKeyCapital}, {"DELETE", vbKeyDelete}, {"DEL", vbKeyDelete}, {"DOWN", vbKeyDown},
-    {"END", vbKeyEnd}, {"ENTER", vbKeyReturn}, {"ESC", vbKeyEscape}, {"HELP", vbKeyHelp},
-    {"HOME", vbKeyHome}, {"INSERT", vbKeyInsert}, {"INS", vbKeyInsert}, {"LEFT", vbKeyLeft},
-    {"NUMLOCK", vbKeyNumlock}, {"PGDN", vbKeyPageDown}, {"PGUP", vbKeyPageUp}, {"PRTSC", vbKeyPrint},
-    {"RIGHT", vbKeyRight}, {"SCROLLLOCK", vbKeyScrollLock}, {"TAB", vbKeyTab}, {"UP", vbKeyUp},
-    {"ADD", vbKeyAdd}, {"SUBTRACT", vbKeySubtract}, {"MULTIPLY", vbKeyMultiply},
-    {"DIVIDE", vbKeyDivide},
+    {"BACKSPACE", vbKeyBack},    {"BS", vbKeyBack},
+    {"BKSP", vbKeyBack},         {"BREAK", vbKeyPause},
+    {"CAPSLOCK", vbKeyCapital},  {"DELETE", vbKeyDelete},
+    {"DEL", vbKeyDelete},        {"DOWN", vbKeyDown},
+    {"END", vbKeyEnd},           {"ENTER", vbKeyReturn},
+    {"ESC", vbKeyEscape},        {"HELP", vbKeyHelp},
+    {"HOME", vbKeyHome},         {"INSERT", vbKeyInsert},
+    {"INS", vbKeyInsert},        {"LEFT", vbKeyLeft},
+    {"NUMLOCK", vbKeyNumlock},   {"PGDN", vbKeyPageDown},
+    {"PGUP", vbKeyPageUp},       {"PRTSC", vbKeyPrint},
+    {"RIGHT", vbKeyRight},       {"SCROLLLOCK", vbKeyScrollLock},
+    {"TAB", vbKeyTab},           {"UP", vbKeyUp},
+    {"ADD", vbKeyAdd},           {"SUBTRACT", vbKeySubtract},
+    {"MULTIPLY", vbKeyMultiply}, {"DIVIDE", vbKeyDivide},
 };
 
 [[noreturn]] void Bad() { Raise(5); }
@@ -119,9 +125,18 @@ void Parse(std::string_view keys, std::size_t& pos, std::vector<KeyStroke>& out,
     while (pos < keys.size()) {
         const char ch = keys[pos];
         switch (ch) {
-            case '+': held |= vbShiftMask; ++pos; continue;
-            case '^': held |= vbCtrlMask; ++pos; continue;
-            case '%': held |= vbAltMask; ++pos; continue;
+            case '+':
+                held |= vbShiftMask;
+                ++pos;
+                continue;
+            case '^':
+                held |= vbCtrlMask;
+                ++pos;
+                continue;
+            case '%':
+                held |= vbAltMask;
+                ++pos;
+                continue;
             case '~':
                 out.push_back(NamedStroke(vbKeyReturn, outer | held));
                 ++pos;
@@ -140,9 +155,7 @@ void Parse(std::string_view keys, std::size_t& pos, std::vector<KeyStroke>& out,
                 ++pos;
                 return;
             case '}': Bad();
-            default:
-                out.push_back(CharStroke(static_cast<unsigned char>(ch), outer | held));
-                ++pos;
+            default: out.push_back(CharStroke(static_cast<unsigned char>(ch), outer | held)); ++pos;
         }
         held = 0;
     }

@@ -12,9 +12,9 @@
 namespace pf {
 
 struct KeyStroke {
-    int keyCode = 0;    // the key's code (vbKeyReturn, vbKeyA, ...)
-    int shift = 0;      // vbShiftMask, vbCtrlMask, vbAltMask held with it
-    std::string text;   // the character it types, "" for none
+    int keyCode = 0;   // the key's code (vbKeyReturn, vbKeyA, ...)
+    int shift = 0;     // vbShiftMask, vbCtrlMask, vbAltMask held with it
+    std::string text;  // the character it types, "" for none
     bool operator==(const KeyStroke&) const = default;
 };
 

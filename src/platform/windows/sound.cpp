@@ -8,8 +8,8 @@
 #include <QUrl>
 
 #include "platform/runtime/files.h"
-#include "platform/scripting/script_internal.h"
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/script_internal.h"
 
 namespace pf {
 

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/runtime/rt.h"
+#include "platform/runtime/text1252.h"
 #include "platform/windows/controls_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
-#include "platform/runtime/rt.h"
-#include "platform/runtime/text1252.h"
 
 namespace pf {
 
@@ -58,9 +58,7 @@ int FromBoxPos(const QString& boxText, int pos) {
 QPlainTextEdit* AsMulti(const ControlImpl& d) {
     return d.multiLine ? static_cast<QPlainTextEdit*>(d.widget.data()) : nullptr;
 }
-QLineEdit* AsSingle(const ControlImpl& d) {
-    return d.multiLine ? nullptr : static_cast<QLineEdit*>(d.widget.data());
-}
+QLineEdit* AsSingle(const ControlImpl& d) { return d.multiLine ? nullptr : static_cast<QLineEdit*>(d.widget.data()); }
 
 // The lines a multi-line box shows: its paragraphs wrapped to the text width.
 std::vector<std::string> DisplayedLines(const ControlImpl& d) {
@@ -73,8 +71,7 @@ std::vector<std::string> DisplayedLines(const ControlImpl& d) {
     const QString all = m->toPlainText();
     if (all.isEmpty()) return lines;
     const bool wrap = (d.scrollBars & 1) == 0;
-    int width = PxX(d.self->Width()) - 2 * m->frameWidth() -
-                2 * static_cast<int>(m->document()->documentMargin());
+    int width = PxX(d.self->Width()) - 2 * m->frameWidth() - 2 * static_cast<int>(m->document()->documentMargin());
     if (d.scrollBars & 2) width -= m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m);
     width = std::max(width, 1);
     const QFont font = m->font();
@@ -266,8 +263,6 @@ std::string TextBox::DisplayedLine(int line) const {
     return lines[static_cast<std::size_t>(line)];
 }
 
-void TextBox::CopyLook(const Control& from) {
-    Control::CopyLook(from);
-}
+void TextBox::CopyLook(const Control& from) { Control::CopyLook(from); }
 
 }  // namespace pf

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/windows/handler_internal.h"
 #include "platform/runtime/text1252.h"
+#include "platform/windows/handler_internal.h"
 
 namespace pf {
 
@@ -16,10 +16,8 @@ struct Timer::Impl {
     int interval = 0;
     bool enabled = true;
     void Apply() {
-        if (enabled && interval > 0)
-            timer.start(interval);
-        else
-            timer.stop();
+        if (enabled && interval > 0) timer.start(interval);
+        else timer.stop();
     }
 };
 

@@ -15,13 +15,13 @@
 #include "model/undo.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
-#include "platform/drawing/surface.h"
-#include "platform/windows/application.h"
 #include "platform/drawing/fonts.h"
-#include "platform/windows/key_codes.h"
-#include "platform/runtime/rt.h"
-#include "platform/windows/screen.h"
+#include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/application.h"
+#include "platform/windows/key_codes.h"
+#include "platform/windows/screen.h"
 #include "prefs/function_keys.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
@@ -164,10 +164,8 @@ void AddingUnitsWnd::Form_Load() {
         WindowOpen(WindowAddingUnits) = -1;
         // Never closed before: it opens over the worksheet, clear of the
         // main window's caption and menu bar.
-        if (Init::WindowPlaceStored(WindowAddingUnits))
-            Init::RestoreWindowPlace(WindowAddingUnits, *this, false);
-        else
-            Misc::PlaceInside(*this, TheDisplayWnd());
+        if (Init::WindowPlaceStored(WindowAddingUnits)) Init::RestoreWindowPlace(WindowAddingUnits, *this, false);
+        else Misc::PlaceInside(*this, TheDisplayWnd());
         // Every opening starts from the first rows and an empty Multiplier.
         AddScrollBar.SetValue(0);
         AddQtyEF.SetText("");

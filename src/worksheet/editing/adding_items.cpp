@@ -20,12 +20,12 @@
 #include "model/ucase.h"
 #include "model/unit_numbers.h"
 #include "model/value_text.h"
-#include "platform/runtime/files.h"
-#include "platform/windows/input.h"
-#include "platform/windows/msgbox.h"
-#include "platform/runtime/rt.h"
 #include "platform/drawing/strings.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
@@ -195,8 +195,8 @@ void AddRun::Make(int16_t code) {
     if (stopped_) return;
     if (gTN + 1 > MaxItems) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added!\r\n" +
-                       pf::Str(MaxItems) + " item limit has been reached!",
+        pf::MsgBox(pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added!\r\n" + pf::Str(MaxItems) +
+                       " item limit has been reached!",
                    pf::vbCritical);
         stopped_ = true;
         return;
@@ -232,10 +232,9 @@ void AddRun::ShowLast(int item, int16_t code) {
     AddingUnitsWnd* w = ExistingWindow<AddingUnitsWnd>();
     if (!w || !w->Loaded()) return;
     w->AddedQtyTxt.SetCaption(pf::Str(count_) + " items added");
-    const std::string last = QW1::FNMakeStringStr(item, PositionCategory) + " #" +
-                             QW1::FNMakeBareStringStr(code, UnitCategory) + " - " +
-                             QW1::FNMakeStringStr(item, PurposeCategory) + " " +
-                             QW1::FNMakeStringStr(item, ChannelCategory);
+    const std::string last =
+        QW1::FNMakeStringStr(item, PositionCategory) + " #" + QW1::FNMakeBareStringStr(code, UnitCategory) + " - " +
+        QW1::FNMakeStringStr(item, PurposeCategory) + " " + QW1::FNMakeStringStr(item, ChannelCategory);
     w->LastAddedField.SetCaption(QW2::FNChopStr(w->Surface(), last, LastAddedWidthTwips));
 }
 

@@ -77,7 +77,8 @@ void SaveAddingFields() {
     AddingUnitsWnd* w = LoadedWindow();
     if (!w) return;
     trap(1, [&] {
-        for (int r = AddingTopRow; r <= LastShownRow(); ++r) SetAddingRowText(r, w->AddingEdit[r - AddingTopRow].Text());
+        for (int r = AddingTopRow; r <= LastShownRow(); ++r)
+            SetAddingRowText(r, w->AddingEdit[r - AddingTopRow].Text());
     });
     trap(2, [&] {
         // Rounded half to even; what is no number of at least 1 counts as 1.

@@ -68,18 +68,17 @@ void PasteRun::Run(const std::string& text) {
         if (row == -1) {
             if (answer == 0) {
                 pf::SetScreenMousePointer(pf::vbDefault);
-                answer = pf::MsgBox(ClipStuff::MessageLines({"The number of rows on the clipboard",
-                                                             "exceeds the number of rows you",
-                                                             "selected.  Do you want to add items",
-                                                             "for each row on the clipboard?"}),
-                                    pf::vbYesNo + pf::vbQuestion);
+                answer = pf::MsgBox(
+                    ClipStuff::MessageLines({"The number of rows on the clipboard", "exceeds the number of rows you",
+                                             "selected.  Do you want to add items", "for each row on the clipboard?"}),
+                    pf::vbYesNo + pf::vbQuestion);
             }
             if (answer == pf::vbNo) break;
             if (gTN + 1 > MaxItems) {
-                pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "Clipboard only partially pasted...",
-                                                    "We've reached the maximum number",
-                                                    "of items Qwendolrake can hold."}),
-                           pf::vbCritical);
+                pf::MsgBox(
+                    ClipStuff::MessageLines({"Sorry!", "Clipboard only partially pasted...",
+                                             "We've reached the maximum number", "of items Qwendolrake can hold."}),
+                    pf::vbCritical);
                 break;
             }
             row = AddRow();
@@ -168,8 +167,8 @@ void TextToQW(const std::string& text) {
     trap(2, [&] {
         if (run.Added() == 0) return;
         const std::string count = pf::Str(run.Added()) + " items were added.";
-        pf::MsgBox(ClipStuff::MessageLines({"NOTE!", count, "They are at the bottom of this",
-                                            "display and have been selected."}),
+        pf::MsgBox(ClipStuff::MessageLines(
+                       {"NOTE!", count, "They are at the bottom of this", "display and have been selected."}),
                    pf::vbInformation);
     });
     trap(3, [] { ShowFirstSelectedCell(); });
