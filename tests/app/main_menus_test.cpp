@@ -51,7 +51,9 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     Listing want = {"NewItem",        "OpenItem",         "OpenLayoutItem", "SaveItem", "SaveAsItem",
                     "SaveLayoutItem", "SaveLayoutAsItem", "PageSetupItem",  "PrintItem"};
     Elements(want, "RecentItem", 0, 4);
-    for (const char* name : {"QuitItem", "SelectAllItem", "RaiseItem", "LowerItem", "AddItemsItem", "CloneItem"})
+    for (const char* name :
+         {"QuitItem", "UndoItem", "CutItem", "CopyItem", "PasteItem", "ClearItem", "SelectAllItem", "RaiseItem",
+          "LowerItem", "AddItemsItem", "DeleteItemsItem", "CloneItem", "ShowClipboardItem"})
         want.push_back(name);
     Elements(want, "Limit1Item", 0, 10);
     want.push_back("STitleItem");
@@ -64,6 +66,8 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     Elements(want, "GangingItem", 0, 4);
     want.push_back("QWHelpItem");
     want.push_back("AboutQWItem");
+    for (const char* name : {"ContextAutoColumnItem", "ContextWidenItem", "ContextColumnsItem", "ContextFontSizeItem"})
+        want.push_back(name);
     Elements(want, "HugItem", 0, 3);
     Elements(want, "BoxItem", 0, 9);
     want.push_back("LayoutFontSizeItem");
