@@ -14,6 +14,9 @@
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/WorkColumnsWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
+#include "worksheet/editing/free_space.h"
 #include "worksheet/toolbar_buttons.h"
 
 namespace {
@@ -43,9 +46,16 @@ void RelabelButtons(ErrorTrap& trap) {
 
 void RunDeferredAction(int16_t code, ErrorTrap& trap) {
     switch (code) {
+        case ActionRefreshFreeSpace:
+            trap(10, [] {
+                const FreeSpaceWnd* w = LoadedWindow<FreeSpaceWnd>();
+                if (w && w->Visible()) Display3::UpdateFreeSpace();
+            });
+            break;
         case ActionResortLists: trap(10, [] { Misc::ResortChangedLists(); }); break;
         case ActionRecomputeHighs: trap(10, [] { QW1::CheckHighs(); }); break;
         case ActionRelabelViewButtons: RelabelButtons(trap); break;
+        case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });

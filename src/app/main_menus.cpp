@@ -8,15 +8,23 @@
 #include "layouts/layout_file_commands.h"
 #include "layouts/layout_menus.h"
 #include "layouts/paperwork_menu.h"
+#include "phrases/maint_commands.h"
 #include "platform/windows/help.h"
 #include "platform/windows/menu.h"
+#include "prefs/SortingWnd.h"
 #include "print/print_choices.h"
+#include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/ToolWnd.h"
+#include "worksheet/WorkColorWnd.h"
+#include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/cell_selection.h"
 #include "worksheet/context_menu.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
+#include "worksheet/editing/MoveWnd.h"
+#include "worksheet/editing/NotesWnd.h"
 #include "worksheet/editing/edit_menu.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
@@ -41,7 +49,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.RecentItem.ForEach([](pf::Menu& item, int k) { item.Click = [k] { Display::OpenRecentCommand(k); }; });
     w.QuitItem.Click = [&w] { w.Unload(); };
 
-    // Undo, Cut, Copy, Paste, Clear, Delete Items and Show Clipboard.
+    // Undo, Cut, Copy, Paste, Clear, Delete Items, Balance, Show Clipboard, Search & Replace,
+    // Renumber, Snapshot and Show List.
     Display::WireEditMenus(w);
     w.SelectAllItem.Click = [] { Display::SelectAllCommand(); };
     w.RaiseItem.Click = [] { Display2::RaiseLowerItem(1); };
@@ -50,12 +59,24 @@ void WireMainMenus(DisplayWnd& w) {
     // In page-layout mode Clone... duplicates layouts.
     w.CloneItem.Click = [] {
         if (gWorkMode == 1) Layout::OpenLayoutDupe();
+        else Display::CloneItem_Click();
     };
 
     w.Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
+    w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
+    w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
     w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
     w.ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
+    w.NotesMarksItem.Click = [] { NotesWnd::Open(); };
+    // The ten lists, and Remove All Unused; the item between is a separator.
+    w.MaintItem.ForEach([](pf::Menu& item, int k) {
+        if (k < PhraseListCount || k == Lists::RemoveAllUnusedItem)
+            item.Click = [k] { Lists::MaintItem_Click(int16_t(k)); };
+    });
+    w.SortingItem.Click = [] { SortingWnd::OpenFromSetupMenu(); };
+    w.WorksheetFlagsItem.Click = [] { WorkColorWnd::OpenFromSetupMenu(); };
+    w.WorksheetColumnsItem.Click = [] { WorkColumnsWnd::Open(); };
 
     w.PaperworkItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Layout::PaperworkItemClick(i); }; });
     // Header, Body, Ganging, the block's Context Layout menu and Print Setup.

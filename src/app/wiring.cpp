@@ -17,11 +17,17 @@
 #include "print/report_output.h"
 #include "state/code_numbers.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/FlagChooseWnd.h"
 #include "worksheet/chooser_answers.h"
 #include "worksheet/color_flags.h"
+#include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/adding_chooser_answers.h"
+#include "worksheet/editing/notes.h"
+#include "worksheet/editing/search_chooser_answers.h"
 #include "worksheet/file_commands.h"
+#include "worksheet/flag_text_answers.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/window_modes.h"
 
 namespace Init {
 
@@ -62,8 +68,14 @@ void ConnectChooser() {
     handBack[RequesterView] = {[](bool) { Lists::BackToView(); }, Lists::CancelViewChoice};
     handBack[RequesterCell] = {Lists::BackToCell, nullptr};
     handBack[RequesterAddingUnits] = {Lists::AddingUnitsTakesName, Lists::AddingUnitsCancelsChoice};
+    handBack[RequesterSearchText] = {Lists::SearchTextTakesName, Lists::SearchTextCancelsChoice};
+    handBack[RequesterReplaceText] = {Lists::ReplaceTextTakesName, nullptr};
+    handBack[RequesterClone] = {Lists::CloneTakesName, nullptr};
     handBack[RequesterPartialPrint] = {[](bool) { PrintChoices::TakePartialNames(); },
                                        PrintChoices::CancelPartialNames};
+    handBack[RequesterFlagText] = {Lists::FlagTextTakesName, Lists::FlagTextCancelsChoice};
+    // The Flagged view asks the flag chooser instead.
+    Display::Roads().showFlagChooser = FlagChooseWnd::ShowChooser;
 }
 
 void ConnectOpenRoad() {
@@ -73,6 +85,8 @@ void ConnectOpenRoad() {
     roads.listOpenedShow = Display::ListOpenedShow;
     roads.scrollToTop = Display::ScrollToTop;
     roads.adjustMenus = Adding::AdjustMenus;
+    roads.syncNotes = DimNotes::NotesSync;
+    roads.closeToolWindows = Display4::UnloadSecondaryWnds;
 }
 
 }  // namespace Init

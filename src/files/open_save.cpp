@@ -227,8 +227,9 @@ int16_t FNCloseShowFile() {
     int16_t result = 0;
     int16_t answer = 3;
     trap(1, [&] {
-        // What is typed in the Show Title window counts as a change of the show.
+        // What is typed in the Show Title and Notes & Marks windows counts as a change of the show.
         MainCode::SaveChangedShowTitleWnd();
+        if (Roads().syncNotes) Roads().syncNotes();
         if (DocNames(DocShow).empty() && DocDirty(DocShow) == -1) DocNames(DocShow) = ShowFile::UntitledName;
     });
     if (DocNames(DocShow).empty()) return -1;
@@ -264,6 +265,8 @@ int16_t FNOpenFile() {
     ErrorTrap trap("FNOpenFile", "File4");
     int16_t result = 0;
     trap(1, [] {
+        // A tool window still showing the old show would hand it to the new one.
+        if (Roads().closeToolWindows) Roads().closeToolWindows();
         OpenFileReadOnly = FNIsReadOnly(OpenFileName, OpenFileFolder);
         if (OpenFileReadOnly)
             pf::MsgBox(
@@ -332,6 +335,7 @@ int16_t FNSaveFile() {
             // Open tool windows hand over what is typed in them first.
             MainCode::SaveShowTitleWnd();
             MainCode::SaveControlWnd();
+            if (Roads().syncNotes) Roads().syncNotes();
             QW2::StampDateTime();
         }
         const std::string ending = SaveFileName.size() > 4 ? UpperCase(SaveFileName.substr(SaveFileName.size() - 4))

@@ -48,6 +48,10 @@ struct DocumentRoads {
     std::function<void()> scrollToTop;
     // The menus enabled for the show.
     std::function<void()> adjustMenus;
+    // What is typed in the Notes & Marks window taken into the show.
+    std::function<void()> syncNotes;
+    // The show's tool windows closed before another file is read.
+    std::function<void()> closeToolWindows;
 };
 DocumentRoads& Roads();
 

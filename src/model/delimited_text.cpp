@@ -129,6 +129,16 @@ std::string FNReadTextFilStr(int32_t length) {
     return line;
 }
 
+std::string FNReadRecordStr(int32_t length) {
+    ErrorTrap trap("FNReadRecordStr", "QW1");
+    std::string line;
+    trap(1, [&] {
+        const auto held = static_cast<int32_t>(FileImage.size());
+        line = ReadLine(FileImage, length < held ? length : held, true);
+    });
+    return line;
+}
+
 std::string FNReadTextStr(std::string text) {
     ErrorTrap trap("FNReadTextStr", "QW1");
     std::string line;

@@ -14,6 +14,9 @@ constexpr int32_t MaxLineLength = 32000;
 // ReadPos moves past the carriage return, or becomes -1 at the end. A line
 // feed after a carriage return begins the next line (field trimming drops it).
 std::string FNReadTextFilStr(int32_t length);
+// The same for a file of records from other programs, whose lines may end
+// with CR, CR LF or LF alike.
+std::string FNReadRecordStr(int32_t length);
 // The same over a text, the clipboard's for instance, whose lines may end
 // with CR, CR LF or LF alike; an empty text gives one empty line.
 std::string FNReadTextStr(std::string text);

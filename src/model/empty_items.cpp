@@ -43,6 +43,10 @@ void CompareRestore() {
         for (int item = 0; item < gTN; ++item) {
             if (ScratchLongs(item) != AddedByComparison) continue;
             for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = 0;
+            // The other show's identities must not stay behind in the freed
+            // slot: the next item made there would take them.
+            ItemIds(item) = 0;
+            ExternalIds(item) = BlankExternalId();
         }
     });
     trap(2, [] { QW1::SortF(CompactionSort, 1, QW1::MoveRowList1 | QW1::MoveSelection, gTN); });

@@ -12,8 +12,8 @@ void FindTN();
 
 namespace MainCode {
 
-// Empties every item marked -2 in ScratchLongs (added by a comparison),
-// compacts the item table, drops the empty items at its end and clears
+// Empties every item marked -2 in ScratchLongs (added by a comparison), its
+// IDs included, compacts the item table, drops the empty items at its end and clears
 // ComparePaperwork and gProgressType.
 void CompareRestore();
 

@@ -19,6 +19,12 @@ void AssignItemID(int item) {
     QW2::MarkShowChanged();
 }
 
+void AssignFreshItemID(int item) {
+    ItemIds(item) = 0;
+    ExternalIds(item) = BlankExternalId();
+    AssignItemID(item);
+}
+
 void RepairItemIDs() {
     if (gTN <= 0) return;
     if (gTN == 1) {

@@ -23,6 +23,25 @@ std::string CleanControlChars(std::string_view text) {
     return clean;
 }
 
+void RemovePhraseAt(int16_t list, int position, bool keepKind) {
+    const int16_t slot = CategoryOrderPointers(position, list);
+    SetPhrase(slot, list, {});
+    if (list == PositionList) {
+        SetPhraseNote(PositionNotes(slot), {});
+        // The next phrase put in this slot must not inherit a fixed unit order.
+        PositionLockFlags(slot) = 0;
+    }
+    if (list == CircuitNameList) SetPhraseNote(CircuitNotes(slot), {});
+    QW2::MarkShowChanged();
+    if (slot == gHX(list)) gHX(list) = int16_t(gHX(list) - 1);
+    if (list == InstrumentTypeList)
+        for (int row = 0; row < (keepKind ? TypeKind : TypeKind + 1); ++row) TypeDetails(slot, row) = 0;
+    const int last = gEX(list);
+    for (int p = position; p < last; ++p) CategoryOrderPointers(p, list) = CategoryOrderPointers(p + 1, list);
+    CategoryOrderPointers(last, list) = 0;
+    gEX(list) = int16_t(last - 1);
+}
+
 void Unused(int16_t list, int16_t mode) {
     ErrorTrap trap("Unused", "QW");
     bool empty = false;
@@ -50,21 +69,7 @@ void Unused(int16_t list, int16_t mode) {
                 ++p;
                 continue;
             }
-            SetPhrase(slot, list, {});
-            if (list == PositionList) {
-                SetPhraseNote(PositionNotes(slot), {});
-                // The next phrase put in this slot must not inherit a fixed unit order.
-                PositionLockFlags(slot) = 0;
-            }
-            if (list == CircuitNameList) SetPhraseNote(CircuitNotes(slot), {});
-            QW2::MarkShowChanged();
-            if (slot == gHX(list)) gHX(list) = int16_t(gHX(list) - 1);
-            if (list == InstrumentTypeList)
-                for (int row = 0; row <= 5; ++row) TypeDetails(slot, row) = 0;
-            const int last = gEX(list);
-            for (int q = p; q < last; ++q) CategoryOrderPointers(q, list) = CategoryOrderPointers(q + 1, list);
-            CategoryOrderPointers(last, list) = 0;
-            gEX(list) = int16_t(last - 1);
+            RemovePhraseAt(list, p, false);
         }
     });
     trap(5, [&] {

@@ -234,4 +234,18 @@ int16_t FNTextToNum(std::string_view text, int field, int16_t mode) {
     return result;
 }
 
+bool StoredNumberRange(int field, int32_t& low, int32_t& high) {
+    if (field < 0 || field > 21) return false;
+    switch (Interpretations(field)) {
+        case 5: low = -32766, high = 32767; return true;
+        case 2: low = 0, high = MaxSuffixed; return true;
+        // -32000 itself would read as no valid value.
+        case 6:
+        case 7: low = InvalidValue + 1, high = 32000; return true;
+        case 10:
+        case 11: low = MinDimmer, high = MaxSuffixed; return true;
+        default: return false;
+    }
+}
+
 }  // namespace QW1

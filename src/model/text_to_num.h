@@ -6,10 +6,17 @@
 
 namespace QW1 {
 
+// The phrase lookup's modes a caller names.
+constexpr int16_t LookUpOnly = 1;
+
 // Stored value of field 0-21 for typed text, or InvalidValue (the caller then
 // stores nothing) after the text's warning has been shown. Blank text gives 0.
 // mode goes to the phrase lookup (FNOneFifty): 1 looks up only, 2 adds without
 // queueing the re-sort, others add and queue it.
 int16_t FNTextToNum(std::string_view text, int field, int16_t mode);
+// The lowest and highest stored value a typed text of field 0-21 can give,
+// for numbers with a letter, dimmers, and whole, tenth and hundredth
+// numbers; false for the other interpretations.
+bool StoredNumberRange(int field, int32_t& low, int32_t& high);
 
 }  // namespace QW1

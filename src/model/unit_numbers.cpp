@@ -112,6 +112,16 @@ void Units() {
     trap(2, [] { UnitText = FormatUnit(); });
 }
 
+int16_t MakeUnitCode(int16_t number, int16_t letter, int16_t prefix) {
+    UnitNumber = number;
+    UnitLetter = letter;
+    UnitPrefix = prefix;
+    UnitText.clear();
+    UnitCode = -1;
+    Units();
+    return UnitCode;
+}
+
 bool FNSameUnits(int16_t a, int16_t b, int16_t byValue) {
     ErrorTrap trap("FNSameUnits", "QW1");
     bool same = true;

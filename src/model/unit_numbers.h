@@ -17,6 +17,8 @@ namespace QW1 {
 // With UnitText empty: formats UnitCode (built first when it is -1) into
 // UnitText; a number 0 is written as one blank.
 void Units();
+// The unit code of these parts, through Units (UnitText is left written).
+int16_t MakeUnitCode(int16_t number, int16_t letter, int16_t prefix);
 // Whether two unit numbers name the same unit: byValue non-zero compares two
 // unit codes, byValue 0 the Position and Unit# of two items. Prefix units
 // match on the letter alone (A1 and A12 are one unit); 0 never matches.

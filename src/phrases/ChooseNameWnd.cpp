@@ -9,6 +9,8 @@
 #include "core/window_placements.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
+#include "phrases/MaintenanceWnd.h"
+#include "phrases/choose_keys.h"
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
@@ -65,10 +67,9 @@ ChooseNameWnd::ChooseNameWnd() : Form("ChooseNameWnd", 7065, 3930) {
     ChooseFromAllBtn.Move(60, 1155, 1695, 315);
     ChooseFromAllBtn.SetCaption("Choose &All");
     ChooseFromAllBtn.Click = [this] { ChooseFromAllBtn_Click(); };
-    // List Maintenance is not part of the program yet.
     MaintenanceBtn.Move(1770, 1155, 1695, 315);
     MaintenanceBtn.SetCaption("&Maintenance");
-    MaintenanceBtn.SetEnabled(false);
+    MaintenanceBtn.Click = [] { MaintenanceWnd::OpenFromChooser(); };
     ChooseFromCancelBtn.Move(3465, 1155, 1695, 315);
     ChooseFromCancelBtn.SetCaption("&Cancel");
     ChooseFromCancelBtn.SetCancel(true);
@@ -137,6 +138,7 @@ void ChooseNameWnd::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
     ErrorTrap trap("Form_KeyDown", "ChooseNameWnd");
     trap(1, [&] { Display4::FNFKeyPlayback(keyCode); });
+    trap(2, [&] { Lists::ChooserKeyDown(keyCode); });
 }
 
 void ChooseNameWnd::Form_Activate() {

@@ -3,7 +3,6 @@
 
 #include "core/error_trap.h"
 #include "phrases/ChooseNameWnd.h"
-#include "state/code_numbers.h"
 #include "state/phrases_state.h"
 #include "state/worksheet_state.h"
 
@@ -42,10 +41,6 @@ void CancelChoice() {
     trap(1, [] {
         ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
         if (chooser) chooser->Hide();
-        if (ChooseRequester == RequesterSearchText) {
-            if (chooser) chooser->Unload();
-            return;
-        }
         const RequesterRoad* road = RoadOf(ChooseRequester);
         if (road && road->cancel) road->cancel();
     });

@@ -31,6 +31,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/PopWnd.h"
+#include "worksheet/editing/notes.h"
 #include "worksheet/popup_fields.h"
 
 namespace {
@@ -220,6 +221,7 @@ void PrintChoicesWnd::PrintOKBtn_Click() {
     if (gSomethingToPrint != 0) {
         MainCode::SaveShowTitleWnd();
         MainCode::SaveControlWnd();
+        DimNotes::NotesSync();
         PartialPageView = 0;
         gPrintItOut = -1;
         MainCode4::PrintoutInit();

@@ -26,5 +26,11 @@ extern int16_t AddingEditIndex;
 // How many copies of each unit an add makes, at least 1.
 extern int16_t AddingMultiplier;
 
-// Empty rows, the first rows shown, a Multiplier of 1.
+// The Purpose flips the user approved in the current Balance or Clone run:
+// (r, 0) the text before, (r, 1) the text after, for r 1..ApprovedFlipCount.
+constexpr int MaxApprovedFlips = 2000;
+extern pf::Arr2<std::string, 0, MaxApprovedFlips, 0, 1> ApprovedFlips;
+extern int16_t ApprovedFlipCount;
+
+// Empty rows, the first rows shown, a Multiplier of 1, no approved flips.
 void ResetAddingState();

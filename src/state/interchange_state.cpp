@@ -8,6 +8,7 @@ int16_t ExportFieldCount;
 int16_t ImportSkipFirst;
 int16_t ImportOptionBits;
 std::string ImportIgnoreText;
+std::string ImportMarkChar;
 int16_t ExportNoLabels;
 int16_t ExportOptionBits;
 std::string ExportFillText;
@@ -20,6 +21,7 @@ void ResetInterchangeState() {
     ImportSkipFirst = 0;
     ImportOptionBits = 0;
     ImportIgnoreText.clear();
+    ImportMarkChar.clear();
     ExportNoLabels = 0;
     ExportOptionBits = 0;
     ExportFillText.clear();

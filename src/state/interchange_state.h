@@ -20,7 +20,10 @@ extern int16_t ExportFieldCount;
 extern int16_t ImportSkipFirst;
 // Bit value 32: fields holding only ImportIgnoreText are ignored.
 extern int16_t ImportOptionBits;
+constexpr int16_t ImportIgnoreBit = 32;
 extern std::string ImportIgnoreText;
+// The mark letter given to every imported item; "" none.
+extern std::string ImportMarkChar;
 // 0: field labels go out as the first record; -1: no label record.
 extern int16_t ExportNoLabels;
 // 4 strip channel parentheses, 8 "1A" as "1.1", 16 "1kw" as "1000", 32 fill blanks.

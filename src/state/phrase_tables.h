@@ -20,11 +20,14 @@ constexpr int PurposeList = 0;
 constexpr int PositionList = 1;
 constexpr int InstrumentTypeList = 2;
 constexpr int ColorList = 3;
+constexpr int TemplateList = 4;
 constexpr int CircuitNameList = 5;
 
 // TypeDetails rows (Instrument Type slots).
 constexpr int TypeStock = 0;  // stock quantity
-constexpr int TypeKind = 5;   // 0 Light, 1 Moving Light, 2 Device, 3 Accessory, 4 Power, 5 Other
+constexpr int TypeFramesPerCircuit = 2;
+constexpr int TypeDefaultWatts = 4;
+constexpr int TypeKind = 5;  // 0 Light, 1 Moving Light, 2 Device, 3 Accessory, 4 Power, 5 Other
 
 // Slot 0-2001 of each list: the phrase blank-padded to 80 characters; a slot
 // whose text trims to empty is free.

@@ -8,6 +8,8 @@ int16_t ArrowKeysNavigate;
 int16_t MaintOpenedFromChooser;
 int16_t ChosenEditIndex;
 int16_t CurrentListPos;
+int16_t MaintEditColumn;
+int16_t ClickedRow;
 
 void ResetPhrasesState() {
     ChooseRequester = 0;
@@ -17,4 +19,6 @@ void ResetPhrasesState() {
     MaintOpenedFromChooser = 0;
     ChosenEditIndex = 0;
     CurrentListPos = 0;
+    MaintEditColumn = EditName;
+    ClickedRow = 0;
 }

@@ -28,5 +28,13 @@ extern int16_t MaintOpenedFromChooser;
 extern int16_t ChosenEditIndex;
 // The display position last clicked in a phrase list window; below 1 none.
 extern int16_t CurrentListPos;
+// The detail of List Maintenance's current entry its edit field holds.
+extern int16_t MaintEditColumn;
+constexpr int16_t EditName = 1;
+constexpr int16_t EditNoteOrWatts = 2;  // the note, or an instrument type's default wattage
+constexpr int16_t EditStock = 3;
+// The display position last pressed in List Maintenance's list; its kind menu
+// acts on it. Below 1 none.
+extern int16_t ClickedRow;
 
 void ResetPhrasesState();

@@ -5,6 +5,7 @@
 
 pf::Arr2<int16_t, 0, 32, 0, 21> SortOrders;
 int16_t gSortBy;
+SortListsState SortDrag;
 int16_t DefaultCircuitAmps;
 int16_t DefaultTwoferAmps;
 pf::Arr<int16_t, 0, 10> PrefWords;
@@ -39,6 +40,7 @@ void ResetPrefsState() {
     SortOrders(SortDefCompact, 0) = 1;
     SortOrders(SortDefCompact, 1) = PositionAndUnitKey;
     gSortBy = 0;
+    SortDrag = {};
     DefaultCircuitAmps = FactoryCircuitAmps;
     DefaultTwoferAmps = FactoryTwoferAmps;
     for (int w = 0; w <= 10; ++w) PrefWords(w) = FactoryPrefWords[w];

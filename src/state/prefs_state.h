@@ -27,6 +27,22 @@ constexpr int16_t PositionAndUnitKey = 30;
 
 // A row 0 to 32 of SortOrders; 0 whenever the Sorting window opens.
 extern int16_t gSortBy;
+// The Sorting window's two lists (RowList list 0 the keys, list 1 the other
+// categories), as the last hit test found them: the point (HitPoint, whole
+// twips), the list under it (HitList: 0 none, 1 the keys, 2 the others) and
+// that line's rectangle (BoxRect); a drag from a line (DragSource), its
+// outline DragRect, and the pointer at its last step.
+struct SortListsState {
+    int16_t hitX, hitY;
+    int16_t hitList;
+    int16_t lineTop, lineLeft, lineBottom, lineRight;
+    int16_t dragging;  // -1 while a drag runs
+    int16_t fromList, fromLine;
+    int16_t lastX, lastY;
+    bool outlineMoved;  // the outline has left the picked line, which stays outlined
+};
+extern SortListsState SortDrag;
+constexpr int16_t SortKeysList = 1, SortOthersList = 2;
 
 // Ratings in amperes, kept in the preferences file and put back when a show is emptied.
 extern int16_t DefaultCircuitAmps;
@@ -35,7 +51,7 @@ extern int16_t DefaultTwoferAmps;
 // Preference words 0..10 (7: bits 2 vocabulary note off, 4 save without asking,
 // 8 save layouts without asking, 16 Update default; 10: 0 AutoFill on).
 extern pf::Arr<int16_t, 0, 10> PrefWords;
-constexpr int16_t SavePrefsWithoutAsking = 4, SaveLayoutsWithoutAsking = 8;
+constexpr int16_t SavePrefsWithoutAsking = 4, SaveLayoutsWithoutAsking = 8, UpdateIsDefault = 16;
 // Word 4: -1 when the worksheet shows the External ID column.
 constexpr int16_t ExternalIdShown = -1;
 // Word 9: not 0 for complete page views, 0 for partial ones.

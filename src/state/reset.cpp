@@ -21,6 +21,7 @@
 #include "state/prefs_state.h"
 #include "state/print_choices_state.h"
 #include "state/print_state.h"
+#include "state/rearrange_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -59,4 +60,5 @@ void ResetShowTables() {
     ResetMainWindowState();
     ResetKeyboardState();
     ResetViewChoiceState();
+    ResetRearrangeState();
 }

@@ -22,6 +22,9 @@ constexpr int WindowPrefs = 18;
 constexpr int WindowFKeys = 23;
 constexpr int WindowShowPrefs = 55;
 constexpr int WindowCheatSetup = 28;
+constexpr int WindowWorkColumns = 44;
+constexpr int WindowWorkColor = 47;
+constexpr int WindowFlagChoose = 54;
 // -1 while window n is loaded, else 0.
 extern pf::Arr<int16_t, 0, 80> WindowOpen;
 // Where window n was last stored: top, left, height, width of its outer frame

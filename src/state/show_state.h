@@ -57,6 +57,8 @@ extern std::string TimeText;
 extern int16_t UndoKind;
 constexpr int16_t CellEditUndo = 1;
 constexpr int16_t DeleteUndo = 5;
+constexpr int16_t BalanceUndo = 6;
+constexpr int16_t CloneUndo = 7;
 // gTN when the copy was written.
 extern int16_t UndoItemCount;
 // The identities that belong to the copy on disk; valid only while UndoIdsHeld.

@@ -23,6 +23,20 @@ extern int16_t gTN;
 extern pf::Arr2<int16_t, 0, MaxItems, 0, 21> ItemTable;
 // Interpretation code 0-11 of each stored category (how a value reads as text).
 extern pf::Arr<int16_t, 0, 21> Interpretations;
+// The interpretation codes.
+enum Interpretation : int16_t {
+    InterpPhrase = 1,
+    InterpNumberLetter = 2,  // ten times the number plus a letter (Channel)
+    InterpWatts = 3,
+    InterpMarks = 4,
+    InterpInteger = 5,
+    InterpTenths = 6,
+    InterpHundredths = 7,
+    InterpUnitCode = 8,
+    InterpSystem = 9,
+    InterpUniverseDimmer = 10,
+    InterpPlainDimmer = 11
+};
 // Permanent ID of each item (category 24); 0 = none yet.
 extern pf::Arr<int32_t, 0, MaxItems> ItemIds;
 // External ID of each item (category 23), always ExternalIdWidth characters.

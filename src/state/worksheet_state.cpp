@@ -29,6 +29,8 @@ pf::Arr<int16_t, 0, 6> FlagRelation;
 pf::Arr<std::string, 0, 6> FlagText;
 pf::Arr<int16_t, 0, 6> FlagValue;
 int16_t FlaggedViewCondition;
+int16_t EditedFlag;
+int16_t EditedFlagCategory;
 int16_t WorksheetTop;
 int16_t WorksheetLeft;
 std::string WorksheetWarning;
@@ -41,7 +43,19 @@ pf::Arr2<int32_t, 0, 9, 0, 3> AddingRowRects;
 int16_t AddingFocusRow;
 int16_t SearchCategory;
 int16_t ReplaceCategory;
+std::string SearchForText;
+std::string ReplaceWithText;
+int16_t SearchContaining;
+int16_t SearchScope;
+int16_t ReplaceOptions;
+int16_t RenumberCategory;
+int16_t RenumberWhat;
+int16_t RenumberType;
 int16_t NotesPage;
+int16_t NotesTopRow;
+int16_t MarksNow;
+int16_t MarksTurnOn;
+int16_t MarksTurnOff;
 int16_t FullRedraw;
 int16_t ScrollToItem;
 pf::Arr<int16_t, 0, 25> SortCategory;
@@ -111,6 +125,8 @@ void ResetFlags() {
         FlagColor(f) = FactoryFlagColors[f - 1];
     }
     FlaggedViewCondition = 0;
+    EditedFlag = 1;
+    EditedFlagCategory = PurposeCategory;
 }
 
 void ResetEditingWindows() {
@@ -125,7 +141,19 @@ void ResetEditingWindows() {
     AddingFocusRow = 0;
     SearchCategory = 0;
     ReplaceCategory = 0;
+    SearchForText.clear();
+    ReplaceWithText.clear();
+    SearchContaining = 0;
+    SearchScope = 0;
+    ReplaceOptions = 0;
+    RenumberCategory = UnitCategory;
+    RenumberWhat = 1;
+    RenumberType = 1;
     NotesPage = 0;
+    NotesTopRow = 1;
+    MarksNow = 0;
+    MarksTurnOn = 0;
+    MarksTurnOff = 0;
 }
 
 }  // namespace

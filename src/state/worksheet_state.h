@@ -54,6 +54,11 @@ extern pf::Arr<std::string, 0, 6> FlagText;
 // belongs to the open show, so it is worked out again for every show.
 extern pf::Arr<int16_t, 0, 6> FlagValue;
 extern int16_t FlaggedViewCondition;  // flag 1..6 of the Flagged view (FlagToView), 0 none
+// The Worksheet Flags & Colors window's current tab 1..6 (any other value
+// counts as 1), kept while the window is closed, and the category its
+// category field shows.
+extern int16_t EditedFlag;
+extern int16_t EditedFlagCategory;
 // The worksheet area's top and left edges in the main window, twips.
 extern int16_t WorksheetTop;
 extern int16_t WorksheetLeft;
@@ -71,10 +76,31 @@ extern int16_t PendingDoubleClick;
 enum RectSide : int { RectLeft = 0, RectTop = 1, RectRight = 2, RectBottom = 3 };
 extern pf::Arr2<int32_t, 0, 9, 0, 3> AddingRowRects;
 extern int16_t AddingFocusRow;
-// Search and replace: the categories of its two menus, 0 none.
+// Search and replace: the categories of its two menus (0 Mark to 20) and
+// what the window last ran with; kept for the run, never saved.
 extern int16_t SearchCategory;
 extern int16_t ReplaceCategory;
+extern std::string SearchForText;
+extern std::string ReplaceWithText;
+extern int16_t SearchContaining;  // -1 Containing, 0 Matching
+extern int16_t SearchScope;       // 0 whole worksheet, 1 selected rows, 2 below the last selected row
+extern int16_t ReplaceOptions;    // ReplaceAppend | ReplaceWattsToo
+constexpr int16_t ReplaceAppend = 1;
+constexpr int16_t ReplaceWattsToo = 2;
+// Renumber: the category (1 to 10), 1 all items or 2 the selected ones,
+// 1 plain or 2 based on changes.
+extern int16_t RenumberCategory;
+extern int16_t RenumberWhat;
+extern int16_t RenumberType;
 extern int16_t NotesPage;  // 0 footnotes, 1 mark notes
+// The Notes & Marks window's number on its first line (its scroll bar's value).
+extern int16_t NotesTopRow;
+// The Marks Editor: bit k for mark k. MarksNow: carried by an item whose Mark
+// cell is selected; MarksTurnOn, MarksTurnOff: the choices, never both for
+// one mark, cleared by every opening.
+extern int16_t MarksNow;
+extern int16_t MarksTurnOn;
+extern int16_t MarksTurnOff;
 
 // -1 asks the worksheet for a full redraw; the painting clears it.
 extern int16_t FullRedraw;

@@ -41,6 +41,7 @@
 #include "worksheet/PopWnd.h"
 #include "worksheet/body_clicks.h"
 #include "worksheet/color_flags.h"
+#include "worksheet/editing/MarksWnd.h"
 #include "worksheet/keyboard.h"
 #include "worksheet/main_window_life.h"
 #include "worksheet/menu_enabling.h"
@@ -342,11 +343,13 @@ void DisplayWnd::Form_Unload(int& cancel) {
     if (!WindowReleasing<DisplayWnd>()) pf::QuitApplication(0);
 }
 
-// The Mark column's editor is not part of the program yet: the button does
-// nothing there.
 void DisplayWnd::DisplayListBtn_Click() {
     ErrorTrap trap("DisplayListBtn_Click", "DisplayWnd");
     trap(1, [] {
+        if (gCid == MarkCategory) {
+            MarksWnd::Open();
+            return;
+        }
         if (gCid < FirstListCategory) return;
         ChooseRequester = RequesterCell;
         gSC = int16_t(gCid - FirstListCategory);

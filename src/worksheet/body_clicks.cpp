@@ -19,6 +19,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_commit.h"
 #include "worksheet/cell_selection.h"
+#include "worksheet/editing/MarksWnd.h"
+#include "worksheet/editing/marks.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/worksheet_extents.h"
 
@@ -127,6 +129,7 @@ void EndofDisplayMouse() {
         CellMode = 0;
     });
     trap(2, [] { Display3::DoAllDots(); });
+    trap(3, [] { Display2::MarksMakeNow(); });
 }
 
 void BodyDoubleClick() {
@@ -136,7 +139,10 @@ void BodyDoubleClick() {
             OpenFixedTextField(TheDisplayWnd());
             return;
         }
-        // The Mark column's editor is not part of the program yet.
+        if (DoubleClickCat == MarkCategory && gCid == MarkCategory) {
+            MarksWnd::Open();
+            return;
+        }
         if (DoubleClickCat < FirstListCategory || gCid < FirstListCategory) return;
         gSC = int16_t(gCid - FirstListCategory);
         if (gEX(gSC) < 1) return;

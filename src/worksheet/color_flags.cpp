@@ -23,7 +23,6 @@ namespace {
 
 enum Relation : int16_t { RelationIs = 0, RelationIsNot = 1, RelationContains = 2, RelationLacks = 3 };
 constexpr int16_t FlagTrue = -1;
-constexpr int16_t InterpPhrase = 1;
 
 // Whether the item's value in the flag's category equals the flag's value
 // (for Mark: its mark letters equal the flag's trimmed text).

@@ -27,21 +27,6 @@
 
 namespace {
 
-// Interpretation codes that decide a column's sample text.
-enum Interpretation : int16_t {
-    InterpPhrase = 1,
-    InterpNumberLetter = 2,
-    InterpWatts = 3,
-    InterpMarks = 4,
-    InterpInteger = 5,
-    InterpTenths = 6,
-    InterpHundredths = 7,
-    InterpUnitCode = 8,
-    InterpSystem = 9,
-    InterpUniverseDimmer = 10,
-    InterpPlainDimmer = 11
-};
-
 constexpr int16_t FallbackPoints = 12;
 constexpr int GapPixels = 5;
 constexpr int FirstLeftPixels = 16;

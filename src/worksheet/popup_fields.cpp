@@ -30,23 +30,13 @@ constexpr int NoMaximum = 32767;
 int PxX(int n) { return n * pf::ScreenTwipsPerPixelX(); }
 int PxY(int n) { return n * pf::ScreenTwipsPerPixelY(); }
 
-// A menu caption as the field shows it: "&&" is one "&".
-std::string ShownCaption(const std::string& caption) {
-    std::string out;
-    for (size_t k = 0; k < caption.size(); ++k) {
-        out += caption[k];
-        if (caption[k] == '&' && k + 1 < caption.size() && caption[k + 1] == '&') ++k;
-    }
-    return out;
-}
-
 struct FieldBox {
     int16_t left = 0, top = 0, right = 0, bottom = 0, height = 0;
 };
 
 // The field's steps with either a fixed width or the measured one bounded.
 FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, int16_t top, int16_t left,
-                    int16_t fixedWidth, int16_t maxWidth, bool bold = true) {
+                    int16_t fixedWidth, int16_t maxWidth, bool bold = true, bool chop = true) {
     FieldBox box{left, top, left, top, 0};
     std::string text(caption);
     trap(1, [&] {
@@ -88,7 +78,8 @@ FieldBox PaintField(ErrorTrap& trap, pf::Surface& s, std::string_view caption, i
     });
     trap(6, [&] {
         s.SetFontBold(bold);
-        const std::string shown = QW2::FNChopStr(s, text, (box.right - PopupArrowLeft) - (box.left + PxX(3)));
+        const std::string shown = chop ? QW2::FNChopStr(s, text, (box.right - PopupArrowLeft) - (box.left + PxX(3)))
+                                       : text;
         s.SetTextPosition(box.left + PxX(8), box.top + PxY(2));
         s.PrintText(shown);
         s.SetFontBold(false);
@@ -118,6 +109,15 @@ bool Inside(float x, float y, int left, int top, int right, int bottom) {
 
 }  // namespace
 
+std::string ShownCaption(const std::string& caption) {
+    std::string out;
+    for (size_t k = 0; k < caption.size(); ++k) {
+        out += caption[k];
+        if (caption[k] == '&' && k + 1 < caption.size() && caption[k + 1] == '&') ++k;
+    }
+    return out;
+}
+
 void DrawThePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t maxWidth) {
     ErrorTrap trap("DrawThePopUp", "Pops");
     PaintField(trap, window, text, top, left, 0, maxWidth);
@@ -126,6 +126,11 @@ void DrawThePopUp(pf::Surface& window, std::string_view text, int16_t top, int16
 void DrawFixedPopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width) {
     ErrorTrap trap("DrawFixedPopUp", "Pops");
     PaintField(trap, window, text, top, left, width, NoMaximum, false);
+}
+
+void DrawWholePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width, bool bold) {
+    ErrorTrap trap("DrawWholePopUp", "Pops");
+    PaintField(trap, window, text, top, left, width, NoMaximum, bold, false);
 }
 
 // Statements 1 to 7 are the field's; 8 takes the caption, 9 strikes it.

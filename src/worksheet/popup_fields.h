@@ -2,6 +2,7 @@
 // choice of a pop-up menu, and the main window's View and Sorted by fields.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pf {
@@ -23,6 +24,12 @@ constexpr int16_t MainFieldWidth = 2000;
 void DrawThePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t maxWidth);
 // The same field in plain type at a fixed width, as a category field shows it.
 void DrawFixedPopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width);
+// A field of a fixed width whose caption is never shortened (the arrow covers
+// what reaches it), in bold or plain type, as the settings and search windows
+// show theirs.
+void DrawWholePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width, bool bold);
+// A menu caption as a field shows it: "&&" is one "&".
+std::string ShownCaption(const std::string& caption);
 // Checks entry gIT - 1 (0..22) of the shared View menu alone and paints the
 // main window's View field with its caption.
 void DrawViewMenu157(int16_t entry);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int16_t LookUpOnly = 1;
-
 bool IsNumberView(int16_t view) { return view == 1 || view == 2 || view == 8 || (view >= 10 && view <= 15); }
 bool IsMarkView(int16_t view) { return view == ViewMarked || view == ViewNotMarked; }
 // Views whose single value stands for a whole ten: a number with every letter,
@@ -117,10 +115,11 @@ void Chosen() {
             const std::string first = ChosenText.substr(0, dash);
             const std::string second = dash == std::string::npos ? "" : ChosenText.substr(dash + 1);
             ChosenIsRange = dash == std::string::npos ? 0 : -1;
-            gChosenHIX = QW1::FNTextToNum(first, gWhere, LookUpOnly);
-            gChosenHIX2 = second.empty() || IsMarkView(gIT) ? gChosenHIX : QW1::FNTextToNum(second, gWhere, LookUpOnly);
+            gChosenHIX = QW1::FNTextToNum(first, gWhere, QW1::LookUpOnly);
+            gChosenHIX2 = second.empty() || IsMarkView(gIT) ? gChosenHIX
+                                                            : QW1::FNTextToNum(second, gWhere, QW1::LookUpOnly);
         } else {
-            gChosenHIX = QW1::FNTextToNum(ChosenText, gWhere, LookUpOnly);
+            gChosenHIX = QW1::FNTextToNum(ChosenText, gWhere, QW1::LookUpOnly);
         }
     });
     trap(3, [] {

@@ -64,7 +64,10 @@ void ViewButton() {
     trap(3, [] {
         const int16_t sort = OwnSortOrder(gIT);
         if (sort >= 0) gDIO = sort;
-        if (gIT == 3) LastClickCat = UnitCategory;
+        if (gIT == ViewPosition) {
+            LastClickCat = UnitCategory;
+            RenumberCategory = UnitCategory;
+        }
     });
     if (gIT == ViewAll) {
         trap(4, [] { Display::Chosen(); });

@@ -24,6 +24,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void UnloadSecondaryWnds() {
         int number;
         const char* name;
     };
-    static constexpr Secondary Windows[11] = {{4, "ChooseNameWnd"},   {6, "FreeSpaceWnd"},
+    static constexpr Secondary Windows[11] = {{4, "ChooseNameWnd"},   {FreeSpaceWnd::WindowNumber, "FreeSpaceWnd"},
                                               {10, "AddingUnitsWnd"}, {11, "ControlWnd"},
                                               {14, "ClipboardWnd"},   {15, "MaintenanceWnd"},
                                               {17, "ColorFramesWnd"}, {ShowTitleWnd::WindowNumber, "ShowTitleWnd"},

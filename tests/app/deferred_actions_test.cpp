@@ -1,6 +1,7 @@
 // tests/app/deferred_actions_test.cpp: the dispatcher takes one queued code
 // per call and ends with the normal pointer; held or busy, it takes none; a
-// code without an action is only consumed; the command-line file opens once.
+// code without an action is only consumed; the command-line file opens once;
+// the Sorting window holds the codes and code 60 opens the Worksheet Columns window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +14,11 @@
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
+#include "prefs/SortingWnd.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/phrase_tables.h"
@@ -23,10 +26,14 @@
 #include "state/print_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
 #include "worksheet/pop_special.h"
 
 namespace {
@@ -199,6 +206,24 @@ TEST_F(Dispatcher, Code300ForARequesterWithoutAWindowOpensNothing) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
+TEST_F(Dispatcher, Code1RefreshesTheFreeSpaceFiguresOnlyWhileTheWindowIsShown) {
+    FreeSpaceWnd& w = TheFreeSpaceWnd();
+    w.Show();
+    gTN = 7;
+    QW2::PushSpecial(ActionRefreshFreeSpace);
+    idle_.CheckNulls();
+    EXPECT_EQ(w.FreeUnitsN.Caption(), "4993");
+    EXPECT_EQ(w.TotalUnitsN.Caption(), "7");
+    w.Unload();
+    gTN = 9;
+    QW2::PushSpecial(ActionRefreshFreeSpace);
+    idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+    EXPECT_EQ(w.TotalUnitsN.Caption(), "7");
+    EXPECT_FALSE(LoadedWindow<FreeSpaceWnd>());
+    ReleaseWindow<FreeSpaceWnd>();
+}
+
 TEST_F(Dispatcher, Code54RelabelsTheViewButtons) {
     TheDisplayWnd().ViewBtn11.SetCaption("");
     ToolbarSet = -1;
@@ -217,4 +242,45 @@ TEST_F(Dispatcher, Code54InPageLayoutModeDoesNothing) {
     EXPECT_EQ(TheDisplayWnd().ViewBtn11.Caption(), "");
     EXPECT_EQ(SpecialQueue(0), 0);
     ReleaseWindow<DisplayWnd>();
+}
+
+// The settings windows the dispatcher meets: the Sorting window holds every
+// code until its OK; code 60 opens the Worksheet Columns window.
+namespace {
+
+class SettingsWindowsAndTheDispatcher : public MainWindowShown {
+protected:
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
+    }
+    void TearDown() override {
+        ReleaseWindow<SortingWnd>();
+        ReleaseWindow<WorkColumnsWnd>();
+        MainWindowShown::TearDown();
+    }
+    DetectIdleTimeWnd idle_;
+};
+
+}  // namespace
+
+TEST_F(SettingsWindowsAndTheDispatcher, AQueuedCodeWaitsUntilTheSortingWindowsOk) {
+    QW2::PushSpecial(ActionRefreshFreeSpace);
+    pf::script::QueueModal([this](pf::Form& f) {
+        idle_.CheckNulls();
+        EXPECT_EQ(Waiting(), (Codes{ActionRefreshFreeSpace}));
+        pf::user::Click(dynamic_cast<SortingWnd&>(f).SortOKBtn);
+    });
+    pf::user::ChooseMenu(TheDisplayWnd().SortingItem);
+    idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(SettingsWindowsAndTheDispatcher, Code60OpensTheWorksheetColumnsWindow) {
+    QW2::PushSpecial(ActionOpenWorkColumns);
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<WorkColumnsWnd&>(f).WCOkBtn); });
+    idle_.CheckNulls();
+    EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"WorkColumnsWnd"}));
+    EXPECT_EQ(SpecialQueue(0), 0);
 }

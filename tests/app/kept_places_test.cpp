@@ -7,6 +7,7 @@
 #include <string>
 
 #include "phrases/ChooseNameWnd.h"
+#include "phrases/MaintenanceWnd.h"
 #include "platform/windows/form.h"
 #include "prefs/FKeyWnd.h"
 #include "state/settings_state.h"
@@ -14,6 +15,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/ClipboardWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ protected:
         ReleaseWindow<ChooseNameWnd>();
         ReleaseWindow<AddingUnitsWnd>();
         ReleaseWindow<ClipboardWnd>();
+        ReleaseWindow<MaintenanceWnd>();
+        ReleaseWindow<FreeSpaceWnd>();
         ReleaseWindow<DisplayWnd>();
         if (FKeyWnd* strip = ExistingWindow<FKeyWnd>(); strip && strip->Loaded()) strip->Unload();
     }
@@ -99,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeptPlace,
                                                           return TheClipboardWnd();
                                                       },
                                                       [] { ReleaseWindow<ClipboardWnd>(); }},
+                                           KeptWindow{"ListMaintenance", 15, false,
+                                                      []() -> pf::Form& {
+                                                          TheMaintenanceWnd().Load();
+                                                          return TheMaintenanceWnd();
+                                                      },
+                                                      [] { ReleaseWindow<MaintenanceWnd>(); }},
+                                           KeptWindow{"FreeSpace", 6, false,
+                                                      []() -> pf::Form& {
+                                                          TheFreeSpaceWnd().Load();
+                                                          return TheFreeSpaceWnd();
+                                                      },
+                                                      [] { ReleaseWindow<FreeSpaceWnd>(); }},
                                            KeptWindow{"FunctionKeyStrip", 23, false,
                                                       []() -> pf::Form& {
                                                           TheFKeyWnd().Load();

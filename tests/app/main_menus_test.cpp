@@ -51,13 +51,19 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     Listing want = {"NewItem",        "OpenItem",         "OpenLayoutItem", "SaveItem", "SaveAsItem",
                     "SaveLayoutItem", "SaveLayoutAsItem", "PageSetupItem",  "PrintItem"};
     Elements(want, "RecentItem", 0, 4);
-    for (const char* name :
-         {"QuitItem", "UndoItem", "CutItem", "CopyItem", "PasteItem", "ClearItem", "SelectAllItem", "RaiseItem",
-          "LowerItem", "AddItemsItem", "DeleteItemsItem", "CloneItem", "ShowClipboardItem"})
+    for (const char* name : {"QuitItem", "UndoItem", "CutItem", "CopyItem", "PasteItem", "ClearItem", "SelectAllItem",
+                             "RaiseItem", "LowerItem", "AddItemsItem", "DeleteItemsItem", "CloneItem", "BalanceItem",
+                             "SearchReplaceItem", "RenumberItem", "SnapshotItem", "ShowListItem", "ShowClipboardItem"})
         want.push_back(name);
     Elements(want, "Limit1Item", 0, 10);
+    want.push_back("RearrangeHookupItem");
+    want.push_back("FreeSpaceItem");
+    Elements(want, "MaintItem", 0, 9);
+    want.push_back("MaintItem(11)");
     want.push_back("STitleItem");
-    want.push_back("ToolbarItem");
+    want.push_back("NotesMarksItem");
+    for (const char* name : {"ToolbarItem", "SortingItem", "WorksheetFlagsItem", "WorksheetColumnsItem"})
+        want.push_back(name);
     Elements(want, "PaperworkItem", 0, 32);
     for (const char* name :
          {"ShowTitleItem", "PaperworkTitleItem", "PageNumItem", "DateItem", "TimeItem", "HeaderGraphicItem"})

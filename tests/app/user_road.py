@@ -553,6 +553,19 @@ class Road:
         self.screen.type(text)
         self.screen.key("Return")
 
+    def select_block(self, first, last, name):
+        """Cells from first to last (row, column) chosen by a click and a Shift+click."""
+        main = self.program.main()
+        self.screen.click(*self.cell(self.screen.grab(), main, *first)[:2])
+        self.program.wait_for(f"the cell {first} selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, *first))
+        self.screen.xdo("keydown", "shift")
+        self.screen.click(*self.cell(self.screen.grab(), main, *last)[:2])
+        self.screen.xdo("keyup", "shift")
+        self.program.wait_for(f"the cells {first} to {last} selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, *last))
+        return self.shot(f"selected-{name}")
+
     def scroll_to_top(self, rows):
         main = self.program.main()
         cx, cy = self.client_origin(main)
@@ -766,20 +779,8 @@ class Road:
                                     timeout=10 * self.slow)
             return result.stdout.decode("cp1252") if result.returncode == 0 else ""
 
-        def select_block(first, last, name):
-            main = self.program.main()
-            self.screen.click(*self.cell(self.screen.grab(), main, *first)[:2])
-            self.program.wait_for(f"the cell {first} selected",
-                                  lambda: self.cell_is_selected(self.screen.grab(), main, *first))
-            self.screen.xdo("keydown", "shift")
-            self.screen.click(*self.cell(self.screen.grab(), main, *last)[:2])
-            self.screen.xdo("keyup", "shift")
-            self.program.wait_for(f"the cells {first} to {last} selected",
-                                  lambda: self.cell_is_selected(self.screen.grab(), main, *last))
-            return self.shot(f"selected-{name}")
-
         self.step("Ctrl+C copies two rows' cells, chosen by a click and a Shift+click, to the system clipboard")
-        select_block((0, COL_CHANNEL), (1, COL_UNIT), "copy")
+        self.select_block((0, COL_CHANNEL), (1, COL_UNIT), "copy")
         self.screen.key("ctrl+c")
         text = self.program.wait_for("the copied cells on the clipboard",
                                      lambda: (lambda t: t if t.count("\r\n") == 2 else None)(clip_text()))
@@ -805,7 +806,7 @@ class Road:
             cells = [self.cell(image, main, row, COL_WATTAGE) for row in (0, 1)]
             boxes = [(d[COL_WATTAGE] + 2, y - 5, d[COL_WATTAGE + 1] - d[COL_WATTAGE] - 4, 10) for _, y, d in cells]
             old = [region(image, box) for box in boxes]
-            select_block((0, COL_WATTAGE), (1, COL_WATTAGE), "paste")
+            self.select_block((0, COL_WATTAGE), (1, COL_WATTAGE), "paste")
             self.choose(1, edit_paste)
             self.program.wait_for("the pasted cells drawn", lambda: all(
                 region(self.screen.grab(), box) != cell for box, cell in zip(boxes, old)))
@@ -1285,8 +1286,13 @@ class Road:
 
         self.cut_layout_file()
         self.clipboard()
+        self.renumber()
 
         self.road_unit_order()
+        self.road_list_maintenance()
+        self.rearrange_hookup()
+        self.road_settings_windows()
+        self.balance_clone_search()
 
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
@@ -1296,6 +1302,162 @@ class Road:
             raise Failure(f"the program wrote into the user's configuration: {os.listdir(os.path.join(self.userhome, '.config'))}")
 
 
+    def answer_notice(self, name):
+        """The message box the last command gives, shot and answered by Return."""
+        box = self.program.wait_for(f"the {name} message", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
+        self.shot(name)
+        self.screen.key("Return")
+        self.program.wait_gone(box)
+
+    def renumber(self):
+        """Three Channel cells selected, Edit > Renumber..., 101 typed, OK: their
+        items hold channels 101 to 103; Edit > Undo takes them back."""
+        edit_undo, edit_renumber = 0, 14
+        shown = os.path.join(self.home, "paired.qw3")
+        before = read_show(shown)["items"]
+
+        self.step("three Channel cells selected, Edit > Renumber..., 101 typed, OK: channels 101 to 103")
+        # The Windows Clipboard window is active: a click on the "View:" label
+        # makes the main window active again, so that its cells take clicks.
+        left, top = self.client_origin(self.program.main())
+        self.screen.click(left + 40, top + 52)
+        time.sleep(0.3 * self.slow)
+        self.select_block((0, COL_CHANNEL), (2, COL_CHANNEL), "renumber")
+        self.choose(1, edit_renumber)
+        window = self.window("Renumber")
+        # Renumb1stNum at 4065, 3045 twips, 750 x 360: its text replaced.
+        self.screen.click(window.x + twips(4065 + 375), window.y + twips(3045 + 180))
+        self.screen.key("ctrl+a")
+        self.screen.type("101")
+        self.shot("renumber-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        self.screen.key("ctrl+s")
+
+        def renumbered():
+            items = read_show(shown)["items"]
+            changed = [k for k, item in enumerate(items) if item != before[k]]
+            return sorted(items[k][FIELD_CHANNEL] for k in changed) == [1010, 1020, 1030]
+        self.program.wait_for("channels 101 to 103 saved", renumbered)
+        self.shot("renumbered")
+
+        self.step("Edit > Undo takes the renumbering back")
+        self.choose(1, edit_undo)
+        self.screen.key("ctrl+s")
+        self.program.wait_for("the show saved as before the renumbering", lambda: read_show(shown)["items"] == before)
+
+    def balance_clone_search(self):
+        """In the Position View of a show of four units: Edit > Balance..., Mirror, OK adds four
+        units numbered on; Ctrl+K (Clone), a new position typed, OK copies the eight
+        to it; Edit > Search & Replace with Position in both pickers renames that
+        position, and Edit > Undo takes the renaming back."""
+        edit_undo, edit_balance, edit_search = 0, 11, 13
+        self.step("a second show of four units on one position, in its Hanging Position View")
+        self.four_units_show("balance.qw3")
+        ordered = os.path.join(self.home, "balance.qw3")
+        self.screen.key("ctrl+s")  # the show before is saved: File > Open asks nothing
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "balance.qw3")
+        self.position_view(self.program.window(re.escape(MAIN_CAPTION + "balance.qw3")), "balance")
+
+        def units(items):
+            return sorted(item[FIELD_UNIT] for item in items)
+
+        def saved(name, test):
+            self.screen.key("ctrl+s")
+            return self.program.wait_for(name, lambda: (lambda show: show if test(show) else None)(read_show(ordered)))
+
+        self.step("Edit > Balance..., Mirror, OK: four more units on the position, numbered on")
+        main = self.program.main()
+        four = self.count_box(self.screen.grab(), main)
+        self.choose(1, edit_balance)
+        self.closed_by_return("Balance", "balance")  # Mirror and All items are the defaults
+        # The View is shown anew at the next idle run: the count of rows changes.
+        self.program.wait_for("the balanced position shown", lambda: self.count_box(self.screen.grab(), main) != four)
+        show = saved("eight units saved", lambda show: units(show["items"]) == list(range(1, 9)))
+        pipe = show["items"][0][FIELD_POSITION]
+        if any(item[FIELD_POSITION] != pipe for item in show["items"]):
+            raise Failure("Balance put a copy on another position")
+        self.shot("balanced")
+
+        self.step("Ctrl+K (Clone), a new position typed, OK: the eight units on it too")
+        self.screen.key("ctrl+k")
+        window = self.window("Clone")
+        # DupeWhereBox at 240, 720 twips, 3720 x 375.
+        self.screen.click(window.x + twips(240 + 1860), window.y + twips(720 + 187))
+        self.screen.type("Road Tower")
+        self.shot("clone-typed")
+        self.screen.key("Return")
+        self.answer_notice("clone-added")  # shown before the window closes
+        self.program.wait_gone(window)
+
+        def on_tower(show):
+            return [item for item in show["items"] if item[FIELD_POSITION] != pipe]
+        show = saved("the eight units cloned to Road Tower", lambda show: len(show["items"]) == 16 and "Road Tower" in
+                     show["phrases"] and units(on_tower(show)) == list(range(1, 9)))
+        tower = on_tower(show)[0][FIELD_POSITION]
+        self.shot("cloned")
+
+        self.step("Edit > Search & Replace, Position in both pickers: Road Tower becomes Road Truss")
+        self.choose(1, edit_search)
+        window = self.window("Search & Replace")
+        for top in (180, 1890):  # the Search for and Replace pickers, 2500 x 315 twips at 1530
+            before = {w.id for w in self.program.windows()}
+            self.screen.click(window.x + twips(1530 + 1250), window.y + twips(top + 157))
+            popup = self.program.wait_for("the category menu", lambda: next(
+                (w for w in self.program.windows() if w.id not in before), None))
+            items = self.menu_items(popup, f"picker-{top}", 21)
+            self.screen.click(popup.x + popup.width // 3, items[12])  # Position
+            self.program.wait_gone(popup)
+        # SearchText at 2385, 915 twips, ReplaceText at 2385, 2385, both 3945 x 360.
+        for top, text in ((915, "Road Tower"), (2385, "Road Truss")):
+            self.screen.click(window.x + twips(2385 + 1970), window.y + twips(top + 180))
+            self.screen.type(text)
+        self.shot("search-typed")
+        self.screen.key("Return")  # "&Search && Replace"
+        self.answer_notice("search-success")  # shown before the window closes
+        self.program.wait_gone(window)
+
+        def renamed(show):
+            moved = [item for item in show["items"] if item[FIELD_POSITION] not in (pipe, tower)]
+            return "Road Truss" in show["phrases"] and len(moved) == 8
+        saved("Road Tower renamed Road Truss in the show saved", renamed)
+        self.shot("replaced")
+
+        self.step("Edit > Undo: the eight units on Road Tower again")
+        self.choose(1, edit_undo)
+        saved("the show saved with Road Tower again", lambda show: len(on_tower(show)) == 8 and all(
+            item[FIELD_POSITION] == tower for item in on_tower(show)))
+        self.shot("search-undone")
+
+    def four_units_show(self, name):
+        """road.qw3 with its first four items on the first one's position, units 1 to 4, saved as name."""
+        with open(os.path.join(self.home, "road.qw3"), "rb") as f:
+            lines = f.read().split(b"\r\n")
+        at = lines.index(b"** Item Info:")
+        position = lines[at + 5 + FIELD_POSITION]
+        for item in range(4):  # each item: its id, its external id, then its fields
+            lines[at + 5 + 24 * item + FIELD_POSITION] = position
+            lines[at + 5 + 24 * item + FIELD_UNIT] = b" %d " % (item + 1)
+        with open(os.path.join(self.home, name), "wb") as f:
+            f.write(b"\r\n".join(lines))
+
+    def position_view(self, main, name):
+        """The Hanging Position View of FOH, chosen by the "Pos" button and the name chooser."""
+        # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280: the name chooser asks which position.
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
+        chooser = self.program.wait_for("the name chooser", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        self.shot(f"{name}-chooser")
+        # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
+        self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
+        self.screen.type("FOH")
+        self.screen.key("Return")
+        self.program.wait_gone(chooser)
+        time.sleep(0.5 * self.slow)
+        return self.shot(f"{name}-position-view")
+
     def road_unit_order(self):
         """The Hanging Position View of a position with four units: the third row's
         marker dragged onto the first row puts that unit first and closes the
@@ -1303,34 +1465,10 @@ class Road:
         it again. A right click on the Purpose title and "Widen this column" widen
         that column on the screen."""
         self.step("four units on one position, in its Hanging Position View")
-        road, order = os.path.join(self.home, "road.qw3"), os.path.join(self.home, "order.qw3")
-        with open(road, "rb") as f:
-            lines = f.read().split(b"\r\n")
-        at = lines.index(b"** Item Info:")
-        position = lines[at + 5 + FIELD_POSITION]
-        for item in range(4):  # each item: its id, its external id, then its fields
-            lines[at + 5 + 24 * item + FIELD_POSITION] = position
-            lines[at + 5 + 24 * item + FIELD_UNIT] = b" %d " % (item + 1)
-        with open(order, "wb") as f:
-            f.write(b"\r\n".join(lines))
+        self.four_units_show("order.qw3")
         # In the Position View: the position, the unit, the type, the wattage, the purpose.
         col_unit, col_purpose = 1, 4
         unit_order_field = 21
-
-        def position_view(main, name):
-            # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280: the name chooser asks which position.
-            before = {w.id for w in self.program.windows()}
-            self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
-            chooser = self.program.wait_for("the name chooser", lambda: next(
-                (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
-            self.shot(f"{name}-chooser")
-            # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
-            self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
-            self.screen.type("FOH")
-            self.screen.key("Return")
-            self.program.wait_gone(chooser)
-            time.sleep(0.5 * self.slow)
-            return self.shot(f"{name}-position-view")
 
         def unit_cell(image, main, row):
             """The ink of the unit number, cut to its own box: the same number
@@ -1350,7 +1488,7 @@ class Road:
         self.choose(0, FILE_OPEN)
         self.file_dialog("Open a File", "order.qw3")
         main = self.program.window(re.escape(MAIN_CAPTION + "order.qw3"))
-        image = position_view(main, "order")
+        image = self.position_view(main, "order")
         third = unit_cell(image, main, 2)
         if unit_cell(image, main, 0) == third:
             raise Failure("the first and third rows of the Position View look alike")
@@ -1418,9 +1556,169 @@ class Road:
         self.choose(0, FILE_OPEN)
         self.file_dialog("Open a File", "ordered.qw3")
         main = self.program.window(re.escape(MAIN_CAPTION + "ordered.qw3"))
-        image = position_view(main, "reopened")
+        image = self.position_view(main, "reopened")
         if unit_cell(image, main, 0) != third or padlock(image, main) != closed:
             raise Failure("after File > Open the Position View shows another order or the padlock open")
+
+    def road_list_maintenance(self):
+        """Setup > List Maintenance > Position: a name typed into the edit field and
+        Enter (Add New, the default button) lists it; Add New of the units' position
+        FOH makes it the current entry, and a new name typed with Alt+U (Update)
+        renames it for every unit, as the show saved shows; Alt+R (Remove) on it is
+        refused with a message, as it is in use; Alt+D (Done) closes the window."""
+        self.step("Setup > List Maintenance > Position opens the List Maintenance window")
+        ordered = os.path.join(self.home, "ordered.qw3")
+        slot = read_show(ordered)["items"][0][FIELD_POSITION]
+        popup = self.open_menu(3)
+        items = self.menu_items(popup, "menu-Setup")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[0])  # List Maintenance, a submenu
+        lists = self.program.wait_for("the List Maintenance submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(lists, "menu-list-maintenance")
+        self.screen.click(lists.x + lists.width // 3, entries[1])  # Position
+        maint = self.window("List Maintenance")
+
+        self.step("a typed name and Enter add it; Add New of FOH, a new name and Alt+U rename it")
+        # MaintEditField at 420, 150 twips, 5100 x 360.
+        self.screen.click(maint.x + twips(420 + 2550), maint.y + twips(150 + 180))
+        self.screen.type("Balcony Rail")
+        self.screen.key("Return")
+        # Add New leaves the field's text selected: typing replaces it.
+        self.screen.type("FOH")
+        self.screen.key("Return")
+        self.screen.type("Front of House")
+        self.screen.key("alt+u")
+        self.shot("maintenance-renamed")
+
+        self.step("Alt+R on the position the units use: a message, nothing removed")
+        before = {w.id for w in self.program.windows()}
+        self.screen.key("alt+r")
+        box = self.program.wait_for("the message that the phrase is being used", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.name == MSGBOX_TITLE), None))
+        self.shot("maintenance-in-use")
+        self.screen.key("Return")
+        self.program.wait_gone(box)
+        self.screen.key("alt+d")
+        self.program.wait_gone(maint)
+
+        self.step("the show saved: the units at the renamed position, the added name listed")
+        self.screen.key("ctrl+s")
+
+        def saved():
+            show = read_show(ordered)
+            return (all(item[FIELD_POSITION] == slot for item in show["items"]) and "Front of House" in show["phrases"]
+                    and "Balcony Rail" in show["phrases"] and "FOH" not in show["phrases"])
+        self.program.wait_for("the renamed and the added position in the show saved", saved)
+
+    def rearrange_hookup(self):
+        """Utilities > Rearrange Hookup: 12 typed as the first line's start and 112
+        as its new start, Return (OK): the unit that had channel 12 has channel 112
+        in the show saved by Ctrl+S, and no other item changed."""
+        utilities_rearrange = 6  # Utilities menu items from the top
+        self.step("Utilities > Rearrange Hookup moves channel 12 to 112")
+        ordered = os.path.join(self.home, "ordered.qw3")
+        before = read_show(ordered)["items"]
+        if [item[FIELD_CHANNEL] for item in before].count(120) != 1:
+            raise Failure("ordered.qw3 holds no single item on channel 12")
+        self.choose(2, utilities_rearrange)
+        window = self.window("Rearrange Hookup")
+        # MoveStart(0) at 360, 885 and MoveNew(0) at 2655, 885, each 915 x 360 twips.
+        for left, text in ((360, "12"), (2655, "112")):
+            self.screen.click(window.x + twips(left + 457), window.y + twips(885 + 180))
+            self.screen.type(text)
+        self.shot("rearrange-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        self.shot("rearranged")
+        self.screen.key("ctrl+s")
+        want = [item[:FIELD_CHANNEL] + [1120 if item[FIELD_CHANNEL] == 120 else item[FIELD_CHANNEL]] +
+                item[FIELD_CHANNEL + 1:] for item in before]
+        self.program.wait_for("channel 112 saved in place of 12", lambda: read_show(ordered)["items"] == want)
+
+    def road_settings_windows(self):
+        """Setup > Worksheet Columns: the Purpose box unticked, OK: that column
+        leaves the worksheet. Setup > Worksheet Flags & Colors: flag 1, for every
+        kind, set to "Purpose is" the purpose typed on the first row, "&Done":
+        that row's flag strip shows flag 1's blue. The Flagged View opens Choosing
+        Flags, and a click on flag 1 lists that one row."""
+        blue = (0, 0, 255)
+
+        def columns(image, main):
+            """The worksheet's columns: the grey dividers under its opening rule."""
+            cx, cy = self.client_origin(main)
+            right = cx + twips(7306)
+            xs = range(cx + 20, right - 20, 7)
+            y = cy + twips(1200)
+            while sum(image.lum(x, y) < 60 for x in xs) <= 0.9 * len(xs):
+                y += 1
+                if y > cy + MAIN_INSIDE_HEIGHT:
+                    return None
+            while sum(image.lum(x, y) < 60 for x in xs) > 0.9 * len(xs):
+                y += 1
+            return len([x for x in range(cx, right) if 100 <= image.lum(x, y + 1) <= 160])
+
+        def blue_rows(image, main):
+            """How many bands of the worksheet show flag 1's blue: one per flagged row."""
+            cx, cy = self.client_origin(main)
+            ys = [y for y in range(cy + twips(1200), cy + MAIN_INSIDE_HEIGHT - 20)
+                  if any(image.pixel(x, y) == blue for x in range(cx, cx + twips(7306), 2))]
+            return len(runs(ys, 2))
+
+        self.step("Setup > Worksheet Columns: the Purpose box unticked, OK: its column leaves the worksheet")
+        main = self.program.main()
+        before = columns(self.screen.grab(), main)
+        self.choose(3, -1)
+        window = self.window("Worksheet Columns")
+        # WorkCat(11), Purpose, heads the second column of boxes at 2460, 1020 twips.
+        self.screen.click(window.x + twips(2460 + 100), window.y + twips(1020 + 150))
+        self.shot("work-columns-purpose-unticked")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        self.shot("work-columns-closed", self.program.wait_for(
+            "one column fewer on the worksheet", lambda: (lambda image: image if columns(
+                image, main) == before - 1 else None)(self.screen.grab())))
+
+        self.step("Setup > Worksheet Flags & Colors: flag 1 set to Purpose is the purpose typed, Done: its row flagged")
+        if blue_rows(self.screen.grab(), main) != 0:
+            raise Failure("a row shows flag 1's colour before the flag was set")
+        self.choose(3, -2)
+        window = self.window("Worksheet Flags & Colors")
+        self.screen.click(window.x + twips(5490 + 100), window.y + twips(255 + 120))  # Active, flag 1
+        before_menu = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(1650 + 600), window.y + twips(495 + 100))  # the kind field
+        popup = self.program.wait_for("the kinds menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before_menu), None))
+        items = self.menu_items(popup, "flag-kinds", 7)
+        self.screen.click(popup.x + popup.width // 3, items[6])  # All
+        self.program.wait_gone(popup)
+        self.screen.click(window.x + twips(810 + 1400), window.y + twips(2745 + 157))  # ColorCatTxt
+        self.screen.type("Downstage special for the long scene")
+        self.shot("flags-set")
+        self.screen.key("alt+d")
+        self.program.wait_gone(window)
+        image = self.program.wait_for("the first row flagged", lambda: (
+            lambda image: image if blue_rows(image, main) == 1 else None)(self.screen.grab()))
+        self.shot("flag-shown", image)
+
+        self.step("the Flagged View opens Choosing Flags; a click on flag 1 lists its one row")
+        cx, cy = self.client_origin(main)
+        four = self.count_box(self.screen.grab(), main)
+        before_menu = {w.id for w in self.program.windows()}
+        self.screen.click(cx + twips(1035 + 600), cy + twips(360 + 100))  # the View field
+        popup = self.program.wait_for("the View menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before_menu), None))
+        items = self.menu_items(popup, "view-menu", 23)
+        self.screen.click(popup.x + popup.width // 3, items[21])  # Flagged
+        self.program.wait_gone(popup)
+        chooser = self.window("Choosing Flags")
+        self.screen.click(chooser.x + twips(390 + 300), chooser.y + twips(240 + 230))
+        self.program.wait_gone(chooser)
+
+        def one_row():
+            image = self.screen.grab()
+            return image if blue_rows(image, main) == 1 and self.count_box(image, main) != four else None
+        self.shot("flagged-view", self.program.wait_for("the Flagged View with the one flagged row", one_row))
 
 
 def read_show(path):

@@ -18,8 +18,10 @@
 #include "layouts/MarginsWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "phrases/ChooseNameWnd.h"
+#include "phrases/MaintenanceWnd.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
+#include "prefs/SortingWnd.h"
 #include "print/CheatSetupWnd.h"
 #include "print/Focus2SetupWnd.h"
 #include "print/GetNumHkpInfoWnd.h"
@@ -29,9 +31,18 @@
 #include "support/ShowTables.h"
 #include "support/real_user.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/FlagChooseWnd.h"
 #include "worksheet/ToolWnd.h"
+#include "worksheet/WorkColorWnd.h"
+#include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/ClipboardWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
+#include "worksheet/editing/IfWnd.h"
+#include "worksheet/editing/MarksWnd.h"
+#include "worksheet/editing/MoveWnd.h"
+#include "worksheet/editing/NotesWnd.h"
+#include "worksheet/editing/RenumberWnd.h"
 
 namespace {
 
@@ -52,6 +63,7 @@ const WindowCase BuiltWindows[] = {
     {"AboutWnd", Make<AboutWnd>},
     {"AddingUnitsWnd", Make<AddingUnitsWnd>},
     {"ChooseNameWnd", Make<ChooseNameWnd>},
+    {"MaintenanceWnd", Make<MaintenanceWnd>},
     {"DisplayWnd", Make<DisplayWnd>},
     {"ToolWnd", Make<ToolWnd>},
     {"PrintChoicesWnd", Make<PrintChoicesWnd>},
@@ -66,6 +78,16 @@ const WindowCase BuiltWindows[] = {
     {"LayoutDupeWnd", Make<LayoutDupeWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
     {"ClipboardWnd", Make<ClipboardWnd>},
+    {"IfWnd", Make<IfWnd>},
+    {"RenumberWnd", Make<RenumberWnd>},
+    {"MarksWnd", Make<MarksWnd>},
+    {"NotesWnd", Make<NotesWnd>},
+    {"MoveWnd", Make<MoveWnd>},
+    {"FreeSpaceWnd", Make<FreeSpaceWnd>},
+    {"WorkColumnsWnd", Make<WorkColumnsWnd>},
+    {"SortingWnd", Make<SortingWnd>},
+    {"WorkColorWnd", Make<WorkColorWnd>},
+    {"FlagChooseWnd", Make<FlagChooseWnd>},
 };
 
 bool Shown(const pf::Control& control) {

@@ -2,6 +2,7 @@
 // and a comparison's added items removed with the show's own order kept.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/empty_items.h"
@@ -44,6 +45,21 @@ TEST_F(EmptyItems, CompareRestoreRemovesTheAddedItemsOnly) {
     EXPECT_EQ(ChannelsInItemOrder(), (std::vector<int>{30, 10, 20}));
     EXPECT_EQ(ComparePaperwork, 0);
     EXPECT_EQ(gProgressType, 0);
+}
+
+// The next item made in a freed slot must not take the other show's IDs.
+TEST_F(EmptyItems, CompareRestoreFreesTheIdsOfTheAddedItems) {
+    for (int c : {30, 10, 40}) AddItem({{ChannelCategory, c}});
+    for (int item = 0; item < 3; ++item) {
+        ItemIds(item) = 100 + item;
+        ExternalIds(item) = "X" + std::string(ExternalIdWidth - 1, ' ');
+    }
+    ScratchLongs(2) = -2;
+    MainCode::CompareRestore();
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(ItemIds(1), 101);
+    EXPECT_EQ(ItemIds(2), 0);
+    EXPECT_EQ(ExternalIds(2), BlankExternalId());
 }
 
 TEST_F(EmptyItems, CompareRestoreWithoutAddedItemsStillDropsTrailingEmptyOnes) {

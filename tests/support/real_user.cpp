@@ -205,8 +205,13 @@ bool CaptionShownWhole(pf::Control& control) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QStyle::SubElement room = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                        : QStyle::SE_CheckBoxContents;
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    // A box without a caption has only its indicator to show.
+    if (button->text().isEmpty()) {
+        const QStyle::SubElement mark = radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+        return button->style()->subElementRect(mark, &option, button).right() < button->width();
+    }
+    const QStyle::SubElement room = radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
     return button->style()->subElementRect(room, &option, button).width() >=
            button->fontMetrics().horizontalAdvance(button->text());
 }

@@ -57,7 +57,8 @@ std::vector<std::string> ModalButtons();
 std::vector<std::string> FileDialogFilters();
 
 // Whether a check box's or option button's caption fits the room its control
-// leaves beside the box, so that none of it is cut off.
+// leaves beside the box, so that none of it is cut off; a box without a
+// caption, whether its box lies inside the control.
 bool CaptionShownWhole(pf::Control& control);
 // The text a button's face shows, and how many dark pixels the middle of
 // its face has, as the toolkit paints it.

@@ -120,7 +120,7 @@ TEST_F(AddingRun, NewItemsTakeEveryRowAndAFreshIdentity) {
         EXPECT_EQ(QW1::FNMakeStringStr(item, PurposeCategory), "Warm");
         EXPECT_EQ(QW1::FNMakeStringStr(item, ChannelCategory), QW1::FNMakeStringStr(1, ChannelCategory));
         EXPECT_EQ(ItemTable(item, 21), 0);
-        EXPECT_EQ(ExternalIds(item), "");
+        EXPECT_EQ(ExternalIds(item), BlankExternalId());
         EXPECT_NE(ItemIds(item), 0);
         EXPECT_NE(ItemIds(item), 7);
     }

@@ -5,13 +5,20 @@
 #include <string>
 
 #include "files/save_show.h"
+#include "phrases/ChooseNameWnd.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/key_codes.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
+#include "state/phrase_tables.h"
+#include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_state.h"
 #include "support/real_user.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/DupeWnd.h"
 
 namespace {
 
@@ -22,6 +29,8 @@ protected:
         pf::MkDir(Folder() + "Settings");
     }
     void TearDown() override {
+        ReleaseWindow<DupeWnd>();
+        ReleaseWindow<ChooseNameWnd>();
         ReleaseWindow<DisplayWnd>();
         RealPath::TearDown();
     }
@@ -51,4 +60,21 @@ TEST_F(MainWindowRealPath, FileOpenByMouseAndKeysNamesTheShowInTheCaption) {
     real::Key(pf::vbKeyReturn);
     EXPECT_EQ(w.Caption(), "Qwendolrake 3: Lear.qw3");
     EXPECT_EQ(gTN, 1);
+}
+
+// Esc in the Clone window asks for the list of names; the window stays.
+TEST_F(MainWindowRealPath, EscInTheCloneWindowOpensTheNameChooser) {
+    AddName(PositionList, "Pipe");
+    AddName(PositionList, "Boom");
+    gIT = ViewPosition;
+    TheDisplayWnd().Show();
+    DupeWnd::Open();
+    DupeWnd& w = TheDupeWnd();
+    w.DupeWhereBox.SetFocus();
+    real::Key(pf::vbKeyEscape);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(ChooseRequester, RequesterClone);
+    ChooseNameWnd* chooser = ExistingWindow<ChooseNameWnd>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->Visible());
 }

@@ -255,7 +255,8 @@ QImage Logo() {
 }
 
 const std::vector<Tab> kModeTabs = {{0, 95, "Worksheet"}, {95, 176, "Layout"}};
-const std::vector<Tab> kNotesTabs = {{25, 102, "Footnotes"}, {109, 186, "Mark Notes"}};
+// Their picture box starts 14 pixels left of the tabs' click areas.
+const std::vector<Tab> kNotesTabs = {{11, 88, "Footnotes"}, {95, 172, "Mark Notes"}};
 const std::vector<Tab> kShowPrefsTabs = {
     {0, 81, "Vocab"}, {81, 153, "Names"}, {153, 218, "Numbers"}, {218, 290, "F-Keys"}};
 const std::vector<Tab> kPrefsTabs = {{12, 76, "General"}, {84, 148, "Flip Pairs"}, {444, 457, "!"}};

@@ -423,6 +423,9 @@ void Key(Form& form, int keyCode, int shift) {
         text = QStringLiteral("\t");
     } else if (keyCode >= vbKeyA && keyCode <= vbKeyA + 25 && !(shift & (vbCtrlMask | vbAltMask))) {
         text = QChar((shift & vbShiftMask) ? 'A' + (keyCode - vbKeyA) : 'a' + (keyCode - vbKeyA));
+    } else if (keyCode >= vbKeyA && keyCode <= vbKeyA + 25 && (shift & (vbCtrlMask | vbAltMask)) == vbCtrlMask) {
+        // Ctrl with a letter types its control character, as the keyboard does.
+        text = QChar(keyCode - vbKeyA + 1);
     } else if (!(shift & (vbCtrlMask | vbAltMask))) {
         for (int ch = 32; ch < 127; ++ch) {
             int code = 0, s = 0;

@@ -36,5 +36,7 @@ constexpr int vbKeyDivide = 111;
 constexpr int vbKeyF1 = 112;  // to 123 for F12, 127 for F16
 constexpr int vbKeyNumlock = 144;
 constexpr int vbKeyScrollLock = 145;
+// The character a KeyPress sees for Ctrl+L.
+constexpr int CtrlL = 12;
 
 }  // namespace pf

@@ -42,7 +42,6 @@ namespace {
 constexpr int EditTops[AddingFieldCount] = {210, 480, 765, 1035, 1320, 1590, 1875, 2145, 2430, 2700};
 constexpr int FieldHeight = 300;
 constexpr int16_t UndoAdd = 4;
-constexpr int CtrlL = 12;
 // Where a dragged row label may go, twips.
 constexpr int DragLeft = 270, DragRight = 1935, DragTop = 0, DragBottom = 3000;
 
@@ -173,8 +172,9 @@ void AddingUnitsWnd::Form_Load() {
         LastAddedField.SetCaption("");
     });
     trap(2, [] {
+        // A group's "(Group)" is no value to add units with, on loading either.
         const int16_t row = Adding::FNWorkingHere();
-        if (row >= 0) Adding::SetAddingRowText(row, ChosenText);
+        if (row >= 0 && ChosenIsGroup == 0) Adding::SetAddingRowText(row, ChosenText);
     });
     trap(3, [] { Adding::SetAddingFields(-1); });
     trap(4, [] { Adding::AddingQuickSet(); });
@@ -221,7 +221,7 @@ void AddingUnitsWnd::Form_KeyDown(int& keyCode, int shift) {
 void AddingUnitsWnd::Form_KeyPress(int& keyAscii) {
     ErrorTrap trap("Form_KeyPress", "AddingUnitsWnd");
     trap(1, [&] {
-        if (keyAscii == CtrlL) AskChooser(false);
+        if (keyAscii == pf::CtrlL) AskChooser(false);
         else keyAscii = SuggestFilter::FNSuggestWords(*this, keyAscii);
     });
 }

@@ -40,9 +40,6 @@ namespace Adding {
 
 namespace {
 
-// TypeDetails rows: frames per color circuit, default wattage.
-constexpr int TypeFramesPerCircuit = 2;
-constexpr int TypeDefaultWatts = 4;
 constexpr int LastAddedWidthTwips = 2800;
 
 struct UnitParts {
@@ -181,15 +178,7 @@ UnitParts AddRun::Read(std::string_view side) {
     return last_;
 }
 
-int16_t AddRun::Build(UnitParts unit) {
-    UnitNumber = unit.number;
-    UnitLetter = unit.letter;
-    UnitPrefix = unit.prefix;
-    UnitText.clear();
-    UnitCode = -1;
-    QW1::Units();
-    return UnitCode;
-}
+int16_t AddRun::Build(UnitParts unit) { return QW1::MakeUnitCode(unit.number, unit.letter, unit.prefix); }
 
 void AddRun::Make(int16_t code) {
     if (stopped_) return;
@@ -203,8 +192,7 @@ void AddRun::Make(int16_t code) {
     }
     if (gTN + 1 == MaxItems) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(std::string("WARNING!") + "\r\nOnly ONE MORE ITEM can be added\r\nbefore limit is reached!",
-                   pf::vbExclamation);
+        pf::MsgBox("WARNING!\r\nOnly ONE MORE ITEM can be added\r\nbefore limit is reached!", pf::vbExclamation);
     }
     QW2::MarkAllChanged();
     const int item = gTN;
@@ -216,10 +204,7 @@ void AddRun::Make(int16_t code) {
                                                                    : values_(r);
     }
     ItemTable(item, UnitOrderCategory) = 0;
-    // A slot freed by an earlier delete may still hold another item's identity.
-    ItemIds(item) = 0;
-    ExternalIds(item).clear();
-    qw::AssignItemID(item);
+    qw::AssignFreshItemID(item);
     if (TypeDetails(typeSlot_, TypeFramesPerCircuit) == 0 && QW2::FNPREFIX(code) == 0)
         TypeDetails(typeSlot_, TypeFramesPerCircuit) = 1;
     if (count_ == 0) ScrollToItem = int16_t(item);

@@ -1,25 +1,42 @@
 // worksheet/editing/edit_menu.cpp: the Edit menu's clipboard, clearing,
-// deleting and undo commands.
+// deleting, copying and undo commands.
 #include "worksheet/editing/edit_menu.h"
 
 #include <string>
 
+#include "core/common.h"
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "draw/invalidate.h"
 #include "model/empty_items.h"
 #include "model/item_sort.h"
 #include "model/undo.h"
+#include "phrases/ChooseNameWnd.h"
+#include "phrases/choose_list.h"
+#include "platform/runtime/files.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "state/clipboard_state.h"
+#include "state/code_numbers.h"
+#include "state/keyboard_state.h"
+#include "state/phrase_tables.h"
+#include "state/phrases_state.h"
 #include "state/prefs_state.h"
+#include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/BalanceWnd.h"
 #include "worksheet/editing/ClipboardWnd.h"
+#include "worksheet/editing/DupeWnd.h"
+#include "worksheet/editing/IfWnd.h"
+#include "worksheet/editing/MarksWnd.h"
+#include "worksheet/editing/RenumberWnd.h"
+#include "worksheet/editing/adding_rows.h"
 #include "worksheet/editing/clear_delete.h"
 #include "worksheet/editing/clipboard_copy.h"
 #include "worksheet/editing/clipboard_paste.h"
@@ -40,6 +57,22 @@ void DropEmptiedItems() {
     qw::RefreshWorksheet();
 }
 
+// The Mark column's editor, or the chooser of the current list column with
+// the name preselected.
+void OpenColumnEditor(const std::string& preselect) {
+    if (gCid == MarkCategory) {
+        MarksWnd::Open();
+        return;
+    }
+    if (gCid < FirstListCategory || gCid > LastListCategory) return;
+    ChooseRequester = RequesterCell;
+    gSC = int16_t(gCid - FirstListCategory);
+    if (gEX(gSC) < 1) return;
+    ChooseNameWnd::ShowChooser();
+    TheChooseNameWnd().SetFocus();
+    Lists::SetChooseChoice(preselect);
+}
+
 }  // namespace
 
 namespace Display {
@@ -51,7 +84,12 @@ void WireEditMenus(DisplayWnd& w) {
     w.PasteItem.Click = [] { PasteItem_Click(); };
     w.ClearItem.Click = [] { ClearItem_Click(); };
     w.DeleteItemsItem.Click = [] { DeleteItemsItem_Click(); };
+    w.BalanceItem.Click = [] { BalanceWnd::Open(); };
     w.ShowClipboardItem.Click = [] { ShowClipboardItem_Click(); };
+    w.SearchReplaceItem.Click = [] { IfWnd::Open(); };
+    w.RenumberItem.Click = [] { RenumberWnd::Open(); };
+    w.SnapshotItem.Click = [] { SnapshotItem_Click(); };
+    w.ShowListItem.Click = [] { ShowListItem_Click(); };
 }
 
 void UndoItem_Click() {
@@ -129,6 +167,8 @@ void DeleteItemsItem_Click() {
     trap(8, [] { pf::SetScreenMousePointer(pf::vbDefault); });
 }
 
+void CloneItem_Click() { DupeWnd::Open(); }
+
 void ShowClipboardItem_Click() {
     ErrorTrap trap("ShowClipboardItem_Click", "DisplayWnd");
     ClipboardWnd& w = TheClipboardWnd();
@@ -137,6 +177,34 @@ void ShowClipboardItem_Click() {
     });
     trap(2, [&] { w.SetFocus(); });
     trap(3, [] { ClipStuff::ClipToClipWnd(); });
+}
+
+void SnapshotItem_Click() {
+    ErrorTrap trap("SnapshotItem_Click", "DisplayWnd");
+    if (gChosen < 0 || gChosen > gNF) return;
+    trap(2, [] { Adding::DoSnapshot(RowList(1, gChosen)); });
+    trap(3, [] {
+        const int16_t row = Adding::FNWorkingHere();
+        if (ChosenIsGroup == 0 && row >= 0) Adding::SetAddingRowText(row, ChosenText);
+    });
+    trap(4, [] {
+        const AddingUnitsWnd* adding = ExistingWindow<AddingUnitsWnd>();
+        if (adding && adding->Visible()) Adding::SetAddingFields(-1);
+    });
+    trap(5, [] {
+        if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds/camera.WAV");
+    });
+}
+
+void ShowListItem_Click() {
+    ErrorTrap trap("ShowListItem_Click", "DisplayWnd");
+    if (pf::ActiveForm() == nullptr) return;
+    trap(1, [] { CellMode = -1; });
+    trap(2, [] {
+        const std::string active = pf::ActiveFormName();
+        if (active == "DisplayWnd") OpenColumnEditor(TheDisplayWnd().DisplayEditBox.Text());
+        else if (active == "AddingUnitsWnd") TheAddingUnitsWnd().AskChooser(true);
+    });
 }
 
 }  // namespace Display

@@ -1,6 +1,6 @@
-// worksheet/editing/edit_menu.h: the Edit menu's Undo, Cut, Copy, Paste,
-// Clear, Delete Items and Show Clipboard. Cut, Copy, Paste, Clear and Delete
-// Items act only while the main window is active in worksheet mode.
+// worksheet/editing/edit_menu.h: the Edit menu's Undo, Cut, Copy, Paste, Clear, Delete Items, Balance,
+// Clone (worksheet mode), Show Clipboard, Search & Replace, Renumber, Snapshot and Show List. Cut, Copy,
+// Paste, Clear and Delete Items act only while the main window is active in worksheet mode.
 #pragma once
 
 class DisplayWnd;
@@ -26,7 +26,15 @@ void ClearItem_Click();
 // On the user's Yes removes the fully selected rows' items and empties the
 // other selected cells, then finds the rows again.
 void DeleteItemsItem_Click();
+// Worksheet mode: the Clone window opened for the View's category.
+void CloneItem_Click();
 // The Windows Clipboard window shown, focused and filled from the clipboard.
 void ShowClipboardItem_Click();
+// The current row's item into the Adding Units rows (the View's value into
+// its own row), without opening the window; the camera sound.
+void SnapshotItem_Click();
+// The Marks Editor for the Mark column, the name chooser for a list column or
+// for the Adding Units row being edited.
+void ShowListItem_Click();
 
 }  // namespace Display

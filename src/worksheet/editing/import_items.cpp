@@ -1,0 +1,230 @@
+// worksheet/editing/import_items.cpp: delimited records into new items.
+#include "worksheet/editing/import_items.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "core/watch_pointer.h"
+#include "model/delimited_text.h"
+#include "model/doc_slots.h"
+#include "model/item_ids.h"
+#include "model/text_to_num.h"
+#include "model/ucase.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "platform/windows/sound.h"
+#include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
+#include "state/phrase_tables.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/text_reader_state.h"
+#include "state/worksheet_state.h"
+#include "worksheet/editing/clipboard_copy.h"
+
+namespace {
+
+constexpr int16_t CommaSeparator = 44;
+// Names missing from a phrase list join it; the lists are sorted later.
+constexpr int16_t ImportAddsNames = 2;
+// The device kind words of kinds 1 to 5; any other text is kind 0 (Light).
+constexpr const char* KindWords[] = {"MOVING LIGHT", "DEVICE", "ACCESSORY", "POWER", "OTHER"};
+
+bool Importable(int category) {
+    return category == NoCategory || (category >= MarkCategory && category <= LastColumnCategory) ||
+           (category >= DeviceTypeCategory && category <= ItemIdCategory);
+}
+
+// What makes the settings unusable, "" when nothing does. They may come from
+// an automated-action file written by hand.
+std::string SettingsFault() {
+    if (ImportFieldCount < 1 || ImportFieldCount > MapFields)
+        return "The number of fields (" + std::to_string(ImportFieldCount) + ") is not 1 to 100.";
+    for (int f = 1; f <= ImportFieldCount; ++f) {
+        const int category = ImportMap(f, MapCategory);
+        if (!Importable(category))
+            return "Field " + std::to_string(f) + " goes to category " + std::to_string(category) +
+                   ", which cannot be imported.";
+    }
+    return {};
+}
+
+// A comma field without its enclosing quotes, each run of quotes made one.
+// A lone quote stays: it encloses nothing.
+std::string Unquoted(std::string field) {
+    const char quote = QuoteChar.empty() || QuoteChar[0] == '\0' ? '"' : QuoteChar[0];
+    if (field.size() >= 2 && field.front() == quote && field.back() == quote) field = field.substr(1, field.size() - 2);
+    std::string text;
+    text.reserve(field.size());
+    for (char c : field)
+        if (c != quote || text.empty() || text.back() != quote) text += c;
+    return text;
+}
+
+int16_t DeviceKind(const std::string& field) {
+    const std::string word = UCase(field);
+    for (int k = 0; k < 5; ++k)
+        if (word == KindWords[k]) return int16_t(k + 1);
+    return 0;
+}
+
+// The field's leading number made whole, halves to even; 0 (a new ID) when
+// no 32-bit ID can hold it.
+int32_t IdNumber(const std::string& field) {
+    const double id = std::nearbyint(pf::Val(field));
+    if (!(id >= INT32_MIN && id <= INT32_MAX)) return 0;
+    return int32_t(id);
+}
+
+// One import: the items it adds, the field it is on.
+class ImportRun {
+public:
+    explicit ImportRun(int16_t separator) : separator_(separator) {}
+    void Records(int32_t length);
+    int Added() const { return added_; }
+
+private:
+    int AddItem();
+    void Fields(int item);
+    // False when the user cancelled at this field.
+    bool Field(int item, int category);
+    void Store(int item, int category, const std::string& field, int16_t value);
+
+    int16_t separator_;
+    int added_ = 0;
+};
+
+void ImportRun::Records(int32_t length) {
+    ReadPos = 0;
+    if (ImportSkipFirst == -1) QW1::FNReadRecordStr(length);
+    int16_t frame = WatchFirstFrame;
+    while (ReadPos >= 0 && ImportCancelled != -1) {
+        frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
+        ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(length), separator_);
+        if (ParseLine.empty()) continue;
+        if (gTN + 1 > MaxItems) {
+            pf::SetScreenMousePointer(pf::vbDefault);
+            pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "NO MORE ITEMS CAN BE ADDED",
+                                                pf::Str(MaxItems) + " item limit has been reached!"}),
+                       pf::vbCritical);
+            return;
+        }
+        Fields(AddItem());
+    }
+}
+
+int ImportRun::AddItem() {
+    const int16_t item = gTN;
+    gTN = int16_t(gTN + 1);
+    for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = 0;
+    qw::AssignFreshItemID(item);
+    gNF = int16_t(gNF + 1);
+    RowList(1, gNF) = item;
+    gSel(gNF) = 0;
+    ++added_;
+    DataChanged = -1;
+    return item;
+}
+
+void ImportRun::Fields(int item) {
+    for (int f = 1; f <= ImportFieldCount; ++f) {
+        const int category = ImportMap(f, MapCategory);
+        if (ImportMap(f, MapUse) == 0 || category == NoCategory) QW1::FNParseTextStr(separator_);
+        else if (!Field(item, category)) break;
+        // A comma record has all its fields, the missing ones empty.
+        if (separator_ != CommaSeparator && ParseLine.empty()) break;
+    }
+    // Every imported item carries the mark, whatever its fields did.
+    if (!ImportMarkChar.empty()) {
+        const int16_t bits = QW1::FNTextToNum(ImportMarkChar.substr(0, 1), MarkCategory, 0);
+        if (bits != InvalidValue) ItemTable(item, MarkCategory) = int16_t(ItemTable(item, MarkCategory) | bits);
+    }
+}
+
+bool ImportRun::Field(int item, int category) {
+    std::string field = QW1::FNParseTextStr(separator_);
+    if (separator_ == CommaSeparator) field = Unquoted(field);
+    if ((ImportOptionBits & ImportIgnoreBit) != 0 && field == ImportIgnoreText) field.clear();
+    gSysNow = ItemTable(item, SystemCategory);
+    gHIX = QW1::FNTextToNum(field, category, ImportAddsNames);
+    if (ImportCancelled == -1) return false;
+    Store(item, category, field, gHIX);
+    QW2::MarkAllChanged();
+    qw::AssignItemID(item);
+    return true;
+}
+
+void ImportRun::Store(int item, int category, const std::string& field, int16_t value) {
+    switch (category) {
+        case DeviceTypeCategory:
+            // The kind belongs to the type the item holds now: the type's
+            // column must come first for the kind to reach it.
+            TypeDetails(ItemTable(item, TypeCategory), TypeKind) = DeviceKind(field);
+            break;
+        case ExternalIdCategory: {
+            std::string id = field.substr(0, std::size_t(ExternalIdWidth));
+            id.resize(std::size_t(ExternalIdWidth), ' ');
+            ExternalIds(item) = id;
+            break;
+        }
+        case ItemIdCategory:
+            ItemIds(item) = IdNumber(field);
+            if (ItemIds(item) == 0) qw::AssignItemID(item);
+            break;
+        default:
+            if (category <= LastColumnCategory && value != InvalidValue) ItemTable(item, category) = value;
+            break;
+    }
+}
+
+}  // namespace
+
+namespace ClipStuff {
+
+void ImportToQW(int32_t length, int16_t separator) {
+    ErrorTrap trap("ImportToQW", "ClipStuff");
+    std::string fault;
+    trap(1, [&] { fault = SettingsFault(); });
+    if (!fault.empty()) {
+        trap(2, [&] {
+            pf::SetScreenMousePointer(pf::vbDefault);
+            pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "These import settings cannot be used:", fault}),
+                       pf::vbExclamation);
+        });
+        return;
+    }
+    ImportRun run(separator);
+    trap(3, [] {
+        ImportRunning = -1;
+        ImportCancelled = 0;
+    });
+    trap(4, [&] {
+        if (length <= 0) pf::Beep();
+        else run.Records(length);
+    });
+    trap(5, [&] {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        if (run.Added() == 0) return;
+        qw::RepairItemIDs();
+        DocNames(CurrentDoc) = OpenFileName;
+        DocFolders(CurrentDoc) = OpenFileFolder;
+        DocDirty(CurrentDoc) = 0;
+        QW2::MarkAllChanged();
+        pf::MsgBox(ClipStuff::MessageLines({"NOTE!", pf::Str(run.Added()) + " items were added."}), pf::vbInformation);
+        FullRedraw = -1;
+    });
+    trap(6, [] {
+        ImportRunning = 0;
+        ImportCancelled = 0;
+    });
+}
+
+}  // namespace ClipStuff

@@ -1,0 +1,42 @@
+// worksheet/editing/item_copies.cpp: appending copies of items.
+#include "worksheet/editing/item_copies.h"
+
+#include <string>
+
+#include "model/doc_slots.h"
+#include "model/item_ids.h"
+#include "model/phrase_lists.h"
+#include "platform/drawing/strings.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "state/phrase_tables.h"
+#include "state/show_tables.h"
+#include "worksheet/editing/stage_flips.h"
+
+namespace Adding {
+
+bool RoomForAnotherItem() {
+    if (gTN + 1 <= MaxItems) return true;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox(pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added\r\n" + pf::Str(MaxItems) +
+                   " item limit has been reached!",
+               pf::vbCritical);
+    return false;
+}
+
+int AppendItem() {
+    QW2::MarkAllChanged();
+    const int item = gTN;
+    gTN = int16_t(gTN + 1);
+    qw::AssignFreshItemID(item);
+    return item;
+}
+
+int16_t FlippedPurpose(int16_t purpose) {
+    Transpose(PhraseText(purpose, PurposeList), PurposeList);
+    return gHIX;
+}
+
+}  // namespace Adding

@@ -1,0 +1,17 @@
+// worksheet/editing/item_copies.h: what Balance and Clone share when they
+// append copies of listed items.
+#pragma once
+#include <cstdint>
+
+namespace Adding {
+
+// False after "Sorry!" / "No more items can be added" / the limit, when the
+// show holds as many items as it can.
+bool RoomForAnotherItem();
+// A new item at the end, with a fresh ID and no External ID; the show marked
+// changed. Its fields are the caller's to write.
+int AppendItem();
+// The slot of the Purpose (slot of list 0) flipped stage side for stage side.
+int16_t FlippedPurpose(int16_t purpose);
+
+}  // namespace Adding

@@ -1,0 +1,137 @@
+// worksheet/editing/search_replace.cpp: finding and replacing stored values
+// row by row.
+#include "worksheet/editing/search_replace.h"
+
+#include <string>
+
+#include "core/error_trap.h"
+#include "core/text_edits.h"
+#include "model/doc_slots.h"
+#include "model/phrase_lists.h"
+#include "model/selection.h"
+#include "model/text_to_num.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "platform/windows/sound.h"
+#include "state/code_numbers.h"
+#include "state/phrase_tables.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+
+namespace {
+
+constexpr int16_t AddAndQueueSort = 0;
+constexpr int16_t MarkBits = 0x7FFF;  // marks A to O
+
+// A text that should name a phrase but came back as the empty cell: either
+// no such phrase (look-up only) or no room for a new one.
+bool NamesNoPhrase(int category, int16_t value, const std::string& text) {
+    return IsListCategory(category) && value == 0 && !QW2::TrimAll(text).empty();
+}
+
+bool Matches(int16_t x, int16_t v, int16_t category, bool containing) {
+    if (category == MarkCategory) return containing ? (x & v & MarkBits) != 0 : x == v;
+    if (!IsListCategory(category) || !containing) return x == v;
+    if (x == 0) return false;
+    return PhraseText(x, category - FirstListCategory).find(SearchForText) != std::string::npos;
+}
+
+void WattageRule(int item, int16_t category) {
+    if (category != TypeCategory || (ReplaceOptions & ReplaceWattsToo) == 0) return;
+    ItemTable(item, WattageCategory) = TypeDetails(ItemTable(item, TypeCategory), TypeDefaultWatts);
+}
+
+void WriteHit(int16_t row, int item, int16_t category, int16_t w) {
+    if (SearchScope == 2) QW2::SetTheBit(row, category);
+    const bool append = (ReplaceOptions & ReplaceAppend) != 0;
+    if (append && IsListCategory(category)) {
+        const int16_t old = ItemTable(item, category);
+        const std::string text = (old == 0 ? std::string() : PhraseText(old, category - FirstListCategory)) +
+                                 ReplaceWithText;
+        const int16_t slot = QW1::FNTextToNum(text, category, AddAndQueueSort);
+        // A full list leaves the cell as it was.
+        if (gHIX != InvalidValue && slot != InvalidValue && !NamesNoPhrase(category, slot, text))
+            ItemTable(item, category) = slot;
+        WattageRule(item, category);
+    } else if (append && category == MarkCategory) {
+        ItemTable(item, MarkCategory) = int16_t(ItemTable(item, MarkCategory) | w);
+    } else {
+        ItemTable(item, category) = w;
+        WattageRule(item, category);
+    }
+    QW2::MarkAllChanged();
+}
+
+}  // namespace
+
+namespace Display3 {
+
+void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doReplace) {
+    ErrorTrap trap("SearchReplace", "Display3");
+    int count = 0;
+    bool go = gNF >= 0;
+    int16_t v = 0, w = 0;
+    trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
+    trap(4, [&] {
+        if (!go) return;
+        v = QW1::FNTextToNum(SearchForText, searchCategory, QW1::LookUpOnly);
+        if (v == InvalidValue || gHIX == InvalidValue) {
+            pf::Beep();
+            go = false;
+        } else if (SearchContaining == 0 && NamesNoPhrase(searchCategory, v, SearchForText)) {
+            // A mistyped name would otherwise match every empty cell.
+            go = false;
+        }
+    });
+    trap(5, [&] {
+        if (!go || !doReplace) return;
+        w = QW1::FNTextToNum(ReplaceWithText, replaceCategory, AddAndQueueSort);
+        if (w == InvalidValue || gHIX == InvalidValue) {
+            pf::Beep();
+            go = false;
+        } else if (NamesNoPhrase(replaceCategory, w, ReplaceWithText)) {
+            // The list is full (it has said so): no hit is emptied instead.
+            go = false;
+        }
+    });
+    trap(7, [&] {
+        if (!go) return;
+        int16_t lastSelected = -1;
+        for (int16_t r = 0; r <= gNF; ++r)
+            if (gSel(r) != 0) lastSelected = r;
+        const int16_t below = int16_t(lastSelected + 1);
+        const bool containing = SearchContaining != 0;
+        for (int16_t r = 0; r <= gNF; ++r) {
+            const bool considered = SearchScope == 0 || (SearchScope == 1 && gSel(r) != 0) ||
+                                    (SearchScope == 2 && r >= below);
+            if (SearchScope == 2) gSel(r) = 0;
+            const int item = RowList(1, r);
+            if (!considered || item < 0) continue;
+            if (!Matches(ItemTable(item, searchCategory), v, searchCategory, containing)) continue;
+            ++count;
+            if (!doReplace) {
+                FullRedraw = -1;
+                ScrollToItem = int16_t(item);
+                break;
+            }
+            WriteHit(r, item, replaceCategory, w);
+        }
+    });
+    trap(8, [&] {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        if (count > 0) {
+            std::string text = "Success!";
+            if (doReplace) text += "\r\n " + std::to_string(count) + " found";
+            pf::MsgBox(text, pf::vbInformation);
+        } else {
+            pf::MsgBox("Sorry!\r\nNothing found", pf::vbExclamation);
+        }
+    });
+    trap(9, [] {
+        if (gHIX == InvalidValue) gHIX = 0;
+    });
+}
+
+}  // namespace Display3

@@ -1,0 +1,313 @@
+// tests/worksheet/import_items_test.cpp: delimited records made into items:
+// files of a real writer, the record and field rules, the device kinds and
+// IDs, the user's Cancel, the item limit and settings that cannot be used.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/value_text.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
+#include "state/phrase_tables.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/ShowTables.h"
+#include "support/show_builder.h"
+#include "worksheet/editing/import_items.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr int16_t TabFile = 9;
+constexpr int16_t CommaFile = 44;
+
+// Field f (1..) goes to the f-th category; the map's other fields are unused.
+void MapTo(std::initializer_list<int> categories) {
+    ImportFieldCount = int16_t(categories.size());
+    int f = 0;
+    for (int c : categories) {
+        ++f;
+        ImportMap(f, MapCategory) = int16_t(c);
+        ImportMap(f, MapUse) = c == NoCategory ? 0 : -1;
+    }
+}
+
+// Imports the text as the file image, answering OK to the closing note that
+// items came in.
+void Import(const std::string& text, int16_t separator, bool noted = true) {
+    FileImage = text;
+    FileImageLength = int32_t(text.size());
+    if (noted) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ClipStuff::ImportToQW(FileImageLength, separator);
+}
+
+// The stored value's text, without the worksheet's channel parentheses.
+std::string Cell(int item, int category) { return QW1::FNMakeBareStringStr(ItemTable(item, category), category); }
+
+// "cell|cell" per item, in item order.
+Strings Items(std::initializer_list<int> categories) {
+    Strings items;
+    for (int item = 0; item < gTN; ++item) {
+        std::string row;
+        for (int c : categories) row += (c == *categories.begin() ? "" : "|") + Cell(item, c);
+        items.push_back(row);
+    }
+    return items;
+}
+
+Strings Prompts() {
+    Strings prompts;
+    for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+    return prompts;
+}
+
+using ImportItems = ShowTables;
+
+// Files written by Python's csv module (tests/data/import): its "excel" and
+// "excel-tab" dialects, CR LF after every record, a label record first.
+struct WriterCase {
+    const char* name;
+    const char* file;
+    int16_t separator;
+    int16_t doc;
+    const char* purpose;
+};
+
+class RealWriter : public ShowTables, public ::testing::WithParamInterface<WriterCase> {};
+
+TEST_P(RealWriter, ImportsTheTextsIntoTheMappedCategories) {
+    const WriterCase& c = GetParam();
+    MapTo({ChannelCategory, PositionCategory, PurposeCategory, ColorCategory, ExternalIdCategory});
+    ImportSkipFirst = -1;
+    CurrentDoc = c.doc;
+    OpenFileName = c.file;
+    OpenFileFolder = "/data/";
+    Import(pf::ReadAll(std::string(QW_TEST_DATA) + "/import/" + c.file), c.separator);
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory, PurposeCategory, ColorCategory}),
+              (Strings{std::string("1|1st Electric, SL|") + c.purpose + "|", "12|Box Boom|Special|R02"}));
+    EXPECT_EQ(ExternalIds(0), "A-1" + std::string(22, ' '));
+    EXPECT_EQ(ExternalIds(1), BlankExternalId());
+    EXPECT_NE(ItemIds(0), 0);
+    EXPECT_NE(ItemIds(1), ItemIds(0));
+    EXPECT_EQ(Prompts(), (Strings{"NOTE!\r\n 2 items were added."}));
+    // The worksheet lists the new items, nothing selected.
+    EXPECT_EQ(gNF, 1);
+    EXPECT_EQ(RowList(1, 1), 1);
+    EXPECT_EQ(gSel(1), 0);
+    // The imported file's slot is named and the show marked changed.
+    EXPECT_EQ(DocNames(c.doc), c.file);
+    EXPECT_EQ(DocFolders(c.doc), "/data/");
+    EXPECT_EQ(DocDirty(c.doc), -1);
+    EXPECT_EQ(ShowChanged, -1);
+    EXPECT_EQ(ImportRunning, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PythonCsv, RealWriter,
+                         ::testing::Values(WriterCase{"Comma", "python_csv.csv", CommaFile, DocCommaText,
+                                                      "Wash \"warm\""},
+                                           WriterCase{"Tab", "python_csv_tab.txt", TabFile, DocTabText, "Wash warm"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Records of two fields, Channel and Position: "channel|position" per item.
+struct RecordCase {
+    const char* name;
+    std::string text;
+    int16_t separator;
+    bool skipFirst;
+    Strings items;
+};
+
+class Records : public ShowTables, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(Records, BecomeItems) {
+    const RecordCase& c = GetParam();
+    MapTo({ChannelCategory, PositionCategory});
+    ImportSkipFirst = c.skipFirst ? -1 : 0;
+    Import(c.text, c.separator, !c.items.empty());
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory}), c.items);
+    // Only an empty file beeps.
+    EXPECT_EQ(pf::script::Sounds().size(), c.text.empty() ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Records,
+    ::testing::Values(
+        RecordCase{"NoFinalLineEndKeepsTheLastCharacter", "1,A\r\n2,B", CommaFile, false, {"1|A", "2|B"}},
+        RecordCase{
+            "LineFeedsAloneEndRecordsToo", "1,A\n2,B\r3,C\r\n4,D\n", CommaFile, false, {"1|A", "2|B", "3|C", "4|D"}},
+        RecordCase{"BlankAndControlLinesMakeNoItem",
+                   "1,A\r\n\r\n   \r\n\x01\x02\t\r\n2,B\r\n",
+                   CommaFile,
+                   false,
+                   {"1|A", "2|B"}},
+        RecordCase{"SkippedFirstRecordGoesBeforeBlankLines", "Chan,Pos\r\n\r\n\r\n1,A\r\n", CommaFile, true, {"1|A"}},
+        RecordCase{"SkippedFirstRecordGoesEvenWhenBlank", "\r\n,Chan\r\n1,A\r\n", CommaFile, true, {"|Chan", "1|A"}},
+        RecordCase{"TabOnlyLineMakesAnEmptyItem", "1\tA\r\n\t\r\n", TabFile, false, {"1|A", "|"}},
+        RecordCase{"TabFieldsKeepCommasAndQuotes", "1\t\"A, B\"\r\n", TabFile, false, {"1|\"A, B\""}},
+        RecordCase{"QuotedCommaStaysInTheField", "1,\"A, B\"\r\n", CommaFile, false, {"1|A, B"}},
+        RecordCase{"DoubledQuotesBecomeOne",
+                   "1,\"say \"\"hi\"\"\"\r\n2,a\"\"\"\"b\r\n",
+                   CommaFile,
+                   false,
+                   {"1|say \"hi\"", "2|a\"b"}},
+        RecordCase{"TwoQuotesAloneAreEmpty", "1,\"\"\r\n", CommaFile, false, {"1|"}},
+        RecordCase{"LoneQuoteStays", "1,\"\r\n", CommaFile, false, {"1|\""}},
+        RecordCase{"FieldsPastTheCountAreIgnored", "1,A,9,Z\r\n", CommaFile, false, {"1|A"}},
+        RecordCase{"EmptyFileMakesNoItem", "", CommaFile, false, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ImportItems, IgnoreTextAndMarkLetterApplyToEveryRecord) {
+    MapTo({ChannelCategory, PositionCategory});
+    ImportOptionBits = ImportIgnoreBit;
+    ImportIgnoreText = "n/a";
+    ImportMarkChar = "B";
+    Import("1,n/a\r\n", CommaFile);
+    Import("2\tPipe\r\n", TabFile);
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory, MarkCategory}), (Strings{"1||B", "2|Pipe|B"}));
+}
+
+// A comma record always has all its fields, so a short one still gives its
+// type the kind of an empty Device Type field; a tab record ends with its line.
+struct ShortRecordCase {
+    const char* name;
+    int16_t separator;
+    int16_t kind;
+};
+
+class ShortRecord : public ShowTables, public ::testing::WithParamInterface<ShortRecordCase> {};
+
+TEST_P(ShortRecord, DeviceKindOfTheType) {
+    const int16_t mover = AddTypedItem({{TypeCategory, "Mover"}}, 2);
+    const int16_t slot = ItemTable(mover, TypeCategory);
+    TypeDetails(slot, TypeKind) = 2;
+    MapTo({TypeCategory, ChannelCategory, DeviceTypeCategory});
+    Import("Mover\r\n", GetParam().separator);
+    EXPECT_EQ(ItemTable(1, TypeCategory), slot);
+    EXPECT_EQ(TypeDetails(slot, TypeKind), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ShortRecord,
+                         ::testing::Values(ShortRecordCase{"CommaResetsTheKind", CommaFile, 0},
+                                           ShortRecordCase{"TabKeepsTheKind", TabFile, 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ImportItems, DeviceKindWordsInAnyCase) {
+    MapTo({TypeCategory, DeviceTypeCategory});
+    const std::vector<std::pair<std::string, int>> words = {
+        {"moving light", 1}, {"Device", 2}, {"ACCESSORY", 3}, {"power", 4}, {"Other", 5}, {"Light", 0}, {"Gobo", 0}};
+    std::string text;
+    for (std::size_t k = 0; k < words.size(); ++k) text += "T" + std::to_string(k) + "," + words[k].first + "\r\n";
+    for (std::size_t k = 0; k < words.size(); ++k) TypeDetails(int(k) + 1, TypeKind) = 9;
+    Import(text, CommaFile);
+    ASSERT_EQ(gTN, int(words.size()));
+    for (std::size_t k = 0; k < words.size(); ++k)
+        EXPECT_EQ(TypeDetails(ItemTable(int(k), TypeCategory), TypeKind), words[k].second) << words[k].first;
+}
+
+TEST_F(ImportItems, ExternalIdIsCutToItsWidth) {
+    MapTo({ExternalIdCategory});
+    Import(std::string(30, 'x') + "\r\n", CommaFile);
+    EXPECT_EQ(ExternalIds(0), std::string(25, 'x'));
+}
+
+TEST_F(ImportItems, IdsRoundHalfToEvenAndRepeatsGetNewOnes) {
+    MapTo({ItemIdCategory, ChannelCategory});
+    FileImage = "1000.5,1\r\n1001.5,2\r\n0,3\r\n70,4\r\n70,5\r\n";
+    FileImageLength = int32_t(FileImage.size());
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the repair's note
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ClipStuff::ImportToQW(FileImageLength, CommaFile);
+    ASSERT_EQ(gTN, 5);
+    EXPECT_EQ(ItemIds(0), 1000);
+    EXPECT_EQ(ItemIds(1), 1002);
+    EXPECT_NE(ItemIds(2), 0);
+    EXPECT_EQ(ItemIds(3), 70);
+    EXPECT_NE(ItemIds(4), 70);
+    EXPECT_NE(ItemIds(4), 0);
+    EXPECT_EQ(Prompts(),
+              (Strings{" 1 Qwendolrake ID's were broken and have been fixed", "NOTE!\r\n 5 items were added."}));
+}
+
+// An invalid Channel in the second of three records: OK leaves it 0 and goes
+// on, Cancel keeps the items so far, the current one included.
+struct InvalidCase {
+    const char* name;
+    int answer;
+    Strings items;
+};
+
+class InvalidField : public ShowTables, public ::testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(InvalidField, OffersCancel) {
+    MapTo({ChannelCategory, PositionCategory});
+    pf::script::QueueMsgBoxAnswer(GetParam().answer);
+    Import("1,A\r\nx,B\r\n3,C\r\n", CommaFile);
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory}), GetParam().items);
+    ASSERT_FALSE(pf::script::Messages().empty());
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
+    EXPECT_EQ(pf::script::Messages().back().prompt,
+              "NOTE!\r\n " + std::to_string(GetParam().items.size()) + " items were added.");
+    EXPECT_EQ(ImportRunning, 0);
+    EXPECT_EQ(ImportCancelled, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InvalidField,
+                         ::testing::Values(InvalidCase{"Ok", pf::vbOK, {"1|A", "|B", "3|C"}},
+                                           InvalidCase{"Cancel", pf::vbCancel, {"1|A", "|"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ImportItems, StopsAtTheItemLimit) {
+    gTN = int16_t(MaxItems - 1);
+    for (int item = 0; item < gTN; ++item) {
+        ItemTable(item, ChannelCategory) = 1;
+        ItemIds(item) = 100000 + item;
+    }
+    MapTo({ChannelCategory});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import("7\r\n8\r\n9\r\n", CommaFile);
+    EXPECT_EQ(gTN, MaxItems);
+    EXPECT_EQ(Cell(MaxItems - 1, ChannelCategory), "7");
+    EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nNO MORE ITEMS CAN BE ADDED\r\n 5000 item limit has been reached!",
+                                  "NOTE!\r\n 1 items were added."}));
+}
+
+// Settings an automated-action file could carry but no window gives.
+struct SettingsCase {
+    const char* name;
+    int16_t fieldCount;
+    int16_t category;
+};
+
+class UnusableSettings : public ShowTables, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(UnusableSettings, AreRefusedBeforeAnyItem) {
+    MapTo({ChannelCategory, PositionCategory});
+    ImportMap(2, MapCategory) = GetParam().category;
+    ImportFieldCount = GetParam().fieldCount;
+    FileImage = "1,A\r\n";
+    FileImageLength = int32_t(FileImage.size());
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ClipStuff::ImportToQW(FileImageLength, CommaFile);
+    EXPECT_EQ(gTN, 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt.rfind("Sorry!\r\nThese import settings cannot be used:", 0), 0u);
+    EXPECT_EQ(ImportRunning, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableSettings,
+                         ::testing::Values(SettingsCase{"FieldCount101", 101, PositionCategory},
+                                           SettingsCase{"NoFields", 0, PositionCategory},
+                                           SettingsCase{"UnitOrderCategory", 2, UnitOrderCategory},
+                                           SettingsCase{"CategoryPastTheId", 2, PositionOrderCategory},
+                                           SettingsCase{"NegativeCategory", 2, -2}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
