@@ -61,7 +61,8 @@ COL_CHANNEL, COL_POSITION, COL_UNIT, COL_WATTAGE = 0, 1, 2, 4
 # the mode tabs.
 COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT = 80, 16
 # Stored item fields (after the item's id and external id in the show file).
-FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 1, 3, 4, 12
+FIELD_MARK, FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 0, 1, 3, 4, 12
+FOOTNOTE_TYPED = "Gel frames taped on the pipe"
 
 
 class Failure(Exception):
@@ -590,6 +591,9 @@ class Road:
         try:
             self.first_run()
             self.second_run()
+            self.marks_notes_kept()
+            self.step("quit")
+            self.quit()
         except BaseException:
             try:
                 self.shot("failure")
@@ -1293,6 +1297,7 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
+        self.road_marks_notes()
 
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
@@ -1636,6 +1641,21 @@ class Road:
                 item[FIELD_CHANNEL + 1:] for item in before]
         self.program.wait_for("channel 112 saved in place of 12", lambda: read_show(ordered)["items"] == want)
 
+    def column_dividers(self, image, main):
+        """The grey dividers of the worksheet's columns, just under its opening rule;
+        None while no worksheet is drawn."""
+        cx, cy = self.client_origin(main)
+        right = cx + twips(7306)
+        xs = range(cx + 20, right - 20, 7)
+        y = cy + twips(1200)
+        while sum(image.lum(x, y) < 60 for x in xs) <= 0.9 * len(xs):
+            y += 1
+            if y > cy + MAIN_INSIDE_HEIGHT:
+                return None
+        while sum(image.lum(x, y) < 60 for x in xs) > 0.9 * len(xs):
+            y += 1
+        return [x for x in range(cx, right) if 100 <= image.lum(x, y + 1) <= 160]
+
     def road_settings_windows(self):
         """Setup > Worksheet Columns: the Purpose box unticked, OK: that column
         leaves the worksheet. Setup > Worksheet Flags & Colors: flag 1, for every
@@ -1645,18 +1665,8 @@ class Road:
         blue = (0, 0, 255)
 
         def columns(image, main):
-            """The worksheet's columns: the grey dividers under its opening rule."""
-            cx, cy = self.client_origin(main)
-            right = cx + twips(7306)
-            xs = range(cx + 20, right - 20, 7)
-            y = cy + twips(1200)
-            while sum(image.lum(x, y) < 60 for x in xs) <= 0.9 * len(xs):
-                y += 1
-                if y > cy + MAIN_INSIDE_HEIGHT:
-                    return None
-            while sum(image.lum(x, y) < 60 for x in xs) > 0.9 * len(xs):
-                y += 1
-            return len([x for x in range(cx, right) if 100 <= image.lum(x, y + 1) <= 160])
+            dividers = self.column_dividers(image, main)
+            return None if dividers is None else len(dividers)
 
         def blue_rows(image, main):
             """How many bands of the worksheet show flag 1's blue: one per flagged row."""
@@ -1719,6 +1729,98 @@ class Road:
             image = self.screen.grab()
             return image if blue_rows(image, main) == 1 and self.count_box(image, main) != four else None
         self.shot("flagged-view", self.program.wait_for("the Flagged View with the one flagged row", one_row))
+
+    def road_marks_notes(self):
+        """Setup > Worksheet Columns adds the Mark column. Two rows' Mark cells
+        selected, Edit > Show List opens the Marks Editor; mark A's "Turn ON",
+        then "&Change": both items hold mark A. Setup > Notes & Marks, footnote 1
+        typed; Ctrl+S saves both. The third run sees them again."""
+        edit_show_list, setup_notes = 16, 6
+        shown = os.path.join(self.home, "balance.qw3")
+        main = self.program.main()
+
+        def columns(image):
+            dividers = self.column_dividers(image, main)
+            return None if dividers is None else len(dividers)
+
+        self.step("Setup > Worksheet Columns: the Mark box ticked, OK: a Mark column on the worksheet")
+        before = columns(self.screen.grab())
+        self.choose(3, -1)
+        window = self.window("Worksheet Columns")
+        # WorkCat(0), Mark, heads the first column of boxes at 240, 1020 twips.
+        self.screen.click(window.x + twips(240 + 100), window.y + twips(1020 + 150))
+        self.shot("work-columns-mark-ticked")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        image = self.program.wait_for("one column more on the worksheet", lambda: (
+            lambda image: image if columns(image) == before + 1 else None)(self.screen.grab()))
+        self.shot("mark-column", image)
+        # The Mark column comes last, the others narrowed to make room for it.
+        mark = columns(image) - 1
+
+        self.step("two Mark cells selected, Edit > Show List: the Marks Editor; A turned on, Change")
+        self.select_block((0, mark), (1, mark), "mark-cells")
+        self.choose(1, edit_show_list)
+        window = self.window("Marks Editor")
+        # Mark A's column starts at 1635 twips; its "Turn ON" button at 1020, 19 pixels high.
+        self.screen.click(window.x + twips(1635 + 110), window.y + twips(1020) + 9)
+        self.shot("marks-editor-a-on")
+        self.screen.key("Return")  # "&Change", the default button
+        self.program.wait_gone(window)
+        self.screen.key("ctrl+s")
+
+        def marked():
+            items = read_show(shown)["items"]
+            return sum(1 for item in items if item[FIELD_MARK] & 1) == 2
+        self.program.wait_for("two items saved with mark A", marked)
+        self.shot("marked")
+
+        self.step("Setup > Notes & Marks: footnote 1 typed; the main window's Ctrl+S saves it")
+        self.choose(3, setup_notes)
+        window = self.window("Notes & Marks")
+        # FootEF(1) at 885, 1650 twips, 6000 x 360.
+        self.screen.click(window.x + twips(885 + 3000), window.y + twips(1650 + 180))
+        self.screen.type(FOOTNOTE_TYPED)
+        self.shot("footnote-typed")
+        # Saving takes what the Notes & Marks window holds.
+        self.activate_main(main)
+        self.screen.key("ctrl+s")
+
+        def noted():
+            with open(shown, "rb") as f:
+                return FOOTNOTE_TYPED.encode("cp1252") in f.read()
+        self.program.wait_for("the footnote saved", noted)
+
+    def marks_notes_kept(self):
+        """Started again, File > Open of balance.qw3, Setup > Notes & Marks; Save As
+        writes what the program read back: the two items with mark A, footnote 1."""
+        self.step("start again; File > Open balance.qw3: mark A and footnote 1 read back")
+        self.start_program()
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "balance.qw3")
+        main = self.program.window(re.escape(MAIN_CAPTION + "balance.qw3"))
+        self.shot("marks-reopened")
+        self.choose(3, 6)  # Notes & Marks
+        self.window("Notes & Marks")
+        self.shot("footnote-reopened")
+        self.activate_main(main)
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", "kept.qw3")
+        kept = os.path.join(self.home, "kept.qw3")
+        self.program.wait_for("kept.qw3 written", lambda: os.path.exists(kept))
+        self.program.window(re.escape(MAIN_CAPTION + "kept.qw3"))
+        if sum(1 for item in read_show(kept)["items"] if item[FIELD_MARK] & 1) != 2:
+            raise Failure("the two items lost mark A at the reopening")
+        with open(kept, "rb") as f:
+            if FOOTNOTE_TYPED.encode("cp1252") not in f.read():
+                raise Failure("footnote 1 was lost at the reopening")
+
+    def activate_main(self, main):
+        """A click on the main window's "View:" label gives it the keyboard back
+        from a tool window, which has no close box without a window manager."""
+        left, top = self.client_origin(main)
+        self.screen.click(left + 40, top + 52)
+        self.program.wait_for("the main window active", lambda: int(self.screen.xdo("getwindowfocus")) == main.id)
 
 
 def read_show(path):

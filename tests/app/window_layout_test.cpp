@@ -36,7 +36,9 @@
 #include "worksheet/WorkColorWnd.h"
 #include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/BalanceWnd.h"
 #include "worksheet/editing/ClipboardWnd.h"
+#include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/FreeSpaceWnd.h"
 #include "worksheet/editing/IfWnd.h"
 #include "worksheet/editing/MarksWnd.h"
@@ -78,6 +80,8 @@ const WindowCase BuiltWindows[] = {
     {"LayoutDupeWnd", Make<LayoutDupeWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
     {"ClipboardWnd", Make<ClipboardWnd>},
+    {"BalanceWnd", Make<BalanceWnd>},
+    {"DupeWnd", Make<DupeWnd>},
     {"IfWnd", Make<IfWnd>},
     {"RenumberWnd", Make<RenumberWnd>},
     {"MarksWnd", Make<MarksWnd>},

@@ -232,7 +232,7 @@ std::vector<int16_t> WorksheetRows() {
     return rows;
 }
 
-TEST_F(RearrangeHookup, BothWaysOutGiveTheWorksheetItsRowsBack) {
+TEST_F(RearrangeHookup, EveryWayOutGivesTheWorksheetItsRowsBack) {
     AddUnits(0, {{"A", "3"}, {"A", "1"}, {"A", "2"}});
     Display::RefindAndSort();
     const std::vector<int16_t> rows = WorksheetRows();
@@ -243,6 +243,14 @@ TEST_F(RearrangeHookup, BothWaysOutGiveTheWorksheetItsRowsBack) {
         EXPECT_EQ(gProgressType, 1);
         Type(w, 0, {"7", "", "8"});
         pf::user::Click(w.MoveCancelBtn);
+    });
+    EXPECT_EQ(WorksheetRows(), rows);
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_FALSE(LoadedWindow<MoveWnd>());
+    // The window manager's close is a Cancel.
+    Rearrange([](MoveWnd& w) {
+        Type(w, 0, {"7", "", "8"});
+        pf::user::CloseBox(w);
     });
     EXPECT_EQ(WorksheetRows(), rows);
     EXPECT_EQ(gProgressType, 0);

@@ -209,6 +209,24 @@ TEST_F(SearchReplace, ANameAFullListCannotTakeChangesNoCell) {
     EXPECT_EQ(shown[1].prompt, NothingFound);
 }
 
+TEST_F(SearchReplace, AppendingToAFullListSaysSoOnceAndLeavesEveryHitAlone) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= MaxPhrases; ++n) names.push_back("P" + std::to_string(n));
+    FillNames(PositionList, names);
+    const int16_t first = Row({{ChannelCategory, "1"}, {PositionCategory, "P7"}});
+    const int16_t second = Row({{ChannelCategory, "1"}, {PositionCategory, "P8"}});
+    ReplaceOptions = ReplaceAppend;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the list's own message
+    // "P1" is listed already; "P7P1" and "P8P1" are not, and find no room.
+    RunSearch(ChannelCategory, "1", false, PositionCategory, "P1");
+    EXPECT_EQ(Cell(first, PositionCategory), "P7");
+    EXPECT_EQ(Cell(second, PositionCategory), "P8");
+    const auto& shown = pf::script::Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].prompt.rfind("Sorry!\r\nNo more room for ", 0), 0u);
+    EXPECT_EQ(shown[1].prompt, NothingFound);
+}
+
 TEST_F(SearchReplace, AnUnreadableSearchTextBeepsAndChangesNothing) {
     Row({{ChannelCategory, "1"}});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the text's own warning

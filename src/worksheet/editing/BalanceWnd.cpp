@@ -97,7 +97,8 @@ void BalanceWnd::BalanceOKBtn_Click() {
         pf::MsgBox("Sorry!\r\nThe count must be from 0 to 32767", pf::vbExclamation);
         return;
     }
-    count = std::max(count, 0.0);  // Mirror takes no count
+    // Mirror takes no count, whatever the box holds.
+    if (mirror != 0) count = 0;
     const int16_t flip = BalanceFlipBtn.Value() == pf::vbChecked ? -1 : 0;
     const int16_t allItems = AllUnitsBtn[0].Value() ? -1 : 0;
     trap(2, [this] { Unload(); });

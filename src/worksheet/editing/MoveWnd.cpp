@@ -209,9 +209,19 @@ void MoveWnd::MoveCancelBtn_Click() {
     MainCode4::WorksheetRestore();
 }
 
+void MoveWnd::Form_QueryUnload(int& cancel, int unloadMode) {
+    (void)cancel;
+    closedByBox_ = unloadMode == pf::vbFormControlMenu;
+}
+
 void MoveWnd::Form_Unload(int& cancel) {
     (void)cancel;
     WindowOpen(WindowRearrangeHookup) = 0;
+    if (closedByBox_) {
+        closedByBox_ = false;
+        gProgressType = 0;
+        MainCode4::WorksheetRestore();
+    }
     // The drawing primitives go on with the window in front, never this one.
     if (OutputForm == this) {
         pf::Form* active = pf::ActiveForm();

@@ -45,6 +45,7 @@ private:
     void Form_Load() override;
     void Form_Paint() override;
     void Form_MouseDown(int button, int shift, float x, float y) override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void MoveScrollBar_Change();
     void MoveSortBtn_Click();
@@ -52,6 +53,9 @@ private:
     void MoveCancelBtn_Click();
     // The program's current control system becomes the entry's.
     void SysItem_Click(int index);
+
+    // The window manager's close is a Cancel: the worksheet gets its rows back.
+    bool closedByBox_ = false;
 };
 
 // The window loaded now; made anew after each unload.

@@ -180,18 +180,18 @@ void Renumber(int16_t type, int16_t what, int16_t category, int16_t first) {
         if (!Steps(Interpretations(category))) return;
         if (type != RenumberPlain && type != RenumberByChanges) return;
         Run run(category, first);
+        // -1 marks the start of the run, so the first item is always a change;
+        // an old value of -1 is therefore a change each time.
         int32_t previous = -1;
-        bool started = false;
         for (int16_t r = 0; r <= gNF; ++r) {
             if (what != RenumberAll && !QW2::FNTestTheBit(r, category)) continue;
             const int item = RowList(1, r);
             if (item < 0) continue;
             const int16_t old = ItemTable(item, category);
-            if (type == RenumberByChanges && started && old == previous) {
+            if (type == RenumberByChanges && previous != -1 && old == previous) {
                 run.Same(item);
                 continue;
             }
-            started = true;
             previous = old;
             if (!run.Next(item)) {
                 if (run.IsSystem()) SorryMsg("System letters got too high!", "", "");

@@ -43,25 +43,31 @@ void WattageRule(int item, int16_t category) {
     ItemTable(item, WattageCategory) = TypeDetails(ItemTable(item, TypeCategory), TypeDefaultWatts);
 }
 
-void WriteHit(int16_t row, int item, int16_t category, int16_t w) {
-    if (SearchScope == 2) QW2::SetTheBit(row, category);
+// False when the joined name found no room in a full list (which has said
+// so): the cell is left as it was.
+bool WriteHit(int16_t row, int item, int16_t category, int16_t w) {
     const bool append = (ReplaceOptions & ReplaceAppend) != 0;
     if (append && IsListCategory(category)) {
         const int16_t old = ItemTable(item, category);
         const std::string text = (old == 0 ? std::string() : PhraseText(old, category - FirstListCategory)) +
                                  ReplaceWithText;
         const int16_t slot = QW1::FNTextToNum(text, category, AddAndQueueSort);
-        // A full list leaves the cell as it was.
-        if (gHIX != InvalidValue && slot != InvalidValue && !NamesNoPhrase(category, slot, text))
-            ItemTable(item, category) = slot;
+        if (gHIX == InvalidValue || slot == InvalidValue || NamesNoPhrase(category, slot, text)) return false;
+        if (SearchScope == 2) QW2::SetTheBit(row, category);
+        ItemTable(item, category) = slot;
         WattageRule(item, category);
-    } else if (append && category == MarkCategory) {
+        QW2::MarkAllChanged();
+        return true;
+    }
+    if (SearchScope == 2) QW2::SetTheBit(row, category);
+    if (append && category == MarkCategory) {
         ItemTable(item, MarkCategory) = int16_t(ItemTable(item, MarkCategory) | w);
     } else {
         ItemTable(item, category) = w;
         WattageRule(item, category);
     }
     QW2::MarkAllChanged();
+    return true;
 }
 
 }  // namespace
@@ -110,13 +116,15 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
             const int item = RowList(1, r);
             if (!considered || item < 0) continue;
             if (!Matches(ItemTable(item, searchCategory), v, searchCategory, containing)) continue;
-            ++count;
             if (!doReplace) {
+                ++count;
                 FullRedraw = -1;
                 ScrollToItem = int16_t(item);
                 break;
             }
-            WriteHit(r, item, replaceCategory, w);
+            // A full list says so once; the hits after it are left alone.
+            if (!WriteHit(r, item, replaceCategory, w)) break;
+            ++count;
         }
     });
     trap(8, [&] {
