@@ -34,7 +34,7 @@ MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # Items each menu shows on a fresh start (separators apart): File has no
 # recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
 MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
-FILE_OPEN, FILE_OPEN_LAYOUT, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 2, 9, 13, 14  # File menu items from the top
+FILE_OPEN, FILE_OPEN_LAYOUT, FILE_SAVE, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 2, 8, 9, 13, 14  # File menu items from the top
 # Page-layout mode adds Paperwork before Help; its items as found (separators
 # and the two disabled windows' entries apart).
 PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Header", "Body", "Ganging", "Help"]
@@ -1734,7 +1734,7 @@ class Road:
         """Setup > Worksheet Columns adds the Mark column. Two rows' Mark cells
         selected, Edit > Show List opens the Marks Editor; mark A's "Turn ON",
         then "&Change": both items hold mark A. Setup > Notes & Marks, footnote 1
-        typed; Ctrl+S saves both. The third run sees them again."""
+        typed; File > Save saves it. The third run sees them again."""
         edit_show_list, setup_notes = 16, 6
         shown = os.path.join(self.home, "balance.qw3")
         main = self.program.main()
@@ -1759,7 +1759,22 @@ class Road:
         mark = columns(image) - 1
 
         self.step("two Mark cells selected, Edit > Show List: the Marks Editor; A turned on, Change")
-        self.select_block((0, mark), (1, mark), "mark-cells")
+        # The last column is drawn to the scroll bar, its cells' highlight only
+        # as wide as the column's own width: the start of the cell is read.
+        def selected(row):
+            image = self.screen.grab()
+            x, y, dividers = self.cell(image, main, row, mark)
+            left = dividers[mark] + 2
+            return sum(dark(image.lum(xx, yy)) for xx in range(left, left + 10) for yy in range(y - 4, y + 4)) > 60
+        x, y, _ = self.cell(self.screen.grab(), main, 0, mark)
+        self.screen.click(x, y)
+        self.program.wait_for("the first Mark cell selected", lambda: selected(0))
+        x, y, _ = self.cell(self.screen.grab(), main, 1, mark)
+        self.screen.xdo("keydown", "shift")
+        self.screen.click(x, y)
+        self.screen.xdo("keyup", "shift")
+        self.program.wait_for("both Mark cells selected", lambda: selected(0) and selected(1))
+        self.shot("selected-mark-cells")
         self.choose(1, edit_show_list)
         window = self.window("Marks Editor")
         # Mark A's column starts at 1635 twips; its "Turn ON" button at 1020, 19 pixels high.
@@ -1775,16 +1790,16 @@ class Road:
         self.program.wait_for("two items saved with mark A", marked)
         self.shot("marked")
 
-        self.step("Setup > Notes & Marks: footnote 1 typed; the main window's Ctrl+S saves it")
+        self.step("Setup > Notes & Marks: footnote 1 typed; File > Save saves it")
         self.choose(3, setup_notes)
         window = self.window("Notes & Marks")
         # FootEF(1) at 885, 1650 twips, 6000 x 360.
         self.screen.click(window.x + twips(885 + 3000), window.y + twips(1650 + 180))
         self.screen.type(FOOTNOTE_TYPED)
         self.shot("footnote-typed")
-        # Saving takes what the Notes & Marks window holds.
-        self.activate_main(main)
-        self.screen.key("ctrl+s")
+        # File > Save, chosen by the mouse while the Notes & Marks window keeps
+        # the keyboard, takes what that window holds.
+        self.choose(0, FILE_SAVE)
 
         def noted():
             with open(shown, "rb") as f:
@@ -1798,12 +1813,11 @@ class Road:
         self.start_program()
         self.choose(0, FILE_OPEN)
         self.file_dialog("Open a File", "balance.qw3")
-        main = self.program.window(re.escape(MAIN_CAPTION + "balance.qw3"))
+        self.program.window(re.escape(MAIN_CAPTION + "balance.qw3"))
         self.shot("marks-reopened")
         self.choose(3, 6)  # Notes & Marks
         self.window("Notes & Marks")
         self.shot("footnote-reopened")
-        self.activate_main(main)
         self.choose(0, FILE_SAVE_AS)
         self.file_dialog("Save File", "kept.qw3")
         kept = os.path.join(self.home, "kept.qw3")
@@ -1814,13 +1828,6 @@ class Road:
         with open(kept, "rb") as f:
             if FOOTNOTE_TYPED.encode("cp1252") not in f.read():
                 raise Failure("footnote 1 was lost at the reopening")
-
-    def activate_main(self, main):
-        """A click on the main window's "View:" label gives it the keyboard back
-        from a tool window, which has no close box without a window manager."""
-        left, top = self.client_origin(main)
-        self.screen.click(left + 40, top + 52)
-        self.program.wait_for("the main window active", lambda: int(self.screen.xdo("getwindowfocus")) == main.id)
 
 
 def read_show(path):
