@@ -187,8 +187,8 @@ void SaveLayoutAsCommand() {
     });
 }
 
-bool ReadChosenLayout(const std::string& fileName) {
-    ErrorTrap trap("LayoutItem_Click", "PrintChoicesWnd");
+bool ReadChosenLayout(const std::string& fileName, const char* window, bool marksSettings) {
+    ErrorTrap trap("LayoutItem_Click", window);
     const std::string folder = LayoutsFolderPath();
     bool read = false;
     bool goOn = true;
@@ -200,7 +200,7 @@ bool ReadChosenLayout(const std::string& fileName) {
     trap(2, [&] {
         // The settings remember the layout file: only a file read changes it.
         if (goOn) read = FNLayoutGet(fileName, folder) != 0;
-        if (read) DocDirty(DocSettings) = -1;
+        if (read && marksSettings) DocDirty(DocSettings) = -1;
         gProgressType = 0;
     });
     trap(3, [&] {
