@@ -61,11 +61,13 @@ void ReportFields::DrawLayoutMenu(int16_t n) {
 void ReportFields::Paint() {
     ErrorTrap trap("Form_Paint", place_.window);
     int16_t current = 0;
+    // The entries past the files read "(none)" as built, also when the list
+    // grew shorter since the last paint.
     trap(1, [&] {
-        for (int i = 1; i <= LayoutFileCount; ++i) {
-            LayoutItem[i - 1].SetCaption(LayoutFileList(i));
-            LayoutItem[i - 1].SetVisible(true);
-        }
+        LayoutItem.ForEach([](pf::Menu& item, int index) {
+            item.SetCaption(index < LayoutFileCount ? LayoutFileList(index + 1) : std::string("(none)"));
+            item.SetVisible(true);
+        });
     });
     trap(2, [&] {
         for (int i = 1; i <= LayoutFileCount; ++i)

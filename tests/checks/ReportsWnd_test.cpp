@@ -44,12 +44,17 @@ TEST_F(ReportsWindow, PaintMakesItTheOutputInScreenTwipsAndItsFontTheReportFont)
     w.Show(pf::vbModeless);
     OutputForm = nullptr;
     gOutputTwipsX = gOutputTwipsY = 1;
+    // The face the system gives for the report font, which may stand in for it.
+    pf::WindowSurface reportFont;
+    reportFont.SetFontFace(ReportWindowFace);
     w.Surface().SetFontFace("Arial");
+    ASSERT_NE(w.Surface().FontFace(), reportFont.FontFace());
     pf::user::Paint(w);
     EXPECT_EQ(OutputForm, &w);
     EXPECT_EQ(gOutputTwipsX, pf::ScreenTwipsPerPixelX());
     EXPECT_EQ(gOutputTwipsY, pf::ScreenTwipsPerPixelY());
-    EXPECT_EQ(w.Surface().FontFace(), ReportWindowFace);
+    EXPECT_EQ(w.Surface().FontFace(), reportFont.FontFace());
+    EXPECT_EQ(w.Surface().FontPoints(), ReportPoints);
     EXPECT_EQ(w.ReportTxt.Text(), "");
 }
 

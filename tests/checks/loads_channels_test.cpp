@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/wiring.h"
 #include "checks/loads_channels.h"
 #include "model/print_limits.h"
+#include "platform/scripting/user_actions.h"
 #include "report_fixture.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
+#include "support/main_window.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -148,6 +153,31 @@ TEST_F(LoadsChannels, LimitWithoutALabelIsDescribed) {
 TEST_F(LoadsChannels, ReportShowsAfterAnEarlierCancelledPrinterDialog) {
     PrintCancelled = -1;
     EXPECT_EQ(Shown(), std::string("LOADS & CHANNELS\r\n\r\n") + Closing);
+}
+
+class LoadsChannelsMenu : public MainWindowShown {
+protected:
+    void BeforeShown() override {
+        Init::ConnectReportsWindow();
+        const int16_t leko = AddName(InstrumentTypeList, "Leko");
+        AddItem({{ChannelCategory, 20}, {WattageCategory, 500}, {TypeCategory, leko}});
+        AddItem({{ChannelCategory, 10}, {WattageCategory, 750}, {TypeCategory, leko}});
+    }
+    void TearDown() override {
+        ReleaseWindow<ReportsWnd>();
+        MainWindowShown::TearDown();
+    }
+};
+
+TEST_F(LoadsChannelsMenu, UtilitiesItemShowsTheReportAndGivesTheWorksheetItsViewBack) {
+    const int16_t view = gIT, order = gDIO;
+    pf::user::ChooseMenu(TheDisplayWnd().LoadsChannelsItem);
+    EXPECT_TRUE(TheReportsWnd().Visible());
+    EXPECT_NE(TheReportsWnd().ReportTxt.Text().find("SYSTEM A:\r\n"), std::string::npos);
+    EXPECT_NE(TheReportsWnd().ReportTxt.Text().find("  1.2kw or less.....2\r\n"), std::string::npos);
+    EXPECT_EQ(gIT, view);
+    EXPECT_EQ(gDIO, order);
+    EXPECT_EQ(OutputForm, &TheDisplayWnd());
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(Names, CurrentEntry,
                                            CurrentCase{"NotListed", "Other.qwl", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ReportFieldsTest, ShorterListLeavesNoNameOfTheLastPaint) {
+    List({"Stage.qwl", "Tour.qwl"});
+    FieldsWnd w(CountingFieldsPlace);
+    w.Show(pf::vbModeless);
+    pf::user::Paint(w);
+    List({"Stage.qwl"});
+    pf::user::Paint(w);
+    EXPECT_EQ(w.Fields.LayoutItem[1].Caption(), "(none)");
+}
+
 // A press case: the window's place, the point, the menu it opens ("" none).
 struct PressCase {
     const char* name;
