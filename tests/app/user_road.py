@@ -1293,7 +1293,6 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
-        self.road_loads_channels()  # TEMP
 
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
