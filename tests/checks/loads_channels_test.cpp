@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr const char* Header = "Load Range        # of Channels\r\n";
-const std::string Rule = std::string(54, '-') + "\r\n";
 constexpr const char* Closing = "\r\n----- End of Report -----\r\n";
+constexpr const char* EmptyReport = "LOADS & CHANNELS\r\n\r\n\r\n----- End of Report -----\r\n";
 
 class LoadsChannels : public ReportJob {
 protected:
@@ -48,7 +47,7 @@ protected:
 };
 
 TEST_F(LoadsChannels, EmptyShowGivesTheTitleAndTheClosingLine) {
-    EXPECT_EQ(Shown(), std::string("LOADS & CHANNELS\r\n\r\n") + Closing);
+    EXPECT_EQ(Shown(), EmptyReport);
     EXPECT_EQ(gReportWhere, ReportToWindow);
 }
 
@@ -152,7 +151,7 @@ TEST_F(LoadsChannels, LimitWithoutALabelIsDescribed) {
 
 TEST_F(LoadsChannels, ReportShowsAfterAnEarlierCancelledPrinterDialog) {
     PrintCancelled = -1;
-    EXPECT_EQ(Shown(), std::string("LOADS & CHANNELS\r\n\r\n") + Closing);
+    EXPECT_EQ(Shown(), EmptyReport);
 }
 
 class LoadsChannelsMenu : public MainWindowShown {
