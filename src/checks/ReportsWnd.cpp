@@ -1,6 +1,8 @@
 // checks/ReportsWnd.cpp: the Reports window.
 #include "checks/ReportsWnd.h"
 
+#include <algorithm>
+
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/window_placements.h"
@@ -15,7 +17,7 @@
 namespace {
 
 constexpr int InsideWidth = 6780, InsideHeight = 3510;
-constexpr int TextTop = 15, TextWidth = 6735, TextHeight = 3450;
+constexpr int ReportTextTop = 15, ReportTextWidth = 6735, ReportTextHeight = 3450;
 constexpr int BothScrollBars = 3;
 // What the window's height loses to its caption, beside the frame allowance.
 constexpr int CaptionAllowance = 270;
@@ -34,7 +36,7 @@ ReportsWnd::ReportsWnd() : Form("ReportsWnd", InsideWidth, InsideHeight) {
     SetMinButton(true);
     SetMaxButton(true);
     SetFont(pf::FontSpec{ReportWindowFace, ReportPoints});
-    ReportTxt.Move(0, TextTop, TextWidth, TextHeight);
+    ReportTxt.Move(0, ReportTextTop, ReportTextWidth, ReportTextHeight);
     ReportTxt.SetMultiLine(true);
     // No wrapping: the columns of a table stay in line.
     ReportTxt.SetScrollBars(BothScrollBars);
@@ -90,7 +92,8 @@ void ReportsWnd::Form_Resize() {
         if (WindowState() == pf::vbMinimized) return;
         const int m = FrameAllowance();
         if (Height() <= m + CaptionAllowance) return;
-        ReportTxt.SetHeight(Height() - (m + CaptionAllowance));
+        // Never below the inside, where it would hide its own scroll bar.
+        ReportTxt.SetHeight(std::min(Height() - (m + CaptionAllowance), ScaleHeight() - ReportTextTop));
         if (Width() > m) ReportTxt.SetWidth(Width() - m);
     });
 }

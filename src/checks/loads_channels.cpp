@@ -31,24 +31,24 @@ namespace Report {
 
 namespace {
 
-constexpr int KindCount = 6;
-constexpr int RangeCount = 8;
+constexpr int InstrumentKinds = 6;
+constexpr int LoadRanges = 8;
 // The upper end in watts of load ranges 0-6; range 7 is everything above.
-constexpr int32_t RangeTops[RangeCount - 1] = {1200, 2400, 3600, 4800, 6000, 7200, 12000};
-constexpr const char* RangeLabels[RangeCount] = {"  1.2kw or less", "  up to 2.4kw", "  up to 3.6kw", "  up to 4.8kw",
+constexpr int32_t RangeTops[LoadRanges - 1] = {1200, 2400, 3600, 4800, 6000, 7200, 12000};
+constexpr const char* RangeLabels[LoadRanges] = {"  1.2kw or less", "  up to 2.4kw", "  up to 3.6kw", "  up to 4.8kw",
                                                  "  up to 6kw",     "  up to 7.2kw", "  up to 12kw",  "  over 12kw"};
-constexpr size_t DottedField = 20;
+constexpr size_t LoadLabelWidth = 20;
 constexpr const char* CountPattern = "#,###";
 
 int RangeOf(int32_t watts) {
-    for (int range = 0; range < RangeCount - 1; ++range)
+    for (int range = 0; range < LoadRanges - 1; ++range)
         if (watts <= RangeTops[range]) return range;
-    return RangeCount - 1;
+    return LoadRanges - 1;
 }
 
 // The label filled up with dots to the field's width.
 std::string Dotted(const std::string& label) {
-    return label.size() >= DottedField ? label : label + std::string(DottedField - label.size(), '.');
+    return label.size() >= LoadLabelWidth ? label : label + std::string(LoadLabelWidth - label.size(), '.');
 }
 
 class LoadsChannels {
@@ -82,11 +82,11 @@ private:
     }
 
     void CountSystem(int16_t system) {
-        for (int range = 0; range < RangeCount; ++range)
-            for (int kind = 0; kind < KindCount; ++kind) ScratchTable(range, kind) = 0;
+        for (int range = 0; range < LoadRanges; ++range)
+            for (int kind = 0; kind < InstrumentKinds; ++kind) ScratchTable(range, kind) = 0;
         largest_ = 0;
         smallest_ = 0;
-        for (int16_t kind = 0; kind < KindCount; ++kind) CountKind(system, kind);
+        for (int16_t kind = 0; kind < InstrumentKinds; ++kind) CountKind(system, kind);
     }
 
     // One pass over the sorted items for the units of one kind.
@@ -130,7 +130,7 @@ private:
         }
         qw::AddToReport(std::string("Load Range") + std::string(8, ' ') + "# of Channels" + CrLf);
         qw::AddToReport(std::string(54, '-') + CrLf);
-        for (int kind = 0; kind < KindCount; ++kind) WriteKind(kind);
+        for (int kind = 0; kind < InstrumentKinds; ++kind) WriteKind(kind);
         qw::AddToReport(CrLf);
         qw::AddToReport("The smallest single load is" + pf::Str(long(smallest_)) + " watts." + CrLf);
         qw::AddToReport("The largest single load is" + pf::Str(long(largest_)) + " watts." + CrLf);
@@ -138,10 +138,10 @@ private:
 
     static void WriteKind(int kind) {
         int16_t total = 0;
-        for (int range = 0; range < RangeCount; ++range) total = int16_t(total + ScratchTable(range, kind));
+        for (int range = 0; range < LoadRanges; ++range) total = int16_t(total + ScratchTable(range, kind));
         if (total <= 0) return;
         qw::AddToReport(pf::LoadResString(pf::StrKindTitles + kind) + CrLf);
-        for (int range = 0; range < RangeCount; ++range) {
+        for (int range = 0; range < LoadRanges; ++range) {
             const int16_t count = ScratchTable(range, kind);
             if (count > 0) qw::AddToReport(Dotted(RangeLabels[range]) + pf::Format(count, CountPattern) + CrLf);
         }

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr int FieldHeight = 300;
-constexpr int DestinationCount = 4;
-constexpr const char* DestinationCaptions[DestinationCount] = {"Window", "Printout", "Clipboard", "Disk File"};
+constexpr int ReportFieldHeight = 300;
+constexpr int ReportDestinations = 4;
+constexpr const char* DestinationCaptions[ReportDestinations] = {"Window", "Printout", "Clipboard", "Disk File"};
 
 // The right and bottom edges lie outside.
 bool InField(int x, int y, int left, int top, int width) {
-    return x >= left && x < left + width && y >= top && y < top + FieldHeight;
+    return x >= left && x < left + width && y >= top && y < top + ReportFieldHeight;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ ReportFields::ReportFields(pf::Form& window, const ReportFieldsPlace& place)
     : LayoutMenu(&window, "LayoutMenu", "Layout"),
       LayoutItem(&LayoutMenu, "LayoutItem", 0, LayoutEntries - 1),
       ReportFormatMenu(&window, "ReportFormatMenu", "Report Format"),
-      ReportFormatItem(&ReportFormatMenu, "ReportFormatItem", 0, DestinationCount - 1),
+      ReportFormatItem(&ReportFormatMenu, "ReportFormatItem", 0, ReportDestinations - 1),
       window_(window),
       place_(place) {
     LayoutMenu.SetVisible(false);
@@ -86,7 +86,7 @@ void ReportFields::DrawReportFormat() {
     trap(1, [&] {
         if (gReportWhere < 0) gReportWhere = ReportToWindow;
         ReportFormatItem.ForEach([](pf::Menu& item, int index) { item.SetChecked(index == gReportWhere); });
-        if (gReportWhere < DestinationCount) caption = DestinationCaptions[gReportWhere];
+        if (gReportWhere < ReportDestinations) caption = DestinationCaptions[gReportWhere];
     });
     trap(2, [&] {
         Pops::DrawThePopUp(window_.Surface(), caption, place_.formatTop, place_.formatLeft, place_.formatWidth);

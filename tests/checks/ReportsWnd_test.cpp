@@ -2,6 +2,7 @@
 // and its text box following the window's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "checks/ReportsWnd.h"
@@ -76,7 +77,8 @@ TEST_P(Resizing, TextBoxFillsTheWindowUnlessTooLowForItsAllowance) {
     w.Move(w.Left(), w.Top(), 9000, GetParam().heightBeyond < 0 ? 7000 : wanted);
     if (GetParam().follows) {
         EXPECT_EQ(w.ReportTxt.Width(), w.Width() - Allowance());
-        EXPECT_EQ(w.ReportTxt.Height(), w.Height() - Allowance() - 270);
+        EXPECT_EQ(w.ReportTxt.Height(), std::min(w.Height() - Allowance() - 270, w.ScaleHeight() - 15));
+        EXPECT_LE(w.ReportTxt.Top() + w.ReportTxt.Height(), w.ScaleHeight());
     } else {
         EXPECT_EQ(w.ReportTxt.Width(), width);
         EXPECT_EQ(w.ReportTxt.Height(), height);
