@@ -3,6 +3,7 @@
 #include "app/main_menus.h"
 
 #include "app/AboutWnd.h"
+#include "checks/loads_channels.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
@@ -63,6 +64,7 @@ void WireMainMenus(DisplayWnd& w) {
     };
 
     w.Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
+    w.LoadsChannelsItem.Click = [] { Report::LoadsChannelsCommand(); };
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 

@@ -18,10 +18,15 @@ public:
     // Closed when loaded, then opened and shown again.
     static ReportsWnd& Reopen();
 
+    // Twips the window's outer width and height keep beside the text box:
+    // both side frames and two pixels.
+    static int FrameAllowance();
+
     pf::TextBox ReportTxt{this, "ReportTxt"};
 
 private:
     void Form_Load() override;
+    void Form_Paint() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 };

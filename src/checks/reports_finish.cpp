@@ -1,21 +1,33 @@
 // checks/reports_finish.cpp: ending a report.
 #include "checks/reports_finish.h"
 
+#include <string>
+
 #include "checks/ReportsWnd.h"
 #include "core/ProgressWnd.h"
 #include "core/common.h"
 #include "core/error_trap.h"
+#include "draw/report_text.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/input.h"
+#include "print/report_output.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
 
 namespace Report {
 
-void ReportsFinito(int16_t final) {
+namespace {
+
+void Fanfare() {
+    if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");
+}
+
+}  // namespace
+
+void ReportsFinito(int16_t isFinal) {
     ErrorTrap trap("ReportsFinito", "Report");
     trap(1, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
@@ -23,9 +35,10 @@ void ReportsFinito(int16_t final) {
     });
     switch (gReportWhere) {
         case ReportToWindow:
-            if (final != -1) break;
-            trap(2, [] {
-                ReportText += "\r\n----- End of Report -----\r\n";
+            if (isFinal == 0) break;
+            // Through the report's writer: a cancelled report gets no closing line.
+            trap(2, [] { qw::AddToReport(std::string(CrLf) + "----- End of Report -----" + CrLf); });
+            trap(3, [] {
                 ReportsWnd& window = TheReportsWnd();
                 if (!window.Visible()) window.Show(pf::vbModeless);
                 window.ReportTxt.SetText(ReportText);
@@ -34,33 +47,41 @@ void ReportsFinito(int16_t final) {
             break;
         case ReportToPrinter:
             // A report whose printer dialog was cancelled has no document.
-            if (final != -1 || gPrintItOut != -1) break;
-            trap(3, [] {
+            if (isFinal == 0 || gPrintItOut != -1) break;
+            trap(4, [] {
                 pf::ThePrinter().EndDoc();
                 if (LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
             });
-            trap(4, [] {
-                if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");
-            });
+            trap(5, [] { Fanfare(); });
             break;
         case ReportToClipboard:
-            trap(5, [] {
-                pf::clipboard::Clear();
-                pf::clipboard::SetText(ReportText);
-                ReportText.clear();
-            });
+            // A count cancelled before its report leaves the user's clipboard alone.
+            if (isFinal != 0)
+                trap(6, [] {
+                    pf::clipboard::Clear();
+                    pf::clipboard::SetText(ReportText);
+                });
+            trap(7, [] { ReportText.clear(); });
             break;
         case ReportToFile:
-            trap(6, [] {
+            trap(8, [] {
                 if (!ReportFileName.empty()) pf::SafeWrite(ReportFileName, ReportFileText);
             });
-            trap(7, [] {
+            trap(9, [] {
                 ReportFileName.clear();
                 ReportFileText.clear();
             });
             break;
         default: break;
     }
+}
+
+void ReportsReady(int16_t isFinal) {
+    ErrorTrap trap("ReportsReady", "Report");
+    trap(1, [] { pf::SetScreenMousePointer(pf::vbDefault); });
+    trap(2, [isFinal] {
+        if (isFinal != 0) Fanfare();
+    });
 }
 
 }  // namespace Report

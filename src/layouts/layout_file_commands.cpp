@@ -187,8 +187,8 @@ void SaveLayoutAsCommand() {
     });
 }
 
-bool ReadChosenLayout(const std::string& fileName) {
-    ErrorTrap trap("LayoutItem_Click", "PrintChoicesWnd");
+bool ReadChosenLayout(const std::string& fileName, const char* window, bool marksSettings) {
+    ErrorTrap trap("LayoutItem_Click", window);
     const std::string folder = LayoutsFolderPath();
     bool read = false;
     bool goOn = true;
@@ -199,8 +199,11 @@ bool ReadChosenLayout(const std::string& fileName) {
     });
     trap(2, [&] {
         // The settings remember the layout file: only a file read changes it.
+        // A window that does not mark them keeps the flag the read found,
+        // although the read itself marks them.
+        const int16_t settingsChanged = DocDirty(DocSettings);
         if (goOn) read = FNLayoutGet(fileName, folder) != 0;
-        if (read) DocDirty(DocSettings) = -1;
+        DocDirty(DocSettings) = read && marksSettings ? int16_t(-1) : settingsChanged;
         gProgressType = 0;
     });
     trap(3, [&] {

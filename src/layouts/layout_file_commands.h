@@ -27,7 +27,10 @@ void SaveLayoutCommand();
 void SaveLayoutAsCommand();
 
 // A layout pop-up's choice: the file of that name in the Layouts folder,
-// read after the open one was closed: true when read and now slot 5's.
-bool ReadChosenLayout(const std::string& fileName);
+// read after the open one was closed: true when read and now slot 5's. window
+// names the pop-up's window in error reports; a file read marks the settings
+// changed when marksSettings is set, and otherwise leaves their changed flag
+// as it was.
+bool ReadChosenLayout(const std::string& fileName, const char* window = "PrintChoicesWnd", bool marksSettings = true);
 
 }  // namespace Layout

@@ -1830,6 +1830,35 @@ class Road:
                 raise Failure("footnote 1 was lost at the reopening")
 
 
+    def road_loads_channels(self):
+        """Utilities > Loads && Channels Report shows the report in the Reports
+        window; moved aside and chosen again, the report closes the window and
+        opens it again where it was left."""
+        utilities_loads_channels = 4  # Utilities menu items from the top
+        self.step("Utilities > Loads && Channels Report opens the Reports window with the report")
+        self.choose(2, utilities_loads_channels)
+        window = self.window("Reports")
+
+        def text_shown():
+            image = self.screen.grab()
+            # ReportTxt at 0, 15: the title on its first line.
+            line = (window.x + 4, window.y + twips(15) + 3, twips(2000), 12)
+            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
+        self.shot("loads-channels", self.program.wait_for("the report's text in the Reports window", text_shown))
+
+        self.step("moved aside and chosen again, the Reports window opens where it was")
+        x, y = 1024 - window.width - 10, 768 - window.height - 10
+        self.screen.xdo("windowmove", window.id, x, y)
+        self.program.wait_for("the Reports window moved aside", lambda: any(
+            w.id == window.id and abs(w.x - x) <= 2 and abs(w.y - y) <= 2 for w in self.program.windows()))
+        self.choose(2, utilities_loads_channels)
+        self.program.wait_for("the Reports window opened again where it was", lambda: next(
+            (w for w in self.program.named("Reports") if abs(w.x - x) <= 2 and abs(w.y - y) <= 2), None))
+        self.shot("loads-channels-again")
+        if len(self.program.named("Reports")) != 1:
+            raise Failure(f"more than one Reports window: {self.program.named('Reports')}")
+
+
 def read_show(path):
     """The items (their 22 stored fields) and the phrases of a show file."""
     with open(path, "rb") as f:

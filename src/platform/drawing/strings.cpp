@@ -106,6 +106,8 @@ const std::map<int, std::string>& Table() {
         t[403] = "w";
         t[404] = "- Please wait -";
         t[406] = "Sorry!";
+        const char* kinds[6] = {"Lights", "Moving Lights", "Devices", "Accessories", "Power", "Misc"};
+        for (int kind = 0; kind < 6; ++kind) t[407 + kind] = kinds[kind];
         for (int i = 0; i < 18; ++i) {
             t[413 + i] = Holidays[i].date;
             t[432 + i] = Holidays[i].name;
