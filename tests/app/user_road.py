@@ -1298,6 +1298,7 @@ class Road:
         self.road_settings_windows()
         self.balance_clone_search()
         self.road_marks_notes()
+        self.road_loads_channels()
 
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
