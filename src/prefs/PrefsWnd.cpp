@@ -60,14 +60,14 @@ PrefsWnd::PrefsWnd() : Form("PrefsWnd", 7065, 5100) {
     PrefOKBtn.Click = [this] { PrefOKBtn_Click(); };
 
     int top = FirstOptionTop;
-    for (auto [box, caption] : {std::tuple{&PermitUndoBtn, "Permit Undo (requires more hard disk space)"},
-                                std::tuple{&UseParenBtn, "Use parentheses ( ) around channel numbers"},
-                                std::tuple{&RemindBtn, "Remind me to save my data after"},
-                                std::tuple{&UseSoundBtn, "Use sound effects"},
-                                std::tuple{&UseMetricBtn, "Use metric measurements"},
-                                std::tuple{&UseUniverseBtn, "Display dimmer numbers by universe"},
-                                std::tuple{&AutoFillBtn, "AutoFill active"},
-                                std::tuple{&UseFileLockingBtn, "Make show files read-only while they are open"}}) {
+    for (auto [box, caption] :
+         {std::tuple{&PermitUndoBtn, "Permit Undo (requires more hard disk space)"},
+          std::tuple{&UseParenBtn, "Use parentheses ( ) around channel numbers"},
+          std::tuple{&RemindBtn, "Remind me to save my data after"}, std::tuple{&UseSoundBtn, "Use sound effects"},
+          std::tuple{&UseMetricBtn, "Use metric measurements"},
+          std::tuple{&UseUniverseBtn, "Display dimmer numbers by universe"},
+          std::tuple{&AutoFillBtn, "AutoFill active"},
+          std::tuple{&UseFileLockingBtn, "Make show files read-only while they are open"}}) {
         PlaceOption(*box, top, caption);
         top += OptionPitch;
     }
@@ -135,9 +135,7 @@ void PrefsWnd::Form_Load() {
 
 void PrefsWnd::Form_Paint() {
     ErrorTrap trap("Form_Paint", "PrefsWnd");
-    trap(1, [this] {
-        QW1::DrawPicture(Surface(), Preferences::PrefsTabPicture(PrefsPage), TabTop, TabLeft);
-    });
+    trap(1, [this] { QW1::DrawPicture(Surface(), Preferences::PrefsTabPicture(PrefsPage), TabTop, TabLeft); });
 }
 
 void PrefsWnd::Form_MouseDown(int button, int shift, float x, float y) {

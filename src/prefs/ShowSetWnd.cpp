@@ -61,8 +61,8 @@ constexpr Heading PermHeadings[8] = {
      {105, 3735, 4155, 675},
      true}};
 
-constexpr Place NumFrames[4] = {{225, 1200, 3135, 1305}, {240, 2805, 3135, 1305}, {3675, 1185, 3135, 1305},
-                                {3675, 2805, 3135, 1305}};
+constexpr Place NumFrames[4] = {
+    {225, 1200, 3135, 1305}, {240, 2805, 3135, 1305}, {3675, 1185, 3135, 1305}, {3675, 2805, 3135, 1305}};
 constexpr const char* NumCaptions[3] = {"Integer 0-32000 \xB1", "Decimal 0-3200.0 \xB1", "Decimal 0-320.00 \xB1"};
 constexpr int NumButTops[3] = {330, 622, 930};
 
@@ -193,9 +193,7 @@ void ShowSetWnd::Form_Load() {
 
 void ShowSetWnd::Form_Paint() {
     ErrorTrap trap("Form_Paint", "ShowSetWnd");
-    trap(1, [this] {
-        QW1::DrawPicture(Surface(), Preferences::ShowPrefsTabPicture(PrefsPage), TabTop, TabLeft);
-    });
+    trap(1, [this] { QW1::DrawPicture(Surface(), Preferences::ShowPrefsTabPicture(PrefsPage), TabTop, TabLeft); });
 }
 
 void ShowSetWnd::Form_MouseDown(int button, int shift, float x, float y) {

@@ -35,16 +35,17 @@ struct TabZone {
     int leftPixels, widthPixels;
     int help;
 };
-constexpr TabZone Tabs[3] = {
-    {GeneralPage, 12, 64, GeneralHelp}, {FlipPairsPage, 84, 64, FlipPairsHelp}, {DangerousPage, 444, 13, DangerousHelp}};
+constexpr TabZone Tabs[3] = {{GeneralPage, 12, 64, GeneralHelp},
+                             {FlipPairsPage, 84, 64, FlipPairsHelp},
+                             {DangerousPage, 444, 13, DangerousHelp}};
 constexpr int TabHeightPixels = 24;
 
 std::vector<pf::Control*> PageControls(PrefsWnd& w, int16_t page) {
     std::vector<pf::Control*> controls;
     switch (page) {
         case GeneralPage:
-            controls = {&w.PermitUndoBtn, &w.UseParenBtn,    &w.RemindBtn,   &w.RemindMinTxt,     &w.RemindMinCap,
-                        &w.UseSoundBtn,   &w.UseMetricBtn,   &w.UseUniverseBtn, &w.AutoFillBtn, &w.UseFileLockingBtn};
+            controls = {&w.PermitUndoBtn, &w.UseParenBtn,  &w.RemindBtn,      &w.RemindMinTxt, &w.RemindMinCap,
+                        &w.UseSoundBtn,   &w.UseMetricBtn, &w.UseUniverseBtn, &w.AutoFillBtn,  &w.UseFileLockingBtn};
             break;
         case FlipPairsPage:
             controls = {&w.FlipCap1, &w.FlipCap2};
