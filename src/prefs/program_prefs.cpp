@@ -24,7 +24,6 @@ namespace Preferences {
 namespace {
 
 constexpr int16_t FirstTabPicture = 574;
-constexpr int16_t FactoryReminderSecs = 1800;
 // The Dangerous page's boxes and their bits of PrefWords(7).
 constexpr int DangerBoxes = 4;
 constexpr int16_t DangerBits[DangerBoxes] = {QuietVocabularyBit, SavePrefsWithoutAsking, SaveLayoutsWithoutAsking,

@@ -31,10 +31,8 @@ namespace {
 constexpr int16_t TabPictures[4] = {565, 567, 569, 572};
 constexpr int TabHelp[4] = {VocabHelp, NamesHelp, NumbersHelp, FKeysHelp};
 // The strip's press area, twips, and the tabs' right ends in pixels from its left.
-constexpr int StripRight = 4980, StripBottom = 915;
+constexpr int TabsRight = 4980, TabsBottom = 915;
 constexpr int TabEndsPixels[3] = {81, 153, 218};
-// Numbers 1 to 4 are categories 7 to 10.
-constexpr int NumberBase = 6;
 
 // The six words in the order of the page's boxes.
 std::string* VocabWord(int k) {
@@ -74,7 +72,7 @@ std::vector<pf::Control*> PageControls(ShowSetWnd& w, int16_t page) {
 
 void BuildNumbers(ShowSetWnd& w) {
     for (int16_t n = 1; n <= 4; ++n) {
-        w.NumFrame(n).SetCaption(QW2::PlainCaption(QW2::TrimAll(CategoryNames(NumberBase + n, LongName))));
+        w.NumFrame(n).SetCaption(QW2::PlainCaption(QW2::TrimAll(CategoryNames(FirstNumberCategory - 1 + n, LongName))));
         for (int i = 0; i < 3; ++i) w.NumBut(n, i).SetValue(false);
         ShowNumFormat(n);
     }
@@ -126,7 +124,7 @@ int ShowPrefsTabPicture(int16_t page) { return TabPictures[std::clamp<int16_t>(p
 
 void ShowNumFormat(int16_t number) {
     ShowSetWnd& w = TheShowSetWnd();
-    const int16_t code = Interpretations(NumberBase + number);
+    const int16_t code = Interpretations(FirstNumberCategory - 1 + number);
     for (int i = 0; i < 3; ++i) {
         const bool inUse = code == FormatWhole + i;
         if (w.NumBut(number, i).Value() != inUse) w.NumBut(number, i).SetValue(inUse);
@@ -181,8 +179,7 @@ void ShowPrefsMouse(float x, float y) {
     int16_t picked = 0;
     trap(1, [&] {
         const int16_t pressX = pf::CInt(x), pressY = pf::CInt(y);
-        if (pressX < ShowSetWnd::TabLeft || pressX >= StripRight || pressY < ShowSetWnd::TabTop ||
-            pressY >= StripBottom)
+        if (pressX < ShowSetWnd::TabLeft || pressX >= TabsRight || pressY < ShowSetWnd::TabTop || pressY >= TabsBottom)
             return;
         const int p = pf::ScreenTwipsPerPixelX();
         picked = FKeysPage;

@@ -33,7 +33,7 @@ const std::string Sep(1, FlipPairSeparator);
 
 pf::Menu& ItemOf(int16_t page) {
     DisplayWnd& d = TheDisplayWnd();
-    return page == Preferences::GeneralPage ? d.GeneralItem
+    return page == Preferences::GeneralPage     ? d.GeneralItem
            : page == Preferences::FlipPairsPage ? d.FlipPairsItem
                                                 : d.DangerousItem;
 }
@@ -86,17 +86,18 @@ TEST_P(Reminder, StoresTheMinutesAsSeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Minutes, Reminder,
-    ::testing::Values(ReminderCase{"Empty", true, "", 1800, false}, ReminderCase{"NoNumber", true, "abc", 1800, false},
-                      ReminderCase{"Zero", true, "0", 1800, false}, ReminderCase{"Negative", true, "-5", 1800, false},
-                      ReminderCase{"HalfAnHour", true, "30", 1800, false},
-                      ReminderCase{"HalfRoundsToEven", true, "2.5", 120, false},
-                      ReminderCase{"TheLongest", true, "546", 32760, false},
-                      ReminderCase{"TooLong", true, "600", 32760, true},
-                      ReminderCase{"BeyondSixteenBits", true, "100000", 32760, true},
-                      ReminderCase{"ClearedBox", false, "30", 0, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Minutes, Reminder,
+                         ::testing::Values(ReminderCase{"Empty", true, "", 1800, false},
+                                           ReminderCase{"NoNumber", true, "abc", 1800, false},
+                                           ReminderCase{"Zero", true, "0", 1800, false},
+                                           ReminderCase{"Negative", true, "-5", 1800, false},
+                                           ReminderCase{"HalfAnHour", true, "30", 1800, false},
+                                           ReminderCase{"HalfRoundsToEven", true, "2.5", 120, false},
+                                           ReminderCase{"TheLongest", true, "546", 32760, false},
+                                           ReminderCase{"TooLong", true, "600", 32760, true},
+                                           ReminderCase{"BeyondSixteenBits", true, "100000", 32760, true},
+                                           ReminderCase{"ClearedBox", false, "30", 0, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PrefsWindow, TheFactoryReminderShowsAsHalfAnHour) {
     SaveReminderSecs = -1;
@@ -118,7 +119,8 @@ class DimmerNumbers : public PrefsWindow, public ::testing::WithParamInterface<U
 TEST_P(DimmerNumbers, ByUniverseOrPlain) {
     Interpretations(DimmerCategory) = GetParam().before;
     Prefs(Preferences::GeneralPage, [this](PrefsWnd& w) {
-        EXPECT_EQ(w.UseUniverseBtn.Value(), GetParam().before == InterpUniverseDimmer ? pf::vbChecked : pf::vbUnchecked);
+        EXPECT_EQ(w.UseUniverseBtn.Value(),
+                  GetParam().before == InterpUniverseDimmer ? pf::vbChecked : pf::vbUnchecked);
         w.UseUniverseBtn.SetValue(GetParam().ticked ? pf::vbChecked : pf::vbUnchecked);
     });
     EXPECT_EQ(Interpretations(DimmerCategory), GetParam().after);
@@ -139,8 +141,8 @@ TEST_F(PrefsWindow, EachGeneralBoxChangesOnlyItsOwnValue) {
     PrefWords(PrefAutoFillWord) = 1;
     FileLocking = 1;
     Prefs(Preferences::GeneralPage, [](PrefsWnd& w) {
-        for (pf::CheckBox* box : {&w.PermitUndoBtn, &w.UseParenBtn, &w.UseSoundBtn, &w.UseMetricBtn, &w.AutoFillBtn,
-                                  &w.UseFileLockingBtn})
+        for (pf::CheckBox* box :
+             {&w.PermitUndoBtn, &w.UseParenBtn, &w.UseSoundBtn, &w.UseMetricBtn, &w.AutoFillBtn, &w.UseFileLockingBtn})
             box->SetValue(box->Value() == pf::vbChecked ? pf::vbUnchecked : pf::vbChecked);
     });
     EXPECT_EQ(PermitUndo, 0);
@@ -188,25 +190,24 @@ TEST_P(FlipPairBoxes, StoreThePairWithBlanksForUnderscores) {
     EXPECT_EQ(FlipPairs(0), "Left" + Sep + "Right");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, FlipPairBoxes,
-    ::testing::Values(PairCase{"Underscores", "L_", "R_", "L " + Sep + "R "},
-                      PairCase{"BlanksStay", "U L", "U_R", "U L" + Sep + "U R"},
-                      PairCase{"LeftEmpty", "", "R", ""}, PairCase{"RightEmpty", "L", "", ""},
-                      PairCase{"NotTrimmed", " a", "b ", " a" + Sep + "b "}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, FlipPairBoxes,
+                         ::testing::Values(PairCase{"Underscores", "L_", "R_", "L " + Sep + "R "},
+                                           PairCase{"BlanksStay", "U L", "U_R", "U L" + Sep + "U R"},
+                                           PairCase{"LeftEmpty", "", "R", ""}, PairCase{"RightEmpty", "L", "", ""},
+                                           PairCase{"NotTrimmed", " a", "b ", " a" + Sep + "b "}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PrefsWindow, FlipPairsShowBlanksAsUnderscoresInTheirColumns) {
     FlipPairs(8) = "in" + Sep + "out";
     FlipPairs(11) = Sep;
     Prefs(Preferences::FlipPairsPage, [](PrefsWnd& w) {
-        EXPECT_EQ(w.FlipText(5).Text(), "L_");    // pair 5, left group
-        EXPECT_EQ(w.FlipText(11).Text(), "R_");   // its right word
-        EXPECT_EQ(w.FlipText(12).Text(), "_L");   // pair 6, right group
+        EXPECT_EQ(w.FlipText(5).Text(), "L_");   // pair 5, left group
+        EXPECT_EQ(w.FlipText(11).Text(), "R_");  // its right word
+        EXPECT_EQ(w.FlipText(12).Text(), "_L");  // pair 6, right group
         EXPECT_EQ(w.FlipText(18).Text(), "_R");
-        EXPECT_EQ(w.FlipText(14).Text(), "in");   // pair 8
+        EXPECT_EQ(w.FlipText(14).Text(), "in");  // pair 8
         EXPECT_EQ(w.FlipText(20).Text(), "out");
-        EXPECT_EQ(w.FlipText(17).Text(), "");     // pair 11, the separator alone
+        EXPECT_EQ(w.FlipText(17).Text(), "");  // pair 11, the separator alone
         EXPECT_EQ(w.FlipText(23).Text(), "");
     });
     EXPECT_EQ(FlipPairs(5), "L " + Sep + "R ");

@@ -27,7 +27,6 @@
 namespace {
 
 const std::string Sep(1, FKeySeparator);
-constexpr int Number2Category = 8;
 
 pf::Menu& ItemOf(int16_t page) {
     DisplayWnd& d = TheDisplayWnd();
@@ -202,13 +201,13 @@ TEST_P(FKeyRows, ShowLabelAndPlaybackAndStoreThemJoined) {
     EXPECT_EQ(DocDirty(DocShow), GetParam().stored == GetParam().entry ? 0 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, FKeyRows,
-    ::testing::Values(KeyCase{"Joined", "VNSP" + Sep + "PAR VNSP", "VNSP", "PAR VNSP", "VNSP" + Sep + "PAR VNSP"},
-                      KeyCase{"NoSeparator", "S4-10", "S4-10", "S4-10", "S4-10" + Sep + "S4-10"},
-                      KeyCase{"TrailingSeparator", "MFL" + Sep, "MFL", "MFL", "MFL" + Sep + "MFL"},
-                      KeyCase{"Empty", "", "", "", ""}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, FKeyRows,
+                         ::testing::Values(KeyCase{"Joined", "VNSP" + Sep + "PAR VNSP", "VNSP", "PAR VNSP",
+                                                   "VNSP" + Sep + "PAR VNSP"},
+                                           KeyCase{"NoSeparator", "S4-10", "S4-10", "S4-10", "S4-10" + Sep + "S4-10"},
+                                           KeyCase{"TrailingSeparator", "MFL" + Sep, "MFL", "MFL", "MFL" + Sep + "MFL"},
+                                           KeyCase{"Empty", "", "", "", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShowPrefsWindow, LeavingTheKeysPageAlwaysMarksTheSettings) {
     ShowPrefs(Preferences::FKeysPage, [](ShowSetWnd& w) {
