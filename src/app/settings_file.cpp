@@ -338,7 +338,7 @@ void ReadOptionBlocks(Reader& in) {
     in.SetBlock(14);
     in.Int(SaveReminderSecs);
     if (SaveReminderSecs == 0) {
-        SaveReminderSecs = FactoryReminderSecs;
+        SaveReminderSecs = Preferences::FactoryReminderSecs;
         DocDirty(DocSettings) = -1;
     }
 }
