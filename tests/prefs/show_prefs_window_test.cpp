@@ -122,7 +122,7 @@ TEST_F(ShowPrefsWindow, APressOnTheCurrentTabOnlySetsTheHelpTopic) {
 TEST_F(ShowPrefsWindow, ARenamedNumberCaptionsItsFrame) {
     ShowPrefs(Preferences::NamesListPage, [](ShowSetWnd& w) {
         EXPECT_EQ(NameFirstRow, 1);
-        w.Names.NameScrollBar.SetValue(4);  // Wattage, Circuit#, System, Number 1, Number 2, Number 3
+        w.Names.NameScrollBar.SetValue(5);  // Wattage, Circuit#, System, Number 1, Number 2, Number 3
         EXPECT_EQ(w.Names.PermTxt(4).Caption(), "Number 2");
         w.Names.LongTxt(4).SetText("Focus Time");
         PressTab(w, Preferences::NumbersPage);
@@ -248,6 +248,7 @@ TEST_P(KeyStrip, FollowsShowFKeyWindow) {
     EXPECT_EQ(WindowOpen(WindowFKeys) != 0, c.shownAfter);
     if (c.shownAfter) {
         EXPECT_TRUE(TheFKeyWnd().Visible());
+        pf::user::Paint(TheFKeyWnd());
         EXPECT_EQ(TheFKeyWnd().FTxt9.Caption(), "Gobo");
     }
 }
