@@ -1722,8 +1722,9 @@ class Road:
 
 
     def road_preferences_windows(self):
-        """Setup > Show Prefs > Names: Purpose renamed in its three boxes, OK: the
-        worksheet's column header shows the new name. Every page of both windows
+        """Setup > Show Prefs > Names: Channel renamed in its three boxes, OK: the
+        worksheet's column header shows the new name (Channel, as the Purpose
+        column may have been taken off the worksheet). Every page of both windows
         is shot. Setup > Qwendolrake Prefs > Flip Pairs: a pair typed, OK; the show
         saved, a quit and a new start: the pair is in the preferences file and
         shown again on the Flip Pairs page."""
@@ -1759,24 +1760,18 @@ class Road:
             self.screen.key("End", "shift+Home")
             self.screen.type(text)
 
-        self.step("Setup > Show Prefs > Names: Purpose renamed, every page shot, OK: the header shows it")
+        self.step("Setup > Show Prefs > Names: Channel renamed, every page shot, OK: the header shows it")
         before = header(self.screen.grab())
         window = submenu(setup_show_prefs, 1, "Show Preferences")
-        # NameScrollBar at 6450, 1560, 285 x 2160 twips: a click low in its track
-        # pages to the rows of list positions 7 to 12, Purpose the last.
-        rows_before = region(self.screen.grab(), (window.x, window.y, window.width, window.height))
-        self.screen.click(window.x + twips(6450 + 142), window.y + twips(1560 + 2160 - 450))
-        self.program.wait_for("the Names page scrolled", lambda: region(
-            self.screen.grab(), (window.x, window.y, window.width, window.height)) != rows_before)
-        # Row 5 at top 3375: LongTxt at 2355, MedTxt at 4215, ShortTxt at 5655.
+        # Channel's row, the second, at top 1935: LongTxt at 2355, MedTxt at 4215, ShortTxt at 5655.
         for left, width in ((2355, 1695), (4215, 1260), (5655, 645)):
-            select_all_and_type(window.x + twips(left + width // 2), window.y + twips(3375 + 180), "Aim")
+            select_all_and_type(window.x + twips(left + width // 2), window.y + twips(1935 + 180), "Cue")
         self.shot("show-prefs-names")
         for tab_x, name in ((185, "show-prefs-numbers"), (250, "show-prefs-fkeys"), (40, "show-prefs-vocab")):
             page_shot(window, (90, 555), tab_x, name)
         self.screen.key("Return")
         self.program.wait_gone(window)
-        self.shot("show-prefs-closed", self.program.wait_for("the renamed Purpose in the header", lambda: (
+        self.shot("show-prefs-closed", self.program.wait_for("the renamed Channel in the header", lambda: (
             lambda image: image if header(image) != before else None)(self.screen.grab())))
 
         self.step("Setup > Qwendolrake Prefs > Flip Pairs: a pair typed, every page shot, OK")
