@@ -6,6 +6,7 @@
 
 #include "core/common.h"
 #include "core/error_trap.h"
+#include "draw/invalidate.h"
 #include "draw/pictures.h"
 #include "model/selection.h"
 #include "platform/drawing/window_surface.h"
@@ -14,6 +15,7 @@
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -150,6 +152,11 @@ void PrefsWnd::PrefOKBtn_Click() {
     trap(1, [] { Preferences::QWPrefsClose(PrefsPage); });
     trap(2, [] { DocDirty(DocPrefs) = -1; });
     trap(3, [this] { Unload(); });
+    // The worksheet shows the options just stored (parentheses, dimmer numbers).
+    trap(4, [] {
+        FullRedraw = -1;
+        qw::RefreshWorksheet();
+    });
 }
 
 // OK stores the page shown; closing any other way would lose it.

@@ -6,6 +6,7 @@
 
 #include "core/common.h"
 #include "core/error_trap.h"
+#include "draw/invalidate.h"
 #include "draw/pictures.h"
 #include "model/selection.h"
 #include "model/special_queue.h"
@@ -19,6 +20,7 @@
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -228,7 +230,12 @@ void ShowSetWnd::ShowOKBtn_Click() {
     trap(2, [this] { Unload(); });
     trap(3, [] { DocDirty(DocPrefs) = -1; });
     trap(4, [] { QW2::PushSpecial(ActionRelabelViewButtons); });
+    // The worksheet shows the names, words and formats just stored.
     trap(5, [] {
+        FullRedraw = -1;
+        qw::RefreshWorksheet();
+    });
+    trap(6, [] {
         if (OptionBits & FKeyStripBit) {
             FKeyWnd& strip = TheFKeyWnd();
             if (!strip.Visible()) strip.Show();
