@@ -48,7 +48,6 @@ namespace {
 constexpr double SplashSeconds = 5;
 constexpr int32_t DarkRed = 192;  // red 192, green 0, blue 0
 constexpr int32_t ErrPrinterMissing = 484;
-constexpr int16_t FKeyStripBit = 2048;
 constexpr const char* DataFolders[] = {"Auto", "Layouts", "Library", "Phases", "Settings"};
 
 // The clock with its fraction of a second, counting on across midnight.

@@ -12,7 +12,11 @@
 #include "phrases/maint_commands.h"
 #include "platform/windows/help.h"
 #include "platform/windows/menu.h"
+#include "prefs/PrefsWnd.h"
+#include "prefs/ShowSetWnd.h"
 #include "prefs/SortingWnd.h"
+#include "prefs/program_prefs.h"
+#include "prefs/show_prefs.h"
 #include "print/print_choices.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
@@ -76,6 +80,13 @@ void WireMainMenus(DisplayWnd& w) {
         if (k < PhraseListCount || k == Lists::RemoveAllUnusedItem)
             item.Click = [k] { Lists::MaintItem_Click(int16_t(k)); };
     });
+    w.VocabularyItem.Click = [] { ShowSetWnd::OpenFromSetupMenu(Preferences::VocabPage); };
+    w.NamesItem.Click = [] { ShowSetWnd::OpenFromSetupMenu(Preferences::NamesListPage); };
+    w.NumbersItem.Click = [] { ShowSetWnd::OpenFromSetupMenu(Preferences::NumbersPage); };
+    w.FKeysItem.Click = [] { ShowSetWnd::OpenFromSetupMenu(Preferences::FKeysPage); };
+    w.GeneralItem.Click = [] { PrefsWnd::OpenFromSetupMenu(Preferences::GeneralPage); };
+    w.FlipPairsItem.Click = [] { PrefsWnd::OpenFromSetupMenu(Preferences::FlipPairsPage); };
+    w.DangerousItem.Click = [] { PrefsWnd::OpenFromSetupMenu(Preferences::DangerousPage); };
     w.SortingItem.Click = [] { SortingWnd::OpenFromSetupMenu(); };
     w.WorksheetFlagsItem.Click = [] { WorkColorWnd::OpenFromSetupMenu(); };
     w.WorksheetColumnsItem.Click = [] { WorkColumnsWnd::Open(); };

@@ -16,6 +16,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
+#include "prefs/program_prefs.h"
 #include "state/checks_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
@@ -40,7 +41,6 @@ constexpr int ToolbarEntries = 12;
 constexpr int PlaceSlots = 80;
 constexpr int ErrorCheckLast = 35;
 constexpr int TechReportLast = 20;
-constexpr int16_t FactoryReminderSecs = 1800;
 // The Mark sort definition an older file gets: Mark, Position, Unit#,
 // Instrument Type, Wattage.
 constexpr int16_t MarkSortKeys[5] = {0, 12, 3, 13, 4};
@@ -338,7 +338,7 @@ void ReadOptionBlocks(Reader& in) {
     in.SetBlock(14);
     in.Int(SaveReminderSecs);
     if (SaveReminderSecs == 0) {
-        SaveReminderSecs = FactoryReminderSecs;
+        SaveReminderSecs = Preferences::FactoryReminderSecs;
         DocDirty(DocSettings) = -1;
     }
 }

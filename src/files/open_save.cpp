@@ -45,8 +45,6 @@ namespace {
 using namespace File4;
 
 constexpr const char* OpenFilter = "Qwendolrake 3|*.qw3|Qwendolrake 2|*.qw2|All|*.*";
-// FileLocking bit: hold an open show's file read-only.
-constexpr int16_t LockShowFiles = 2;
 // The automated-action kinds of a tab and a comma export.
 constexpr int16_t AutoTabExport = 5;
 constexpr int16_t AutoCommaExport = 4;

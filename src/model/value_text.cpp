@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int16_t ParenthesesOption = 2;  // OptionBits: "(12B)" for channels
-
 std::string WattText(int16_t value) {
     if (value < 1) return {};
     // Thousands are tested in single precision, as the value was always shown.
@@ -127,7 +125,7 @@ std::string FNMakeStringStr(int item, int category) {
         if (category >= MarkCategory && category <= LastColumnCategory) {
             gSysNow = ItemTable(item, SystemCategory);
             text = FNMakeBareStringStr(ItemTable(item, category), category);
-            if (category == ChannelCategory && !text.empty() && (OptionBits & ParenthesesOption) != 0)
+            if (category == ChannelCategory && !text.empty() && (OptionBits & ChannelInParentheses) != 0)
                 text = "(" + text + ")";
             return;
         }

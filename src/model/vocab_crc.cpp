@@ -20,8 +20,6 @@ namespace {
 
 // Category 0 and categories 21 to 39 are left out: a show's reader sets
 // them itself, so they never tell one vocabulary from another.
-// PrefWords(7): never tell when the vocabulary changes.
-constexpr int16_t QuietVocabularyBit = 2;
 
 int32_t Feed(int32_t reg, std::string_view text) {
     for (char c : text) reg = FileCalc::FNCalcCRC(reg, static_cast<unsigned char>(c));

@@ -36,7 +36,7 @@ pf::TextBox& Box(NamesPage& page, int kind, int row) {
 }
 
 // The category a list position stands for.
-int ListedCategory(int position) { return ScratchList(position) - 1; }
+int ListedCategory(int position) { return RenamableCategories(position) - 1; }
 
 }  // namespace
 
@@ -63,8 +63,8 @@ void ListRenamableCategories() {
     trap(1, [] {
         int16_t count = 0;
         for (int c = 0; c <= LastRenamableCategory; ++c)
-            if (!PermanentCategoryName(c, LongName).empty()) ScratchList(++count) = static_cast<int16_t>(c + 1);
-        ScratchList(0) = count;
+            if (!PermanentCategoryName(c, LongName).empty()) RenamableCategories(++count) = static_cast<int16_t>(c + 1);
+        RenamableCategories(0) = count;
     });
 }
 
@@ -85,7 +85,7 @@ void ShowCatShow(NamesPage& page) {
 void ShowCatGet(NamesPage& page) {
     ErrorTrap trap("ShowCatGet", "Preferences");
     trap(1, [&] {
-        const int last = std::min<int>(NameFirstRow + NamesPageRows - 1, ScratchList(0));
+        const int last = std::min<int>(NameFirstRow + NamesPageRows - 1, RenamableCategories(0));
         for (int p = NameFirstRow; p <= last; ++p) {
             const int r = p - NameFirstRow;
             const int c = ListedCategory(p);

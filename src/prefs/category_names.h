@@ -25,8 +25,8 @@ struct NamesPage {
 };
 constexpr int NamesPageRows = 6;
 
-// Puts the renamable categories into ScratchList: element 0 the count, then
-// each category + 1 in ascending order.
+// Puts the renamable categories into RenamableCategories: element 0 the
+// count, then each category + 1 in ascending order.
 void ListRenamableCategories();
 // Fills the page's six rows from the list position the scroll bar shows.
 void ShowCatShow(NamesPage& page);

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int16_t ChannelInParentheses = 2;  // bit of OptionBits
 // Twips of the bars beside an added item's band (an eighth of an inch).
 constexpr int16_t AddedBarTwips = 180;
 // Printer pixels of the pen that marks changes.

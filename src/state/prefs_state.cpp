@@ -18,6 +18,8 @@ pf::Arr<std::string, 0, 9> FKeyTexts;
 pf::Arr<int16_t, 0, 5> PrefsSpareWords;
 int16_t UseMetric;
 int16_t NameFirstRow;
+pf::Arr<int16_t, 0, 39> RenamableCategories;
+int16_t PrefsPage;
 
 namespace {
 
@@ -60,4 +62,6 @@ void ResetPrefsState() {
     PrefsSpareWords(3) = 5738;
     UseMetric = 0;
     NameFirstRow = 1;
+    RenamableCategories.Fill(0);
+    PrefsPage = 1;
 }

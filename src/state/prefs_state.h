@@ -51,7 +51,11 @@ extern int16_t DefaultTwoferAmps;
 // Preference words 0..10 (7: bits 2 vocabulary note off, 4 save without asking,
 // 8 save layouts without asking, 16 Update default; 10: 0 AutoFill on).
 extern pf::Arr<int16_t, 0, 10> PrefWords;
-constexpr int16_t SavePrefsWithoutAsking = 4, SaveLayoutsWithoutAsking = 8, UpdateIsDefault = 16;
+constexpr int16_t QuietVocabularyBit = 2, SavePrefsWithoutAsking = 4, SaveLayoutsWithoutAsking = 8,
+                  UpdateIsDefault = 16;
+// The words of the preferences window's options.
+constexpr int PrefSavingWord = 7;
+constexpr int PrefAutoFillWord = 10;
 // Word 4: -1 when the worksheet shows the External ID column.
 constexpr int16_t ExternalIdShown = -1;
 // Word 9: not 0 for complete page views, 0 for partial ones.
@@ -81,5 +85,12 @@ constexpr int16_t MetricBit = 32;
 
 // List position of the first row the Names page of the show preferences shows.
 extern int16_t NameFirstRow;
+// The categories the Names page offers, kept apart from the shared work
+// arrays because deferred actions may use those while the window waits:
+// element 0 the count, then each category + 1 in ascending order.
+extern pf::Arr<int16_t, 0, 39> RenamableCategories;
+// The page either preferences window shows: 1 to 3 in the program's, 1 to 4
+// in the show's; the two are never open together.
+extern int16_t PrefsPage;
 
 void ResetPrefsState();

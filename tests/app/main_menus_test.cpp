@@ -63,6 +63,9 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     want.push_back("MaintItem(11)");
     want.push_back("STitleItem");
     want.push_back("NotesMarksItem");
+    for (const char* name :
+         {"VocabularyItem", "NamesItem", "NumbersItem", "FKeysItem", "GeneralItem", "FlipPairsItem", "DangerousItem"})
+        want.push_back(name);
     for (const char* name : {"ToolbarItem", "SortingItem", "WorksheetFlagsItem", "WorksheetColumnsItem"})
         want.push_back(name);
     Elements(want, "PaperworkItem", 0, 32);

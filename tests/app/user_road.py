@@ -1860,6 +1860,102 @@ class Road:
             raise Failure(f"more than one Reports window: {self.program.named('Reports')}")
 
 
+    def road_preferences_windows(self):
+        """Setup > Show Prefs > Names: Channel renamed in its three boxes, OK: the
+        worksheet's column header shows the new name (Channel, as the Purpose
+        column may have been taken off the worksheet). Every page of both windows
+        is shot. Setup > Qwendolrake Prefs > Flip Pairs: a pair typed, OK; the show
+        saved, a quit and a new start: the pair is in the preferences file and
+        shown again on the Flip Pairs page."""
+        setup_show_prefs, setup_qw_prefs = 7, 8  # Setup menu items from the top
+        main = self.program.main()
+
+        def submenu(item, entry, title):
+            popup = self.open_menu(3)
+            items = self.menu_items(popup, "menu-Setup")
+            before = {w.id for w in self.program.windows()}
+            self.screen.click(popup.x + popup.width // 3, items[item])
+            sub = self.program.wait_for("the Setup submenu", lambda: next(
+                (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+            entries = self.menu_items(sub, f"menu-setup-{item}")
+            self.screen.click(sub.x + sub.width // 3, entries[entry])
+            return self.window(re.escape(title))
+
+        def header(image):
+            """The pixels of the worksheet's header row."""
+            dividers, first_top, _ = self.grid(image, main)
+            return region(image, (dividers[0], first_top - 14, dividers[-1] - dividers[0], 12))
+
+        def page_shot(window, strip, tab_x, name):
+            """A press on the tab tab_x pixels right of the strip's top-left corner
+            (twips), then the page's shot once the window changed."""
+            before = region(self.screen.grab(), (window.x, window.y, window.width, window.height))
+            self.screen.click(window.x + twips(strip[0]) + tab_x, window.y + twips(strip[1]) + 12)
+            self.shot(name, self.program.wait_for(f"the page {name}", lambda: (lambda image: image if region(
+                image, (window.x, window.y, window.width, window.height)) != before else None)(self.screen.grab())))
+
+        def select_all_and_type(x, y, text):
+            self.screen.click(x, y)
+            self.screen.key("End", "shift+Home")
+            self.screen.type(text)
+
+        self.step("Setup > Show Prefs > Names: Channel renamed, every page shot, OK: the header shows it")
+        before = header(self.screen.grab())
+        window = submenu(setup_show_prefs, 1, "Show Preferences")
+        # Channel's row, the second, at top 1935: LongTxt at 2355, MedTxt at 4215, ShortTxt at 5655.
+        for left, width in ((2355, 1695), (4215, 1260), (5655, 645)):
+            select_all_and_type(window.x + twips(left + width // 2), window.y + twips(1935 + 180), "Cue")
+        self.shot("show-prefs-names")
+        for tab_x, name in ((185, "show-prefs-numbers"), (250, "show-prefs-fkeys"), (40, "show-prefs-vocab")):
+            page_shot(window, (90, 555), tab_x, name)
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        self.shot("show-prefs-closed", self.program.wait_for("the renamed Channel in the header", lambda: (
+            lambda image: image if header(image) != before else None)(self.screen.grab())))
+
+        self.step("Setup > Qwendolrake Prefs > Flip Pairs: a pair typed, every page shot, OK")
+        window = submenu(setup_qw_prefs, 1, "Qwendolrake Preferences")
+        # Pair 8: its left word's box at 3600, 2400 and its right word's at 5250, 2400 twips.
+        self.screen.click(window.x + twips(3600 + 600), window.y + twips(2400 + 157))
+        self.screen.type("Stage_Left")
+        self.screen.click(window.x + twips(5250 + 600), window.y + twips(2400 + 157))
+        self.screen.type("Stage_Right")
+        self.shot("qw-prefs-flip-pairs")
+        for tab_x, name in ((450, "qw-prefs-dangerous"), (44, "qw-prefs-general")):
+            page_shot(window, (45, 495), tab_x, name)
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+
+        self.step("the show saved, a quit and a new start: the pair is shown again")
+        show = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+        saved_before = os.path.getmtime(show)
+        self.screen.key("ctrl+s")
+        self.program.wait_for("the renamed category saved with the show", lambda: os.path.getmtime(show) != saved_before)
+        self.quit()
+        prefs = next((os.path.join(folder, name) for folder, _, names in os.walk(self.home) for name in names
+                      if name == "QW3 Prefs"), None)
+        if prefs is None or b"Stage Left\xfeStage Right" not in open(prefs, "rb").read():
+            raise Failure(f"the pair is not in the preferences file {prefs}")
+        self.program = Program(self.screen, self.args.program, self.home, self.userhome,
+                               os.path.join(self.work, "program.log"))
+        main = self.program.wait_for("the main window or a notice", lambda: next(
+            (w for w in self.program.windows() if w.name == MSGBOX_TITLE or w.name.startswith(MAIN_CAPTION)), None), 60)
+        if main.name == MSGBOX_TITLE:
+            self.shot("restart-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(main)
+        self.program.main(60)
+        window = submenu(setup_qw_prefs, 1, "Qwendolrake Preferences")
+
+        def inked(image):
+            x, y = window.x + twips(3600 + 600), window.y + twips(2400 + 157)
+            return image if sum(dark(image.lum(xx, y)) for xx in range(x - 35, x + 35)) >= 3 else None
+        self.shot("qw-prefs-flip-pairs-again", self.program.wait_for("the pair shown again", lambda: inked(
+            self.screen.grab())))
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+
+
 def read_show(path):
     """The items (their 22 stored fields) and the phrases of a show file."""
     with open(path, "rb") as f:

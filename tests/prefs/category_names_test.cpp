@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ShowTables::SetUp();
         Preferences::ListRenamableCategories();
-        form.Page.NameScrollBar.SetMax(ScratchList(0) - 5);
+        form.Page.NameScrollBar.SetMax(RenamableCategories(0) - 5);
         form.Load();
     }
     void ShowAt(int position) {
@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(CategoryNamesPage, ListsTheTwentyNineRenamableCategories) {
-    ASSERT_EQ(ScratchList(0), 29);
+    ASSERT_EQ(RenamableCategories(0), 29);
     std::string listed;
-    for (int p = 1; p <= 29; ++p) listed += std::to_string(ScratchList(p) - 1) + " ";
+    for (int p = 1; p <= 29; ++p) listed += std::to_string(RenamableCategories(p) - 1) + " ";
     EXPECT_EQ(listed, "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 23 24 25 26 30 31 32 33 ");
 }
 
