@@ -591,9 +591,6 @@ class Road:
         try:
             self.first_run()
             self.second_run()
-            self.marks_notes_kept()
-            self.step("quit")
-            self.quit()
         except BaseException:
             try:
                 self.shot("failure")
@@ -1299,6 +1296,8 @@ class Road:
         self.balance_clone_search()
         self.road_marks_notes()
         self.road_loads_channels()
+        self.road_preferences_windows()  # ends on a new start
+        self.marks_notes_kept()
 
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
@@ -1808,10 +1807,9 @@ class Road:
         self.program.wait_for("the footnote saved", noted)
 
     def marks_notes_kept(self):
-        """Started again, File > Open of balance.qw3, Setup > Notes & Marks; Save As
+        """After a new start, File > Open of balance.qw3, Setup > Notes & Marks; Save As
         writes what the program read back: the two items with mark A, footnote 1."""
-        self.step("start again; File > Open balance.qw3: mark A and footnote 1 read back")
-        self.start_program()
+        self.step("after the new start, File > Open balance.qw3: mark A and footnote 1 read back")
         self.choose(0, FILE_OPEN)
         self.file_dialog("Open a File", "balance.qw3")
         self.program.window(re.escape(MAIN_CAPTION + "balance.qw3"))
@@ -1929,7 +1927,8 @@ class Road:
         self.step("the show saved, a quit and a new start: the pair is shown again")
         show = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
         saved_before = os.path.getmtime(show)
-        self.screen.key("ctrl+s")
+        # By the mouse: a tool window left open may hold the keyboard.
+        self.choose(0, FILE_SAVE)
         self.program.wait_for("the renamed category saved with the show", lambda: os.path.getmtime(show) != saved_before)
         self.quit()
         prefs = next((os.path.join(folder, name) for folder, _, names in os.walk(self.home) for name in names
