@@ -14,6 +14,7 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
+#include "phrases/list_fonts.h"
 #include "platform/drawing/resources_pictures.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/application.h"
@@ -34,6 +35,8 @@ constexpr int ChooserMinWidth = 7170, ChooserMinHeight = 3180;
 constexpr int ScrollBarLeft = 30, ScrollBarHeight = 270, ScrollBarRightMargin = 240, ScrollBarBottomMargin = 690;
 constexpr int IconLefts[KindCount] = {75, 459, 828, 1197, 1566, 1935};
 constexpr int IconTop = 15, IconSize = 360;
+// The sizes the font command offers.
+constexpr int SmallestPoints = 1, LargestPoints = 100;
 
 }  // namespace
 
@@ -82,6 +85,8 @@ ChooseNameWnd::ChooseNameWnd() : Form("ChooseNameWnd", 7065, 3930) {
     HScroll1.SetMin(1);
     HScroll1.SetMax(1);
     HScroll1.Change = [this] { HScroll1_Change(); };
+    ContextMenu.SetVisible(false);
+    ContextFontSizeItem.Click = [this] { ContextFontSizeItem_Click(); };
 }
 
 ChooseNameWnd& TheChooseNameWnd() { return OneWindow<ChooseNameWnd>(); }
@@ -187,7 +192,6 @@ void ChooseNameWnd::Form_Unload(int& cancel) {
 }
 
 void ChooseNameWnd::Form_MouseDown(int button, int shift, float x, float y) {
-    (void)button;
     ErrorTrap trap("Form_MouseDown", "ChooseNameWnd");
     trap(1, [&] {
         mouseX_ = int(std::lround(x));
@@ -197,6 +201,7 @@ void ChooseNameWnd::Form_MouseDown(int button, int shift, float x, float y) {
         CtrlDown = (shift & pf::vbCtrlMask) ? -1 : 0;
         AltDown = (shift & pf::vbAltMask) ? -1 : 0;
     });
+    if (button == pf::vbRightButton) trap(2, [this] { PopupMenu(ContextMenu, mouseX_, mouseY_); });
 }
 
 void ChooseNameWnd::Form_MouseMove(int button, int shift, float x, float y) {
@@ -289,6 +294,10 @@ void ChooseNameWnd::ChooseFromBox_Click() {
         Lists::ClearListSelection();
         Lists::ShowBigList(gSC);
     });
+}
+
+void ChooseNameWnd::ContextFontSizeItem_Click() {
+    Lists::SetListWindowFont(*this, WindowChooseName, SmallestPoints, LargestPoints, {&ChooseTxt, &ChooseFromBox});
 }
 
 void ChooseNameWnd::HScroll1_Change() {

@@ -44,7 +44,6 @@ constexpr int NameIndentPixels = 18;
 
 int PxX(int pixels) { return pixels * pf::ScreenTwipsPerPixelX(); }
 int PxY(int pixels) { return pixels * pf::ScreenTwipsPerPixelY(); }
-int RowHeight() { return WindowFontAttr(MaintenanceWnd::WindowNumber, FontAttrLineHeight); }
 
 MaintenanceWnd* Window() { return LoadedWindow<MaintenanceWnd>(); }
 
@@ -81,7 +80,7 @@ void Text(pf::Surface& s, const std::string& text, int top, int left, int bottom
 
 void DrawRow(pf::Surface& s, int list, int position, int top) {
     const int slot = CategoryOrderPointers(position, list);
-    const int bottom = top + RowHeight();
+    const int bottom = top + MaintRowHeight();
     if (list == InstrumentTypeList)
         drawTypePict(s, SmallKindPicture + TypeDetails(slot, TypeKind), pf::ToInt16(top), int16_t(MaintListLeft));
     Text(s, PhraseText(slot, list), top, MaintListLeft + PxX(NameIndentPixels), bottom, NameRight, AlignLeft);
@@ -108,7 +107,9 @@ void DrawRow(pf::Surface& s, int list, int position, int top) {
 
 }  // namespace
 
-int MaintRowPitch() { return RowHeight() + PxY(2); }
+int MaintRowHeight() { return WindowFontAttr(MaintenanceWnd::WindowNumber, FontAttrLineHeight); }
+
+int MaintRowPitch() { return MaintRowHeight() + PxY(2); }
 
 int MaintVisibleRows() { return VisibleHeight / std::max(1, MaintRowPitch()); }
 

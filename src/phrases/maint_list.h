@@ -9,7 +9,9 @@ namespace Lists {
 // The list area of the window, twips of its inside.
 constexpr int MaintListLeft = 150, MaintListTop = 960, MaintListRight = 8160, MaintListBottom = 5235;
 
-// Row pitch: the window font's line height plus 2 pixels, twips.
+// The window font's line height, and the row pitch: that height plus 2
+// pixels, twips.
+int MaintRowHeight();
 int MaintRowPitch();
 // Whole rows the list area shows, and the scroll bar's page of rows.
 int MaintVisibleRows();
