@@ -33,6 +33,12 @@ protected:
         pf::user::Paint(TheChooseNameWnd());
         return TheChooseNameWnd();
     }
+    // A right click in the window and its one item chosen.
+    static void FontFromContextMenu(pf::Form& w) {
+        pf::script::QueuePopupChoice("ContextFontSizeItem");
+        pf::user::ClickAt(w, pf::vbRightButton, 0, 1000, 2000);
+        EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{"ContextMenu"});
+    }
     static pf::DialogAsked Asked() {
         EXPECT_EQ(pf::script::Dialogs().size(), 1u);
         return pf::script::Dialogs().empty() ? pf::DialogAsked{} : pf::script::Dialogs().back();
@@ -42,10 +48,8 @@ protected:
 TEST_F(ListFonts, TheChoosersRightClickSetsItsFontToAWholeSize) {
     Names(ColorList, {"R02", "R33"});
     ChooseNameWnd& w = Chooser();
-    pf::script::QueuePopupChoice("ContextFontSizeItem");
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Font("Courier New", 10.5, true, true));
-    pf::user::MouseDown(w, pf::vbRightButton, 0, 1000, 2000);
-    EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{"ContextMenu"});
+    FontFromContextMenu(w);
     const pf::DialogAsked asked = Asked();
     EXPECT_EQ(asked.settings.fontName, "Arial");
     EXPECT_EQ(asked.settings.fontSize, 10);
@@ -71,7 +75,7 @@ TEST_F(ListFonts, ACancelChangesNothing) {
     const std::vector<int32_t> drawn = ListPixels(w);
     const int16_t height = WindowFontAttr(MaintenanceWnd::WindowNumber, FontAttrLineHeight);
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
-    pf::user::ChooseMenu(w.ContextFontSizeItem);
+    FontFromContextMenu(w);
     pf::DoEvents();
     EXPECT_EQ(WindowFontName(MaintenanceWnd::WindowNumber), "Arial");
     EXPECT_EQ(WindowFontAttr(MaintenanceWnd::WindowNumber, FontAttrSize), 10);
@@ -87,7 +91,7 @@ TEST_F(ListFonts, ListMaintenanceTakesTheFaceAtItsOwnSizeAndStartsItsListAgain) 
     MaintenanceWnd& w = Open(PositionList);
     w.MaintListScrollBar.SetValue(10);
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Font("Courier New", 24));
-    pf::user::ChooseMenu(w.ContextFontSizeItem);
+    FontFromContextMenu(w);
     const pf::DialogAsked asked = Asked();
     EXPECT_EQ(asked.settings.min, 10);
     EXPECT_EQ(asked.settings.max, 10);

@@ -52,7 +52,7 @@ struct MoveCase {
     const char* name;
     std::vector<int> ctrlClicks;  // rows clicked with Ctrl before the drag
     int pressed;
-    double releaseX, releaseY;
+    int releaseX, releaseRow;  // the middle of that row of the list
     std::vector<std::string> order;
     std::vector<int> selected;
     int current;
@@ -68,7 +68,7 @@ TEST_P(Move, GathersTheSelectedEntriesWhereTheyAreDropped) {
     MaintenanceWnd& w = Open(PurposeList);
     ASSERT_EQ(w.KeepAlphabetizedBtn.Value(), pf::vbChecked);
     for (int row : c.ctrlClicks) ClickRow(w, row, pf::vbCtrlMask);
-    Drag(w, c.pressed, c.releaseX, c.releaseY, c.ctrlClicks.empty() ? 0 : pf::vbCtrlMask);
+    Drag(w, c.pressed, c.releaseX, RowY(c.releaseRow), c.ctrlClicks.empty() ? 0 : pf::vbCtrlMask);
     EXPECT_EQ(Order(PurposeList), c.order);
     EXPECT_EQ(Selected(), c.selected);
     EXPECT_EQ(CurrentListPos, c.current);
@@ -96,29 +96,21 @@ const std::vector<std::string> Unmoved{"A", "B", "C", "D", "E", "F", "G", "H", "
 INSTANTIATE_TEST_SUITE_P(
     MaintMouse, Move,
     ::testing::Values(
-        MoveCase{
-            "FiveOntoTwo", {}, 5, NameX, RowY(2), {"A", "E", "B", "C", "D", "F", "G", "H", "I", "J"}, {}, -1, true},
+        MoveCase{"FiveOntoTwo", {}, 5, NameX, 2, {"A", "E", "B", "C", "D", "F", "G", "H", "I", "J"}, {}, -1, true},
         MoveCase{"ThreeSelectedOntoFour",
                  {2, 6},
                  9,
                  NameX,
-                 RowY(4),
+                 4,
                  {"A", "C", "B", "F", "I", "D", "E", "G", "H", "J"},
                  {},
                  -1,
                  true},
-        MoveCase{"BelowTheLastToTheEnd",
-                 {},
-                 3,
-                 NameX,
-                 RowY(12),
-                 {"A", "B", "D", "E", "F", "G", "H", "I", "J", "C"},
-                 {},
-                 -1,
-                 true},
-        MoveCase{"OntoTheRowBelowItself", {}, 3, NameX, RowY(4), Unmoved, {3}, 3, true},
-        MoveCase{"TheLastBelowItself", {}, 10, NameX, RowY(12), Unmoved, {10}, 10, true},
-        MoveCase{"OutsideTheList", {}, 5, BeyondListX, RowY(2), Unmoved, {5}, -1, false}),
+        MoveCase{
+            "BelowTheLastToTheEnd", {}, 3, NameX, 12, {"A", "B", "D", "E", "F", "G", "H", "I", "J", "C"}, {}, -1, true},
+        MoveCase{"OntoTheRowBelowItself", {}, 3, NameX, 4, Unmoved, {3}, 3, true},
+        MoveCase{"TheLastBelowItself", {}, 10, NameX, 12, Unmoved, {10}, 10, true},
+        MoveCase{"OutsideTheList", {}, 5, BeyondListX, 2, Unmoved, {5}, -1, false}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MaintMouse, AReleaseOnThePressedRowSelects) {
@@ -184,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(MaintMouse, ColumnPress,
                          ::testing::Values(ColumnCase{PositionList, NameX, EditName, "Boom", true},
                                            ColumnCase{PositionList, 6000, EditNoteOrWatts, "stage left", false},
                                            ColumnCase{InstrumentTypeList, 5000, EditNoteOrWatts, "", false},
-                                           ColumnCase{InstrumentTypeList, 7000, EditStock, "12", false},
+                                           ColumnCase{InstrumentTypeList, 7000, EditStock, " 12", false},
                                            ColumnCase{ColorList, 6000, EditName, "Boom", true}));
 
 struct KindStepCase {
