@@ -1731,7 +1731,8 @@ class Road:
         Alphabetized is cleared, as the show saved shows. The Position View's "Pos"
         button opens the chooser on the positions: a right click in it, "Set window
         font && size" and a size of 20 in the font dialog draw its names larger."""
-        ordered = os.path.join(self.home, "ordered.qw3")
+        # The show open now, saved by Ctrl+S.
+        shown = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
         position_list = 1
 
         def positions(path):
@@ -1758,23 +1759,42 @@ class Road:
         def saved(kept):
             self.screen.key("alt+d")
             self.program.wait_gone(maint)
-            stamp = os.path.getmtime(ordered)
+            stamp = os.path.getmtime(shown)
             self.screen.key("ctrl+s")
-            self.program.wait_for("the show saved", lambda: os.path.getmtime(ordered) != stamp and
-                                  positions(ordered)[1] == kept)
-            return positions(ordered)[0]
+            self.program.wait_for("the show saved", lambda: os.path.getmtime(shown) != stamp and
+                                  positions(shown)[1] == kept)
+            return positions(shown)[0]
+
+        def opened():
+            maint = self.list_maintenance(position_list)
+            # The first click on the window only makes it the active one: it
+            # goes beside the list, over the column headers.
+            self.screen.click(maint.x + twips(7000), maint.y + twips(750))
+            time.sleep(1.5 * self.slow)
+            return maint
 
         self.step("List Maintenance > Position: Keep Alphabetized ticked sorts the list")
-        maint = self.list_maintenance(position_list)
-        # KeepAlphabetizedBtn at 6510, 5520 twips, 1905 x 255.
-        self.screen.click(maint.x + twips(6510 + 120), maint.y + twips(5520 + 127))
-        self.shot("list-order-kept")
+        maint = opened()
+        # KeepAlphabetizedBtn at 6510, 5520 twips, 1905 x 255: its caption.
+        box_x, box_y = maint.x + twips(6510), maint.y + twips(5520)
+        def ticked():
+            image = self.screen.grab()
+            ink = sum(dark(image.lum(x, y)) for x in range(box_x + 3, box_x + 11) for y in range(box_y + 4, box_y + 13))
+            return image if ink > 4 else None
+        for _ in range(3):
+            self.screen.click(box_x + twips(800), box_y + twips(127))
+            deadline = time.monotonic() + 2 * self.slow
+            while not ticked() and time.monotonic() < deadline:
+                time.sleep(0.1)
+            if ticked():
+                break
+        self.shot("list-order-kept", self.program.wait_for("Keep Alphabetized ticked", ticked))
         names = saved(True)
         if len(names) < 3:
             raise Failure(f"the Position list holds {names}: fewer than three names to reorder")
 
         self.step("the third position dragged onto the first: listed first, Keep Alphabetized cleared")
-        maint = self.list_maintenance(position_list)
+        maint = opened()
         image = self.screen.grab()
         # The rows' grey dividers give the pitch: the list starts 960 twips down.
         x = maint.x + twips(3000)
