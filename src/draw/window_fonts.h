@@ -6,6 +6,9 @@
 
 namespace QW2 {
 
+// The sizes a window font may take, points.
+constexpr int SmallestPoints = 1, LargestPoints = 100;
+
 struct SlotFont {
     std::string face;
     int16_t points = 0;

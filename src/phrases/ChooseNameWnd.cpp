@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "core/window_placements.h"
+#include "draw/window_fonts.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "phrases/MaintenanceWnd.h"
@@ -35,8 +36,6 @@ constexpr int ChooserMinWidth = 7170, ChooserMinHeight = 3180;
 constexpr int ScrollBarLeft = 30, ScrollBarHeight = 270, ScrollBarRightMargin = 240, ScrollBarBottomMargin = 690;
 constexpr int IconLefts[KindCount] = {75, 459, 828, 1197, 1566, 1935};
 constexpr int IconTop = 15, IconSize = 360;
-// The sizes the font command offers.
-constexpr int SmallestPoints = 1, LargestPoints = 100;
 
 }  // namespace
 
@@ -297,7 +296,8 @@ void ChooseNameWnd::ChooseFromBox_Click() {
 }
 
 void ChooseNameWnd::ContextFontSizeItem_Click() {
-    Lists::SetListWindowFont(*this, WindowChooseName, SmallestPoints, LargestPoints, {&ChooseTxt, &ChooseFromBox});
+    Lists::SetListWindowFont(*this, WindowChooseName, QW2::SmallestPoints, QW2::LargestPoints,
+                             {&ChooseTxt, &ChooseFromBox});
 }
 
 void ChooseNameWnd::HScroll1_Change() {

@@ -9,12 +9,6 @@
 
 namespace Lists {
 
-namespace {
-
-constexpr int IconCell = 330;
-
-}  // namespace
-
 void drawTypePict(pf::Surface& form, int picture, int16_t top, int16_t left) {
     ErrorTrap trap("drawTypePict", "Lists");
     trap(1, [&] { RoutedSurface(form).PaintImage(pf::LoadResPicture(picture), left, top); });

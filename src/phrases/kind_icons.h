@@ -14,6 +14,8 @@ constexpr int KindCount = 6;
 // Picture numbers: small = SmallKindPicture + kind, large = LargeKindPicture + kind.
 constexpr int SmallKindPicture = 484;
 constexpr int LargeKindPicture = 502;
+// The cells of the row of large pictures, twips square.
+constexpr int IconCell = 330;
 
 namespace Lists {
 

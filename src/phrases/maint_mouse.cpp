@@ -38,10 +38,8 @@ namespace Lists {
 
 namespace {
 
-constexpr int NameLeft = 420, LineRight = 8130, ArrowTip = 210;
-constexpr int DetailLeft = 4350, WattsRight = 6262;
+constexpr int LineRight = 8130, ArrowTip = 210;
 constexpr int KindColumnPixels = 17, ArrowPixels = 4;
-constexpr int IconCell = 330;
 constexpr DragEdges ListArea{MaintListLeft, MaintListTop, MaintListRight, MaintListBottom};
 
 int PxX(int pixels) { return pixels * pf::ScreenTwipsPerPixelX(); }
@@ -132,8 +130,8 @@ void SelectPressed() {
 // The column whose detail the press chose, by its x; Add New only for names.
 void ChooseColumn(MaintenanceWnd& w, int x) {
     int16_t column = EditName;
-    if (gSC == InstrumentTypeList && x >= DetailLeft) column = x <= WattsRight ? EditNoteOrWatts : EditStock;
-    else if ((gSC == PositionList || gSC == CircuitNameList) && x >= DetailLeft) column = EditNoteOrWatts;
+    if (gSC == InstrumentTypeList && x >= MaintDetailLeft) column = x <= MaintWattsRight ? EditNoteOrWatts : EditStock;
+    else if ((gSC == PositionList || gSC == CircuitNameList) && x >= MaintDetailLeft) column = EditNoteOrWatts;
     MaintEditColumn = column;
     w.AddNameBtn.SetEnabled(column == EditName);
 }
@@ -208,8 +206,8 @@ void Press(MaintenanceWnd& w, int button, int16_t x, int16_t y) {
     const int pitch = MaintRowPitch();
     const int top = MaintListTop + (k - 1) * pitch;
     DragActive = -1;
-    DragRect = {NameLeft, top, MaintListRight, top + MaintRowHeight()};
-    DragBounds = {NameLeft, MaintListTop - pitch, MaintListRight, MaintListBottom + pitch};
+    DragRect = {MaintNameLeft, top, MaintListRight, top + MaintRowHeight()};
+    DragBounds = {MaintNameLeft, MaintListTop - pitch, MaintListRight, MaintListBottom + pitch};
     DrawDragRect(w.Surface());
     DrawMaintDragline(p);
 }
@@ -269,7 +267,7 @@ void DrawMaintDragline(int16_t position) {
         // The lower edge of the text band of the row above.
         const int y = (k - 2) * MaintRowPitch() + MaintListTop + PxY(1) + MaintRowHeight();
         s.SetPenColor(pf::vbBlack);
-        s.DrawSegment(NameLeft, y, LineRight, y);
+        s.DrawSegment(MaintNameLeft, y, LineRight, y);
         s.DrawSegment(MaintListLeft, y + PxY(ArrowPixels), MaintListLeft, y - PxY(ArrowPixels));
         s.DrawSegmentTo(ArrowTip, y);
         s.DrawSegmentTo(MaintListLeft, y + PxY(ArrowPixels));
@@ -325,7 +323,8 @@ void FindMaintListClick() {
         pf::SetScreenMousePointer(pf::vbDefault);
         p = FNMaintRow();
     });
-    if (gSC == InstrumentTypeList && HitTestX >= MaintListLeft && HitTestX <= NameLeft && p == ClickedRow && p > 0) {
+    if (gSC == InstrumentTypeList && HitTestX >= MaintListLeft && HitTestX <= MaintNameLeft && p == ClickedRow &&
+        p > 0) {
         trap(2, [&] { StepKind(*w); });
         return;
     }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int SmallestPoints = 1, LargestPoints = 100;
-
 void Relaid() {
     RefigureColumns = -1;
     qw::RefreshWorksheet();
@@ -72,7 +70,7 @@ void ContextColumnsItem_Click() {
 
 void ContextFontSizeItem_Click() {
     QW2::SlotFont font;
-    if (!QW2::AskSlotFont(WindowMain, SmallestPoints, LargestPoints, font)) return;
+    if (!QW2::AskSlotFont(WindowMain, QW2::SmallestPoints, QW2::LargestPoints, font)) return;
     ErrorTrap trap("ContextFontSizeItem_Click", "DisplayWnd");
     trap(1, [&] { QW2::StoreSlotFont(WindowMain, font); });
     trap(2, [&] {

@@ -12,13 +12,14 @@
 
 namespace {
 
-constexpr int NameX = 2000;
+// Across the names of the list.
+constexpr int KeysNameX = 2000;
 
 class MaintKeys : public Maintenance {
 protected:
     // Entry `row` of the top rows pressed and released, as the user chooses it.
     static void ClickRow(MaintenanceWnd& w, int row) {
-        pf::user::ClickAt(w, pf::vbLeftButton, 0, NameX,
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, KeysNameX,
                           Lists::MaintListTop + (row - 1) * Lists::MaintRowPitch() + Lists::MaintRowPitch() / 2.0);
     }
     static bool AllSelected(pf::TextBox& field) {
