@@ -7,6 +7,10 @@
 
 namespace Lists {
 
+bool InsideEdges(const DragEdges& edges, int x, int y) {
+    return x >= edges.left && x < edges.right && y >= edges.top && y < edges.bottom;
+}
+
 void DrawDragRect(pf::Surface& window) {
     ErrorTrap trap("DrawDragRect", "Lists");
     int mode = pf::DrawModeCopyPen, fill = pf::FillSolid;

@@ -3,11 +3,21 @@
 #pragma once
 #include <cstdint>
 
+#include "state/drag_state.h"
+
 namespace pf {
 class Surface;
 }
 
 namespace Lists {
+
+// How often a list scrolls one row while a thing dragged on it is held
+// beyond its edge, milliseconds.
+constexpr int DragScrollMilliseconds = 50;
+
+// Whether the point lies in the edges: the left and top ones inside, the
+// right and bottom ones outside.
+bool InsideEdges(const DragEdges& edges, int x, int y);
 
 // Inverts the outline of DragRect on the window; its draw mode and fill
 // pattern are as before afterwards.

@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "core/window_placements.h"
+#include "draw/window_fonts.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "phrases/MaintenanceWnd.h"
@@ -14,6 +15,7 @@
 #include "phrases/choose_list.h"
 #include "phrases/hand_back.h"
 #include "phrases/kind_icons.h"
+#include "phrases/list_fonts.h"
 #include "platform/drawing/resources_pictures.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/application.h"
@@ -82,6 +84,8 @@ ChooseNameWnd::ChooseNameWnd() : Form("ChooseNameWnd", 7065, 3930) {
     HScroll1.SetMin(1);
     HScroll1.SetMax(1);
     HScroll1.Change = [this] { HScroll1_Change(); };
+    ContextMenu.SetVisible(false);
+    ContextFontSizeItem.Click = [this] { ContextFontSizeItem_Click(); };
 }
 
 ChooseNameWnd& TheChooseNameWnd() { return OneWindow<ChooseNameWnd>(); }
@@ -187,7 +191,6 @@ void ChooseNameWnd::Form_Unload(int& cancel) {
 }
 
 void ChooseNameWnd::Form_MouseDown(int button, int shift, float x, float y) {
-    (void)button;
     ErrorTrap trap("Form_MouseDown", "ChooseNameWnd");
     trap(1, [&] {
         mouseX_ = int(std::lround(x));
@@ -197,6 +200,7 @@ void ChooseNameWnd::Form_MouseDown(int button, int shift, float x, float y) {
         CtrlDown = (shift & pf::vbCtrlMask) ? -1 : 0;
         AltDown = (shift & pf::vbAltMask) ? -1 : 0;
     });
+    if (button == pf::vbRightButton) trap(2, [this] { PopupMenu(ContextMenu, mouseX_, mouseY_); });
 }
 
 void ChooseNameWnd::Form_MouseMove(int button, int shift, float x, float y) {
@@ -289,6 +293,11 @@ void ChooseNameWnd::ChooseFromBox_Click() {
         Lists::ClearListSelection();
         Lists::ShowBigList(gSC);
     });
+}
+
+void ChooseNameWnd::ContextFontSizeItem_Click() {
+    Lists::SetListWindowFont(*this, WindowChooseName, QW2::SmallestPoints, QW2::LargestPoints,
+                             {&ChooseTxt, &ChooseFromBox});
 }
 
 void ChooseNameWnd::HScroll1_Change() {

@@ -6,6 +6,7 @@
 #include "core/one_window.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 
 class ChooseNameWnd : public pf::Form {
 public:
@@ -35,6 +36,8 @@ public:
     pf::CommandButton ChooseFromCancelBtn{this, "ChooseFromCancelBtn"};
     pf::CommandButton ChooseFromOKBtn{this, "ChooseFromOKBtn"};
     pf::HScrollBar HScroll1{this, "HScroll1"};
+    pf::Menu ContextMenu{this, "ContextMenu"};
+    pf::Menu ContextFontSizeItem{&ContextMenu, "ContextFontSizeItem", "Set window font && size"};
 
 private:
     void Form_Load() override;
@@ -54,6 +57,7 @@ private:
     void ChooseFromCancelBtn_Click();
     void ChooseFromBox_Click();
     void HScroll1_Change();
+    void ContextFontSizeItem_Click();
 
     // The last mouse point, whole twips of the inside.
     int mouseX_ = 0, mouseY_ = 0;

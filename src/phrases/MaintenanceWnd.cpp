@@ -4,18 +4,23 @@
 
 #include "core/error_trap.h"
 #include "core/window_placements.h"
+#include "draw/drag_rect.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/choose_list.h"
 #include "phrases/kind_icons.h"
+#include "phrases/list_fonts.h"
 #include "phrases/maint_commands.h"
+#include "phrases/maint_keys.h"
 #include "phrases/maint_list.h"
+#include "phrases/maint_mouse.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
-#include "prefs/function_keys.h"
 #include "state/code_numbers.h"
+#include "state/drag_state.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -90,6 +95,12 @@ MaintenanceWnd::MaintenanceWnd() : Form("MaintenanceWnd", 8700, 6345) {
     KindMenu.SetVisible(false);
     pf::Menu* const kinds[KindCount] = {&LightItem, &MovingItem, &DeviceItem, &AccessoryItem, &PowerItem, &OtherItem};
     for (int kind = 0; kind < KindCount; ++kind) kinds[kind]->Click = [kind] { Lists::SetDeviceKind(int16_t(kind)); };
+    ContextMenu.SetVisible(false);
+    ContextFontSizeItem.Click = [this] { ContextFontSizeItem_Click(); };
+
+    DragScrollTimer.SetInterval(Lists::DragScrollMilliseconds);
+    DragScrollTimer.SetEnabled(false);
+    DragScrollTimer.Tick = [] { Lists::MaintDragScrollTick(); };
 }
 
 void MaintenanceWnd::OpenFromSetupMenu(int16_t list) {
@@ -173,12 +184,34 @@ void MaintenanceWnd::Form_Paint() {
 
 void MaintenanceWnd::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
-    ErrorTrap trap("Form_KeyDown", "MaintenanceWnd");
-    trap(1, [&] { Display4::FNFKeyPlayback(keyCode); });
+    Lists::MaintKeyDown(keyCode);
+}
+
+void MaintenanceWnd::Form_MouseDown(int button, int shift, float x, float y) {
+    (void)shift;
+    Lists::MaintMouseDown(button, pf::ToInt16(pf::CInt(x)), pf::ToInt16(pf::CInt(y)));
+}
+
+void MaintenanceWnd::Form_MouseMove(int button, int shift, float x, float y) {
+    (void)button, (void)shift;
+    Lists::MaintMouseMove(pf::ToInt16(pf::CInt(x)), pf::ToInt16(pf::CInt(y)));
+}
+
+void MaintenanceWnd::Form_MouseUp(int button, int shift, float x, float y) {
+    (void)button, (void)shift;
+    Lists::MaintMouseUp(pf::ToInt16(pf::CInt(x)), pf::ToInt16(pf::CInt(y)));
+}
+
+// Only the face changes: the size offered is the one the slot has.
+void MaintenanceWnd::ContextFontSizeItem_Click() {
+    const int points = WindowFontAttr(WindowNumber, FontAttrSize);
+    Lists::SetListWindowFont(*this, WindowNumber, points, points, {&MaintEditField});
 }
 
 void MaintenanceWnd::Form_Unload(int& cancel) {
     (void)cancel;
+    DragScrollTimer.SetEnabled(false);
+    DragActive = 0;
     Init::SaveWindowPlace(WindowNumber, *this);
     if (ListShown()) QW1::Asortex(gSC, 1);
     ArrowKeysNavigate = -1;

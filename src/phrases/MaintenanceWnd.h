@@ -57,12 +57,24 @@ public:
     pf::Menu AccessoryItem{&KindMenu, "AccessoryItem", "Accessory"};
     pf::Menu PowerItem{&KindMenu, "PowerItem", "Power"};
     pf::Menu OtherItem{&KindMenu, "OtherItem", "Other"};
+    pf::Menu ContextMenu{this, "ContextMenu", "Context Menu"};
+    pf::Menu ContextFontSizeItem{&ContextMenu, "ContextFontSizeItem", "Set window font"};
+    // Scrolls the list a row at a time while dragged entries are held just
+    // above or below it (a class key: pf::Timer() is also the clock).
+    class pf::Timer DragScrollTimer {
+        this, "DragScrollTimer"
+    };
 
 private:
     void Form_Load() override;
     void Form_Paint() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_MouseDown(int button, int shift, float x, float y) override;
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    void Form_MouseUp(int button, int shift, float x, float y) override;
     void Form_Unload(int& cancel) override;
+
+    void ContextFontSizeItem_Click();
 
     void AddNameBtn_Click();
     void MUpdateBtn_Click();

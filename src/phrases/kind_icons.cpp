@@ -9,22 +9,18 @@
 
 namespace Lists {
 
-namespace {
-
-constexpr int IconCell = 330;
-
-}  // namespace
-
 void drawTypePict(pf::Surface& form, int picture, int16_t top, int16_t left) {
     ErrorTrap trap("drawTypePict", "Lists");
     trap(1, [&] { RoutedSurface(form).PaintImage(pf::LoadResPicture(picture), left, top); });
 }
 
-bool KindInUse(int kind) {
+int FirstOfKind(int kind) {
     for (int p = 1; p <= gEX(InstrumentTypeList); ++p)
-        if (TypeDetails(CategoryOrderPointers(p, InstrumentTypeList), TypeKind) == kind) return true;
-    return false;
+        if (TypeDetails(CategoryOrderPointers(p, InstrumentTypeList), TypeKind) == kind) return p;
+    return 0;
 }
+
+bool KindInUse(int kind) { return FirstOfKind(kind) > 0; }
 
 void DrawTypeIcons(pf::Surface& form, int16_t top, int16_t left) {
     ErrorTrap trap("DrawTypeIcons", "Lists");

@@ -14,6 +14,8 @@ constexpr int KindCount = 6;
 // Picture numbers: small = SmallKindPicture + kind, large = LargeKindPicture + kind.
 constexpr int SmallKindPicture = 484;
 constexpr int LargeKindPicture = 502;
+// The cells of the row of large pictures, twips square.
+constexpr int IconCell = 330;
 
 namespace Lists {
 
@@ -23,6 +25,9 @@ void drawTypePict(pf::Surface& form, int picture, int16_t top, int16_t left);
 // The six large kind pictures side by side from (left, top), 330 twips apart;
 // a kind no type of the Instrument Type list has gets a blank cell.
 void DrawTypeIcons(pf::Surface& form, int16_t top, int16_t left);
+// The first display position of the Instrument Type list whose type has
+// the kind, 0 when none has.
+int FirstOfKind(int kind);
 // Whether some type of the Instrument Type list has the kind.
 bool KindInUse(int kind);
 

@@ -37,14 +37,13 @@ constexpr int VisibleHeight = 4275;  // the list area's height
 constexpr int PageHeight = 4665;     // what the scroll bar's page counts with
 constexpr int HeaderTop = 660, HeaderBottom = 900;
 constexpr int NameRight = 4283, ListHeaderRight = 4034;
-constexpr int DetailLeft = 4350, WattsRight = 6262, StockLeft = 6307;
+constexpr int StockLeft = 6307;
 constexpr int SeparatorLeft = 165, SeparatorRight = 8130;
 constexpr int32_t SeparatorGrey = 0xC0C0C0;
 constexpr int NameIndentPixels = 18;
 
 int PxX(int pixels) { return pixels * pf::ScreenTwipsPerPixelX(); }
 int PxY(int pixels) { return pixels * pf::ScreenTwipsPerPixelY(); }
-int RowHeight() { return WindowFontAttr(MaintenanceWnd::WindowNumber, FontAttrLineHeight); }
 
 MaintenanceWnd* Window() { return LoadedWindow<MaintenanceWnd>(); }
 
@@ -56,7 +55,7 @@ struct Span {
 };
 Span EditedSpan(int list) {
     switch (MaintEditColumn) {
-        case EditNoteOrWatts: return {DetailLeft, list == InstrumentTypeList ? WattsRight : MaintListRight};
+        case EditNoteOrWatts: return {MaintDetailLeft, list == InstrumentTypeList ? MaintWattsRight : MaintListRight};
         case EditStock: return {StockLeft, MaintListRight};
         default: return {MaintListLeft + PxX(NameIndentPixels), NameRight};
     }
@@ -81,24 +80,25 @@ void Text(pf::Surface& s, const std::string& text, int top, int left, int bottom
 
 void DrawRow(pf::Surface& s, int list, int position, int top) {
     const int slot = CategoryOrderPointers(position, list);
-    const int bottom = top + RowHeight();
+    const int bottom = top + MaintRowHeight();
     if (list == InstrumentTypeList)
         drawTypePict(s, SmallKindPicture + TypeDetails(slot, TypeKind), pf::ToInt16(top), int16_t(MaintListLeft));
     Text(s, PhraseText(slot, list), top, MaintListLeft + PxX(NameIndentPixels), bottom, NameRight, AlignLeft);
     if (list == PositionList || list == CircuitNameList) {
         const std::string& note = list == PositionList ? PositionNotes(slot) : CircuitNotes(slot);
-        Text(s, QW2::TrimAll(note), top, DetailLeft, bottom, MaintListRight, AlignLeft);
+        Text(s, QW2::TrimAll(note), top, MaintDetailLeft, bottom, MaintListRight, AlignLeft);
     } else if (list == InstrumentTypeList) {
         const int16_t watts = TypeDetails(slot, TypeDefaultWatts);
-        if (watts < 1) Blank(s, DetailLeft, top, WattsRight, bottom);
+        if (watts < 1) Blank(s, MaintDetailLeft, top, MaintWattsRight, bottom);
         else
-            Text(s, QW1::FNMakeBareStringStr(watts, WattageCategory), top, DetailLeft, bottom, WattsRight, AlignCentre);
+            Text(s, QW1::FNMakeBareStringStr(watts, WattageCategory), top, MaintDetailLeft, bottom, MaintWattsRight,
+                 AlignCentre);
         if (TypeDetails(slot, TypeStock) < 1) Blank(s, StockLeft, top, MaintListRight, bottom);
         else
             Text(s, qw::FNStockNumberStr(int16_t(slot), TypeStock), top, StockLeft, bottom, MaintListRight,
                  AlignCentre);
     } else {
-        Blank(s, DetailLeft, top, MaintListRight, bottom);
+        Blank(s, MaintDetailLeft, top, MaintListRight, bottom);
     }
     const int line = bottom + PxY(1);
     s.SetPenColor(SeparatorGrey);
@@ -108,7 +108,9 @@ void DrawRow(pf::Surface& s, int list, int position, int top) {
 
 }  // namespace
 
-int MaintRowPitch() { return RowHeight() + PxY(2); }
+int MaintRowHeight() { return WindowFontAttr(MaintenanceWnd::WindowNumber, FontAttrLineHeight); }
+
+int MaintRowPitch() { return MaintRowHeight() + PxY(2); }
 
 int MaintVisibleRows() { return VisibleHeight / std::max(1, MaintRowPitch()); }
 
@@ -144,9 +146,9 @@ void ShowMaintList(int16_t list) {
     });
     trap(7, [&] {
         if (list == PositionList || list == CircuitNameList) {
-            Text(s, "Note", HeaderTop, DetailLeft, HeaderBottom, MaintListRight, AlignLeft);
+            Text(s, "Note", HeaderTop, MaintDetailLeft, HeaderBottom, MaintListRight, AlignLeft);
         } else if (list == InstrumentTypeList) {
-            Text(s, "Default Watts", HeaderTop, DetailLeft, HeaderBottom, WattsRight, AlignCentre);
+            Text(s, "Default Watts", HeaderTop, MaintDetailLeft, HeaderBottom, MaintWattsRight, AlignCentre);
             Text(s, "Stock Qty", HeaderTop, StockLeft, HeaderBottom, MaintListRight, AlignCentre);
         }
     });

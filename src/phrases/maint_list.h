@@ -8,8 +8,13 @@ namespace Lists {
 
 // The list area of the window, twips of its inside.
 constexpr int MaintListLeft = 150, MaintListTop = 960, MaintListRight = 8160, MaintListBottom = 5235;
+// Where the names start (after the kind pictures), and the columns beyond
+// them: a note, or a default wattage up to WattsRight and the stock after it.
+constexpr int MaintNameLeft = 420, MaintDetailLeft = 4350, MaintWattsRight = 6262;
 
-// Row pitch: the window font's line height plus 2 pixels, twips.
+// The window font's line height, and the row pitch: that height plus 2
+// pixels, twips.
+int MaintRowHeight();
 int MaintRowPitch();
 // Whole rows the list area shows, and the scroll bar's page of rows.
 int MaintVisibleRows();

@@ -3,6 +3,7 @@
 
 DragEdges DragRect;
 DragEdges DragRectStart;
+DragEdges DragBounds;
 int16_t DragState;
 int16_t DragSlot;
 DragPoint DragPress, DragLast, DragNow;
@@ -18,6 +19,7 @@ bool DragOutlined;
 void ResetDragState() {
     DragRect = {0, 0, 0, 0};
     DragRectStart = {0, 0, 0, 0};
+    DragBounds = {0, 0, 0, 0};
     DragState = 0;
     DragSlot = -1;
     DragPress = DragLast = DragNow = {0, 0};

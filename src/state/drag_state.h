@@ -11,6 +11,9 @@ struct DragEdges {
 extern DragEdges DragRect;
 // DragRect as it was at the press.
 extern DragEdges DragRectStart;
+// The area in which a list entry's outline follows the pointer: the list and
+// one row pitch above and below it, where the list scrolls.
+extern DragEdges DragBounds;
 
 // What a press on the main window armed: 0 nothing, 5 a block or column of
 // the page view.
@@ -43,9 +46,11 @@ enum WorksheetMouseAction : int16_t {
 extern int16_t MouseAction;
 // The pressed screen column and its category.
 extern int16_t DragCol, DragCat;
-// A worksheet drag's pointer in window twips: the latest, and the one before.
+// The pointer of a worksheet or List Maintenance drag in window twips: the
+// latest, and the one before.
 extern int16_t DragX, DragY, DragLastX, DragLastY;
-// -1 while a worksheet drag follows the mouse, until the button comes up.
+// -1 while a worksheet or List Maintenance drag follows the mouse, until the
+// button comes up.
 extern int16_t DragActive;
 // The worksheet drag shows DragRect (a Shift press on a row handle shows none).
 extern bool DragOutlined;

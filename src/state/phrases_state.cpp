@@ -10,6 +10,8 @@ int16_t ChosenEditIndex;
 int16_t CurrentListPos;
 int16_t MaintEditColumn;
 int16_t ClickedRow;
+int16_t HitTestX, HitTestY;
+int16_t DragLineRow, DragTargetRow;
 
 void ResetPhrasesState() {
     ChooseRequester = 0;
@@ -21,4 +23,6 @@ void ResetPhrasesState() {
     CurrentListPos = 0;
     MaintEditColumn = EditName;
     ClickedRow = 0;
+    HitTestX = HitTestY = 0;
+    DragLineRow = DragTargetRow = 0;
 }

@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "core/window_placements.h"
+#include "draw/drag_rect.h"
 #include "draw/fonts_styles.h"
 #include "files/open_save.h"
 #include "layouts/page_mode.h"
@@ -65,8 +66,6 @@ constexpr int MinWidth = 7500, MinHeight = 3950, MaxSize = 32000;
 constexpr int ButtonTop = 30, ButtonWidth = 640, ButtonHeight = 280;
 constexpr int KindOfText = 4;
 constexpr int MainHelpContext = 4680;
-// A row dragged beyond the body scrolls the rows one at a time at this pace.
-constexpr int DragScrollMilliseconds = 50;
 
 // While the Sorting or Printouts window is active the worksheet is not redrawn.
 bool WorksheetWindowActive() {
@@ -101,7 +100,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
     DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
     DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
-    DragScrollTimer.SetInterval(DragScrollMilliseconds);
+    DragScrollTimer.SetInterval(Lists::DragScrollMilliseconds);
     DragScrollTimer.SetEnabled(false);
     DragScrollTimer.Tick = [] { Display4::DragScrollTick(); };
     static constexpr const char* PaperworkCaptions[33] = {"Margins...",

@@ -1,15 +1,12 @@
 // worksheet/context_menu.cpp: the worksheet's context menu commands.
 #include "worksheet/context_menu.h"
 
-#include <string>
-
 #include "core/error_trap.h"
 #include "draw/invalidate.h"
-#include "draw/line_heights.h"
+#include "draw/window_fonts.h"
 #include "model/special_queue.h"
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/rt.h"
-#include "platform/windows/dialogs.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
 #include "state/phrase_tables.h"
@@ -21,8 +18,6 @@
 #include "worksheet/hit_test.h"
 
 namespace {
-
-constexpr int SmallestPoints = 1, LargestPoints = 100;
 
 void Relaid() {
     RefigureColumns = -1;
@@ -74,53 +69,27 @@ void ContextColumnsItem_Click() {
 }
 
 void ContextFontSizeItem_Click() {
-    pf::CommonDialog dialog;
-    bool cancelled = false;
-    // Until the dialog has closed nothing is changed, and nothing reported.
-    IgnoreErrors([&] {
-        dialog.cancelError = true;
-        dialog.color = 0;
-        dialog.fontName = WindowFontName(WindowMain);
-        dialog.fontSize = WindowFontAttr(WindowMain, FontAttrSize);
-        dialog.min = SmallestPoints;
-        dialog.max = LargestPoints;
-        dialog.flags = pf::cdlCFScreenFonts | pf::cdlCFLimitSize | pf::cdlCFForceFontExist;
-        OnErrors(
-            {pf::ErrCancel}, [&] { dialog.ShowFont(); }, [&] { cancelled = true; });
-    });
-    if (cancelled) return;
+    QW2::SlotFont font;
+    if (!QW2::AskSlotFont(WindowMain, QW2::SmallestPoints, QW2::LargestPoints, font)) return;
     ErrorTrap trap("ContextFontSizeItem_Click", "DisplayWnd");
-    std::string name;
-    int16_t size = 0;
-    trap(1, [&] {
-        name = dialog.fontName;
-        size = pf::ToInt16(pf::CInt(dialog.fontSize));
-    });
+    trap(1, [&] { QW2::StoreSlotFont(WindowMain, font); });
     trap(2, [&] {
-        WindowFontName(WindowMain) = name;
-        WindowFontAttr(WindowMain, FontAttrSize) = size;
-    });
-    trap(3, [&] {
         DisplayWnd& w = TheDisplayWnd();
-        pf::FontSpec font = w.Font();
-        font.face = name;
-        font.points = size;
-        font.bold = font.italic = false;
-        w.SetFont(font);
+        pf::FontSpec face = w.Font();
+        face.face = font.face;
+        face.points = font.points;
+        face.bold = face.italic = false;
+        w.SetFont(face);
         for (pf::Control* c :
              {static_cast<pf::Control*>(&w.DisplayEditBox), static_cast<pf::Control*>(&w.DisplayMouseOver),
               static_cast<pf::Control*>(&w.DisplayWhat)}) {
             pf::FontSpec own = c->Font();
-            own.face = name;
-            own.points = size;
+            own.face = font.face;
+            own.points = font.points;
             c->SetFont(own);
         }
     });
-    trap(4, [&] { WindowFontAttr(WindowMain, FontAttrLineHeight) = Init::HappyHeight(name, size); });
-    trap(5, [] {
-        DocDirty(DocSettings) = -1;
-        Relaid();
-    });
+    trap(3, [] { Relaid(); });
 }
 
 }  // namespace Display

@@ -1294,6 +1294,7 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
+        self.road_list_order_and_fonts()
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_preferences_windows()  # ends on a new start
@@ -1565,6 +1566,18 @@ class Road:
         if unit_cell(image, main, 0) != third or padlock(image, main) != closed:
             raise Failure("after File > Open the Position View shows another order or the padlock open")
 
+    def list_maintenance(self, index):
+        """Setup > List Maintenance and the list of that index: the window shown."""
+        popup = self.open_menu(3)
+        items = self.menu_items(popup, "menu-Setup")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[0])  # List Maintenance, a submenu
+        lists = self.program.wait_for("the List Maintenance submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(lists, "menu-list-maintenance")
+        self.screen.click(lists.x + lists.width // 3, entries[index])
+        return self.window("List Maintenance")
+
     def road_list_maintenance(self):
         """Setup > List Maintenance > Position: a name typed into the edit field and
         Enter (Add New, the default button) lists it; Add New of the units' position
@@ -1574,15 +1587,7 @@ class Road:
         self.step("Setup > List Maintenance > Position opens the List Maintenance window")
         ordered = os.path.join(self.home, "ordered.qw3")
         slot = read_show(ordered)["items"][0][FIELD_POSITION]
-        popup = self.open_menu(3)
-        items = self.menu_items(popup, "menu-Setup")
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(popup.x + popup.width // 3, items[0])  # List Maintenance, a submenu
-        lists = self.program.wait_for("the List Maintenance submenu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
-        entries = self.menu_items(lists, "menu-list-maintenance")
-        self.screen.click(lists.x + lists.width // 3, entries[1])  # Position
-        maint = self.window("List Maintenance")
+        maint = self.list_maintenance(1)  # Position
 
         self.step("a typed name and Enter add it; Add New of FOH, a new name and Alt+U rename it")
         # MaintEditField at 420, 150 twips, 5100 x 360.
@@ -1953,6 +1958,134 @@ class Road:
             self.screen.grab())))
         self.screen.key("Return")
         self.program.wait_gone(window)
+
+    def road_list_order_and_fonts(self):
+        """Setup > List Maintenance > Position: Keep Alphabetized ticked, Done; then
+        the third entry dragged by the mouse onto the first is listed first and Keep
+        Alphabetized is cleared, as the show saved shows. The Position View's "Pos"
+        button opens the chooser on the positions: a right click in it, "Set window
+        font && size" and a size of 20 in the font dialog draw its names larger."""
+        # The show open now, saved by Ctrl+S.
+        shown = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+        position_list = 1
+
+        def positions(path):
+            """The Position list's names in display order, and whether it is kept
+            alphabetized, as the show file holds them."""
+            with open(path, "rb") as f:
+                lines = f.read().decode("cp1252").split("\r\n")
+            sections, current = {}, None
+            for line in lines:
+                if line.startswith("** "):
+                    current = sections.setdefault(line, [])
+                elif current is not None:
+                    current.append(line)
+            highest = [int(v) for v in sections["** Category Highest:"]]
+            counts = [(highest[1 + 2 * k], highest[2 + 2 * k]) for k in range(highest[0] + 1)]
+            phrases, order = sections["** Category Phrases:"], sections["** Category Order Pointers:"]
+            first_slot = sum(slots + 1 for _, slots in counts[:position_list])
+            first_position = sum(entries + 1 for entries, _ in counts[:position_list])
+            entries = counts[position_list][0]
+            names = [phrases[first_slot + int(order[first_position + p])].strip() for p in range(1, entries + 1)]
+            kept = int(sections["** Show Info:"][-2]) & (1 << position_list) != 0
+            return names, kept
+
+        def saved(kept):
+            self.screen.key("alt+d")
+            self.program.wait_gone(maint)
+            stamp = os.path.getmtime(shown)
+            self.screen.key("ctrl+s")
+            self.program.wait_for("the show saved", lambda: os.path.getmtime(shown) != stamp and
+                                  positions(shown)[1] == kept)
+            return positions(shown)[0]
+
+        def opened():
+            maint = self.list_maintenance(position_list)
+            # The first click on the window only makes it the active one: it
+            # goes beside the list, over the column headers.
+            self.screen.click(maint.x + twips(7000), maint.y + twips(750))
+            time.sleep(1.5 * self.slow)
+            return maint
+
+        self.step("List Maintenance > Position: Keep Alphabetized ticked sorts the list")
+        maint = opened()
+        # KeepAlphabetizedBtn at 6510, 5520 twips, 1905 x 255: its caption.
+        box_x, box_y = maint.x + twips(6510), maint.y + twips(5520)
+        def ticked():
+            image = self.screen.grab()
+            ink = sum(dark(image.lum(x, y)) for x in range(box_x + 3, box_x + 11) for y in range(box_y + 4, box_y + 13))
+            return image if ink > 4 else None
+        for _ in range(3):
+            self.screen.click(box_x + twips(800), box_y + twips(127))
+            deadline = time.monotonic() + 2 * self.slow
+            while not ticked() and time.monotonic() < deadline:
+                time.sleep(0.1)
+            if ticked():
+                break
+        self.shot("list-order-kept", self.program.wait_for("Keep Alphabetized ticked", ticked))
+        names = saved(True)
+        if len(names) < 3:
+            raise Failure(f"the Position list holds {names}: fewer than three names to reorder")
+
+        self.step("the third position dragged onto the first: listed first, Keep Alphabetized cleared")
+        maint = opened()
+        image = self.screen.grab()
+        # The rows' grey dividers give the pitch: the list starts 960 twips down.
+        x = maint.x + twips(3000)
+        dividers = [y for y in range(maint.y + twips(960), maint.y + twips(5235))
+                    if image.pixel(x, y) == (192, 192, 192)]
+        if len(dividers) < 3:
+            raise Failure("no row dividers found in the List Maintenance list")
+        pitch = dividers[1] - dividers[0]
+        top = maint.y + twips(960)
+        start, end = top + 2 * pitch + pitch // 2, top + pitch // 2
+        name_x = maint.x + twips(2000)
+        self.screen.move(name_x, start)
+        self.screen.xdo("mousedown", "1")
+        for step in range(1, 6):
+            self.screen.move(name_x, start + (end - start) * step // 5)
+            time.sleep(0.05)
+        self.screen.xdo("mouseup", "1")
+        self.shot("list-order-dragged")
+        reordered = saved(False)
+        if reordered != [names[2], names[0], names[1]] + names[3:]:
+            raise Failure(f"after the drag the positions read {reordered}, not the third of {names} first")
+
+        self.step("the chooser on the positions: its window font made larger")
+        main = self.program.main()
+        before = {w.id for w in self.program.windows()}
+        # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280.
+        self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
+        chooser = self.program.wait_for("the name chooser", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        time.sleep(0.5 * self.slow)
+
+        def ink(image):
+            # The names, between the buttons and the scroll bar.
+            return sum(1 for y in range(chooser.y + twips(1500), chooser.y + chooser.height - twips(700))
+                       for x in range(chooser.x + twips(100), chooser.x + chooser.width - twips(100))
+                       if dark(image.lum(x, y)))
+        small = ink(self.shot("chooser-font-before"))
+        before = {w.id for w in self.program.windows()}
+        self.screen.xdo("mousemove", chooser.x + twips(3000), chooser.y + twips(2200), "click", 3)
+        popup = self.program.wait_for("the chooser's context menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, "chooser-context-menu", 1)
+        self.screen.click(popup.x + popup.width // 3, items[0])  # Set window font & size
+        self.program.wait_gone(popup)
+        font = self.program.wait_for("the font dialog", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        self.screen.key("alt+s")
+        self.screen.key("ctrl+a")
+        self.screen.type("20")
+        self.shot("chooser-font-dialog")
+        self.screen.key("Return")
+        self.program.wait_gone(font)
+        image = self.program.wait_for("the names drawn larger", lambda: (
+            lambda image: image if ink(image) > small * 1.3 else None)(self.screen.grab()))
+        self.shot("chooser-font-larger", image)
+        self.screen.key("Escape")
+        self.program.wait_gone(chooser)
 
 
 def read_show(path):

@@ -119,6 +119,8 @@ void ApplyAnswer(CommonDialog& d, DialogKind kind, const DialogAnswer& a) {
             d.fontItalic = a.fontItalic;
             d.fontUnderline = a.fontUnderline;
             d.fontStrikethru = a.fontStrikethru;
+            if ((d.flags & cdlCFLimitSize) && d.max >= d.min && d.max > 0)
+                d.fontSize = std::clamp(d.fontSize, static_cast<double>(d.min), static_cast<double>(d.max));
             break;
         case DialogKind::Color: d.color = a.color; break;
     }
@@ -211,8 +213,6 @@ bool ShowFontDialog(CommonDialog& d) {
     answer.fontUnderline = chosen.underline();
     answer.fontStrikethru = chosen.strikeOut();
     ApplyAnswer(d, DialogKind::Font, answer);
-    if ((d.flags & cdlCFLimitSize) && d.max >= d.min && d.max > 0)
-        d.fontSize = std::clamp(d.fontSize, static_cast<double>(d.min), static_cast<double>(d.max));
     return true;
 }
 
