@@ -3,6 +3,7 @@
 #include "app/main_menus.h"
 
 #include "app/AboutWnd.h"
+#include "dimmers/ControlWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
@@ -66,6 +67,7 @@ void WireMainMenus(DisplayWnd& w) {
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
+    w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
     w.ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     w.NotesMarksItem.Click = [] { NotesWnd::Open(); };

@@ -1293,6 +1293,7 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
+        self.road_dimmers()
 
         # The page view's edits were saved before the layout file was opened:
         # the quit has nothing to ask.
@@ -1719,6 +1720,46 @@ class Road:
             image = self.screen.grab()
             return image if blue_rows(image, main) == 1 and self.count_box(image, main) != four else None
         self.shot("flagged-view", self.program.wait_for("the Flagged View with the one flagged row", one_row))
+
+    def road_dimmers(self):
+        """Setup > Dimmers...: 101 and +10 typed into the first range row's Start# and
+        End#; with the window still open, File > Print of the Dimmer Information Page
+        to a PDF file takes the row first: the page lists the range 101 to 110. File >
+        Save then writes the show the row changed."""
+        setup_dimmers, file_save = 3, FILE_SAVE_AS - 1
+        self.step("Setup > Dimmers...: 101 and +10 typed as the first range's Start# and End#")
+        self.choose(3, setup_dimmers)
+        window = self.window("Dimmers")
+        # StartEF at 3480, 2640 twips and EndEF at 4110, 2640, each 600 x 315.
+        for left, text in ((3480, "101"), (4110, "+10")):
+            self.screen.click(window.x + twips(left + 300), window.y + twips(2640 + 157))
+            self.screen.type(text)
+        self.shot("dimmers-typed")
+
+        self.step("File > Print of the Dimmer Information Page, the Dimmers window open: the range 101 to 110")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        # PDimPageBtn at 2850, 3540 twips, 2700 x 315: its box at the left.
+        box_x, box_y = printouts.x + twips(2850 + 100), printouts.y + twips(3540 + 157)
+        unticked = region(self.screen.grab(), (box_x - 8, box_y - 8, 17, 17))
+        self.screen.click(box_x, box_y)
+        self.program.wait_for("the Dimmer Information Page ticked", lambda: region(
+            self.screen.grab(), (box_x - 8, box_y - 8, 17, 17)) != unticked)
+        self.shot("dimmer-page-chosen")
+        self.print_chosen(printouts, "dimmers.pdf", "dimmers-printed", title="Dimmer Information")
+        words = subprocess.run(["pdftotext", os.path.join(self.work, "dimmers.pdf"), "-"], capture_output=True,
+                               text=True).stdout.split()
+        if "101" not in words or "110" not in words:
+            raise Failure(f"the Dimmer Information Page does not list the range 101 to 110: {words[:60]}")
+        if not self.program.named("Dimmers"):
+            raise Failure("the Dimmers window closed while printing")
+
+        self.step("File > Save writes the show the range row changed")
+        show = os.path.join(self.home, "balance.qw3")
+        before = os.path.getmtime(show)
+        self.choose(0, file_save)
+        self.program.wait_for("balance.qw3 saved again", lambda: os.path.getmtime(show) != before)
+        self.shot("dimmers-saved")
 
 
 def read_show(path):
