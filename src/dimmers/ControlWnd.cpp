@@ -1,6 +1,7 @@
 // dimmers/ControlWnd.cpp: the Dimmers window's controls and handlers.
 #include "dimmers/ControlWnd.h"
 
+#include "core/common.h"
 #include "core/error_trap.h"
 #include "core/scoped_value.h"
 #include "core/window_placements.h"
@@ -11,6 +12,7 @@
 #include "state/dimmer_tables.h"
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -81,7 +83,14 @@ void ControlWnd::Open() {
 void ControlWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "ControlWnd");
     trap(1, [this] { WindowOpen(WindowNumber) = -1; });
-    trap(2, [this] { Init::RestoreWindowPlace(WindowNumber, *this, false); });
+    trap(2, [this] {
+        // Never closed before: it opens over the worksheet, clear of the main
+        // window's menu bar.
+        const DisplayWnd* main = LoadedWindow<DisplayWnd>();
+        if (Init::WindowPlaceStored(WindowNumber)) Init::RestoreWindowPlace(WindowNumber, *this, false);
+        else if (main && main->Visible()) Misc::PlaceInside(*this, *main);
+        else Misc::CenterForm(*this);
+    });
     trap(3, [] { CurrentDimRange = 1; });
     // A window opened again starts on row 1; nothing is taken on the way.
     trap(4, [this] {
