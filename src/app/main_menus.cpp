@@ -4,6 +4,7 @@
 
 #include "app/AboutWnd.h"
 #include "checks/loads_channels.h"
+#include "dimmers/ControlWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
@@ -72,6 +73,7 @@ void WireMainMenus(DisplayWnd& w) {
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
+    w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
     w.ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     w.NotesMarksItem.Click = [] { NotesWnd::Open(); };

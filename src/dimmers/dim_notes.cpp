@@ -1,20 +1,87 @@
-// dimmers/dim_notes.cpp: the Dimmers window's pending edits. The window does not exist
-// yet, so it is never visible and both takers find nothing to take.
+// dimmers/dim_notes.cpp: reading and filling the Dimmers window's boxes; the
+// checks and the storing are the range entry's.
 #include "dimmers/dim_notes.h"
 
 #include "core/error_trap.h"
+#include "dimmers/ControlWnd.h"
+#include "dimmers/range_entry.h"
 #include "model/dimmer_storage.h"
 
-bool ControlWndVisible() { return false; }
+namespace {
+
+// The window while it is loaded and showing, else null.
+ControlWnd* ShownControlWnd() {
+    ControlWnd* w = LoadedWindow<ControlWnd>();
+    return w && w->Visible() ? w : nullptr;
+}
+
+}  // namespace
+
+bool ControlWndVisible() { return ShownControlWnd() != nullptr; }
 
 namespace DimNotes {
 
 void GetDimEF() {
-    if (!ControlWndVisible()) return;
+    ErrorTrap trap("GetDimEF", "DimNotes");
+    trap(1, [] {
+        ControlWnd* w = ShownControlWnd();
+        if (w && CurrentDimRange >= 1 && CurrentDimRange <= MaxDimRanges) {
+            TakeRangeRow(
+                {w->LabelEF.Text(), w->RackSizeEF.Text(), w->StartEF.Text(), w->EndEF.Text(), w->CapEF.Text()});
+        } else {
+            RecountRanges(CurrentSystem());
+        }
+    });
+}
+
+void SetDimEF() {
+    ErrorTrap trap("SetDimEF", "DimNotes");
+    ControlWnd* w = nullptr;
+    trap(1, [&] {
+        gSysNow = CurrentSystem();
+        w = ShownControlWnd();
+    });
+    if (!w) return;
+    trap(2, [&] {
+        if (CurrentDimRange >= 1 && CurrentDimRange <= MaxDimRanges) return;
+        // The scroll bar's change finds no row to take and shows row 1; with
+        // the row set first it would take these boxes into range 1.
+        w->DimScrollBar.SetValue(1);
+        CurrentDimRange = 1;
+    });
+    trap(3, [&] {
+        const RangeRowTexts shown = RangeRowShown();
+        w->LabelEF.SetText(shown.label);
+        w->RackSizeEF.SetText(shown.rackSize);
+        w->StartEF.SetText(shown.start);
+        w->EndEF.SetText(shown.end);
+        w->CapEF.SetText(shown.capacity);
+    });
 }
 
 void GetDimMiscEFs() {
-    if (!ControlWndVisible()) return;
+    ErrorTrap trap("GetDimMiscEFs", "DimNotes");
+    trap(1, [] {
+        CurrentSystem();
+        if (ControlWnd* w = ShownControlWnd())
+            TakeSystemFields({w->DimNoteEF.Text(), w->HighChanEF.Text(), w->HighCirEF.Text(), w->VoltageEF.Text(),
+                              w->TwoferCapEF.Text(), w->CktCapEF.Text()});
+    });
+}
+
+void SetDimMiscEFs() {
+    ErrorTrap trap("SetDimMiscEFs", "DimNotes");
+    trap(1, [] {
+        const SystemFieldTexts shown = SystemFieldsShown();
+        ControlWnd* w = ExistingWindow<ControlWnd>();
+        if (!w) return;
+        w->DimNoteEF.SetText(shown.note);
+        w->HighChanEF.SetText(shown.highChannel);
+        w->HighCirEF.SetText(shown.highCircuit);
+        w->VoltageEF.SetText(shown.voltage);
+        w->TwoferCapEF.SetText(shown.twoferAmps);
+        w->CktCapEF.SetText(shown.circuitAmps);
+    });
 }
 
 }  // namespace DimNotes
@@ -24,9 +91,7 @@ namespace MainCode {
 void SaveControlWnd() {
     ErrorTrap trap("SaveControlWnd", "MainCode");
     bool visible = false;
-    trap(1, [] {
-        if (gSysNum < 0 || gSysNum >= SystemCount) gSysNum = 0;
-    });
+    trap(1, [] { CurrentSystem(); });
     trap(2, [&] { visible = ControlWndVisible(); });
     if (!visible) return;
     trap(3, [] { DimNotes::GetDimEF(); });

@@ -1,17 +1,23 @@
-// dimmers/dim_notes.h: taking the Dimmers window's pending edits into the
-// dimmer tables. The window itself is built with the rest of the dimmer
-// windows; until then it is never open, so there is nothing to take.
+// dimmers/dim_notes.h: the Dimmers window's boxes to the dimmer tables and
+// back: the edit row's range and the current system's own fields.
 #pragma once
 
-// Whether the Dimmers window (ControlWnd) is open and showing.
+// Whether the Dimmers window (ControlWnd) is loaded and showing.
 bool ControlWndVisible();
 
 namespace DimNotes {
 
-// Takes the window's current range row of system gSysNum into the range tables.
+// Takes the edit row into range CurrentDimRange of system gSysNum while the
+// window shows and the row is 1-60; recounts gHD of the system in every case.
 void GetDimEF();
-// Takes the window's per-system fields (note, ratings, voltage, highest numbers).
+// Fills the edit row from the tables while the window shows; a row outside
+// 1-60 becomes 1 first.
+void SetDimEF();
+// Takes the system fields (note, ratings, voltage, highest numbers) while the
+// window shows, warning when the ratings look too high.
 void GetDimMiscEFs();
+// Fills the system fields from the tables.
+void SetDimMiscEFs();
 
 }  // namespace DimNotes
 

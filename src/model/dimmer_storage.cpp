@@ -38,10 +38,7 @@ void ClearSlot(int slot) {
     for (int f = 0; f <= 5; ++f) DimmerDetails(slot, f) = 0;
 }
 
-void TooManyDimmers() {
-    pf::MsgBox("Sorry!\r\nYou are using too many dimmers!\r\nThere is an overall maximum of\r\n 5000 allowed.",
-               pf::vbOKOnly + pf::vbExclamation);
-}
+void TooManyDimmers() { pf::MsgBox(TooManyDimmersText, pf::vbOKOnly + pf::vbExclamation); }
 
 int16_t ForceSystem(int16_t& system) {
     if (system < 0 || system >= SystemCount) system = 0;
@@ -49,6 +46,8 @@ int16_t ForceSystem(int16_t& system) {
 }
 
 }  // namespace
+
+int16_t CurrentSystem() { return ForceSystem(gSysNum); }
 
 void RecountRanges(int s) {
     int16_t highest = 0;

@@ -5,6 +5,12 @@
 
 #include "state/dimmer_tables.h"
 
+// The message of a range that would take the dimmer entries past 5000.
+inline constexpr const char* TooManyDimmersText =
+    "Sorry!\r\nYou are using too many dimmers!\r\nThere is an overall maximum of\r\n 5000 allowed.";
+
+// gSysNum, first set to 0 (system A) when it lies outside 0-5.
+int16_t CurrentSystem();
 // gHD(system) recounted: the highest range, looked for from 60 down, whose
 // start and end are both set; 0 when there is none.
 void RecountRanges(int system);

@@ -31,6 +31,7 @@ enum DimRangeField : int {
     RangeLastSlot = 8,   // last slot of the run
     // 9-11 work values of automatic dimmer assigning; 0 and 12 carry nothing.
 };
+constexpr int LastDimRangeField = 12;
 
 // DimmerDetails fields of slots 1 to the count; slot 0 field 0 is the count.
 enum DimDetailField : int {

@@ -1295,6 +1295,7 @@ class Road:
         self.road_settings_windows()
         self.balance_clone_search()
         self.road_list_order_and_fonts()
+        self.road_dimmers()
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_preferences_windows()  # ends on a new start
@@ -1314,6 +1315,15 @@ class Road:
         self.shot(name)
         self.screen.key("Return")
         self.program.wait_gone(box)
+
+    def move_aside(self, window):
+        """A tool window left open moved to the screen's lower right, off the
+        worksheet: without a window manager it has no close box."""
+        x, y = 1024 - window.width - 10, 768 - window.height - 10
+        self.screen.xdo("windowmove", window.id, x, y)
+        self.program.wait_for(f"the {window.name} window moved aside", lambda: any(
+            w.id == window.id and abs(w.x - x) <= 2 and abs(w.y - y) <= 2 for w in self.program.windows()))
+        return x, y
 
     def renumber(self):
         """Three Channel cells selected, Edit > Renumber..., 101 typed, OK: their
@@ -1810,6 +1820,7 @@ class Road:
             with open(shown, "rb") as f:
                 return FOOTNOTE_TYPED.encode("cp1252") in f.read()
         self.program.wait_for("the footnote saved", noted)
+        self.move_aside(window)
 
     def marks_notes_kept(self):
         """After a new start, File > Open of balance.qw3, Setup > Notes & Marks; Save As
@@ -1851,10 +1862,7 @@ class Road:
         self.shot("loads-channels", self.program.wait_for("the report's text in the Reports window", text_shown))
 
         self.step("moved aside and chosen again, the Reports window opens where it was")
-        x, y = 1024 - window.width - 10, 768 - window.height - 10
-        self.screen.xdo("windowmove", window.id, x, y)
-        self.program.wait_for("the Reports window moved aside", lambda: any(
-            w.id == window.id and abs(w.x - x) <= 2 and abs(w.y - y) <= 2 for w in self.program.windows()))
+        x, y = self.move_aside(window)
         self.choose(2, utilities_loads_channels)
         self.program.wait_for("the Reports window opened again where it was", lambda: next(
             (w for w in self.program.named("Reports") if abs(w.x - x) <= 2 and abs(w.y - y) <= 2), None))
@@ -2086,6 +2094,47 @@ class Road:
         self.shot("chooser-font-larger", image)
         self.screen.key("Escape")
         self.program.wait_gone(chooser)
+
+    def road_dimmers(self):
+        """Setup > Dimmers...: 101 and +10 typed into the first range row's Start# and
+        End#; with the window still open, File > Print of the Dimmer Information Page
+        to a PDF file takes the row first: the page lists the range 101 to 110. File >
+        Save then writes the show the row changed."""
+        setup_dimmers, file_save = 3, FILE_SAVE_AS - 1
+        self.step("Setup > Dimmers...: 101 and +10 typed as the first range's Start# and End#")
+        self.choose(3, setup_dimmers)
+        window = self.window("Dimmers")
+        # StartEF at 3480, 2640 twips and EndEF at 4110, 2640, each 600 x 315.
+        for left, text in ((3480, "101"), (4110, "+10")):
+            self.screen.click(window.x + twips(left + 300), window.y + twips(2640 + 157))
+            self.screen.type(text)
+        self.shot("dimmers-typed")
+
+        self.step("File > Print of the Dimmer Information Page, the Dimmers window open: the range 101 to 110")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        # PDimPageBtn at 2850, 3540 twips, 2700 x 315: its box at the left.
+        box_x, box_y = printouts.x + twips(2850 + 100), printouts.y + twips(3540 + 157)
+        unticked = region(self.screen.grab(), (box_x - 8, box_y - 8, 17, 17))
+        self.screen.click(box_x, box_y)
+        self.program.wait_for("the Dimmer Information Page ticked", lambda: region(
+            self.screen.grab(), (box_x - 8, box_y - 8, 17, 17)) != unticked)
+        self.shot("dimmer-page-chosen")
+        self.print_chosen(printouts, "dimmers.pdf", "dimmers-printed", title="Dimmer Information")
+        words = subprocess.run(["pdftotext", os.path.join(self.work, "dimmers.pdf"), "-"], capture_output=True,
+                               text=True).stdout.split()
+        if "101" not in words or "110" not in words:
+            raise Failure(f"the Dimmer Information Page does not list the range 101 to 110: {words[:60]}")
+        if not self.program.named("Dimmers"):
+            raise Failure("the Dimmers window closed while printing")
+
+        self.step("File > Save writes the show the range row changed")
+        show = os.path.join(self.home, "balance.qw3")
+        before = os.path.getmtime(show)
+        self.choose(0, file_save)
+        self.program.wait_for("balance.qw3 saved again", lambda: os.path.getmtime(show) != before)
+        self.move_aside(self.window("Dimmers"))
+        self.shot("dimmers-saved")
 
 
 def read_show(path):
