@@ -36,8 +36,8 @@ constexpr int16_t EditStock = 3;
 // The display position last pressed in List Maintenance's list; its kind menu
 // acts on it. Below 1 none; -1 after a drag moved entries.
 extern int16_t ClickedRow;
-// The point of a list window's inside, twips, that its hit tests use: the
-// press, then each place the pointer takes while a drag follows it.
+// The point of a custom-drawn window's inside, twips, that its hit tests use:
+// the press, then each place the pointer takes while a drag follows it.
 extern int16_t HitTestX, HitTestY;
 // While entries are dragged in List Maintenance: the display position before
 // which the insertion line stands (entries + 1 under the last one), and the

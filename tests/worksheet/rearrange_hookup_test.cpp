@@ -19,6 +19,8 @@
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
+#include "state/main_window_state.h"
+#include "state/phrases_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -368,13 +370,16 @@ TEST_F(RearrangeHookup, SystemChosenInTheFieldIsShownAndMovesOnlyItsItems) {
     EXPECT_EQ(gSysNum, 2);
 }
 
-TEST_F(RearrangeHookup, PressesBesideTheSystemFieldOpenNoMenu) {
+TEST_F(RearrangeHookup, PressesBesideTheSystemFieldOpenNoMenuAndAreKeptAsTheMousePoint) {
     AddUnits(0, {{"A", "1"}});
     Rearrange([](MoveWnd& w) {
         pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft + SystemFieldWidth, SystemFieldTop + 10);
         pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft + 10, SystemFieldTop + SystemFieldHeight);
         pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft - 1, SystemFieldTop + 10);
         EXPECT_TRUE(pf::script::PopupMenus().empty());
+        // Each press is the shared mouse point.
+        EXPECT_EQ(HitTestX, SystemFieldLeft - 1);
+        EXPECT_EQ(MouseY, SystemFieldTop + 10);
         pf::user::Click(w.MoveCancelBtn);
     });
 }

@@ -18,7 +18,9 @@
 #include "platform/windows/screen.h"
 #include "prefs/captions.h"
 #include "state/dimmer_tables.h"
+#include "state/main_window_state.h"
 #include "state/output_state.h"
+#include "state/phrases_state.h"
 #include "state/rearrange_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -163,10 +165,13 @@ void MoveWnd::Form_MouseDown(int button, int shift, float x, float y) {
     (void)button, (void)shift;
     ErrorTrap trap("Form_MouseDown", "MoveWnd");
     trap(1, [&] {
-        const int px = pf::CInt(std::round(x)), py = pf::CInt(std::round(y));
+        MouseX = HitTestX = pf::ToInt16(pf::CInt(std::round(x)));
+        MouseY = HitTestY = pf::ToInt16(pf::CInt(std::round(y)));
+    });
+    trap(2, [&] {
         // The left and top edges belong to the field, the right and bottom ones not.
-        if (px < SystemFieldLeft || px >= SystemFieldLeft + SystemFieldWidth || py < SystemFieldTop ||
-            py >= SystemFieldTop + SystemFieldHeight)
+        if (HitTestX < SystemFieldLeft || HitTestX >= SystemFieldLeft + SystemFieldWidth || HitTestY < SystemFieldTop ||
+            HitTestY >= SystemFieldTop + SystemFieldHeight)
             return;
         PopupMenu(SystemMenu, SystemFieldLeft, SystemFieldTop);
     });
