@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int16_t DefaultReminderSecs = 1800;
-
 int32_t CurrentSecond() { return static_cast<int32_t>(pf::ClockSeconds()); }
 
 }  // namespace
@@ -52,7 +50,7 @@ int16_t FNTryTime() {
     int32_t now = 0;
     trap(5, [&] {
         now = CurrentSecond();
-        if (SaveReminderSecs == -1) SaveReminderSecs = DefaultReminderSecs;
+        if (SaveReminderSecs == -1) SaveReminderSecs = FactoryReminderSecs;
     });
     trap(6, [&] { stop = int64_t(now) - ReminderIntervalStart < std::abs(int32_t(SaveReminderSecs)); });
     if (stop) return result;

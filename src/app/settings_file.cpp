@@ -16,7 +16,6 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
-#include "prefs/program_prefs.h"
 #include "state/checks_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
@@ -336,11 +335,8 @@ void ReadOptionBlocks(Reader& in) {
         in.Text(FlagText(f));
     }
     in.SetBlock(14);
+    // 0 is the reminder turned off in the preferences: it stays off.
     in.Int(SaveReminderSecs);
-    if (SaveReminderSecs == 0) {
-        SaveReminderSecs = Preferences::FactoryReminderSecs;
-        DocDirty(DocSettings) = -1;
-    }
 }
 
 void ReadFontAndToolbarBlocks(Reader& in) {

@@ -10,8 +10,6 @@ namespace Preferences {
 constexpr int16_t GeneralPage = 1, FlipPairsPage = 2, DangerousPage = 3;
 // The reminder's seconds are 16-bit: at most this many minutes.
 constexpr int MostReminderMinutes = 546;
-// The reminder a settings file or the window gives when it has no usable time.
-constexpr int16_t FactoryReminderSecs = 1800;
 // Help topics of the three tabs.
 constexpr int GeneralHelp = 4600, FlipPairsHelp = 4610, DangerousHelp = 4620;
 

@@ -23,7 +23,7 @@ void ResetSettings() {
     OptionBits = 346;
     PermitUndo = -1;
     SoundsOn = -1;
-    SaveReminderSecs = 1800;
+    SaveReminderSecs = FactoryReminderSecs;
     FileLocking = 0;
     WindowOpen.Fill(0);
     WindowPlace.Fill(0);

@@ -13,8 +13,10 @@ constexpr int16_t ChannelInParentheses = 2;
 constexpr int16_t FKeyStripBit = 2048;
 extern int16_t PermitUndo;        // -1: commands that change items keep an undo copy
 extern int16_t SoundsOn;          // -1: sounds are played
-extern int16_t SaveReminderSecs;  // 0 = no save reminder
-extern int16_t FileLocking;       // bit value 2: hold an open show's file read-only
+extern int16_t SaveReminderSecs;  // 0 = no save reminder, -1 = the factory interval
+// The reminder the window gives when it has no usable time, and -1 stands for.
+constexpr int16_t FactoryReminderSecs = 1800;
+extern int16_t FileLocking;  // bit value 2: hold an open show's file read-only
 constexpr int16_t LockShowFiles = 2;
 
 // Program windows by number: the open flag, placement and font slot of each.

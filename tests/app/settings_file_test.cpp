@@ -150,9 +150,16 @@ TEST_F(SettingsFile, ChangedValuesSurviveTheRoundTrip) {
     EXPECT_FALSE(TheDisplayWnd().RecentItem[1].Visible());
 }
 
+TEST_F(SettingsFile, AReminderTurnedOffStaysOffAtTheNextStart) {
+    SaveReminderSecs = 0;
+    const std::string written = Write();
+    SaveReminderSecs = 1800;
+    ASSERT_EQ(Read(written), -1);
+    EXPECT_EQ(SaveReminderSecs, 0);
+}
+
 TEST_F(SettingsFile, ReadingReplacesOnlyWhatTheFileHoldsAndFixesOddValues) {
     std::vector<std::string> lines = Lines(Write());
-    lines[ReminderLine] = " 0 ";            // save reminder off: back to 1800
     lines[FlagLine] = " True ";             // flag 1 on
     lines[FlagLine + 6] = "true";           // flag 2 stays off
     lines[FontCount + 1] = "No Such Face";  // becomes "Arial"
@@ -160,7 +167,6 @@ TEST_F(SettingsFile, ReadingReplacesOnlyWhatTheFileHoldsAndFixesOddValues) {
     lines[StateCount + 2] = " 2 ";
     FlagOn(2) = -1;
     ASSERT_EQ(Read(Joined(lines)), -1);
-    EXPECT_EQ(SaveReminderSecs, 1800);
     EXPECT_EQ(FlagOn(1), -1);
     EXPECT_EQ(FlagOn(2), 0);
     EXPECT_EQ(WindowFontName(1), "Arial");
