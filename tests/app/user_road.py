@@ -747,9 +747,12 @@ class Road:
         self.shot("save-layouts-before-open")
         self.screen.key("Return")
         self.program.wait_gone(question)
-        with open(layouts, "rb") as f:
-            if f.read() == self.first_layouts:
-                raise Failure(f"the layouts edited in the page view were not saved to {layouts}")
+
+        def layouts_saved():
+            with open(layouts, "rb") as f:
+                return f.read() != self.first_layouts
+        # The file is written after the question closes: a busy machine may lag.
+        self.program.wait_for(f"the layouts edited in the page view saved to {layouts}", layouts_saved)
         self.file_dialog("Open a Layout File", cut)
         refusal = self.window(re.escape(MSGBOX_TITLE))
         self.shot("cut-layout-refused")
