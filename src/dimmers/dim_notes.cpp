@@ -3,19 +3,17 @@
 #include "dimmers/dim_notes.h"
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/range_entry.h"
 #include "model/dimmer_storage.h"
+#include "state/dimmers_state.h"
+#include "state/show_state.h"
 
-namespace {
-
-// The window while it is loaded and showing, else null.
 ControlWnd* ShownControlWnd() {
     ControlWnd* w = LoadedWindow<ControlWnd>();
     return w && w->Visible() ? w : nullptr;
 }
-
-}  // namespace
 
 bool ControlWndVisible() { return ShownControlWnd() != nullptr; }
 
@@ -25,7 +23,9 @@ void GetDimEF() {
     ErrorTrap trap("GetDimEF", "DimNotes");
     trap(1, [] {
         ControlWnd* w = ShownControlWnd();
-        if (w && CurrentDimRange >= 1 && CurrentDimRange <= MaxDimRanges) {
+        if (w && w->RowRange >= 1 && w->RowRange <= MaxDimRanges) {
+            const ScopedValue system(gSysNum, w->RowSystem);
+            const ScopedValue row(CurrentDimRange, w->RowRange);
             TakeRangeRow(
                 {w->LabelEF.Text(), w->RackSizeEF.Text(), w->StartEF.Text(), w->EndEF.Text(), w->CapEF.Text()});
         } else {
@@ -56,6 +56,8 @@ void SetDimEF() {
         w->StartEF.SetText(shown.start);
         w->EndEF.SetText(shown.end);
         w->CapEF.SetText(shown.capacity);
+        w->RowSystem = gSysNum;
+        w->RowRange = CurrentDimRange;
     });
 }
 
@@ -63,9 +65,11 @@ void GetDimMiscEFs() {
     ErrorTrap trap("GetDimMiscEFs", "DimNotes");
     trap(1, [] {
         CurrentSystem();
-        if (ControlWnd* w = ShownControlWnd())
-            TakeSystemFields({w->DimNoteEF.Text(), w->HighChanEF.Text(), w->HighCirEF.Text(), w->VoltageEF.Text(),
-                              w->TwoferCapEF.Text(), w->CktCapEF.Text()});
+        ControlWnd* w = ShownControlWnd();
+        if (!w) return;
+        const ScopedValue system(gSysNum, w->FieldsSystem);
+        TakeSystemFields({w->DimNoteEF.Text(), w->HighChanEF.Text(), w->HighCirEF.Text(), w->VoltageEF.Text(),
+                          w->TwoferCapEF.Text(), w->CktCapEF.Text()});
     });
 }
 
@@ -81,6 +85,27 @@ void SetDimMiscEFs() {
         w->VoltageEF.SetText(shown.voltage);
         w->TwoferCapEF.SetText(shown.twoferAmps);
         w->CktCapEF.SetText(shown.circuitAmps);
+        w->FieldsSystem = gSysNum;
+    });
+}
+
+void ControlSync() {
+    ErrorTrap trap("ControlSync", "DimNotes");
+    ControlWnd* w = nullptr;
+    trap(1, [&] { w = ShownControlWnd(); });
+    if (!w) return;
+    const ScopedValue syncing(DimSyncFlag, int16_t(-1));
+    if (CurrentDimRange < 1) return;
+    trap(2, [&] { w->DimScrollBar.SetValue(CurrentDimRange); });
+    trap(3, [] { SetDimEF(); });
+}
+
+void DoDimDetailsBtn() {
+    ErrorTrap trap("DoDimDetailsBtn", "DimNotes");
+    trap(1, [] { GetDimEF(); });
+    trap(2, [] {
+        for (int i = 1; i <= MaxDimmerEntries; ++i) ScratchList(i) = 0;
+        DimClickAnchor = 0;
     });
 }
 

@@ -2,22 +2,32 @@
 // back: the edit row's range and the current system's own fields.
 #pragma once
 
+class ControlWnd;
+
+// The Dimmers window while it is loaded and showing, else null.
+ControlWnd* ShownControlWnd();
 // Whether the Dimmers window (ControlWnd) is loaded and showing.
 bool ControlWndVisible();
 
 namespace DimNotes {
 
-// Takes the edit row into range CurrentDimRange of system gSysNum while the
-// window shows and the row is 1-60; recounts gHD of the system in every case.
+// Takes the edit row, while the window shows, into the system and range row
+// it was filled for; recounts gHD of the current system when there is none.
 void GetDimEF();
-// Fills the edit row from the tables while the window shows; a row outside
-// 1-60 becomes 1 first.
+// Fills the edit row from range CurrentDimRange of system gSysNum while the
+// window shows; a row outside 1-60 becomes 1 first.
 void SetDimEF();
 // Takes the system fields (note, ratings, voltage, highest numbers) while the
-// window shows, warning when the ratings look too high.
+// window shows into the system they were filled for, warning when the
+// ratings look too high.
 void GetDimMiscEFs();
-// Fills the system fields from the tables.
+// Fills the system fields from system gSysNum.
 void SetDimMiscEFs();
+// Brings the Dimmers window, when it shows, to row CurrentDimRange after the
+// Dimmer Details window changed it; the boxes of the row left are not taken.
+void ControlSync();
+// "View Details...": the row taken, no dimmer selected in Dimmer Details.
+void DoDimDetailsBtn();
 
 }  // namespace DimNotes
 

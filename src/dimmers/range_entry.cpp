@@ -197,9 +197,9 @@ void TakeHighNumber(std::string_view text, int16_t& stored, int category, int16_
 
 void TakeRangeRow(const RangeRowTexts& texts) { RangeRowTaking(texts).Run(); }
 
-RangeRowTexts RangeRowShown() {
-    const int16_t s = CurrentSystem();
-    const int r = CurrentDimRange;
+RangeRowTexts RangeRowShown() { return RangeRowOf(CurrentSystem(), CurrentDimRange); }
+
+RangeRowTexts RangeRowOf(int16_t s, int r) {
     const auto& range = DimmerRanges(s);
     return {DimmerRangeLabels(s, r), std::to_string(range(r, RangeRackSize)),
             QW1::FNMakeBareStringStr(pf::ToInt16(range(r, RangeStart) * 10), DimmerCategory),

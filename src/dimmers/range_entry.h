@@ -2,6 +2,7 @@
 // fields, as the Dimmers window's boxes hold them, checked and taken into the
 // tables, and the texts that show them again.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace DimNotes {
@@ -33,6 +34,8 @@ struct SystemFieldTexts {
 void TakeRangeRow(const RangeRowTexts& texts);
 // The texts of range CurrentDimRange (1-60) of system gSysNum.
 RangeRowTexts RangeRowShown();
+// The texts of range r (1-60) of system s (0-5).
+RangeRowTexts RangeRowOf(int16_t s, int r);
 
 // Takes the texts into system gSysNum; a bad highest number is refused with
 // its warning, and ratings above 100 amps or 600 volts warn at every take.

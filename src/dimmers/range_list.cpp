@@ -19,6 +19,14 @@ namespace {
 // takes the row being left and shows the new one.
 void ScrollToRange(int r) { TheControlWnd().DimScrollBar.SetValue(r); }
 
+// The edit row follows its range to row r: the boxes that show it are taken
+// there when the scroll bar moves.
+void FollowRange(int r) {
+    CurrentDimRange = int16_t(r);
+    if (ControlWnd* w = LoadedWindow<ControlWnd>()) w->RowRange = int16_t(r);
+    ScrollToRange(r);
+}
+
 // Fields first-12 and the labels of ranges a and b of system s change places.
 void ExchangeRanges(int16_t s, int a, int b, int first) {
     auto& ranges = DimmerRanges(s);
@@ -95,9 +103,7 @@ void MoveRangeUp() {
         const int r = CurrentDimRange;
         if (r < 2 || r > MaxDimRanges) return;
         ExchangeRanges(CurrentSystem(), r, r - 1, 0);
-        // The row follows its range before the scroll bar takes the boxes.
-        CurrentDimRange = int16_t(r - 1);
-        ScrollToRange(r - 1);
+        FollowRange(r - 1);
     });
 }
 
@@ -107,8 +113,7 @@ void MoveRangeDown() {
         const int r = CurrentDimRange;
         if (r < 1 || r > MaxDimRanges - 1) return;
         ExchangeRanges(CurrentSystem(), r, r + 1, 0);
-        CurrentDimRange = int16_t(r + 1);
-        ScrollToRange(r + 1);
+        FollowRange(r + 1);
     });
 }
 

@@ -225,8 +225,10 @@ int16_t FNCloseShowFile() {
     int16_t result = 0;
     int16_t answer = 3;
     trap(1, [&] {
-        // What is typed in the Show Title and Notes & Marks windows counts as a change of the show.
+        // What is typed in the Show Title, Dimmers and Notes & Marks windows
+        // counts as a change of the show.
         MainCode::SaveChangedShowTitleWnd();
+        MainCode::SaveControlWnd();
         if (Roads().syncNotes) Roads().syncNotes();
         if (DocNames(DocShow).empty() && DocDirty(DocShow) == -1) DocNames(DocShow) = ShowFile::UntitledName;
     });

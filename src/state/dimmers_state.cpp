@@ -2,5 +2,9 @@
 #include "state/dimmers_state.h"
 
 int16_t DimClickAnchor;
+int16_t DimSyncFlag;
 
-void ResetDimmersState() { DimClickAnchor = -1; }
+void ResetDimmersState() {
+    DimClickAnchor = -1;
+    DimSyncFlag = 0;
+}

@@ -7,12 +7,17 @@
 
 #include "dimmers/ControlWnd.h"
 #include "dimmers/dim_notes.h"
+#include "dimmers/range_drawing.h"
 #include "dimmers/range_list.h"
+#include "files/open_save.h"
 #include "model/dimmer_storage.h"
+#include "model/doc_slots.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/key_codes.h"
+#include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
+#include "state/dimmers_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
@@ -198,6 +203,216 @@ TEST_F(DimmersWindow, AMovedRangeTakesTheBoxesThatShowIt) {
     EXPECT_EQ(DimmerRangeLabels(2, 3), "Booth, moved");
     EXPECT_EQ(DimmerRanges(2)(3, RangeStart), -1);
     EXPECT_EQ(DimmerRangeLabels(2, 4), "");
+}
+
+// Presses at a tab's middle, on the strip's 24-pixel row.
+void PressTab(int system) {
+    static const int middles[] = {40, 116, 188, 260, 332, 405};
+    pf::user::MouseDown(TheControlWnd(), pf::vbLeftButton, 0, DimNotes::TabStripLeft + middles[system] * 15,
+                        DimNotes::TabStripTop + 180);
+}
+
+TEST_F(DimmersWindow, ATabShowsThatSystemOnTheSameRowAfterTakingTheBoxes) {
+    gSysNum = 0;
+    ControlWnd::Open();
+    W().DimScrollBar.SetValue(7);
+    W().LabelEF.SetText("Balcony");
+    W().DimNoteEF.SetText("Front of house");
+    PressTab(2);
+    EXPECT_EQ(gSysNum, 2);
+    EXPECT_EQ(CurrentDimRange, 7);
+    EXPECT_EQ(DimmerRangeLabels(0, 7), "Balcony");
+    EXPECT_EQ(SystemNotes(0), "Front of house");
+    EXPECT_EQ(W().LabelEF.Text(), "");
+    EXPECT_EQ(W().DimNoteEF.Text(), "Racks under the stage");
+    W().DimScrollBar.SetValue(1);
+    EXPECT_EQ(W().LabelEF.Text(), "Stage Left");
+    // The tab already shown takes the boxes and stays.
+    W().LabelEF.SetText("Stage Left, again");
+    PressTab(2);
+    EXPECT_EQ(gSysNum, 2);
+    EXPECT_EQ(DimmerRangeLabels(2, 1), "Stage Left, again");
+    // A press below the strip changes nothing.
+    pf::user::MouseDown(W(), pf::vbLeftButton, 0, 1000, DimNotes::TabStripBottom);
+    EXPECT_EQ(gSysNum, 2);
+}
+
+TEST_F(DimmersWindow, BoxesGoToTheSystemAndRowTheyWereFilledForWhateverIsCurrent) {
+    ControlWnd::Open();
+    W().DimScrollBar.SetValue(3);
+    W().LabelEF.SetText("Typed in C");
+    W().VoltageEF.SetText("230");
+    // Another window makes system A current and moves the range row.
+    gSysNum = 0;
+    CurrentDimRange = 9;
+    pf::user::CloseBox(W());
+    EXPECT_EQ(DimmerRangeLabels(2, 3), "Typed in C");
+    EXPECT_EQ(SystemSettings(2, SysVoltage), 230);
+    EXPECT_EQ(DimmerRangeLabels(0, 3), "");
+    EXPECT_EQ(DimmerRangeLabels(0, 9), "");
+    EXPECT_EQ(SystemSettings(0, SysVoltage), 0);
+}
+
+TEST_F(DimmersWindow, ShownAgainAfterAnotherSystemWasMadeCurrentItShowsThatSystem) {
+    ControlWnd::Open();
+    W().DimScrollBar.SetValue(4);
+    W().LabelEF.SetText("Booth, typed");
+    DimmerRangeLabels(1, 4) = "B booth";
+    gSysNum = 1;
+    W().Refresh();
+    EXPECT_EQ(DimmerRangeLabels(2, 4), "Booth, typed");
+    EXPECT_EQ(W().LabelEF.Text(), "B booth");
+    EXPECT_EQ(CurrentDimRange, 4);
+    W().LabelEF.SetText("B booth, typed");
+    MainCode::SaveControlWnd();
+    EXPECT_EQ(DimmerRangeLabels(1, 4), "B booth, typed");
+}
+
+struct TypeCase {
+    const char* name;
+    int choice;
+    bool withEntries;
+    int16_t dimmerType;  // each entry's type after the choice
+};
+
+class TypeChoice : public DimmersWindow, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(TypeChoice, SetsTheRangeAndBelowMixedEveryDimmerOfIt) {
+    const TypeCase& c = GetParam();
+    if (c.withEntries) {
+        DimmerRanges(2)(1, RangeStart) = 0;
+        DimmerRanges(2)(1, RangeEnd) = 0;
+    }
+    ControlWnd::Open();
+    if (c.withEntries) {
+        TypeRow("101", "104");
+        MainCode::SaveControlWnd();
+        ASSERT_GT(DimmerRanges(2)(1, RangeFirstSlot), 0);
+        for (int slot = 1; slot <= 4; ++slot) DimmerDetails(slot, DetailType) = 4;
+    }
+    W().LabelEF.SetText("Not yet taken");
+    pf::script::QueuePopupChoice("ControlMenu117Item", c.choice);
+    pf::user::MouseDown(W(), pf::vbLeftButton, 0, DimNotes::TypeFieldLeft + 10, DimNotes::TypeFieldTop + 10);
+    EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{"ControlPopM117"});
+    EXPECT_EQ(DimmerRanges(2)(1, RangeType), c.choice);
+    EXPECT_TRUE(W().ControlMenu117Item[c.choice].Checked());
+    for (int slot = 1; c.withEntries && slot <= 4; ++slot) EXPECT_EQ(DimmerDetails(slot, DetailType), c.dimmerType);
+    EXPECT_EQ(W().LabelEF.Text(), "Not yet taken");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TypeChoice,
+                         ::testing::Values(TypeCase{"PeripheralSetsEveryDimmer", 2, true, 2},
+                                           TypeCase{"MixedLeavesTheDimmers", 5, true, 4},
+                                           TypeCase{"WithoutEntriesOnlyTheRange", 3, false, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DimmersWindow, DeleteAsksAndRemovesTheRangeOnlyOnYes) {
+    for (int r = 1; r <= 8; ++r) {
+        DimmerRanges(2)(r, RangeStart) = int16_t(r * 10);
+        DimmerRanges(2)(r, RangeEnd) = int16_t(r * 10 + 5);
+        DimmerRangeLabels(2, r) = "Range " + std::to_string(r);
+    }
+    ControlWnd::Open();
+    W().DimScrollBar.SetValue(5);
+    W().DimNoteEF.SetText("An untaken note");
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    pf::user::Click(W().DimsDeleteBtn);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Are you sure you want to delete this range?");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNo | pf::vbDefaultButton2);
+    EXPECT_EQ(DimmerRangeLabels(2, 5), "Range 5");
+    EXPECT_EQ(W().DimNoteEF.Text(), "An untaken note");
+
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    pf::user::Click(W().DimsDeleteBtn);
+    EXPECT_EQ(DimmerRangeLabels(2, 5), "Range 6");
+    EXPECT_EQ(DimmerRangeLabels(2, 8), "");
+    EXPECT_EQ(gHD(2), 7);
+    EXPECT_EQ(W().LabelEF.Text(), "Range 6");
+    EXPECT_EQ(W().DimNoteEF.Text(), "Racks under the stage");
+}
+
+TEST_F(DimmersWindow, DeleteWithoutACurrentRowAsksNothing) {
+    ControlWnd::Open();
+    CurrentDimRange = 0;
+    pf::user::Click(W().DimsDeleteBtn);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+TEST_F(DimmersWindow, SortTakesTheRowAndShowsWhatTheSortPutThere) {
+    ControlWnd::Open();
+    W().DimScrollBar.SetValue(4);
+    TypeRow("1", "6");
+    pf::user::Click(W().DimSortBtn);
+    EXPECT_EQ(DimmerRanges(2)(1, RangeStart), 1);
+    EXPECT_EQ(DimmerRanges(2)(2, RangeStart), 101);
+    EXPECT_EQ(CurrentDimRange, 4);
+    EXPECT_EQ(W().LabelEF.Text(), "");
+}
+
+TEST_F(DimmersWindow, MoveButtonsTakeTheRowAndItFollowsItsRange) {
+    ControlWnd::Open();
+    W().LabelEF.SetText("Stage Left, moved");
+    pf::user::Click(W().MoveDownBtn);
+    EXPECT_EQ(CurrentDimRange, 2);
+    EXPECT_EQ(DimmerRangeLabels(2, 2), "Stage Left, moved");
+    EXPECT_EQ(W().LabelEF.Text(), "Stage Left, moved");
+    pf::user::Click(W().MoveUpBtn);
+    EXPECT_EQ(CurrentDimRange, 1);
+    EXPECT_EQ(DimmerRangeLabels(2, 1), "Stage Left, moved");
+    EXPECT_EQ(DimmerRangeLabels(2, 2), "");
+}
+
+TEST_F(DimmersWindow, DrawnRowsOutOfSequenceShowTheWarningUntilTheyAreGone) {
+    DimmerRanges(2)(2, RangeStart) = 10;
+    DimmerRanges(2)(2, RangeEnd) = 5;
+    ControlWnd::Open();
+    W().Refresh();
+    EXPECT_EQ(W().DimWarningsTxt.Caption(), DimNotes::SequenceWarning);
+    // As the edit row it is not tested.
+    W().DimScrollBar.SetValue(2);
+    EXPECT_EQ(W().DimWarningsTxt.Caption(), "");
+    W().DimScrollBar.SetValue(40);
+    EXPECT_EQ(W().DimWarningsTxt.Caption(), "");
+}
+
+TEST_F(DimmersWindow, EnteringABoxSelectsItsText) {
+    ControlWnd::Open();
+    W().VoltageEF.SetFocus();
+    EXPECT_EQ(W().VoltageEF.SelText(), " 120");
+    W().LabelEF.SetFocus();
+    EXPECT_EQ(W().LabelEF.SelText(), "Stage Left");
+}
+
+TEST_F(DimmersWindow, DoneTakesTheRowAndCloses) {
+    ControlWnd::Open();
+    W().LabelEF.SetText("Done here");
+    pf::user::Click(W().DoneBtn);
+    EXPECT_FALSE(ControlWndVisible());
+    EXPECT_EQ(DimmerRangeLabels(2, 1), "Done here");
+}
+
+TEST_F(DimmersWindow, ViewDetailsTakesTheRowAndClearsTheDetailsSelection) {
+    ControlWnd::Open();
+    ScratchList(12) = -1;
+    DimClickAnchor = 12;
+    W().LabelEF.SetText("Details of this");
+    pf::user::Click(W().AddDetailsBtn);
+    EXPECT_EQ(DimmerRangeLabels(2, 1), "Details of this");
+    EXPECT_EQ(ScratchList(12), 0);
+    EXPECT_EQ(DimClickAnchor, 0);
+}
+
+TEST_F(DimmersWindow, ClosingTheShowAsksAfterTakingAnEditLeftInTheWindow) {
+    ControlWnd::Open();
+    DocNames(DocShow) = "Tour.qw3";
+    DocDirty(DocShow) = 0;
+    W().LabelEF.SetText("Typed, not taken");
+    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
+    EXPECT_EQ(File4::FNCloseShowFile(), 0);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Save \"Tour.qw3\"\r\nbefore closing?");
+    EXPECT_EQ(DimmerRangeLabels(2, 1), "Typed, not taken");
 }
 
 }  // namespace

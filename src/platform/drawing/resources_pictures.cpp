@@ -260,6 +260,10 @@ const std::vector<Tab> kNotesTabs = {{11, 88, "Footnotes"}, {95, 172, "Mark Note
 const std::vector<Tab> kShowPrefsTabs = {
     {0, 81, "Vocab"}, {81, 153, "Names"}, {153, 218, "Numbers"}, {218, 290, "F-Keys"}};
 const std::vector<Tab> kPrefsTabs = {{12, 76, "General"}, {84, 148, "Flip Pairs"}, {444, 457, "!"}};
+// The six control systems; the borders fall where the Dimmers window's tab
+// hit test puts them.
+const std::vector<Tab> kSystemTabs = {{0, 80, "A"},    {80, 152, "B"},  {152, 223, "C"},
+                                      {223, 296, "D"}, {296, 369, "E"}, {369, 441, "F"}};
 
 QImage Draw(int number) {
     switch (number) {
@@ -294,6 +298,12 @@ QImage Draw(int number) {
         case 574: return TabStrip(462, 24, kPrefsTabs, 0);
         case 576: return TabStrip(462, 24, kPrefsTabs, 1);
         case 578: return TabStrip(462, 24, kPrefsTabs, 2);
+        case 521:
+        case 523:
+        case 525:
+        case 527:
+        case 529:
+        case 531: return TabStrip(462, 24, kSystemTabs, std::size_t((number - 521) / 2));
         default: return DrawKindPicture(number);
     }
 }
