@@ -111,6 +111,27 @@ void DoDimDetailsBtn() {
 
 }  // namespace DimNotes
 
+namespace {
+
+// True when a box of the shown window differs from what the tables hold for
+// the system and row it was filled for.
+bool EditsPending(const ControlWnd& w) {
+    using namespace DimNotes;
+    if (w.RowRange >= 1 && w.RowRange <= MaxDimRanges) {
+        const RangeRowTexts shown = RangeRowOf(w.RowSystem, w.RowRange);
+        if (w.LabelEF.Text() != shown.label || w.RackSizeEF.Text() != shown.rackSize ||
+            w.StartEF.Text() != shown.start || w.EndEF.Text() != shown.end || w.CapEF.Text() != shown.capacity)
+            return true;
+    }
+    const ScopedValue system(gSysNum, w.FieldsSystem);
+    const SystemFieldTexts fields = SystemFieldsShown();
+    return w.DimNoteEF.Text() != fields.note || w.HighChanEF.Text() != fields.highChannel ||
+           w.HighCirEF.Text() != fields.highCircuit || w.VoltageEF.Text() != fields.voltage ||
+           w.TwoferCapEF.Text() != fields.twoferAmps || w.CktCapEF.Text() != fields.circuitAmps;
+}
+
+}  // namespace
+
 namespace MainCode {
 
 void SaveControlWnd() {
@@ -122,6 +143,16 @@ void SaveControlWnd() {
     trap(3, [] { DimNotes::GetDimEF(); });
     trap(4, [] { RecountRanges(gSysNum); });
     trap(5, [] { DimNotes::GetDimMiscEFs(); });
+}
+
+void SaveChangedControlWnd() {
+    ErrorTrap trap("SaveChangedControlWnd", "MainCode");
+    bool changed = false;
+    trap(1, [&] {
+        const ControlWnd* w = ShownControlWnd();
+        changed = w && EditsPending(*w);
+    });
+    if (changed) SaveControlWnd();
 }
 
 }  // namespace MainCode

@@ -35,5 +35,9 @@ namespace MainCode {
 
 // Takes the Dimmers window's pending edits into the tables when it is open.
 void SaveControlWnd();
+// The same, only when a box differs from what the tables show: a take marks
+// the show changed even when nothing differs, and a show being closed asks
+// to be saved only for a real edit.
+void SaveChangedControlWnd();
 
 }  // namespace MainCode

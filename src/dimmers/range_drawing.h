@@ -12,8 +12,8 @@ class Surface;
 namespace DimNotes {
 
 // The range types 0 to 5 as the type field and the rows name them.
-constexpr std::array<const char*, 6> RangeTypeNames = {"Dimmer", "Non-Dim", "Peripheral",
-                                                       "Fluorescent", "Other", "Mixed"};
+constexpr std::array<const char*, 6> RangeTypeNames = {"Dimmer",      "Non-Dim", "Peripheral",
+                                                       "Fluorescent", "Other",   "Mixed"};
 constexpr int16_t MixedType = 5;
 constexpr const char* SequenceWarning = "Caution! Numbers are out of sequence";
 

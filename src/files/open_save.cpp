@@ -228,7 +228,7 @@ int16_t FNCloseShowFile() {
         // What is typed in the Show Title, Dimmers and Notes & Marks windows
         // counts as a change of the show.
         MainCode::SaveChangedShowTitleWnd();
-        MainCode::SaveControlWnd();
+        MainCode::SaveChangedControlWnd();
         if (Roads().syncNotes) Roads().syncNotes();
         if (DocNames(DocShow).empty() && DocDirty(DocShow) == -1) DocNames(DocShow) = ShowFile::UntitledName;
     });

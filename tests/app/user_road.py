@@ -1299,6 +1299,7 @@ class Road:
         self.balance_clone_search()
         self.road_list_order_and_fonts()
         self.road_dimmers()
+        self.road_dimmer_tabs()
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_preferences_windows()  # ends on a new start
@@ -2139,6 +2140,40 @@ class Road:
         self.move_aside(self.window("Dimmers"))
         self.shot("dimmers-saved")
 
+    def road_dimmer_tabs(self):
+        """The Dimmers window, left open beside the worksheet: the C tab clicked, 1 and
+        +24 typed as its first range's Start# and End#, Done. Setup > Dimmers... again
+        opens on tab C with 1 and 24; File > Save writes that range under C, and A
+        keeps its own first range."""
+        setup_dimmers = 3
+        show = os.path.join(self.home, "balance.qw3")
+        self.step("The Dimmers window's C tab, 1 and +24 typed in the first row, Done")
+        window = self.window("Dimmers")
+        # The tab strip stands at 360, 465 twips; C is the third tab, 152 to 223
+        # pixels into the strip.
+        self.screen.click(window.x + twips(360) + 188, window.y + twips(465 + 180))
+        self.shot("dimmers-tab-c")
+        for left, text in ((3480, "1"), (4110, "+24")):
+            self.screen.click(window.x + twips(left + 300), window.y + twips(2640 + 157))
+            self.screen.type(text)
+        # DoneBtn at 4380, 4845 twips, 2880 x 300.
+        self.screen.click(window.x + twips(4380 + 1440), window.y + twips(4845 + 150))
+        self.program.wait_gone(window)
+
+        self.step("Setup > Dimmers... again: tab C with 1 and 24; File > Save writes the range under C")
+        self.choose(3, setup_dimmers)
+        window = self.window("Dimmers")
+        self.shot("dimmers-tab-c-again")
+        before = os.path.getmtime(show)
+        self.choose(0, FILE_SAVE)
+        self.program.wait_for("balance.qw3 saved again", lambda: os.path.getmtime(show) != before)
+        ranges = read_dimmer_ranges(show)
+        if ranges[2][:1] != [("", 1, 24)]:
+            raise Failure(f"system C's ranges in the saved show: {ranges[2]}")
+        if ranges[0][:1] != [("", 101, 110)]:
+            raise Failure(f"system A's ranges in the saved show: {ranges[0]}")
+        self.move_aside(window)
+
 
 def read_show(path):
     """The items (their 22 stored fields) and the phrases of a show file."""
@@ -2161,6 +2196,31 @@ def read_show(path):
         items.append([int(v) for v in record[2:]])
     phrases = [p.strip() for p in sections.get("** Category Phrases:", []) if p.strip()]
     return {"items": items, "phrases": phrases}
+
+
+def read_dimmer_ranges(path):
+    """Per control system A to F, its ranges as (label, start, end) from a show file."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    at = lines.index("** Control:") + 1
+    systems = int(lines[at]) + 1
+    at += 1 + systems
+    settings = int(lines[at]) + 1
+    at += 1 + systems * settings
+    ranges = []
+    for _ in range(systems):
+        count = int(lines[at])
+        at += 1
+        found = []
+        if count > 0:
+            fields = int(lines[at]) + 1
+            at += 1
+            for _ in range(count):
+                values = [int(v) for v in lines[at + 1: at + 1 + fields]]
+                found.append((lines[at], values[3], values[4]))
+                at += 1 + fields
+        ranges.append(found)
+    return ranges
 
 
 def write_overflowing_show(source, target):

@@ -413,6 +413,10 @@ TEST_F(DimmersWindow, ClosingTheShowAsksAfterTakingAnEditLeftInTheWindow) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Save \"Tour.qw3\"\r\nbefore closing?");
     EXPECT_EQ(DimmerRangeLabels(2, 1), "Typed, not taken");
+    // Saved, with nothing typed since, it closes without asking.
+    DocDirty(DocShow) = 0;
+    EXPECT_EQ(File4::FNCloseShowFile(), -1);
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
 }
 
 }  // namespace

@@ -27,16 +27,13 @@ TEST_P(Sequence, RunsTheWrongWayOrHasOneNumber) {
     EXPECT_EQ(DimNotes::OutOfSequence(GetParam().start, GetParam().end), GetParam().wrongWay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Sequence,
-                         ::testing::Values(SequenceCase{"TenToFive", 10, 5, true},
-                                           SequenceCase{"OneToTwelve", 1, 12, false},
-                                           SequenceCase{"StartOnly", 5, 0, true},
-                                           SequenceCase{"EndOnly", 0, 12, true},
-                                           SequenceCase{"Empty", 0, 0, false},
-                                           SequenceCase{"NonDimsFiveToTwo", -5, -2, true},
-                                           SequenceCase{"NonDimsTwoToFive", -2, -5, false},
-                                           SequenceCase{"DimmerToNonDim", 3, -3, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Sequence,
+    ::testing::Values(SequenceCase{"TenToFive", 10, 5, true}, SequenceCase{"OneToTwelve", 1, 12, false},
+                      SequenceCase{"StartOnly", 5, 0, true}, SequenceCase{"EndOnly", 0, 12, true},
+                      SequenceCase{"Empty", 0, 0, false}, SequenceCase{"NonDimsFiveToTwo", -5, -2, true},
+                      SequenceCase{"NonDimsTwoToFive", -2, -5, false}, SequenceCase{"DimmerToNonDim", 3, -3, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class RangeRows : public ShowTables {
 protected:
@@ -154,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, TabFind,
                          ::testing::Values(TabCase{"FirstTab", 1, 400, 0, -1},
                                            TabCase{"LastPixelOfA", 0, 104 * 15 - 1, 0, 0},
                                            TabCase{"FirstPixelOfB", 0, 104 * 15, 1, -1},
-                                           TabCase{"C", 2, 200 * 15, 2, 0},
-                                           TabCase{"E", 0, 392 * 15, 4, -1},
+                                           TabCase{"C", 2, 200 * 15, 2, 0}, TabCase{"E", 0, 392 * 15, 4, -1},
                                            TabCase{"F", 0, 393 * 15, 5, -1},
                                            TabCase{"SameTabAfterAReset", 9, 400, 0, -1}),
                          [](const auto& row) { return std::string(row.param.name); });
