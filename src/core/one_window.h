@@ -67,11 +67,3 @@ template <class Window>
 void DropWindow() {
     WindowSlot<Window>().reset();
 }
-
-// The window made anew unless it is loaded, so that an opening starts from
-// its design values.
-template <class Window>
-Window& FreshWindow() {
-    if (!LoadedWindow<Window>()) DropWindow<Window>();
-    return OneWindow<Window>();
-}

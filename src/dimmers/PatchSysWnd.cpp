@@ -60,7 +60,11 @@ void PatchSysWnd::OpenFromExportMenu() {
     if (LoadedWindow<PatchSysWnd>() && ThePatchSysWnd().Visible()) return;
     trap(1, [] { Misc::WorksheetSave(); });
     trap(2, [] { gProgressType = 1; });
-    trap(3, [] { FreshWindow<PatchSysWnd>().Show(pf::vbModal); });
+    // Made anew, so that System A is ticked at every opening.
+    trap(3, [] {
+        if (!LoadedWindow<PatchSysWnd>()) DropWindow<PatchSysWnd>();
+        ThePatchSysWnd().Show(pf::vbModal);
+    });
 }
 
 void PatchSysWnd::Form_Load() {

@@ -62,7 +62,10 @@ void SystemSetupWnd::OpenFromSetupMenu() {
     ErrorTrap trap("ControlSystemsItem_Click", "DisplayWnd");
     if (LoadedWindow<SystemSetupWnd>() && TheSystemSetupWnd().Visible()) return;
     // Made anew, so that every opening shows the flags as they are then.
-    trap(1, [] { FreshWindow<SystemSetupWnd>().Show(pf::vbModal); });
+    trap(1, [] {
+        if (!LoadedWindow<SystemSetupWnd>()) DropWindow<SystemSetupWnd>();
+        TheSystemSetupWnd().Show(pf::vbModal);
+    });
 }
 
 void SystemSetupWnd::Form_Load() {

@@ -84,8 +84,11 @@ void UniverseWnd::OpenFromSetupMenu() {
     // The window changes the current system: the Dimmers window's boxes go
     // into the system they were typed for first.
     trap(1, [] { MainCode::SaveControlWnd(); });
-    // Nothing typed survives an opening.
-    trap(2, [] { FreshWindow<UniverseWnd>().Load(); });
+    // Made anew, so that nothing typed survives an opening.
+    trap(2, [] {
+        if (!LoadedWindow<UniverseWnd>()) DropWindow<UniverseWnd>();
+        TheUniverseWnd().Load();
+    });
     trap(3, [] { DimNotes::SetDMXFields(); });
     trap(4, [] { TheUniverseWnd().Show(pf::vbModal); });
 }
