@@ -199,7 +199,10 @@ TEST_F(DmxWindow, RetypingTheShownNumbersIsNoChange) {
 }
 
 TEST_F(DmxWindow, LabelsAreTrimmedAndCleaned) {
-    TypeAndOK({{0, "  Bal\x01" "cony\t ", "", ""}});
+    TypeAndOK({{0,
+                "  Bal\x01"
+                "cony\t ",
+                "", ""}});
     EXPECT_EQ(DmxUniverseLabels(SystemA, 0), "Bal cony");
     EXPECT_EQ(DocDirty(DocShow), -1);
 }
