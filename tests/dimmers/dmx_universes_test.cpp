@@ -199,10 +199,10 @@ TEST_F(DmxWindow, RetypingTheShownNumbersIsNoChange) {
 }
 
 TEST_F(DmxWindow, LabelsAreTrimmedAndCleaned) {
-    TypeAndOK({{0,
-                "  Bal\x01"
-                "cony\t ",
-                "", ""}});
+    // A control character inside the label; split off so that the escape
+    // does not take in the letters after it.
+    const std::string typed = std::string("  Bal\x01") + "cony\t ";
+    TypeAndOK({{0, typed.c_str(), "", ""}});
     EXPECT_EQ(DmxUniverseLabels(SystemA, 0), "Bal cony");
     EXPECT_EQ(DocDirty(DocShow), -1);
 }
