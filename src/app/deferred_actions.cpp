@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "dimmers/version2_dimmers.h"
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
 #include "model/phrase_lists.h"
@@ -54,6 +55,8 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
             break;
         case ActionResortLists: trap(10, [] { Misc::ResortChangedLists(); }); break;
         case ActionRecomputeHighs: trap(10, [] { QW1::CheckHighs(); }); break;
+        // The dispatcher holds it while the reader that posted it still reads.
+        case ActionConvertV2Dimmers: trap(10, [] { DimNotes::Dims2to3(); }); break;
         case ActionRelabelViewButtons: RelabelButtons(trap); break;
         case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;

@@ -5,6 +5,8 @@
 #include "app/AboutWnd.h"
 #include "checks/loads_channels.h"
 #include "dimmers/ControlWnd.h"
+#include "dimmers/SystemSetupWnd.h"
+#include "dimmers/UniverseWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
@@ -73,7 +75,9 @@ void WireMainMenus(DisplayWnd& w) {
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
+    w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
     w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
+    w.DMXItem.Click = [] { UniverseWnd::OpenFromSetupMenu(); };
     w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };
     w.ToolbarItem.Click = [] { ToolWnd::OpenFromSetupMenu(); };
     w.NotesMarksItem.Click = [] { NotesWnd::Open(); };

@@ -43,7 +43,7 @@ constexpr int HeadHeight = 210;
 // The buttons stand in two rows.
 constexpr int ButtonTop1 = 4455;
 constexpr int ButtonTop2 = 4845;
-constexpr int ButtonHeight = 300;
+constexpr int DimButtonHeight = 300;
 // The system fields: highest numbers on one line, ratings on the next.
 constexpr int HighNumbersTop = 5325;
 constexpr int RatingsTop = 5730;
@@ -123,7 +123,7 @@ ControlWnd::ControlWnd() : Form("ControlWnd", 7965, 6210) {
           {DimSortBtn, "Sort", 2550, ButtonTop2, 1665, &ControlWnd::DimSortBtn_Click},
           {AddDetailsBtn, "View Details...", 4380, ButtonTop1, 2880, &ControlWnd::AddDetailsBtn_Click},
           {DoneBtn, "Done", 4380, ButtonTop2, 2880, &ControlWnd::DoneBtn_Click}}) {
-        b.button.Move(b.left, b.top, b.width, ButtonHeight);
+        b.button.Move(b.left, b.top, b.width, DimButtonHeight);
         b.button.SetCaption(b.caption);
         b.button.SetFont(FieldFont);
         b.button.Click = [this, click = b.click] { (this->*click)(); };

@@ -25,7 +25,7 @@ namespace DimNotes {
 namespace {
 
 // The list's columns, twips.
-constexpr int16_t ListLeft = 465;
+constexpr int16_t RangeListLeft = 465;
 constexpr int16_t ListRight = 7530;
 constexpr int16_t LineRight = 7545;
 constexpr int16_t SeparatorLeft = 480;
@@ -79,9 +79,9 @@ bool DrawRow(pf::Surface& s, int16_t system, int i, int top, int bottom) {
 }  // namespace
 
 bool OutOfSequence(int start, int end) {
-    if (start >= 0 && end >= 0) return start > end;
-    if (start < 0 && end < 0) return start < end;
-    return Sign(start) != Sign(end);
+    // A sign of 0 differs from one of 1, so a row with one number set counts.
+    return (start >= 0 && end >= 0 && start > end) || (start < 0 && end < 0 && start < end) ||
+           Sign(start) != Sign(end);
 }
 
 bool DrawRangeRows(pf::Surface& s, int16_t system, int row) {
@@ -101,8 +101,8 @@ bool DrawRangeRows(pf::Surface& s, int16_t system, int row) {
         bottom -= pitch;
         wrongWay |= DrawRow(s, system, i, top, bottom);
     }
-    QW2::EraseRect(s, ListTop, ListLeft, pf::ToInt16(top - p), ListRight);
-    s.DrawSegment(ListLeft, top - p, LineRight, top - p);
+    QW2::EraseRect(s, ListTop, RangeListLeft, pf::ToInt16(top - p), ListRight);
+    s.DrawSegment(RangeListLeft, top - p, LineRight, top - p);
 
     top = EditBandBottom - (th + p);
     bottom = EditBandBottom;
@@ -112,7 +112,7 @@ bool DrawRangeRows(pf::Surface& s, int16_t system, int row) {
         bottom += pitch;
         wrongWay |= DrawRow(s, system, i, top, bottom);
     }
-    QW2::EraseRect(s, pf::ToInt16(bottom + p), ListLeft, ListBottom, ListRight);
+    QW2::EraseRect(s, pf::ToInt16(bottom + p), RangeListLeft, ListBottom, ListRight);
     return wrongWay;
 }
 

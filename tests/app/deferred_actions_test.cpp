@@ -1,7 +1,8 @@
 // tests/app/deferred_actions_test.cpp: the dispatcher takes one queued code
 // per call and ends with the normal pointer; held or busy, it takes none; a
 // code without an action is only consumed; the command-line file opens once;
-// the Sorting window holds the codes and code 60 opens the Worksheet Columns window.
+// the Sorting window holds the codes and code 60 opens the Worksheet Columns window;
+// code 52 converts a version-2 show's dimmers once the show is read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "app/DetectIdleTimeWnd.h"
 #include "files/open_save.h"
+#include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "platform/scripting/script.h"
@@ -20,6 +22,7 @@
 #include "platform/windows/msgbox.h"
 #include "prefs/SortingWnd.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/file_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -118,6 +121,31 @@ TEST_F(Dispatcher, NoCodeIsTakenWhileAShowIsWrittenOrRead) {
     SaveInProgress = -1;
     idle_.CheckNulls();
     EXPECT_EQ(Waiting(), (Codes{ActionRecomputeHighs}));
+}
+
+// The reader of a version-2 show posts code 52 as soon as it knows the file;
+// the conversion must see every range the rest of the file brings.
+TEST_F(Dispatcher, Code52WaitsForTheWholeVersion2ShowBeforeConverting) {
+    ShowFileBusy = -1;
+    QW2::PushSpecial(ActionConvertV2Dimmers);
+    DimmerRanges(SystemA)(1, RangeStart) = 1;
+    DimmerRanges(SystemA)(1, RangeEnd) = 12;
+    RecountRanges(SystemA);
+    idle_.CheckNulls();
+    EXPECT_EQ(Waiting(), (Codes{ActionConvertV2Dimmers}));
+    EXPECT_EQ(DimmerDetails(0, 0), 0);
+
+    DimmerRanges(SystemA)(2, RangeStart) = 101;
+    DimmerRanges(SystemA)(2, RangeEnd) = 106;
+    RecountRanges(SystemA);
+    BadDimmersV2(0) = 104;
+    BadDimmerLastV2 = 0;
+    ShowFileBusy = 0;
+    idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+    EXPECT_EQ(DimmerDetails(0, 0), 18);
+    EXPECT_EQ(DimmerDetails(16, DetailNumber), 104);
+    EXPECT_EQ(DimmerDetails(16, DetailStatus), 1);
 }
 
 TEST_F(Dispatcher, NewNamesAreSortedIntoTheirListByCode50) {

@@ -61,7 +61,9 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     want.push_back("FreeSpaceItem");
     Elements(want, "MaintItem", 0, 9);
     want.push_back("MaintItem(11)");
+    want.push_back("ControlSystemsItem");
     want.push_back("DimCtrlItem");
+    want.push_back("DMXItem");
     want.push_back("STitleItem");
     want.push_back("NotesMarksItem");
     for (const char* name :

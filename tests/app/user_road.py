@@ -1300,6 +1300,7 @@ class Road:
         self.road_list_order_and_fonts()
         self.road_dimmers()
         self.road_dimmer_tabs()
+        self.road_dmx_universes()
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_preferences_windows()  # ends on a new start
@@ -2117,12 +2118,7 @@ class Road:
         self.step("File > Print of the Dimmer Information Page, the Dimmers window open: the range 101 to 110")
         self.choose(0, FILE_PRINT)
         printouts = self.window("Printouts")
-        # PDimPageBtn at 2850, 3540 twips, 2700 x 315: its box at the left.
-        box_x, box_y = printouts.x + twips(2850 + 100), printouts.y + twips(3540 + 157)
-        unticked = region(self.screen.grab(), (box_x - 8, box_y - 8, 17, 17))
-        self.screen.click(box_x, box_y)
-        self.program.wait_for("the Dimmer Information Page ticked", lambda: region(
-            self.screen.grab(), (box_x - 8, box_y - 8, 17, 17)) != unticked)
+        self.tick_dimmer_page(printouts)
         self.shot("dimmer-page-chosen")
         self.print_chosen(printouts, "dimmers.pdf", "dimmers-printed", title="Dimmer Information")
         words = subprocess.run(["pdftotext", os.path.join(self.work, "dimmers.pdf"), "-"], capture_output=True,
@@ -2173,6 +2169,90 @@ class Road:
         if ranges[0][:1] != [("", 101, 110)]:
             raise Failure(f"system A's ranges in the saved show: {ranges[0]}")
         self.move_aside(window)
+
+    def tick_dimmer_page(self, printouts):
+        """The Printouts window's Dimmer Information Page box ticked (every
+        opening of the window starts with it clear)."""
+        # PDimPageBtn at 2850, 3540 twips, 2700 x 315: its box at the left.
+        box_x, box_y = printouts.x + twips(2850 + 100), printouts.y + twips(3540 + 157)
+        unticked = region(self.screen.grab(), (box_x - 8, box_y - 8, 17, 17))
+        self.screen.click(box_x, box_y)
+        self.program.wait_for("the Dimmer Information Page ticked", lambda: region(
+            self.screen.grab(), (box_x - 8, box_y - 8, 17, 17)) != unticked)
+
+    def road_dmx_universes(self):
+        """Setup > DMX Universes...: 1 and 512 typed as universe 1 of system A, OK;
+        File > Print of the Dimmer Information Page to a PDF file: its DMX universes
+        page holds 512. Setup > Control Systems...: Position ticked, OK; ticked
+        again when reopened. File > Save writes both into the show."""
+        setup_control_systems, setup_dmx = 2, 4
+        self.step("Setup > DMX Universes...: 1 and 512 typed as universe 1 of system A, OK")
+        self.choose(3, setup_dmx)
+        window = self.window("DMX Universes")
+        # UnivStartEF(0) at 2790, 720 twips and UnivEndEF(0) at 3705, 724, each 840 x 360.
+        for left, top, text in ((2790, 720, "1"), (3705, 724, "512")):
+            self.screen.click(window.x + twips(left + 420), window.y + twips(top + 180))
+            self.screen.key("ctrl+a")
+            self.screen.type(text)
+        self.shot("universes-typed")
+        self.screen.click(window.x + twips(4920 + 742), window.y + twips(3870 + 180))  # OK
+        # A problem found would be told before the window closes.
+        self.program.wait_for("the DMX Universes window closed", lambda: self.program.named(
+            re.escape(MSGBOX_TITLE)) or all(w.id != window.id for w in self.program.windows()))
+        if self.program.named(re.escape(MSGBOX_TITLE)):
+            self.shot("universes-message")
+            raise Failure("universe 1 from 1 to 512 was reported as a problem")
+
+        self.step("File > Print of the Dimmer Information Page: the DMX universes page holds 512")
+        self.choose(0, FILE_PRINT)
+        printouts = self.window("Printouts")
+        self.tick_dimmer_page(printouts)
+        self.print_chosen(printouts, "universes.pdf", "universes-printed", title="DMX Universes")
+        text = subprocess.run(["pdftotext", os.path.join(self.work, "universes.pdf"), "-"], capture_output=True,
+                              text=True).stdout
+        page = text[text.upper().index("DMX UNIVERSES"):].split()
+        if "512" not in page:
+            raise Failure(f"the DMX universes page does not hold 512: {page[:60]}")
+
+        self.step("Setup > Control Systems...: Position ticked, OK; still ticked when reopened")
+        self.choose(3, setup_control_systems)
+        window = self.window("System Setup")
+        # SysPositionBtn at 465, 2595 twips, 1875 x 240: its box at the left.
+        box = (window.x + twips(465 + 100) - 8, window.y + twips(2595 + 120) - 8, 17, 17)
+        unticked = region(self.screen.grab(), box)
+        self.screen.click(box[0] + 8, box[1] + 8)
+        self.program.wait_for("Position ticked", lambda: region(self.screen.grab(), box) != unticked)
+        self.shot("control-systems-ticked")
+        self.screen.click(window.x + twips(4950 + 660), window.y + twips(3435 + 157))  # OK
+        self.program.wait_gone(window)
+        self.choose(3, setup_control_systems)
+        window = self.window("System Setup")
+        box = (window.x + twips(465 + 100) - 8, window.y + twips(2595 + 120) - 8, 17, 17)
+        # Neither opening has the focus on the box, so a box unlike the first
+        # opening's is ticked.
+        self.program.wait_for("Position ticked when reopened", lambda: region(self.screen.grab(), box) != unticked)
+        self.shot("control-systems-reopened")
+        self.screen.click(window.x + twips(4950 + 660), window.y + twips(3435 + 157))  # OK
+        self.program.wait_gone(window)
+
+        self.step("File > Save writes the universe and the breakdown by system into the show")
+        path = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+        before = os.path.getmtime(path)
+        self.choose(0, FILE_SAVE)
+        self.program.wait_for(f"{path} saved again", lambda: os.path.getmtime(path) != before)
+        with open(path, "rb") as f:
+            lines = f.read().decode("cp1252").split("\r\n")
+        universes = lines.index("** DMX Universes:")
+        # The last system and universe, then each universe's first and last.
+        first, last = (int(v) for v in lines[universes + 3:universes + 5])
+        if (first, last) != (1, 512):
+            raise Failure(f"{path}: universe 1 of system A is saved as {first} to {last}, not 1 to 512")
+        control = lines.index("** Control:")
+        section = lines[control + 1:next(k for k in range(control + 1, len(lines)) if lines[k].startswith("** "))]
+        # The section ends with one flag per category 0 to 21.
+        breakdown = [int(v) for v in section[-22:]]
+        if breakdown[FIELD_POSITION] != -1:
+            raise Failure(f"{path}: Position is not saved as broken down by system: {breakdown}")
 
 
 def read_show(path):
