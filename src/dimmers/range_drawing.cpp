@@ -26,11 +26,11 @@ namespace {
 
 // The list's columns, twips.
 constexpr int16_t RangeListLeft = 465;
-constexpr int16_t ListRight = 7530;
-constexpr int16_t LineRight = 7545;
-constexpr int16_t SeparatorLeft = 480;
-constexpr int16_t ListTop = 1665;
-constexpr int16_t ListBottom = 4320;
+constexpr int16_t RangeListRight = 7530;
+constexpr int16_t RangeLineRight = 7545;
+constexpr int16_t RangeSeparatorLeft = 480;
+constexpr int16_t RangeListTop = 1665;
+constexpr int16_t RangeListBottom = 4320;
 // The edit row's band; the drawn rows fill the room above and below it.
 constexpr int16_t EditBandTop = 2640;
 constexpr int16_t EditBandBottom = 3015;
@@ -72,7 +72,7 @@ bool DrawRow(pf::Surface& s, int16_t system, int i, int top, int bottom) {
     const bool wrongWay = OutOfSequence(range(i, RangeStart), range(i, RangeEnd));
     Write(s, TypeCell, type >= 0 && type <= MixedType ? RangeTypeNames[std::size_t(type)] : "", top, bottom);
     Write(s, CapacityCell, texts.capacity, top, bottom);
-    s.DrawSegment(SeparatorLeft, bottom, ListRight, bottom);
+    s.DrawSegment(RangeSeparatorLeft, bottom, RangeListRight, bottom);
     return wrongWay;
 }
 
@@ -80,8 +80,7 @@ bool DrawRow(pf::Surface& s, int16_t system, int i, int top, int bottom) {
 
 bool OutOfSequence(int start, int end) {
     // A sign of 0 differs from one of 1, so a row with one number set counts.
-    return (start >= 0 && end >= 0 && start > end) || (start < 0 && end < 0 && start < end) ||
-           Sign(start) != Sign(end);
+    return (start >= 0 && end >= 0 && start > end) || (start < 0 && end < 0 && start < end) || Sign(start) != Sign(end);
 }
 
 bool DrawRangeRows(pf::Surface& s, int16_t system, int row) {
@@ -101,8 +100,8 @@ bool DrawRangeRows(pf::Surface& s, int16_t system, int row) {
         bottom -= pitch;
         wrongWay |= DrawRow(s, system, i, top, bottom);
     }
-    QW2::EraseRect(s, ListTop, RangeListLeft, pf::ToInt16(top - p), ListRight);
-    s.DrawSegment(RangeListLeft, top - p, LineRight, top - p);
+    QW2::EraseRect(s, RangeListTop, RangeListLeft, pf::ToInt16(top - p), RangeListRight);
+    s.DrawSegment(RangeListLeft, top - p, RangeLineRight, top - p);
 
     top = EditBandBottom - (th + p);
     bottom = EditBandBottom;
@@ -112,7 +111,7 @@ bool DrawRangeRows(pf::Surface& s, int16_t system, int row) {
         bottom += pitch;
         wrongWay |= DrawRow(s, system, i, top, bottom);
     }
-    QW2::EraseRect(s, pf::ToInt16(bottom + p), RangeListLeft, ListBottom, ListRight);
+    QW2::EraseRect(s, pf::ToInt16(bottom + p), RangeListLeft, RangeListBottom, RangeListRight);
     return wrongWay;
 }
 
