@@ -38,7 +38,7 @@ constexpr int RoomAbove = 975;
 constexpr int RoomBelow = 1305;
 constexpr int16_t TypeFieldWidth = TypeFieldRight - TypeFieldLeft;
 // The picture of system A's tab in front; each system's follows two on.
-constexpr int FirstTabPicture = 521;
+constexpr int FirstSystemTabPicture = 521;
 // The borders between the tabs, pixels from the window's left edge.
 constexpr std::array<int, 5> TabEdges = {104, 176, 247, 320, 393};
 
@@ -123,7 +123,7 @@ void DrawControlTabs() {
         w = ShownControlWnd();
     });
     if (!w) return;
-    trap(2, [&] { QW1::DrawPicture(w->Surface(), FirstTabPicture + 2 * gSysNum, TabStripTop, TabStripLeft); });
+    trap(2, [&] { QW1::DrawPicture(w->Surface(), FirstSystemTabPicture + 2 * gSysNum, TabStripTop, TabStripLeft); });
 }
 
 void DrawControlMenu117(int16_t type) {
