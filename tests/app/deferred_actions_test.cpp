@@ -332,16 +332,17 @@ TEST_F(DimmerAssigningAndTheDispatcher, Code102AssignsSortsReportsAndGivesTheWor
     const int16_t view = gIT;
     Assign();
     // The used 2400 W range leads; the unused 1200 W one, without numbers, goes last.
-    EXPECT_EQ(gHD(0), 1);
+    EXPECT_EQ(gHD(0), 2);
     EXPECT_EQ(DimmerRanges(0)(1, RangeCapacity), 2400);
     EXPECT_EQ(DimmerRangeLabels(0, 2), "(Not Needed)");
-    EXPECT_EQ(DimmerRanges(0)(1, RangeSequence), 0);
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(DimmerRanges(0)(r, RangeSequence), 0);
     EXPECT_EQ(ItemTable(0, DimmerCategory), 10);
     EXPECT_EQ(TheReportsWnd().ReportTxt.Text(),
               "DIMMER USE REPORT\r\n\r\nSystem A:\r\n"
               "Description   Start#   End#     Capacity   #Used   #Avail\r\n"
               "-----------   ------   ----     --------   -----   ------\r\n"
               "** Added **   1        6         2,400w    1       5\r\n"
+              "(Not Needed)                     1,200w            \r\n"
               "\r\n----- End of Report -----\r\n");
     EXPECT_EQ(gProgressType, 0);
     EXPECT_EQ(gIT, view);
