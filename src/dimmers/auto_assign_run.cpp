@@ -43,7 +43,7 @@ inline constexpr const char* AddedLabel = "** Added **";
 constexpr int16_t AddedRackSize = 6;
 // Peripheral Control gets one range of a whole DMX universe.
 constexpr int16_t PeripheralEnd = 512;
-constexpr int16_t TypeDimmer = 0;
+constexpr int16_t RangeOfDimmers = 0;
 inline constexpr const char* RackSparesQuestion =
     "Your rack sizes are smaller\r\nthan the number of spares you want.\r\n\r\nDo you want to go ahead anyway?";
 
@@ -258,7 +258,7 @@ private:
     void CountDimmersLeft() const {
         RangeTable& ranges = Ranges();
         for (int r = 1; r <= gHD(s_); ++r) {
-            if (ranges(r, RangeType) != TypeDimmer) continue;
+            if (ranges(r, RangeType) != RangeOfDimmers) continue;
             ranges(r, RangeLastGiven) =
                 pf::ToInt16(std::abs(ranges(r, RangeEnd) - ranges(r, RangeStart)) + 1 - ranges(r, RangeGivenCount));
         }

@@ -28,7 +28,7 @@ namespace {
 
 using RangeTable = std::remove_reference_t<decltype(DimmerRanges(0))>;
 
-inline constexpr const char* CountPattern = "##,###";
+inline constexpr const char* UsePattern = "##,###";
 constexpr int SeparatorWidth = 50;
 constexpr int DescriptionWidth = 14, StartWidth = 9, EndWidth = 9, CapacityWidth = 11, UsedWidth = 8;
 constexpr int LastMarker = decltype(ScratchList)::UBound;
@@ -115,9 +115,8 @@ private:
         const int avail = first != 0 || last != 0 ? std::abs(last - first) + 1 - used : 0;
         qw::AddToReport(FNPadWidthStr(DimmerRangeLabels(s_, r), DescriptionWidth) +
                         FNPadWidthStr(DimmerText(first), StartWidth) + FNPadWidthStr(DimmerText(last), EndWidth) +
-                        FNPadWidthStr(" " + pf::Format(ranges(r, RangeCapacity), CountPattern) + "w  ", CapacityWidth) +
-                        FNPadWidthStr(pf::Format(used, CountPattern), UsedWidth) + pf::Format(avail, CountPattern) +
-                        CrLf);
+                        FNPadWidthStr(" " + pf::Format(ranges(r, RangeCapacity), UsePattern) + "w  ", CapacityWidth) +
+                        FNPadWidthStr(pf::Format(used, UsePattern), UsedWidth) + pf::Format(avail, UsePattern) + CrLf);
     }
 
     // A range's number as the Dimmer column shows it.

@@ -23,7 +23,7 @@ constexpr const char* Heading =
     "DIMMER USE REPORT\r\n\r\nSystem A:\r\n"
     "Description   Start#   End#     Capacity   #Used   #Avail\r\n"
     "-----------   ------   ----     --------   -----   ------\r\n";
-constexpr const char* Closing = "\r\n----- End of Report -----\r\n";
+constexpr const char* ReportEnd = "\r\n----- End of Report -----\r\n";
 
 class DimmerUseReport : public ShowTables {
 protected:
@@ -127,7 +127,7 @@ struct NotesCase {
 class Notes : public DimmerUseReport, public ::testing::WithParamInterface<NotesCase> {};
 
 TEST_P(Notes, FollowTheRangesInTheirOrder) {
-    EXPECT_EQ(Shown(GetParam().noWatts, GetParam().notFit), std::string(Heading) + GetParam().notes + Closing);
+    EXPECT_EQ(Shown(GetParam().noWatts, GetParam().notFit), std::string(Heading) + GetParam().notes + ReportEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DimmerUseReport, GoesToTheWindowWhateverTheLastDestination) {
     gReportWhere = ReportToPrinter;
     PrintCancelled = -1;
-    EXPECT_EQ(Shown(), std::string(Heading) + Closing);
+    EXPECT_EQ(Shown(), std::string(Heading) + ReportEnd);
     EXPECT_EQ(gReportWhere, ReportToWindow);
     EXPECT_TRUE(TheReportsWnd().Visible());
 }
 
 TEST_F(DimmerUseReport, AReportInTheOpenWindowReplacesItAfterALineOfDashes) {
     ReportsWnd::ShowEmpty().ReportTxt.SetText("Earlier report");
-    EXPECT_EQ(Shown(), std::string(50, '-') + "\r\n\r\n" + Heading + Closing);
+    EXPECT_EQ(Shown(), std::string(50, '-') + "\r\n\r\n" + Heading + ReportEnd);
 }
 
 struct PadCase {
