@@ -4,14 +4,24 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "dimmers/ControlWnd.h"
+#include "dimmers/auto_assign_run.h"
+#include "dimmers/dim_notes.h"
+#include "dimmers/dimmer_use_report.h"
+#include "dimmers/range_list.h"
 #include "dimmers/version2_dimmers.h"
+#include "draw/invalidate.h"
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
+#include "layouts/worksheet_restore.h"
+#include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
 #include "phrases/hand_back.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "state/auto_assign_state.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
@@ -43,6 +53,30 @@ void RelabelButtons(ErrorTrap& trap) {
     });
 }
 
+// Automatic dimmer assigning in one turn: the run, the system's ranges back
+// in their own order, the report, and the worksheet as the options' OK kept it.
+void AssignDimmers(ErrorTrap& trap) {
+    trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
+    trap(11, [] { Utilities::AutoDimmerAssign(); });
+    trap(12, [] { DimNotes::DimsRangeSort(); });
+    // An open Dimmers window would otherwise keep showing the ranges as they
+    // were, and take those boxes back over the new ranges when it closes.
+    trap(13, [] {
+        if (!ControlWndVisible()) return;
+        CurrentDimRange = int16_t(TheControlWnd().DimScrollBar.Value());
+        DimNotes::SetDimEF();
+        DimNotes::SetDimMiscEFs();
+        QW2::InvalidateWindow(TheControlWnd());
+    });
+    trap(14, [] { Utilities::ShowAutoDimResults(AutoAssignNoWatts, AutoAssignNotFit); });
+    trap(15, [] {
+        const int16_t s = CurrentSystem();
+        for (int r = 1; r <= gHD(s); ++r) DimmerRanges(s)(r, RangeSequence) = 0;
+    });
+    trap(16, [] { MainCode4::WorksheetRestore(); });
+    trap(17, [] { pf::SetScreenMousePointer(pf::vbDefault); });
+}
+
 }  // namespace
 
 void RunDeferredAction(int16_t code, ErrorTrap& trap) {
@@ -60,6 +94,7 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         case ActionRelabelViewButtons: RelabelButtons(trap); break;
         case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
+        case ActionAutoAssignDimmers: AssignDimmers(trap); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
             trap(11, [] { Lists::HandChosenNameBack(true); });

@@ -27,13 +27,6 @@ void FollowRange(int r) {
     ScrollToRange(r);
 }
 
-// Fields first-12 and the labels of ranges a and b of system s change places.
-void ExchangeRanges(int16_t s, int a, int b, int first) {
-    auto& ranges = DimmerRanges(s);
-    for (int f = first; f <= LastDimRangeField; ++f) std::swap(ranges(a, f), ranges(b, f));
-    std::swap(DimmerRangeLabels(s, a), DimmerRangeLabels(s, b));
-}
-
 // True when range b (group gb, start tb) must come before range a.
 bool ComesBefore(int gb, int tb, int ga, int ta) {
     if (ga != gb) {
@@ -122,28 +115,32 @@ void DelDimRange() {
     const int16_t s = CurrentSystem();
     const int r = CurrentDimRange;
     if (r < 1 || r > MaxDimRanges) return;
-    auto& ranges = DimmerRanges(s);
-    trap(1, [&] {
-        const int16_t first = ranges(r, RangeFirstSlot), last = ranges(r, RangeLastSlot);
-        if (first > 0 && last > 0 && last >= first) QW2::DimStorDelete(first, last);
-    });
-    trap(2, [&] {
-        for (int i = r; i < MaxDimRanges; ++i) {
-            for (int f = 0; f <= LastDimRangeField; ++f) ranges(i, f) = ranges(i + 1, f);
-            DimmerRangeLabels(s, i) = DimmerRangeLabels(s, i + 1);
-        }
-    });
-    trap(3, [&] {
-        for (int f = 0; f <= LastDimRangeField; ++f) ranges(MaxDimRanges, f) = 0;
-        DimmerRangeLabels(s, MaxDimRanges).clear();
-    });
+    trap(1, [&] { RemoveRange(s, r); });
     // Counted again rather than lowered by one: an empty range deleted above
     // the last complete one leaves the count as it was.
-    trap(4, [&] { RecountRanges(s); });
-    trap(5, [] {
+    trap(2, [&] { RecountRanges(s); });
+    trap(3, [] {
         QW2::MarkShowChanged();
         SetDimEF();
     });
+}
+
+void ExchangeRanges(int16_t s, int a, int b, int first) {
+    auto& ranges = DimmerRanges(s);
+    for (int f = first; f <= LastDimRangeField; ++f) std::swap(ranges(a, f), ranges(b, f));
+    std::swap(DimmerRangeLabels(s, a), DimmerRangeLabels(s, b));
+}
+
+void RemoveRange(int16_t s, int r) {
+    auto& ranges = DimmerRanges(s);
+    const int16_t first = ranges(r, RangeFirstSlot), last = ranges(r, RangeLastSlot);
+    if (first > 0 && last > 0 && last >= first) QW2::DimStorDelete(first, last);
+    for (int i = r; i < MaxDimRanges; ++i) {
+        for (int f = 0; f <= LastDimRangeField; ++f) ranges(i, f) = ranges(i + 1, f);
+        DimmerRangeLabels(s, i) = DimmerRangeLabels(s, i + 1);
+    }
+    for (int f = 0; f <= LastDimRangeField; ++f) ranges(MaxDimRanges, f) = 0;
+    DimmerRangeLabels(s, MaxDimRanges).clear();
 }
 
 void DimsRangeSort() {

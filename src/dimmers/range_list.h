@@ -22,5 +22,10 @@ void DelDimRange();
 // ungrouped; within a group dimmers by start, then non-dims by magnitude,
 // then ranges without a start. Equal ranges keep their order.
 void DimsRangeSort();
+// Fields first to 12 and the labels of ranges a and b of system s change places.
+void ExchangeRanges(int16_t s, int a, int b, int first);
+// Range r of system s leaves the list: its dimmer entries go, the ranges
+// after it move up one and range 60 is left empty. gHD is the caller's.
+void RemoveRange(int16_t s, int r);
 
 }  // namespace DimNotes

@@ -29,7 +29,11 @@ enum DimRangeField : int {
     RangeType = 6,       // 0 Dimmer, 1 Non-Dim, 2 Peripheral, 3 Fluorescent, 4 Other, 5 Mixed
     RangeFirstSlot = 7,  // first DimmerDetails slot of the run; 0 no entries
     RangeLastSlot = 8,   // last slot of the run
-    // 9-11 work values of automatic dimmer assigning; 0 and 12 carry nothing.
+    // Work values of automatic dimmer assigning, saved with the show.
+    RangeLastGiven = 9,    // the number last handed out; after a run, type 0: dimmers left
+    RangeGivenCount = 10,  // dimmers handed out; after the report, numbers in use
+    RangeSequence = 11,    // 1, 2, 3 ... for the ranges a run added, in order; else 0
+    // 0 and 12 carry nothing.
 };
 constexpr int LastDimRangeField = 12;
 

@@ -2,6 +2,7 @@
 #include "state/reset.h"
 
 #include "state/adding_state.h"
+#include "state/auto_assign_state.h"
 #include "state/checks_state.h"
 #include "state/clipboard_state.h"
 #include "state/counting_state.h"
@@ -61,4 +62,5 @@ void ResetShowTables() {
     ResetKeyboardState();
     ResetViewChoiceState();
     ResetRearrangeState();
+    ResetAutoAssignState();
 }

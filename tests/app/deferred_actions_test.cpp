@@ -1,8 +1,9 @@
 // tests/app/deferred_actions_test.cpp: the dispatcher takes one queued code
 // per call and ends with the normal pointer; held or busy, it takes none; a
 // code without an action is only consumed; the command-line file opens once;
-// the Sorting window holds the codes and code 60 opens the Worksheet Columns window;
-// code 52 converts a version-2 show's dimmers once the show is read.
+// the Sorting window holds the codes and code 60 opens the Worksheet Columns
+// window; code 52 converts a version-2 show's dimmers once the show is read;
+// code 102 assigns dimmers and reports their use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "app/DetectIdleTimeWnd.h"
+#include "app/wiring.h"
+#include "checks/ReportsWnd.h"
+#include "core/common.h"
+#include "dimmers/ControlWnd.h"
 #include "files/open_save.h"
 #include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
@@ -21,9 +26,11 @@
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "prefs/SortingWnd.h"
+#include "state/auto_assign_state.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
+#include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/print_state.h"
@@ -33,6 +40,7 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
@@ -98,8 +106,7 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction,
-                         ::testing::Values(999, -5, ActionAutoAssignDimmers, ActionCountAssemble));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionCountAssemble));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     QW2::PushSpecial(ActionRecomputeHighs);
@@ -311,4 +318,76 @@ TEST_F(SettingsWindowsAndTheDispatcher, Code60OpensTheWorksheetColumnsWindow) {
     idle_.CheckNulls();
     EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"WorkColumnsWnd"}));
     EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+// Code 102: automatic dimmer assigning with the choices as its window leaves
+// them, the system's ranges in their own order again, the report, and the
+// worksheet's view back.
+namespace {
+
+class DimmerAssigningAndTheDispatcher : public MainWindowShown {
+protected:
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        Init::ConnectReportsWindow();
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
+        AutoAssignTo = AssignAllKinds;
+        AutoAssignMethod = AssignAddRanges;
+        AutoAssignCapacities(1) = 2400;
+        AutoAssignCapacities(2) = 1200;
+        AddItem({{ChannelCategory, 50}, {WattageCategory, 1000}});
+        AddItem({{ChannelCategory, 50}, {WattageCategory, 1000}});
+    }
+    void TearDown() override {
+        ReleaseWindow<ControlWnd>();
+        ReleaseWindow<ReportsWnd>();
+        MainWindowShown::TearDown();
+    }
+    void Assign() {
+        Misc::WorksheetSave();
+        gProgressType = 1;
+        QW2::PushSpecial(ActionAutoAssignDimmers);
+        idle_.CheckNulls();
+    }
+    DetectIdleTimeWnd idle_;
+};
+
+}  // namespace
+
+TEST_F(DimmerAssigningAndTheDispatcher, Code102AssignsSortsReportsAndGivesTheWorksheetBack) {
+    const int16_t view = gIT;
+    Assign();
+    // The used 2400 W range leads; the unused 1200 W one, without numbers, goes last.
+    EXPECT_EQ(gHD(0), 2);
+    EXPECT_EQ(DimmerRanges(0)(1, RangeCapacity), 2400);
+    EXPECT_EQ(DimmerRangeLabels(0, 2), "(Not Needed)");
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(DimmerRanges(0)(r, RangeSequence), 0);
+    EXPECT_EQ(ItemTable(0, DimmerCategory), 10);
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(),
+              "DIMMER USE REPORT\r\n\r\nSystem A:\r\n"
+              "Description   Start#   End#     Capacity   #Used   #Avail\r\n"
+              "-----------   ------   ----     --------   -----   ------\r\n"
+              "** Added **   1        6         2,400w    1       5\r\n"
+              "(Not Needed)                     1,200w            \r\n"
+              "\r\n----- End of Report -----\r\n");
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_EQ(gIT, view);
+    EXPECT_EQ(OutputForm, &TheDisplayWnd());
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+TEST_F(DimmerAssigningAndTheDispatcher, AnOpenDimmersWindowShowsTheNewRanges) {
+    DimmerRangeLabels(0, 1) = "Old rack";
+    DimmerRanges(0)(1, RangeStart) = 101;
+    DimmerRanges(0)(1, RangeEnd) = 112;
+    gHD(0) = 1;
+    ControlWnd::Open();
+    Assign();
+    EXPECT_EQ(TheControlWnd().LabelEF.Text(), "** Added **");
+    EXPECT_EQ(TheControlWnd().StartEF.Text(), "1");
+    ReleaseWindow<ControlWnd>();
+    EXPECT_EQ(DimmerRangeLabels(0, 1), "** Added **");
+    EXPECT_EQ(DimmerRanges(0)(1, RangeStart), 1);
 }
