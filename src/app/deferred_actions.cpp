@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "checks/error_checks.h"
 #include "core/error_trap.h"
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
@@ -57,6 +58,10 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         case ActionRelabelViewButtons: RelabelButtons(trap); break;
         case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
+        // The error check, one part per idle run.
+        case ActionErrorCheckStart: trap(10, [] { ErrorChks::StartErrorCheck(); }); break;
+        case ActionErrorCheckPart: trap(10, [] { ErrorChks::ErrorCheckStep(); }); break;
+        case ActionErrorCheckEnd: trap(10, [] { ErrorChks::FinishErrorCheck(); }); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
             trap(11, [] { Lists::HandChosenNameBack(true); });
