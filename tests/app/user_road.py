@@ -1288,6 +1288,7 @@ class Road:
             raise Failure(f"the program ended (code {self.program.process.returncode}) after Print Setup")
         self.shot("print-setup-closed")
 
+        self.road_error_checking()
         self.cut_layout_file()
         self.clipboard()
         self.renumber()
@@ -1297,7 +1298,6 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
-        self.road_error_checking()
         self.road_list_order_and_fonts()
         self.road_dimmers()
         self.road_marks_notes()
@@ -2176,8 +2176,8 @@ class Road:
         self.program.wait_gone(window)
         self.file_dialog("Save Report as File", path)
 
-        # The file is written whole when the report ends.
-        self.program.wait_for("the report file written", lambda: os.path.exists(path))
+        # Made as the report opens; its text is written whole when the report ends.
+        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
         with open(path, "rb") as f:
             text = f.read().decode("cp1252")
         if not text.startswith("POSSIBLE ERRORS") or "Missing Channel:" not in text:

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, Repairs,
 
 TEST_F(ErrorChecks, ShowWithoutItemsIsNeitherCheckedNorRepaired) {
     SystemSettings(1, SysCircuitAmps) = 150;
-    EXPECT_EQ(Found({2}), "");
+    Run({2}, ReportToClipboard);
+    EXPECT_EQ(written_, "") << "not even the title: no page is started";
     EXPECT_EQ(SystemSettings(1, SysCircuitAmps), 150);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
@@ -154,7 +155,7 @@ TEST_F(ErrorChecks, MissingValuesFollowTheVocabularyThePositionOrderAndTheLimit)
     CurrentLimit = 1;
     LimitKinds(1) = 0x3f;
     LimitCategory(1) = PurposeCategory;
-    LimitOperator(1) = 0;
+    LimitOperator(1) = 2;  // contains
     LimitText(1) = "Spot";
     EXPECT_EQ(Found({2}), "\r\nMissing Control Channel:\r\n\tPosition\tPurpose\r\n\tPipe 1\tSpot\r\n");
 }
@@ -302,6 +303,21 @@ TEST_F(ErrorChecks, CheckWithFindingsInTwoChecksWritesEachHeadingOnce) {
     EXPECT_EQ(text.find("Missing Channel:"), text.rfind("Missing Channel:"));
     EXPECT_LT(text.find("Missing Channel:"), text.find("Missing Dimmer:"));
     EXPECT_EQ(SortOrders(SortDefScratch, 1), PositionCategory);
+}
+
+TEST_F(ErrorChecks, CancelledReportRunsNoCheckAndEndsTheRun) {
+    Item("Pipe 1", "Wash");
+    Choose(2);
+    gReportWhere = ReportToClipboard;
+    MainCode::ReportsInit();
+    PrintSteps(KindReport, PrintStepNextRow) = 1;
+    PrintSteps(KindReport, PrintStepLastRow) = ErrorChks::LastErrorCheck;
+    PrintSteps(KindReport, PrintStepDone) = 0;
+    PrintCancelled = -1;
+    ErrorChks::ErrorCheckingRoutine();
+    EXPECT_EQ(PrintSteps(KindReport, PrintStepDone), -1);
+    EXPECT_EQ(ReportText, "");
+    EXPECT_NE(SortOrders(SortDefScratch, 1), PositionCategory) << "no check sorted the items";
 }
 
 }  // namespace
