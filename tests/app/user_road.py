@@ -1288,7 +1288,6 @@ class Road:
             raise Failure(f"the program ended (code {self.program.process.returncode}) after Print Setup")
         self.shot("print-setup-closed")
 
-        self.road_error_checking()
         self.cut_layout_file()
         self.clipboard()
         self.renumber()
@@ -1298,6 +1297,7 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
+        self.road_error_checking()
         self.road_list_order_and_fonts()
         self.road_dimmers()
         self.road_marks_notes()
