@@ -17,6 +17,7 @@
 #include "core/common.h"
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
+#include "full_show.h"
 #include "model/dimmer_storage.h"
 #include "model/text_to_num.h"
 #include "platform/runtime/files.h"
@@ -25,7 +26,6 @@
 #include "platform/windows/msgbox.h"
 #include "print/print_choices.h"
 #include "print/print_job.h"
-#include "print_bench_show.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -51,7 +51,7 @@ void Prepare() {
     pf::script::SetUnscriptedHandler(ReportQuestion);
     // A user's job keeps no copy of its pages: only their count is read here.
     pf::script::RecordPrintedLines(false);
-    PrintBenchShow::Make();
+    MakeFullShow();
     TheDisplayWnd().Show();
     OutputForm = &TheDisplayWnd();
     qw::SetTwips();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "checks/error_checks.h"
 #include "core/error_trap.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/auto_assign_run.h"
@@ -95,6 +96,10 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
         case ActionAutoAssignDimmers: AssignDimmers(trap); break;
+        // The error check, one part per idle run.
+        case ActionErrorCheckStart: trap(10, [] { ErrorChks::StartErrorCheck(); }); break;
+        case ActionErrorCheckPart: trap(10, [] { ErrorChks::ErrorCheckStep(); }); break;
+        case ActionErrorCheckEnd: trap(10, [] { ErrorChks::FinishErrorCheck(); }); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
             trap(11, [] { Lists::HandChosenNameBack(true); });

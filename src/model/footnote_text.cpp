@@ -15,7 +15,6 @@ namespace qw {
 namespace {
 
 constexpr int HighestFootnote = 100;
-constexpr int LastFrameLabel = 104;
 constexpr int LettersPerRound = 26;
 constexpr int LastDetailRow = 5;
 

@@ -19,6 +19,7 @@ extern int16_t HighFootnote;
 // dimensions each, in hundredths of an inch.
 extern pf::Arr2<int16_t, 0, 105, 0, 1> FrameSizes;
 constexpr int ColorSheetSlot = 105;
+constexpr int LastFrameLabel = 104;
 
 // Nothing counted, no footnote seen, no frame sizes, the sheet 2400 by 2000.
 void ResetCountingState();

@@ -24,8 +24,9 @@ constexpr int TemplateList = 4;
 constexpr int CircuitNameList = 5;
 
 // TypeDetails rows (Instrument Type slots).
-constexpr int TypeStock = 0;  // stock quantity
-constexpr int TypeFramesPerCircuit = 2;
+constexpr int TypeStock = 0;             // stock quantity
+constexpr int TypeFrameLabel = 1;        // 0 none, 1-104
+constexpr int TypeFramesPerCircuit = 2;  // -1: the type's frames are not counted
 constexpr int TypeDefaultWatts = 4;
 constexpr int TypeKind = 5;  // 0 Light, 1 Moving Light, 2 Device, 3 Accessory, 4 Power, 5 Other
 

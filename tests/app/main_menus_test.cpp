@@ -56,6 +56,7 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
                              "SearchReplaceItem", "RenumberItem", "SnapshotItem", "ShowListItem", "ShowClipboardItem"})
         want.push_back(name);
     Elements(want, "Limit1Item", 0, 10);
+    want.push_back("ErrorCheckingItem");
     want.push_back("LoadsChannelsItem");
     want.push_back("RearrangeHookupItem");
     want.push_back("FreeSpaceItem");

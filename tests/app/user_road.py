@@ -1303,6 +1303,7 @@ class Road:
         self.road_dmx_universes()
         self.road_marks_notes()
         self.road_loads_channels()
+        self.road_error_checking()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2253,6 +2254,66 @@ class Road:
         breakdown = [int(v) for v in section[-22:]]
         if breakdown[FIELD_POSITION] != -1:
             raise Failure(f"{path}: Position is not saved as broken down by system: {breakdown}")
+
+    def road_error_checking(self):
+        """Utilities > Error Checking...: "Channel" ticked in the Missing Information
+        list, Report Format "Disk File", OK, a file name typed: the file holds
+        "POSSIBLE ERRORS" and "Missing Channel:" over the units without a channel.
+        Opened again with "Window" chosen, OK shows the report in the Reports window."""
+        utilities_error_checking = 3  # Utilities menu items from the top
+        path = os.path.join(self.work, "errors.txt")
+
+        def report_format(window, entry):
+            # The Report Format field at 1950, 3765 twips, 2000 x 300: its menu
+            # opens there; Window, Printout, Clipboard, Disk File.
+            before = {w.id for w in self.program.windows()}
+            self.screen.click(window.x + twips(1950 + 1000), window.y + twips(3765 + 150))
+            popup = self.program.wait_for("the Report Format menu", lambda: next(
+                (w for w in self.program.windows() if w.id not in before), None))
+            items = self.menu_items(popup, "report-format-menu", 4)
+            self.screen.click(popup.x + popup.width // 3, items[entry])
+            self.program.wait_gone(popup)
+
+        self.step("Utilities > Error Checking...: Channel ticked, Report Format Disk File")
+        self.choose(2, utilities_error_checking)
+        window = self.window("Error Checking")
+        # Row 2 of the list from 315, 1230 twips: rows are Arial 10 high plus a pixel.
+        count_line = (window.x + twips(600), window.y + twips(3330), twips(2835), twips(285))
+        before = region(self.shot("error-checking"), count_line)
+        self.screen.click(window.x + twips(315 + 1200), window.y + twips(1230) + 17 + 8)
+        self.program.wait_for("the count line changed by the tick", lambda: region(
+            self.screen.grab(), count_line) != before)
+        report_format(window, 3)
+        self.shot("error-checking-chosen")
+
+        self.step("OK, a file name typed: the file holds the report's title and the missing channels")
+        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", path)
+
+        # Made as the report opens; its text is written whole when the report ends.
+        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        with open(path, "rb") as f:
+            text = f.read().decode("cp1252")
+        if not text.startswith("POSSIBLE ERRORS") or "Missing Channel:" not in text:
+            raise Failure(f"the report file lacks its title or the missing channels: {text[:300]!r}")
+        self.shot("error-checking-file")
+
+        self.step("opened again, Window chosen, OK: the Reports window shows the report")
+        self.choose(2, utilities_error_checking)
+        window = self.window("Error Checking")
+        report_format(window, 0)
+        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))
+        self.program.wait_gone(window)
+        reports = self.window("Reports")
+
+        def text_shown():
+            image = self.screen.grab()
+            # ReportTxt at 0, 15: the title on its first line.
+            line = (reports.x + 4, reports.y + twips(15) + 3, twips(2000), 12)
+            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
+        self.shot("error-checking-window", self.program.wait_for("the report in the Reports window", text_shown))
+        self.move_aside(reports)
 
 
 def read_show(path):

@@ -1,11 +1,8 @@
-// bench/print_bench_show.h: the full show of the print benchmark, which
-// other benchmarks of a whole show share: 5000 items, 3000 of them in system
-// A, in 125 positions of 40 units, with dimmers of two systems in ranges.
-#pragma once
-#include <cstdint>
+// bench/full_show.cpp: the benchmarks' full show.
+#include "full_show.h"
+
 #include <cstdio>
 #include <random>
-#include <string>
 
 #include "app/factory_defaults.h"
 #include "model/dimmer_storage.h"
@@ -13,14 +10,10 @@
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 #include "state/reset.h"
+#include "state/show_state.h"
 #include "state/show_tables.h"
 
-namespace PrintBenchShow {
-
-constexpr int SystemA = 0, SystemB = 1;
-constexpr int ItemsOfA = 3000;
-
-inline void FillList(int list, int count, const std::string& stem, bool withNotes = false) {
+void FillList(int list, int count, const std::string& stem, bool withNotes) {
     for (int slot = 1; slot <= count; ++slot) {
         std::string name = stem + " " + std::to_string(slot);
         if (withNotes && slot % 7 == 0) name += " Note " + std::to_string(slot % 10 + 1);
@@ -30,7 +23,11 @@ inline void FillList(int list, int count, const std::string& stem, bool withNote
     gEX(list) = static_cast<int16_t>(count);
 }
 
-inline void DimmerRange(int system, int range, int start, int end) {
+namespace {
+
+constexpr int ItemsOfA = 3000;
+
+void DimmerRange(int system, int range, int start, int end) {
     DimmerRanges(system)(range, RangeStart) = static_cast<int16_t>(start);
     DimmerRanges(system)(range, RangeEnd) = static_cast<int16_t>(end);
     DimmerRanges(system)(range, RangeCapacity) = 2400;
@@ -44,11 +41,13 @@ inline void DimmerRange(int system, int range, int start, int end) {
     QW2::CheckDimStorage();
 }
 
-inline int16_t Value(const std::string& text, int category) { return QW1::FNTextToNum(text, category, 0); }
+int16_t Value(const std::string& text, int category) { return QW1::FNTextToNum(text, category, 0); }
+
+}  // namespace
 
 // 125 positions of 40 units; channels with letters; dimmers of two systems
 // in ranges; colours, templates, purposes, marks and footnotes.
-inline void Make() {
+void MakeFullShow() {
     ResetShowTables();
     // As the program starts: the factory layouts and every kind's printing face.
     if (!Init2::Initialize()) std::fprintf(stderr, "the start-up's factory step failed\n");
@@ -101,5 +100,3 @@ inline void Make() {
     }
     QW2::SysUsed();
 }
-
-}  // namespace PrintBenchShow
