@@ -1,8 +1,10 @@
-// app/deferred_actions.cpp: the actions of the deferred codes that finish in one call.
+// app/deferred_actions.cpp: the actions of the deferred codes that finish in
+// one call, and the steps of the jobs that run as a chain of codes.
 #include "app/deferred_actions.h"
 
 #include <string>
 
+#include "checks/tech_reports_run.h"
 #include "core/error_trap.h"
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
@@ -57,6 +59,10 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         case ActionRelabelViewButtons: RelabelButtons(trap); break;
         case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
+        // The technical reports.
+        case ActionTechReportsStart: Report::TechReportsStart(trap); break;
+        case ActionTechReportsPart: Report::TechReportsStep(trap); break;
+        case ActionTechReportsEnd: Report::TechReportsFinish(trap); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
             trap(11, [] { Lists::HandChosenNameBack(true); });

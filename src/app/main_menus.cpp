@@ -3,6 +3,7 @@
 #include "app/main_menus.h"
 
 #include "app/AboutWnd.h"
+#include "checks/TechReportsWnd.h"
 #include "checks/loads_channels.h"
 #include "dimmers/ControlWnd.h"
 #include "layouts/ShowTitleWnd.h"
@@ -69,6 +70,7 @@ void WireMainMenus(DisplayWnd& w) {
     };
 
     w.Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
+    w.TechReportsItem.Click = [] { TechReportsWnd::OpenFromUtilitiesMenu(); };
     w.LoadsChannelsItem.Click = [] { Report::LoadsChannelsCommand(); };
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
