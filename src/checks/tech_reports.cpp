@@ -60,7 +60,6 @@ int16_t FNTechReports(int16_t first, int16_t last, int16_t spare1, int16_t spare
         watch = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, watch);
     });
     trap(2, [&] {
-        if (onWindow) qw::ReportsWndWidths();
         if (onPrinter) QW1::SetFontSizeSty(SlotBodyRows);
     });
     trap(3, [&] {
@@ -69,19 +68,24 @@ int16_t FNTechReports(int16_t first, int16_t last, int16_t spare1, int16_t spare
         y = ReportLineY;
         watch = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, watch);
     });
-    trap(4, [] { ProgressStart = MillisecondOfDay(); });
+    // After the page start, which makes the Reports window the output: the
+    // window in front when the step began may be any other.
+    trap(4, [] {
+        if (gReportWhere == ReportToWindow) qw::ReportsWndWidths();
+    });
+    trap(5, [] { ProgressStart = MillisecondOfDay(); });
     TechReportLines out(page, y);
     for (bool done = false; !done && !trap.Left();) {
-        trap(5, [&] {
+        trap(6, [&] {
             if (!onWindow) QW1::ShowProgress(n, last, ProgressText);
             out.Watch();
         });
-        trap(6, [&] {
+        trap(7, [&] {
             if (n < FirstTechReport || n > LastTechReport || ScratchList(n) == 0) return;
             out.Begin(Title(n));
             RunReport(out, n);
         });
-        trap(7, [&] {
+        trap(8, [&] {
             n = pf::ToInt16(n + 1);
             if (n <= last && PrintCancelled == 0) return;
             done = true;
@@ -89,10 +93,10 @@ int16_t FNTechReports(int16_t first, int16_t last, int16_t spare1, int16_t spare
             if (!onWindow) QW1::ShowProgress(2, 1, ProgressText);
         });
     }
-    trap(8, [] {
+    trap(9, [] {
         if (gReportWhere == ReportToPrinter) qw::PrintFooters("", "");
     });
-    trap(9, [&] { PrintSteps(KindReport, PrintStepPageNumber) = pf::ToInt16(out.Page() + 1); });
+    trap(10, [&] { PrintSteps(KindReport, PrintStepPageNumber) = pf::ToInt16(out.Page() + 1); });
     return n;
 }
 

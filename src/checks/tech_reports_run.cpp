@@ -124,9 +124,7 @@ void TechRepRoutine() {
         gRouteToPrinter = -1;
         qw::SetTwips();
     });
-    trap(4, [&] {
-        reached = Report::FNTechReports(next, last, Steps(PrintStepFirstItem), Steps(PrintStepLastItem));
-    });
+    trap(4, [&] { reached = Report::FNTechReports(next, last, Steps(PrintStepFirstItem), Steps(PrintStepLastItem)); });
     trap(5, [&] {
         if (printing) MainCode3::RouteBackToScreen();
     });

@@ -1297,6 +1297,7 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
+        self.road_tech_reports()  # where the lead places it
         self.road_list_order_and_fonts()
         self.road_dimmers()
         self.road_marks_notes()

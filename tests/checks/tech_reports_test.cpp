@@ -92,7 +92,7 @@ TEST_F(TechReports, NothingTickedGivesTheTitleAndTheEndThroughTheWholeChain) {
     QW2::PushSpecial(ActionTechReportsStart);
     const std::vector<int16_t> ran = RunQueue();
     EXPECT_EQ(ran, (std::vector<int16_t>{ActionTechReportsStart, ActionTechReportsPart, ActionTechReportsPart,
-                                          ActionTechReportsEnd}));
+                                         ActionTechReportsEnd}));
     EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), std::string("TECH INFO\r\n\r\n") + Closing);
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_EQ(gPrintItOut, 0);
@@ -215,7 +215,7 @@ TEST_F(TechReports, SpareDimmersAreTheGoodUnusedOnes) {
     Range(2, -10, -13);
     DimmerDetails(DimmerRanges(SystemA)(1, RangeFirstSlot) + 2, DetailStatus) = 1;  // dimmer 3 is Bad
     Unit(10, SystemA, 0, 20);
-    Unit(10, SystemB, 0, 40);  // another system's unit uses nothing of A
+    Unit(10, SystemB, 0, 40);    // another system's unit uses nothing of A
     Unit(10, SystemA, 0, -121);  // N12A uses N12
     Unit(10, SystemA, 0, -100);
     Tick({4});
@@ -260,11 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Heading("Pipe 1") + Listed({"5", "5A"}) + Heading("Boom") + Listed({"5"})},
         CrossCase{"PositionsInEachChannel", 3,
                   Heading("Positions in each channel in System A:") + Heading("Channel: ") + Listed({"Boom"}) +
-                      Heading("Channel: 5") + Listed({"Pipe 1", "Boom"}) + Heading("Channel: 5A") +
-                      Listed({"Pipe 1"}) + Heading("Channel: 7")},
+                      Heading("Channel: 5") + Listed({"Pipe 1", "Boom"}) + Heading("Channel: 5A") + Listed({"Pipe 1"}) +
+                      Heading("Channel: 7")},
         CrossCase{"DimmersUsedInEachPosition", 7,
-                  Heading("Dimmers used in each position in System A:") + Heading("[No position]") +
-                      Listed({"12"}) + Heading("Pipe 1") + Listed({"10", "11"}) + Heading("Boom") + Listed({"12"})},
+                  Heading("Dimmers used in each position in System A:") + Heading("[No position]") + Listed({"12"}) +
+                      Heading("Pipe 1") + Listed({"10", "11"}) + Heading("Boom") + Listed({"12"})},
         CrossCase{"PositionsInEachDimmer", 8,
                   Heading("Positions in each dimmer in System A:") + Heading("Dimmer: ") + Listed({"Boom"}) +
                       Heading("Dimmer: 10") + Listed({"Pipe 1"}) + Heading("Dimmer: 11") + Listed({"Pipe 1"}) +
@@ -286,7 +286,7 @@ TEST_P(Destinations, TakeTheReportInOneStep) {
     gReportWhere = GetParam().where;
     QW2::PushSpecial(ActionTechReportsStart);
     EXPECT_EQ(RunQueue(), (std::vector<int16_t>{ActionTechReportsStart, ActionTechReportsPart, ActionTechReportsPart,
-                                                 ActionTechReportsEnd}));
+                                                ActionTechReportsEnd}));
     const std::string want = "TECH INFO\r\n\r\n\r\nChannels in each position in System A:\r\n\r\n[No position]\r\n" +
                              std::string(GetParam().lead) + "3\r\n";
     if (GetParam().where == ReportToFile) {
