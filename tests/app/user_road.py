@@ -2171,7 +2171,8 @@ class Road:
         self.shot("tech-reports-disk-file")
 
         self.step("OK, a file named: it holds the technical reports")
-        self.screen.key("Return")
+        # OK at 5655, 3660 twips, 1380 x 345: a click, whichever button has the focus.
+        self.screen.click(window.x + twips(5655 + 690), window.y + twips(3660 + 172))
         self.program.wait_gone(window)
         self.file_dialog("Save Report as File", report_file)
 
