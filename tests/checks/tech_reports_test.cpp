@@ -21,6 +21,7 @@
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/DisplayWnd.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ protected:
     }
     void TearDown() override {
         idle_.Unload();
+        // The step draws on the main window when no window is in front.
+        ReleaseWindow<DisplayWnd>();
         ReportJob::TearDown();
     }
 
@@ -70,12 +73,6 @@ protected:
 
     DetectIdleTimeWnd idle_;
 };
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 // Window lines: four blanks before each.
 std::string Listed(const std::vector<std::string>& entries) {
@@ -194,8 +191,10 @@ TEST_F(TechReports, SpareDimmersWithoutRangesSaySoAndTheRunGoesOn) {
     Unit(30);
     Tick({2, 4, 7});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    // A unit without a dimmer still opens its position's heading in report 7.
     EXPECT_EQ(Shown(), Start + Heading("Channels in each position in System A:") + Heading("[No position]") +
-                           Listed({"3"}) + Closing);
+                           Listed({"3"}) + Heading("Dimmers used in each position in System A:") +
+                           Heading("[No position]") + Closing);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, NoRanges);
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbExclamation);
