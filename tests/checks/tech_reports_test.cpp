@@ -228,7 +228,8 @@ class CrossListings : public TechReports {
 protected:
     void SetUp() override {
         TechReports::SetUp();
-        const int16_t pipe = AddName(PositionList, "Pipe 1"), boom = AddName(PositionList, "Boom");
+        FillNames(PositionList, {"Pipe 1", "Boom"});
+        const int16_t pipe = 1, boom = 2;
         Unit(50, SystemA, pipe, 100);
         Unit(50, SystemA, pipe, 100);
         Unit(51, SystemA, pipe, 110);
