@@ -9,6 +9,7 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "dimmers/dim_notes.h"
+#include "draw/fonts_styles.h"
 #include "files/file_kinds.h"
 #include "layouts/show_title.h"
 #include "model/dimmer_storage.h"
@@ -30,11 +31,9 @@
 
 namespace {
 
-constexpr int LastChoice = 20;
-constexpr int16_t Ticked = -1;
 constexpr int SystemHeight = 300;
-constexpr int ButtonLeft = 5655, ButtonWidth = 1380, ButtonHeight = 345;
-constexpr int LabelLeft = 120, LabelWidth = 1800, LabelHeight = 330;
+constexpr int TechButtonLeft = 5655, TechButtonWidth = 1380, TechButtonHeight = 345;
+constexpr int TechLabelLeft = 120, TechLabelWidth = 1800, TechLabelHeight = 330;
 
 }  // namespace
 
@@ -47,8 +46,8 @@ TechReportsWnd::TechReportsWnd() : Form("TechReportsWnd", 7335, 4350) {
     Label2.SetFont(pf::FontSpec{"Arial", 8.25});
     Label2.SetCaption("Click on the reports you want to see and select a layout, format, and system.");
     CheckAllBtn.Move(855, 510, 420, 330);
-    CheckAllBtn.SetFont(pf::FontSpec{"Marlett", 9.75});
-    CheckAllBtn.SetCaption("a");
+    CheckAllBtn.SetFont(pf::FontSpec{CheckMarkFace, 9.75});
+    CheckAllBtn.SetCaption(CheckMarkText);
     CheckAllBtn.Click = [this] { CheckAllBtn_Click(); };
     StatusTxt.Move(1365, 525, 4785, 285);
     StatusTxt.SetAlignment(pf::vbCenter);
@@ -58,19 +57,19 @@ TechReportsWnd::TechReportsWnd() : Form("TechReportsWnd", 7335, 4350) {
     TechScrollBar.SetValue(Report::FirstTechReport);
     TechScrollBar.Change = [this] { TechScrollBar_Change(); };
 
-    Label6.Move(150, SystemTop, 1770, LabelHeight);
+    Label6.Move(150, SystemTop, 1770, TechLabelHeight);
     Label6.SetCaption("System:");
-    Label7.Move(LabelLeft, 3255, LabelWidth, LabelHeight);
+    Label7.Move(TechLabelLeft, 3255, TechLabelWidth, TechLabelHeight);
     Label7.SetCaption("Layout:");
-    Label8.Move(LabelLeft, 3705, LabelWidth, LabelHeight);
+    Label8.Move(TechLabelLeft, 3705, TechLabelWidth, TechLabelHeight);
     Label8.SetCaption("Report Format:");
     for (pf::Label* label : {&Label6, &Label7, &Label8}) label->SetAlignment(pf::vbRightJustify);
 
-    TechCnclBtn.Move(ButtonLeft, 3075, ButtonWidth, ButtonHeight);
+    TechCnclBtn.Move(TechButtonLeft, 3075, TechButtonWidth, TechButtonHeight);
     TechCnclBtn.SetCaption("Cancel");
     TechCnclBtn.SetCancel(true);
     TechCnclBtn.Click = [this] { TechCnclBtn_Click(); };
-    TechOKBtn.Move(ButtonLeft, 3660, ButtonWidth, ButtonHeight);
+    TechOKBtn.Move(TechButtonLeft, 3660, TechButtonWidth, TechButtonHeight);
     TechOKBtn.SetCaption("OK");
     TechOKBtn.SetDefault(true);
     TechOKBtn.Click = [this] { TechOKBtn_Click(); };

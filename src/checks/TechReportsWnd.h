@@ -20,6 +20,10 @@ public:
     // The list of reports and the System field, twips.
     static constexpr int16_t ListTop = 930, ListLeft = 945, ListBottom = 2655, ListRight = 6120;
     static constexpr int16_t SystemTop = 2850, SystemLeft = 2055, SystemWidth = 1000;
+    // The ticks are ScratchList 1 to 12 while it is open, -1 ticked; 0 to 20
+    // go to and from TechReportChoices.
+    static constexpr int16_t Ticked = -1;
+    static constexpr int LastChoice = 20;
 
     // Utilities > Tech Reports...: the layout files listed, the last kept
     // ticks as the window's, the window shown modally.

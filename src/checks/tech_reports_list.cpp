@@ -23,11 +23,6 @@ namespace Report1 {
 
 namespace {
 
-constexpr int16_t Ticked = -1;
-constexpr int LastChoice = 20;
-constexpr const char* CheckMark = "a";
-constexpr double MarkPoints = 14;
-
 // The row height in whole twips, in the list's font; drawing and clicks
 // both measure it so, whatever font the fields left on the window.
 int16_t RowHeight(pf::Surface& s) {
@@ -45,8 +40,8 @@ void TechRefresh() {
     int16_t h = 0, first = 1, last = 0;
     trap(1, [&] { QW2::SetFontHere(s, TechReportsWnd::WindowNumber); });
     trap(2, [&] {
-        for (int i = 0; i <= LastChoice; ++i)
-            if (ScratchList(i) == Ticked) ++count;
+        for (int i = 0; i <= TechReportsWnd::LastChoice; ++i)
+            if (ScratchList(i) == TechReportsWnd::Ticked) ++count;
     });
     trap(3, [&] {
         QW2::PenNormal();
@@ -65,10 +60,10 @@ void TechRefresh() {
         const int16_t nameLeft = pf::ToInt16(TechReportsWnd::ListLeft + 21 * gOutputTwipsX);
         for (int16_t report = first; report <= last; ++report) {
             const int16_t bottom = pf::ToInt16(y + h);
-            s.SetFontFace("Marlett");
-            s.SetFontPoints(MarkPoints);
-            QW2::TextBox(s, ScratchList(report) == Ticked ? CheckMark : "", y, TechReportsWnd::ListLeft, bottom,
-                         markRight, AlignCentre);
+            s.SetFontFace(CheckMarkFace);
+            s.SetFontPoints(CheckMarkPoints);
+            QW2::TextBox(s, ScratchList(report) == TechReportsWnd::Ticked ? CheckMarkText : "", y,
+                         TechReportsWnd::ListLeft, bottom, markRight, AlignCentre);
             QW2::SetFontHere(s, TechReportsWnd::WindowNumber);
             QW2::TextBox(s, pf::LoadResString(pf::StrTechReportNames + report), y, nameLeft, bottom,
                          TechReportsWnd::ListRight, AlignLeft);
