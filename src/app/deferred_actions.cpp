@@ -1,9 +1,11 @@
-// app/deferred_actions.cpp: the actions of the deferred codes that finish in one call.
+// app/deferred_actions.cpp: the actions of the deferred codes that finish in
+// one call, and the steps of the jobs that run as a chain of codes.
 #include "app/deferred_actions.h"
 
 #include <string>
 
 #include "checks/error_checks.h"
+#include "checks/tech_reports_run.h"
 #include "core/error_trap.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/auto_assign_run.h"
@@ -100,6 +102,10 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         case ActionErrorCheckStart: trap(10, [] { ErrorChks::StartErrorCheck(); }); break;
         case ActionErrorCheckPart: trap(10, [] { ErrorChks::ErrorCheckStep(); }); break;
         case ActionErrorCheckEnd: trap(10, [] { ErrorChks::FinishErrorCheck(); }); break;
+        // The technical reports.
+        case ActionTechReportsStart: Report::TechReportsStart(trap); break;
+        case ActionTechReportsPart: Report::TechReportsStep(trap); break;
+        case ActionTechReportsEnd: Report::TechReportsFinish(trap); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
             trap(11, [] { Lists::HandChosenNameBack(true); });

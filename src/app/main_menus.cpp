@@ -4,6 +4,7 @@
 
 #include "app/AboutWnd.h"
 #include "checks/ErrorChkWnd.h"
+#include "checks/TechReportsWnd.h"
 #include "checks/loads_channels.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/SystemSetupWnd.h"
@@ -73,6 +74,7 @@ void WireMainMenus(DisplayWnd& w) {
 
     w.Limit1Item.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Display::ChooseLimit(i); }; });
     w.ErrorCheckingItem.Click = [] { ErrorChkWnd::OpenFromUtilitiesMenu(); };
+    w.TechReportsItem.Click = [] { TechReportsWnd::OpenFromUtilitiesMenu(); };
     w.LoadsChannelsItem.Click = [] { Report::LoadsChannelsCommand(); };
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };

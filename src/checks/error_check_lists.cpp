@@ -29,10 +29,8 @@ struct ListPlace {
 constexpr ListPlace Places[2] = {{22, 1230, 315, 2955, 3660, 3660}, {13, 1230, 4380, 2955, 7710, 7725}};
 constexpr int16_t ErrorCheckFontSlot = 38;
 constexpr int16_t FrameDetailsRow = 22;
-constexpr int16_t AlignLeft = 0, AlignCentre = 1;
-constexpr double MarkPoints = 14, NamePoints = 10;
+constexpr double NamePoints = 10;
 constexpr int16_t MarkCellPixels = 20;
-constexpr const char* CheckMark = "a";
 constexpr const char* OtherCaptions[13] = {"Similar names being used",    "Irregular unit#s",
                                            "Dimmer #s outside ranges",    "Overloaded Dimmers",
                                            "Bad or empty dimmer used",    "Dimmers in 2 channels",
@@ -110,9 +108,9 @@ void RefreshErrors(int16_t list) {
         int16_t y = place.top;
         const int16_t markRight = int16_t(place.left + MarkCellPixels * gOutputTwipsX);
         for (int16_t r = first; r <= last; ++r) {
-            s.SetFontFace("Marlett");
-            s.SetFontPoints(MarkPoints);
-            QW2::TextBox(s, ScratchTable(r, list) == -1 ? CheckMark : "", y, place.left, int16_t(y + h), markRight,
+            s.SetFontFace(CheckMarkFace);
+            s.SetFontPoints(CheckMarkPoints);
+            QW2::TextBox(s, ScratchTable(r, list) == -1 ? CheckMarkText : "", y, place.left, int16_t(y + h), markRight,
                          AlignCentre);
             s.SetFontFace("Arial");
             s.SetFontPoints(NamePoints);

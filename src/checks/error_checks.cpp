@@ -38,7 +38,7 @@ namespace ErrorChks {
 
 namespace {
 
-constexpr const char* ProgressText = "Checking for errors";
+constexpr const char* ErrorCheckProgress = "Checking for errors";
 // The Missing Information list holds checks 1 to 22, the Other list the rest.
 constexpr int16_t MissingListChecks = 22;
 constexpr int16_t HighestCircuitAmps = 100, RepairedCircuitAmps = 20;
@@ -198,7 +198,7 @@ int16_t FNErrorChecking(int16_t first, int16_t last, int16_t spare1, int16_t spa
     trap(5, [] { ProgressStart = WholeSecondOfDay(); });
     for (;;) {
         trap(6, [&] {
-            if (gReportWhere != ReportToWindow) QW1::ShowProgress(n, last, ProgressText);
+            if (gReportWhere != ReportToWindow) QW1::ShowProgress(n, last, ErrorCheckProgress);
             out.Tick();
         });
         trap(7, [&] {
@@ -210,7 +210,7 @@ int16_t FNErrorChecking(int16_t first, int16_t last, int16_t spare1, int16_t spa
         if (n > last || ErrorFindings::Cancelled() || trap.Left()) break;
     }
     trap(8, [] {
-        if (gReportWhere != ReportToWindow) QW1::ShowProgress(2, 1, ProgressText);
+        if (gReportWhere != ReportToWindow) QW1::ShowProgress(2, 1, ErrorCheckProgress);
     });
     trap(9, [&] {
         if (printing) qw::PrintFooters("", "");

@@ -38,7 +38,7 @@ namespace {
 using RangeTable = std::remove_reference_t<decltype(DimmerRanges(0))>;
 
 constexpr int32_t ProgressSteps = 5;
-inline constexpr const char* ProgressText = "Assigning Dimmers";
+inline constexpr const char* AssignProgress = "Assigning Dimmers";
 inline constexpr const char* AddedLabel = "** Added **";
 constexpr int16_t AddedRackSize = 6;
 // Peripheral Control gets one range of a whole DMX universe.
@@ -53,7 +53,7 @@ public:
         trap_(1, [this] { Start(); });
         trap_(2, [this] { ResetWorkingFields(); });
         if (AutoAssignMethod == AssignAddRanges) trap_(3, [this] { ReplaceRanges(); });
-        trap_(4, [] { QW1::ShowProgress(2, ProgressSteps, ProgressText); });
+        trap_(4, [] { QW1::ShowProgress(2, ProgressSteps, AssignProgress); });
         trap_(5, [this] { SortByCapacity(); });
         if (AutoAssignMethod != AssignAddRanges) trap_(6, [this] { BringEntriesInLine(); });
         trap_(7, [this] { Watch(); });
@@ -62,19 +62,19 @@ public:
         trap_(10, [this] { ClearCounts(); });
         trap_(11, [this] {
             Watch();
-            QW1::ShowProgress(3, ProgressSteps, ProgressText);
+            QW1::ShowProgress(3, ProgressSteps, AssignProgress);
         });
         if (AutoAssignStripsFirst == -1) trap_(12, [this] { Assign(true); });
-        trap_(13, [] { QW1::ShowProgress(4, ProgressSteps, ProgressText); });
+        trap_(13, [] { QW1::ShowProgress(4, ProgressSteps, AssignProgress); });
         trap_(14, [this] { Assign(false); });
         if (AutoAssignMethod == AssignAddRanges) trap_(15, [] { ADimRenumber(); });
         trap_(16, [this] {
             Watch();
-            QW1::ShowProgress(5, ProgressSteps, ProgressText);
+            QW1::ShowProgress(5, ProgressSteps, AssignProgress);
         });
         trap_(17, [this] { CountDimmersLeft(); });
         trap_(18, [this] {
-            QW1::ShowProgress(ProgressSteps + 1, ProgressSteps, ProgressText);
+            QW1::ShowProgress(ProgressSteps + 1, ProgressSteps, AssignProgress);
             AutoAssignNoWatts = noWatts_;
             AutoAssignNotFit = notFit_;
         });
@@ -92,7 +92,7 @@ private:
     void Start() {
         Watch();
         ProgressStart = MillisecondOfDay();
-        QW1::ShowProgress(1, ProgressSteps, ProgressText);
+        QW1::ShowProgress(1, ProgressSteps, AssignProgress);
         QW2::MarkShowChanged();
     }
 

@@ -26,6 +26,10 @@ constexpr double ReportPoints = 10;
 constexpr int16_t DefaultPoints = 12;
 // The text a font's line height is measured on.
 inline constexpr const char* HeightSample = "Testy";
+// The check mark of the hand-drawn check lists: "a" in Marlett.
+inline constexpr const char* CheckMarkFace = "Marlett";
+inline constexpr const char* CheckMarkText = "a";
+constexpr double CheckMarkPoints = 14;
 
 // The font dialog's options for layout and header fonts: screen and printer
 // fonts, effects, fonts that look alike on both, existing and scalable fonts only.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "draw/wrapped_text.h"
@@ -30,9 +31,8 @@ namespace {
 
 constexpr int16_t TitleRight = 3750, RowRuleLeft = 1410, RowRuleRight = 4545;
 constexpr int16_t Chosen = -1, NotChosen = 0;
-constexpr const char* CheckMark = "a";
 constexpr const char* ListFace = "Arial";
-constexpr double ListPoints = 10, MarkPoints = 14;
+constexpr double ListPoints = 10;
 
 // The row height in whole twips. Drawing and clicks measure it in the same
 // font, so a click lands on the row drawn there from the first paint on.
@@ -92,9 +92,9 @@ void RefreshDupe() {
             QW2::TextBox(s, ScratchTexts(kind), top, DupeListLeft, bottom, TitleRight, AlignLeft);
             QW2::EraseRect(s, top, DupeMarkLeft, bottom, DupeListRight);
             if (ScratchList(kind) == Chosen) {
-                s.SetFontFace("Marlett");
-                s.SetFontPoints(MarkPoints);
-                QW2::TextBox(s, CheckMark, top, DupeMarkLeft, bottom, DupeListRight, AlignCentre);
+                s.SetFontFace(CheckMarkFace);
+                s.SetFontPoints(CheckMarkPoints);
+                QW2::TextBox(s, CheckMarkText, top, DupeMarkLeft, bottom, DupeListRight, AlignCentre);
             }
             s.SetFontFace(ListFace);
             s.SetFontPoints(ListPoints);

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int16_t AlignLeft = 0;
 // A heading needs this many printer pixels below it on the page.
 constexpr int32_t HeadingRoomPixels = 960;
 

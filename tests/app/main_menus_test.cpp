@@ -58,6 +58,7 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     Elements(want, "Limit1Item", 0, 10);
     want.push_back("ErrorCheckingItem");
     want.push_back("LoadsChannelsItem");
+    want.push_back("TechReportsItem");
     want.push_back("RearrangeHookupItem");
     want.push_back("FreeSpaceItem");
     Elements(want, "MaintItem", 0, 9);

@@ -1304,6 +1304,7 @@ class Road:
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_error_checking()
+        self.road_tech_reports()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2314,6 +2315,52 @@ class Road:
             return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
         self.shot("error-checking-window", self.program.wait_for("the report in the Reports window", text_shown))
         self.move_aside(reports)
+
+    def road_tech_reports(self):
+        """Utilities > Tech Reports...: report 2 ticked, Report Format "Disk File",
+        OK, a name typed in "Save Report as File": the file holds "TECH INFO" and
+        the report's title for system A."""
+        utilities_tech_reports = 5  # Utilities menu items from the top
+        report_file = os.path.join(self.home, "tech-info.txt")
+        self.step("Utilities > Tech Reports..., report 2 ticked, Disk File, OK: the report in a file")
+        self.choose(2, utilities_tech_reports)
+        window = self.window("Technical Reports")
+        # The list's box at 945, 930 twips; a row is a line of Arial 10 and a
+        # pixel, so 25 pixels down lies in the second row; the check cell is
+        # its first 20 pixels.
+        row_y = window.y + twips(930) + 25
+        cell = (window.x + twips(945) + 2, row_y - 8, 16, 16)
+        before = region(self.screen.grab(), cell)
+        self.screen.click(window.x + twips(3000), row_y)
+        self.shot("tech-reports-ticked", self.program.wait_for("report 2's check mark changed", lambda: (
+            lambda image: image if region(image, cell) != before else None)(self.screen.grab())))
+
+        self.step("Report Format: Disk File")
+        shown = {w.id for w in self.program.windows()}
+        # The Report Format field at 2055, 3705 twips, 300 high.
+        self.screen.click(window.x + twips(2055 + 500), window.y + twips(3705 + 150))
+        popup = self.program.wait_for("the Report Format menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in shown), None))
+        items = self.menu_items(popup, "report-format-menu", 4)
+        self.screen.click(popup.x + popup.width // 3, items[3])
+        self.program.wait_gone(popup)
+        self.shot("tech-reports-disk-file")
+
+        self.step("OK, a file named: it holds the technical reports")
+        # OK at 5655, 3660 twips, 1380 x 345: a click, whichever button has the focus.
+        self.screen.click(window.x + twips(5655 + 690), window.y + twips(3660 + 172))
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", report_file)
+
+        def written():
+            if not os.path.exists(report_file):
+                return None
+            with open(report_file, "rb") as f:
+                text = f.read().decode("cp1252")
+            return text if text.startswith("TECH INFO\r\n") and \
+                "\r\nChannels in each position in System A:\r\n" in text else None
+        self.program.wait_for("the technical reports in the file", written)
+        self.shot("tech-reports-written")
 
 
 def read_show(path):

@@ -10,6 +10,7 @@
 
 #include "app/AboutWnd.h"
 #include "checks/ReportsWnd.h"
+#include "checks/TechReportsWnd.h"
 #include "core/ProgressWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
@@ -79,6 +80,7 @@ const WindowCase BuiltWindows[] = {
     {"MarginsWnd", Make<MarginsWnd>},
     {"LayoutDupeWnd", Make<LayoutDupeWnd>},
     {"ReportsWnd", Make<ReportsWnd>},
+    {"TechReportsWnd", Make<TechReportsWnd>},
     {"ClipboardWnd", Make<ClipboardWnd>},
     {"BalanceWnd", Make<BalanceWnd>},
     {"DupeWnd", Make<DupeWnd>},

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int ListTop = 1230;
+constexpr int ErrorListTop = 1230;
 constexpr int MissingX = 1500, OtherX = 5500;
 
 class ErrorCheckingWindow : public MainWindowShown {
@@ -62,7 +62,7 @@ protected:
     // A press on row r (from 1, the lists at their top) of the list at x.
     static void ClickRow(ErrorChkWnd& w, int x, int r) {
         const int pitch = pf::CInt(w.Surface().MeasureHeight("Testy")) + Px;
-        pf::user::ClickAt(w, pf::vbLeftButton, 0, x, ListTop + (r - 1) * pitch + pitch / 2);
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, x, ErrorListTop + (r - 1) * pitch + pitch / 2);
     }
     static long Beeps() {
         long beeps = 0;

@@ -74,6 +74,22 @@ constexpr const char* PaperworkTitles[22] = {
     "Dimmer Information", "Footnotes",
 };
 
+// Technical reports 1 to 12.
+constexpr const char* TechReportNames[12] = {
+    "Spare (unused) channels",
+    "Channels in each position",
+    "Positions in each channel",
+    "Spare (unused) dimmers",
+    "Total load of entire show",
+    "Current & maximum loads on each dimmer",
+    "Dimmers used in each position",
+    "Positions in each dimmer",
+    "Minimum # of circuits needed for each position",
+    "Minimum # of circuits needed for each dimmer",
+    "Actual # of circuits in use in each dimmer, multicable",
+    "Actual # of circuits in use in each dimmer, ordinary",
+};
+
 struct Holiday {
     const char* date;
     const char* name;
@@ -100,6 +116,7 @@ const std::map<int, std::string>& Table() {
             t[204 + n] = Categories[n].shortName;
         }
         for (int kind = 1; kind <= 22; ++kind) t[277 + kind] = PaperworkTitles[kind - 1];
+        for (int report = 1; report <= 12; ++report) t[357 + report] = TechReportNames[report - 1];
         t[398] = "N/A";
         t[401] = "K";
         t[402] = "kw";

@@ -17,6 +17,8 @@ constexpr int StrKilowatts = 402;
 constexpr int StrWatts = 403;
 constexpr int StrPleaseWait = 404;
 constexpr int StrSorry = 406;
+// The name of technical report 1-12 stands at this plus the report.
+constexpr int StrTechReportNames = 357;
 // The title of each instrument kind 0-5 (Lights to Misc) stands at this plus the kind.
 constexpr int StrKindTitles = 407;
 constexpr int StrHolidayDates = 413;
