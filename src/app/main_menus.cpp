@@ -4,6 +4,7 @@
 
 #include "app/AboutWnd.h"
 #include "checks/loads_channels.h"
+#include "counting/ColorFramesWnd.h"
 #include "dimmers/ControlWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
@@ -92,6 +93,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.SortingItem.Click = [] { SortingWnd::OpenFromSetupMenu(); };
     w.WorksheetFlagsItem.Click = [] { WorkColorWnd::OpenFromSetupMenu(); };
     w.WorksheetColumnsItem.Click = [] { WorkColumnsWnd::Open(); };
+
+    w.ColorFramesItem.Click = [] { ColorFramesWnd::Open(); };
 
     w.PaperworkItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Layout::PaperworkItemClick(i); }; });
     // Header, Body, Ganging, the block's Context Layout menu and Print Setup.

@@ -24,8 +24,10 @@ constexpr int TemplateList = 4;
 constexpr int CircuitNameList = 5;
 
 // TypeDetails rows (Instrument Type slots).
-constexpr int TypeStock = 0;  // stock quantity
+constexpr int TypeStock = 0;       // stock quantity
+constexpr int TypeFrameLabel = 1;  // 0 none, 1-104 a color-frame label
 constexpr int TypeFramesPerCircuit = 2;
+constexpr int TypeFramesPerSheet = 3;
 constexpr int TypeDefaultWatts = 4;
 constexpr int TypeKind = 5;  // 0 Light, 1 Moving Light, 2 Device, 3 Accessory, 4 Power, 5 Other
 
