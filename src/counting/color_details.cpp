@@ -29,14 +29,14 @@ namespace Lists {
 
 namespace {
 
-constexpr int VisibleHeight = 1755;    // the grid's rows area
-constexpr int KeyVisibleHeight = 735;  // the key's rows area
-constexpr int IconLeft = 180, NameLeft = 420, NameRight = 2805;
-constexpr int SeparatorRight = 6900;
-constexpr int32_t SeparatorGrey = 0xC0C0C0;
+constexpr int DetailsRowsHeight = 1755;  // the grid's rows area
+constexpr int KeyRowsHeight = 735;       // the key's rows area
+constexpr int IconLeft = 180, TypeNameLeft = 420, TypeNameRight = 2805;
+constexpr int RowLineRight = 6900;
+constexpr int32_t RowLineGrey = 0xC0C0C0;
 // The custom pointer's area, left and top edges included.
 constexpr int PointerLeft = 3060, PointerTop = 1110, PointerRight = 6810, PointerBottom = 2865;
-constexpr int BrushCursor = 109;
+constexpr int CellWriteCursor = 109;  // the brush: a press writes the edit field into the cell
 
 int PxX(int pixels) { return pixels * pf::ScreenTwipsPerPixelX(); }
 int PxY(int pixels) { return pixels * pf::ScreenTwipsPerPixelY(); }
@@ -103,7 +103,8 @@ void DrawRow(pf::Surface& s, int position, int top) {
     const int16_t slot = pf::ToInt16(SlotAt(position));
     const int bottom = top + ColorRowHeight();
     drawTypePict(s, SmallKindPicture + TypeDetails(slot, TypeKind), pf::ToInt16(top), int16_t(IconLeft));
-    Text(s, QW2::TrimAll(CategoryPhrases(slot, InstrumentTypeList)), top, NameLeft, bottom, NameRight, AlignLeft);
+    Text(s, QW2::TrimAll(CategoryPhrases(slot, InstrumentTypeList)), top, TypeNameLeft, bottom, TypeNameRight,
+         AlignLeft);
     const int16_t label = TypeDetails(slot, TypeFrameLabel);
     Text(s, qw::FNNumToLtrStr(label), top, LabelSpan.left, bottom, LabelSpan.right, AlignCentre);
     const bool sized = label >= 1 && label <= FrameLabelCount;
@@ -120,8 +121,8 @@ void DrawRow(pf::Surface& s, int position, int top) {
         TypeDetails(slot, TypeFramesPerSheet) < 1 ? "0" : qw::FNStockNumberStr(slot, TypeFramesPerSheet);
     Text(s, perSheet, top, PerSheetSpan.left, bottom, PerSheetSpan.right, AlignRight);
     const int line = bottom + PxY(1);
-    s.SetPenColor(SeparatorGrey);
-    s.DrawSegment(IconLeft, line, SeparatorRight, line);
+    s.SetPenColor(RowLineGrey);
+    s.DrawSegment(IconLeft, line, RowLineRight, line);
     s.SetPenColor(pf::vbBlack);
 }
 
@@ -133,7 +134,7 @@ int DetailsRowPitch() { return ColorRowHeight() + PxY(2); }
 
 int KeyRowPitch() { return ColorRowHeight() + PxY(1); }
 
-int DetailsVisibleRows() { return VisibleHeight / std::max(1, DetailsRowPitch()); }
+int DetailsVisibleRows() { return DetailsRowsHeight / std::max(1, DetailsRowPitch()); }
 
 int DetailsFirstRow() {
     ColorFramesWnd* w = Window();
@@ -141,7 +142,7 @@ int DetailsFirstRow() {
     return v > TypeCount() || v < 1 ? 1 : v;
 }
 
-int KeyVisibleRows() { return pf::CInt(double(KeyVisibleHeight) / std::max(1, KeyRowPitch())); }
+int KeyVisibleRows() { return pf::CInt(double(KeyRowsHeight) / std::max(1, KeyRowPitch())); }
 
 int KeyFirstLabel() {
     ColorFramesWnd* w = Window();
@@ -245,8 +246,8 @@ void AutoColorCursor() {
             MouseIconId = 0;
             return;
         }
-        w->SetMouseIcon(BrushCursor);
-        MouseIconId = BrushCursor;
+        w->SetMouseIcon(CellWriteCursor);
+        MouseIconId = CellWriteCursor;
         w->SetMousePointer(pf::vbCustom);
     });
 }

@@ -31,7 +31,7 @@ namespace {
 // A typed count or size above this is refused, as is one below what 16 bits hold.
 constexpr double MostTyped = 32000;
 constexpr double LeastStored = -32768;
-constexpr double HundredthsPerMillimetre = 3.93701;
+constexpr double SizeHundredthsPerMillimetre = 3.93701;
 constexpr int LettersInAlphabet = 26;
 
 ColorFramesWnd* Window() { return LoadedWindow<ColorFramesWnd>(); }
@@ -282,7 +282,7 @@ int16_t FNCalcSizeNumber(std::string_view text) {
     ErrorTrap trap("FNCalcSizeNumber", "Lists");
     int16_t size = 0;
     trap(1, [&] {
-        const double factor = (UseMetric & MetricBit) ? HundredthsPerMillimetre : 100.0;
+        const double factor = (UseMetric & MetricBit) ? SizeHundredthsPerMillimetre : 100.0;
         const float x = QW2::FNRound(float(pf::Val(text) * factor));
         if (x > MostTyped || x < LeastStored) {
             pf::MsgBox("SORRY!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);

@@ -14,6 +14,7 @@
 #include "draw/line_heights.h"
 #include "model/phrase_lists.h"
 #include "phrases/MaintenanceWnd.h"
+#include "phrases/hand_back.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
@@ -28,12 +29,14 @@
 #include "state/prefs_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
+#include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
 namespace {
 
-constexpr int LineHeight = 225;  // with 15 twips a pixel: 6 rows of 255 twips, 3 key rows
-constexpr int NameX = 1000, LabelX = 3200, FirstSizeX = 3900, SecondSizeX = 4700, PerCircuitX = 5500, PerSheetX = 6300;
+constexpr int DetailsLineHeight = 225;  // with 15 twips a pixel: 6 rows of 255 twips, 3 key rows
+constexpr int TypeNameX = 1000, LabelX = 3200, FirstSizeX = 3900, SecondSizeX = 4700, PerCircuitX = 5500,
+              PerSheetX = 6300;
 constexpr int CtrlShift = pf::vbCtrlMask | pf::vbShiftMask;
 constexpr const char* SharedQuestion =
     "There are other items\r\nusing this frame label.\r\nChange frame size for ALL\r\nitems with this label?";
@@ -42,7 +45,7 @@ class ColorFrames : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
-        WindowFontAttr(ColorFramesWnd::WindowNumber, FontAttrLineHeight) = LineHeight;
+        WindowFontAttr(ColorFramesWnd::WindowNumber, FontAttrLineHeight) = DetailsLineHeight;
     }
     void TearDown() override {
         ReleaseWindow<MaintenanceWnd>();
@@ -66,10 +69,12 @@ protected:
         return w;
     }
     // The middle of the grid's row k (1 the top row shown), twips.
-    static int RowY(int k) { return Lists::DetailsRowsTop + (k - 1) * Lists::DetailsRowPitch() + LineHeight / 2; }
+    static int RowY(int k) {
+        return Lists::DetailsRowsTop + (k - 1) * Lists::DetailsRowPitch() + DetailsLineHeight / 2;
+    }
     // The middle of the key's cell of the k-th label shown (1 the first).
     static int KeyX(int k) { return Lists::KeyCellLeft + ((k - 1) % 3) * Lists::KeyCellWidth + 1000; }
-    static int KeyY(int k) { return Lists::KeyRowsTop + ((k - 1) / 3) * Lists::KeyRowPitch() + LineHeight / 2; }
+    static int KeyY(int k) { return Lists::KeyRowsTop + ((k - 1) / 3) * Lists::KeyRowPitch() + DetailsLineHeight / 2; }
     static void Press(ColorFramesWnd& w, int x, int y, int shift = 0) {
         pf::user::ClickAt(w, pf::vbLeftButton, shift, x, y);
     }
@@ -391,7 +396,7 @@ TEST_F(ColorFrames, ACtrlShiftPressWritesTheTypedTextIntoTheNewCell) {
 TEST_F(ColorFrames, APressOnTheNameChoosesTheRowWithNoCell) {
     Types({"Fresnel"});
     ColorFramesWnd& w = Open();
-    Press(w, NameX, RowY(1));
+    Press(w, TypeNameX, RowY(1));
     EXPECT_EQ(DetailsRow, 1);
     EXPECT_EQ(DetailsColumn, Lists::DetailsNoColumn);
     EXPECT_EQ(w.DetailsEditField.Text(), "");
@@ -490,7 +495,7 @@ TEST_F(ColorFrames, EachSelectionChangeLeavesExactlyOneCellAndOneLabelInverted) 
     Press(w, KeyX(5), KeyY(5));
     const int top = Lists::DetailsRowsTop + Lists::DetailsRowPitch();
     EXPECT_EQ(Differing(plainGrid, grid(), Lists::DetailsLeft, Lists::DetailsTop, Lists::DetailsRight),
-              (Box{3510, top, 5115, top + LineHeight}));
+              (Box{3510, top, 5115, top + DetailsLineHeight}));
     const int keyTop = Lists::KeyRowsTop + Lists::KeyRowPitch();
     EXPECT_EQ(Differing(plainKey, key(), Lists::KeyLeft, Lists::KeyTop, Lists::KeyRight),
               (Box{2400, keyTop, 4620, keyTop + Lists::KeyRowPitch()}));
@@ -570,10 +575,23 @@ TEST_F(ColorFrames, ADoubleClickOpensListMaintenanceForTheColorFrames) {
     Types({"Fresnel"});
     ColorFramesWnd& w = Open();
     pf::script::QueueModal([](pf::Form& maintenance) { maintenance.Hide(); });
-    pf::user::DblClickAt(w, pf::vbLeftButton, 0, NameX, RowY(1));
+    pf::user::DblClickAt(w, pf::vbLeftButton, 0, TypeNameX, RowY(1));
     EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"MaintenanceWnd"});
     EXPECT_EQ(ChooseRequester, RequesterColorFrames);
     EXPECT_EQ(gSC, InstrumentTypeList);
+}
+
+TEST_F(ColorFrames, TheChoosersHandBackOnlyFocusesTheShownWindow) {
+    ColorFramesWnd& w = Open();
+    gProgressType = 1;
+    ChooseRequester = RequesterColorFrames;
+    Lists::HandChosenNameBack(false);
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_EQ(pf::ActiveForm(), &w);
+    w.Hide();
+    Lists::HandChosenNameBack(true);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(DocDirty(DocShow), 0);
 }
 
 }  // namespace
