@@ -6,6 +6,7 @@
 #include "checks/ErrorChkWnd.h"
 #include "checks/TechReportsWnd.h"
 #include "checks/loads_channels.h"
+#include "counting/ColorFramesWnd.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
@@ -100,6 +101,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.SortingItem.Click = [] { SortingWnd::OpenFromSetupMenu(); };
     w.WorksheetFlagsItem.Click = [] { WorkColorWnd::OpenFromSetupMenu(); };
     w.WorksheetColumnsItem.Click = [] { WorkColumnsWnd::Open(); };
+
+    w.ColorFramesItem.Click = [] { ColorFramesWnd::Open(); };
 
     w.PaperworkItem.ForEach([](pf::Menu& item, int i) { item.Click = [i] { Layout::PaperworkItemClick(i); }; });
     // Header, Body, Ganging, the block's Context Layout menu and Print Setup.

@@ -7,6 +7,7 @@
 #include "checks/ReportsWnd.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
+#include "counting/ColorFramesWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
 #include "files/show_snapshot.h"
@@ -74,6 +75,8 @@ void ConnectChooser() {
     handBack[RequesterPartialPrint] = {[](bool) { PrintChoices::TakePartialNames(); },
                                        PrintChoices::CancelPartialNames};
     handBack[RequesterFlagText] = {Lists::FlagTextTakesName, Lists::FlagTextCancelsChoice};
+
+    handBack[RequesterColorFrames] = {[](bool) { ColorFramesWnd::TakeFocusBack(); }, nullptr};
     // The Flagged view asks the flag chooser instead.
     Display::Roads().showFlagChooser = FlagChooseWnd::ShowChooser;
 }

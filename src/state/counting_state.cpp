@@ -6,6 +6,11 @@ int16_t gCountHow;
 int16_t AskFPIAnswer;
 int16_t HighFootnote;
 pf::Arr2<int16_t, 0, 105, 0, 1> FrameSizes;
+int16_t DetailsRow;
+int16_t DetailsColumn;
+int16_t FramesKeyLabel;
+int16_t MouseDownX;
+int16_t MouseDownY;
 
 void ResetCountingState() {
     gCountCat = 0;
@@ -15,4 +20,8 @@ void ResetCountingState() {
     FrameSizes.Fill(0);
     FrameSizes(ColorSheetSlot, 0) = 2400;
     FrameSizes(ColorSheetSlot, 1) = 2000;
+    DetailsRow = 0;
+    DetailsColumn = 0;
+    FramesKeyLabel = 0;
+    MouseDownX = MouseDownY = 0;
 }

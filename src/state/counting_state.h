@@ -21,5 +21,19 @@ extern pf::Arr2<int16_t, 0, 105, 0, 1> FrameSizes;
 constexpr int ColorSheetSlot = 105;
 constexpr int LastFrameLabel = 104;
 
-// Nothing counted, no footnote seen, no frame sizes, the sheet 2400 by 2000.
+// The Color Frames window's choice, kept while the window is closed and
+// opened again and when another show is opened: the display position of the
+// instrument type chosen in its grid (0 none), the column chosen (-1 none,
+// else a TypeDetails row or a frame-size dimension, counting/color_details.h)
+// and the label chosen in its key (1-104; 0 none, -1 a press that hit none).
+extern int16_t DetailsRow;
+extern int16_t DetailsColumn;
+extern int16_t FramesKeyLabel;
+// The last mouse position over the Color Frames window, twips; its pointer
+// follows it.
+extern int16_t MouseDownX;
+extern int16_t MouseDownY;
+
+// Nothing counted, no footnote seen, no frame sizes, the sheet 2400 by 2000,
+// nothing chosen in the Color Frames window (its column the stock quantity).
 void ResetCountingState();

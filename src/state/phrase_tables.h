@@ -27,6 +27,7 @@ constexpr int CircuitNameList = 5;
 constexpr int TypeStock = 0;             // stock quantity
 constexpr int TypeFrameLabel = 1;        // 0 none, 1-104
 constexpr int TypeFramesPerCircuit = 2;  // -1: the type's frames are not counted
+constexpr int TypeFramesPerSheet = 3;
 constexpr int TypeDefaultWatts = 4;
 constexpr int TypeKind = 5;  // 0 Light, 1 Moving Light, 2 Device, 3 Accessory, 4 Power, 5 Other
 

@@ -63,6 +63,7 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     want.push_back("FreeSpaceItem");
     Elements(want, "MaintItem", 0, 9);
     want.push_back("MaintItem(11)");
+    want.push_back("ColorFramesItem");
     want.push_back("ControlSystemsItem");
     want.push_back("DimCtrlItem");
     want.push_back("DMXItem");

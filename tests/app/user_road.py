@@ -1301,6 +1301,7 @@ class Road:
         self.road_dimmers()
         self.road_dimmer_tabs()
         self.road_dmx_universes()
+        self.road_color_frames()
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_error_checking()
@@ -2362,6 +2363,53 @@ class Road:
         self.program.wait_for("the technical reports in the file", written)
         self.shot("tech-reports-written")
 
+    def road_color_frames(self):
+        """Setup > List Maintenance > Instrument Type: "Source 4" added. Setup > Color
+        Frames...: a press on the first row's Label cell, Down to Source 4's row, "c"
+        typed and Return: the grid shows the label; File > Save by the mouse writes
+        label 3 (C) for Source 4 into the show file."""
+        setup_color_frames, file_save, instrument_type_list = 1, FILE_SAVE_AS - 1, 2
+        shown = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+
+        self.step("Setup > List Maintenance > Instrument Type: Source 4 added")
+        maint = self.list_maintenance(instrument_type_list)
+        # MaintEditField at 420, 150 twips, 5100 x 360; Add New is the default button.
+        self.screen.click(maint.x + twips(420 + 2550), maint.y + twips(150 + 180))
+        self.screen.type("Source 4")
+        self.screen.key("Return")
+        self.shot("color-frames-type-added")
+        self.screen.key("alt+d")
+        self.program.wait_gone(maint)
+        stamp = os.path.getmtime(shown)
+        self.screen.key("ctrl+s")
+        self.program.wait_for("Source 4 in the show saved", lambda: os.path.getmtime(shown) != stamp and
+                              "Source 4" in [name for name, _ in read_types(shown)])
+        row = [name for name, _ in read_types(shown)].index("Source 4")
+
+        self.step("Setup > Color Frames...: Source 4's Label cell pressed, c and Return")
+        self.choose(3, setup_color_frames)
+        window = self.window("Color Frames")
+        # The first row's Label cell: x 2940 to 3500 twips, rows from y 1110.
+        cell = (window.x + twips(2940) + 4, window.y + twips(1110) + 2, twips(3500 - 2940) - 8, 10)
+        self.screen.click(window.x + twips(3220), window.y + twips(1110) + 7)
+        # Down moves the chosen cell a row, the column kept.
+        for _ in range(row):
+            self.screen.key("Down")
+        before = region(self.shot("color-frames-chosen"), cell)
+        self.screen.type("c")
+        self.screen.key("Return")
+        if row == 0:
+            self.program.wait_for("the label C drawn in the grid", lambda: region(self.screen.grab(), cell) != before)
+        self.shot("color-frames-label")
+
+        self.step("File > Save: the show file holds label 3 for Source 4")
+        stamp = os.path.getmtime(shown)
+        self.choose(0, file_save)
+        self.program.wait_for("label 3 for Source 4 in the show saved", lambda: os.path.getmtime(shown) != stamp and
+                              dict(read_types(shown)).get("Source 4", [0, 0])[1] == 3)
+        self.move_aside(self.window("Color Frames"))
+        self.shot("color-frames-saved")
+
 
 def read_show(path):
     """The items (their 22 stored fields) and the phrases of a show file."""
@@ -2410,6 +2458,35 @@ def read_dimmer_ranges(path):
         ranges.append(found)
     return ranges
 
+
+def read_types(path):
+    """The Instrument Type list of a show file in display order: each name with
+    its six details (stock, frame label, frames per circuit, per sheet, default
+    wattage, kind)."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    sections, current = {}, None
+    for line in lines:
+        if line.startswith("** "):
+            current = sections.setdefault(line, [])
+        elif current is not None:
+            current.append(line)
+    type_list = 2
+    highest = [int(v) for v in sections["** Category Highest:"]]
+    counts = [(highest[1 + 2 * k], highest[2 + 2 * k]) for k in range(highest[0] + 1)]
+    phrases, order = sections["** Category Phrases:"], sections["** Category Order Pointers:"]
+    first_slot = sum(slots + 1 for _, slots in counts[:type_list])
+    first_position = sum(entries + 1 for entries, _ in counts[:type_list])
+    frames = [int(v) for v in sections["** Frame & Equipment Info:"] if v.strip()]
+    # The last frame slot and the format, two sizes per slot 1..last, then the
+    # highest type slot, the last detail row and the details of slots 0..highest.
+    at = 2 + 2 * frames[0] + 2
+    width = frames[at - 1] + 1
+    types = []
+    for p in range(1, counts[type_list][0] + 1):
+        slot = int(order[first_position + p])
+        types.append((phrases[first_slot + slot].strip(), frames[at + width * slot: at + width * (slot + 1)]))
+    return types
 
 def write_overflowing_show(source, target):
     """The show with its first item's channel past what the channel can hold."""

@@ -1,7 +1,8 @@
 // platform/drawing/strings.cpp: the string table. Category names (long at 124 + n,
 // medium at 164 + n, short at 204 + n; "---" for a category without one),
 // paperwork titles (277 + kind), unit texts, and the holiday greetings
-// (dates at 413 to 430, names at 432 to 449). Later windows add their own.
+// (dates at 413 to 430, names at 432 to 449), the Color Frames window's texts
+// (249 to 268). Later windows add their own.
 #include "platform/drawing/strings.h"
 
 #include <map>
@@ -117,6 +118,18 @@ const std::map<int, std::string>& Table() {
         }
         for (int kind = 1; kind <= 22; ++kind) t[277 + kind] = PaperworkTitles[kind - 1];
         for (int report = 1; report <= 12; ++report) t[357 + report] = TechReportNames[report - 1];
+        t[249] = "Color Frames";
+        t[250] = "Instrument Type";
+        t[253] = "Label";
+        t[254] = "Size";
+        t[255] = "Per Ckt";
+        t[256] = "Per Sheet";
+        const char* details[8] = {"Stock Qty:",       "Frame Label:",     "Frames Per Circuit:", "Frames Per Sheet:",
+                                  "Default Wattage:", "Instrument Type:", "First dimension:",    "Second dimension:"};
+        for (int column = 0; column < 8; ++column) t[257 + column] = details[column];
+        t[266] = "Color sheets are";
+        t[267] = "Label";
+        t[268] = "dimensions are";
         t[398] = "N/A";
         t[401] = "K";
         t[402] = "kw";

@@ -11,6 +11,18 @@ constexpr int StrCategoryLongNames = 124;
 constexpr int StrCategoryMediumNames = 164;
 constexpr int StrCategoryShortNames = 204;
 constexpr int StrPaperworkTitles = 277;
+// The Color Frames window's headings, the captions of its edit field (this
+// plus the column 0-7) and of its size fields.
+constexpr int StrColorFramesHead = 249;
+constexpr int StrColorFramesType = 250;
+constexpr int StrColorFramesLabel = 253;
+constexpr int StrColorFramesSize = 254;
+constexpr int StrColorFramesPerCircuit = 255;
+constexpr int StrColorFramesPerSheet = 256;
+constexpr int StrDetailsCaptions = 257;
+constexpr int StrColorSheetsAre = 266;
+constexpr int StrLabelWord = 267;
+constexpr int StrDimensionsAre = 268;
 constexpr int StrNotApplicable = 398;
 constexpr int StrKiloSuffix = 401;
 constexpr int StrKilowatts = 402;
