@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "counting/count_road.h"
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
 #include "model/phrase_lists.h"
@@ -52,6 +53,21 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
                 if (w && w->Visible()) Display3::UpdateFreeSpace();
             });
             break;
+        case ActionCountSnapshot:
+        case ActionCountAssemble:
+        case ActionCountList:
+        case ActionCountReportStart:
+        case ActionCountReportEnd:
+        case ActionCountFinish:
+        case ActionCountColorPage:
+        case ActionCountFinishPages:
+        case ActionCountColorCancelled:
+        case ActionCountColorPositionPage:
+        case ActionCountPositionList:
+        case ActionCountTemplatePage:
+        case ActionCountTemplateCancelled:
+        case ActionCountTemplatePositionPage:
+        case ActionCountColorSheetPage: trap(10, [code] { Count::RunCountAction(code); }); break;
         case ActionResortLists: trap(10, [] { Misc::ResortChangedLists(); }); break;
         case ActionRecomputeHighs: trap(10, [] { QW1::CheckHighs(); }); break;
         case ActionRelabelViewButtons: RelabelButtons(trap); break;

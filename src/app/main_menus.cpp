@@ -4,6 +4,7 @@
 
 #include "app/AboutWnd.h"
 #include "checks/loads_channels.h"
+#include "counting/CountingWnd.h"
 #include "dimmers/ControlWnd.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
@@ -19,6 +20,7 @@
 #include "prefs/program_prefs.h"
 #include "prefs/show_prefs.h"
 #include "print/print_choices.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
@@ -72,6 +74,13 @@ void WireMainMenus(DisplayWnd& w) {
     w.LoadsChannelsItem.Click = [] { Report::LoadsChannelsCommand(); };
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
+
+    // Utilities > Counting: the text categories; instrument types, colors and
+    // templates join as their counts are built.
+    w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
+    w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };
+    w.CountingText3Item.Click = [] { CountingWnd::Open(Text3Category); };
+    w.CountingText4Item.Click = [] { CountingWnd::Open(Text4Category); };
 
     w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };

@@ -1301,6 +1301,7 @@ class Road:
         self.road_dimmers()
         self.road_marks_notes()
         self.road_loads_channels()
+        self.road_counting()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2138,6 +2139,71 @@ class Road:
         self.program.wait_for("balance.qw3 saved again", lambda: os.path.getmtime(show) != before)
         self.move_aside(self.window("Dimmers"))
         self.shot("dimmers-saved")
+
+    def road_counting(self):
+        """"A", "A", "B" typed in the Text 1 column of the first three rows;
+        Utilities > Counting > Text 1: the Counting window, Report Format "Disk
+        File", OK; the Counting List, OK; a file name typed in "Save Report as
+        File": the file holds the count of A and B and the total."""
+        utilities_counting, counting_text1 = 2, 3  # Utilities menu items, Counting entries from the top
+        main = self.program.main()
+        self.step("A, A, B typed in the Text 1 column of the first three rows")
+        x, y, _ = self.cell(self.shot("before-text1"), main, 0, 0)
+        self.screen.click(x, y)
+        self.program.wait_for("the first row's first cell selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, 0, 0))
+        # Text 1 to 4 are the worksheet's last columns: the far end, then back three.
+        for _ in range(24):
+            self.screen.key("Right")
+        for _ in range(3):
+            self.screen.key("Left")
+        for row, text in enumerate(["A", "A", "B"]):
+            self.screen.type(text)
+            self.screen.key("Return")
+            if row < 2:
+                self.screen.key("Down")
+        self.shot("text1-typed")
+
+        self.step("Utilities > Counting > Text 1 opens the Counting window")
+        popup = self.open_menu(2)
+        items = self.menu_items(popup, "menu-Utilities")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[utilities_counting])
+        sub = self.program.wait_for("the Counting submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(sub, "menu-counting", 7)
+        self.screen.click(sub.x + sub.width // 3, entries[counting_text1])
+        window = self.window("Counting")
+
+        self.step("Report Format: Disk File; OK shows the Counting List")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
+        formats = self.program.wait_for("the Report Format menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        choices = self.menu_items(formats, "report-formats", 4)
+        self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
+        self.program.wait_gone(formats)
+        self.shot("counting-disk-file")
+        self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
+        self.program.wait_gone(window)
+        listing = self.window("Counting List")
+
+        self.step("the Counting List's OK asks for the report file; the file holds the count")
+        self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+        path = os.path.join(self.home, "text1 count.txt")
+        self.file_dialog("Save Report as File", path)
+        wanted = [b"TEXT 1 COUNT", b"2\t A", b"1\t B", b"3\t TOTAL"]
+
+        def written():
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                lines = f.read().split(b"\r\n")
+            return lines if all(line in lines for line in wanted) else None
+        lines = self.program.wait_for("the report file with the count of A and B", written)
+        self.program.wait_gone(listing)
+        self.shot("counted")
+        print(f"count file: {lines}", flush=True)
 
 
 def read_show(path):
