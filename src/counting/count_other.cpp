@@ -37,6 +37,7 @@ namespace MainCode2 {
 namespace {
 
 constexpr const char* CountFormat = "#,###";
+constexpr const char* TotalWord = "TOTAL";
 // Room a printed page keeps above its footer, twips and output pixels.
 constexpr int16_t NameLineRoom = 360;
 constexpr int HeadingRoomPixels = 140;
@@ -99,6 +100,10 @@ private:
         numberWidth_ = QW1::FNTextWidth("99999");
         const int16_t dashes = QW1::FNTextWidth("---");
         nameWidth_ = QW1::FNMaxWidth(OutputSurface(), pf::ToInt16(gCountCat - FirstListCategory), 0);
+        // Short names would leave the total's word no room: it would print cut
+        // (with the margin the names have).
+        const int16_t total = pf::ToInt16(QW1::FNTextWidth(TotalWord) + OutputPixelsX(15));
+        if (nameWidth_ < total) nameWidth_ = total;
         const int32_t block = int32_t{numberWidth_} + dashes + nameWidth_ + 360;
         blockLeft_ = pf::ToInt16(gPrintL + pf::CLng(std::round((gPrintR - gPrintL - block) / 2.0)));
         nameLeft_ = pf::ToInt16(blockLeft_ + numberWidth_ + dashes + 180);
@@ -213,7 +218,7 @@ private:
                 PageCheck(pf::ToInt16(h21_ + TotalLineRoom));
                 QW1::SetFontSizeSty(SlotBodyRows);
                 const int16_t top = pf::ToInt16(y_ + OutputPixelsY(5));
-                PrintRow(top, total_, "TOTAL");
+                PrintRow(top, total_, TotalWord);
                 y_ = pf::ToInt16(top + h21_);
                 break;
             }

@@ -2141,22 +2141,42 @@ class Road:
         self.shot("dimmers-saved")
 
     def road_counting(self):
-        """"A", "A", "B" typed in the Text 1 column of the first three rows;
-        Utilities > Counting > Text 1: the Counting window, Report Format "Disk
+        """The Text 1 column put on the worksheet; "A", "A", "B" typed in it on
+        the first three rows; Utilities > Counting > Text 1: the Counting window, Report Format "Disk
         File", OK; the Counting List, OK; a file name typed in "Save Report as
         File": the file holds the count of A and B and the total."""
         utilities_counting, counting_text1 = 2, 3  # Utilities menu items, Counting entries from the top
         main = self.program.main()
+        self.step("the View field: All, every item listed")
+        cx, cy = self.client_origin(main)
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(cx + twips(1035 + 600), cy + twips(360 + 100))  # the View field
+        popup = self.program.wait_for("the View menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, "count-view-menu", 23)
+        self.screen.click(popup.x + popup.width // 3, items[22])  # All
+        self.program.wait_gone(popup)
+        self.shot("all-view")
+
+        self.step("Setup > Worksheet Columns: the Text 1 box ticked, OK: Text 1 is the worksheet's last column")
+        self.choose(3, -1)
+        window = self.window("Worksheet Columns")
+        # WorkCat(17), Text 1, fifth in the third column of boxes at 4680, 2220 twips.
+        self.screen.click(window.x + twips(4680 + 100), window.y + twips(2220 + 150))
+        self.shot("work-columns-text1-ticked")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+
         self.step("A, A, B typed in the Text 1 column of the first three rows")
         x, y, _ = self.cell(self.shot("before-text1"), main, 0, 0)
         self.screen.click(x, y)
         self.program.wait_for("the first row's first cell selected",
                               lambda: self.cell_is_selected(self.screen.grab(), main, 0, 0))
-        # Text 1 to 4 are the worksheet's last columns: the far end, then back three.
+        # Return leaves the cell's text chosen whole, so that the arrows move
+        # across; the last column stops them.
+        self.screen.key("Return")
         for _ in range(24):
             self.screen.key("Right")
-        for _ in range(3):
-            self.screen.key("Left")
         for row, text in enumerate(["A", "A", "B"]):
             self.screen.type(text)
             self.screen.key("Return")

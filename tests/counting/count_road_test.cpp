@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DetectIdleTimeWnd.h"
@@ -25,6 +26,7 @@
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/clipboard.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input_hold.h"
@@ -39,6 +41,7 @@
 #include "state/worksheet_state.h"
 #include "support/file_size_limit.h"
 #include "support/main_window.h"
+#include "support/real_user.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
@@ -153,7 +156,7 @@ TEST_F(CountRoad, PrintedCountHasItsRowsAndTotal) {
     // The rows end with the total; the page's footer follows them.
     const std::vector<std::string> rows = {" 2", "A", " 1", "B", " 3", "TOTAL"};
     const auto total = std::find(texts.begin(), texts.end(), "TOTAL");
-    ASSERT_NE(total, texts.end());
+    ASSERT_NE(total, texts.end()) << ::testing::PrintToString(doc.pages[0]);
     ASSERT_GE(total - texts.begin(), long(rows.size()) - 1);
     EXPECT_EQ(std::vector<std::string>(total - long(rows.size()) + 1, total + 1), rows);
     EXPECT_EQ(gRouteToPrinter, 0);
@@ -173,7 +176,7 @@ protected:
     void BeforeShown() override {
         FillNames(Text1List, {"A", "B"});
         FillNames(PositionList, {"P1", "P2", "P3"});
-        for (auto [position, text] : {std::pair{1, 1}, {1, 2}, {2, 1}, {3, 2}})
+        for (auto [position, text] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {3, 2}})
             AddItem({{PositionCategory, position}, {Text1Category, text}});
     }
 };
@@ -436,6 +439,37 @@ TEST_F(TypeSnapshot, SnapshotNameTakenByAnotherFileIsPassedOver) {
     ListOK();
     EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
     EXPECT_EQ(gTN, 1);
+}
+
+// Two windows under the real mouse while a count holds the input: only the
+// one let through takes the click.
+class ButtonWnd : public pf::Form {
+public:
+    explicit ButtonWnd(const char* name) : Form(name, 3000, 1500) {
+        Btn.Move(300, 300, 1200, 400);
+        Btn.SetCaption("Press");
+        Btn.Click = [this] { ++clicks; };
+    }
+    pf::CommandButton Btn{this, "Btn"};
+    int clicks = 0;
+};
+
+using WindowInputHold = ShowTables;
+
+TEST_F(WindowInputHold, HeldWindowTakesNoClickTheOneLetThroughDoes) {
+    ButtonWnd held("HeldWnd"), through("CountingListWnd");
+    held.Show();
+    through.Show();
+    pf::HoldWindowInput({"CountingListWnd"});
+    real::ClickOn(held.Btn);
+    real::ClickOn(through.Btn);
+    EXPECT_EQ(held.clicks, 0);
+    EXPECT_EQ(through.clicks, 1);
+    pf::ReleaseWindowInput();
+    real::ClickOn(held.Btn);
+    EXPECT_EQ(held.clicks, 1);
+    held.Unload();
+    through.Unload();
 }
 
 }  // namespace
