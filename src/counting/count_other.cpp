@@ -40,7 +40,7 @@ constexpr const char* CountFormat = "#,###";
 constexpr const char* TotalWord = "TOTAL";
 // Room a printed page keeps above its footer, twips and output pixels.
 constexpr int16_t NameLineRoom = 360;
-constexpr int HeadingRoomPixels = 140;
+constexpr int PositionHeadingRoomPixels = 140;
 constexpr int16_t TotalLineRoom = 6;
 
 class TextCount {
@@ -189,7 +189,7 @@ private:
             case ReportToClipboard: qw::AddTextToClip(CrLf + label_ + CrLf); break;
             case ReportToFile: qw::AddToReportFile(CrLf + label_ + CrLf); break;
             case ReportToPrinter: {
-                PageCheck(OutputPixelsY(HeadingRoomPixels));
+                PageCheck(OutputPixelsY(PositionHeadingRoomPixels));
                 QW1::SetFontSizeSty(SlotColumnHeaders);
                 const int16_t width = QW1::FNTextWidth(label_);
                 const int16_t top = pf::ToInt16(y_ + h21_);

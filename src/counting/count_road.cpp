@@ -59,8 +59,6 @@ const char* const CountWindows[] = {"CountingListWnd", "ProgressWnd", "AskFPI", 
 constexpr int StepCount = 0, StepCurrent = 1, StepNext = 2, StepDone = 4, StepLast = 5, StepWidest = 9, StepPage = 7,
               StepFirstIndex = 10, StepLastIndex = 11, StepSheets = 12;
 
-bool counting = false;
-
 int16_t CountedList() { return int16_t(gCountCat - FirstListCategory); }
 bool ByPosition() { return gCountHow == 2; }
 
@@ -145,7 +143,6 @@ void EndCount(ErrorTrap& trap, bool enableUtilities) {
         FullRedraw = -1;
         PrintCancelled = 0;
         CountListSaved = 0;
-        counting = false;
         pf::ReleaseWindowInput();
     });
 }
@@ -385,7 +382,12 @@ void Finish() {
     });
     ReadSnapshotBack(trap);
     trap(2, [] { Report::ReportsReady(-1); });
-    trap(3, [] { ProgressCaption.clear(); });
+    // A printed count's flag goes too, as after a paged count: later
+    // measuring would take the printer for the screen.
+    trap(3, [] {
+        ProgressCaption.clear();
+        gPrintItOut = 0;
+    });
     EndCount(trap, true);
 }
 
@@ -414,15 +416,12 @@ CountRoads& Roads() {
     return roads;
 }
 
-bool CountRunning() { return counting; }
-
 void StartCount() {
     ErrorTrap trap("CntOKBtn_Click", "CountingWnd");
     trap(1, [] {
         gSC = CountedList();
         gProgressType = gCountCat;
         CountListSaved = 0;
-        counting = true;
         pf::HoldWindowInput(std::vector<std::string>(std::begin(CountWindows), std::end(CountWindows)));
     });
     // The snapshot queues the next step itself, so that a snapshot that cannot

@@ -28,10 +28,6 @@ struct CountRoads {
 };
 CountRoads& Roads();
 
-// Whether a count is under way and its road may go on: from the Counting
-// window's OK to the count's end.
-bool CountRunning();
-
 // The Counting window's OK: the road queued for gCountCat and gCountHow
 // (the snapshot first for instrument types), the other windows held.
 void StartCount();

@@ -2147,15 +2147,9 @@ class Road:
         File": the file holds the count of A and B and the total."""
         utilities_counting, counting_text1 = 2, 3  # Utilities menu items, Counting entries from the top
         main = self.program.main()
-        self.step("the View field: All, every item listed")
+        self.step("the All button: every item listed")
         cx, cy = self.client_origin(main)
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(cx + twips(1035 + 600), cy + twips(360 + 100))  # the View field
-        popup = self.program.wait_for("the View menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before), None))
-        items = self.menu_items(popup, "count-view-menu", 23)
-        self.screen.click(popup.x + popup.width // 3, items[22])  # All
-        self.program.wait_gone(popup)
+        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
         self.shot("all-view")
 
         self.step("Setup > Worksheet Columns: the Text 1 box ticked, OK: Text 1 is the worksheet's last column")

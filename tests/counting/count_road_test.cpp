@@ -36,6 +36,7 @@
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
+#include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -103,9 +104,7 @@ protected:
         RunRoad();
     }
     static std::string Shown() { return TheReportsWnd().ReportTxt.Text(); }
-    static bool Ended() {
-        return gProgressType == 0 && !pf::WindowInputHeld() && !Count::CountRunning() && SpecialQueue(0) == 0;
-    }
+    static bool Ended() { return gProgressType == 0 && !pf::WindowInputHeld() && SpecialQueue(0) == 0; }
     static bool UtilitiesEnabled() { return TheDisplayWnd().UtilitiesMenu.Enabled(); }
     std::string ReadReportFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -160,6 +159,7 @@ TEST_F(CountRoad, PrintedCountHasItsRowsAndTotal) {
     ASSERT_GE(total - texts.begin(), long(rows.size()) - 1);
     EXPECT_EQ(std::vector<std::string>(total - long(rows.size()) + 1, total + 1), rows);
     EXPECT_EQ(gRouteToPrinter, 0);
+    EXPECT_EQ(gPrintItOut, 0);
     EXPECT_TRUE(Ended());
 }
 
