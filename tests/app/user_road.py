@@ -2162,20 +2162,10 @@ class Road:
         self.program.wait_gone(window)
 
         self.step("A, A, B typed in the Text 1 column of the first three rows")
-        x, y, _ = self.cell(self.shot("before-text1"), main, 0, 0)
-        self.screen.click(x, y)
-        self.program.wait_for("the first row's first cell selected",
-                              lambda: self.cell_is_selected(self.screen.grab(), main, 0, 0))
-        # Return leaves the cell's text chosen whole, so that the arrows move
-        # across; the last column stops them.
-        self.screen.key("Return")
-        for _ in range(24):
-            self.screen.key("Right")
+        dividers, _, _ = self.grid(self.shot("before-text1"), main)
+        text1 = len(dividers) - 2  # the last column
         for row, text in enumerate(["A", "A", "B"]):
-            self.screen.type(text)
-            self.screen.key("Return")
-            if row < 2:
-                self.screen.key("Down")
+            self.type_into_cell(row, text1, text, f"text1-{row}")
         self.shot("text1-typed")
 
         self.step("Utilities > Counting > Text 1 opens the Counting window")
