@@ -84,7 +84,7 @@ TEST_F(Dispatcher, TakesOneCodePerCallAndEndsWithTheNormalPointer) {
 }
 
 // Codes outside the table, and codes whose work is not part of the program
-// yet (automatic dimmer assigning, the counting chain), are only consumed.
+// yet (automatic dimmer assigning, the import-merge step), are only consumed.
 class CodeWithoutAction : public Dispatcher, public ::testing::WithParamInterface<int16_t> {};
 
 TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
@@ -96,7 +96,7 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction,
-                         ::testing::Values(999, -5, ActionAutoAssignDimmers, ActionCountAssemble));
+                         ::testing::Values(999, -5, ActionAutoAssignDimmers, ActionImportMergeStep));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     QW2::PushSpecial(ActionRecomputeHighs);
