@@ -7,6 +7,7 @@
 #include "checks/error_checks.h"
 #include "checks/tech_reports_run.h"
 #include "core/error_trap.h"
+#include "counting/count_road.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/auto_assign_run.h"
 #include "dimmers/dim_notes.h"
@@ -90,6 +91,21 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
                 if (w && w->Visible()) Display3::UpdateFreeSpace();
             });
             break;
+        case ActionCountSnapshot:
+        case ActionCountAssemble:
+        case ActionCountList:
+        case ActionCountReportStart:
+        case ActionCountReportEnd:
+        case ActionCountFinish:
+        case ActionCountColorPage:
+        case ActionCountFinishPages:
+        case ActionCountColorCancelled:
+        case ActionCountColorPositionPage:
+        case ActionCountPositionList:
+        case ActionCountTemplatePage:
+        case ActionCountTemplateCancelled:
+        case ActionCountTemplatePositionPage:
+        case ActionCountColorSheetPage: trap(10, [code] { Count::RunCountAction(code); }); break;
         case ActionResortLists: trap(10, [] { Misc::ResortChangedLists(); }); break;
         case ActionRecomputeHighs: trap(10, [] { QW1::CheckHighs(); }); break;
         // The dispatcher holds it while the reader that posted it still reads.

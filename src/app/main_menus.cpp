@@ -7,6 +7,7 @@
 #include "checks/TechReportsWnd.h"
 #include "checks/loads_channels.h"
 #include "counting/ColorFramesWnd.h"
+#include "counting/CountingWnd.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
@@ -24,6 +25,7 @@
 #include "prefs/program_prefs.h"
 #include "prefs/show_prefs.h"
 #include "print/print_choices.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
@@ -81,6 +83,13 @@ void WireMainMenus(DisplayWnd& w) {
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
     w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
+    // Utilities > Counting: the text categories; instrument types, colors and
+    // templates join as their counts are built.
+    w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
+    w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };
+    w.CountingText3Item.Click = [] { CountingWnd::Open(Text3Category); };
+    w.CountingText4Item.Click = [] { CountingWnd::Open(Text4Category); };
+
     w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.DMXItem.Click = [] { UniverseWnd::OpenFromSetupMenu(); };
     w.STitleItem.Click = [] { ShowTitleWnd::OpenFromSetupMenu(); };

@@ -2,8 +2,10 @@
 // the answer of the frames question, and the color-frame sizes.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/runtime/checked_array.h"
+#include "state/phrase_tables.h"
 
 // The counted category: 13 Instrument Type, 14 Color, 15 Template, 17-20 Text 1-4.
 extern int16_t gCountCat;
@@ -33,6 +35,31 @@ extern int16_t FramesKeyLabel;
 // follows it.
 extern int16_t MouseDownX;
 extern int16_t MouseDownY;
+
+// Element (list, slot): -1 when that name is marked. Columns 0-9 the ten
+// phrase lists: the Counting List marks the names to count in the counted
+// list's column and the chosen positions in column 1.
+extern pf::Arr2<int16_t, 0, 13, 0, MaxPhrases> ListMarks;
+// The counted Color or Template list as it was before a count replaced it with
+// its single names: texts by slot, display order, reverse order, gEX, gHX.
+extern pf::Arr<std::string, 0, MaxPhrases + 1> SavedPhrases;
+extern pf::Arr<int16_t, 0, MaxPhrases> SavedOrderPointers;
+extern pf::Arr<int16_t, 0, MaxPhrases> SavedReversePointers;
+extern int16_t SavedEX;
+extern int16_t SavedHX;
+// The name (no folder) of the show snapshot in the program folder while an
+// instrument-type count runs; empty when none exists.
+extern std::string CountTempFile;
+// -1: a color count prints the Color Frames page after its last page.
+extern int16_t PrintColorFrameInfo;
+// Whether the counted list was saved into SavedPhrases during this count, so
+// that a cancelled count puts back only a list it took.
+extern int16_t CountListSaved;
+// A press in the Counting List: -1 from the press until the button is
+// released; the entry where it began. The drag line's entry is DragLineRow
+// (state/phrases_state.h), -2 below the last entry.
+extern int16_t MouseButtonDown;
+extern int16_t DragStartRow;
 
 // Nothing counted, no footnote seen, no frame sizes, the sheet 2400 by 2000,
 // nothing chosen in the Color Frames window (its column the stock quantity).

@@ -95,7 +95,7 @@ TEST_F(Dispatcher, TakesOneCodePerCallAndEndsWithTheNormalPointer) {
 }
 
 // Codes outside the table, and codes whose work is not part of the program
-// yet (automatic dimmer assigning, the counting chain), are only consumed.
+// yet (automatic dimmer assigning, the import-merge step), are only consumed.
 class CodeWithoutAction : public Dispatcher, public ::testing::WithParamInterface<int16_t> {};
 
 TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
@@ -106,7 +106,7 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionCountAssemble));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionImportMergeStep));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     QW2::PushSpecial(ActionRecomputeHighs);

@@ -1306,6 +1306,8 @@ class Road:
         self.road_loads_channels()
         self.road_error_checking()
         self.road_tech_reports()
+
+        self.road_counting()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2409,6 +2411,75 @@ class Road:
                               dict(read_types(shown)).get("Source 4", [0, 0])[1] == 3)
         self.move_aside(self.window("Color Frames"))
         self.shot("color-frames-saved")
+
+    def road_counting(self):
+        """The Text 1 column put on the worksheet; "A", "A", "B" typed in it on
+        the first three rows; Utilities > Counting > Text 1: the Counting window, Report Format "Disk
+        File", OK; the Counting List, OK; a file name typed in "Save Report as
+        File": the file holds the count of A and B and the total."""
+        utilities_counting, counting_text1 = 2, 3  # Utilities menu items, Counting entries from the top
+        main = self.program.main()
+        self.step("the All button: every item listed")
+        cx, cy = self.client_origin(main)
+        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
+        self.shot("all-view")
+
+        self.step("Setup > Worksheet Columns: the Text 1 box ticked, OK: Text 1 is the worksheet's last column")
+        self.choose(3, -1)
+        window = self.window("Worksheet Columns")
+        # WorkCat(17), Text 1, fifth in the third column of boxes at 4680, 2220 twips.
+        self.screen.click(window.x + twips(4680 + 100), window.y + twips(2220 + 150))
+        self.shot("work-columns-text1-ticked")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+
+        self.step("A, A, B typed in the Text 1 column of the first three rows")
+        dividers, _, _ = self.grid(self.shot("before-text1"), main)
+        text1 = len(dividers) - 2  # the last column
+        for row, text in enumerate(["A", "A", "B"]):
+            self.type_into_cell(row, text1, text, f"text1-{row}")
+        self.shot("text1-typed")
+
+        self.step("Utilities > Counting > Text 1 opens the Counting window")
+        popup = self.open_menu(2)
+        items = self.menu_items(popup, "menu-Utilities")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[utilities_counting])
+        sub = self.program.wait_for("the Counting submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(sub, "menu-counting", 7)
+        self.screen.click(sub.x + sub.width // 3, entries[counting_text1])
+        window = self.window("Counting")
+
+        self.step("Report Format: Disk File; OK shows the Counting List")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
+        formats = self.program.wait_for("the Report Format menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        choices = self.menu_items(formats, "report-formats", 4)
+        self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
+        self.program.wait_gone(formats)
+        self.shot("counting-disk-file")
+        self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
+        self.program.wait_gone(window)
+        listing = self.window("Counting List")
+
+        self.step("the Counting List's OK asks for the report file; the file holds the count")
+        self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+        path = os.path.join(self.home, "text1 count.txt")
+        self.file_dialog("Save Report as File", path)
+        wanted = [b"TEXT 1 COUNT", b"2\t A", b"1\t B", b"3\t TOTAL"]
+
+        def written():
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                lines = f.read().split(b"\r\n")
+            return lines if all(line in lines for line in wanted) else None
+        lines = self.program.wait_for("the report file with the count of A and B", written)
+        self.program.wait_gone(listing)
+        self.shot("counted")
+        print(f"count file: {lines}", flush=True)
 
 
 def read_show(path):

@@ -21,12 +21,12 @@
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "support/report_end.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace {
 
 constexpr const char* Start = "TECH INFO\r\n\r\n";
-constexpr const char* TechReportEnd = "\r\n----- End of Report -----\r\n";
 
 class TechReports : public ReportJob {
 protected:
@@ -90,7 +90,7 @@ TEST_F(TechReports, NothingTickedGivesTheTitleAndTheEndThroughTheWholeChain) {
     const std::vector<int16_t> ran = RunQueue();
     EXPECT_EQ(ran, (std::vector<int16_t>{ActionTechReportsStart, ActionTechReportsPart, ActionTechReportsPart,
                                          ActionTechReportsEnd}));
-    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), std::string("TECH INFO\r\n\r\n") + TechReportEnd);
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), std::string("TECH INFO\r\n\r\n") + ReportEnd);
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_EQ(gPrintItOut, 0);
     EXPECT_EQ(gProgressType, 0);
@@ -101,7 +101,7 @@ TEST_F(TechReports, NothingTickedGivesTheTitleAndTheEndThroughTheWholeChain) {
 TEST_F(TechReports, ShowWithoutItemsWritesNothingAndEndsTheReport) {
     Tick({1, 2});
     SystemSettings(SystemA, SysHighChannel) = 50;
-    EXPECT_EQ(Shown(), TechReportEnd);
+    EXPECT_EQ(Shown(), ReportEnd);
 }
 
 TEST_F(TechReports, SystemOutsideAToFReportsSystemAAndIsSetBack) {
@@ -109,7 +109,7 @@ TEST_F(TechReports, SystemOutsideAToFReportsSystemAAndIsSetBack) {
     Tick({2});
     gSysNum = 7;
     EXPECT_EQ(Shown(), Start + Heading("Channels in each position in System A:") + Heading("[No position]") +
-                           Listed({"3"}) + TechReportEnd);
+                           Listed({"3"}) + ReportEnd);
     EXPECT_EQ(gSysNum, 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(TechReports, TitleNamesTheChosenSystem) {
     Tick({2});
     gSysNum = SystemC;
     EXPECT_EQ(Shown(), Start + Heading("Channels in each position in System C:") + Heading("[No position]") +
-                           Listed({"3"}) + TechReportEnd);
+                           Listed({"3"}) + ReportEnd);
 }
 
 TEST_F(TechReports, SpareChannelsAreTheUnusedOnesUpToTheHighest) {
@@ -128,7 +128,7 @@ TEST_F(TechReports, SpareChannelsAreTheUnusedOnesUpToTheHighest) {
     Unit(30, SystemB);  // another system's unit uses nothing of A
     Tick({1});
     EXPECT_EQ(Shown(), Start + Heading("Spare (unused) channels in System A:") +
-                           Listed({"3", "4", "6", "8", "9", "10"}) + TechReportEnd);
+                           Listed({"3", "4", "6", "8", "9", "10"}) + ReportEnd);
 }
 
 struct NothingCase {
@@ -142,7 +142,7 @@ TEST_P(SpareChannelsNone, WriteNotEvenTheTitle) {
     SystemSettings(SystemA, SysHighChannel) = int16_t(GetParam().highest);
     for (int channel : GetParam().channels) Unit(channel);
     Tick({1});
-    EXPECT_EQ(Shown(), std::string(Start) + TechReportEnd);
+    EXPECT_EQ(Shown(), std::string(Start) + ReportEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shows, SpareChannelsNone,
@@ -161,7 +161,7 @@ TEST_F(TechReports, UnitsOutsideTheLimitLeaveTheirChannelSpare) {
     LimitKinds(3) = 1 << 1;
     LimitCategory(3) = -1;
     Tick({1});
-    EXPECT_EQ(Shown(), Start + Heading("Spare (unused) channels in System A:") + Listed({"2"}) + TechReportEnd);
+    EXPECT_EQ(Shown(), Start + Heading("Spare (unused) channels in System A:") + Listed({"2"}) + ReportEnd);
 }
 
 TEST_F(TechReports, SpareChannelsRunOnOnPaper) {
@@ -194,7 +194,7 @@ TEST_F(TechReports, SpareDimmersWithoutRangesSaySoAndTheRunGoesOn) {
     // A unit without a dimmer still opens its position's heading in report 7.
     EXPECT_EQ(Shown(), Start + Heading("Channels in each position in System A:") + Heading("[No position]") +
                            Listed({"3"}) + Heading("Dimmers used in each position in System A:") +
-                           Heading("[No position]") + TechReportEnd);
+                           Heading("[No position]") + ReportEnd);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, NoRanges);
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbExclamation);
@@ -219,7 +219,7 @@ TEST_F(TechReports, SpareDimmersAreTheGoodUnusedOnes) {
     Unit(10, SystemA, 0, -100);
     Tick({4});
     EXPECT_EQ(Shown(), Start + Heading("Spare (unused) dimmers in System A:") + Listed({"1", "4", "5", "N11", "N13"}) +
-                           TechReportEnd);
+                           ReportEnd);
     EXPECT_EQ(CurrentDimRange, 2);
 }
 
@@ -249,7 +249,7 @@ class CrossListing : public CrossListings, public ::testing::WithParamInterface<
 
 TEST_P(CrossListing, ListsEachInnerValueOnceUnderItsHeading) {
     Tick({GetParam().report});
-    EXPECT_EQ(Shown(), Start + GetParam().body + TechReportEnd);
+    EXPECT_EQ(Shown(), Start + GetParam().body + ReportEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(

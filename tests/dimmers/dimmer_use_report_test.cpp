@@ -15,6 +15,7 @@
 #include "state/output_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/report_end.h"
 #include "support/show_builder.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr const char* Heading =
     "DIMMER USE REPORT\r\n\r\nSystem A:\r\n"
     "Description   Start#   End#     Capacity   #Used   #Avail\r\n"
     "-----------   ------   ----     --------   -----   ------\r\n";
-constexpr const char* ReportEnd = "\r\n----- End of Report -----\r\n";
 
 class DimmerUseReport : public ShowTables {
 protected:

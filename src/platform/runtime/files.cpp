@@ -2,6 +2,7 @@
 // "\" separators, letter case ignored where the disk has only one spelling,
 // the read-only attribute, numbered errors, and replacing a file only whole.
 #include "platform/runtime/files.h"
+#include "platform/runtime/new_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -472,6 +473,17 @@ void SafeWrite(std::string_view path, std::string_view bytes) {
         ::close(dirFd);
     }
     RemoveStaleTemporaries(folder);
+}
+
+bool CreateNewFile(std::string_view path) {
+    const std::string native = Checked(path);
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        RaiseFor(errno, native);
+    }
+    if (::close(fd) != 0) RaiseFor(errno, native);
+    return true;
 }
 
 void AppendToFile(std::string_view path, std::string_view bytes) {

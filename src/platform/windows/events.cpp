@@ -12,12 +12,16 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/help.h"
+#include "platform/windows/input_hold.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/key_map_internal.h"
 #include "platform/windows/menu_internal.h"
@@ -33,6 +37,39 @@ namespace {
 // The copy of a key event handed on after the handlers ran; the filter lets
 // it pass, also while it travels up to parent widgets.
 QEvent* gDelivering = nullptr;
+
+// The windows that take input while a job holds it; gInputHeld false: all.
+bool gInputHeld = false;
+std::vector<std::string> gLetThrough;
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+    }
+}
+
+// An input event, or a close asked by the window system, to a window's own
+// inside while the input is held and the window is not let through. A
+// message box or dialog owned by the window is a window of its own and passes.
+bool HeldBack(QObject* object, QEvent* event) {
+    if (!gInputHeld || !object->isWidgetType()) return false;
+    const bool closing = event->type() == QEvent::Close && event->spontaneous();
+    if (!closing && !IsUserInput(event->type())) return false;
+    FormImpl* f = FormOf(object);
+    if (!f || static_cast<QWidget*>(object)->window() != f->window) return false;
+    if (std::find(gLetThrough.begin(), gLetThrough.end(), f->name) != gLetThrough.end()) return false;
+    if (closing) event->ignore();
+    return true;
+}
 
 // The character of a key event as the program sees it, 0 for none.
 int CharCode(const QKeyEvent* e, int keyCode) {
@@ -265,6 +302,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (HeldBack(object, event)) return true;
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
@@ -327,6 +365,18 @@ protected:
 };
 
 }  // namespace
+
+void HoldWindowInput(std::vector<std::string> letThrough) {
+    gLetThrough = std::move(letThrough);
+    gInputHeld = true;
+}
+
+void ReleaseWindowInput() {
+    gInputHeld = false;
+    gLetThrough.clear();
+}
+
+bool WindowInputHeld() { return gInputHeld; }
 
 void InstallEventRouter() {
     static EventRouter* router = nullptr;
