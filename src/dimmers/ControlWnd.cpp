@@ -10,6 +10,7 @@
 #include "layouts/worksheet_restore.h"
 #include "platform/drawing/surface.h"
 #include "state/dimmer_tables.h"
+#include "state/dimmers_state.h"
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
@@ -114,8 +115,11 @@ void ControlWnd::Form_Unload(int& cancel) {
 void ControlWnd::DimScrollBar_Change() {
     if (loading_) return;
     ErrorTrap trap("DimScrollBar_Change", "ControlWnd");
-    // The boxes still show the row being left.
-    trap(1, [] { DimNotes::GetDimEF(); });
+    // The boxes still show the row being left; while Dimmer Details moves
+    // this window they are filled afresh instead.
+    trap(1, [] {
+        if (DimSyncFlag == 0) DimNotes::GetDimEF();
+    });
     trap(2, [this] { CurrentDimRange = int16_t(DimScrollBar.Value()); });
     trap(3, [] { DimNotes::SetDimEF(); });
 }
