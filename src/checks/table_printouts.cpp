@@ -111,9 +111,11 @@ public:
             PrintSteps(0, PrintStepPageStarted) = -1;
             QW1::SetFontSizeSty(SlotBodyRows);
         });
+        // The page start makes the Report layout current: its heights are the rows'.
         trap_(7, [&] {
             Watch();
             qw::ReportsNewPage(page_);
+            qw::CalcHeights();
         });
         trap_(8, [&] {
             y_ = pf::ToInt16(ReportLineY + HeadingDrop);

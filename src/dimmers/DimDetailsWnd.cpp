@@ -150,6 +150,8 @@ void DimDetailsWnd::Open() {
         DimClickAnchor = 0;
     });
     trap(3, [] { TheDimDetailsWnd().Show(pf::vbModeless); });
+    // Shown already, it too comes to the range with its list at the top.
+    trap(4, [] { DimNotes::PhaseSync(); });
 }
 
 void DimDetailsWnd::Form_Load() {
@@ -165,6 +167,8 @@ void DimDetailsWnd::Form_Load() {
     trap(3, [this] {
         ShowLoadsBtn.SetValue(pf::vbUnchecked);
         RackTempTxt.SetCaption("");
+        DimDetailBar.SetMin(0);
+        DimDetailBar.SetMax(0);
     });
 }
 

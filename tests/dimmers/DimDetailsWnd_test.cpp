@@ -157,6 +157,8 @@ TEST_F(DetailsWindow, NoVoltageAsksForItInRedWithEmptyPhases) {
 TEST_F(DetailsWindow, ClicksSelectAloneTogglesWithCtrlAndRunWithShift) {
     DimDetailsWnd::Open();
     const int five = First() + 4, nine = First() + 8;
+    // Scrolled so that the list starts at the fifth dimmer.
+    W().DimDetailBar.SetValue(five);
     ClickSlot(five);
     EXPECT_EQ(Selected(), std::vector<int>{five});
     ClickSlot(nine, pf::vbShiftMask);
@@ -166,14 +168,14 @@ TEST_F(DetailsWindow, ClicksSelectAloneTogglesWithCtrlAndRunWithShift) {
     EXPECT_EQ(Selected(), (std::vector<int>{five, five + 1, nine - 1, nine}));
     // A plain click on a selected dimmer leaves nothing selected.
     ClickSlot(five);
-    ClickSlot(five);
     EXPECT_TRUE(Selected().empty());
     // An anchor in another range: the run changes nothing, the anchor moves.
     DimClickAnchor = DimmerRanges(0)(2, RangeFirstSlot);
     ClickSlot(nine, pf::vbShiftMask);
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(DimClickAnchor, nine);
-    // Below the last row shown nothing is picked.
+    // Below the range's last dimmer nothing is picked.
+    W().DimDetailBar.SetValue(First() + 17);
     pf::user::ClickAt(W(), pf::vbLeftButton, 0, 400, DimDetailsWnd::PressBottom - 10);
     EXPECT_TRUE(Selected().empty());
 }
@@ -269,6 +271,7 @@ TEST_P(RangeWithoutNumbers, ButtonsRefuseWithTheirMessage) {
     DimDetailsWnd::Open();
     EXPECT_EQ(W().RackNameTxt.Caption(), "Spare");
     const auto kept = DimmerDetails;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::user::Click(W().*GetParam().button);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,

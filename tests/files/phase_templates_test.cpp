@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhaseTemplates, OtherFilesAreRefusedAndCancelNamesNothing) {
     Range(2, {1, 1});
     const std::string path = Template("Some other file\r\n 2 \r\n 3 \r\n 3 \r\n");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(Use(path), "abc.qwp");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"" + path + "\"is not a valid Phase Template file.");
