@@ -1297,7 +1297,6 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
-        self.road_dimmer_details()  # i77: for the lead to place
         self.road_list_order_and_fonts()
         self.road_dimmers()
         self.road_marks_notes()
