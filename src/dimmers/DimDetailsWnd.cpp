@@ -32,7 +32,7 @@ const pf::FontSpec SmallFont{"Arial", 8.25};
 const pf::FontSpec TitleFont{"Arial", 8.25, true};
 const pf::FontSpec HeadingFont{"Arial", 9.75, false, false, true};
 
-constexpr int InsideWidth = 7155, InsideHeight = 3630;
+constexpr int DetailsWidth = 7155, DetailsHeight = 3630;
 
 // The attribute labels: number, caption, left, top, width.
 struct LabelPlace {
@@ -47,7 +47,7 @@ constexpr LabelPlace AttributeLabels[] = {
     {15, "Multiplexed", 6165, 795, 960}, {10, "None", 1065, 1095, 960},        {11, "A", 2085, 1095, 960},
     {12, "B", 3105, 1095, 960},          {13, "C", 4125, 1095, 960},
 };
-constexpr int LabelHeight = 240;
+constexpr int AttributeLabelHeight = 240;
 constexpr int DividerY[] = {480, 765, 1050, 1335, 1620};
 
 void Place(pf::Label& label, const char* caption, int left, int top, int width, int height, const pf::FontSpec& font,
@@ -70,7 +70,7 @@ bool RangeReady(const char* refusalEnd) {
 
 }  // namespace
 
-DimDetailsWnd::DimDetailsWnd() : Form("DimDetailsWnd", InsideWidth, InsideHeight) {
+DimDetailsWnd::DimDetailsWnd() : Form("DimDetailsWnd", DetailsWidth, DetailsHeight) {
     SetCaption("Dimmer Details");
     SetDialogStyle(pf::BorderStyle::FixedSingle);
     SetControlBox(true);
@@ -92,22 +92,22 @@ DimDetailsWnd::DimDetailsWnd() : Form("DimDetailsWnd", InsideWidth, InsideHeight
 
     DetailLabel.Unload(6);
     for (const LabelPlace& p : AttributeLabels)
-        Place(DetailLabel[p.n], p.caption, p.left, p.top, p.width, LabelHeight, SmallFont, pf::vbCenter);
-    Place(DetailLabel[16], "Dim#", 120, 1740, 600, LabelHeight, HeadingFont, pf::vbCenter);
+        Place(DetailLabel[p.n], p.caption, p.left, p.top, p.width, AttributeLabelHeight, SmallFont, pf::vbCenter);
+    Place(DetailLabel[16], "Dim#", 120, 1740, 600, AttributeLabelHeight, HeadingFont, pf::vbCenter);
     DetailLabel.Wire([](pf::Label& label, int n) { label.Click = [n] { DimNotes::DimAttribClick(int16_t(n)); }; });
 
     Place(PhaseTotalTxt, "", 150, 1350, 1770, 270, SmallFont, 0);
-    Place(PhaseATxt, "", 2085, 1365, 960, LabelHeight, SmallFont, pf::vbCenter);
-    Place(PhaseBTxt, "", 3105, 1365, 960, LabelHeight, SmallFont, pf::vbCenter);
-    Place(PhaseCTxt, "", 4125, 1365, 960, LabelHeight, SmallFont, pf::vbCenter);
+    Place(PhaseATxt, "", 2085, 1365, 960, AttributeLabelHeight, SmallFont, pf::vbCenter);
+    Place(PhaseBTxt, "", 3105, 1365, 960, AttributeLabelHeight, SmallFont, pf::vbCenter);
+    Place(PhaseCTxt, "", 4125, 1365, 960, AttributeLabelHeight, SmallFont, pf::vbCenter);
     ShowLoadsBtn.Move(5295, 1350, 1815, 255);
     ShowLoadsBtn.SetCaption("Calc Loads");
     ShowLoadsBtn.SetBackColor(pf::vbWhite);
     ShowLoadsBtn.Click = [] { DimNotes::CalcPhaseLoads(); };
 
-    Place(Label20, "Type", 870, 1740, 690, LabelHeight, HeadingFont, pf::vbCenter);
-    Place(Label21, "Status", 2040, 1740, 600, LabelHeight, HeadingFont, pf::vbCenter);
-    Place(Label22, "Phase", 3120, 1740, 645, LabelHeight, HeadingFont, pf::vbCenter);
+    Place(Label20, "Type", 870, 1740, 690, AttributeLabelHeight, HeadingFont, pf::vbCenter);
+    Place(Label21, "Status", 2040, 1740, 600, AttributeLabelHeight, HeadingFont, pf::vbCenter);
+    Place(Label22, "Phase", 3120, 1740, 645, AttributeLabelHeight, HeadingFont, pf::vbCenter);
     Place(Label23, "Select one or more dimmers, then click on Type, Status, and Phase attributes.", 4050, 1740, 3060,
           435, SmallFont, pf::vbCenter);
 
@@ -127,7 +127,7 @@ DimDetailsWnd::DimDetailsWnd() : Form("DimDetailsWnd", InsideWidth, InsideHeight
     SaveRackTBtn.Click = [this] { SaveRackTBtn_Click(); };
 
     pf::Line* lines[] = {&Line1, &Line2, &Line3, &Line4, &Line5};
-    for (int i = 0; i < 5; ++i) lines[i]->SetPoints(0, DividerY[i], InsideWidth, DividerY[i]);
+    for (int i = 0; i < 5; ++i) lines[i]->SetPoints(0, DividerY[i], DetailsWidth, DividerY[i]);
 }
 
 DimDetailsWnd::DetailsRoads& DimDetailsWnd::Roads() {

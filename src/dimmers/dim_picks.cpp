@@ -19,9 +19,8 @@
 namespace {
 
 constexpr int16_t SelectAllLabel = 16;
-constexpr int16_t MixedRange = 5;
+constexpr int16_t MixedRangeType = 5;
 constexpr int32_t FlashMilliseconds = 250;
-constexpr int32_t MillisecondsPerDay = 86400000;
 
 struct Attribute {
     int16_t field, value;
@@ -133,7 +132,7 @@ void DimAttribClick(int16_t n) {
         for (int s = range.first; s <= range.last; ++s) {
             if (DimSelection(s) != -1) continue;
             DimmerDetails(s, a.field) = a.value;
-            if (a.field == DetailType && a.value != rangeType) rangeType = MixedRange;
+            if (a.field == DetailType && a.value != rangeType) rangeType = MixedRangeType;
             QW2::MarkShowChanged();
         }
     });

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int32_t RedText = 0x0000FF;
 // The list's height inside its box, twips.
-constexpr double ListRoom = 1545;
+constexpr double ListRoomTwips = 1545;
 
 struct Cell {
     int16_t left, right;
@@ -164,7 +164,7 @@ void DrawPhasesBottom() {
     trap(3, [&] {
         h = DetailRowHeight(*w);
         pitch = pf::ToInt16(h + ScreenPixelX());
-        rows = pf::CInt(ListRoom / pitch);
+        rows = pf::CInt(ListRoomTwips / pitch);
     });
     trap(4, [&] {
         SetBarLimits(w->DimDetailBar, first, last);

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr const char* Filter = "Qwendolrake Phase Template|*.qwp";
-constexpr int SaveFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
-constexpr int OpenFlags = pf::cdlOFNFileMustExist | pf::cdlOFNReadOnly;
+constexpr int SaveTemplateFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
+constexpr int UseTemplateFlags = pf::cdlOFNFileMustExist | pf::cdlOFNReadOnly;
 
 struct RangeSlots {
     int16_t first = 0, last = 0;
@@ -59,7 +59,7 @@ std::string AskPath(bool saving) {
     dialog.dialogTitle = saving ? "Save Phase Template" : "Use a Phase Template";
     dialog.fileName = pf::ProgramFolder() + PhasesFolder + "*.qwp";
     dialog.filter = Filter;
-    dialog.flags = saving ? SaveFlags : OpenFlags;
+    dialog.flags = saving ? SaveTemplateFlags : UseTemplateFlags;
     try {
         if (saving) dialog.ShowSave();
         else dialog.ShowOpen();
