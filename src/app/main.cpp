@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     Init::ConnectMainWindow();
     Init::ConnectMainMenus();
     Init::ConnectReportsWindow();
+    Init::ConnectPrintouts();
     Init::ConnectChooser();
     Init::ConnectOpenRoad();
     {

@@ -5,13 +5,16 @@
 #include "app/main_menus.h"
 #include "app/settings_file.h"
 #include "checks/ReportsWnd.h"
+#include "checks/table_printouts.h"
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "counting/ColorFramesWnd.h"
+#include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
 #include "files/show_snapshot.h"
 #include "layouts/layout_file.h"
+#include "phrases/MaintenanceWnd.h"
 #include "phrases/hand_back.h"
 #include "platform/windows/handlers.h"
 #include "print/print_choices.h"
@@ -62,6 +65,11 @@ void ConnectMainMenus() { Display::Roads().wireMenus = WireMainMenus; }
 void ConnectReportsWindow() {
     qw::Roads().showWindow = []() -> pf::Form& { return ReportsWnd::ShowEmpty(); };
     qw::Roads().reopenWindow = []() -> pf::Form& { return ReportsWnd::Reopen(); };
+}
+
+void ConnectPrintouts() {
+    DimDetailsWnd::Roads().printRange = Report1::PrintRackInfo;
+    MaintenanceWnd::Roads().printList = Report1::PrintMaintList;
 }
 
 void ConnectChooser() {

@@ -17,6 +17,9 @@ void ConnectMainWindow();
 void ConnectMainMenus();
 // Reports opened on the window destination reach the Reports window.
 void ConnectReportsWindow();
+// Dimmer Details' "Print Range Details" and List Maintenance's "Print" reach
+// their printouts.
+void ConnectPrintouts();
 // The name chooser hands its answer to the window of each requester that
 // takes one: the View field, the cells, Adding Units, a partial printout.
 void ConnectChooser();

@@ -12,7 +12,6 @@
 namespace QW1 {
 namespace {
 
-constexpr int32_t MillisecondsPerDay = 86400000;
 // A job expected to end within this, and not yet running longer, gets only the hourglass.
 constexpr int64_t QuickJobMilliseconds = 4000;
 

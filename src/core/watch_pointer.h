@@ -9,6 +9,8 @@ constexpr int16_t WatchLastFrame = 515;
 
 // The clock's time of day in seconds since midnight, rounded to a whole second.
 int32_t WholeSecondOfDay();
+// The clock's day; a time of day past midnight starts again at 0.
+constexpr int32_t MillisecondsPerDay = 86400000;
 // The clock's time of day in milliseconds since midnight, rounded to a whole millisecond.
 int32_t MillisecondOfDay();
 

@@ -8,7 +8,9 @@
 #include "core/error_trap.h"
 #include "core/scoped_value.h"
 #include "core/window_placements.h"
+#include "dimmers/DimDetailsWnd.h"
 #include "dimmers/dim_notes.h"
+#include "dimmers/phase_loads.h"
 #include "dimmers/range_drawing.h"
 #include "dimmers/range_list.h"
 #include "draw/invalidate.h"
@@ -267,7 +269,8 @@ void ControlWnd::ControlMenu117Item_Click(int index) {
         if (index >= DimNotes::MixedType || first <= 0 || last <= 0) return;
         for (int slot = first; slot <= last; ++slot) DimmerDetails(slot, DetailType) = int16_t(index);
     });
-    trap(4, [this] { QW2::InvalidateWindow(*this); });
+    trap(4, [] { DimNotes::PhaseSync(); });
+    trap(5, [this] { QW2::InvalidateWindow(*this); });
 }
 
 void ControlWnd::Form_Unload(int& cancel) {
@@ -292,6 +295,7 @@ void ControlWnd::DimScrollBar_Change() {
     trap(2, [this] { CurrentDimRange = int16_t(DimScrollBar.Value()); });
     trap(3, [] { DimNotes::SetDimEF(); });
     trap(4, [] { DimNotes::DrawControlWnd(); });
+    trap(5, [] { DimNotes::PhaseSync(); });
 }
 
 void ControlWnd::RowBox_KeyDown(pf::TextBox& box, int& keyCode) {
@@ -305,12 +309,14 @@ void ControlWnd::MoveUpBtn_Click() {
     ErrorTrap trap("MoveUpBtn_Click", "ControlWnd");
     trap(1, [] { DimNotes::GetDimEF(); });
     trap(2, [] { DimNotes::MoveRangeUp(); });
+    trap(3, [] { DimNotes::PhaseSync(); });
 }
 
 void ControlWnd::MoveDownBtn_Click() {
     ErrorTrap trap("MoveDownBtn_Click", "ControlWnd");
     trap(1, [] { DimNotes::GetDimEF(); });
     trap(2, [] { DimNotes::MoveRangeDown(); });
+    trap(3, [] { DimNotes::PhaseSync(); });
 }
 
 void ControlWnd::DimsDeleteBtn_Click() {
@@ -328,6 +334,7 @@ void ControlWnd::DimsDeleteBtn_Click() {
     trap(4, [] { DimNotes::DrawControlWnd(); });
     // An untaken edit of the note gives way to the stored one.
     trap(5, [this] { DimNoteEF.SetText(SystemNotes(CurrentSystem())); });
+    trap(6, [] { DimNotes::PhaseSync(); });
 }
 
 void ControlWnd::DimSortBtn_Click() {
@@ -335,13 +342,17 @@ void ControlWnd::DimSortBtn_Click() {
     trap(1, [] { DimNotes::GetDimEF(); });
     trap(2, [] { DimNotes::DimsRangeSort(); });
     trap(3, [] { DimNotes::SetDimEF(); });
-    trap(4, [] { DimNotes::DrawControlWnd(); });
+    trap(4, [] { DimNotes::PhaseSync(); });
+    trap(5, [] { DimNotes::DrawControlWnd(); });
 }
 
-void ControlWnd::AddDetailsBtn_Click() { DimNotes::DoDimDetailsBtn(); }
+void ControlWnd::AddDetailsBtn_Click() { DimDetailsWnd::Open(); }
 
 void ControlWnd::DoneBtn_Click() {
     ErrorTrap trap("DoneBtn_Click", "ControlWnd");
     trap(1, [] { DimNotes::GetDimEF(); });
     trap(2, [this] { Unload(); });
+    trap(3, [] {
+        if (WindowOpen(DimDetailsWnd::WindowNumber) == -1) TheDimDetailsWnd().Unload();
+    });
 }

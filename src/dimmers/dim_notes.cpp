@@ -7,8 +7,6 @@
 #include "dimmers/ControlWnd.h"
 #include "dimmers/range_entry.h"
 #include "model/dimmer_storage.h"
-#include "state/dimmers_state.h"
-#include "state/show_state.h"
 
 ControlWnd* ShownControlWnd() {
     ControlWnd* w = LoadedWindow<ControlWnd>();
@@ -86,26 +84,6 @@ void SetDimMiscEFs() {
         w->TwoferCapEF.SetText(shown.twoferAmps);
         w->CktCapEF.SetText(shown.circuitAmps);
         w->FieldsSystem = gSysNum;
-    });
-}
-
-void ControlSync() {
-    ErrorTrap trap("ControlSync", "DimNotes");
-    ControlWnd* w = nullptr;
-    trap(1, [&] { w = ShownControlWnd(); });
-    if (!w) return;
-    const ScopedValue syncing(DimSyncFlag, int16_t(-1));
-    if (CurrentDimRange < 1) return;
-    trap(2, [&] { w->DimScrollBar.SetValue(CurrentDimRange); });
-    trap(3, [] { SetDimEF(); });
-}
-
-void DoDimDetailsBtn() {
-    ErrorTrap trap("DoDimDetailsBtn", "DimNotes");
-    trap(1, [] { GetDimEF(); });
-    trap(2, [] {
-        for (int i = 1; i <= MaxDimmerEntries; ++i) ScratchList(i) = 0;
-        DimClickAnchor = 0;
     });
 }
 

@@ -23,11 +23,6 @@ void SetDimEF();
 void GetDimMiscEFs();
 // Fills the system fields from system gSysNum.
 void SetDimMiscEFs();
-// Brings the Dimmers window, when it shows, to row CurrentDimRange after the
-// Dimmer Details window changed it; the boxes of the row left are not taken.
-void ControlSync();
-// "View Details...": the row taken, no dimmer selected in Dimmer Details.
-void DoDimDetailsBtn();
 
 }  // namespace DimNotes
 

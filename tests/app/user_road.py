@@ -2481,6 +2481,78 @@ class Road:
         self.shot("counted")
         print(f"count file: {lines}", flush=True)
 
+    def print_to_pdf(self, name, shot):
+        """The print dialog a printout opens answered with a PDF file of that name;
+        the margin notices answered with Enter. Returns the PDF's text."""
+        pdf = os.path.join(self.work, name)
+        dialog = self.window("Print")
+        self.screen.key("alt+f", "ctrl+a")
+        self.screen.type(pdf)
+        self.shot(f"{shot}-dialog-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+        notices = []
+
+        def printed():
+            for box in self.program.named(re.escape(MSGBOX_TITLE)):
+                if box.id not in notices:
+                    notices.append(box.id)
+                    self.shot(f"{shot}-notice-{len(notices)}")
+                    self.screen.key("Return")
+            return pdf_pages(pdf)
+        self.program.wait_for(f"{name} written", printed, 60)
+        self.shot(shot)
+        return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+
+    def road_dimmer_details(self):
+        """Setup > List Maintenance > Position, Alt+P (Print) to a PDF file: the
+        list's title and its "Note" column print, with the show's positions.
+        The Dimmer Details window's own steps are dimmer_details_window (below),
+        run from the Dimmers window."""
+        self.step("List Maintenance > Position: Alt+P prints the list to a PDF file")
+        maint = self.list_maintenance(1)  # Position
+        self.screen.key("alt+p")
+        text = self.print_to_pdf("positions.pdf", "list-printed")
+        for word in ("POSITION", "Note"):
+            if word.lower() not in text.lower():
+                raise Failure(f"the list printout does not hold {word!r}: {text[:300]!r}")
+        if "thru" not in text:
+            raise Failure(f"the list printout has no footer naming its first and last entry: {text[:300]!r}")
+        self.screen.key("alt+d")
+        self.program.wait_gone(maint)
+
+    def dimmer_details_window(self):
+        """From the Dimmers window with range 1 of system A given Start# 1 and End#
+        24 (typed, not yet taken): "View Details..." opens "Dimmer Details" on it;
+        dimmer 5 clicked and "Non-Dim" clicked make the range Mixed; "Print Range
+        Details" to a PDF file prints "DIMMER DETAILS" with the Non-Dim dimmer."""
+        self.step("View Details... opens Dimmer Details on the range typed")
+        dimmers = self.window("Dimmers")
+        # AddDetailsBtn at 4380, 4455 twips, 2880 x 300.
+        self.screen.click(dimmers.x + twips(4380 + 1440), dimmers.y + twips(4455 + 150))
+        details = self.window("Dimmer Details")
+        self.shot("dimmer-details-open")
+
+        self.step("dimmer 5 clicked, then Non-Dim: the Dimmers window shows the range Mixed")
+        # The list's rows start at y 2055 twips, one row of Arial 9.75 and a
+        # pixel apart; the fifth row's middle lies 4.5 rows down.
+        pitch = 240 + 15
+        self.screen.click(details.x + twips(400), details.y + twips(2055 + 4 * pitch + pitch // 2))
+        self.shot("dimmer-details-five-selected")
+        # DetailLabel2 "Non-Dim" at 2085, 525 twips, 960 x 240.
+        self.screen.click(details.x + twips(2085 + 480), details.y + twips(525 + 120))
+        self.shot("dimmer-details-non-dim")
+        self.shot("dimmers-mixed", None)
+
+        self.step("Print Range Details to a PDF file: DIMMER DETAILS with the Non-Dim dimmer")
+        # PrintRackBtn at 4200, 2280 twips, 2775 x 300.
+        self.screen.click(details.x + twips(4200 + 1387), details.y + twips(2280 + 150))
+        text = self.print_to_pdf("range-details.pdf", "range-details-printed")
+        for word in ("DIMMER DETAILS", "Non-Dim"):
+            if word not in text:
+                raise Failure(f"the range's printout does not hold {word!r}: {text[:300]!r}")
+        self.move_aside(self.window("Dimmer Details"))
+
 
 def read_show(path):
     """The items (their 22 stored fields) and the phrases of a show file."""

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dimmers/ControlWnd.h"
+#include "dimmers/DimDetailsWnd.h"
 #include "dimmers/dim_notes.h"
 #include "dimmers/range_drawing.h"
 #include "dimmers/range_list.h"
@@ -44,6 +45,7 @@ protected:
         CurrentDimRange = 7;
     }
     void TearDown() override {
+        ReleaseWindow<DimDetailsWnd>();
         ReleaseWindow<ControlWnd>();
         ShowTables::TearDown();
     }
@@ -392,15 +394,23 @@ TEST_F(DimmersWindow, DoneTakesTheRowAndCloses) {
     EXPECT_EQ(DimmerRangeLabels(2, 1), "Done here");
 }
 
-TEST_F(DimmersWindow, ViewDetailsTakesTheRowAndClearsTheDetailsSelection) {
+TEST_F(DimmersWindow, ViewDetailsTakesTheRowAndDoneClosesBothWindows) {
     ControlWnd::Open();
-    ScratchList(12) = -1;
+    DimSelection(12) = -1;
     DimClickAnchor = 12;
     W().LabelEF.SetText("Details of this");
     pf::user::Click(W().AddDetailsBtn);
     EXPECT_EQ(DimmerRangeLabels(2, 1), "Details of this");
-    EXPECT_EQ(ScratchList(12), 0);
+    EXPECT_EQ(DimSelection(12), 0);
     EXPECT_EQ(DimClickAnchor, 0);
+    EXPECT_EQ(WindowOpen(DimDetailsWnd::WindowNumber), -1);
+    // The close box leaves Dimmer Details open; Done closes it too.
+    pf::user::CloseBox(W());
+    EXPECT_EQ(WindowOpen(DimDetailsWnd::WindowNumber), -1);
+    ControlWnd::Open();
+    pf::user::Click(W().DoneBtn);
+    EXPECT_FALSE(ControlWndVisible());
+    EXPECT_EQ(WindowOpen(DimDetailsWnd::WindowNumber), 0);
 }
 
 TEST_F(DimmersWindow, ClosingTheShowAsksAfterTakingAnEditLeftInTheWindow) {
