@@ -28,6 +28,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/window_modes.h"
 
 namespace {
 
@@ -184,13 +185,7 @@ void ColorFramesWnd::ColorIconClicked(int n) {
 void ColorFramesWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "ColorFramesWnd");
     trap(1, [] { WindowOpen(WindowNumber) = -1; });
-    trap(2, [this] {
-        // Never closed before: it opens over the worksheet.
-        const DisplayWnd* main = LoadedWindow<DisplayWnd>();
-        if (Init::WindowPlaceStored(WindowNumber)) Init::RestoreWindowPlace(WindowNumber, *this, false);
-        else if (main && main->Visible()) Misc::PlaceInside(*this, *main);
-        else Misc::CenterForm(*this);
-    });
+    trap(2, [this] { Display4::PlaceSecondaryWnd(*this, WindowNumber); });
     trap(3, [this] { SetColorFramesScroll(); });
 }
 

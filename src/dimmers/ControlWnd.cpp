@@ -28,6 +28,7 @@
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/window_modes.h"
 
 namespace {
 
@@ -176,14 +177,7 @@ void ControlWnd::Open() {
 void ControlWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "ControlWnd");
     trap(1, [this] { WindowOpen(WindowNumber) = -1; });
-    trap(2, [this] {
-        // Never closed before: it opens over the worksheet, clear of the main
-        // window's menu bar.
-        const DisplayWnd* main = LoadedWindow<DisplayWnd>();
-        if (Init::WindowPlaceStored(WindowNumber)) Init::RestoreWindowPlace(WindowNumber, *this, false);
-        else if (main && main->Visible()) Misc::PlaceInside(*this, *main);
-        else Misc::CenterForm(*this);
-    });
+    trap(2, [this] { Display4::PlaceSecondaryWnd(*this, WindowNumber); });
     trap(3, [] { CurrentDimRange = 1; });
     // A window opened again starts on row 1; nothing is taken on the way.
     trap(4, [this] {

@@ -24,6 +24,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/window_modes.h"
 
 namespace {
 
@@ -157,12 +158,7 @@ void DimDetailsWnd::Open() {
 void DimDetailsWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "DimDetailsWnd");
     trap(1, [this] { WindowOpen(WindowNumber) = -1; });
-    trap(2, [this] {
-        const DisplayWnd* main = LoadedWindow<DisplayWnd>();
-        if (Init::WindowPlaceStored(WindowNumber)) Init::RestoreWindowPlace(WindowNumber, *this, false);
-        else if (main && main->Visible()) Misc::PlaceInside(*this, *main);
-        else Misc::CenterForm(*this);
-    });
+    trap(2, [this] { Display4::PlaceSecondaryWnd(*this, WindowNumber); });
     // Each opening starts with the sum off and no template named.
     trap(3, [this] {
         ShowLoadsBtn.SetValue(pf::vbUnchecked);

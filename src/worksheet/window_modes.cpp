@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "core/common.h"
 #include "core/error_trap.h"
+#include "core/window_placements.h"
 #include "draw/lines_boxes.h"
 #include "draw/pictures.h"
 #include "layouts/ShowTitleWnd.h"
@@ -219,6 +221,17 @@ void UnloadSecondaryWnds() {
         if (WindowOpen(s.number) != -1) continue;
         if (pf::Form* form = LoadedFormNamed(s.name)) form->Unload();
     }
+}
+
+}  // namespace Display4
+
+namespace Display4 {
+
+void PlaceSecondaryWnd(pf::Form& window, int slot) {
+    const DisplayWnd* main = LoadedWindow<DisplayWnd>();
+    if (Init::WindowPlaceStored(slot)) Init::RestoreWindowPlace(slot, window, false);
+    else if (main && main->Visible()) Misc::PlaceInside(window, *main);
+    else Misc::CenterForm(window);
 }
 
 }  // namespace Display4

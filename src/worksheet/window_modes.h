@@ -8,7 +8,8 @@
 class DisplayWnd;
 namespace pf {
 class Control;
-}
+class Form;
+}  // namespace pf
 
 namespace Display2 {
 
@@ -61,5 +62,9 @@ namespace Display4 {
 // Dimmers, Clipboard, List Maintenance, Color Frames, Show Title, Dimmer
 // Details, Notes and Reports) so that its own closing runs.
 void UnloadSecondaryWnds();
+// A tool window's place as it loads: where it was last closed (position only)
+// or, never closed before, over the worksheet clear of the main window's menu
+// bar, else centred.
+void PlaceSecondaryWnd(pf::Form& window, int slot);
 
 }  // namespace Display4

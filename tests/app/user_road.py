@@ -1297,16 +1297,16 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
+        self.road_tech_reports()
         self.road_list_order_and_fonts()
         self.road_dimmers()
-        self.road_dimmer_tabs()
         self.road_dmx_universes()
+        self.road_dimmer_tabs()
+        self.dimmer_details_window()
         self.road_color_frames()
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_error_checking()
-        self.road_tech_reports()
-
         self.road_counting()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
@@ -2383,7 +2383,8 @@ class Road:
         self.screen.key("alt+d")
         self.program.wait_gone(maint)
         stamp = os.path.getmtime(shown)
-        self.screen.key("ctrl+s")
+        # By the mouse: a tool window left open may hold the keyboard.
+        self.choose(0, FILE_SAVE)
         self.program.wait_for("Source 4 in the show saved", lambda: os.path.getmtime(shown) != stamp and
                               "Source 4" in [name for name, _ in read_types(shown)])
         row = [name for name, _ in read_types(shown)].index("Source 4")
@@ -2503,23 +2504,6 @@ class Road:
         self.program.wait_for(f"{name} written", printed, 60)
         self.shot(shot)
         return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-
-    def road_dimmer_details(self):
-        """Setup > List Maintenance > Position, Alt+P (Print) to a PDF file: the
-        list's title and its "Note" column print, with the show's positions.
-        The Dimmer Details window's own steps are dimmer_details_window (below),
-        run from the Dimmers window."""
-        self.step("List Maintenance > Position: Alt+P prints the list to a PDF file")
-        maint = self.list_maintenance(1)  # Position
-        self.screen.key("alt+p")
-        text = self.print_to_pdf("positions.pdf", "list-printed")
-        for word in ("POSITION", "Note"):
-            if word.lower() not in text.lower():
-                raise Failure(f"the list printout does not hold {word!r}: {text[:300]!r}")
-        if "thru" not in text:
-            raise Failure(f"the list printout has no footer naming its first and last entry: {text[:300]!r}")
-        self.screen.key("alt+d")
-        self.program.wait_gone(maint)
 
     def dimmer_details_window(self):
         """From the Dimmers window with range 1 of system A given Start# 1 and End#
