@@ -351,3 +351,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, Stepping,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The two report jobs share the step record and the work tables.
+TEST_F(TechReports, RunAfterAnErrorCheckToTheWindow) {
+    Unit(30);
+    ScratchTable(1, 0) = -1;
+    gReportWhere = ReportToWindow;
+    QW2::PushSpecial(ActionErrorCheckStart);
+    RunQueue();
+    for (int i = 0; i <= 20; ++i) ScratchList(i) = 0;
+    Tick({2});
+    const std::string path = Folder() + "after.txt";
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+    gReportWhere = ReportToFile;
+    QW2::PushSpecial(ActionTechReportsStart);
+    const std::vector<int16_t> ran = RunQueue();
+    EXPECT_EQ(ran.size(), 4u);
+    EXPECT_FALSE(pf::ReadAll(path).empty());
+}
+
+}  // namespace
