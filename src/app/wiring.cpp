@@ -14,6 +14,7 @@
 #include "files/save_show.h"
 #include "files/show_snapshot.h"
 #include "layouts/layout_file.h"
+#include "phrases/MaintenanceWnd.h"
 #include "phrases/hand_back.h"
 #include "platform/windows/handlers.h"
 #include "print/print_choices.h"
@@ -66,7 +67,10 @@ void ConnectReportsWindow() {
     qw::Roads().reopenWindow = []() -> pf::Form& { return ReportsWnd::Reopen(); };
 }
 
-void ConnectPrintouts() { DimDetailsWnd::Roads().printRange = Report1::PrintRackInfo; }
+void ConnectPrintouts() {
+    DimDetailsWnd::Roads().printRange = Report1::PrintRackInfo;
+    MaintenanceWnd::Roads().printList = Report1::PrintMaintList;
+}
 
 void ConnectChooser() {
     auto& handBack = Lists::Roads().handBack;

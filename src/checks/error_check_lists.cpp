@@ -59,7 +59,7 @@ bool AnyBadDimmer() {
             const int16_t firstSlot = DimmerRanges(s)(k, RangeFirstSlot);
             if (firstSlot == 0) continue;
             for (int j = firstSlot; j <= DimmerRanges(s)(k, RangeLastSlot); ++j)
-                if (DimmerDetails(j, DetailStatus) > 0) return true;
+                if (DimmerDetails(j, DetailStatus) > StatusGood) return true;
         }
     return false;
 }

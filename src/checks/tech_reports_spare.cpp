@@ -21,8 +21,6 @@ namespace Report {
 
 namespace {
 
-constexpr int16_t GoodDimmer = 0;
-
 std::set<int16_t> NumbersInUse(int16_t system, int category) {
     std::set<int16_t> used;
     for (int16_t item = 0; item < gTN; ++item)
@@ -60,7 +58,7 @@ void SpareDimmers(TechReportLines& out) {
         if (first <= 0 || last <= 0) continue;
         for (int16_t entry = first; entry <= last; ++entry) {
             out.Watch();
-            if (DimmerDetails(entry, DetailStatus) != GoodDimmer) continue;
+            if (DimmerDetails(entry, DetailStatus) != StatusGood) continue;
             const int16_t dimmer = DimmerDetails(entry, DetailNumber);
             if (used.contains(dimmer)) continue;
             out.Entry(QW2::TrimAll(QW1::FNMakeBareStringStr(pf::ToInt16(dimmer * 10), DimmerCategory)));

@@ -168,7 +168,7 @@ void DimDetailsWnd::Form_Load() {
     });
 }
 
-void DimDetailsWnd::Form_Activate() { DimNotes::CalcPhaseLoads(); }
+void DimDetailsWnd::Form_Activate() { DimNotes::CalcPhaseLoads(DimNotes::RatingsWarning::Quiet); }
 
 void DimDetailsWnd::Form_Paint() {
     ErrorTrap trap("Form_Paint", "DimDetailsWnd");
@@ -177,7 +177,7 @@ void DimDetailsWnd::Form_Paint() {
         gOutputTwipsX = pf::CInt(pf::ScreenTwipsPerPixelX());
         gOutputTwipsY = pf::CInt(pf::ScreenTwipsPerPixelY());
     });
-    trap(2, [] { DimNotes::CalcPhaseLoads(); });
+    trap(2, [] { DimNotes::CalcPhaseLoads(DimNotes::RatingsWarning::Quiet); });
 }
 
 void DimDetailsWnd::Form_MouseDown(int button, int shift, float x, float y) {

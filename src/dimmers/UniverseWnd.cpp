@@ -74,7 +74,7 @@ UniverseWnd::UniverseWnd() : Form("UniverseWnd", 6795, 5010) {
     UniverseOKBtn.Click = [this] { UniverseOKBtn_Click(); };
 
     SystemMenu.SetVisible(false);
-    SysItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(std::string(1, static_cast<char>('A' + i))); });
+    SysItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(Pops::SystemLetter(i)); });
     SysItem.Wire([this](pf::Menu& item, int i) { item.Click = [this, i] { SysItem_Click(i); }; });
 }
 
@@ -108,10 +108,7 @@ void UniverseWnd::Form_Paint() {
     });
     trap(2, [] { CurrentSystem(); });
     trap(3, [this] { CheckOneEntry(SysItem, gSysNum); });
-    trap(4, [this] {
-        const std::string letter(1, static_cast<char>('A' + gSysNum));
-        Pops::DrawThePopUp(Surface(), letter, SystemTop, SystemLeft, SystemWidth);
-    });
+    trap(4, [this] { Pops::DrawSystemPopUp(Surface(), SystemField, gSysNum); });
 }
 
 void UniverseWnd::Form_MouseDown(int button, int shift, float x, float y) {
@@ -122,11 +119,7 @@ void UniverseWnd::Form_MouseDown(int button, int shift, float x, float y) {
         MouseY = HitTestY = pf::ToInt16(pf::CInt(std::round(y)));
     });
     trap(2, [this] {
-        // The left and top edges belong to the field, the right and bottom ones not.
-        if (HitTestX < SystemLeft || HitTestX >= SystemLeft + SystemWidth || HitTestY < SystemTop ||
-            HitTestY >= SystemTop + SystemHeight)
-            return;
-        PopupMenu(SystemMenu, SystemLeft, SystemTop);
+        if (SystemField.Holds(HitTestX, HitTestY)) PopupMenu(SystemMenu, SystemField.left, SystemField.top);
     });
 }
 

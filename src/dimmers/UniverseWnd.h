@@ -8,6 +8,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
+#include "worksheet/popup_fields.h"
 
 class UniverseWnd : public pf::Form {
 public:
@@ -16,7 +17,7 @@ public:
     // Its entry in WindowOpen.
     static constexpr int WindowNumber = 59;
     // The drawn system field, twips; a press on it opens SystemMenu.
-    static constexpr int16_t SystemLeft = 4815, SystemTop = 1080, SystemWidth = 1000, SystemHeight = 300;
+    static constexpr Pops::SystemPopUp SystemField{4815, 1080, 1000, 300};
 
     // Setup > DMX Universes...: the Dimmers window's pending edits taken
     // first, then a fresh window filled from gSysNum's universes and shown

@@ -29,7 +29,6 @@ using RangeTable = std::remove_reference_t<decltype(DimmerRanges(0))>;
 constexpr int16_t RowOpen = 0, RowPlaced = 1;
 constexpr int16_t RowSkipped = -1;  // ScratchList: no range can take the item
 constexpr int16_t EntryTaken = -1;
-constexpr int16_t StatusGood = 0;
 // The renumbered layout's rack size.
 constexpr int RenumberRack = 6;
 inline constexpr const char* NotNeededLabel = "(Not Needed)";

@@ -214,7 +214,7 @@ private:
             // Non-dims count away from zero: the number before N4 is N3.
             const int dir = RangeDirection(s_, r);
             for (int slot = ranges(r, RangeFirstSlot); slot <= ranges(r, RangeLastSlot); ++slot) {
-                if (DimmerDetails(slot, DetailTaken) == -1 || DimmerDetails(slot, DetailStatus) != 0) continue;
+                if (DimmerDetails(slot, DetailTaken) == -1 || DimmerDetails(slot, DetailStatus) != StatusGood) continue;
                 ranges(r, RangeLastGiven) = pf::ToInt16(DimmerDetails(slot, DetailNumber) - dir);
                 break;
             }

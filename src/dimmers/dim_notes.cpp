@@ -59,15 +59,16 @@ void SetDimEF() {
     });
 }
 
-void GetDimMiscEFs() {
+void GetDimMiscEFs(RatingsWarning warning) {
     ErrorTrap trap("GetDimMiscEFs", "DimNotes");
-    trap(1, [] {
+    trap(1, [warning] {
         CurrentSystem();
         ControlWnd* w = ShownControlWnd();
         if (!w) return;
         const ScopedValue system(gSysNum, w->FieldsSystem);
         TakeSystemFields({w->DimNoteEF.Text(), w->HighChanEF.Text(), w->HighCirEF.Text(), w->VoltageEF.Text(),
-                          w->TwoferCapEF.Text(), w->CktCapEF.Text()});
+                          w->TwoferCapEF.Text(), w->CktCapEF.Text()},
+                         warning);
     });
 }
 

@@ -1,6 +1,7 @@
 // dimmers/dim_notes.h: the Dimmers window's boxes to the dimmer tables and
 // back: the edit row's range and the current system's own fields.
 #pragma once
+#include "dimmers/range_entry.h"
 
 class ControlWnd;
 
@@ -19,8 +20,8 @@ void GetDimEF();
 void SetDimEF();
 // Takes the system fields (note, ratings, voltage, highest numbers) while the
 // window shows into the system they were filled for, warning when the
-// ratings look too high.
-void GetDimMiscEFs();
+// ratings look too high (unless quiet).
+void GetDimMiscEFs(RatingsWarning warning = RatingsWarning::Warn);
 // Fills the system fields from system gSysNum.
 void SetDimMiscEFs();
 

@@ -190,10 +190,10 @@ void DrawPhasesBottom() {
     }
 }
 
-void CalcPhaseLoads() {
+void CalcPhaseLoads(RatingsWarning warning) {
     ErrorTrap trap("CalcPhaseLoads", "DimNotes");
     trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
-    trap(2, [] { GetDimMiscEFs(); });
+    trap(2, [warning] { GetDimMiscEFs(warning); });
     int16_t s = 0;
     trap(3, [&] {
         s = CurrentSystem();

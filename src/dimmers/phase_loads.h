@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dimmers/range_entry.h"
+
 class DimDetailsWnd;
 
 // The start of the refusals of a range without start and end numbers; the
@@ -29,8 +31,10 @@ void ShowRangeInBar(DimDetailsWnd& w);
 void DrawPhasesWnd();
 // Draws the list of the range's dimmers and sets the scroll bar.
 void DrawPhasesBottom();
-// Sums PhaseLoads (while "Calc Loads" is ticked), then DrawPhasesWnd.
-void CalcPhaseLoads();
+// Sums PhaseLoads (while "Calc Loads" is ticked), then DrawPhasesWnd. The
+// Dimmer Details window's paint and activation calculate quietly (see
+// RatingsWarning).
+void CalcPhaseLoads(RatingsWarning warning = RatingsWarning::Warn);
 // Brings a shown Dimmer Details window to the current range.
 void PhaseSync();
 // Brings a shown Dimmers window to the current range row.

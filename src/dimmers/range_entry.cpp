@@ -207,7 +207,7 @@ RangeRowTexts RangeRowOf(int16_t s, int r) {
             QW1::FNMakeBareStringStr(range(r, RangeCapacity), WattageCategory)};
 }
 
-void TakeSystemFields(const SystemFieldTexts& texts) {
+void TakeSystemFields(const SystemFieldTexts& texts, RatingsWarning warning) {
     ErrorTrap trap("GetDimMiscEFs", "DimNotes");
     const int16_t s = CurrentSystem();
     trap(1, [&] { TakeRating(texts.circuitAmps, SystemSettings(s, SysCircuitAmps)); });
@@ -221,6 +221,7 @@ void TakeSystemFields(const SystemFieldTexts& texts) {
     trap(5, [&] { TakeHighNumber(texts.highChannel, SystemSettings(s, SysHighChannel), ChannelCategory, s); });
     trap(6, [&] { TakeHighNumber(texts.highCircuit, SystemSettings(s, SysHighCircuit), CircuitNumCategory, s); });
     trap(7, [&] {
+        if (warning == RatingsWarning::Quiet) return;
         if (SystemSettings(s, SysCircuitAmps) <= HighestUsualAmps &&
             SystemSettings(s, SysTwoferAmps) <= HighestUsualAmps && SystemSettings(s, SysVoltage) <= HighestUsualVolts)
             return;

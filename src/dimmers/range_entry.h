@@ -37,9 +37,15 @@ RangeRowTexts RangeRowShown();
 // The texts of range r (1-60) of system s (0-5).
 RangeRowTexts RangeRowOf(int16_t s, int r);
 
+// Whether a take of the system fields warns of high ratings. A take made to
+// draw a window is quiet: the warning's box would expose the window again,
+// and its paint would take and warn again.
+enum class RatingsWarning { Warn, Quiet };
+
 // Takes the texts into system gSysNum; a bad highest number is refused with
-// its warning, and ratings above 100 amps or 600 volts warn at every take.
-void TakeSystemFields(const SystemFieldTexts& texts);
+// its warning, and ratings above 100 amps or 600 volts warn at every take
+// that is not quiet.
+void TakeSystemFields(const SystemFieldTexts& texts, RatingsWarning warning = RatingsWarning::Warn);
 // The texts of system gSysNum's own fields.
 SystemFieldTexts SystemFieldsShown();
 

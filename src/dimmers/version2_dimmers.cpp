@@ -12,9 +12,6 @@
 
 namespace {
 
-// DimmerDetails status of a bad dimmer.
-constexpr int16_t BadStatus = 1;
-
 // Marks the dimmer Bad in every range of system A that has entries.
 void MarkBad(int16_t dimmer, int ranges) {
     const auto& range = DimmerRanges(SystemA);
@@ -23,7 +20,7 @@ void MarkBad(int16_t dimmer, int ranges) {
         // A range refused its entries for want of room has none to mark.
         if (first <= 0 || last <= 0) continue;
         for (int slot = first; slot <= last; ++slot)
-            if (DimmerDetails(slot, DetailNumber) == dimmer) DimmerDetails(slot, DetailStatus) = BadStatus;
+            if (DimmerDetails(slot, DetailNumber) == dimmer) DimmerDetails(slot, DetailStatus) = StatusBad;
     }
 }
 

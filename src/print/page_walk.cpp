@@ -49,9 +49,7 @@ namespace {
 // The major value of no group: the walk's start, and the Worksheet's and the
 // Marks Listing's rows, which all stay in one group.
 constexpr int16_t NoGroup = -32000;
-// DimmerDetails status and type codes the dimmer line names.
-constexpr int16_t StatusBad = 1;
-constexpr int16_t StatusMissing = 2;
+// DimmerDetails type codes the dimmer line names.
 constexpr const char* DimmerTypeNames[] = {"Non-Dim", "Peripheral", "Fluorescent", "Other", "Non-Existent"};
 
 bool Option(int kind, int option) { return PageOpts(kind, option) == -1; }

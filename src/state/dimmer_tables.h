@@ -46,6 +46,8 @@ enum DimDetailField : int {
     DetailMultiplexed = 4,  // 0 regular, -1 multiplexed
     DetailTaken = 5,        // automatic assigning's work flag; not saved
 };
+// DetailStatus values.
+constexpr int16_t StatusGood = 0, StatusBad = 1, StatusMissing = 2;
 
 // SystemSettings fields; 5-10 are unused but saved.
 enum SystemSettingField : int {

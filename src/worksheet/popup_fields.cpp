@@ -109,6 +109,12 @@ bool Inside(float x, float y, int left, int top, int right, int bottom) {
 
 }  // namespace
 
+std::string SystemLetter(int system) { return std::string(1, static_cast<char>('A' + system)); }
+
+void DrawSystemPopUp(pf::Surface& window, const SystemPopUp& field, int system) {
+    DrawThePopUp(window, SystemLetter(system), field.top, field.left, field.width);
+}
+
 std::string ShownCaption(const std::string& caption) {
     std::string out;
     for (size_t k = 0; k < caption.size(); ++k) {

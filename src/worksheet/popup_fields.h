@@ -28,6 +28,16 @@ void DrawFixedPopUp(pf::Surface& window, std::string_view text, int16_t top, int
 // what reaches it), in bold or plain type, as the settings and search windows
 // show theirs.
 void DrawWholePopUp(pf::Surface& window, std::string_view text, int16_t top, int16_t left, int16_t width, bool bold);
+// A control system's pop-up field on a tool window, twips.
+struct SystemPopUp {
+    int16_t left, top, width, height;
+    // The left and top edges belong to the field, the right and bottom ones not.
+    bool Holds(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+};
+// "A" to "F" for systems 0 to 5, as the fields and their menu items name them.
+std::string SystemLetter(int system);
+// Paints the field with the system's letter (DrawThePopUp).
+void DrawSystemPopUp(pf::Surface& window, const SystemPopUp& field, int system);
 // A menu caption as a field shows it: "&&" is one "&".
 std::string ShownCaption(const std::string& caption);
 // Checks entry gIT - 1 (0..22) of the shared View menu alone and paints the

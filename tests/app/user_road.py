@@ -1054,37 +1054,18 @@ class Road:
         the file must hold the title given."""
         self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
         pdf = os.path.join(self.work, name)
-        # The print dialog: with no system printer it prints to a PDF file,
-        # named in its "Output file" box (Alt+F).
-        dialog = self.window("Print")
-        self.screen.key("alt+f", "ctrl+a")
-        self.screen.type(pdf)
-        self.shot(f"{shot}-dialog-typed")
-        self.screen.key("Return")
-        self.program.wait_gone(dialog)
-        # The PDF printer's margins are narrower than the layout's: a notice
-        # says they were adjusted, answered with Enter (a printer error would
-        # leave no PDF).
-        notices = []
+        elsewhere = os.path.join(self.home, "Printout.pdf")
 
-        def printed():
-            for box in self.program.named(re.escape(MSGBOX_TITLE)):
-                if box.id not in notices:
-                    notices.append(box.id)
-                    self.shot(f"print-notice-{len(notices)}")
-                    self.screen.key("Return")
+        def printouts_closed():
             done = not self.program.named("Printouts")
             if done and not os.path.exists(pdf) and os.path.exists(elsewhere):
                 raise Failure(f"the printout went to {elsewhere}, not to the file chosen")
-            return done and pdf_pages(pdf)
-        elsewhere = os.path.join(self.home, "Printout.pdf")
-        self.program.wait_for("the PDF written", printed, 60)
-        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+            return done
+        text = self.print_to_pdf(name, shot, printouts_closed)
         if title.upper() not in text.upper():  # page titles print in capitals
             raise Failure(f"{pdf} does not hold {title!r}: {text[:200]!r}")
         if os.path.exists(elsewhere):
             raise Failure(f"the printout also went to {elsewhere}")
-        self.shot(shot)
 
     def second_run(self):
         road = os.path.join(self.home, "road.qw3")
@@ -1294,6 +1275,7 @@ class Road:
 
         self.road_unit_order()
         self.road_list_maintenance()
+        self.road_maintenance_print()
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
@@ -1640,6 +1622,21 @@ class Road:
             return (all(item[FIELD_POSITION] == slot for item in show["items"]) and "Front of House" in show["phrases"]
                     and "Balcony Rail" in show["phrases"] and "FOH" not in show["phrases"])
         self.program.wait_for("the renamed and the added position in the show saved", saved)
+
+    def road_maintenance_print(self):
+        """Setup > List Maintenance > Position, Alt+P (Print): the print dialog,
+        opened over the modal window, answered with a PDF file that holds the
+        list's title, its Note column and the page footer's "thru"; Alt+D (Done)
+        closes the window."""
+        self.step("List Maintenance > Position: Print writes the list to a PDF file")
+        maint = self.list_maintenance(1)  # Position
+        self.screen.key("alt+p")
+        text = self.print_to_pdf("position-list.pdf", "maintenance-printed")
+        for word in ("POSITION", "Note", "Front of House", "thru"):
+            if word not in text:
+                raise Failure(f"the Position list's printout does not hold {word!r}: {text[:300]!r}")
+        self.screen.key("alt+d")
+        self.program.wait_gone(maint)
 
     def rearrange_hookup(self):
         """Utilities > Rearrange Hookup: 12 typed as the first line's start and 112
@@ -2482,9 +2479,12 @@ class Road:
         self.shot("counted")
         print(f"count file: {lines}", flush=True)
 
-    def print_to_pdf(self, name, shot):
-        """The print dialog a printout opens answered with a PDF file of that name;
-        the margin notices answered with Enter. Returns the PDF's text."""
+    def print_to_pdf(self, name, shot, finished=lambda: True):
+        """The print dialog a printout opens answered with a PDF file of that name
+        (with no system printer it prints to a PDF file, named in its "Output
+        file" box, Alt+F); the notices that the PDF printer's narrower margins
+        were adjusted answered with Enter (a printer error would leave no PDF).
+        Waits for the file and for finished(); returns the PDF's text."""
         pdf = os.path.join(self.work, name)
         dialog = self.window("Print")
         self.screen.key("alt+f", "ctrl+a")
@@ -2500,7 +2500,7 @@ class Road:
                     notices.append(box.id)
                     self.shot(f"{shot}-notice-{len(notices)}")
                     self.screen.key("Return")
-            return pdf_pages(pdf)
+            return finished() and pdf_pages(pdf)
         self.program.wait_for(f"{name} written", printed, 60)
         self.shot(shot)
         return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout

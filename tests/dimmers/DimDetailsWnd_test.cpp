@@ -244,6 +244,27 @@ TEST_F(DetailsWindow, RangeButtonsStopAtTheEndsAndTheDimmersWindowFollows) {
     EXPECT_EQ(TheControlWnd().StartEF.Text(), "10");
 }
 
+// A rating above the usual warns when the loads are calculated on a command,
+// never when the window draws: the box would expose the window and its paint
+// would warn again.
+TEST_F(DetailsWindow, HighRatingsWarnOnACommandButNotAtEveryPaint) {
+    const std::string caution = "Caution!\r\nYour circuit capacities and/or voltage\r\nmay be too high - please check!";
+    ControlWnd::Open();
+    TheControlWnd().CktCapEF.SetText("120");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    DimDetailsWnd::Open();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, caution);
+    EXPECT_EQ(SystemSettings(0, SysCircuitAmps), 120);
+    pf::user::Paint(W());
+    pf::user::Paint(W());
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    TickLoads();
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, caution);
+}
+
 TEST_F(DetailsWindow, PhaseSyncBringsTheWindowToTheCurrentRange) {
     DimDetailsWnd::Open();
     CurrentDimRange = 2;

@@ -212,10 +212,11 @@ TEST_F(DmxWindow, SystemMenuTakesTheFieldsShownThenShowsTheChosenSystem) {
     Edit([](UniverseWnd& w) {
         Type(w, {{0, "Land", "1", "512"}});
         // The field's right edge is outside it.
-        pf::user::MouseDown(w, 1, 0, UniverseWnd::SystemLeft + UniverseWnd::SystemWidth, UniverseWnd::SystemTop);
+        pf::user::MouseDown(w, 1, 0, UniverseWnd::SystemField.left + UniverseWnd::SystemField.width,
+                            UniverseWnd::SystemField.top);
         EXPECT_TRUE(pf::script::PopupMenus().empty());
         pf::script::QueuePopupChoice("SysItem", 2);
-        pf::user::MouseDown(w, 1, 0, UniverseWnd::SystemLeft, UniverseWnd::SystemTop);
+        pf::user::MouseDown(w, 1, 0, UniverseWnd::SystemField.left, UniverseWnd::SystemField.top);
         EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{"SystemMenu"});
         EXPECT_EQ(gSysNum, 2);
         EXPECT_EQ(DmxUniverses(SystemA)(0, 0), 1);

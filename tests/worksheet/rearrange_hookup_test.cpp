@@ -334,8 +334,8 @@ TEST_F(RearrangeHookup, ARangeScrolledOutOfViewAndBackIsStillThere) {
 // for a letter on a blank surface of the window's size.
 std::vector<int32_t> FieldPixels(pf::Surface& s) {
     std::vector<int32_t> pixels;
-    for (int y = SystemFieldTop; y < SystemFieldTop + SystemFieldHeight; y += 15)
-        for (int x = SystemFieldLeft; x < SystemFieldLeft + SystemFieldWidth; x += 15)
+    for (int y = MoveSystemField.top; y < MoveSystemField.top + MoveSystemField.height; y += 15)
+        for (int x = MoveSystemField.left; x < MoveSystemField.left + MoveSystemField.width; x += 15)
             pixels.push_back(s.ReadPixel(x, y));
     return pixels;
 }
@@ -345,7 +345,7 @@ std::vector<int32_t> FieldFor(MoveWnd& w, const char* letter) {
     s.Resize(w.Surface().WidthPixels(), w.Surface().HeightPixels());
     s.SetBackColor(w.Surface().BackColor());
     s.Clear();
-    Pops::DrawThePopUp(s, letter, SystemFieldTop, SystemFieldLeft, SystemFieldWidth);
+    Pops::DrawThePopUp(s, letter, MoveSystemField.top, MoveSystemField.left, MoveSystemField.width);
     return FieldPixels(s);
 }
 
@@ -356,8 +356,8 @@ TEST_F(RearrangeHookup, SystemChosenInTheFieldIsShownAndMovesOnlyItsItems) {
         EXPECT_TRUE(w.SysItem[0].Checked());
         pf::script::QueuePopupChoice("SysItem", 2);
         // The field's last pixel column and row.
-        pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft + SystemFieldWidth - 1,
-                            SystemFieldTop + SystemFieldHeight - 1);
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, MoveSystemField.left + MoveSystemField.width - 1,
+                            MoveSystemField.top + MoveSystemField.height - 1);
         EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{"SystemMenu"});
         EXPECT_EQ(gSysNum, 2);
         EXPECT_EQ(FieldPixels(w.Surface()), FieldFor(w, "C"));
@@ -373,13 +373,15 @@ TEST_F(RearrangeHookup, SystemChosenInTheFieldIsShownAndMovesOnlyItsItems) {
 TEST_F(RearrangeHookup, PressesBesideTheSystemFieldOpenNoMenuAndAreKeptAsTheMousePoint) {
     AddUnits(0, {{"A", "1"}});
     Rearrange([](MoveWnd& w) {
-        pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft + SystemFieldWidth, SystemFieldTop + 10);
-        pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft + 10, SystemFieldTop + SystemFieldHeight);
-        pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft - 1, SystemFieldTop + 10);
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, MoveSystemField.left + MoveSystemField.width,
+                            MoveSystemField.top + 10);
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, MoveSystemField.left + 10,
+                            MoveSystemField.top + MoveSystemField.height);
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, MoveSystemField.left - 1, MoveSystemField.top + 10);
         EXPECT_TRUE(pf::script::PopupMenus().empty());
         // Each press is the shared mouse point.
-        EXPECT_EQ(HitTestX, SystemFieldLeft - 1);
-        EXPECT_EQ(MouseY, SystemFieldTop + 10);
+        EXPECT_EQ(HitTestX, MoveSystemField.left - 1);
+        EXPECT_EQ(MouseY, MoveSystemField.top + 10);
         pf::user::Click(w.MoveCancelBtn);
     });
 }
@@ -388,7 +390,7 @@ TEST_F(RearrangeHookup, CancelKeepsTheSystemChosen) {
     const std::vector<int16_t> items = AddUnits(0, {{"C", "101"}});
     Rearrange([](MoveWnd& w) {
         pf::script::QueuePopupChoice("SysItem", 2);
-        pf::user::MouseDown(w, pf::vbLeftButton, 0, SystemFieldLeft, SystemFieldTop);
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, MoveSystemField.left, MoveSystemField.top);
         Type(w, 0, {"101", "", "201"});
         pf::user::Click(w.MoveCancelBtn);
     });

@@ -738,8 +738,13 @@ bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow
         probe.setPrinterName(system->printerName());
     }
     ApplySettings(probe, Dev().Get());
-    QPrintDialog dialog(&probe, owner.widget);
+    // The dialog has no parent widget: made a window's child, it stays
+    // unpainted on an X server without a window manager while a window is
+    // shown modally (message boxes are unaffected). The window system places
+    // it; the owner still gets the activation back.
+    QPrintDialog dialog(&probe);
     KeepAboveOwner(dialog, owner);
+
     const ActivationBack back(owner);
     if (dialog.exec() != QDialog::Accepted) return false;
     const Settings chosen = ReadSettings(probe);

@@ -113,7 +113,7 @@ MoveWnd::MoveWnd() : Form("MoveWnd", 7815, 3855) {
     MoveCancelBtn.Click = [this] { MoveCancelBtn_Click(); };
 
     SystemMenu.SetVisible(false);
-    SysItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(std::string(1, static_cast<char>('A' + i))); });
+    SysItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(Pops::SystemLetter(i)); });
     SysItem.Wire([this](pf::Menu& item, int i) { item.Click = [this, i] { SysItem_Click(i); }; });
 }
 
@@ -155,10 +155,7 @@ void MoveWnd::Form_Paint() {
     });
     trap(3, [] { KeepSystemInRange(); });
     trap(4, [this] { CheckOneEntry(SysItem, gSysNum); });
-    trap(5, [this] {
-        const std::string letter(1, static_cast<char>('A' + gSysNum));
-        Pops::DrawThePopUp(Surface(), letter, SystemFieldTop, SystemFieldLeft, SystemFieldWidth);
-    });
+    trap(5, [this] { Pops::DrawSystemPopUp(Surface(), MoveSystemField, gSysNum); });
 }
 
 void MoveWnd::Form_MouseDown(int button, int shift, float x, float y) {
@@ -169,11 +166,7 @@ void MoveWnd::Form_MouseDown(int button, int shift, float x, float y) {
         MouseY = HitTestY = pf::ToInt16(pf::CInt(std::round(y)));
     });
     trap(2, [&] {
-        // The left and top edges belong to the field, the right and bottom ones not.
-        if (HitTestX < SystemFieldLeft || HitTestX >= SystemFieldLeft + SystemFieldWidth || HitTestY < SystemFieldTop ||
-            HitTestY >= SystemFieldTop + SystemFieldHeight)
-            return;
-        PopupMenu(SystemMenu, SystemFieldLeft, SystemFieldTop);
+        if (MoveSystemField.Holds(HitTestX, HitTestY)) PopupMenu(SystemMenu, MoveSystemField.left, MoveSystemField.top);
     });
 }
 

@@ -9,9 +9,10 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
+#include "worksheet/popup_fields.h"
 
 // The system field drawn on the window, twips; a press on it opens SystemMenu.
-constexpr int16_t SystemFieldLeft = 5370, SystemFieldTop = 375, SystemFieldWidth = 1000, SystemFieldHeight = 300;
+constexpr Pops::SystemPopUp MoveSystemField{5370, 375, 1000, 300};
 
 class MoveWnd : public pf::Form {
 public:
