@@ -22,13 +22,12 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "state/type_kinds.h"
 
 namespace Count2 {
 
 namespace {
 
-constexpr int16_t KindLight = 0;
-constexpr int16_t KindAccessory = 3;
 constexpr int16_t ListFull = 1;
 constexpr const char* TypesTitle = "Assembling Instrument Types List";
 constexpr const char* ListTitle = "Assembling Counting List";

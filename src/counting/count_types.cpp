@@ -13,6 +13,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "counting/count_road.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
@@ -39,10 +40,7 @@
 
 namespace {
 
-constexpr const char* CountFormat = "#,###";
 constexpr const char* StockFormat = "##,###";
-// The spare item that closes the walk: all its fields 0.
-constexpr int16_t EndItem = MaxItems;
 // Room kept below a line on a printed page, twips: a line, and a heading.
 constexpr int16_t LineRoom = 360;
 constexpr int16_t HeadingRoom = 1440;
@@ -119,8 +117,8 @@ private:
             gSC = InstrumentTypeList;
         });
         trap_(3, [] {
-            ScratchList(gTN) = EndItem;
-            for (int field = 0; field <= UnitOrderCategory; ++field) ItemTable(EndItem, field) = 0;
+            ScratchList(gTN) = Count::CountEndItem;
+            for (int field = 0; field <= UnitOrderCategory; ++field) ItemTable(Count::CountEndItem, field) = 0;
         });
         trap_(4, [] {
             if (!Printed()) return;
@@ -298,7 +296,7 @@ private:
     std::string GroupText() const { return " " + typeText_ + (wattText_.empty() ? "" : " @ " + wattText_); }
 
     void WriteGroup() {
-        const std::string n = pf::Format(double(group_), CountFormat);
+        const std::string n = pf::Format(double(group_), Count::CountFormat);
         switch (gReportWhere) {
             case ReportToWindow:
                 qw::AddToReport(n + " - ");
@@ -327,7 +325,7 @@ private:
     }
 
     void WriteTotal() {
-        const std::string n = pf::Format(double(total_), CountFormat);
+        const std::string n = pf::Format(double(total_), Count::CountFormat);
         switch (gReportWhere) {
             case ReportToWindow:
                 qw::AddToReport(n + "    Total" + CrLf);
@@ -381,7 +379,7 @@ private:
     }
 
     void WriteGrandTotal(const std::string& word, const std::string& fileWord, int32_t count) {
-        const std::string n = pf::Format(double(count), CountFormat);
+        const std::string n = pf::Format(double(count), Count::CountFormat);
         switch (gReportWhere) {
             case ReportToWindow: qw::AddToReport(CrLf + word + n + CrLf); break;
             case ReportToClipboard: qw::AddTextToClip(CrLf + word + n + CrLf); break;

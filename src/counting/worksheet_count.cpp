@@ -11,6 +11,7 @@
 #include "checks/reports_finish.h"
 #include "core/error_trap.h"
 #include "core/watch_pointer.h"
+#include "counting/count_road.h"
 #include "draw/fonts_styles.h"
 #include "draw/report_text.h"
 #include "model/item_sort.h"
@@ -29,9 +30,6 @@
 namespace Count2 {
 
 namespace {
-
-constexpr const char* CountFormat = "#,###";
-constexpr int16_t EndItem = MaxItems;
 
 class SheetCount {
 public:
@@ -58,8 +56,8 @@ public:
             QW1::SortF(SortDefScratch, 2, QW1::MoveScratchList, pf::ToInt16(gNF + 1));
         });
         trap_(5, [] {
-            ScratchList(gNF + 1) = EndItem;
-            for (int field = 0; field <= UnitOrderCategory; ++field) ItemTable(EndItem, field) = 0;
+            ScratchList(gNF + 1) = Count::CountEndItem;
+            for (int field = 0; field <= UnitOrderCategory; ++field) ItemTable(Count::CountEndItem, field) = 0;
         });
         for (int k = 0; k <= gNF + 1; ++k) {
             watch_ = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, watch_);
@@ -67,7 +65,8 @@ public:
         }
         trap_(7, [&] {
             if (grand_ > 0)
-                qw::AddToReport(std::string(CrLf) + "GRAND TOTAL:" + pf::Format(double(grand_), CountFormat) + CrLf);
+                qw::AddToReport(std::string(CrLf) + "GRAND TOTAL:" + pf::Format(double(grand_), Count::CountFormat) +
+                                CrLf);
         });
         trap_(8, [] {
             pf::SetScreenMousePointer(pf::vbDefault);
@@ -122,12 +121,12 @@ private:
     }
 
     void WriteGroup() {
-        qw::AddToReport(pf::Format(double(group_), CountFormat) + " - ");
+        qw::AddToReport(pf::Format(double(group_), Count::CountFormat) + " - ");
         qw::AddToReport(" " + typeText_ + (wattText_.empty() ? std::string() : " @ " + wattText_) + CrLf);
     }
 
     void WriteTotal() {
-        qw::AddToReport(pf::Format(double(total_), CountFormat));
+        qw::AddToReport(pf::Format(double(total_), Count::CountFormat));
         qw::AddToReport(std::string("    Total") + CrLf);
         qw::AddToReport(CrLf);
     }

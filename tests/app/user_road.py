@@ -2413,6 +2413,13 @@ class Road:
         self.move_aside(self.window("Color Frames"))
         self.shot("color-frames-saved")
 
+    def all_view(self, main, shot):
+        """The All button: every item listed."""
+        self.step("the All button: every item listed")
+        cx, cy = self.client_origin(main)
+        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
+        self.shot(shot)
+
     def road_counting(self):
         """The Text 1 column put on the worksheet; "A", "A", "B" typed in it on
         the first three rows; Utilities > Counting > Text 1: the Counting window, Report Format "Disk
@@ -2420,10 +2427,7 @@ class Road:
         File": the file holds the count of A and B and the total."""
         utilities_counting, counting_text1 = 2, 3  # Utilities menu items, Counting entries from the top
         main = self.program.main()
-        self.step("the All button: every item listed")
-        cx, cy = self.client_origin(main)
-        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
-        self.shot("all-view")
+        self.all_view(main, "all-view")
 
         self.step("Setup > Worksheet Columns: the Text 1 box ticked, OK: Text 1 is the worksheet's last column")
         self.choose(3, -1)
@@ -2546,6 +2550,8 @@ class Road:
         Then Utilities > Worksheet Count opens the Reports window."""
         utilities_worksheet_count, utilities_counting, counting_types = 1, 2, 0
         col_type = 3  # the worksheet's columns in the View "All": Instrument Type after Unit#
+        self.all_view(self.program.main(), "types-all-view")
+
         self.step("Source 4 typed into the Instrument Type column of the first two rows")
         for row in range(2):
             self.type_into_cell(row, col_type, "Source 4", f"type-{row}")

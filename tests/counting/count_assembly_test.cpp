@@ -17,12 +17,11 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "state/type_kinds.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
 namespace {
-
-constexpr int16_t Light = 0, Accessory = 3;
 
 // The list's names in display order.
 std::vector<std::string> Names(int list) {
@@ -78,7 +77,7 @@ protected:
     // A type of kind Light, with units of 575 W at one position.
     int16_t LightType(const std::string& name, int units) {
         const int16_t slot = AddName(InstrumentTypeList, name);
-        TypeDetails(slot, TypeKind) = Light;
+        TypeDetails(slot, TypeKind) = KindLight;
         for (int u = 1; u <= units; ++u)
             AddItem({{TypeCategory, slot}, {WattageCategory, 575}, {PositionCategory, 1}, {UnitCategory, u}});
         return slot;
@@ -95,7 +94,7 @@ TEST_F(TypeAssembly, RenamesTheTypeAndAddsAnAccessoryUnitPerUnit) {
     EXPECT_EQ(Names(InstrumentTypeList), (std::vector<std::string>{"Source 4", "Iris for Source 4"}));
     EXPECT_EQ(SlotOf(InstrumentTypeList, "Source 4"), slot);
     const int16_t iris = SlotOf(InstrumentTypeList, "Iris for Source 4");
-    EXPECT_EQ(TypeDetails(iris, TypeKind), Accessory);
+    EXPECT_EQ(TypeDetails(iris, TypeKind), KindAccessory);
     EXPECT_EQ(RowList(0, slot), -1);
     EXPECT_EQ(RowList(0, iris), 0);
     ASSERT_EQ(gTN, 4);
@@ -129,7 +128,7 @@ TEST_F(TypeAssembly, AnExistingAccessoryTypeIsCountedAsItIsAndBecomesAnAccessory
     EXPECT_EQ(Count2::FNAsmTypes(), 0);
     EXPECT_EQ(Names(InstrumentTypeList), (std::vector<std::string>{"Source 4", "Iris"}));
     EXPECT_EQ(UnitsOf("Iris"), 3);
-    EXPECT_EQ(TypeDetails(iris, TypeKind), Accessory);
+    EXPECT_EQ(TypeDetails(iris, TypeKind), KindAccessory);
     // Made an accessory before the walk reached it: no Light mark.
     EXPECT_EQ(RowList(0, iris), 0);
 }
@@ -139,8 +138,8 @@ TEST_F(TypeAssembly, AnAccessoryTypeAddedIsSplitInItsTurn) {
     EXPECT_EQ(Count2::FNAsmTypes(), 0);
     EXPECT_EQ(Names(InstrumentTypeList), (std::vector<std::string>{"A", "B", "C for A for B"}));
     for (const char* name : {"A", "B", "C for A for B"}) EXPECT_EQ(UnitsOf(name), 3) << name;
-    EXPECT_EQ(TypeDetails(SlotOf(InstrumentTypeList, "B"), TypeKind), Accessory);
-    EXPECT_EQ(TypeDetails(SlotOf(InstrumentTypeList, "C for A for B"), TypeKind), Accessory);
+    EXPECT_EQ(TypeDetails(SlotOf(InstrumentTypeList, "B"), TypeKind), KindAccessory);
+    EXPECT_EQ(TypeDetails(SlotOf(InstrumentTypeList, "C for A for B"), TypeKind), KindAccessory);
     for (int k = 3; k < gTN; ++k) EXPECT_EQ(ItemTable(k, WattageCategory), 0);
 }
 

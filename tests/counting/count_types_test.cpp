@@ -20,14 +20,14 @@
 #include "state/layout_tables.h"
 #include "state/phrase_tables.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "support/pdf_pages.h"
 #include "support/report_end.h"
 #include "support/show_builder.h"
 
 namespace {
 
-constexpr int16_t Light = 0, Other = 5;
-constexpr int16_t Foh = 1, Boom = 2, Pipe = 3;
+constexpr int16_t FohSlot = 1, BoomSlot = 2, PipeSlot = 3;
 
 // The text at the start of a field of `width` fill characters.
 std::string Field(const std::string& text, int width, char fill) {
@@ -49,7 +49,7 @@ protected:
         Init::ConnectCounting();
         FillNames(PositionList, {"FOH", "BOOM", "PIPE"});
     }
-    static int16_t Type(const std::string& name, int16_t kind = Light, int16_t stock = 0) {
+    static int16_t Type(const std::string& name, int16_t kind = KindLight, int16_t stock = 0) {
         const int16_t slot = AddName(InstrumentTypeList, name);
         TypeDetails(slot, TypeKind) = kind;
         TypeDetails(slot, TypeStock) = stock;
@@ -69,10 +69,10 @@ protected:
     // one of 1 kW; one Cable of kind Other.
     void MixedShow() {
         const int16_t source = Type("Source 4");
-        const int16_t cable = Type("Cable", Other);
-        for (int unit : {1, 1, 0, 0}) Unit(source, 575, Foh, unit);
-        Unit(source, 1000, Foh, 2);
-        Unit(cable, 0, Foh, 0);
+        const int16_t cable = Type("Cable", KindOther);
+        for (int unit : {1, 1, 0, 0}) Unit(source, 575, FohSlot, unit);
+        Unit(source, 1000, FohSlot, 2);
+        Unit(cable, 0, FohSlot, 0);
     }
 };
 
@@ -142,8 +142,8 @@ class AccessoryCount : public TypeCount, public ::testing::WithParamInterface<bo
 
 TEST_P(AccessoryCount, CountsTheAccessoryAndPutsTheShowBack) {
     const int16_t source = Type("Source 4 w/ Iris");
-    Unit(source, 575, Foh, 1);
-    Unit(source, 575, Foh, 2);
+    Unit(source, 575, FohSlot, 1);
+    Unit(source, 575, FohSlot, 2);
     ItemTable(1, MarkCategory) = 5;
     const ShowState before;
     Start(TypeCategory, 1, ReportToWindow);
@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Ends, AccessoryCount, ::testing::Values(false, true),
 
 TEST_F(TypeCount, ByPositionHeadsEachMarkedPosition) {
     const int16_t source = Type("Source 4");
-    Unit(source, 575, Boom, 1);
-    Unit(source, 575, Foh, 1);
-    Unit(source, 575, Pipe, 1);
+    Unit(source, 575, BoomSlot, 1);
+    Unit(source, 575, FohSlot, 1);
+    Unit(source, 575, PipeSlot, 1);
     Start(TypeCategory, 2, ReportToWindow);
-    ListMarks(PositionList, Pipe) = 0;
+    ListMarks(PositionList, PipeSlot) = 0;
     ListOK();
     ListOK();
     EXPECT_EQ(Shown(), std::string("INSTRUMENT TYPE COUNT\r\n\r\n\r\nFOH\r\n1 -  Source 4 @ 575w\r\n1    Total\r\n\r\n"
@@ -182,11 +182,11 @@ protected:
     // B (stock 5) before A (stock 10, 12 units in use), C (stock 3) after;
     // D has neither stock nor units.
     void StockShow() {
-        Type("B", Light, 5);
-        const int16_t a = Type("A", Light, 10);
-        Type("C", Light, 3);
+        Type("B", KindLight, 5);
+        const int16_t a = Type("A", KindLight, 10);
+        Type("C", KindLight, 3);
         Type("D");
-        for (int unit = 1; unit <= 12; ++unit) Unit(a, 575, Foh, unit);
+        for (int unit = 1; unit <= 12; ++unit) Unit(a, 575, FohSlot, unit);
     }
     static std::string WindowLine(const std::string& name, const std::vector<std::string>& numbers) {
         std::string line = Field(name, 18, '.');
@@ -239,7 +239,7 @@ protected:
 TEST_F(PrintedTypeCount, EachPageFooterNamesItsFirstAndLastType) {
     for (int n = 1; n <= 90; ++n) {
         const std::string name = (n < 10 ? "T0" : "T") + std::to_string(n);
-        Unit(Type(name), 575, Foh, 1);
+        Unit(Type(name), 575, FohSlot, 1);
     }
     pf::script::QueuePrintDialogAnswer({});
     Count(1, ReportToPrinter);
@@ -271,7 +271,7 @@ TEST_F(PrintedTypeCount, EachPageFooterNamesItsFirstAndLastType) {
 TEST_F(PrintedTypeCount, PositionHeadingInTheColumnHeadersFont) {
     PFontStr(KindReport, SlotColumnHeaders) = "Courier New";
     const int16_t source = Type("Source 4");
-    Unit(source, 575, Foh, 1);
+    Unit(source, 575, FohSlot, 1);
     pf::script::QueuePrintDialogAnswer({});
     Count(2, ReportToPrinter);
     const pf::script::PrintedDocument& doc = Printed();

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* Title = "WORKSHEET INSTRUMENT COUNT\r\n\r\n";
+constexpr const char* CountTitle = "WORKSHEET INSTRUMENT COUNT\r\n\r\n";
 constexpr const char* EndLine = "\r\n----- End of Report -----\r\n";
 constexpr int16_t Foh = 1, Boom = 2;
 
@@ -56,7 +56,7 @@ class WorksheetCounts : public WorksheetCount, public ::testing::WithParamInterf
 TEST_P(WorksheetCounts, WriteTheseLines) {
     GetParam().rows();
     Count2::WorksheetCount();
-    EXPECT_EQ(Shown(), std::string(Title) + GetParam().body + EndLine);
+    EXPECT_EQ(Shown(), std::string(CountTitle) + GetParam().body + EndLine);
     EXPECT_TRUE(ReportText.empty());
 }
 
