@@ -2549,8 +2549,9 @@ class Road:
         Report as File": the file holds the Source 4 line and the lights total.
         Then Utilities > Worksheet Count opens the Reports window."""
         utilities_worksheet_count, utilities_counting, counting_types = 1, 2, 0
-        col_type = 3  # the worksheet's columns in the View "All": Instrument Type after Unit#
-        self.all_view(self.program.main(), "types-all-view")
+        col_type = 2  # the worksheet's columns in the View "All" by then: Position, Unit#, Instrument Type
+        main = self.program.main()
+        self.all_view(main, "types-all-view")
 
         self.step("Source 4 typed into the Instrument Type column of the first two rows")
         for row in range(2):
@@ -2611,6 +2612,9 @@ class Road:
             return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
         self.shot("worksheet-count", self.program.wait_for("the count's text in the Reports window", text_shown))
         self.move_aside(reports)
+        # The keyboard back to the main window: a press on its count of rows.
+        _, top = self.client_origin(main)
+        self.screen.click(main.x + main.width - COUNT_BOX_WIDTH // 2 - 4, top + TABS_Y)
 
 
 def read_show(path):
