@@ -9,6 +9,9 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "counting/ColorFramesWnd.h"
+#include "counting/count_assembly.h"
+#include "counting/count_road.h"
+#include "counting/count_types.h"
 #include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
@@ -98,6 +101,12 @@ void ConnectOpenRoad() {
     roads.adjustMenus = Adding::AdjustMenus;
     roads.syncNotes = DimNotes::NotesSync;
     roads.closeToolWindows = Display4::UnloadSecondaryWnds;
+}
+
+void ConnectCounting() {
+    Count::Roads().assembleTypes = Count2::FNAsmTypes;
+    Count::Roads().assembleList = Count2::FNAsmList;
+    Count::Roads().countTypes = Count::CountTypesRegular;
 }
 
 }  // namespace Init

@@ -11,6 +11,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "counting/count_road.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
@@ -36,7 +37,6 @@ namespace MainCode2 {
 
 namespace {
 
-constexpr const char* CountFormat = "#,###";
 constexpr const char* TotalWord = "TOTAL";
 // Room a printed page keeps above its footer, twips and output pixels.
 constexpr int16_t NameLineRoom = 360;
@@ -155,7 +155,7 @@ private:
     }
 
     void WriteName(int32_t count, const std::string& text) {
-        const std::string number = pf::Format(double(count), CountFormat);
+        const std::string number = pf::Format(double(count), Count::CountFormat);
         switch (gReportWhere) {
             case ReportToWindow:
                 qw::AddToReport(number + " - ");
@@ -206,7 +206,7 @@ private:
 
     void WriteTotal() {
         if (total_ <= 0) return;
-        const std::string number = pf::Format(double(total_), CountFormat);
+        const std::string number = pf::Format(double(total_), Count::CountFormat);
         switch (gReportWhere) {
             case ReportToWindow:
                 qw::AddToReport(number + " - ");

@@ -8,7 +8,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "state/show_tables.h"
+
 namespace Count {
+
+// The count reports' number format: thousands separated, 0 left empty.
+constexpr const char* CountFormat = "#,###";
+// The spare item, its fields all 0, that closes a count's walk over the
+// sorted items.
+constexpr int16_t CountEndItem = MaxItems;
 
 // The routines of the instrument-type, color and template counts, which
 // app/ connects to the road as they are built. Their menu items stay

@@ -17,6 +17,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int16_t Is = 0, IsNot = 1, Contains = 2, Lacks = 3;
-constexpr int16_t KindLight = 0, KindMovingLight = 1;
 constexpr int16_t Met = -1;
 
 class ColorFlags : public ShowTables {
