@@ -83,12 +83,13 @@ void WireMainMenus(DisplayWnd& w) {
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
     w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
-    // Utilities > Counting: the text categories; instrument types, colors and
-    // templates join as their counts are built.
+    // Utilities > Counting: the text categories and colors; instrument types
+    // and templates join as their counts are built.
     w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
     w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };
     w.CountingText3Item.Click = [] { CountingWnd::Open(Text3Category); };
     w.CountingText4Item.Click = [] { CountingWnd::Open(Text4Category); };
+    w.CountingColorItem.Click = [] { CountingWnd::Open(ColorCategory); };
 
     w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.DMXItem.Click = [] { UniverseWnd::OpenFromSetupMenu(); };

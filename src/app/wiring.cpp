@@ -9,6 +9,9 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "counting/ColorFramesWnd.h"
+#include "counting/color_count.h"
+#include "counting/color_page.h"
+#include "counting/count_road.h"
 #include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
@@ -19,6 +22,7 @@
 #include "print/print_choices.h"
 #include "print/report_output.h"
 #include "state/code_numbers.h"
+#include "state/print_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
 #include "worksheet/chooser_answers.h"
@@ -94,6 +98,15 @@ void ConnectOpenRoad() {
     roads.adjustMenus = Adding::AdjustMenus;
     roads.syncNotes = DimNotes::NotesSync;
     roads.closeToolWindows = Display4::UnloadSecondaryWnds;
+}
+
+void ConnectColorCount() {
+    Count::Roads().page = [](int16_t code) {
+        if (code == ActionCountColorPage) MainCode1::CountColorRoutine();
+        // A report step not built yet ends its report.
+        else PrintSteps(KindReport, PrintStepDone) = -1;
+    };
+    Count::Roads().printColorPage = Print2::PrintColorPage;
 }
 
 }  // namespace Init

@@ -27,4 +27,8 @@ void ConnectChooser();
 // the flag values, the worksheet's View, rows and scroll, the menus.
 void ConnectOpenRoad();
 
+// The color count joins the counting road: its report step, and the Color
+// Frames page after it.
+void ConnectColorCount();
+
 }  // namespace Init

@@ -10,6 +10,11 @@
 
 namespace Count {
 
+// PrintSteps row 23's columns of a count that the print engine's columns
+// (state/print_state.h) do not name: the widest name of the counted list in
+// the report's body font, and the first and last row of ScratchList walked.
+constexpr int CountStepWidest = 9, CountStepFirstRow = 10, CountStepLastRow = 11;
+
 // The routines of the instrument-type, color and template counts, which
 // app/ connects to the road as they are built. Their menu items stay
 // unconnected until then.
