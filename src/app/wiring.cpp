@@ -11,7 +11,9 @@
 #include "counting/ColorFramesWnd.h"
 #include "counting/color_count.h"
 #include "counting/color_page.h"
+#include "counting/count_assembly.h"
 #include "counting/count_road.h"
+#include "counting/count_types.h"
 #include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
@@ -100,7 +102,11 @@ void ConnectOpenRoad() {
     roads.closeToolWindows = Display4::UnloadSecondaryWnds;
 }
 
-void ConnectColorCount() {
+void ConnectCounting() {
+    Count::Roads().assembleTypes = Count2::FNAsmTypes;
+    Count::Roads().assembleList = Count2::FNAsmList;
+    Count::Roads().countTypes = Count::CountTypesRegular;
+    // The color count in color frames, and the Color Frames page after a color count.
     Count::Roads().page = [](int16_t code) {
         if (code == ActionCountColorPage) MainCode1::CountColorRoutine();
         // A report step not built yet ends its report.

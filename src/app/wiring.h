@@ -26,9 +26,8 @@ void ConnectChooser();
 // Opening or emptying a show sets the main window up for it: the caption,
 // the flag values, the worksheet's View, rows and scroll, the menus.
 void ConnectOpenRoad();
-
-// The color count joins the counting road: its report step, and the Color
-// Frames page after it.
-void ConnectColorCount();
+// The counting road reaches the instrument-type, color and template counts'
+// list assembly and reports.
+void ConnectCounting();
 
 }  // namespace Init

@@ -29,9 +29,9 @@
 #include "model/ucase.h"
 #include "platform/drawing/printer.h"
 #include "platform/drawing/surface.h"
+#include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
-#include "platform/runtime/rt.h"
 #include "print/page_notes.h"
 #include "print/report_output.h"
 #include "state/code_numbers.h"
@@ -127,7 +127,8 @@ private:
     void WindowField() {
         size_t longest = ShortestNameField;
         for (int p = gEX(ColorList); p >= 1; --p)
-            longest = std::max(longest, QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, ColorList), ColorList)).size());
+            longest =
+                std::max(longest, QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, ColorList), ColorList)).size());
         nameField_ = int(longest) + NameFieldRoom;
     }
 
@@ -136,7 +137,8 @@ private:
         const int labelWidth = QW1::FNTextWidth(" WWWW size") + FrameIndent;
         const std::string unit = (UseMetric & MetricBit) ? " mm" : " \"";
         int widestSize = 0;
-        for (int i = 10; i <= 99; ++i) widestSize = std::max<int>(widestSize, QW1::FNTextWidth(pf::Format(i, "##.00") + unit));
+        for (int i = 10; i <= 99; ++i)
+            widestSize = std::max<int>(widestSize, QW1::FNTextWidth(pf::Format(i, "##.00") + unit));
         int sizeWidth = 2 * widestSize + QW1::FNTextWidth(" -X- ") + FrameIndent;
         const int widestName = PrintSteps(KindReport, Count::CountStepWidest);
         if (widestName > labelWidth + sizeWidth) sizeWidth += widestName - (labelWidth + sizeWidth);
@@ -225,13 +227,14 @@ private:
         if (hasNote) qw::AddToReport(noteText + CrLf);
         const size_t field = size_t(nameField_ + PeriodFieldRoom);
         for (const Detail& d : details) {
-            const std::string text = LineIndent + (d.label != 0 ? LabelSize(d.label) + SizeText(d.label) : TypeName(d.type));
+            const std::string text = LineIndent +
+                                     (d.label != 0 ? LabelSize(d.label) + SizeText(d.label) : TypeName(d.type));
             std::string line(field, '.');
             line.replace(0, std::min(text.size(), field), text.substr(0, field));
             qw::AddToReport(line + pf::Format(d.frames, FramesFormat) + FrameWord(d.frames) + CrLf);
         }
-        qw::AddToReport(std::string(LineIndent) + "Total: " + pf::Format(total_, WindowTotalFormat) + FrameWord(total_) +
-                        CrLf);
+        qw::AddToReport(std::string(LineIndent) + "Total: " + pf::Format(total_, WindowTotalFormat) +
+                        FrameWord(total_) + CrLf);
     }
 
     // The clipboard's lines, and the file's, whose every write is one line.

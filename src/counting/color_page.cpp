@@ -96,7 +96,8 @@ Edges ColumnEdges() {
 std::string Field(const std::string& text, int width, int start, char fill) {
     std::string field(size_t(std::max(width, 0)), fill);
     const size_t at = size_t(std::max(start, 1) - 1);
-    if (at < field.size()) field.replace(at, std::min(text.size(), field.size() - at), text.substr(0, field.size() - at));
+    if (at < field.size())
+        field.replace(at, std::min(text.size(), field.size() - at), text.substr(0, field.size() - at));
     return field;
 }
 
@@ -107,8 +108,7 @@ public:
     void Run() {
         Begin();
         trap_(10, [&] { Header(); });
-        for (int position = 1; position <= gEX(InstrumentTypeList); ++position)
-            trap_(11, [&] { Row(position); });
+        for (int position = 1; position <= gEX(InstrumentTypeList); ++position) trap_(11, [&] { Row(position); });
         trap_(12, [&] {
             if (!Printed()) return;
             gRouteToPrinter = -1;
@@ -178,9 +178,9 @@ private:
     void WindowWidths() {
         size_t longest = ShortestTypeField;
         for (int p = 1; p <= gEX(InstrumentTypeList); ++p)
-            longest = std::max(longest, QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, InstrumentTypeList),
-                                                                     InstrumentTypeList))
-                                            .size());
+            longest = std::max(
+                longest,
+                QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, InstrumentTypeList), InstrumentTypeList)).size());
         widths_[0] = int(longest) + TypeFieldRoom;
         for (int c = 1; c < ColumnCount; ++c) widths_[c] = WindowFieldWidths[c - 1];
     }

@@ -123,29 +123,29 @@ TEST_P(ColorBlocks, CountsEachColorsFramesPerSizeAndType) {
 // The block of a color with frames of label A alone.
 std::string Block(const std::string& color, int frames) {
     const std::string word = frames == 1 ? " frame" : " frames";
-    return "\r\n" + color + "\r\n" + Dotted(SizeLine) + std::to_string(frames) + word + "\r\n     Total: " +
-           std::to_string(frames) + word + "\r\n";
+    return "\r\n" + color + "\r\n" + Dotted(SizeLine) + std::to_string(frames) + word +
+           "\r\n     Total: " + std::to_string(frames) + word + "\r\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Units, ColorBlocks,
-    ::testing::Values(
-        BlockCase{"OneUnitReadsFrame", {{1, "R02"}}, {"R02"}, {}, Block("R02", 1)},
-        BlockCase{"NamedTwiceCountsTwice", {{1, "R02, R02"}}, {"R02"}, {}, Block("R02", 2)},
-        BlockCase{"CombinedCountsOnlyUnderTheCombination",
-                  {{1, "R02+R33"}},
-                  {"R02", "R33", "R02+R33"},
-                  {},
-                  Block("R02+R33", 1)},
-        BlockCase{"UnmarkedColorWritesNothing", {{1, "R02"}, {1, "R33"}}, {"R02", "R33"}, {1}, Block("R33", 1)},
-        // Without a frame label the type has a line of its own, after the sizes.
-        BlockCase{"TypeWithoutLabelHasItsOwnLine",
-                  {{2, "R02"}, {1, "R02"}},
-                  {"R02"},
-                  {},
-                  "\r\nR02\r\n" + Dotted(SizeLine) + "1 frame\r\n" + Dotted("     Fresnel") +
-                      "2 frames\r\n     Total: 3 frames\r\n"},
-        BlockCase{"UnitWithoutColorOrTypeCountsNothing", {{1, "R33"}, {0, "R02"}}, {"R02"}, {}, ""}),
+    ::testing::Values(BlockCase{"OneUnitReadsFrame", {{1, "R02"}}, {"R02"}, {}, Block("R02", 1)},
+                      BlockCase{"NamedTwiceCountsTwice", {{1, "R02, R02"}}, {"R02"}, {}, Block("R02", 2)},
+                      BlockCase{"CombinedCountsOnlyUnderTheCombination",
+                                {{1, "R02+R33"}},
+                                {"R02", "R33", "R02+R33"},
+                                {},
+                                Block("R02+R33", 1)},
+                      BlockCase{
+                          "UnmarkedColorWritesNothing", {{1, "R02"}, {1, "R33"}}, {"R02", "R33"}, {1}, Block("R33", 1)},
+                      // Without a frame label the type has a line of its own, after the sizes.
+                      BlockCase{"TypeWithoutLabelHasItsOwnLine",
+                                {{2, "R02"}, {1, "R02"}},
+                                {"R02"},
+                                {},
+                                "\r\nR02\r\n" + Dotted(SizeLine) + "1 frame\r\n" + Dotted("     Fresnel") +
+                                    "2 frames\r\n     Total: 3 frames\r\n"},
+                      BlockCase{"UnitWithoutColorOrTypeCountsNothing", {{1, "R33"}, {0, "R02"}}, {"R02"}, {}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct AnswerCase {
@@ -207,10 +207,11 @@ TEST_F(ColorCount, ClipboardAndFileLinesAreTabbed) {
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "colors.txt"));
     RunCount(ReportToFile);
     // Every write of the file is a line of its own.
-    EXPECT_EQ(ReportFileText, "COLOR COUNT\r\n\r\n\r\nR02\r\n"
-                              "A size \t7.50\" diameter\t1\t frame\r\n"
-                              "\tFresnel\t\t\t2\t frames\r\n"
-                              "\tTotal:\t\t\t3\t frames\r\n");
+    EXPECT_EQ(ReportFileText,
+              "COLOR COUNT\r\n\r\n\r\nR02\r\n"
+              "A size \t7.50\" diameter\t1\t frame\r\n"
+              "\tFresnel\t\t\t2\t frames\r\n"
+              "\tTotal:\t\t\t3\t frames\r\n");
     Report::ReportsFinito(-1);
 }
 
@@ -242,8 +243,8 @@ TEST_F(ColorCount, PrintedBlocksThatDoNotFitBeginAPageAndTheFootersNameItsColors
     RunCount(ReportToPrinter);
     ASSERT_GE(Pages().size(), 2u);
     const std::vector<std::string> first = Texts(0);
-    const auto footer = std::find_if(first.begin(), first.end(),
-                                     [](const std::string& t) { return t.rfind("L10  thru  L", 0) == 0; });
+    const auto footer =
+        std::find_if(first.begin(), first.end(), [](const std::string& t) { return t.rfind("L10  thru  L", 0) == 0; });
     ASSERT_NE(footer, first.end());
     const int last = std::stoi(footer->substr(footer->rfind('L') + 1));
     const std::vector<std::string> second = Texts(1);
