@@ -54,8 +54,8 @@ constexpr const char* CountingColor = "Counting Color";
 constexpr int LabelTally = 0, TypeTally = 1;
 constexpr int TallyEntries = 2000;
 // The Reports window's name field: the longest name, at least this, plus 3.
-constexpr int ShortestNameField = 15;
-constexpr int NameFieldRoom = 3, PeriodFieldRoom = 25;
+constexpr int ShortestNameChars = 15;
+constexpr int NameCharsRoom = 3, PeriodCharsRoom = 25;
 constexpr const char* LineIndent = "     ";
 constexpr int16_t FrameIndent = 360, FrameGap = 180;
 
@@ -125,11 +125,11 @@ private:
     }
 
     void WindowField() {
-        size_t longest = ShortestNameField;
+        size_t longest = ShortestNameChars;
         for (int p = gEX(ColorList); p >= 1; --p)
             longest =
                 std::max(longest, QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, ColorList), ColorList)).size());
-        nameField_ = int(longest) + NameFieldRoom;
+        nameField_ = int(longest) + NameCharsRoom;
     }
 
     void Columns() {
@@ -225,7 +225,7 @@ private:
                      const std::vector<Detail>& details) {
         qw::AddToReport(CrLf + name + CrLf);
         if (hasNote) qw::AddToReport(noteText + CrLf);
-        const size_t field = size_t(nameField_ + PeriodFieldRoom);
+        const size_t field = size_t(nameField_ + PeriodCharsRoom);
         for (const Detail& d : details) {
             const std::string text = LineIndent +
                                      (d.label != 0 ? LabelSize(d.label) + SizeText(d.label) : TypeName(d.type));

@@ -45,9 +45,9 @@ constexpr int ColumnCount = 5;
 const std::array<std::string, ColumnCount> Headings = {"Instrument Type", "Label", "Size", "Per Ckt", "Per Sheet"};
 // The Reports window's fields in characters after the type's: label, size,
 // per circuit, per sheet.
-constexpr std::array<int, ColumnCount - 1> WindowFieldWidths = {7, 19, 9, 11};
-constexpr size_t ShortestTypeField = 15;
-constexpr int TypeFieldRoom = 2;
+constexpr std::array<int, ColumnCount - 1> WindowCharWidths = {7, 19, 9, 11};
+constexpr size_t ShortestTypeChars = 15;
+constexpr int TypeCharsRoom = 2;
 constexpr int ColorFramesIndent = 16, ColorFramesRule = 42;
 // Printed columns: the type column's room beyond its width, the gap before
 // each further column, and their sum over the table.
@@ -65,8 +65,8 @@ using Edges = std::array<Edge, ColumnCount>;
 int16_t Pixel() { return gOutputTwipsY; }
 
 // The printed columns, measured in the current (body) font on the printer.
-// The type column narrows until the table fits the print area, though never
-// below 20 printer pixels.
+// The type column takes the widest name or its heading, then narrows until
+// the table fits the print area, though never below 20 printer pixels.
 Edges ColumnEdges() {
     const int16_t sixPixels = OutputPixelsX(6);
     const int labelWidth = std::max(QW1::FNTextWidth(" WWWW"), QW1::FNTextWidth("Label")) + sixPixels;
@@ -77,7 +77,8 @@ Edges ColumnEdges() {
     const int16_t numberWidth = QW1::FNTextWidth("99,999");
     const int perCircuitWidth = std::max(numberWidth, QW1::FNTextWidth("-Per Ckt-")) + sixPixels;
     const int perSheetWidth = std::max(numberWidth, QW1::FNTextWidth("-Per Sheet-")) + sixPixels;
-    int typeWidth = QW1::FNMaxWidth(OutputSurface(), InstrumentTypeList, 0);
+    // At least the heading's width, as the window's field is at least its length.
+    int typeWidth = std::max(QW1::FNMaxWidth(OutputSurface(), InstrumentTypeList, 0), QW1::FNTextWidth(Headings[0]));
     const int fixed = labelWidth + sizeWidth + perCircuitWidth + perSheetWidth + TableSpacing;
     const int narrowest = ShortestTypePixels * gOutputTwipsX;
     typeWidth = std::max(narrowest, std::min(typeWidth, gPrintR - gPrintL - fixed));
@@ -164,8 +165,10 @@ private:
                 if (!window.Visible()) window.Show(pf::vbModeless);
             }
         });
+        // Clipboard and file lines have no font: without an output window
+        // nothing is set.
         trap_(5, [] {
-            QW1::FixedFont();
+            if (gRouteToPrinter != 0 || OutputForm) QW1::FixedFont();
             qw::AddToReport(std::string(CrLf) + CrLf);
         });
         trap_(6, [&] {
@@ -176,13 +179,13 @@ private:
     }
 
     void WindowWidths() {
-        size_t longest = ShortestTypeField;
+        size_t longest = ShortestTypeChars;
         for (int p = 1; p <= gEX(InstrumentTypeList); ++p)
             longest = std::max(
                 longest,
                 QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, InstrumentTypeList), InstrumentTypeList)).size());
-        widths_[0] = int(longest) + TypeFieldRoom;
-        for (int c = 1; c < ColumnCount; ++c) widths_[c] = WindowFieldWidths[c - 1];
+        widths_[0] = int(longest) + TypeCharsRoom;
+        for (int c = 1; c < ColumnCount; ++c) widths_[c] = WindowCharWidths[c - 1];
     }
 
     void Header() {

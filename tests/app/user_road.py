@@ -1308,6 +1308,7 @@ class Road:
         self.road_loads_channels()
         self.road_error_checking()
         self.road_counting()
+        self.road_color_count()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "checks/report_fixture.h"
+#include "core/text_edits.h"
 #include "counting/AskFPI.h"
 #include "counting/color_count.h"
 #include "counting/count_road.h"
+#include "counting/count_run.h"
+#include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/clipboard.h"
@@ -19,15 +22,16 @@
 #include "state/counting_state.h"
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
+#include "support/pdf_pages.h"
 #include "support/report_end.h"
 
 namespace {
 
 constexpr const char* SizeLine = "     A size 7.50\" diameter";
 // The window's period field: the shortest name field, 15, plus 3 and 25.
-constexpr size_t PeriodField = 43;
+constexpr size_t PeriodChars = 43;
 
-std::string Dotted(const std::string& text) { return text + std::string(PeriodField - text.size(), '.'); }
+std::string Dotted(const std::string& text) { return text + std::string(PeriodChars - text.size(), '.'); }
 
 class ColorCount : public ReportJob {
 protected:
@@ -251,6 +255,56 @@ TEST_F(ColorCount, PrintedBlocksThatDoNotFitBeginAPageAndTheFootersNameItsColors
     EXPECT_NE(std::find(second.begin(), second.end(), "L" + std::to_string(last + 1)), second.end());
     EXPECT_EQ(PrintSteps(KindReport, PrintStepPageNumber), int(Pages().size()) + 1);
     Report::ReportsFinito(-1);
+}
+
+// Two Source 4 units in R02, a 7.5-inch round frame each, counted by the road.
+class ColorCountRun : public CountRun {
+protected:
+    void SetUp() override {
+        CountRun::SetUp();
+        Init::ConnectCounting();
+        // Measured on the main window, as it leaves itself the output once painted.
+        OutputForm = &TheDisplayWnd();
+    }
+    void BeforeShown() override {
+        FillNames(InstrumentTypeList, {"Source 4"});
+        FillNames(ColorList, {"R02"});
+        FrameSizes(1, 0) = 750;
+        TypeDetails(1, TypeFrameLabel) = 1;
+        TypeDetails(1, TypeFramesPerCircuit) = 1;
+        for (int unit = 0; unit < 2; ++unit) AddItem({{TypeCategory, 1}, {ColorCategory, 1}});
+    }
+};
+
+TEST_F(ColorCountRun, CountListedInTheReportsWindowAndTheColorListPutBack) {
+    Start(ColorCategory, 1, ReportToWindow);
+    ListOK();
+    EXPECT_EQ(Shown(), "COLOR COUNT\r\n\r\n\r\nR02\r\n" + Dotted(SizeLine) + "2 frames\r\n" +
+                           "     Total: 2 frames\r\n" + ReportEnd);
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(UtilitiesEnabled());
+    EXPECT_EQ(gEX(ColorList), 1);
+    EXPECT_EQ(QW2::TrimAll(CategoryPhrases(1, ColorList)), "R02");
+}
+
+TEST_F(ColorCountRun, CancelledPrintedCountStillPrintsTheColorFramesPageAndEnds) {
+    PrintColorFrameInfo = -1;
+    const std::string pdf = Folder() + "colors.pdf";
+    pf::script::PrintToPdf(pdf);
+    pf::script::QueuePrintDialogAnswer({});
+    Start(ColorCategory, 1, ReportToPrinter);
+    ASSERT_TRUE(ListShown());
+    pf::user::Click(TheCountingListWnd().CntLstOKBtn);
+    idle_.CheckNulls();   // the report opened on the printer
+    PrintCancelled = -1;  // "Cancel Printing" before the count's step
+    RunRoad();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(gPrintItOut, 0);
+    std::string text;
+    for (const ReaderPage& page : PdfReaderPages(pdf)) text += page.text;
+    EXPECT_NE(text.find("COLOR FRAMES"), std::string::npos) << text;
+    EXPECT_NE(text.find("Source 4"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Total:"), std::string::npos) << text;
 }
 
 }  // namespace
