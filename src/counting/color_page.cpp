@@ -158,7 +158,11 @@ private:
         trap_(4, [&] {
             Watch();
             if (gReportWhere != ReportToWindow) {
+                // The clipboard's first page starts its text anew: the count
+                // before the page stays in front of it.
+                const std::string before = gReportWhere == ReportToClipboard ? ReportText : std::string();
                 qw::ReportsNewPage(page_);
+                if (!before.empty()) ReportText = before + ReportText;
                 QW1::SetFontSizeSty(SlotBodyRows);
             } else {
                 ReportsWnd& window = TheReportsWnd();

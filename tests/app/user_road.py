@@ -2544,7 +2544,7 @@ class Road:
         File", OK; the Counting List, OK; a file name typed; the frames question
         ("Frames Per Color Circuit") answered 1 and Enter: the file holds R02 and
         its 2 frames. A second count asks no question."""
-        col_type, col_color = 3, 6  # the Channel sort's columns
+        col_type, col_color = 2, 5  # the Position sort's columns
         utilities_counting, counting_color = 2, 1  # Utilities menu items, Counting entries from the top
         question = "Frames Per Color Circuit"
 

@@ -11,6 +11,7 @@
 
 #include "checks/report_fixture.h"
 #include "counting/color_page.h"
+#include "draw/report_text.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/clipboard.h"
 #include "state/counting_state.h"
@@ -94,6 +95,16 @@ TEST_F(ColorPage, ClipboardAndFileTakeTabbedLinesWithWholeNames) {
     Page(ReportToFile);
     EXPECT_EQ(ReportFileText, "COLOR FRAMES\r\n\r\n" + lines);
     Report::ReportsFinito(-1);
+}
+
+TEST_F(ColorPage, OnTheClipboardThePageFollowsTheCountBeforeIt) {
+    Open(ReportToClipboard);
+    qw::ReportsNewPage(1);
+    qw::AddTextToClip("\r\nR02\r\n");
+    Print2::PrintColorPage();
+    Report::ReportsFinito(-1);
+    const std::string text = pf::clipboard::GetText();
+    EXPECT_EQ(text.rfind("ERROR CHECK\r\n\r\n\r\nR02\r\nCOLOR FRAMES\r\n\r\n\r\n\r\nInstrument Type\t", 0), 0u) << text;
 }
 
 TEST_F(ColorPage, PrintedPageHasTheTitleHeaderAndCells) {
