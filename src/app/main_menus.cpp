@@ -93,12 +93,13 @@ void WireMainMenus(DisplayWnd& w) {
         Count2::WorksheetCount();
     };
     w.CountingInstrumentTypesItem.Click = [] { CountingWnd::Open(TypeCategory); };
-    // Utilities > Counting: the text categories; instrument types, colors and
-    // templates join as their counts are built.
+    // Utilities > Counting: instrument types, colors and the text categories;
+    // templates join as their count is built.
     w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
     w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };
     w.CountingText3Item.Click = [] { CountingWnd::Open(Text3Category); };
     w.CountingText4Item.Click = [] { CountingWnd::Open(Text4Category); };
+    w.CountingColorItem.Click = [] { CountingWnd::Open(ColorCategory); };
 
     w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.DMXItem.Click = [] { UniverseWnd::OpenFromSetupMenu(); };

@@ -9,6 +9,8 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "counting/ColorFramesWnd.h"
+#include "counting/color_count.h"
+#include "counting/color_page.h"
 #include "counting/count_assembly.h"
 #include "counting/count_road.h"
 #include "counting/count_types.h"
@@ -23,6 +25,7 @@
 #include "print/print_choices.h"
 #include "print/report_output.h"
 #include "state/code_numbers.h"
+#include "state/print_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
 #include "worksheet/chooser_answers.h"
@@ -107,6 +110,13 @@ void ConnectCounting() {
     Count::Roads().assembleTypes = Count2::FNAsmTypes;
     Count::Roads().assembleList = Count2::FNAsmList;
     Count::Roads().countTypes = Count::CountTypesRegular;
+    // The color count in color frames, and the Color Frames page after a color count.
+    Count::Roads().page = [](int16_t code) {
+        if (code == ActionCountColorPage) MainCode1::CountColorRoutine();
+        // A report step not built yet ends its report.
+        else PrintSteps(KindReport, PrintStepDone) = -1;
+    };
+    Count::Roads().printColorPage = Print2::PrintColorPage;
 }
 
 }  // namespace Init

@@ -89,7 +89,13 @@ void CountingWnd::Open(int16_t category) {
         third.SetEnabled(offered);
         third.SetVisible(offered);
     });
+    // Colors are counted plainly only, until their counts by position and in
+    // sheets are built.
     trap(7, [&] {
+        window.CountAllBtn[1].SetEnabled(category != ColorCategory);
+        if (category == ColorCategory) window.CountAllBtn[2].SetEnabled(false);
+    });
+    trap(8, [&] {
         if (!window.Visible()) window.Show(pf::vbModal);
     });
 }
@@ -172,6 +178,7 @@ void RefreshCountChoices() {
     trap(1, [] {
         if (gCountHow < 1) gCountHow = 1;
         if (gCountCat != TypeCategory && gCountCat != ColorCategory && gCountHow >= 2) gCountHow = 1;
+        if (gCountCat == ColorCategory) gCountHow = 1;
     });
     trap(2, [&] { window.CountCatEF.SetCaption(QW2::TrimAll(CategoryNames(gCountCat, LongName))); });
     trap(3, [&] {

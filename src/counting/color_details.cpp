@@ -113,10 +113,7 @@ void DrawRow(pf::Surface& s, int position, int top) {
     Text(s, FrameSizeText(first, second), top, SizeSpan.left, bottom, SizeSpan.right, AlignCentre);
     Text(s, qw::FNStockNumberStr(slot, TypeFramesPerCircuit), top, PerCircuitSpan.left, bottom, PerCircuitSpan.right,
          AlignRight);
-    if (first != 0) {
-        const float frames = QW1::FNFPSCalc(first, second);
-        TypeDetails(slot, TypeFramesPerSheet) = pf::CInt(std::min<float>(frames, MostFramesPerSheet));
-    }
+    if (first != 0) TypeDetails(slot, TypeFramesPerSheet) = QW1::FramesPerSheetToKeep(first, second);
     const std::string perSheet =
         TypeDetails(slot, TypeFramesPerSheet) < 1 ? "0" : qw::FNStockNumberStr(slot, TypeFramesPerSheet);
     Text(s, perSheet, top, PerSheetSpan.left, bottom, PerSheetSpan.right, AlignRight);

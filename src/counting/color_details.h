@@ -29,8 +29,6 @@ constexpr int KeyLeft = 150, KeyTop = 3315, KeyRight = 6870, KeyBottom = 4110;
 constexpr int KeyRowsTop = 3345;
 // The key's three cells a row: the first from KeyCellLeft, each KeyCellWidth wide.
 constexpr int KeyCellLeft = 180, KeyCellWidth = 2220, KeyColumns = 3;
-// The most frames per sheet a type's 16-bit detail holds.
-constexpr int MostFramesPerSheet = 32767;
 
 // The window font's line height, and the pitches: the grid's that height
 // plus 2 pixels, the key's plus 1 pixel, twips.

@@ -17,6 +17,10 @@ constexpr const char* CountFormat = "#,###";
 // The spare item, its fields all 0, that closes a count's walk over the
 // sorted items.
 constexpr int16_t CountEndItem = MaxItems;
+// PrintSteps row 23's columns of a count that the print engine's columns
+// (state/print_state.h) do not name: the widest name of the counted list in
+// the report's body font, and the first and last row of ScratchList walked.
+constexpr int CountStepWidest = 9, CountStepFirstRow = 10, CountStepLastRow = 11;
 
 // The routines of the instrument-type, color and template counts, which
 // app/ connects to the road as they are built. Their menu items stay

@@ -10,9 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/rt.h"
 #include "state/counting_state.h"
 
 namespace QW1 {
+
+namespace {
+
+// The most frames per sheet a type's 16-bit detail holds.
+constexpr int MostFramesPerSheet = 32767;
+
+}  // namespace
 
 float FNFPSCalc(float w, float h) {
     if (h == 0) h = w;  // a round frame is cut from a square of its diameter
@@ -26,6 +34,10 @@ float FNFPSCalc(float w, float h) {
     const float stripFrames = s < strip && l < sheetW ? std::floor(sheetW / l) * std::floor(strip / s) : 0;
     if (a >= b) return a + stripFrames;
     return std::max(b, a + stripFrames);
+}
+
+int16_t FramesPerSheetToKeep(int16_t first, int16_t second) {
+    return pf::CInt(std::min<float>(FNFPSCalc(first, second), MostFramesPerSheet));
 }
 
 }  // namespace QW1

@@ -1,6 +1,7 @@
 // counting/frames_per_sheet.h: how many color frames of one size are cut
 // from one color sheet of the show.
 #pragma once
+#include <cstdint>
 
 namespace QW1 {
 
@@ -10,5 +11,8 @@ namespace QW1 {
 // has a side of 0. May exceed what a 16-bit field holds: callers clamp what
 // they store to 32767.
 float FNFPSCalc(float w, float h);
+// FNFPSCalc of the two dimensions of a frame label as an instrument type's
+// frames per sheet keeps it: at most 32767, the most its 16-bit field holds.
+int16_t FramesPerSheetToKeep(int16_t first, int16_t second);
 
 }  // namespace QW1

@@ -58,6 +58,7 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     Elements(want, "Limit1Item", 0, 10);
     want.push_back("WorksheetCountItem");
     want.push_back("CountingInstrumentTypesItem");
+    want.push_back("CountingColorItem");
     for (const char* name : {"CountingText1Item", "CountingText2Item", "CountingText3Item", "CountingText4Item"})
         want.push_back(name);
     want.push_back("ErrorCheckingItem");

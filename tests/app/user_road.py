@@ -1290,6 +1290,7 @@ class Road:
         self.road_loads_channels()
         self.road_error_checking()
         self.road_counting()
+        self.road_color_count()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2540,6 +2541,71 @@ class Road:
             if word not in text:
                 raise Failure(f"the range's printout does not hold {word!r}: {text[:300]!r}")
         self.move_aside(self.window("Dimmer Details"))
+
+    def road_color_count(self):
+        """"Source 4" and "R02" typed in the Instrument Type and Color cells of the
+        first two rows; Utilities > Counting > Color...: Report Format "Disk
+        File", OK; the Counting List, OK; a file name typed; the frames question
+        ("Frames Per Color Circuit") answered 1 and Enter: the file holds R02 and
+        its 2 frames. A second count asks no question."""
+        col_type, col_color = 2, 5  # the Position sort's columns
+        utilities_counting, counting_color = 2, 1  # Utilities menu items, Counting entries from the top
+        question = "Frames Per Color Circuit"
+
+        self.step("Source 4 and R02 typed on the first two rows")
+        for row in (0, 1):
+            self.type_into_cell(row, col_type, "Source 4", f"color-count-type-{row}")
+            self.type_into_cell(row, col_color, "R02", f"color-count-color-{row}")
+        self.shot("color-count-typed")
+
+        def count(name, asked):
+            self.step(f"Utilities > Counting > Color..., Disk File, OK, the Counting List's OK: {name}")
+            popup = self.open_menu(2)
+            items = self.menu_items(popup, "menu-Utilities")
+            before = {w.id for w in self.program.windows()}
+            self.screen.click(popup.x + popup.width // 3, items[utilities_counting])
+            sub = self.program.wait_for("the Counting submenu", lambda: next(
+                (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+            entries = self.menu_items(sub, "menu-counting", 7)
+            self.screen.click(sub.x + sub.width // 3, entries[counting_color])
+            window = self.window("Counting")
+            before = {w.id for w in self.program.windows()}
+            self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
+            formats = self.program.wait_for("the Report Format menu", lambda: next(
+                (w for w in self.program.windows() if w.id not in before), None))
+            choices = self.menu_items(formats, "report-formats", 4)
+            self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
+            self.program.wait_gone(formats)
+            self.shot(f"color-count-{name}-disk-file")
+            self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
+            self.program.wait_gone(window)
+            listing = self.window("Counting List")
+            self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+            path = os.path.join(self.home, f"{name}.txt")
+            self.file_dialog("Save Report as File", path)
+            if asked:
+                asking = self.window(question)
+                self.shot(f"color-count-{name}-question")
+                self.screen.type("1")
+                self.screen.key("Return")
+                self.program.wait_gone(asking)
+
+            def written():
+                if self.program.named(question):
+                    raise Failure("the frames question came again")
+                if not os.path.exists(path):
+                    return None
+                with open(path, "rb") as f:
+                    lines = f.read().split(b"\r\n")
+                frames = [line for line in lines if line.endswith(b"\t2\t frames")]
+                return lines if b"R02" in lines and len(frames) == 2 else None
+            lines = self.program.wait_for(f"the report file with the frames of R02: {name}", written)
+            self.program.wait_gone(listing)
+            self.shot(f"color-count-{name}-counted")
+            print(f"color count file: {lines}", flush=True)
+
+        count("color count", True)
+        count("color count again", False)
 
 
     def road_instrument_type_count(self):

@@ -6,7 +6,9 @@
 #include "counting/AskFPI.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/key_codes.h"
 #include "support/ShowTables.h"
+#include "support/real_user.h"
 
 namespace {
 
@@ -66,6 +68,26 @@ TEST_F(FramesQuestion, PresetAnswerIsSelectedSoTypingReplacesIt) {
     });
     window.Show(pf::vbModal);
     EXPECT_EQ(selected, 2);
+}
+
+using FramesQuestionKeys = real::RealPath;
+
+// No Cancel and no close box: Escape leaves the question open, Enter is OK.
+TEST_F(FramesQuestionKeys, EscapeDoesNothingAndEnterAnswers) {
+    AskFPI window;
+    window.Load();
+    AskFPIAnswer = 0;
+    bool shownAfterEscape = false;
+    real::WhenModalOpens([&] {
+        real::Key(pf::vbKeyEscape);
+        shownAfterEscape = window.Loaded() && window.Visible();
+        real::Type("4");
+        real::Key(pf::vbKeyReturn);
+    });
+    window.Show(pf::vbModal);
+    EXPECT_TRUE(shownAfterEscape);
+    EXPECT_EQ(AskFPIAnswer, 4);
+    EXPECT_FALSE(window.Loaded());
 }
 
 }  // namespace
