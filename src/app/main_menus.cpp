@@ -83,8 +83,9 @@ void WireMainMenus(DisplayWnd& w) {
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
     w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
-    // Utilities > Counting: the text categories; instrument types, colors and
-    // templates join as their counts are built.
+    // Utilities > Counting: templates and the text categories; instrument
+    // types and colors join as their counts are built.
+    w.CountingTemplatesItem.Click = [] { CountingWnd::Open(TemplateCategory); };
     w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
     w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };
     w.CountingText3Item.Click = [] { CountingWnd::Open(Text3Category); };

@@ -9,6 +9,8 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "counting/ColorFramesWnd.h"
+#include "counting/count_road.h"
+#include "counting/count_templates.h"
 #include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
@@ -94,6 +96,13 @@ void ConnectOpenRoad() {
     roads.adjustMenus = Adding::AdjustMenus;
     roads.syncNotes = DimNotes::NotesSync;
     roads.closeToolWindows = Display4::UnloadSecondaryWnds;
+}
+
+void ConnectTemplateCount() {
+    Count::Roads().templatePage = [](int16_t code) {
+        if (code == ActionCountTemplatePositionPage) Count::CountTempPosRoutine();
+        else Count::CountTempsRoutine();
+    };
 }
 
 }  // namespace Init

@@ -27,4 +27,7 @@ void ConnectChooser();
 // the flag values, the worksheet's View, rows and scroll, the menus.
 void ConnectOpenRoad();
 
+// The template count's report steps reach the counting road.
+void ConnectTemplateCount();
+
 }  // namespace Init

@@ -55,9 +55,6 @@ namespace {
 // The windows that take input while a count holds the rest: the count's own
 // and the error window.
 const char* const CountWindows[] = {"CountingListWnd", "ProgressWnd", "AskFPI", "frmError"};
-// PrintSteps row 23's columns that the page steps read.
-constexpr int StepCount = 0, StepCurrent = 1, StepNext = 2, StepDone = 4, StepLast = 5, StepWidest = 9, StepPage = 7,
-              StepFirstIndex = 10, StepLastIndex = 11, StepSheets = 12;
 
 int16_t CountedList() { return int16_t(gCountCat - FirstListCategory); }
 bool ByPosition() { return gCountHow == 2; }
@@ -350,16 +347,17 @@ void ReportPage(int16_t code) {
         Hourglass();
         if (PrintCancelled == -1) PrintSteps(KindReport, StepDone) = -1;
     });
+    const bool colors = code == ActionCountColorPage || code == ActionCountColorPositionPage ||
+                        code == ActionCountColorSheetPage;
     if (PrintSteps(KindReport, StepDone) != -1) {
-        trap(2, [code] {
-            if (Roads().page) Roads().page(code);
+        trap(2, [code, colors] {
+            const auto& page = colors ? Roads().page : Roads().templatePage;
+            if (page) page(code);
             else PrintSteps(KindReport, StepDone) = -1;
         });
         trap(3, [code] { QW2::PushSpecial(code); });
         return;
     }
-    const bool colors = code == ActionCountColorPage || code == ActionCountColorPositionPage ||
-                        code == ActionCountColorSheetPage;
     trap(4, [colors] {
         if (colors && PrintColorFrameInfo == -1 && Roads().printColorPage) Roads().printColorPage();
     });

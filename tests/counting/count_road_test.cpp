@@ -20,6 +20,7 @@
 #include "counting/CountingWnd.h"
 #include "counting/count_list.h"
 #include "counting/count_road.h"
+#include "counting/count_run.h"
 #include "draw/report_text.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/printer_script.h"
@@ -51,69 +52,13 @@ namespace {
 
 constexpr int Text1List = Text1Category - FirstListCategory;
 
-class CountRoad : public MainWindowShown {
+class CountRoad : public CountRun {
 protected:
-    CountRoad() : MainWindowShown(StartUp::FactoryLayouts) {}
-    void SetUp() override {
-        MainWindowShown::SetUp();
-        for (int kind = 0; kind <= LastKind; ++kind)
-            for (int slot = 0; slot <= LastSlot; ++slot) PFontStr(kind, slot) = "Arial";
-        for (int side = MarginTop; side <= MarginRight; ++side) Margins(KindReport, side) = 50;
-        Init::ConnectReportsWindow();
-        idle_.Load();
-        idle_.DetectIdleTimeCtrl.SetEnabled(false);
-    }
-    void TearDown() override {
-        ReleaseWindow<CountingListWnd>();
-        ReleaseWindow<CountingWnd>();
-        ReleaseWindow<ReportsWnd>();
-        pf::ReleaseWindowInput();
-        Count::Roads() = Count::CountRoads{};
-        MainWindowShown::TearDown();
-    }
     // Text 1 of three units: A, A, B.
     void BeforeShown() override {
         FillNames(Text1List, {"A", "B"});
         for (int value : {1, 1, 2}) AddItem({{Text1Category, value}});
     }
-
-    // The idle runs until the road waits for the user or has ended.
-    void RunRoad() {
-        for (int turn = 0; turn < 100 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
-    }
-    void Start(int16_t category, int16_t how, int16_t where) {
-        gCountCat = category;
-        gCountHow = how;
-        gReportWhere = where;
-        Misc::WorksheetSave();
-        Count::StartCount();
-        RunRoad();
-    }
-    static bool ListShown() {
-        const CountingListWnd* w = LoadedWindow<CountingListWnd>();
-        return w && w->Visible();
-    }
-    void ListOK() {
-        ASSERT_TRUE(ListShown());
-        pf::user::Click(TheCountingListWnd().CntLstOKBtn);
-        RunRoad();
-    }
-    void ListCancel() {
-        ASSERT_TRUE(ListShown());
-        pf::user::Click(TheCountingListWnd().CntListCnclBtn);
-        RunRoad();
-    }
-    static std::string Shown() { return TheReportsWnd().ReportTxt.Text(); }
-    static bool Ended() { return gProgressType == 0 && !pf::WindowInputHeld() && SpecialQueue(0) == 0; }
-    static bool UtilitiesEnabled() { return TheDisplayWnd().UtilitiesMenu.Enabled(); }
-    std::string ReadReportFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    DetectIdleTimeWnd idle_;
 };
 
 TEST_F(CountRoad, TextCountInTheReportsWindow) {
