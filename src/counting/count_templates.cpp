@@ -58,9 +58,9 @@ constexpr int DottedFieldExtra = 25;
 // Printed columns: the type names indented under the template's name, and
 // the gap before the tally and before its word.
 constexpr int16_t TypeIndent = 360;
-constexpr int16_t ColumnGap = 180;
+constexpr int16_t TallyGap = 180;
 // A position heading needs this many printer pixels of body below it.
-constexpr int HeadingRoomPixels = 108;
+constexpr int PositionRoomPixels = 108;
 constexpr int TotalSpacePixels = 6;
 constexpr int LastTallySlot = MaxPhrases;
 
@@ -163,9 +163,9 @@ private:
         note_ = {gPrintL, gPrintR};
         type_.left = pf::ToInt16(gPrintL + TypeIndent);
         type_.right = pf::ToInt16(type_.left + PrintSteps(KindReport, StepWidest));
-        tally_.left = pf::ToInt16(type_.right + ColumnGap);
+        tally_.left = pf::ToInt16(type_.right + TallyGap);
         tally_.right = pf::ToInt16(tally_.left + QW1::FNTextWidth("99,999"));
-        word_.left = pf::ToInt16(tally_.right + ColumnGap);
+        word_.left = pf::ToInt16(tally_.right + TallyGap);
         word_.right = pf::ToInt16(word_.left + QW1::FNTextWidth(" templates"));
     }
 
@@ -303,7 +303,7 @@ private:
     int32_t Left() const { return Bottom() - y_ - line_; }
 
     void PrintHeading(const std::string& position) {
-        if (Left() < HeadingRoomPixels * Pixel()) NextPage();
+        if (Left() < PositionRoomPixels * Pixel()) NextPage();
         Text(QW2::FNEllipsisStr(OutputSurface(), position, name_.right - name_.left), y_, name_, AlignLeft);
         y_ += line_;
         DottedRule(name_.left, name_.right);

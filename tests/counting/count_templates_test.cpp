@@ -73,17 +73,17 @@ protected:
     }
 };
 
-constexpr int Field = 15 + 3 + 25;  // the shortest field: no type name above 15 characters
+constexpr int NarrowDots = 15 + 3 + 25;  // the shortest field: no type name above 15 characters
 
 TEST_F(TemplateCount, WindowHasABlockPerTemplateWithItsTypeLinesAndTotal) {
     Count(1, ReportToWindow);
     EXPECT_EQ(Shown(), "TEMPLATE COUNT\r\n\r\n"
                        "\r\nLeaves\r\n" +
-                           TypeLine("No instrument type", Field, "1  template") +
-                           TypeLine("Source 4", Field, "3  templates") +
+                           TypeLine("No instrument type", NarrowDots, "1  template") +
+                           TypeLine("Source 4", NarrowDots, "3  templates") +
                            "     Total: 4 templates\r\n"
                            "\r\nStars\r\n" +
-                           TypeLine("Fresnel", Field, "1  template") + "     Total: 1 template\r\n" + ReportEnd);
+                           TypeLine("Fresnel", NarrowDots, "1  template") + "     Total: 1 template\r\n" + ReportEnd);
     EXPECT_TRUE(Ended());
     EXPECT_TRUE(UtilitiesEnabled());
 }
@@ -114,10 +114,10 @@ TEST_F(TemplateCount, FootnoteTextStandsUnderTheNameThatRefersToIt) {
     NoteTexts(FootnoteRow, 4) = "Gobo from the rental house";
     Count(1, ReportToWindow);
     EXPECT_NE(Shown().find("\r\nNote 4\r\nGobo from the rental house\r\n" +
-                           TypeLine("Fresnel", Field, "1  template")),
+                           TypeLine("Fresnel", NarrowDots, "1  template")),
               std::string::npos)
         << Shown();
-    EXPECT_NE(Shown().find("\r\nLeaves\r\n" + TypeLine("No instrument type", Field, "1  template")),
+    EXPECT_NE(Shown().find("\r\nLeaves\r\n" + TypeLine("No instrument type", NarrowDots, "1  template")),
               std::string::npos);
 }
 
@@ -139,7 +139,7 @@ TEST_P(TemplateCounts, OnlyWhatTheCountTakesIsWritten) {
     EXPECT_EQ(Shown(), "TEMPLATE COUNT\r\n\r\n" + GetParam().shown + ReportEnd);
 }
 
-const std::string StarsBlock = "\r\nStars\r\n" + TypeLine("Fresnel", Field, "1  template") + "     Total: 1 template\r\n";
+const std::string StarsBlock = "\r\nStars\r\n" + TypeLine("Fresnel", NarrowDots, "1  template") + "     Total: 1 template\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateCounts,
@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [] {}, StarsBlock},
         CountCase{"WithoutASeparatorTheWholeEntryIsTheName", [] { gCSStr.clear(); }, [] {},
-                  "\r\nLeaves\r\n" + TypeLine("No instrument type", Field, "1  template") +
-                      TypeLine("Source 4", Field, "1  template") + "     Total: 2 templates\r\n" +
-                      "\r\nLeaves, Leaves\r\n" + TypeLine("Source 4", Field, "1  template") +
+                  "\r\nLeaves\r\n" + TypeLine("No instrument type", NarrowDots, "1  template") +
+                      TypeLine("Source 4", NarrowDots, "1  template") + "     Total: 2 templates\r\n" +
+                      "\r\nLeaves, Leaves\r\n" + TypeLine("Source 4", NarrowDots, "1  template") +
                       "     Total: 1 template\r\n" + StarsBlock}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -184,11 +184,11 @@ protected:
 
 TEST_F(TemplatesByPosition, WindowHeadingPerPositionWithItsBlocks) {
     CountByPosition(ReportToWindow);
-    const std::string block = TypeLine("Source 4", Field, "1  template") + "     Total: 1 template\r\n\r\n";
+    const std::string block = TypeLine("Source 4", NarrowDots, "1  template") + "     Total: 1 template\r\n\r\n";
     EXPECT_EQ(Shown(), "TEMPLATE COUNT\r\n\r\n"
                        "\r\nP1\r\n------\r\n\r\n"
                        "Leaves\r\n" +
-                           block + "Stars\r\n" + TypeLine("Fresnel", Field, "1  template") +
+                           block + "Stars\r\n" + TypeLine("Fresnel", NarrowDots, "1  template") +
                            "     Total: 1 template\r\n\r\n"
                            "\r\nP2\r\n------\r\n\r\n"
                            "Leaves\r\n" +
