@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     Init::ConnectPrintouts();
     Init::ConnectChooser();
     Init::ConnectOpenRoad();
-    Init::ConnectTemplateCount();
+    Init::ConnectCounting();
     {
         auto splash = std::make_unique<SplashWnd>();
         splash->Load();

@@ -8,6 +8,7 @@
 #include "checks/loads_channels.h"
 #include "counting/ColorFramesWnd.h"
 #include "counting/CountingWnd.h"
+#include "counting/worksheet_count.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
@@ -16,6 +17,7 @@
 #include "layouts/layout_file_commands.h"
 #include "layouts/layout_menus.h"
 #include "layouts/paperwork_menu.h"
+#include "layouts/show_title.h"
 #include "phrases/maint_commands.h"
 #include "platform/windows/help.h"
 #include "platform/windows/menu.h"
@@ -39,6 +41,7 @@
 #include "worksheet/editing/MoveWnd.h"
 #include "worksheet/editing/NotesWnd.h"
 #include "worksheet/editing/edit_menu.h"
+#include "worksheet/editing/notes.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/raise_lower.h"
@@ -83,8 +86,14 @@ void WireMainMenus(DisplayWnd& w) {
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
 
     w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
-    // Utilities > Counting: templates and the text categories; instrument
-    // types and colors join as their counts are built.
+    // The worksheet count reads the show as the open windows hold it.
+    w.WorksheetCountItem.Click = [] {
+        MainCode::SaveShowTitleWnd();
+        DimNotes::NotesSync();
+        Count2::WorksheetCount();
+    };
+    w.CountingInstrumentTypesItem.Click = [] { CountingWnd::Open(TypeCategory); };
+    // Utilities > Counting: colors join as their count is built.
     w.CountingTemplatesItem.Click = [] { CountingWnd::Open(TemplateCategory); };
     w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
     w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };

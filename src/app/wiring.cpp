@@ -9,8 +9,10 @@
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "counting/ColorFramesWnd.h"
+#include "counting/count_assembly.h"
 #include "counting/count_road.h"
 #include "counting/count_templates.h"
+#include "counting/count_types.h"
 #include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
@@ -98,7 +100,11 @@ void ConnectOpenRoad() {
     roads.closeToolWindows = Display4::UnloadSecondaryWnds;
 }
 
-void ConnectTemplateCount() {
+void ConnectCounting() {
+    Count::Roads().assembleTypes = Count2::FNAsmTypes;
+    Count::Roads().assembleList = Count2::FNAsmList;
+    Count::Roads().countTypes = Count::CountTypesRegular;
+
     Count::Roads().templatePage = [](int16_t code) {
         if (code == ActionCountTemplatePositionPage) Count::CountTempPosRoutine();
         else Count::CountTempsRoutine();

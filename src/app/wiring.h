@@ -26,8 +26,8 @@ void ConnectChooser();
 // Opening or emptying a show sets the main window up for it: the caption,
 // the flag values, the worksheet's View, rows and scroll, the menus.
 void ConnectOpenRoad();
-
-// The template count's report steps reach the counting road.
-void ConnectTemplateCount();
+// The counting road reaches the instrument-type, color and template counts'
+// list assembly and reports.
+void ConnectCounting();
 
 }  // namespace Init

@@ -20,6 +20,7 @@ int16_t SavedHX;
 std::string CountTempFile;
 int16_t PrintColorFrameInfo;
 int16_t CountListSaved;
+std::string AccessoryRest;
 int16_t MouseButtonDown;
 int16_t DragStartRow;
 
@@ -37,6 +38,7 @@ void ResetCountingState() {
     CountTempFile.clear();
     PrintColorFrameInfo = 0;
     CountListSaved = 0;
+    AccessoryRest.clear();
     MouseButtonDown = 0;
     DragStartRow = 0;
     FrameSizes.Fill(0);

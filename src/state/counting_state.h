@@ -55,6 +55,9 @@ extern int16_t PrintColorFrameInfo;
 // Whether the counted list was saved into SavedPhrases during this count, so
 // that a cancelled count puts back only a list it took.
 extern int16_t CountListSaved;
+// The accessory part of the instrument type name last split at the accessory
+// word, trimmed; empty when it had none.
+extern std::string AccessoryRest;
 // A press in the Counting List: -1 from the press until the button is
 // released; the entry where it began. The drag line's entry is DragLineRow
 // (state/phrases_state.h), -2 below the last entry.

@@ -56,6 +56,8 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
                              "SearchReplaceItem", "RenumberItem", "SnapshotItem", "ShowListItem", "ShowClipboardItem"})
         want.push_back(name);
     Elements(want, "Limit1Item", 0, 10);
+    want.push_back("WorksheetCountItem");
+    want.push_back("CountingInstrumentTypesItem");
     want.push_back("CountingTemplatesItem");
     for (const char* name : {"CountingText1Item", "CountingText2Item", "CountingText3Item", "CountingText4Item"})
         want.push_back(name);

@@ -2552,9 +2552,9 @@ class Road:
         file name typed: the file holds "TEMPLATE COUNT", "Leaves" and "Source 4"
         with its tally."""
         counting_templates = 2  # the Counting submenu's entries from the top
-        # The worksheet's columns in the Position order: Position, Unit#,
-        # Instrument Type, Wattage, Purpose, Color, Template, ...
-        type_column, template_column = 2, 6
+        # The worksheet's columns in the View "All": Instrument Type after
+        # Unit#, Template after Color.
+        type_column, template_column = 3, 7
         self.step("Source 4 and Leaves typed into the first row's Instrument Type and Template cells")
         self.type_into_cell(0, type_column, "Source 4", "type-source4")
         self.type_into_cell(0, template_column, "Leaves", "template-leaves")
@@ -2563,6 +2563,75 @@ class Road:
                                    [b"TEMPLATE COUNT", b"Leaves"])
         if not any(line.startswith(b"\tSource 4\t") and line.endswith(b"\t1\t template") for line in lines):
             raise Failure(f"no line of 1 template for Source 4 in the template count: {lines}")
+
+
+    def road_instrument_type_count(self):
+        """"Source 4" typed into the Instrument Type column of the first two rows;
+        Utilities > Counting > Instrument Types...: the Counting window, Report
+        Format "Disk File", OK; the Counting List, OK; a file name typed in "Save
+        Report as File": the file holds the Source 4 line and the lights total.
+        Then Utilities > Worksheet Count opens the Reports window."""
+        utilities_worksheet_count, utilities_counting, counting_types = 1, 2, 0
+        col_type = 3  # the worksheet's columns in the View "All": Instrument Type after Unit#
+        self.step("Source 4 typed into the Instrument Type column of the first two rows")
+        for row in range(2):
+            self.type_into_cell(row, col_type, "Source 4", f"type-{row}")
+        self.shot("types-typed")
+
+        self.step("Utilities > Counting > Instrument Types... opens the Counting window")
+        popup = self.open_menu(2)
+        items = self.menu_items(popup, "menu-Utilities-types")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[utilities_counting])
+        sub = self.program.wait_for("the Counting submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(sub, "menu-counting-types", 7)
+        self.screen.click(sub.x + sub.width // 3, entries[counting_types])
+        window = self.window("Counting")
+
+        self.step("Report Format: Disk File; OK shows the Counting List of instrument types")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
+        formats = self.program.wait_for("the Report Format menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        choices = self.menu_items(formats, "report-formats-types", 4)
+        self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
+        self.program.wait_gone(formats)
+        self.shot("types-disk-file")
+        self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
+        self.program.wait_gone(window)
+        listing = self.window("Counting List")
+        self.shot("types-counting-list")
+
+        self.step("the Counting List's OK asks for the report file; the file holds Source 4 and the lights total")
+        self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+        path = os.path.join(self.home, "types count.txt")
+        self.file_dialog("Save Report as File", path)
+
+        def written():
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                lines = f.read().split(b"\r\n")
+            if not any(b"\t Source 4" in line for line in lines):
+                return None
+            return lines if any(line.startswith(b"TOTAL LIGHTS:") for line in lines) else None
+        lines = self.program.wait_for("the report file with Source 4 and the lights total", written)
+        self.program.wait_gone(listing)
+        self.shot("types-counted")
+        print(f"type count file: {lines}", flush=True)
+
+        self.step("Utilities > Worksheet Count opens the Reports window with the count")
+        self.choose(2, utilities_worksheet_count)
+        reports = self.window("Reports")
+
+        def text_shown():
+            image = self.screen.grab()
+            # ReportTxt at 0, 15: the title on its first line.
+            line = (reports.x + 4, reports.y + twips(15) + 3, twips(2000), 12)
+            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
+        self.shot("worksheet-count", self.program.wait_for("the count's text in the Reports window", text_shown))
+        self.move_aside(reports)
 
 
 def read_show(path):

@@ -1,10 +1,8 @@
-// tests/counting/count_run.h: the main window with a count driven through its
-// deferred actions by the idle run, as the user's Counting and Counting List
-// windows start and continue it; the report read back from each destination.
+// tests/counting/count_run.h: the main window with a count run through its
+// deferred actions: the road started as the Counting window's OK starts it,
+// the idle turns run until the road waits for the user or has ended, the
+// Counting List's buttons, and what the report left in the window or a file.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,22 +11,23 @@
 #include "app/wiring.h"
 #include "checks/ReportsWnd.h"
 #include "core/common.h"
+#include "core/one_window.h"
 #include "counting/CountingListWnd.h"
 #include "counting/CountingWnd.h"
 #include "counting/count_road.h"
 #include "platform/scripting/user_actions.h"
-#include "platform/windows/controls.h"
-#include "platform/windows/form.h"
 #include "platform/windows/input_hold.h"
+#include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
-#include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+// Every layout font Arial and the report's margins at 50; no count routine is
+// connected to the road until a suite connects it.
 class CountRun : public MainWindowShown {
 protected:
     CountRun() : MainWindowShown(StartUp::FactoryLayouts) {}
@@ -49,7 +48,6 @@ protected:
         Count::Roads() = Count::CountRoads{};
         MainWindowShown::TearDown();
     }
-
     // The idle runs until the road waits for the user or has ended.
     void RunRoad() {
         for (int turn = 0; turn < 100 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
@@ -79,7 +77,7 @@ protected:
     static std::string Shown() { return TheReportsWnd().ReportTxt.Text(); }
     static bool Ended() { return gProgressType == 0 && !pf::WindowInputHeld() && SpecialQueue(0) == 0; }
     static bool UtilitiesEnabled() { return TheDisplayWnd().UtilitiesMenu.Enabled(); }
-    static std::string ReadReportFile(const std::string& path) {
+    std::string ReadReportFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

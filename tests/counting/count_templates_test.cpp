@@ -51,7 +51,7 @@ class TemplateCount : public CountRun {
 protected:
     void SetUp() override {
         CountRun::SetUp();
-        Init::ConnectTemplateCount();
+        Init::ConnectCounting();
     }
     void BeforeShown() override {
         FillNames(InstrumentTypeList, {"Source 4", "Fresnel"});

@@ -18,6 +18,10 @@ int16_t AddName(int list, std::string_view text) {
     const int16_t slot = ++gEX(list);
     SetPhrase(slot, list, text);
     CategoryOrderPointers(slot, list) = slot;
+    // The reverse order and the highest slot as a list kept by the program
+    // has them: the sort reads the one, a name added later the other.
+    CategoryReversePointers(slot, list) = slot;
+    if (gHX(list) < slot) gHX(list) = slot;
     return slot;
 }
 
