@@ -289,9 +289,21 @@ void FillStepRecord() {
     PrintSteps(KindReport, StepLast) = gEX(walked);
     PrintSteps(KindReport, StepFirstIndex) = 0;
     PrintSteps(KindReport, StepLastIndex) = int16_t(gTN - 1);
+    // A printed report measures the names on the printer that draws them; the
+    // clipboard's and the file's draw nothing and may have no window to measure on.
+    const bool printed = gPrintItOut != 0;
+    if (!printed && OutputForm == nullptr) return;
+    if (printed) {
+        gRouteToPrinter = -1;
+        qw::SetTwips();
+    }
     QW1::SetFontSizeSty(SlotBodyRows);
     PrintSteps(KindReport, StepWidest) =
         QW1::FNMaxWidth(OutputSurface(), int16_t(gCountCat == ColorCategory ? ColorList : InstrumentTypeList), 0);
+    if (printed) {
+        gRouteToPrinter = 0;
+        qw::SetTwips();
+    }
 }
 
 int16_t PageCode() {

@@ -16,6 +16,7 @@
 #include "core/watch_pointer.h"
 #include "counting/count_occurs.h"
 #include "counting/count_road.h"
+#include "counting/count_types.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
@@ -50,10 +51,8 @@ constexpr const char* TallyFormat = "#,###";
 constexpr const char* CountingTemplates = "Counting Templates";
 constexpr const char* NoTypeLine = "No instrument type";
 constexpr const char* TypeLineIndent = "     ";
-// The window's dotted field: the longest type name (at least 15 characters)
-// and 3 more, then 25 more for the indent and the dots after the name.
-constexpr int MinTypeChars = 15;
-constexpr int TypeCharsMargin = 3;
+// The window's dotted field: the type names' field and 25 more for the
+// indent and the dots after the name.
 constexpr int DottedFieldExtra = 25;
 // Printed columns: the type names indented under the template's name, and
 // the gap before the tally and before its word.
@@ -62,6 +61,8 @@ constexpr int16_t TallyGap = 180;
 // A position heading needs this many printer pixels of body below it.
 constexpr int PositionRoomPixels = 108;
 constexpr int TotalSpacePixels = 6;
+// The margin the widest type name has in its printed column.
+constexpr int NameMarginPixels = 15;
 constexpr int LastTallySlot = MaxPhrases;
 
 std::string Tally(int16_t n) { return pf::Format(double(n), TallyFormat); }
@@ -148,21 +149,14 @@ private:
         return ListMarks(list, slot) != 0;
     }
 
-    static int WindowTypeChars() {
-        int widest = MinTypeChars;
-        for (int p = 1; p <= gEX(InstrumentTypeList); ++p) {
-            const int16_t slot = CategoryOrderPointers(p, InstrumentTypeList);
-            widest = std::max(widest, int(QW2::TrimAll(CategoryPhrases(slot, InstrumentTypeList)).size()));
-        }
-        return widest + TypeCharsMargin;
-    }
-
     void Columns() {
         QW1::SetFontSizeSty(SlotBodyRows);
         name_ = {gPrintL, gPrintR};
         note_ = {gPrintL, gPrintR};
         type_.left = pf::ToInt16(gPrintL + TypeIndent);
-        type_.right = pf::ToInt16(type_.left + PrintSteps(KindReport, StepWidest));
+        // The types' column holds "No instrument type" whole too, however short the type names.
+        const int16_t noType = pf::ToInt16(QW1::FNTextWidth(NoTypeLine) + OutputPixelsX(NameMarginPixels));
+        type_.right = pf::ToInt16(type_.left + std::max(PrintSteps(KindReport, StepWidest), noType));
         tally_.left = pf::ToInt16(type_.right + TallyGap);
         tally_.right = pf::ToInt16(tally_.left + QW1::FNTextWidth("99,999"));
         word_.left = pf::ToInt16(tally_.right + TallyGap);
@@ -310,8 +304,8 @@ private:
         y_ += Pixel();
     }
 
-    void PrintBlock(const std::string& name, bool footnote, const std::string& note,
-                    const std::vector<TypeLine>& lines, const std::string& footerName) {
+    void PrintBlock(const std::string& name, bool footnote, const std::string& note, const std::vector<TypeLine>& lines,
+                    const std::string& footerName) {
         const int32_t height = line_ + (footnote ? line_ : 0) + int32_t(lines.size()) * (line_ + Pixel()) + line_;
         if (height > Left() && height <= room_) NextPage();
         // Taller than a page's body, the block starts where it stands and goes

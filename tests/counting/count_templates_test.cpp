@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_edits.h"
 #include "counting/count_run.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
@@ -39,7 +40,7 @@ std::string TypeLine(const std::string& type, int width, const std::string& tall
 int16_t CountedSlot(const std::string& name) {
     for (int p = 1; p <= gEX(TemplateList); ++p) {
         const int16_t slot = CategoryOrderPointers(p, TemplateList);
-        if (CategoryPhrases(slot, TemplateList) == name) return slot;
+        if (QW2::TrimAll(CategoryPhrases(slot, TemplateList)) == name) return slot;
     }
     ADD_FAILURE() << name << " is not in the counting list";
     return 0;
@@ -68,7 +69,7 @@ protected:
     static std::vector<std::string> TemplateNames() {
         std::vector<std::string> names;
         for (int p = 1; p <= gEX(TemplateList); ++p)
-            names.push_back(CategoryPhrases(CategoryOrderPointers(p, TemplateList), TemplateList));
+            names.push_back(QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, TemplateList), TemplateList)));
         return names;
     }
 };
@@ -77,13 +78,14 @@ constexpr int NarrowDots = 15 + 3 + 25;  // the shortest field: no type name abo
 
 TEST_F(TemplateCount, WindowHasABlockPerTemplateWithItsTypeLinesAndTotal) {
     Count(1, ReportToWindow);
-    EXPECT_EQ(Shown(), "TEMPLATE COUNT\r\n\r\n"
-                       "\r\nLeaves\r\n" +
-                           TypeLine("No instrument type", NarrowDots, "1  template") +
-                           TypeLine("Source 4", NarrowDots, "3  templates") +
-                           "     Total: 4 templates\r\n"
-                           "\r\nStars\r\n" +
-                           TypeLine("Fresnel", NarrowDots, "1  template") + "     Total: 1 template\r\n" + ReportEnd);
+    EXPECT_EQ(Shown(),
+              "TEMPLATE COUNT\r\n\r\n"
+              "\r\nLeaves\r\n" +
+                  TypeLine("No instrument type", NarrowDots, "1  template") +
+                  TypeLine("Source 4", NarrowDots, "3  templates") +
+                  "     Total: 4 templates\r\n"
+                  "\r\nStars\r\n" +
+                  TypeLine("Fresnel", NarrowDots, "1  template") + "     Total: 1 template\r\n" + ReportEnd);
     EXPECT_TRUE(Ended());
     EXPECT_TRUE(UtilitiesEnabled());
 }
@@ -113,9 +115,9 @@ TEST_F(TemplateCount, FootnoteTextStandsUnderTheNameThatRefersToIt) {
     CategoryPhrases(3, TemplateList) = "Note 4";
     NoteTexts(FootnoteRow, 4) = "Gobo from the rental house";
     Count(1, ReportToWindow);
-    EXPECT_NE(Shown().find("\r\nNote 4\r\nGobo from the rental house\r\n" +
-                           TypeLine("Fresnel", NarrowDots, "1  template")),
-              std::string::npos)
+    EXPECT_NE(
+        Shown().find("\r\nNote 4\r\nGobo from the rental house\r\n" + TypeLine("Fresnel", NarrowDots, "1  template")),
+        std::string::npos)
         << Shown();
     EXPECT_NE(Shown().find("\r\nLeaves\r\n" + TypeLine("No instrument type", NarrowDots, "1  template")),
               std::string::npos);
@@ -139,26 +141,26 @@ TEST_P(TemplateCounts, OnlyWhatTheCountTakesIsWritten) {
     EXPECT_EQ(Shown(), "TEMPLATE COUNT\r\n\r\n" + GetParam().shown + ReportEnd);
 }
 
-const std::string StarsBlock = "\r\nStars\r\n" + TypeLine("Fresnel", NarrowDots, "1  template") + "     Total: 1 template\r\n";
+const std::string StarsBlock = "\r\nStars\r\n" + TypeLine("Fresnel", NarrowDots, "1  template") +
+                               "     Total: 1 template\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateCounts,
-    ::testing::Values(
-        CountCase{"UnmarkedTemplateWritesNothing", [] {}, [] { ListMarks(TemplateList, CountedSlot("Leaves")) = 0; },
-                  StarsBlock},
-        CountCase{"UnitsOutsideTheLimitAreNotCounted",
-                  [] {
-                      TypeDetails(2, TypeKind) = 1;  // Fresnel a moving light
-                      CurrentLimit = 3;
-                      LimitKinds(3) = 1 << 1;  // moving lights only
-                      LimitCategory(3) = -1;
-                  },
-                  [] {}, StarsBlock},
-        CountCase{"WithoutASeparatorTheWholeEntryIsTheName", [] { gCSStr.clear(); }, [] {},
-                  "\r\nLeaves\r\n" + TypeLine("No instrument type", NarrowDots, "1  template") +
-                      TypeLine("Source 4", NarrowDots, "1  template") + "     Total: 2 templates\r\n" +
-                      "\r\nLeaves, Leaves\r\n" + TypeLine("Source 4", NarrowDots, "1  template") +
-                      "     Total: 1 template\r\n" + StarsBlock}),
+    ::testing::Values(CountCase{"UnmarkedTemplateWritesNothing", [] {},
+                                [] { ListMarks(TemplateList, CountedSlot("Leaves")) = 0; }, StarsBlock},
+                      CountCase{"UnitsOutsideTheLimitAreNotCounted",
+                                [] {
+                                    TypeDetails(2, TypeKind) = 1;  // Fresnel a moving light
+                                    CurrentLimit = 3;
+                                    LimitKinds(3) = 1 << 1;  // moving lights only
+                                    LimitCategory(3) = -1;
+                                },
+                                [] {}, StarsBlock},
+                      CountCase{"WithoutASeparatorTheWholeEntryIsTheName", [] { gCSStr.clear(); }, [] {},
+                                "\r\nLeaves\r\n" + TypeLine("No instrument type", NarrowDots, "1  template") +
+                                    TypeLine("Source 4", NarrowDots, "1  template") + "     Total: 2 templates\r\n" +
+                                    "\r\nLeaves, Leaves\r\n" + TypeLine("Source 4", NarrowDots, "1  template") +
+                                    "     Total: 1 template\r\n" + StarsBlock}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Positions P1 (Source 4 with Leaves, Fresnel with Stars), P2 (Source 4 with
@@ -185,14 +187,15 @@ protected:
 TEST_F(TemplatesByPosition, WindowHeadingPerPositionWithItsBlocks) {
     CountByPosition(ReportToWindow);
     const std::string block = TypeLine("Source 4", NarrowDots, "1  template") + "     Total: 1 template\r\n\r\n";
-    EXPECT_EQ(Shown(), "TEMPLATE COUNT\r\n\r\n"
-                       "\r\nP1\r\n------\r\n\r\n"
-                       "Leaves\r\n" +
-                           block + "Stars\r\n" + TypeLine("Fresnel", NarrowDots, "1  template") +
-                           "     Total: 1 template\r\n\r\n"
-                           "\r\nP2\r\n------\r\n\r\n"
-                           "Leaves\r\n" +
-                           block + "Stars\r\n" + block + ReportEnd);
+    EXPECT_EQ(Shown(),
+              "TEMPLATE COUNT\r\n\r\n"
+              "\r\nP1\r\n------\r\n\r\n"
+              "Leaves\r\n" +
+                  block + "Stars\r\n" + TypeLine("Fresnel", NarrowDots, "1  template") +
+                  "     Total: 1 template\r\n\r\n"
+                  "\r\nP2\r\n------\r\n\r\n"
+                  "Leaves\r\n" +
+                  block + "Stars\r\n" + block + ReportEnd);
     EXPECT_TRUE(Ended());
     EXPECT_EQ(gEX(TemplateList), 3);
 }
@@ -220,8 +223,7 @@ TEST_P(TemplateCells, TabSeparatedCellsOnTheClipboardAndInTheFile) {
     if (GetParam().where == ReportToFile) pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
     if (GetParam().how == 2) CountByPosition(GetParam().where);
     else Count(1, GetParam().where);
-    const std::string written =
-        GetParam().where == ReportToFile ? ReadReportFile(path) : pf::clipboard::GetText();
+    const std::string written = GetParam().where == ReportToFile ? ReadReportFile(path) : pf::clipboard::GetText();
     EXPECT_EQ(written, std::string("TEMPLATE COUNT\r\n\r\n") + GetParam().bytes);
     EXPECT_TRUE(Ended());
 }
@@ -302,8 +304,8 @@ TEST_F(TemplateCount, PrintedBlockHasItsColumnsDottedRuleAndTotal) {
     ASSERT_EQ(PrintedPages().size(), 1u);
     const std::vector<std::string>& page = PrintedPages()[0];
     const std::vector<std::string> words = Words(PageTexts(page));
-    const std::vector<std::string> leaves = {"Leaves", "No instrument type", "1", "template", "Source 4", "3",
-                                             "templates", "Total:", "4", "templates"};
+    const std::vector<std::string> leaves = {"Leaves", "No instrument type", "1",      "template", "Source 4",
+                                             "3",      "templates",          "Total:", "4",        "templates"};
     const auto at = std::search(words.begin(), words.end(), leaves.begin(), leaves.end());
     EXPECT_NE(at, words.end()) << ::testing::PrintToString(words);
     int dotted = 0;
