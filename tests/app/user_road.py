@@ -2546,7 +2546,7 @@ class Road:
         self.move_aside(self.window("Dimmer Details"))
 
     def road_template_count(self):
-        """After road_counting: "Source 4" typed into the Instrument Type cell and
+        """The All button; "Source 4" typed into the Instrument Type cell and
         "Leaves" into the Template cell of the first row; Utilities > Counting >
         Templates...: Report Format "Disk File", OK; the Counting List, OK; a
         file name typed: the file holds "TEMPLATE COUNT", "Leaves" and "Source 4"
@@ -2555,6 +2555,9 @@ class Road:
         # The worksheet's columns in the View "All": Instrument Type after
         # Unit#, Template after Color.
         type_column, template_column = 3, 7
+        self.step("the All button: every item listed")
+        cx, cy = self.client_origin(self.program.main())
+        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
         self.step("Source 4 and Leaves typed into the first row's Instrument Type and Template cells")
         self.type_into_cell(0, type_column, "Source 4", "type-source4")
         self.type_into_cell(0, template_column, "Leaves", "template-leaves")
@@ -2563,7 +2566,6 @@ class Road:
                                    [b"TEMPLATE COUNT", b"Leaves"])
         if not any(line.startswith(b"\tSource 4\t") and line.endswith(b"\t1\t template") for line in lines):
             raise Failure(f"no line of 1 template for Source 4 in the template count: {lines}")
-
 
     def road_instrument_type_count(self):
         """"Source 4" typed into the Instrument Type column of the first two rows;
