@@ -92,14 +92,15 @@ void WireMainMenus(DisplayWnd& w) {
         DimNotes::NotesSync();
         Count2::WorksheetCount();
     };
+    // Utilities > Counting: instrument types, colors, templates and the text
+    // categories.
     w.CountingInstrumentTypesItem.Click = [] { CountingWnd::Open(TypeCategory); };
-    // Utilities > Counting: instrument types, colors and the text categories;
-    // templates join as their count is built.
+    w.CountingColorItem.Click = [] { CountingWnd::Open(ColorCategory); };
+    w.CountingTemplatesItem.Click = [] { CountingWnd::Open(TemplateCategory); };
     w.CountingText1Item.Click = [] { CountingWnd::Open(Text1Category); };
     w.CountingText2Item.Click = [] { CountingWnd::Open(Text2Category); };
     w.CountingText3Item.Click = [] { CountingWnd::Open(Text3Category); };
     w.CountingText4Item.Click = [] { CountingWnd::Open(Text4Category); };
-    w.CountingColorItem.Click = [] { CountingWnd::Open(ColorCategory); };
 
     w.DimCtrlItem.Click = [] { ControlWnd::Open(); };
     w.DMXItem.Click = [] { UniverseWnd::OpenFromSetupMenu(); };

@@ -13,6 +13,7 @@
 #include "counting/color_page.h"
 #include "counting/count_assembly.h"
 #include "counting/count_road.h"
+#include "counting/count_templates.h"
 #include "counting/count_types.h"
 #include "dimmers/DimDetailsWnd.h"
 #include "files/open_save.h"
@@ -117,6 +118,11 @@ void ConnectCounting() {
         else PrintSteps(KindReport, PrintStepDone) = -1;
     };
     Count::Roads().printColorPage = Print2::PrintColorPage;
+
+    Count::Roads().templatePage = [](int16_t code) {
+        if (code == ActionCountTemplatePositionPage) Count::CountTempPosRoutine();
+        else Count::CountTempsRoutine();
+    };
 }
 
 }  // namespace Init

@@ -1,6 +1,8 @@
 // core/text_edits.cpp: trims and small text chores.
 #include "core/text_edits.h"
 
+#include <algorithm>
+
 #include "core/error_trap.h"
 
 namespace QW2 {
@@ -55,6 +57,12 @@ void DoubleAmpersands(std::string& text) {
         const std::size_t at = text.find('&');
         if (at != std::string::npos) text.insert(at, 1, '&');
     });
+}
+
+std::string FieldStr(std::string_view text, int width, char fill) {
+    std::string field(static_cast<std::size_t>(std::max(width, 0)), fill);
+    field.replace(0, std::min(text.size(), field.size()), text.substr(0, field.size()));
+    return field;
 }
 
 }  // namespace QW2

@@ -17,5 +17,8 @@ std::string TrimKeep(std::string_view text, int16_t keep);
 std::string CommaPrefix(std::string_view text);
 // Doubles the first "&" so that a caption shows it as a plain character.
 void DoubleAmpersands(std::string& text);
+// The text written over the start of width fill characters: always width
+// long, the text's end cut off when it is longer.
+std::string FieldStr(std::string_view text, int width, char fill);
 
 }  // namespace QW2

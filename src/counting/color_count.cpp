@@ -140,7 +140,7 @@ private:
         for (int i = 10; i <= 99; ++i)
             widestSize = std::max<int>(widestSize, QW1::FNTextWidth(pf::Format(i, "##.00") + unit));
         int sizeWidth = 2 * widestSize + QW1::FNTextWidth(" -X- ") + FrameIndent;
-        const int widestName = PrintSteps(KindReport, Count::CountStepWidest);
+        const int widestName = PrintSteps(KindReport, Count::StepWidest);
         if (widestName > labelWidth + sizeWidth) sizeWidth += widestName - (labelWidth + sizeWidth);
         columns_[1] = {gPrintL, gPrintR};
         columns_[2] = columns_[1];
@@ -343,8 +343,8 @@ void CountColorRoutine() {
         trap(1, [&] {
             next = PrintSteps(KindReport, PrintStepNextRow);
             last = PrintSteps(KindReport, PrintStepLastRow);
-            firstRow = PrintSteps(KindReport, Count::CountStepFirstRow);
-            lastRow = PrintSteps(KindReport, Count::CountStepLastRow);
+            firstRow = PrintSteps(KindReport, Count::StepFirstIndex);
+            lastRow = PrintSteps(KindReport, Count::StepLastIndex);
         });
         trap(2, [&] {
             if (!printing) return;

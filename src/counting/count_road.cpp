@@ -55,9 +55,6 @@ namespace {
 // The windows that take input while a count holds the rest: the count's own
 // and the error window.
 const char* const CountWindows[] = {"CountingListWnd", "ProgressWnd", "AskFPI", "frmError"};
-// PrintSteps row 23's columns that the page steps read.
-constexpr int StepCount = 0, StepCurrent = 1, StepNext = 2, StepDone = 4, StepLast = 5, StepWidest = 9, StepPage = 7,
-              StepFirstIndex = 10, StepLastIndex = 11, StepSheets = 12;
 
 int16_t CountedList() { return int16_t(gCountCat - FirstListCategory); }
 bool ByPosition() { return gCountHow == 2; }
@@ -292,9 +289,21 @@ void FillStepRecord() {
     PrintSteps(KindReport, StepLast) = gEX(walked);
     PrintSteps(KindReport, StepFirstIndex) = 0;
     PrintSteps(KindReport, StepLastIndex) = int16_t(gTN - 1);
+    // A printed report measures the names on the printer that draws them; the
+    // clipboard's and the file's draw nothing and may have no window to measure on.
+    const bool printed = gPrintItOut != 0;
+    if (!printed && OutputForm == nullptr) return;
+    if (printed) {
+        gRouteToPrinter = -1;
+        qw::SetTwips();
+    }
     QW1::SetFontSizeSty(SlotBodyRows);
     PrintSteps(KindReport, StepWidest) =
         QW1::FNMaxWidth(OutputSurface(), int16_t(gCountCat == ColorCategory ? ColorList : InstrumentTypeList), 0);
+    if (printed) {
+        gRouteToPrinter = 0;
+        qw::SetTwips();
+    }
 }
 
 int16_t PageCode() {
@@ -350,16 +359,17 @@ void ReportPage(int16_t code) {
         Hourglass();
         if (PrintCancelled == -1) PrintSteps(KindReport, StepDone) = -1;
     });
+    const bool colors = code == ActionCountColorPage || code == ActionCountColorPositionPage ||
+                        code == ActionCountColorSheetPage;
     if (PrintSteps(KindReport, StepDone) != -1) {
-        trap(2, [code] {
-            if (Roads().page) Roads().page(code);
+        trap(2, [code, colors] {
+            const auto& page = colors ? Roads().page : Roads().templatePage;
+            if (page) page(code);
             else PrintSteps(KindReport, StepDone) = -1;
         });
         trap(3, [code] { QW2::PushSpecial(code); });
         return;
     }
-    const bool colors = code == ActionCountColorPage || code == ActionCountColorPositionPage ||
-                        code == ActionCountColorSheetPage;
     trap(4, [colors] {
         if (colors && PrintColorFrameInfo == -1 && Roads().printColorPage) Roads().printColorPage();
     });

@@ -17,10 +17,12 @@ constexpr const char* CountFormat = "#,###";
 // The spare item, its fields all 0, that closes a count's walk over the
 // sorted items.
 constexpr int16_t CountEndItem = MaxItems;
-// PrintSteps row 23's columns of a count that the print engine's columns
-// (state/print_state.h) do not name: the widest name of the counted list in
-// the report's body font, and the first and last row of ScratchList walked.
-constexpr int CountStepWidest = 9, CountStepFirstRow = 10, CountStepLastRow = 11;
+// The Report row of PrintSteps (row 23) while a color or template report
+// runs one step per idle run: the next and the last list position to
+// report, the finished flag (-1), the next page number, the printed name
+// column's width in twips, and the first and last row of the item order.
+constexpr int StepCount = 0, StepCurrent = 1, StepNext = 2, StepDone = 4, StepLast = 5, StepWidest = 9, StepPage = 7,
+              StepFirstIndex = 10, StepLastIndex = 11, StepSheets = 12;
 
 // The routines of the instrument-type, color and template counts, which
 // app/ connects to the road as they are built. Their menu items stay
@@ -33,8 +35,11 @@ struct CountRoads {
     std::function<int16_t(int16_t)> assembleList;
     // Count::CountTypesRegular(stock): the whole instrument-type report.
     std::function<void(int16_t)> countTypes;
-    // One page of the color or template report of the page action's code.
+    // One page of the color report of the page action's code.
     std::function<void(int16_t)> page;
+    // One step of the template report of the page action's code (14 plain,
+    // 16 by position).
+    std::function<void(int16_t)> templatePage;
     // Print2::PrintColorPage: the Color Frames page on the report's printer.
     std::function<void()> printColorPage;
 };

@@ -44,21 +44,15 @@ constexpr const char* StockFormat = "##,###";
 // Room kept below a line on a printed page, twips: a line, and a heading.
 constexpr int16_t LineRoom = 360;
 constexpr int16_t HeadingRoom = 1440;
-// The window's stock columns, characters: the type at least this, plus a gap.
+// The window's stock columns of numbers, characters.
+constexpr int NumberChars = 11;
+// The window's type field: the names at least this long, plus a gap.
 constexpr int MinTypeChars = 15;
 constexpr int TypeGapChars = 3;
-constexpr int NumberChars = 11;
 const char* const StockHeads[] = {"Type", "In Stock", "In Use", "Remaining", "More needed"};
 const char* const PrintedStockHeads[] = {"Type", "In Stock", "In Use", "Remaining", "More Needed"};
 
 bool Printed() { return gReportWhere == ReportToPrinter; }
-
-// The text at the start of a field of `width` fill characters.
-std::string InField(const std::string& text, int width, char fill) {
-    std::string field(std::size_t(std::max(width, 0)), fill);
-    field.replace(0, std::min(text.size(), field.size()), text.substr(0, field.size()));
-    return field;
-}
 
 // The stock heads separated by tabs, then an empty line.
 std::string TabbedHeads() {
@@ -194,13 +188,9 @@ private:
                 break;
             }
             case ReportToWindow: {
-                std::size_t longest = 0;
-                for (int p = 1; p <= gEX(InstrumentTypeList); ++p)
-                    longest = std::max(
-                        longest, PhraseText(CategoryOrderPointers(p, InstrumentTypeList), InstrumentTypeList).size());
-                typeChars_ = std::max(int(longest), MinTypeChars) + TypeGapChars;
-                std::string line = InField(StockHeads[0], typeChars_, ' ');
-                for (int c = 1; c < 5; ++c) line += InField(StockHeads[c], NumberChars, ' ');
+                typeChars_ = Count::WindowTypeChars();
+                std::string line = QW2::FieldStr(StockHeads[0], typeChars_, ' ');
+                for (int c = 1; c < 5; ++c) line += QW2::FieldStr(StockHeads[c], NumberChars, ' ');
                 qw::AddToReport(line + CrLf);
                 qw::AddToReport(std::string(std::size_t(typeChars_ + 4 * NumberChars), '-') + CrLf);
                 break;
@@ -488,6 +478,14 @@ private:
 
 namespace Count {
 
+int WindowTypeChars() {
+    std::size_t longest = 0;
+    for (int p = 1; p <= gEX(InstrumentTypeList); ++p)
+        longest =
+            std::max(longest, PhraseText(CategoryOrderPointers(p, InstrumentTypeList), InstrumentTypeList).size());
+    return std::max(int(longest), MinTypeChars) + TypeGapChars;
+}
+
 void CountTypesRegular(int16_t stockMode) { TypeCount(stockMode).Run(); }
 
 }  // namespace Count
@@ -503,10 +501,10 @@ int16_t FNShowStockResults(int16_t left, const std::string& name, int16_t stock,
     trap(1, [&] {
         switch (gReportWhere) {
             case ReportToWindow:
-                qw::AddToReport(InField(name, typeWidth, '.'));
+                qw::AddToReport(QW2::FieldStr(name, typeWidth, '.'));
                 for (int c = 0; c < 4; ++c) {
                     const std::string n = numbers[c] > 0 ? StockNumber(numbers[c]) : std::string();
-                    qw::AddToReport(InField(n, widths[c], '.') + (c == 3 ? CrLf : ""));
+                    qw::AddToReport(QW2::FieldStr(n, widths[c], '.') + (c == 3 ? CrLf : ""));
                 }
                 break;
             case ReportToClipboard:

@@ -13,6 +13,9 @@ namespace Count {
 // stockMode -1 writes the stock layout (stock, in use, remaining, more
 // needed) instead of the wattage lines and totals. The report stays open.
 void CountTypesRegular(int16_t stockMode);
+// The Reports window's field of an instrument type name, in characters: the
+// longest trimmed name of the Instrument Type list, at least 15, and 3 more.
+int WindowTypeChars();
 
 }  // namespace Count
 

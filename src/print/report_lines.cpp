@@ -1,7 +1,6 @@
 // print/report_lines.cpp: message lines, column headers and item rows of reports.
 #include "print/report_lines.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -42,13 +41,6 @@ void NextPage(int16_t& page, int32_t& y) {
     page = pf::ToInt16(page + 1);
     qw::ReportsNewPage(page);
     y = ReportLineY;
-}
-
-// text written over the start of a field of width characters of fill.
-std::string Field(const std::string& text, int width, char fill) {
-    std::string field(static_cast<size_t>(std::max(width, 0)), fill);
-    field.replace(0, std::min(text.size(), field.size()), text.substr(0, field.size()));
-    return field;
 }
 
 std::string MessageText(std::string_view message, int16_t textClass, const char* bodyLead) {
@@ -195,7 +187,7 @@ int16_t FNShowErrorHeader(int16_t y, int16_t page) {
     WriteTableLine(trap, at, page, name, [](const std::string& text, int16_t category, int width) {
         const int length = width + 1;
         const bool fills = static_cast<int>(text.size()) >= length;
-        return Field(fills ? QW2::TrimAll(CategoryNames(category, ShortName)) : text, length, '_');
+        return QW2::FieldStr(fills ? QW2::TrimAll(CategoryNames(category, ShortName)) : text, length, '_');
     });
     trap(6, [&] { ReportLineY = pf::ToInt16(at); });
     return page;
@@ -210,7 +202,7 @@ int16_t FNShowErrorRow(int16_t item, int16_t y, int16_t page) {
     });
     WriteTableLine(
         trap, at, page, [item](int16_t category) { return QW1::FNMakeStringStr(item, category); },
-        [](const std::string& text, int16_t, int width) { return Field(text, width, ' ') + " "; });
+        [](const std::string& text, int16_t, int width) { return QW2::FieldStr(text, width, ' ') + " "; });
     trap(6, [&] { ReportLineY = pf::ToInt16(at); });
     return page;
 }

@@ -59,6 +59,7 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     want.push_back("WorksheetCountItem");
     want.push_back("CountingInstrumentTypesItem");
     want.push_back("CountingColorItem");
+    want.push_back("CountingTemplatesItem");
     for (const char* name : {"CountingText1Item", "CountingText2Item", "CountingText3Item", "CountingText4Item"})
         want.push_back(name);
     want.push_back("ErrorCheckingItem");

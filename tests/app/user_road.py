@@ -2423,7 +2423,7 @@ class Road:
         the first three rows; Utilities > Counting > Text 1: the Counting window, Report Format "Disk
         File", OK; the Counting List, OK; a file name typed in "Save Report as
         File": the file holds the count of A and B and the total."""
-        utilities_counting, counting_text1 = 2, 3  # Utilities menu items, Counting entries from the top
+        counting_text1 = 3  # the Counting submenu's entries from the top
         main = self.program.main()
         self.all_view(main, "all-view")
 
@@ -2443,7 +2443,15 @@ class Road:
             self.type_into_cell(row, text1, text, f"text1-{row}")
         self.shot("text1-typed")
 
-        self.step("Utilities > Counting > Text 1 opens the Counting window")
+        self.count_to_file(counting_text1, "Text 1", "text1 count.txt",
+                           [b"TEXT 1 COUNT", b"2\t A", b"1\t B", b"3\t TOTAL"])
+
+    def count_to_file(self, entry, title, name, wanted):
+        """Utilities > Counting > the entry: the Counting window, Report Format
+        "Disk File", OK; the Counting List, OK; name typed in "Save Report as
+        File": the file comes to hold every line wanted."""
+        utilities_counting = 2  # the Utilities menu's items from the top
+        self.step(f"Utilities > Counting > {title} opens the Counting window")
         popup = self.open_menu(2)
         items = self.menu_items(popup, "menu-Utilities")
         before = {w.id for w in self.program.windows()}
@@ -2451,7 +2459,7 @@ class Road:
         sub = self.program.wait_for("the Counting submenu", lambda: next(
             (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
         entries = self.menu_items(sub, "menu-counting", 7)
-        self.screen.click(sub.x + sub.width // 3, entries[counting_text1])
+        self.screen.click(sub.x + sub.width // 3, entries[entry])
         window = self.window("Counting")
 
         self.step("Report Format: Disk File; OK shows the Counting List")
@@ -2469,9 +2477,8 @@ class Road:
 
         self.step("the Counting List's OK asks for the report file; the file holds the count")
         self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
-        path = os.path.join(self.home, "text1 count.txt")
+        path = os.path.join(self.home, name)
         self.file_dialog("Save Report as File", path)
-        wanted = [b"TEXT 1 COUNT", b"2\t A", b"1\t B", b"3\t TOTAL"]
 
         def written():
             if not os.path.exists(path):
@@ -2479,10 +2486,11 @@ class Road:
             with open(path, "rb") as f:
                 lines = f.read().split(b"\r\n")
             return lines if all(line in lines for line in wanted) else None
-        lines = self.program.wait_for("the report file with the count of A and B", written)
+        lines = self.program.wait_for(f"the report file with the {title} count", written)
         self.program.wait_gone(listing)
         self.shot("counted")
         print(f"count file: {lines}", flush=True)
+        return lines
 
     def print_to_pdf(self, name, shot, finished=lambda: True):
         """The print dialog a printout opens answered with a PDF file of that name
@@ -2607,6 +2615,27 @@ class Road:
         count("color count", True)
         count("color count again", False)
 
+    def road_template_count(self):
+        """The All button; "Source 4" typed into the Instrument Type cell and
+        "Leaves" into the Template cell of the first row; Utilities > Counting >
+        Templates...: Report Format "Disk File", OK; the Counting List, OK; a
+        file name typed: the file holds "TEMPLATE COUNT", "Leaves" and "Source 4"
+        with its tally."""
+        counting_templates = 2  # the Counting submenu's entries from the top
+        # The worksheet's columns in the View "All": Instrument Type after
+        # Unit#, Template after Color.
+        type_column, template_column = 3, 7
+        self.step("the All button: every item listed")
+        cx, cy = self.client_origin(self.program.main())
+        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
+        self.step("Source 4 and Leaves typed into the first row's Instrument Type and Template cells")
+        self.type_into_cell(0, type_column, "Source 4", "type-source4")
+        self.type_into_cell(0, template_column, "Leaves", "template-leaves")
+        self.shot("template-typed")
+        lines = self.count_to_file(counting_templates, "Templates", "template count.txt",
+                                   [b"TEMPLATE COUNT", b"Leaves"])
+        if not any(line.startswith(b"\tSource 4\t") and line.endswith(b"\t1\t template") for line in lines):
+            raise Failure(f"no line of 1 template for Source 4 in the template count: {lines}")
 
     def road_instrument_type_count(self):
         """"Source 4" typed into the Instrument Type column of the first two rows;

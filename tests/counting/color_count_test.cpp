@@ -65,7 +65,7 @@ protected:
         Open(where);
         for (int i = 0; i < gTN; ++i) ScratchList(i) = int16_t(i);
         PrintSteps(KindReport, PrintStepPageNumber) = 1;
-        PrintSteps(KindReport, Count::CountStepWidest) = 0;
+        PrintSteps(KindReport, Count::StepWidest) = 0;
         if (where == ReportToPrinter) {
             gRouteToPrinter = -1;
             qw::SetTwips();
