@@ -8,6 +8,7 @@
 #include "checks/loads_channels.h"
 #include "counting/ColorFramesWnd.h"
 #include "counting/CountingWnd.h"
+#include "dimmers/AutoAssignWnd.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
@@ -81,6 +82,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.LoadsChannelsItem.Click = [] { Report::LoadsChannelsCommand(); };
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
+
+    w.AutoDimmerAssigningItem.Click = [] { AutoAssignWnd::OpenFromUtilitiesMenu(); };
 
     w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
     // Utilities > Counting: the text categories; instrument types, colors and
