@@ -2597,6 +2597,8 @@ class Road:
         self.program.wait_gone(window)
         reports = self.window("Reports")
         self.shot("auto-assign-report")
+        # Opened over the menu bar: moved aside for the File menu.
+        self.move_aside(reports)
 
         self.step("File > Save As assigned.qw3: the unit on channel 12 has a dimmer")
         self.choose(0, FILE_SAVE_AS)
@@ -2610,7 +2612,6 @@ class Road:
             return units if units and all(item[field_dimmer] != 0 for item in units) else None
         self.program.wait_for("assigned.qw3 with a dimmer for the unit on channel 12", dimmered)
         self.program.window(re.escape(MAIN_CAPTION + "assigned.qw3"))
-        self.move_aside(reports)
 
         self.step("again within the ranges, erasing, twofers By Groups of Positions: the groups window")
         self.choose(2, utilities_auto_assign)
@@ -2638,7 +2639,7 @@ class Road:
         self.screen.click(groups.x + twips(5430 + 750), groups.y + twips(3870 + 210))  # OK
         self.program.wait_gone(groups)
         before = os.path.getmtime(assigned)
-        # The Reports window comes back in front: File > Save by the mouse.
+        # The report comes back where its window was left: File > Save by the mouse.
         self.window("Reports")
         self.choose(0, FILE_SAVE)
         self.program.wait_for("assigned.qw3 saved again", lambda: os.path.getmtime(assigned) != before)
