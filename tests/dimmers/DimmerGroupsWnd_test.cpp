@@ -181,9 +181,12 @@ TEST_P(WaysOut, KeepEveryNameAndNoteOfTheList) {
     PositionNotes(ladder) = "Stage left, bolted";
     AddItem({{PositionCategory, pipe}});
     const std::string ladderText = CategoryPhrases(ladder, PositionList);
+    gSC = TemplateList;
     DimmerGroupsWnd& w = Open();
     // Only the name a unit uses is offered.
     EXPECT_EQ(w.Shown, std::vector<int16_t>{pipe});
+    // Another window changes the worksheet's list while the groups are made.
+    gSC = ColorList;
     if (c.way == Way::OK) pf::user::Click(w.GrpOKBtn);
     if (c.way == Way::Cancel) pf::user::Click(w.GrpCancelBtn);
     if (c.way == Way::CloseBox) pf::user::CloseBox(w);
@@ -191,6 +194,8 @@ TEST_P(WaysOut, KeepEveryNameAndNoteOfTheList) {
     EXPECT_EQ(WindowOpen(DimmerGroupsWnd::WindowNumber), 0);
     EXPECT_EQ(Posted(), c.posted);
     EXPECT_EQ(gProgressType, c.busy);
+    // Put back now, or by the run.
+    EXPECT_EQ(gSC, c.posted ? ColorList : TemplateList);
     EXPECT_EQ(gEX(PositionList), 2);
     EXPECT_EQ(CategoryPhrases(ladder, PositionList), ladderText);
     EXPECT_EQ(CategoryOrderPointers(2, PositionList), ladder);
