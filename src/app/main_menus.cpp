@@ -9,6 +9,7 @@
 #include "counting/ColorFramesWnd.h"
 #include "counting/CountingWnd.h"
 #include "counting/worksheet_count.h"
+#include "dimmers/AutoAssignWnd.h"
 #include "dimmers/ControlWnd.h"
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
@@ -84,6 +85,8 @@ void WireMainMenus(DisplayWnd& w) {
     w.LoadsChannelsItem.Click = [] { Report::LoadsChannelsCommand(); };
     w.RearrangeHookupItem.Click = [] { MoveWnd::OpenFromUtilitiesMenu(); };
     w.FreeSpaceItem.Click = [] { FreeSpaceWnd::OpenFromUtilitiesMenu(); };
+
+    w.AutoDimmerAssigningItem.Click = [] { AutoAssignWnd::OpenFromUtilitiesMenu(); };
 
     w.ControlSystemsItem.Click = [] { SystemSetupWnd::OpenFromSetupMenu(); };
     // The worksheet count reads the show as the open windows hold it.

@@ -66,6 +66,7 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     want.push_back("LoadsChannelsItem");
     want.push_back("TechReportsItem");
     want.push_back("RearrangeHookupItem");
+    want.push_back("AutoDimmerAssigningItem");
     want.push_back("FreeSpaceItem");
     Elements(want, "MaintItem", 0, 9);
     want.push_back("MaintItem(11)");

@@ -2712,6 +2712,117 @@ class Road:
         self.screen.click(main.x + main.width - COUNT_BOX_WIDTH // 2 - 4, top + TABS_Y)
 
 
+    def road_auto_dimmer_assigning(self):
+        """A copy of road.qw3 opened, 1000 typed into the Wattage of the unit on
+        channel 12; Utilities > Auto Dimmer Assigning..., system A, "2.4" in the
+        first capacity, OK: the Reports window shows the dimmer use report, and
+        the show saved as assigned.qw3 gives that unit a dimmer. Again with the
+        existing ranges, erasing, twofers By Groups of Positions: the groups
+        window opens, a name clicked into Group B, OK: the unit has a dimmer
+        again in the show saved."""
+        utilities_auto_assign = 7  # Utilities menu items from the top
+        field_dimmer = 2
+        self.step("a copy of road.qw3 opened; 1000 typed into the Wattage of the unit on channel 12")
+        current = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+        if os.path.exists(current):
+            before = os.path.getmtime(current)
+            self.choose(0, FILE_SAVE)
+            self.program.wait_for(f"{current} saved", lambda: os.path.getmtime(current) != before)
+        shutil.copy(os.path.join(self.home, "road.qw3"), os.path.join(self.home, "assign.qw3"))
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "assign.qw3")
+        main = self.program.window(re.escape(MAIN_CAPTION + "assign.qw3"))
+
+        def shown():
+            image = self.screen.grab()
+            try:
+                return image if self.rows_with_positions(image, main) == 4 else None
+            except Failure:
+                return None
+        image = self.program.wait_for("the four units of assign.qw3 shown", shown)
+
+        def channel_inked(row):
+            x, y, dividers = self.cell(image, main, row, COL_CHANNEL)
+            box = (dividers[COL_CHANNEL] + 2, y - 5, dividers[COL_CHANNEL + 1] - dividers[COL_CHANNEL] - 4, 10)
+            return any(dark(px) for line in region(image, box) for px in line[::3])
+        rows = [row for row in range(4) if channel_inked(row)]
+        if len(rows) != 1:
+            raise Failure(f"not one row with a channel in assign.qw3: rows {rows}")
+        self.type_into_cell(rows[0], COL_WATTAGE, "1000", "assign-wattage")
+
+        self.step("Utilities > Auto Dimmer Assigning..., system A, 2.4 in the first capacity, OK: the report")
+        self.choose(2, utilities_auto_assign)
+        window = self.window("Automatic Dimmer Assigning")
+        self.shot("auto-assign-open")
+        # The drawn System field at 6885, 495 twips, 1000 x 300: its menu A to F.
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(6885 + 500), window.y + twips(495 + 150))
+        popup = self.program.wait_for("the System menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        self.screen.click(popup.x + popup.width // 3, self.menu_items(popup, "auto-assign-systems", 6)[0])
+        self.program.wait_gone(popup)
+        # UseManyBtn(0) at 330, 1470; ARange1 at 765, 1815, 855 x 330.
+        self.screen.click(window.x + twips(330 + 120), window.y + twips(1470 + 142))
+        self.screen.click(window.x + twips(765 + 427), window.y + twips(1815 + 165))
+        self.screen.key("ctrl+a")
+        self.screen.type("2.4")
+        self.shot("auto-assign-typed")
+        self.screen.click(window.x + twips(6705 + 750), window.y + twips(4545 + 210))  # OK
+        self.program.wait_gone(window)
+        reports = self.window("Reports")
+        self.shot("auto-assign-report")
+        # Opened over the menu bar: moved aside for the File menu.
+        self.move_aside(reports)
+
+        self.step("File > Save As assigned.qw3: the unit on channel 12 has a dimmer")
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", "assigned")
+        assigned = os.path.join(self.home, "assigned.qw3")
+
+        def dimmered():
+            if not os.path.exists(assigned):
+                return None
+            units = [item for item in read_show(assigned)["items"] if item[FIELD_CHANNEL] == 120]
+            return units if units and all(item[field_dimmer] != 0 for item in units) else None
+        self.program.wait_for("assigned.qw3 with a dimmer for the unit on channel 12", dimmered)
+        self.program.window(re.escape(MAIN_CAPTION + "assigned.qw3"))
+
+        self.step("again within the ranges, erasing, twofers By Groups of Positions: the groups window")
+        self.choose(2, utilities_auto_assign)
+        window = self.window("Automatic Dimmer Assigning")
+        # The drawn Twofer field at 1050, 4200 twips, 3000 x 300: its third item.
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(1050 + 1500), window.y + twips(4200 + 150))
+        popup = self.program.wait_for("the Twofer menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        self.screen.click(popup.x + popup.width // 3, self.menu_items(popup, "auto-assign-twofers", 5)[2])
+        self.program.wait_gone(popup)
+        # AsnEraseDimBtn at 765, 3135; the existing ranges are chosen at the opening.
+        self.screen.click(window.x + twips(765 + 120), window.y + twips(3135 + 142))
+        self.shot("auto-assign-groups-chosen")
+        self.screen.click(window.x + twips(6705 + 750), window.y + twips(4545 + 210))  # OK
+        self.program.wait_gone(window)
+        groups = self.window("Making Groups for Automatic Dimmer Assigning")
+        # GrpBtn(1) "Group B" at 90, 1286; the list's first row at 3210, 1005, one row 255 twips.
+        self.screen.click(groups.x + twips(90 + 120), groups.y + twips(1286 + 142))
+        letter = (groups.x + twips(3290), groups.y + twips(1005), twips(670), twips(255))
+        unpressed = region(self.screen.grab(), letter)
+        self.screen.click(groups.x + twips(3990 + 600), groups.y + twips(1005 + 127))
+        self.program.wait_for("the first name in Group B", lambda: region(self.screen.grab(), letter) != unpressed)
+        self.shot("dimmer-groups")
+        self.screen.click(groups.x + twips(5430 + 750), groups.y + twips(3870 + 210))  # OK
+        self.program.wait_gone(groups)
+        before = os.path.getmtime(assigned)
+        # The report comes back where its window was left: File > Save by the mouse.
+        self.window("Reports")
+        self.choose(0, FILE_SAVE)
+        self.program.wait_for("assigned.qw3 saved again", lambda: os.path.getmtime(assigned) != before)
+        if not dimmered():
+            raise Failure("after the grouped run the unit on channel 12 has no dimmer in assigned.qw3")
+        self.move_aside(self.window("Reports"))
+        self.shot("auto-assign-done")
+
+
 def read_show(path):
     """The items (their 22 stored fields) and the phrases of a show file."""
     with open(path, "rb") as f:
