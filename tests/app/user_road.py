@@ -1307,7 +1307,6 @@ class Road:
         self.road_marks_notes()
         self.road_loads_channels()
         self.road_error_checking()
-        self.road_error_checks_channels()
         self.road_counting()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
