@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "checks/error_checks_channels.h"
+#include "checks/error_checks_dimmers.h"
 #include "checks/error_checks_values.h"
 #include "checks/error_findings.h"
 #include "checks/reports_finish.h"
@@ -59,7 +61,8 @@ void Repair(int field, int16_t highest, int16_t repaired, const char* message) {
 
 void RunCheck(int16_t n, ErrorFindings& out) {
     if (n >= FirstValueCheck && n <= LastValueCheck) RunValueCheck(n, out);
-    // Checks 25 to 35 (dimmers, circuits, footnotes, channels) are not run yet.
+    else if (n >= FirstDimmerCheck && n <= LastDimmerCheck) RunDimmerCheck(n, out);
+    else if (n >= FirstChannelCheck && n <= LastChannelCheck) RunChannelCheck(n, out);
 }
 
 }  // namespace
@@ -185,6 +188,11 @@ int16_t FNErrorChecking(int16_t first, int16_t last, int16_t spare1, int16_t spa
     });
     trap(2, [] {
         pf::SetScreenMousePointer(pf::vbHourglass);
+        // Repaired first, so that such an item puts system A in use.
+        for (int item = 0; item < gTN; ++item) {
+            int16_t& system = ItemTable(item, SystemCategory);
+            if (system < 0 || system > LastSystem) system = SystemA;
+        }
         QW2::SysUsed();
     });
     trap(3, [&] {

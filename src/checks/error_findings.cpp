@@ -3,8 +3,10 @@
 
 #include "core/watch_pointer.h"
 #include "model/item_sort.h"
+#include "model/print_limits.h"
 #include "print/report_lines.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"
@@ -57,6 +59,19 @@ void SortItems(std::initializer_list<int16_t> categories) {
     for (int16_t category : categories) SortOrders(SortDefScratch, column++) = category;
     for (int i = 0; i < gTN; ++i) ScratchList(i) = int16_t(i);
     QW1::SortF(SortDefScratch, 2, QW1::MoveScratchList, gTN);
+}
+
+bool ListedIn(int16_t item, int system) {
+    return ItemTable(item, SystemCategory) == system && QW1::FNLimitOK(item) != 0;
+}
+
+bool SystemUsed(int system) { return SystemInUse(system) != 0; }
+
+std::string SystemHeading(int system, std::string_view rest) {
+    std::string heading = "System ";
+    heading += char('A' + system);
+    heading += rest;
+    return heading;
 }
 
 }  // namespace ErrorChks

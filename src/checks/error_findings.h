@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 class ErrorFindings {
 public:
@@ -44,5 +45,12 @@ namespace ErrorChks {
 // Sort definition 31 set to the categories, most important first, and
 // ScratchList rows 0 to gTN - 1 sorted by it.
 void SortItems(std::initializer_list<int16_t> categories);
+// Whether the item passes the active printout limit and belongs to the system.
+bool ListedIn(int16_t item, int system);
+// Whether some item of the show names the system (counted at the run's start,
+// whatever the limit).
+bool SystemUsed(int system);
+// "System " and the system's letter (A for 0), then the rest of a heading.
+std::string SystemHeading(int system, std::string_view rest);
 
 }  // namespace ErrorChks

@@ -2821,6 +2821,98 @@ class Road:
             raise Failure("after the grouped run the unit on channel 12 has no dimmer in assigned.qw3")
         self.move_aside(self.window("Reports"))
         self.shot("auto-assign-done")
+    def road_error_checks_channels(self):
+        """The first two units of FOH, in its Hanging Position View with the Purpose
+        column ticked in Setup > Worksheet Columns, given channel 12 and the
+        Purposes "Wash" and "Spot"; Utilities > Error Checking...:
+        "Multiple purposes/channel" ticked in the Other list, Report Format "Disk
+        File", OK, a file name typed: the file holds "System A: More than one
+        purpose in:" and "Channel 12"."""
+        utilities_error_checking = 3  # Utilities menu items from the top
+        # The Position View's columns in their order: position, unit, type,
+        # wattage, purpose, color, template, channel.
+        col_purpose, col_channel = 4, 7
+        purposes_row = 12  # "Multiple purposes/channel", the Other list's twelfth row
+        path = os.path.join(self.work, "purposes.txt")
+
+        self.step("two units of FOH on channel 12, one a Wash and one a Spot")
+        main = self.program.main()
+        # ViewBtn11, "Pos", at 1890, 30 twips: the name chooser's box may
+        # still hold the last name chosen, so its text is replaced.
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
+        chooser = self.program.wait_for("the name chooser", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))  # ChooseFromBox
+        self.screen.key("ctrl+a")
+        self.screen.type("FOH")
+        body = (main.x, chooser.y + chooser.height // 2, main.width, chooser.height // 2)
+        covered = region(self.shot("purposes-chooser"), body)
+        self.screen.key("Return")
+        self.program.wait_gone(chooser)
+        image = self.program.wait_for("the worksheet drawn again", lambda: (
+            lambda image: image if region(image, body) != covered else None)(self.screen.grab()))
+        self.shot("purposes-position-view", image)
+
+        def column_count(image):
+            try:
+                return len(self.grid(image, main)[0])
+            except Failure:  # drawn only in part
+                return None
+        columns = column_count(image)
+
+        self.step("Setup > Worksheet Columns: the Purpose box ticked, OK: Purpose joins the worksheet")
+        self.choose(3, -1)
+        window = self.window("Worksheet Columns")
+        # WorkCat(11), Purpose, first in the second column of boxes at 2460, 1020 twips.
+        self.screen.click(window.x + twips(2460 + 100), window.y + twips(1020 + 150))
+        self.shot("work-columns-purpose-ticked")
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        self.program.wait_for("the Purpose column added", lambda: column_count(self.screen.grab()) == columns + 1)
+        for row, purpose in enumerate(["Wash", "Spot"]):
+            self.type_into_cell(row, col_purpose, purpose, f"purpose-{row}")
+            self.type_into_cell(row, col_channel, "12", f"purpose-channel-{row}")
+        self.shot("purposes-typed")
+
+        self.step("Utilities > Error Checking...: Multiple purposes/channel ticked, Report Format Disk File")
+        self.choose(2, utilities_error_checking)
+        window = self.window("Error Checking")
+        # The Other list from 4380, 1230 twips, its scroll bar at 7755, 1230,
+        # 270 x 1725: the down arrow brings each next row to the top.
+        the_list = (window.x + twips(4380), window.y + twips(1230), twips(3330), twips(1725))
+        before = region(self.shot("purposes-error-checking"), the_list)
+        for _ in range(purposes_row - 1):
+            self.screen.click(window.x + twips(7755 + 135), window.y + twips(1230 + 1725) - 8)
+        self.program.wait_for("the Other list scrolled", lambda: region(self.screen.grab(), the_list) != before)
+        self.shot("purposes-scrolled")
+        count_line = (window.x + twips(4860), window.y + twips(3330), twips(2835), twips(285))
+        before = region(self.screen.grab(), count_line)
+        self.screen.click(window.x + twips(4380 + 1200), window.y + twips(1230) + 8)
+        self.program.wait_for("the Other list's count changed by the tick", lambda: region(
+            self.screen.grab(), count_line) != before)
+        # The Report Format field at 1950, 3765 twips, 2000 x 300: Window,
+        # Printout, Clipboard, Disk File.
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(window.x + twips(1950 + 1000), window.y + twips(3765 + 150))
+        popup = self.program.wait_for("the Report Format menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, "purposes-report-format", 4)
+        self.screen.click(popup.x + popup.width // 3, items[3])
+        self.program.wait_gone(popup)
+        self.shot("purposes-chosen")
+
+        self.step("OK, a file name typed: the file names channel 12 under the purposes heading")
+        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", path)
+        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        with open(path, "rb") as f:
+            text = f.read().decode("cp1252")
+        heading = text.find("System A: More than one purpose in:")
+        if heading < 0 or "Channel 12" not in text[heading:]:
+            raise Failure(f"the report file lacks channel 12 under the purposes heading: {text[:400]!r}")
+        self.shot("purposes-file")
 
 
 def read_show(path):

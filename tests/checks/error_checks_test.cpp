@@ -10,11 +10,11 @@
 #include "checks/error_checks.h"
 #include "checks/error_checks_values.h"
 #include "checks/error_findings.h"
+#include "error_check_fixture.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/msgbox.h"
-#include "report_fixture.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
@@ -24,59 +24,12 @@
 
 namespace {
 
-constexpr const char* Title = "POSSIBLE ERRORS\r\n\r\n";
 constexpr const char* CapacityMessage = "Your circuit capacity entry was impossible\r\nand has been lowered to 20A.";
 constexpr const char* VoltageMessage = "Your voltage entry was impossible\r\nand has been lowered to 120v.";
 
 // Unit codes: a number with its letter after it (12a), or the letter first (A12).
 int16_t NumberFirst(int number, int letter = 0) { return int16_t(letter * 256 + number); }
 int16_t LetterFirst(int letter, int number) { return int16_t(16384 + letter * 256 + number); }
-
-class ErrorChecks : public ReportJob {
-protected:
-    // Ticks check n as the Error Checking window does.
-    static void Choose(int n) {
-        if (n <= 22) ScratchTable(n, 0) = -1;
-        else ScratchTable(n - 22, 1) = -1;
-    }
-    // Opens the report on the destination, runs one step with the checks
-    // ticked and ends the report as the run does.
-    void Run(std::initializer_list<int> checks, ReportDestination where) {
-        for (int n : checks) Choose(n);
-        if (where == ReportToFile) pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "errors.txt"));
-        if (where == ReportToPrinter) pf::script::QueuePrintDialogAnswer({});
-        gReportWhere = where;
-        MainCode::ReportsInit();
-        ASSERT_EQ(PrintCancelled, 0);
-        PrintSteps(KindReport, PrintStepNextRow) = 1;
-        PrintSteps(KindReport, PrintStepLastRow) = ErrorChks::LastErrorCheck;
-        PrintSteps(KindReport, PrintStepPageNumber) = 1;
-        ErrorChks::ErrorCheckingRoutine();
-        written_ = ReportText;
-        Report::ReportsFinito(-1);
-    }
-    // The report's text after the title, on the clipboard, whose lines are
-    // plain: headings between line ends, the rest after a tab.
-    std::string Found(std::initializer_list<int> checks) {
-        // Position and Purpose are the item rows' columns.
-        SetColumns(KindReport, {{PositionCategory, 8}, {PurposeCategory, 7}});
-        Run(checks, ReportToClipboard);
-        EXPECT_EQ(written_.rfind(Title, 0), 0u) << written_;
-        return written_.substr(std::string(Title).size());
-    }
-    static int16_t Item(const char* position, const char* purpose,
-                        std::initializer_list<std::pair<int, int>> more = {}) {
-        const int16_t item = AddTypedItem({{PositionCategory, position}, {PurposeCategory, purpose}});
-        for (const auto& [category, value] : more) ItemTable(item, category) = int16_t(value);
-        return item;
-    }
-    void TearDown() override {
-        // The step draws on the main window when no window is active.
-        ReleaseWindow<DisplayWnd>();
-        ReportJob::TearDown();
-    }
-    std::string written_;
-};
 
 TEST_F(ErrorChecks, NoCheckTickedWritesOnlyTheTitle) {
     Item("Pipe 1", "Wash");
