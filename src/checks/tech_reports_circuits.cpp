@@ -19,7 +19,6 @@ namespace Report {
 
 namespace {
 
-constexpr const char* CountPattern = "#,###";
 // Report 10 counts dimmer numbers 0 to this in ScratchTable column 0.
 constexpr int16_t HighestCountedDimmer = 7000;
 
@@ -79,8 +78,8 @@ void CircuitsPerPosition(TechReportLines& out) {
     int32_t circuits = 0, twofers = 0;
     const auto write = [&] {
         out.Heading(PositionText(position));
-        std::string line = pf::Format(circuits, CountPattern) + " circuit(s)";
-        if (twofers > 0) line += " and " + pf::Format(twofers, CountPattern) + " twofer(s)";
+        std::string line = pf::Format(circuits, CircuitsPattern) + " circuit(s)";
+        if (twofers > 0) line += " and " + pf::Format(twofers, CircuitsPattern) + " twofer(s)";
         out.Line(line);
     };
     gSysNow = gSysNum;
@@ -125,7 +124,7 @@ void CircuitsPerDimmer(TechReportLines& out) {
         const int n = d / 10;
         if (n > HighestCountedDimmer) break;
         if (ScratchTable(n, 0) <= 0) continue;
-        out.Line("Dimmer: " + DimmerText(pf::ToInt16(d)) + " needs " + pf::Format(ScratchTable(n, 0), CountPattern) +
+        out.Line("Dimmer: " + DimmerText(pf::ToInt16(d)) + " needs " + pf::Format(ScratchTable(n, 0), CircuitsPattern) +
                  "circuit(s)");
     }
 }

@@ -11,6 +11,11 @@
 
 namespace Report {
 
+// Amounts in the reports: thousands by commas, nothing at all for 0.
+inline constexpr const char* TotalWattsPattern = "#,###,###";
+inline constexpr const char* DimmerWattsPattern = "##,###";
+inline constexpr const char* CircuitsPattern = "#,###";
+
 // The lines of one step of the technical reports: the page and the printer
 // line position carry from report to report.
 class TechReportLines {

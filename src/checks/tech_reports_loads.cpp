@@ -23,8 +23,6 @@ namespace {
 constexpr int16_t RangeIndent = 720, PhaseIndent = 1440;
 // A system that gives no voltage is taken to run at this, and keeps it.
 constexpr int16_t AssumedVolts = 120;
-constexpr const char* TotalPattern = "#,###,###";
-constexpr const char* LoadPattern = "##,###";
 
 using WattsByNumber = std::map<int16_t, int32_t>;
 
@@ -63,7 +61,8 @@ void AddPhaseLoads(const WattsByNumber& watts, int16_t system, int16_t range) {
 void PhaseLines(TechReportLines& out, int16_t volts, int16_t indent) {
     for (int phase = 0; phase <= 3; ++phase) {
         if (PhaseLoads(phase) <= 0) continue;
-        const std::string label = phase == 0 ? std::string("No Phase: ") : "Phase " + std::string(1, char('@' + phase)) + ": ";
+        const std::string label = phase == 0 ? std::string("No Phase: ")
+                                             : "Phase " + std::string(1, char('@' + phase)) + ": ";
         const int64_t amps = pf::IntDiv(PhaseLoads(phase), volts);
         out.IndentedLine(QW2::TrimAll(label + pf::Str(static_cast<long long>(amps))) + " amps", indent);
     }
@@ -78,10 +77,10 @@ void TotalLoad(TechReportLines& out) {
     int64_t total = 0;
     for (int16_t item = 0; item < gTN; ++item)
         if (ListedItem(item, system)) total += ItemTable(item, WattageCategory);
-    out.IndentedLine(pf::Format(double(total), TotalPattern) + " watts", RangeIndent);
+    out.IndentedLine(pf::Format(double(total), TotalWattsPattern) + " watts", RangeIndent);
     if (total > 0)
-        out.IndentedLine(pf::Format(double(pf::IntDiv(total, volts)), TotalPattern) + " amps at" + pf::Str(int{volts}) +
-                             " volts",
+        out.IndentedLine(pf::Format(double(pf::IntDiv(total, volts)), TotalWattsPattern) + " amps at" +
+                             pf::Str(int{volts}) + " volts",
                          RangeIndent);
     const WattsByNumber watts = ListedWatts(system);
     out.SpacedHeading("Loads on each rack/range:\r\n");
@@ -117,9 +116,9 @@ void DimmerLoads(TechReportLines& out) {
             const int32_t load = WattsOf(watts, pf::ToInt16(entry));
             const int16_t dimmer = pf::ToInt16(DimmerDetails(entry, DetailNumber) * 10);
             out.Line("Dimmer " + QW1::FNMakeBareStringStr(dimmer, DimmerCategory) +
-                     ":  Capacity: " + pf::Format(capacity, LoadPattern) + "w" +
-                     "  Load: " + pf::Format(load, LoadPattern) + "w" +
-                     "  Avail: " + pf::Format(capacity - load, LoadPattern) + "w");
+                     ":  Capacity: " + pf::Format(capacity, DimmerWattsPattern) + "w" +
+                     "  Load: " + pf::Format(load, DimmerWattsPattern) + "w" +
+                     "  Avail: " + pf::Format(capacity - load, DimmerWattsPattern) + "w");
         }
     }
 }

@@ -58,36 +58,48 @@ TEST_P(CircuitsNeeded, ShareACircuitOnlyWithinAPositionAndItsCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, CircuitsNeeded,
-    ::testing::Values(
-        NeededCase{"PositionTwofer", 9, {{Pipe, 50, 1000, 1}, {Pipe, 50, 1000, 2}},
-                   Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"})},
-        NeededCase{"PositionOverCapacity", 9, {{Pipe, 50, 1500, 1}, {Pipe, 50, 1000, 2}},
-                   Heading("Pipe 1") + Listed({"2 circuit(s)"})},
-        NeededCase{"PositionWithoutDimmers", 9, {{Pipe, 0, 500, 1}, {Pipe, 0, 500, 2}},
-                   Heading("Pipe 1") + Listed({" circuit(s)"})},
-        // The third unit on 5 at the boom outgrows the shared circuit; 12A
-        // and 12B are two dimmers; the last position is written too.
-        NeededCase{"EveryPosition",
-                   9,
-                   {{Boom, 50, 100, 1},
-                    {Boom, 50, 100, 2},
-                    {Boom, 50, 2300, 3},
-                    {0, 50, 100, 4},
-                    {Pipe, 121, 100, 5},
-                    {Pipe, 122, 100, 6}},
-                   Heading("[No position]") + Listed({"1 circuit(s)"}) + Heading("Pipe 1") + Listed({"2 circuit(s)"}) +
-                       Heading("Boom") + Listed({"2 circuit(s) and 1 twofer(s)"})},
-        NeededCase{"DimmerOverCapacity", 10, {{Pipe, 120, 2000, 1}, {Pipe, 120, 2000, 2}, {Pipe, 120, 2000, 3}},
-                   Listed({"Dimmer: 12 needs 3circuit(s)"})},
-        NeededCase{"DimmerInTwoPositions", 10, {{Pipe, 70, 100, 1}, {Boom, 70, 100, 2}},
-                   Listed({"Dimmer: 7 needs 2circuit(s)"})},
-        NeededCase{"LetteredDimmersOnTheirNumber", 10, {{Pipe, 121, 100, 1}, {Pipe, 122, 100, 2}},
-                   Listed({"Dimmer: 12 needs 2circuit(s)"})},
-        // Ascending by dimmer; a twofer is no circuit; a non-dim has no count.
-        NeededCase{"DimmersAscending",
-                   10,
-                   {{Pipe, 300, 100, 1}, {Boom, 50, 100, 2}, {Boom, 50, 100, 3}, {Boom, -50, 100, 4}},
-                   Listed({"Dimmer: 5 needs 1circuit(s)", "Dimmer: 30 needs 1circuit(s)"})}),
+    ::testing::Values(NeededCase{"PositionTwofer",
+                                 9,
+                                 {{Pipe, 50, 1000, 1}, {Pipe, 50, 1000, 2}},
+                                 Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"})},
+                      NeededCase{"PositionOverCapacity",
+                                 9,
+                                 {{Pipe, 50, 1500, 1}, {Pipe, 50, 1000, 2}},
+                                 Heading("Pipe 1") + Listed({"2 circuit(s)"})},
+                      NeededCase{"PositionWithoutDimmers",
+                                 9,
+                                 {{Pipe, 0, 500, 1}, {Pipe, 0, 500, 2}},
+                                 Heading("Pipe 1") + Listed({" circuit(s)"})},
+                      // The third unit on 5 at the boom outgrows the shared circuit; 12A
+                      // and 12B are two dimmers; the last position is written too.
+                      NeededCase{"EveryPosition",
+                                 9,
+                                 {{Boom, 50, 100, 1},
+                                  {Boom, 50, 100, 2},
+                                  {Boom, 50, 2300, 3},
+                                  {0, 50, 100, 4},
+                                  {Pipe, 121, 100, 5},
+                                  {Pipe, 122, 100, 6}},
+                                 Heading("[No position]") + Listed({"1 circuit(s)"}) + Heading("Pipe 1") +
+                                     Listed({"2 circuit(s)"}) + Heading("Boom") +
+                                     Listed({"2 circuit(s) and 1 twofer(s)"})},
+                      NeededCase{"DimmerOverCapacity",
+                                 10,
+                                 {{Pipe, 120, 2000, 1}, {Pipe, 120, 2000, 2}, {Pipe, 120, 2000, 3}},
+                                 Listed({"Dimmer: 12 needs 3circuit(s)"})},
+                      NeededCase{"DimmerInTwoPositions",
+                                 10,
+                                 {{Pipe, 70, 100, 1}, {Boom, 70, 100, 2}},
+                                 Listed({"Dimmer: 7 needs 2circuit(s)"})},
+                      NeededCase{"LetteredDimmersOnTheirNumber",
+                                 10,
+                                 {{Pipe, 121, 100, 1}, {Pipe, 122, 100, 2}},
+                                 Listed({"Dimmer: 12 needs 2circuit(s)"})},
+                      // Ascending by dimmer; a twofer is no circuit; a non-dim has no count.
+                      NeededCase{"DimmersAscending",
+                                 10,
+                                 {{Pipe, 300, 100, 1}, {Boom, 50, 100, 2}, {Boom, 50, 100, 3}, {Boom, -50, 100, 4}},
+                                 Listed({"Dimmer: 5 needs 1circuit(s)", "Dimmer: 30 needs 1circuit(s)"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CapacityCase {
@@ -108,11 +120,11 @@ TEST_P(WideCircuits, CarryMoreThan32767Watts) {
     EXPECT_EQ(Shown(), Start + Title(GetParam().report) + GetParam().body + ReportEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, WideCircuits,
-    ::testing::Values(CapacityCase{"PerPosition", 9, Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"})},
-                      CapacityCase{"PerDimmer", 10, Listed({"Dimmer: 5 needs 1circuit(s)"})}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, WideCircuits,
+                         ::testing::Values(CapacityCase{"PerPosition", 9,
+                                                        Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"})},
+                                           CapacityCase{"PerDimmer", 10, Listed({"Dimmer: 5 needs 1circuit(s)"})}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The program's defaults rate report 9's circuits, the system's report 10's.
 TEST_F(CircuitReports, PerPositionAtTheDefaultsPerDimmerAtTheSystemsRating) {
@@ -135,9 +147,9 @@ protected:
         const int16_t multi1 = 1, multi2 = 2;
         const struct {
             int dimmer, name, circuit, system;
-        } units[] = {{30, multi1, 10, SystemA},  {30, multi1, 10, SystemA}, {30, multi1, 20, SystemA},
-                     {30, 0, 400, SystemA},      {150, 0, 0, SystemA},      {140, 0, 30, SystemA},
-                     {140, 0, 10, SystemA},      {140, 0, 20, SystemA},     {160, multi1, 10, SystemA},
+        } units[] = {{30, multi1, 10, SystemA},  {30, multi1, 10, SystemA},  {30, multi1, 20, SystemA},
+                     {30, 0, 400, SystemA},      {150, 0, 0, SystemA},       {140, 0, 30, SystemA},
+                     {140, 0, 10, SystemA},      {140, 0, 20, SystemA},      {160, multi1, 10, SystemA},
                      {160, multi1, 10, SystemA}, {170, multi1, 10, SystemA}, {170, multi2, 10, SystemA},
                      {0, 0, 50, SystemA},        {30, multi2, 90, SystemB}};
         for (const auto& u : units)

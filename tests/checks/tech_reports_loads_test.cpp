@@ -51,20 +51,19 @@ protected:
         Load(20, 500);
         Load(110, 1200);
         Load(120, 360);
-        Load(0, 1500);         // no dimmer: in the total, on no phase
-        Load(30, 9999, 1);     // another system's
-        Load(-50, 0);          // a non-dim outside every range
+        Load(0, 1500);      // no dimmer: in the total, on no phase
+        Load(30, 9999, 1);  // another system's
+        Load(-50, 0);       // a non-dim outside every range
     }
 };
 
 TEST_F(TwoRacks, TotalLoadGivesAmpsPerPhaseOfEachRangeAndOfAll) {
     Tick({5});
-    EXPECT_EQ(Shown(), Start + Heading(TotalTitle) + Listed({"5,000 watts", "41 amps at 120 volts"}) +
-                           RangesHeading() +
+    EXPECT_EQ(Shown(), Start + Heading(TotalTitle) + Listed({"5,000 watts", "41 amps at 120 volts"}) + RangesHeading() +
                            Listed({" 1- Rack A", "Phase A:  12 amps", "Phase B:  4 amps", " 2- Rack B",
                                    "No Phase:  3 amps", "Phase A:  10 amps"}) +
-                           SummaryHeading() + Listed({"No Phase:  3 amps", "Phase A:  22 amps", "Phase B:  4 amps", Note}) +
-                           ReportEnd);
+                           SummaryHeading() +
+                           Listed({"No Phase:  3 amps", "Phase A:  22 amps", "Phase B:  4 amps", Note}) + ReportEnd);
     // A system at 0 volts is taken at 120 and keeps them.
     EXPECT_EQ(SystemSettings(SystemA, SysVoltage), 120);
 }
@@ -73,8 +72,7 @@ TEST_F(TwoRacks, DimmerInTwoRangesLoadsBoth) {
     LabelledRange(3, 2, 2, "Spare", {2});
     SystemSettings(SystemA, SysVoltage) = 100;
     Tick({5});
-    EXPECT_EQ(Shown(), Start + Heading(TotalTitle) + Listed({"5,000 watts", "50 amps at 100 volts"}) +
-                           RangesHeading() +
+    EXPECT_EQ(Shown(), Start + Heading(TotalTitle) + Listed({"5,000 watts", "50 amps at 100 volts"}) + RangesHeading() +
                            Listed({" 1- Rack A", "Phase A:  14 amps", "Phase B:  5 amps", " 2- Rack B",
                                    "No Phase:  3 amps", "Phase A:  12 amps", " 3- Spare", "Phase B:  5 amps"}) +
                            SummaryHeading() +
@@ -99,12 +97,12 @@ TEST_P(TotalWithoutRanges, WritesTheTotalsBothHeadingsAndTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, TotalWithoutRanges,
-    ::testing::Values(TotalCase{"NoWattage", 120, {0, 0}, {" watts"}},
-                      TotalCase{"UnderOneAmp", 120, {100}, {"100 watts", " amps at 120 volts"}},
-                      TotalCase{"AmpsRoundedDown", 120, {250}, {"250 watts", "2 amps at 120 volts"}},
-                      TotalCase{"SystemVolts", 240, {5000}, {"5,000 watts", "20 amps at 240 volts"}},
-                      TotalCase{"Millions", 120, std::vector<int>(35, 30000),
-                                {"1,050,000 watts", "8,750 amps at 120 volts"}}),
+    ::testing::Values(
+        TotalCase{"NoWattage", 120, {0, 0}, {" watts"}},
+        TotalCase{"UnderOneAmp", 120, {100}, {"100 watts", " amps at 120 volts"}},
+        TotalCase{"AmpsRoundedDown", 120, {250}, {"250 watts", "2 amps at 120 volts"}},
+        TotalCase{"SystemVolts", 240, {5000}, {"5,000 watts", "20 amps at 240 volts"}},
+        TotalCase{"Millions", 120, std::vector<int>(35, 30000), {"1,050,000 watts", "8,750 amps at 120 volts"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoRacks, TotalLoadInAFileTakesEveryLineAsItsOwn) {
@@ -172,8 +170,8 @@ TEST_F(LoadReports, DimmerLoadsWithoutRangesSaySoAndTheRunGoesOn) {
     Load(10, 1200);
     Tick({5, 6, 12});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    EXPECT_EQ(Shown(), Start + Heading(TotalTitle) + Listed({"1,200 watts", "10 amps at 120 volts"}) +
-                           RangesHeading() + SummaryHeading() + Listed({Note}) +
+    EXPECT_EQ(Shown(), Start + Heading(TotalTitle) + Listed({"1,200 watts", "10 amps at 120 volts"}) + RangesHeading() +
+                           SummaryHeading() + Listed({Note}) +
                            Heading("Actual # of circuits in use in each dimmer, ordinary in System A:") +
                            Listed({"Dimmer: 1"}) + ReportEnd);
     ASSERT_EQ(pf::script::Messages().size(), 1u);
