@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "checks/tech_reports_circuits.h"
 #include "checks/tech_reports_cross.h"
 #include "checks/tech_reports_lines.h"
+#include "checks/tech_reports_loads.h"
 #include "checks/tech_reports_spare.h"
 #include "core/error_trap.h"
 #include "core/progress.h"
@@ -31,12 +33,20 @@ namespace {
 
 constexpr const char* TechReportsProgress = "Creating reports";
 
-// Reports 5, 6 and 9 to 12 (loads and circuits) are not part of the program
-// yet: ticked, they write nothing.
 void RunReport(TechReportLines& out, int16_t report) {
-    if (report == 1) SpareChannels(out);
-    else if (report == 4) SpareDimmers(out);
-    else if (IsCrossListing(report)) CrossListing(out, report);
+    switch (report) {
+        case 1: SpareChannels(out); break;
+        case 4: SpareDimmers(out); break;
+        case 5: TotalLoad(out); break;
+        case 6: DimmerLoads(out); break;
+        case 9: CircuitsPerPosition(out); break;
+        case 10: CircuitsPerDimmer(out); break;
+        case 11: CircuitsInUse(out, true); break;
+        case 12: CircuitsInUse(out, false); break;
+        default:
+            if (IsCrossListing(report)) CrossListing(out, report);
+            break;
+    }
 }
 
 std::string Title(int16_t report) {

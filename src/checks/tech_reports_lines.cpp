@@ -3,17 +3,23 @@
 
 #include <utility>
 
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/dim_numbers.h"
 #include "model/item_sort.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "print/report_lines.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"
+#include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
@@ -25,9 +31,24 @@ constexpr int16_t OnItsOwnLine = -1, RunsOn = 0;
 
 }  // namespace
 
+TechReportLines::TechReportLines(int16_t page, int16_t y) : page_(page), y_(y), left_(gPrintL) {}
+
 void TechReportLines::Begin(std::string title) {
     title_ = std::move(title);
     titled_ = false;
+}
+
+void TechReportLines::Title() {
+    if (titled_) return;
+    titled_ = true;
+    Gap();
+    Message(title_, ReportHeading, OnItsOwnLine);
+}
+
+void TechReportLines::SpacedHeading(std::string_view text) {
+    Title();
+    Gap();
+    Heading(text);
 }
 
 void TechReportLines::Heading(std::string_view text) { Message(text, ReportHeading, OnItsOwnLine); }
@@ -36,16 +57,21 @@ void TechReportLines::Line(std::string_view text) { Message(text, ReportBody, On
 
 void TechReportLines::Entry(std::string_view text) { Message(text, ReportBody, RunsOn); }
 
+void TechReportLines::IndentedLine(std::string_view text, int16_t indentTwips) {
+    Title();
+    if (gReportWhere != ReportToPrinter) return Line(text);
+    ScopedValue<int16_t> edge(gPrintL, pf::ToInt16(left_ + indentTwips));
+    Line(text);
+}
+
 void TechReportLines::Message(std::string_view text, int16_t textClass, int16_t whole) {
-    if (!titled_) {
-        titled_ = true;
-        // The gap between two reports on paper.
-        y_ = pf::ToInt16(y_ + PInfo(KindReport, SlotBodyRows, AttrLineHt) + 2 * gOutputTwipsY);
-        Message(title_, ReportHeading, OnItsOwnLine);
-    }
+    Title();
     page_ = qw::FNShowErrChkMsg(text, y_, page_, textClass, whole);
     y_ = ReportLineY;
 }
+
+// The gap between two reports on paper.
+void TechReportLines::Gap() { y_ = pf::ToInt16(y_ + PInfo(KindReport, SlotBodyRows, AttrLineHt) + 2 * gOutputTwipsY); }
 
 bool TechReportLines::Cancelled() { return PrintCancelled != 0; }
 
@@ -71,6 +97,13 @@ std::string ChannelText(int16_t channel) { return QW2::TrimAll(QW2::FNFMTStr(cha
 std::string PositionText(int16_t slot) {
     const std::string text = QW1::FNMakeBareStringStr(slot, PositionCategory);
     return text.empty() ? std::string("[No position]") : text;
+}
+
+bool HasDimmerRanges(int16_t system, std::string_view figured) {
+    if (gHD(system) >= 1) return true;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox("Sorry!\r\nCannot figure " + std::string(figured) + "\r\nwithout dimmer range info!", pf::vbExclamation);
+    return false;
 }
 
 }  // namespace Report

@@ -11,20 +11,34 @@
 
 namespace Report {
 
+// Amounts in the reports: thousands by commas, nothing at all for 0.
+inline constexpr const char* TotalWattsPattern = "#,###,###";
+inline constexpr const char* DimmerWattsPattern = "##,###";
+inline constexpr const char* CircuitsPattern = "#,###";
+
 // The lines of one step of the technical reports: the page and the printer
 // line position carry from report to report.
 class TechReportLines {
 public:
-    TechReportLines(int16_t page, int16_t y) : page_(page), y_(y) {}
+    // Takes the printer's left edge as it stands: indented lines move it and
+    // put it back.
+    TechReportLines(int16_t page, int16_t y);
 
     // The next report's title, not written until it has something to say.
     void Begin(std::string title);
+    // Writes the title now when it has not been written yet.
+    void Title();
+    // A heading after the gap that stands before a title on paper.
+    void SpacedHeading(std::string_view text);
     // A heading on a line of its own (under a dashed rule on paper).
     void Heading(std::string_view text);
     // A line of its own.
     void Line(std::string_view text);
     // A line of its own except on paper, where entries run on joined by ", ".
     void Entry(std::string_view text);
+    // A line that stands indentTwips right of the left edge on paper; other
+    // destinations take it as a plain line.
+    void IndentedLine(std::string_view text, int16_t indentTwips);
 
     // "Cancel Printing" was clicked or the report is aborted.
     static bool Cancelled();
@@ -35,11 +49,13 @@ public:
 
 private:
     void Message(std::string_view text, int16_t textClass, int16_t whole);
+    void Gap();
 
     std::string title_;
     bool titled_ = true;
     int16_t page_;
     int16_t y_;
+    int16_t left_;
     int16_t watch_ = WatchFirstFrame;
 };
 
@@ -56,5 +72,8 @@ int16_t UnitNumber(int16_t stored);
 std::string ChannelText(int16_t channel);
 // A position's name, "[No position]" for none.
 std::string PositionText(int16_t slot);
+// Whether the system has dimmer ranges; when not, the message box that the
+// report cannot figure what it names without them.
+bool HasDimmerRanges(int16_t system, std::string_view figured);
 
 }  // namespace Report

@@ -10,9 +10,6 @@
 #include "model/dimmer_storage.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
-#include "platform/windows/form.h"
-#include "platform/windows/input.h"
-#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/show_tables.h"
@@ -43,11 +40,7 @@ void SpareChannels(TechReportLines& out) {
 
 void SpareDimmers(TechReportLines& out) {
     const int16_t system = gSysNum;
-    if (gHD(system) < 1) {
-        pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("Sorry!\r\nCannot figure spare dimmers\r\nwithout dimmer range info!", pf::vbExclamation);
-        return;
-    }
+    if (!HasDimmerRanges(system, "spare dimmers")) return;
     gSysNow = system;
     const std::set<int16_t> used = NumbersInUse(system, DimmerCategory);
     for (int16_t range = 1; range <= gHD(system) && !TechReportLines::Cancelled(); ++range) {

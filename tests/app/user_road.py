@@ -2321,37 +2321,10 @@ class Road:
         """Utilities > Tech Reports...: report 2 ticked, Report Format "Disk File",
         OK, a name typed in "Save Report as File": the file holds "TECH INFO" and
         the report's title for system A."""
-        utilities_tech_reports = 5  # Utilities menu items from the top
         report_file = os.path.join(self.home, "tech-info.txt")
         self.step("Utilities > Tech Reports..., report 2 ticked, Disk File, OK: the report in a file")
-        self.choose(2, utilities_tech_reports)
-        window = self.window("Technical Reports")
-        # The list's box at 945, 930 twips; a row is a line of Arial 10 and a
-        # pixel, so 25 pixels down lies in the second row; the check cell is
-        # its first 20 pixels.
-        row_y = window.y + twips(930) + 25
-        cell = (window.x + twips(945) + 2, row_y - 8, 16, 16)
-        before = region(self.screen.grab(), cell)
-        self.screen.click(window.x + twips(3000), row_y)
-        self.shot("tech-reports-ticked", self.program.wait_for("report 2's check mark changed", lambda: (
-            lambda image: image if region(image, cell) != before else None)(self.screen.grab())))
-
-        self.step("Report Format: Disk File")
-        shown = {w.id for w in self.program.windows()}
-        # The Report Format field at 2055, 3705 twips, 300 high.
-        self.screen.click(window.x + twips(2055 + 500), window.y + twips(3705 + 150))
-        popup = self.program.wait_for("the Report Format menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in shown), None))
-        items = self.menu_items(popup, "report-format-menu", 4)
-        self.screen.click(popup.x + popup.width // 3, items[3])
-        self.program.wait_gone(popup)
-        self.shot("tech-reports-disk-file")
-
-        self.step("OK, a file named: it holds the technical reports")
-        # OK at 5655, 3660 twips, 1380 x 345: a click, whichever button has the focus.
-        self.screen.click(window.x + twips(5655 + 690), window.y + twips(3660 + 172))
-        self.program.wait_gone(window)
-        self.file_dialog("Save Report as File", report_file)
+        # A row is a line of Arial 10 and a pixel, so 25 pixels down lies in the second row.
+        self.tech_reports_to_disk(25, "tech-reports", report_file)
 
         def written():
             if not os.path.exists(report_file):
@@ -2362,6 +2335,37 @@ class Road:
                 "\r\nChannels in each position in System A:\r\n" in text else None
         self.program.wait_for("the technical reports in the file", written)
         self.shot("tech-reports-written")
+
+    def tech_reports_to_disk(self, row_down, shots, report_file):
+        """Utilities > Tech Reports...: the report row_down pixels below the list's
+        top ticked, Report Format "Disk File", OK and report_file named."""
+        utilities_tech_reports = 5  # Utilities menu items from the top
+        self.choose(2, utilities_tech_reports)
+        window = self.window("Technical Reports")
+        # The list's box at 945, 930 twips; the check cell is a row's first 20 pixels.
+        row_y = window.y + twips(930) + row_down
+        cell = (window.x + twips(945) + 2, row_y - 6, 16, 12)
+        before = region(self.screen.grab(), cell)
+        self.screen.click(window.x + twips(3000), row_y)
+        self.shot(f"{shots}-ticked", self.program.wait_for("the report's check mark changed", lambda: (
+            lambda image: image if region(image, cell) != before else None)(self.screen.grab())))
+
+        self.step("Report Format: Disk File")
+        shown = {w.id for w in self.program.windows()}
+        # The Report Format field at 2055, 3705 twips, 300 high.
+        self.screen.click(window.x + twips(2055 + 500), window.y + twips(3705 + 150))
+        popup = self.program.wait_for("the Report Format menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in shown), None))
+        items = self.menu_items(popup, f"{shots}-format-menu", 4)
+        self.screen.click(popup.x + popup.width // 3, items[3])
+        self.program.wait_gone(popup)
+        self.shot(f"{shots}-disk-file")
+
+        self.step("OK, a file named: it holds the technical reports")
+        # OK at 5655, 3660 twips, 1380 x 345: a click, whichever button has the focus.
+        self.screen.click(window.x + twips(5655 + 690), window.y + twips(3660 + 172))
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", report_file)
 
     def road_color_frames(self):
         """Setup > List Maintenance > Instrument Type: "Source 4" added. Setup > Color
@@ -2913,6 +2917,36 @@ class Road:
         if heading < 0 or "Channel 12" not in text[heading:]:
             raise Failure(f"the report file lacks channel 12 under the purposes heading: {text[:400]!r}")
         self.shot("purposes-file")
+    def road_tech_report_loads(self):
+        """Utilities > Tech Reports...: report 5 ticked, Report Format "Disk File",
+        OK, a name typed: the file holds the total watts of system A's units as the
+        saved show gives them, "Load Summary:" and the closing note."""
+        report_file = os.path.join(self.home, "tech-loads.txt")
+        self.step("the show saved: the watts of system A's units")
+        shown = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+        before = os.path.getmtime(shown)
+        # By the mouse: a tool window left open may hold the keyboard.
+        self.choose(0, FILE_SAVE)
+        self.program.wait_for(f"{shown} saved again", lambda: os.path.getmtime(shown) != before)
+        field_system = 6
+        total = sum(item[FIELD_WATTAGE] for item in read_show(shown)["items"] if item[field_system] == 0)
+        # "#,###,###": thousands by commas, nothing at all for 0.
+        watts_line = f"\t{total:,} watts\r\n" if total else "\t watts\r\n"
+
+        self.step("Utilities > Tech Reports..., report 5 ticked, Disk File, OK: the loads in a file")
+        # A row is 15 to 18 pixels high, so 74 pixels down lies in the fifth row.
+        self.tech_reports_to_disk(74, "tech-loads", report_file)
+
+        def written():
+            if not os.path.exists(report_file):
+                return None
+            with open(report_file, "rb") as f:
+                text = f.read().decode("cp1252")
+            wanted = ("\r\nTotal load of entire show in System A:\r\n", watts_line, "\r\nLoad Summary:\r\n",
+                      "\tNote: Totals may not agree due to rounding errors\r\n")
+            return text if all(part in text for part in wanted) else None
+        self.program.wait_for("the load report in the file", written)
+        self.shot("tech-loads-written")
 
 
 def read_show(path):
