@@ -133,8 +133,8 @@ void OverloadedDimmers(ErrorFindings& out) {
             const long long sideA = multiplexed ? load.all - load.sideB : load.all;
             const long long sideB = multiplexed ? load.sideB : 0;
             if (capacity >= sideA && capacity >= sideB) return;
-            std::string line =
-                DimmerText(number, s) + ":  Capacity is " + Amount(capacity) + "w" + "  Load is " + Amount(sideA) + "w";
+            std::string line = DimmerText(number, s) + ":  Capacity is " + Amount(capacity) + "w" + "  Load is " +
+                               Amount(sideA) + "w";
             if (multiplexed) line += "/" + Amount(sideB) + "w (Multiplexed)";
             out.Line(heading, line);
         });
@@ -147,10 +147,13 @@ void BadDimmers(ErrorFindings& out) {
         out.NewHeading();
         const std::map<int16_t, DimmerLoad> used = DimmerLoads(s);
         const std::string heading = SystemHeading(s, " bad dimmer being used:");
-        ForEachDimmer(s, out, [](int16_t) {}, [&](int16_t, int k) {
-            const int16_t number = DimmerDetails(k, DetailNumber);
-            if (DimmerDetails(k, DetailStatus) > 0 && used.count(number) != 0) out.Entry(heading, DimmerText(number, s));
-        });
+        ForEachDimmer(
+            s, out, [](int16_t) {},
+            [&](int16_t, int k) {
+                const int16_t number = DimmerDetails(k, DetailNumber);
+                if (DimmerDetails(k, DetailStatus) > 0 && used.count(number) != 0)
+                    out.Entry(heading, DimmerText(number, s));
+            });
     }
 }
 
@@ -215,8 +218,7 @@ void OverloadedCircuits(ErrorFindings& out, bool cables) {
         long long load = 0;
         const auto closeGroup = [&] {
             if ((prevCable == 0 && prevCircuit == 0) || load <= capacity) return;
-            const std::string text =
-                ":  Capacity is " + Amount(capacity) + "w " + "  Load is " + Amount(load) + "w";
+            const std::string text = ":  Capacity is " + Amount(capacity) + "w " + "  Load is " + Amount(load) + "w";
             if (cables) out.Line(heading, CableText(prevCable) + InOtherSystem(s) + CircuitText(prevCircuit) + text);
             else out.Entry(heading, CircuitText(prevCircuit) + text);
         };
@@ -245,9 +247,9 @@ void SharedCircuits(ErrorFindings& out, bool cables) {
         gSysNow = int16_t(s);
         if (cables) SortItems({CircuitNameCategory, CircuitNumCategory, DimmerCategory});
         else SortItems({CircuitNumCategory, DimmerCategory});
-        const std::string heading = SystemHeading(
-            s, cables ? " circuits used in more than one dimmer (multi-cable method):"
-                      : " circuits used in more than one dimmer:");
+        const std::string heading =
+            SystemHeading(s, cables ? " circuits used in more than one dimmer (multi-cable method):"
+                                    : " circuits used in more than one dimmer:");
         SplitGroups(
             out, [s](int16_t item) { return ListedIn(item, s); },
             [cables](int16_t item) {

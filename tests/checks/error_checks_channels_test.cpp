@@ -49,7 +49,8 @@ TEST_F(NoteWords, NoWordMeansNoReferenceAndAnotherWordIsLookedFor) {
 class ChannelChecks : public ErrorChecks {
 protected:
     static int16_t Unit(int channel, const char* purpose, int system = SystemA, const char* color = "") {
-        const int16_t item = AddTypedItem({{PositionCategory, "Pipe 1"}, {PurposeCategory, purpose}, {ColorCategory, color}});
+        const int16_t item =
+            AddTypedItem({{PositionCategory, "Pipe 1"}, {PurposeCategory, purpose}, {ColorCategory, color}});
         ItemTable(item, ChannelCategory) = int16_t(channel);
         ItemTable(item, SystemCategory) = int16_t(system);
         return item;
@@ -91,16 +92,23 @@ TEST_P(SeveralPurposes, ChannelWithUnitsOfDifferentPurposesIsAnEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, SeveralPurposes,
-    ::testing::Values(
-        ChannelCase{"TwoPurposes", {{120, "Wash"}, {120, "Spot"}}, "\r\nSystem A: More than one purpose in:\r\n\tChannel 12\r\n"},
-        ChannelCase{"LetterDropped", {{121, "Wash"}, {121, "Spot"}}, "\r\nSystem A: More than one purpose in:\r\n\tChannel 12\r\n"},
-        ChannelCase{"LettersAreChannelsOfTheirOwn", {{120, "Wash"}, {121, "Spot"}}, ""},
-        ChannelCase{"OnePurpose", {{120, "Wash"}, {120, "Wash"}}, ""},
-        ChannelCase{"WithoutPurpose", {{120, ""}, {120, "Wash"}}, "\r\nSystem A: More than one purpose in:\r\n\tChannel 12\r\n"},
-        ChannelCase{"WithoutChannel", {{0, "Wash"}, {0, "Spot"}}, "\r\nSystem A: More than one purpose in:\r\n\tChannel 0\r\n"},
-        ChannelCase{"InChannelOrder",
-                    {{120, "Wash"}, {50, "Spot"}, {120, "Spot"}, {50, "Wash"}, {70, "Wash"}},
-                    "\r\nSystem A: More than one purpose in:\r\n\tChannel 5\r\n\tChannel 12\r\n"}),
+    ::testing::Values(ChannelCase{"TwoPurposes",
+                                  {{120, "Wash"}, {120, "Spot"}},
+                                  "\r\nSystem A: More than one purpose in:\r\n\tChannel 12\r\n"},
+                      ChannelCase{"LetterDropped",
+                                  {{121, "Wash"}, {121, "Spot"}},
+                                  "\r\nSystem A: More than one purpose in:\r\n\tChannel 12\r\n"},
+                      ChannelCase{"LettersAreChannelsOfTheirOwn", {{120, "Wash"}, {121, "Spot"}}, ""},
+                      ChannelCase{"OnePurpose", {{120, "Wash"}, {120, "Wash"}}, ""},
+                      ChannelCase{"WithoutPurpose",
+                                  {{120, ""}, {120, "Wash"}},
+                                  "\r\nSystem A: More than one purpose in:\r\n\tChannel 12\r\n"},
+                      ChannelCase{"WithoutChannel",
+                                  {{0, "Wash"}, {0, "Spot"}},
+                                  "\r\nSystem A: More than one purpose in:\r\n\tChannel 0\r\n"},
+                      ChannelCase{"InChannelOrder",
+                                  {{120, "Wash"}, {50, "Spot"}, {120, "Spot"}, {50, "Wash"}, {70, "Wash"}},
+                                  "\r\nSystem A: More than one purpose in:\r\n\tChannel 5\r\n\tChannel 12\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChannelChecks, SystemsAreReportedInTurnUnderTheirOwnHeadings) {

@@ -125,12 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{.dimmer = 120, .watts = 1000}, {.dimmer = 120, .watts = 1000}, {.dimmer = 121, .watts = 750}},
                  "\r\nSystem A dimmers overloaded:\r\n\t12:  Capacity is 2,400w  Load is 2,750w\r\n"},
         LoadCase{"AtCapacity", 2400, false, {{.dimmer = 120, .watts = 1400}, {.dimmer = 120, .watts = 1000}}, ""},
-        LoadCase{"OtherDimmersApart", 2400, false, {{.dimmer = 110, .watts = 2000}, {.dimmer = 130, .watts = 2000}}, ""},
-        LoadCase{"MultiplexedSides",
-                 1200,
-                 true,
-                 {{.dimmer = 122, .watts = 1500}, {.dimmer = 120, .watts = 500}},
-                 "\r\nSystem A dimmers overloaded:\r\n\t12:  Capacity is 1,200w  Load is 500w/1,500w (Multiplexed)\r\n"},
+        LoadCase{
+            "OtherDimmersApart", 2400, false, {{.dimmer = 110, .watts = 2000}, {.dimmer = 130, .watts = 2000}}, ""},
+        LoadCase{
+            "MultiplexedSides",
+            1200,
+            true,
+            {{.dimmer = 122, .watts = 1500}, {.dimmer = 120, .watts = 500}},
+            "\r\nSystem A dimmers overloaded:\r\n\t12:  Capacity is 1,200w  Load is 500w/1,500w (Multiplexed)\r\n"},
         LoadCase{"MultiplexedEachSideWithin",
                  1200,
                  true,
@@ -155,7 +157,9 @@ TEST_F(DimmerChecks, OverloadedDimmersLookOnlyAtListedItemsAndBringEntriesInLine
     // Widened after its entries were made: the check makes entries for 25 to 30.
     DimmerRanges(SystemA)(1, RangeEnd) = 30;
     Range(SystemB, 1, 1, 10, 1000);
-    AddUnits({{.dimmer = 280, .watts = 1500}, {.dimmer = 30, .watts = 1500}, {.system = SystemB, .dimmer = 50, .watts = 1200}});
+    AddUnits({{.dimmer = 280, .watts = 1500},
+              {.dimmer = 30, .watts = 1500},
+              {.system = SystemB, .dimmer = 50, .watts = 1200}});
     ItemTable(1, PurposeCategory) = AddName(PurposeList, "Spot");
     EXPECT_EQ(Found({26}),
               "\r\nSystem A dimmers overloaded:\r\n\t3:  Capacity is 1,000w  Load is 1,500w\r\n"
@@ -225,11 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\nDimmers used in more than one channel:\r\n\t12\r\n"},
         ChannelCase{"OneChannel", {{.dimmer = 120, .channel = 50}, {.dimmer = 120, .channel = 50}}, ""},
         ChannelCase{"NoDimmer", {{.channel = 50}, {.channel = 70}}, ""},
-        ChannelCase{"LettersAreDimmersOfTheirOwn", {{.dimmer = 121, .channel = 50}, {.dimmer = 122, .channel = 70}}, ""},
-        ChannelCase{"SystemB",
-                    {{.system = SystemB, .dimmer = 120, .channel = 50}, {.system = SystemB, .dimmer = 120, .channel = 70}},
-                    "\r\nDimmers used in more than one channel:\r\n\t12 in System B\r\n"},
-        ChannelCase{"SameDimmerInTwoSystems", {{.dimmer = 120, .channel = 50}, {.system = SystemB, .dimmer = 120, .channel = 70}}, ""},
+        ChannelCase{
+            "LettersAreDimmersOfTheirOwn", {{.dimmer = 121, .channel = 50}, {.dimmer = 122, .channel = 70}}, ""},
+        ChannelCase{
+            "SystemB",
+            {{.system = SystemB, .dimmer = 120, .channel = 50}, {.system = SystemB, .dimmer = 120, .channel = 70}},
+            "\r\nDimmers used in more than one channel:\r\n\t12 in System B\r\n"},
+        ChannelCase{"SameDimmerInTwoSystems",
+                    {{.dimmer = 120, .channel = 50}, {.system = SystemB, .dimmer = 120, .channel = 70}},
+                    ""},
         ChannelCase{"OneHeadingForAllSystems",
                     {{.system = SystemC, .dimmer = 30, .channel = 10},
                      {.system = SystemC, .dimmer = 30, .channel = 20},
@@ -258,11 +266,11 @@ TEST_P(CircuitChecks, CircuitsAreGroupedByNumberOrByNameAndNumber) {
 const std::vector<Unit> OnCircuit7 = {
     {.circuit = 70, .watts = 1000}, {.circuit = 70, .watts = 1000}, {.circuit = 70, .watts = 750}};
 const std::vector<Unit> OverTwoCables = {{.circuit = 70, .cable = "Box 1", .watts = 1000},
-                                          {.circuit = 70, .cable = "Box 2", .watts = 1000},
-                                          {.circuit = 70, .cable = "Box 1", .watts = 750}};
+                                         {.circuit = 70, .cable = "Box 2", .watts = 1000},
+                                         {.circuit = 70, .cable = "Box 1", .watts = 750}};
 const std::vector<Unit> OnOneCable = {{.circuit = 70, .cable = "Box", .watts = 1000},
-                                       {.circuit = 70, .cable = "Box", .watts = 1000},
-                                       {.circuit = 70, .cable = "Box", .watts = 750}};
+                                      {.circuit = 70, .cable = "Box", .watts = 1000},
+                                      {.circuit = 70, .cable = "Box", .watts = 750}};
 
 INSTANTIATE_TEST_SUITE_P(
     Circuits, CircuitChecks,
@@ -271,7 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\nSystem A circuits overloaded:\r\n\t7:  Capacity is 2,400w   Load is 2,750w\r\n"},
         CircuitCase{"LastGroupToo",
                     29,
-                    {{.circuit = 70, .watts = 2500}, {.circuit = 30, .watts = 100}, {.circuit = 90, .watts = 2000},
+                    {{.circuit = 70, .watts = 2500},
+                     {.circuit = 30, .watts = 100},
+                     {.circuit = 90, .watts = 2000},
                      {.circuit = 90, .watts = 1000}},
                     "\r\nSystem A circuits overloaded:\r\n\t7:  Capacity is 2,400w   Load is 2,500w\r\n"
                     "\t9:  Capacity is 2,400w   Load is 3,000w\r\n"},
@@ -282,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
         CircuitCase{"OneCable", 30, OnOneCable,
                     "\r\nSystem A circuits overloaded (multi-cable method):\r\n"
                     "\tBox7:  Capacity is 2,400w   Load is 2,750w\r\n"},
-        CircuitCase{"CableWithoutNumber", 30, {{.cable = "Box", .watts = 2000}, {.cable = "Box", .watts = 1000}},
+        CircuitCase{"CableWithoutNumber",
+                    30,
+                    {{.cable = "Box", .watts = 2000}, {.cable = "Box", .watts = 1000}},
                     "\r\nSystem A circuits overloaded (multi-cable method):\r\n"
                     "\tBox:  Capacity is 2,400w   Load is 3,000w\r\n"},
         CircuitCase{"CableOfSystemB",
@@ -290,16 +302,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{.system = SystemB, .circuit = 70, .cable = "Box", .watts = 2500}},
                     "\r\nSystem B circuits overloaded (multi-cable method):\r\n"
                     "\tBox in System B7:  Capacity is 2,400w   Load is 2,500w\r\n"},
-        CircuitCase{"TwoDimmers", 31, {{.dimmer = 30, .circuit = 70}, {.circuit = 70}},
+        CircuitCase{"TwoDimmers",
+                    31,
+                    {{.dimmer = 30, .circuit = 70}, {.circuit = 70}},
                     "\r\nSystem A circuits used in more than one dimmer:\r\n\t7\r\n"},
         CircuitCase{"OneDimmer", 31, {{.dimmer = 30, .circuit = 70}, {.dimmer = 30, .circuit = 70}}, ""},
         CircuitCase{"NoCircuitTwoDimmers", 31, {{.dimmer = 30}, {.dimmer = 40}}, ""},
-        CircuitCase{"DimmersOfTwoSystems", 31,
-                    {{.dimmer = 30, .circuit = 70}, {.system = SystemB, .dimmer = 40, .circuit = 70}}, ""},
-        CircuitCase{"CablesWithADimmerEach", 32,
+        CircuitCase{"DimmersOfTwoSystems",
+                    31,
+                    {{.dimmer = 30, .circuit = 70}, {.system = SystemB, .dimmer = 40, .circuit = 70}},
+                    ""},
+        CircuitCase{"CablesWithADimmerEach",
+                    32,
                     {{.dimmer = 30, .circuit = 70, .cable = "Box 1"}, {.dimmer = 40, .circuit = 70, .cable = "Box 2"}},
                     ""},
-        CircuitCase{"CableWithTwoDimmers", 32,
+        CircuitCase{"CableWithTwoDimmers",
+                    32,
                     {{.dimmer = 30, .circuit = 70, .cable = "Box"}, {.dimmer = 40, .circuit = 70, .cable = "Box"}},
                     "\r\nSystem A circuits used in more than one dimmer (multi-cable method):\r\n\tBox7\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -332,7 +350,9 @@ TEST_F(DimmerChecks, ItemWithAnImpossibleSystemIsCheckedAsSystemA) {
 }
 
 TEST_F(DimmerChecks, EntriesOfSeveralDimmersShareOnePrintedLine) {
-    AddUnits({{.dimmer = 30, .channel = 10}, {.dimmer = 30, .channel = 20}, {.dimmer = 40, .channel = 10},
+    AddUnits({{.dimmer = 30, .channel = 10},
+              {.dimmer = 30, .channel = 20},
+              {.dimmer = 40, .channel = 10},
               {.dimmer = 40, .channel = 20}});
     Run({28}, ReportToPrinter);
     ASSERT_EQ(Pages().size(), 1u);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int16_t Pipe = 1, Boom = 2;
+constexpr int16_t PipePosition = 1, BoomPosition = 2;
 
 struct Hung {
     int position, dimmer, watts, unit;
@@ -58,48 +58,51 @@ TEST_P(CircuitsNeeded, ShareACircuitOnlyWithinAPositionAndItsCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, CircuitsNeeded,
-    ::testing::Values(NeededCase{"PositionTwofer",
-                                 9,
-                                 {{Pipe, 50, 1000, 1}, {Pipe, 50, 1000, 2}},
-                                 Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"})},
-                      NeededCase{"PositionOverCapacity",
-                                 9,
-                                 {{Pipe, 50, 1500, 1}, {Pipe, 50, 1000, 2}},
-                                 Heading("Pipe 1") + Listed({"2 circuit(s)"})},
-                      NeededCase{"PositionWithoutDimmers",
-                                 9,
-                                 {{Pipe, 0, 500, 1}, {Pipe, 0, 500, 2}},
-                                 Heading("Pipe 1") + Listed({" circuit(s)"})},
-                      // The third unit on 5 at the boom outgrows the shared circuit; 12A
-                      // and 12B are two dimmers; the last position is written too.
-                      NeededCase{"EveryPosition",
-                                 9,
-                                 {{Boom, 50, 100, 1},
-                                  {Boom, 50, 100, 2},
-                                  {Boom, 50, 2300, 3},
-                                  {0, 50, 100, 4},
-                                  {Pipe, 121, 100, 5},
-                                  {Pipe, 122, 100, 6}},
-                                 Heading("[No position]") + Listed({"1 circuit(s)"}) + Heading("Pipe 1") +
-                                     Listed({"2 circuit(s)"}) + Heading("Boom") +
-                                     Listed({"2 circuit(s) and 1 twofer(s)"})},
-                      NeededCase{"DimmerOverCapacity",
-                                 10,
-                                 {{Pipe, 120, 2000, 1}, {Pipe, 120, 2000, 2}, {Pipe, 120, 2000, 3}},
-                                 Listed({"Dimmer: 12 needs 3circuit(s)"})},
-                      NeededCase{"DimmerInTwoPositions",
-                                 10,
-                                 {{Pipe, 70, 100, 1}, {Boom, 70, 100, 2}},
-                                 Listed({"Dimmer: 7 needs 2circuit(s)"})},
-                      NeededCase{"LetteredDimmersOnTheirNumber",
-                                 10,
-                                 {{Pipe, 121, 100, 1}, {Pipe, 122, 100, 2}},
-                                 Listed({"Dimmer: 12 needs 2circuit(s)"})},
-                      // Ascending by dimmer; a twofer is no circuit; a non-dim has no count.
-                      NeededCase{"DimmersAscending",
-                                 10,
-                                 {{Pipe, 300, 100, 1}, {Boom, 50, 100, 2}, {Boom, 50, 100, 3}, {Boom, -50, 100, 4}},
-                                 Listed({"Dimmer: 5 needs 1circuit(s)", "Dimmer: 30 needs 1circuit(s)"})}),
+    ::testing::Values(
+        NeededCase{"PositionTwofer",
+                   9,
+                   {{PipePosition, 50, 1000, 1}, {PipePosition, 50, 1000, 2}},
+                   Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"})},
+        NeededCase{"PositionOverCapacity",
+                   9,
+                   {{PipePosition, 50, 1500, 1}, {PipePosition, 50, 1000, 2}},
+                   Heading("Pipe 1") + Listed({"2 circuit(s)"})},
+        NeededCase{"PositionWithoutDimmers",
+                   9,
+                   {{PipePosition, 0, 500, 1}, {PipePosition, 0, 500, 2}},
+                   Heading("Pipe 1") + Listed({" circuit(s)"})},
+        // The third unit on 5 at the boom outgrows the shared circuit; 12A
+        // and 12B are two dimmers; the last position is written too.
+        NeededCase{"EveryPosition",
+                   9,
+                   {{BoomPosition, 50, 100, 1},
+                    {BoomPosition, 50, 100, 2},
+                    {BoomPosition, 50, 2300, 3},
+                    {0, 50, 100, 4},
+                    {PipePosition, 121, 100, 5},
+                    {PipePosition, 122, 100, 6}},
+                   Heading("[No position]") + Listed({"1 circuit(s)"}) + Heading("Pipe 1") + Listed({"2 circuit(s)"}) +
+                       Heading("Boom") + Listed({"2 circuit(s) and 1 twofer(s)"})},
+        NeededCase{"DimmerOverCapacity",
+                   10,
+                   {{PipePosition, 120, 2000, 1}, {PipePosition, 120, 2000, 2}, {PipePosition, 120, 2000, 3}},
+                   Listed({"Dimmer: 12 needs 3circuit(s)"})},
+        NeededCase{"DimmerInTwoPositions",
+                   10,
+                   {{PipePosition, 70, 100, 1}, {BoomPosition, 70, 100, 2}},
+                   Listed({"Dimmer: 7 needs 2circuit(s)"})},
+        NeededCase{"LetteredDimmersOnTheirNumber",
+                   10,
+                   {{PipePosition, 121, 100, 1}, {PipePosition, 122, 100, 2}},
+                   Listed({"Dimmer: 12 needs 2circuit(s)"})},
+        // Ascending by dimmer; a twofer is no circuit; a non-dim has no count.
+        NeededCase{"DimmersAscending",
+                   10,
+                   {{PipePosition, 300, 100, 1},
+                    {BoomPosition, 50, 100, 2},
+                    {BoomPosition, 50, 100, 3},
+                    {BoomPosition, -50, 100, 4}},
+                   Listed({"Dimmer: 5 needs 1circuit(s)", "Dimmer: 30 needs 1circuit(s)"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CapacityCase {
@@ -115,7 +118,7 @@ TEST_P(WideCircuits, CarryMoreThan32767Watts) {
     DefaultVolts = 240;
     SystemSettings(SystemA, SysCircuitAmps) = 150;
     SystemSettings(SystemA, SysVoltage) = 240;
-    Hang({{Pipe, 50, 20000, 1}, {Pipe, 50, 15000, 2}});
+    Hang({{PipePosition, 50, 20000, 1}, {PipePosition, 50, 15000, 2}});
     Tick({GetParam().report});
     EXPECT_EQ(Shown(), Start + Title(GetParam().report) + GetParam().body + ReportEnd);
 }
@@ -129,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, WideCircuits,
 // The program's defaults rate report 9's circuits, the system's report 10's.
 TEST_F(CircuitReports, PerPositionAtTheDefaultsPerDimmerAtTheSystemsRating) {
     SystemSettings(SystemA, SysCircuitAmps) = 10;
-    Hang({{Pipe, 50, 1000, 1}, {Pipe, 50, 1000, 2}});
+    Hang({{PipePosition, 50, 1000, 1}, {PipePosition, 50, 1000, 2}});
     Tick({9, 10});
     EXPECT_EQ(Shown(), Start + Title(9) + Heading("Pipe 1") + Listed({"1 circuit(s) and 1 twofer(s)"}) + Title(10) +
                            Listed({"Dimmer: 5 needs 2circuit(s)"}) + ReportEnd);
@@ -179,7 +182,7 @@ TEST_F(CircuitsInUse, OrdinaryCountsDistinctNumbers) {
 class CircuitReport : public CircuitReports, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CircuitReport, OfUnitsWithoutDimmersWritesNotEvenItsTitle) {
-    Hang({{Pipe, 0, 500, 1}, {Boom, 0, 500, 2}});
+    Hang({{PipePosition, 0, 500, 1}, {BoomPosition, 0, 500, 2}});
     Tick({GetParam()});
     EXPECT_EQ(Shown(), std::string(Start) + ReportEnd);
 }
