@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int SystemHeight = 300;
 constexpr int TechButtonLeft = 5655, TechButtonWidth = 1380, TechButtonHeight = 345;
 constexpr int TechLabelLeft = 120, TechLabelWidth = 1800, TechLabelHeight = 330;
 
@@ -57,7 +56,7 @@ TechReportsWnd::TechReportsWnd() : Form("TechReportsWnd", 7335, 4350) {
     TechScrollBar.SetValue(Report::FirstTechReport);
     TechScrollBar.Change = [this] { TechScrollBar_Change(); };
 
-    Label6.Move(150, SystemTop, 1770, TechLabelHeight);
+    Label6.Move(150, SystemField.top, 1770, TechLabelHeight);
     Label6.SetCaption("System:");
     Label7.Move(TechLabelLeft, 3255, TechLabelWidth, TechLabelHeight);
     Label7.SetCaption("Layout:");
@@ -75,7 +74,7 @@ TechReportsWnd::TechReportsWnd() : Form("TechReportsWnd", 7335, 4350) {
     TechOKBtn.Click = [this] { TechOKBtn_Click(); };
 
     SystemMenu.SetVisible(false);
-    SysItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(std::string(1, static_cast<char>('A' + i))); });
+    SysItem.ForEach([](pf::Menu& item, int i) { item.SetCaption(Pops::SystemLetter(i)); });
     SysItem.Wire([this](pf::Menu& item, int i) { item.Click = [this, i] { SysItem_Click(i); }; });
 }
 
@@ -121,10 +120,7 @@ void TechReportsWnd::DrawSystemField() {
     ErrorTrap trap("Form_Paint", "TechReportsWnd");
     trap(1, [] { CurrentSystem(); });
     trap(2, [this] { CheckOneEntry(SysItem, gSysNum); });
-    trap(3, [this] {
-        const std::string letter(1, static_cast<char>('A' + gSysNum));
-        Pops::DrawThePopUp(Surface(), letter, SystemTop, SystemLeft, SystemWidth);
-    });
+    trap(3, [this] { Pops::DrawSystemPopUp(Surface(), SystemField, gSysNum); });
 }
 
 void TechReportsWnd::Form_MouseDown(int button, int shift, float x, float y) {
@@ -137,11 +133,9 @@ void TechReportsWnd::Form_MouseDown(int button, int shift, float x, float y) {
     // The right and bottom edges lie outside each box.
     bool done = false;
     trap(2, [&] {
-        if (MouseX < SystemLeft || MouseX >= SystemLeft + SystemWidth || MouseY < SystemTop ||
-            MouseY >= SystemTop + SystemHeight)
-            return;
+        if (!SystemField.Holds(MouseX, MouseY)) return;
         done = true;
-        PopupMenu(SystemMenu, SystemLeft, SystemTop);
+        PopupMenu(SystemMenu, SystemField.left, SystemField.top);
     });
     if (done) return;
     trap(3, [&] { done = Fields.MouseDown(MouseX, MouseY); });

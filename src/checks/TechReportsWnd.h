@@ -10,6 +10,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
+#include "worksheet/popup_fields.h"
 
 class TechReportsWnd : public pf::Form {
 public:
@@ -19,7 +20,7 @@ public:
     static constexpr int WindowNumber = 42;
     // The list of reports and the System field, twips.
     static constexpr int16_t ListTop = 930, ListLeft = 945, ListBottom = 2655, ListRight = 6120;
-    static constexpr int16_t SystemTop = 2850, SystemLeft = 2055, SystemWidth = 1000;
+    static constexpr Pops::SystemPopUp SystemField{2055, 2850, 1000, 300};
     // The ticks are ScratchList 1 to 12 while it is open, -1 ticked; 0 to 20
     // go to and from TechReportChoices.
     static constexpr int16_t Ticked = -1;

@@ -401,10 +401,19 @@ class Road:
 
     def open_menu(self, index):
         main = self.program.main()
+        # A title stays greyed (and reads as no text) while a command ends:
+        # the menus are enabled again by the program's idle run.
+        seen = []
+
+        def every_title():
+            seen[:] = self.menu_titles(self.screen.grab(), main)
+            return len(seen) == len(MENU_TITLES)
+        try:
+            self.program.wait_for("every menu title enabled", every_title, 5)
+        except Failure:
+            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {MENU_TITLES}")
         image = self.shot(f"menu-bar-{MENU_TITLES[index]}")
         titles = self.menu_titles(image, main)
-        if len(titles) != len(MENU_TITLES):
-            raise Failure(f"the menu bar shows {len(titles)} items at {titles}, not {MENU_TITLES}")
         left, right = titles[index]
         top, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}

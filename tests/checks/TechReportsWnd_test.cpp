@@ -71,7 +71,8 @@ TEST_F(TechReportsWindow, OpensWithTheKeptTicksAndCancelKeepsOnlyTheSystem) {
         EXPECT_EQ(Ticked(), 12);
         EXPECT_EQ(w.StatusTxt.Caption(), "Reports selected:  12");
         pf::script::QueuePopupChoice("SysItem", SystemC);
-        pf::user::ClickAt(w, pf::vbLeftButton, 0, TechReportsWnd::SystemLeft + 100, TechReportsWnd::SystemTop + 100);
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, TechReportsWnd::SystemField.left + 100,
+                          TechReportsWnd::SystemField.top + 100);
         pf::user::Click(w.TechCnclBtn);
     });
     EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"TechReportsWnd"});

@@ -743,6 +743,8 @@ bool SystemDialog(bool setup, PrintDialogChoice& choice, const DialogOwnerWindow
     // shown modally (message boxes are unaffected). The window system places
     // it; the owner still gets the activation back.
     QPrintDialog dialog(&probe);
+    // The program's end is its own, not the closing of its last window.
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
     KeepAboveOwner(dialog, owner);
 
     const ActivationBack back(owner);
