@@ -1288,7 +1288,6 @@ class Road:
         self.rearrange_hookup()
         self.road_settings_windows()
         self.balance_clone_search()
-        self.road_instrument_type_count()
         self.road_tech_reports()
         self.road_tech_report_loads()
         self.road_list_order_and_fonts()
@@ -1302,10 +1301,10 @@ class Road:
         self.road_error_checking()
         self.road_error_checks_channels()
         self.road_counting()
+        self.road_instrument_type_count()
         self.road_color_count()
         self.road_template_count()
         self.road_auto_dimmer_assigning()
-        self.road_color_count()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2641,9 +2640,9 @@ class Road:
         file name typed: the file holds "TEMPLATE COUNT", "Leaves" and "Source 4"
         with its tally."""
         counting_templates = 2  # the Counting submenu's entries from the top
-        # The worksheet's columns in the View "All": Instrument Type after
-        # Unit#, Template after Color.
-        type_column, template_column = 3, 7
+        # The worksheet's columns in the View "All" by then: Position, Unit#,
+        # Instrument Type, Wattage, Purpose, Color, Template.
+        type_column, template_column = 2, 6
         self.step("the All button: every item listed")
         cx, cy = self.client_origin(self.program.main())
         self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
@@ -2665,6 +2664,10 @@ class Road:
         utilities_worksheet_count, utilities_counting, counting_types = 1, 2, 0
         col_type = 2  # the worksheet's columns in the View "All" by then: Position, Unit#, Instrument Type
         main = self.program.main()
+        # The keyboard to the main window, from the tool windows left open: a
+        # press on its count of rows.
+        _, top = self.client_origin(main)
+        self.screen.click(main.x + main.width - COUNT_BOX_WIDTH // 2 - 4, top + TABS_Y)
         self.all_view(main, "types-all-view")
 
         self.step("Source 4 typed into the Instrument Type column of the first two rows")
