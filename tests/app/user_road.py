@@ -452,10 +452,11 @@ class Road:
         return region(image, (main.x + main.width - COUNT_BOX_WIDTH - 4, top + TABS_Y - COUNT_BOX_HEIGHT // 2,
                               COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT))
 
-    def rows_with_positions(self, image, main):
-        """How many rows from the top show ink in the Position column."""
+    def rows_with_positions(self, image, main, column=COL_POSITION):
+        """How many rows from the top show ink in the Position column (the
+        column given)."""
         dividers, first_top, pitch = self.grid(image, main)
-        left, right = dividers[COL_POSITION] + 2, dividers[COL_POSITION + 1] - 2
+        left, right = dividers[column] + 2, dividers[column + 1] - 2
         count = 0
         while first_top + pitch * (count + 1) < self.client_origin(main)[1] + TABS_Y - 12:
             y = first_top + pitch * count
@@ -2429,6 +2430,13 @@ class Road:
         self.move_aside(self.window("Color Frames"))
         self.shot("color-frames-saved")
 
+    def main_takes_keyboard(self):
+        """The keyboard back to the main window from the tool windows left open:
+        its Utilities menu opened and closed."""
+        popup = self.open_menu(2)
+        self.screen.key("Escape")
+        self.program.wait_gone(popup)
+
     def all_view(self, main, shot):
         """The All button: every item listed."""
         self.step("the All button: every item listed")
@@ -2661,13 +2669,10 @@ class Road:
         Format "Disk File", OK; the Counting List, OK; a file name typed in "Save
         Report as File": the file holds the Source 4 line and the lights total.
         Then Utilities > Worksheet Count opens the Reports window."""
-        utilities_worksheet_count, utilities_counting, counting_types = 1, 2, 0
+        utilities_worksheet_count, counting_types = 1, 0
         col_type = 2  # the worksheet's columns in the View "All" by then: Position, Unit#, Instrument Type
         main = self.program.main()
-        # The keyboard to the main window, from the tool windows left open: a
-        # press on its count of rows.
-        _, top = self.client_origin(main)
-        self.screen.click(main.x + main.width - COUNT_BOX_WIDTH // 2 - 4, top + TABS_Y)
+        self.main_takes_keyboard()
         self.all_view(main, "types-all-view")
 
         self.step("Source 4 typed into the Instrument Type column of the first two rows")
@@ -2675,48 +2680,8 @@ class Road:
             self.type_into_cell(row, col_type, "Source 4", f"type-{row}")
         self.shot("types-typed")
 
-        self.step("Utilities > Counting > Instrument Types... opens the Counting window")
-        popup = self.open_menu(2)
-        items = self.menu_items(popup, "menu-Utilities-types")
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(popup.x + popup.width // 3, items[utilities_counting])
-        sub = self.program.wait_for("the Counting submenu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
-        entries = self.menu_items(sub, "menu-counting-types", 7)
-        self.screen.click(sub.x + sub.width // 3, entries[counting_types])
-        window = self.window("Counting")
-
-        self.step("Report Format: Disk File; OK shows the Counting List of instrument types")
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
-        formats = self.program.wait_for("the Report Format menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before), None))
-        choices = self.menu_items(formats, "report-formats-types", 4)
-        self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
-        self.program.wait_gone(formats)
-        self.shot("types-disk-file")
-        self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
-        self.program.wait_gone(window)
-        listing = self.window("Counting List")
-        self.shot("types-counting-list")
-
-        self.step("the Counting List's OK asks for the report file; the file holds Source 4 and the lights total")
-        self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
-        path = os.path.join(self.home, "types count.txt")
-        self.file_dialog("Save Report as File", path)
-
-        def written():
-            if not os.path.exists(path):
-                return None
-            with open(path, "rb") as f:
-                lines = f.read().split(b"\r\n")
-            if not any(b"\t Source 4" in line for line in lines):
-                return None
-            return lines if any(line.startswith(b"TOTAL LIGHTS:") for line in lines) else None
-        lines = self.program.wait_for("the report file with Source 4 and the lights total", written)
-        self.program.wait_gone(listing)
-        self.shot("types-counted")
-        print(f"type count file: {lines}", flush=True)
+        self.count_to_file(counting_types, "Instrument Types", "types count.txt",
+                           [b"INSTRUMENT TYPE COUNT", b"2\t Source 4", b"TOTAL LIGHTS:2"])
 
         self.step("Utilities > Worksheet Count opens the Reports window with the count")
         self.choose(2, utilities_worksheet_count)
@@ -2729,9 +2694,7 @@ class Road:
             return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
         self.shot("worksheet-count", self.program.wait_for("the count's text in the Reports window", text_shown))
         self.move_aside(reports)
-        # The keyboard back to the main window: a press on its count of rows.
-        _, top = self.client_origin(main)
-        self.screen.click(main.x + main.width - COUNT_BOX_WIDTH // 2 - 4, top + TABS_Y)
+        self.main_takes_keyboard()
 
 
     def road_auto_dimmer_assigning(self):
@@ -2743,6 +2706,9 @@ class Road:
         window opens, a name clicked into Group B, OK: the unit has a dimmer
         again in the show saved."""
         utilities_auto_assign = 7  # Utilities menu items from the top
+        # The worksheet's columns by then, sorted by Position: Position, Unit#,
+        # Instrument Type, Wattage, Purpose, Color, Template, Channel.
+        col_position, col_wattage, col_channel = 0, 3, 7
         field_dimmer = 2
         self.step("a copy of road.qw3 opened; 1000 typed into the Wattage of the unit on channel 12")
         current = os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
@@ -2758,19 +2724,19 @@ class Road:
         def shown():
             image = self.screen.grab()
             try:
-                return image if self.rows_with_positions(image, main) == 4 else None
+                return image if self.rows_with_positions(image, main, col_position) == 4 else None
             except Failure:
                 return None
         image = self.program.wait_for("the four units of assign.qw3 shown", shown)
 
         def channel_inked(row):
-            x, y, dividers = self.cell(image, main, row, COL_CHANNEL)
-            box = (dividers[COL_CHANNEL] + 2, y - 5, dividers[COL_CHANNEL + 1] - dividers[COL_CHANNEL] - 4, 10)
+            x, y, dividers = self.cell(image, main, row, col_channel)
+            box = (dividers[col_channel] + 2, y - 5, dividers[col_channel + 1] - dividers[col_channel] - 4, 10)
             return any(dark(px) for line in region(image, box) for px in line[::3])
         rows = [row for row in range(4) if channel_inked(row)]
         if len(rows) != 1:
             raise Failure(f"not one row with a channel in assign.qw3: rows {rows}")
-        self.type_into_cell(rows[0], COL_WATTAGE, "1000", "assign-wattage")
+        self.type_into_cell(rows[0], col_wattage, "1000", "assign-wattage")
 
         self.step("Utilities > Auto Dimmer Assigning..., system A, 2.4 in the first capacity, OK: the report")
         self.choose(2, utilities_auto_assign)
