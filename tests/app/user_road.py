@@ -1305,7 +1305,6 @@ class Road:
         self.road_instrument_type_count()
         self.road_color_count()
         self.road_template_count()
-        self.road_auto_dimmer_assigning()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
