@@ -534,10 +534,14 @@ class Road:
         header_bottom = y + 1
         while not black_row(header_bottom):
             header_bottom += 1
-        # A row line is grey in most columns (a selected cell may cover it in one).
+        # A row line is grey in most columns (a selected cell may cover it in
+        # one); the rule between two positions is darker, across every column.
         mids = [(a + b) // 2 for a, b in zip(dividers, dividers[1:])]
-        lines = [yy for yy in range(header_bottom + 2, cy + MAIN_INSIDE_HEIGHT - 20)
-                 if 2 * sum(120 <= image.lum(x, yy) <= 200 for x in mids) > len(mids)]
+
+        def row_line(yy):
+            shades = [image.lum(x, yy) for x in mids]
+            return 2 * sum(120 <= lum <= 200 for lum in shades) > len(mids) or all(40 <= lum < 120 for lum in shades)
+        lines = [yy for yy in range(header_bottom + 2, cy + MAIN_INSIDE_HEIGHT - 20) if row_line(yy)]
         steps = [b - a for a, b in zip(lines, lines[1:]) if b - a > 3]
         if len(dividers) < 10 or not steps:
             raise Failure(f"the worksheet's grid is not as expected: dividers {dividers}, row lines {lines}")
@@ -1305,6 +1309,7 @@ class Road:
         self.road_instrument_type_count()
         self.road_color_count()
         self.road_template_count()
+        self.road_auto_dimmer_assigning()
         self.road_preferences_windows()  # ends on a new start
         self.marks_notes_kept()
 
@@ -2808,6 +2813,11 @@ class Road:
             raise Failure("after the grouped run the unit on channel 12 has no dimmer in assigned.qw3")
         self.move_aside(self.window("Reports"))
         self.shot("auto-assign-done")
+
+        self.step("File > Open balance.qw3 again: the show the later steps work on")
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", "balance.qw3")
+        self.program.window(re.escape(MAIN_CAPTION + "balance.qw3"))
     def road_error_checks_channels(self):
         """The first two units of FOH, in its Hanging Position View with the Purpose
         column ticked in Setup > Worksheet Columns, given channel 12 and the
