@@ -126,10 +126,7 @@ void CountingWnd::Form_Paint() {
 void CountingWnd::DrawLimitField() {
     for (int n = 1; n <= LimitCount; ++n)
         if (LimitLabel(n).empty()) LimitLabel(n) = qw::DefaultLimitLabel(n);
-    PopWnd& pops = ThePopWnd();
-    for (int n = 1; n <= LimitCount; ++n) pops.LimitsPopItem[n].SetCaption(LimitLabel(n));
-    const std::string text = CurrentLimit == 0 ? std::string("None") : LimitLabel(CurrentLimit);
-    Pops::DrawThePopUp(Surface(), text, CountLimitTop, CountFieldLeft, CountFieldWidth);
+    Pops::DrawLimitsPopUp(Surface(), CountLimitTop, CountFieldLeft, CountFieldWidth);
 }
 
 void CountingWnd::Form_MouseDown(int button, int shift, float x, float y) {

@@ -149,14 +149,7 @@ void PrintChoicesWnd::Form_Paint() {
             }
         PrintChoices::DrawPrintLayoutMenu(entry);
     });
-    trap(5, [] {
-        PopWnd& pops = ThePopWnd();
-        for (int n = 1; n <= 10; ++n) pops.LimitsPopItem[n].SetCaption(LimitLabel(n));
-    });
-    trap(6, [this] {
-        const std::string text = CurrentLimit == 0 ? std::string("None") : LimitLabel(CurrentLimit);
-        Pops::DrawThePopUp(Surface(), text, LimitFieldTop, LimitFieldLeft, ChoicesFieldWidth);
-    });
+    trap(5, [this] { Pops::DrawLimitsPopUp(Surface(), LimitFieldTop, LimitFieldLeft, ChoicesFieldWidth); });
 }
 
 void PrintChoicesWnd::Form_MouseDown(int button, int shift, float x, float y) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/screen.h"
+#include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
@@ -113,6 +114,12 @@ std::string SystemLetter(int system) { return std::string(1, static_cast<char>('
 
 void DrawSystemPopUp(pf::Surface& window, const SystemPopUp& field, int system) {
     DrawThePopUp(window, SystemLetter(system), field.top, field.left, field.width);
+}
+
+void DrawLimitsPopUp(pf::Surface& window, int16_t top, int16_t left, int16_t maxWidth) {
+    PopWnd& pops = ThePopWnd();
+    for (int n = 1; n <= LimitCount; ++n) pops.LimitsPopItem[n].SetCaption(LimitLabel(n));
+    DrawThePopUp(window, CurrentLimit == 0 ? std::string("None") : LimitLabel(CurrentLimit), top, left, maxWidth);
 }
 
 std::string ShownCaption(const std::string& caption) {

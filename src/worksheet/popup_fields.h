@@ -38,6 +38,9 @@ struct SystemPopUp {
 std::string SystemLetter(int system);
 // Paints the field with the system's letter (DrawThePopUp).
 void DrawSystemPopUp(pf::Surface& window, const SystemPopUp& field, int system);
+// Captions the shared Limits menu's entries with the limits' labels and paints
+// a field with the current limit's label, "None" for no limit (DrawThePopUp).
+void DrawLimitsPopUp(pf::Surface& window, int16_t top, int16_t left, int16_t maxWidth);
 // A menu caption as a field shows it: "&&" is one "&".
 std::string ShownCaption(const std::string& caption);
 // Checks entry gIT - 1 (0..22) of the shared View menu alone and paints the
