@@ -399,19 +399,25 @@ class Road:
         top, bottom = self.menu_bar(main)
         return text_groups(image, top + 2, bottom - 2, main.x + 1, main.x + main.width - 1)
 
-    def open_menu(self, index):
+    def menus_enabled(self, seconds=5):
+        """Waits for every menu title to be enabled again. A title stays greyed
+        (and reads as no text) while a command ends: the menus are enabled again
+        by the program's idle run, and a count holds the other windows' input
+        until it has put the show back and enabled its Utilities menu."""
         main = self.program.main()
-        # A title stays greyed (and reads as no text) while a command ends:
-        # the menus are enabled again by the program's idle run.
         seen = []
 
         def every_title():
             seen[:] = self.menu_titles(self.screen.grab(), main)
             return len(seen) == len(MENU_TITLES)
         try:
-            self.program.wait_for("every menu title enabled", every_title, 5)
+            self.program.wait_for("every menu title enabled", every_title, seconds)
         except Failure:
             raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {MENU_TITLES}")
+
+    def open_menu(self, index):
+        main = self.program.main()
+        self.menus_enabled()
         image = self.shot(f"menu-bar-{MENU_TITLES[index]}")
         titles = self.menu_titles(image, main)
         left, right = titles[index]
@@ -2518,6 +2524,7 @@ class Road:
             return lines if all(line in lines for line in wanted) else None
         lines = self.program.wait_for(f"the report file with the {title} count", written)
         self.program.wait_gone(listing)
+        self.menus_enabled(20)
         self.shot("counted")
         print(f"count file: {lines}", flush=True)
         return lines
@@ -2639,6 +2646,7 @@ class Road:
                 return lines if b"R02" in lines and len(frames) == 2 else None
             lines = self.program.wait_for(f"the report file with the frames of R02: {name}", written)
             self.program.wait_gone(listing)
+            self.menus_enabled(20)
             self.shot(f"color-count-{name}-counted")
             print(f"color count file: {lines}", flush=True)
 
@@ -2655,9 +2663,7 @@ class Road:
         # The worksheet's columns in the View "All" by then: Position, Unit#,
         # Instrument Type, Wattage, Purpose, Color, Template.
         type_column, template_column = 2, 6
-        self.step("the All button: every item listed")
-        cx, cy = self.client_origin(self.program.main())
-        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
+        self.all_view(self.program.main(), "template-all-view")
         self.step("Source 4 and Leaves typed into the first row's Instrument Type and Template cells")
         self.type_into_cell(0, type_column, "Source 4", "type-source4")
         self.type_into_cell(0, template_column, "Leaves", "template-leaves")
