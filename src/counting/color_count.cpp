@@ -53,9 +53,6 @@ namespace {
 constexpr const char* FramesFormat = "#,###";
 // The window's total keeps room for one more digit.
 constexpr const char* WindowTotalFormat = "##,###";
-// The tallies' two RowList lists: frames per frame label, per instrument type.
-constexpr int LabelTally = 0, TypeTally = 1;
-constexpr int TallyEntries = 2000;
 // The Reports window's name field: the longest name, at least this, plus 3.
 constexpr int ShortestNameChars = 15;
 constexpr int NameCharsRoom = 3, PeriodCharsRoom = 25;
@@ -63,8 +60,8 @@ constexpr const char* LineIndent = "     ";
 constexpr int16_t FrameIndent = 360, FrameGap = 180;
 // A position heading on paper: the body it needs below it (an inch and a
 // half), the drop above it and the gap under it.
-constexpr int HeadingRoom = 2160;
-constexpr int16_t HeadingDrop = 360, HeadingGap = 180;
+constexpr int PositionHeadingRoom = 2160;
+constexpr int16_t PositionHeadingDrop = 360, PositionHeadingGap = 180;
 
 std::string FrameWord(int count) { return count <= 1 ? " frame" : " frames"; }
 
@@ -160,7 +157,7 @@ private:
         const int16_t slot = CategoryOrderPointers(position, ColorList);
         name = QW2::TrimAll(CategoryPhrases(slot, ColorList));
         if (ListMarks(ColorList, slot) == 0) return false;
-        for (int i = 0; i <= TallyEntries; ++i) RowList(LabelTally, i) = RowList(TypeTally, i) = 0;
+        ClearTallies();
         total_ = 0;
         for (int row = firstRow; row <= lastRow; ++row) CountItem(name, ScratchList(row));
         return total_ != 0;
@@ -177,8 +174,8 @@ private:
         const int16_t frames = pf::ToInt16(int32_t{n} * perCircuit);
         total_ = pf::ToInt16(total_ + frames);
         const int16_t label = TypeDetails(type, TypeFrameLabel);
-        if (label != 0) RowList(LabelTally, label) = pf::ToInt16(RowList(LabelTally, label) + frames);
-        else RowList(TypeTally, type) = pf::ToInt16(RowList(TypeTally, type) + frames);
+        if (label != 0) RowList(Count::LabelTally, label) = pf::ToInt16(RowList(Count::LabelTally, label) + frames);
+        else RowList(Count::TypeTally, type) = pf::ToInt16(RowList(Count::TypeTally, type) + frames);
     }
 
     // The block's detail lines: per frame label in label order, then per
@@ -189,10 +186,11 @@ private:
     static std::vector<Detail> Details() {
         std::vector<Detail> details;
         for (int16_t label = 1; label <= LastFrameLabel; ++label)
-            if (RowList(LabelTally, label) != 0) details.push_back({label, 0, RowList(LabelTally, label)});
+            if (RowList(Count::LabelTally, label) != 0)
+                details.push_back({label, 0, RowList(Count::LabelTally, label)});
         for (int p = 1; p <= gEX(InstrumentTypeList); ++p) {
             const int16_t type = CategoryOrderPointers(p, InstrumentTypeList);
-            if (RowList(TypeTally, type) != 0) details.push_back({0, type, RowList(TypeTally, type)});
+            if (RowList(Count::TypeTally, type) != 0) details.push_back({0, type, RowList(Count::TypeTally, type)});
         }
         return details;
     }
@@ -206,12 +204,12 @@ private:
     }
 
     void PrintedHeading(const std::string& place) {
-        if (SpaceLeft() < HeadingRoom) NewPage(ReportLineY);
+        if (SpaceLeft() < PositionHeadingRoom) NewPage(ReportLineY);
         QW1::SetFontSizeSty(SlotMajorTitle);
-        y_ = pf::ToInt16(y_ + HeadingDrop);
+        y_ = pf::ToInt16(y_ + PositionHeadingDrop);
         Box(QW2::FNEllipsisStr(OutputSurface(), place, Width(1)), y_, 1, AlignLeft);
         QW1::SetFontSizeSty(SlotBodyRows);
-        y_ = pf::ToInt16(y_ + h21_ + HeadingGap);
+        y_ = pf::ToInt16(y_ + h21_ + PositionHeadingGap);
     }
 
     // footerName is what the page footers name: the color, or by position the position.

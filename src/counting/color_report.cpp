@@ -69,6 +69,10 @@ void ColorReport::Progress(int16_t position, int16_t lastPosition) {
     watch_ = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, watch_);
 }
 
+void ColorReport::ClearTallies() {
+    for (int i = 0; i <= MaxPhrases; ++i) RowList(LabelTally, i) = RowList(TypeTally, i) = 0;
+}
+
 int ColorReport::SpaceLeft() const { return gPrintB - h23_ - Pixel() - y_ - h21_; }
 
 void ColorReport::NewPage(int16_t top) {

@@ -10,6 +10,10 @@
 
 namespace Count {
 
+// The color counts' tallies in RowList, slots 0 to MaxPhrases: the frames per
+// frame label and per instrument type (without a label, in the plain count).
+constexpr int LabelTally = 0, TypeTally = 1;
+
 class ColorReport {
 protected:
     ColorReport(const char* procedure, const char* module) : trap_(procedure, module) {}
@@ -22,6 +26,8 @@ protected:
     void Begin(const std::function<void()>& columns);
     // The progress of the counting-list or position list, and the busy pointer.
     void Progress(int16_t position, int16_t lastPosition);
+    // Both tallies cleared for the next color.
+    static void ClearTallies();
     // The body left below y_ on paper for a line of the body font.
     int SpaceLeft() const;
     // Ends the page in hand and begins the next; the first line at top.

@@ -46,10 +46,7 @@
 
 namespace {
 
-// The frames per instrument type of the color in hand.
-constexpr int TypeTally = 1;
-constexpr int TallyEntries = 2000;
-constexpr int16_t ColumnGap = 180;
+constexpr int16_t SheetColumnGap = 180;
 // The frames per sheet offered when the frame label does not give it.
 constexpr int16_t SheetPreset = 6;
 // A thousandth of a sheet over a whole number takes one more sheet; a
@@ -65,11 +62,12 @@ int16_t Sheets() {
     for (int p = 1; p <= gEX(InstrumentTypeList); ++p) {
         const int16_t type = CategoryOrderPointers(p, InstrumentTypeList);
         const int16_t perSheet = TypeDetails(type, TypeFramesPerSheet);
-        if (RowList(TypeTally, type) != 0 && perSheet > 0) sum += double(RowList(TypeTally, type)) / perSheet;
+        if (RowList(Count::TypeTally, type) != 0 && perSheet > 0)
+            sum += double(RowList(Count::TypeTally, type)) / perSheet;
     }
-    const double sign = sum > 0 ? 1 : (sum < 0 ? -1 : 0);
+    // The sum is never negative: 999 thousandths more round it up.
     const double thousandths = std::floor(Thousandths * sum + RoundingAllowance);
-    const double k = std::floor((999 * sign + thousandths) / Thousandths);
+    const double k = std::floor(((sum > 0 ? 999 : 0) + thousandths) / Thousandths);
     return pf::ToInt16(int64_t(std::max(k, 1.0)));
 }
 
@@ -110,9 +108,9 @@ private:
     void Columns() {
         columns_[1].left = gPrintL;
         columns_[1].right = pf::ToInt16(gPrintL + QW1::FNTextWidth("99,999") + 3 * PixelX());
-        columns_[2].left = pf::ToInt16(columns_[1].right + ColumnGap);
+        columns_[2].left = pf::ToInt16(columns_[1].right + SheetColumnGap);
         columns_[2].right = pf::ToInt16(columns_[2].left + QW1::FNTextWidth(" sheets of ") + 6 * PixelX());
-        columns_[3].left = pf::ToInt16(columns_[2].right + ColumnGap);
+        columns_[3].left = pf::ToInt16(columns_[2].right + SheetColumnGap);
         columns_[3].right = pf::ToInt16(columns_[3].left + PrintSteps(KindReport, Count::StepWidest) + 6 * PixelX());
     }
 
@@ -121,7 +119,7 @@ private:
         const int16_t slot = CategoryOrderPointers(position, ColorList);
         const std::string name = QW2::TrimAll(CategoryPhrases(slot, ColorList));
         if (ListMarks(ColorList, slot) == 0) return;
-        for (int i = 0; i <= TallyEntries; ++i) RowList(TypeTally, i) = 0;
+        ClearTallies();
         frames_ = 0;
         for (int row = firstRow; row <= lastRow; ++row) CountItem(name, ScratchList(row));
         if (frames_ == 0) return;
@@ -141,7 +139,7 @@ private:
         // 16-bit counts: a sum beyond 32767 is the overflow error.
         const int16_t frames = pf::ToInt16(int32_t{n} * perCircuit);
         frames_ = pf::ToInt16(frames_ + frames);
-        RowList(TypeTally, type) = pf::ToInt16(RowList(TypeTally, type) + frames);
+        RowList(Count::TypeTally, type) = pf::ToInt16(RowList(Count::TypeTally, type) + frames);
         FindFramesPerSheet(type);
     }
 

@@ -65,9 +65,7 @@ protected:
         gRouteToPrinter = 0;
         qw::SetTwips();
     }
-    static void RunCount(ReportDestination where) {
-        RunWith(where, gEX(ColorList), MainCode::FNCountColorRegular);
-    }
+    static void RunCount(ReportDestination where) { RunWith(where, gEX(ColorList), MainCode::FNCountColorRegular); }
     static std::string Shown() {
         Report::ReportsFinito(-1);
         return TheReportsWnd().ReportTxt.Text();
@@ -89,4 +87,3 @@ protected:
             });
     }
 };
-

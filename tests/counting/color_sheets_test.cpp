@@ -21,7 +21,9 @@ constexpr int NameChars = 18;
 std::string Line(const std::string& sheets, const std::string& color) {
     return sheets + " of " + QW2::FieldStr(color, NameChars, ' ') + "\r\n";
 }
-std::string Total(const std::string& total) { return "\r\n" + total + QW2::FieldStr(" Total", NameChars, ' ') + "\r\n"; }
+std::string Total(const std::string& total) {
+    return "\r\n" + total + QW2::FieldStr(" Total", NameChars, ' ') + "\r\n";
+}
 
 class ColorSheets : public ColorCount {
 protected:
@@ -78,17 +80,16 @@ TEST_P(SheetSums, RoundUpOnceAThousandthOfASheetOver) {
     EXPECT_EQ(PrintSteps(KindReport, Count::StepSheets), std::stoi(number));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sums, SheetSums,
-    ::testing::Values(SheetCase{"CutsOfTwoSizesShareSheets", 6, 10, 9, 5, "3 sheets"},
-                      SheetCase{"ExactlyWhole", 6, 12, 0, 0, "2 sheets"},
-                      SheetCase{"LessThanAThousandthOverDropped", 10000, 20004, 0, 0, "2 sheets"},
-                      SheetCase{"TwoThousandthsOver", 1000, 2002, 0, 0, "3 sheets"},
-                      SheetCase{"OneFrameOverAThousandASheet", 1000, 2001, 0, 0, "3 sheets"},
-                      // The single sheet's word keeps one more blank, so that " of" lines up.
-                      SheetCase{"NotCountedPerSheetStillTakesOne", -1, 4, 0, 0, "1 sheet "},
-                      SheetCase{"AFractionTakesOne", 6, 2, 0, 0, "1 sheet "}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sums, SheetSums,
+                         ::testing::Values(SheetCase{"CutsOfTwoSizesShareSheets", 6, 10, 9, 5, "3 sheets"},
+                                           SheetCase{"ExactlyWhole", 6, 12, 0, 0, "2 sheets"},
+                                           SheetCase{"LessThanAThousandthOverDropped", 10000, 20004, 0, 0, "2 sheets"},
+                                           SheetCase{"TwoThousandthsOver", 1000, 2002, 0, 0, "3 sheets"},
+                                           SheetCase{"OneFrameOverAThousandASheet", 1000, 2001, 0, 0, "3 sheets"},
+                                           // The single sheet's word keeps one more blank, so that " of" lines up.
+                                           SheetCase{"NotCountedPerSheetStillTakesOne", -1, 4, 0, 0, "1 sheet "},
+                                           SheetCase{"AFractionTakesOne", 6, 2, 0, 0, "1 sheet "}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ColorSheets, EachColorOfACombinationAndEachNamingCounts) {
     TypeDetails(1, TypeFramesPerSheet) = 1;
@@ -116,8 +117,8 @@ TEST_F(ColorSheets, NoColorWithFramesLeavesTheTotalLineOnlyWithoutItsNumber) {
 struct PerSheetCase {
     const char* name;
     int type;
-    int16_t second;    // the second dimension of label A (Source 4's)
-    int16_t stored;    // the type's frames per sheet before the count
+    int16_t second;     // the second dimension of label A (Source 4's)
+    int16_t stored;     // the type's frames per sheet before the count
     const char* typed;  // the answer
     int questions;      // over the type's two units
     int16_t kept;
