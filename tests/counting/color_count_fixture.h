@@ -46,6 +46,15 @@ protected:
         FillNames(ColorList, names);
         for (int slot = 1; slot <= int(names.size()); ++slot) ListMarks(ColorList, slot) = -1;
     }
+    // Colors L10, L11, ..., count of them, each on a unit of its own, counted.
+    static void ManyColors(int count) {
+        std::vector<std::string> names;
+        for (int i = 10; i < 10 + count; ++i) {
+            names.push_back("L" + std::to_string(i));
+            Unit(1, names.back());
+        }
+        Counted(names);
+    }
     // The report opened on where and written by write over the whole
     // counting list (or the Position list) and every item, in their order;
     // the printed names' column as wide as widest twips.

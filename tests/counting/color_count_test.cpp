@@ -178,12 +178,7 @@ TEST_F(ColorCount, PrintedBlockHasItsColumns) {
 }
 
 TEST_F(ColorCount, PrintedBlocksThatDoNotFitBeginAPageAndTheFootersNameItsColors) {
-    std::vector<std::string> names;
-    for (int i = 10; i < 70; ++i) {
-        names.push_back("L" + std::to_string(i));
-        Unit(1, names.back());
-    }
-    Counted(names);
+    ManyColors(60);
     RunCount(ReportToPrinter);
     ASSERT_GE(Pages().size(), 2u);
     const std::vector<std::string> first = Texts(0);
@@ -258,6 +253,23 @@ TEST_F(ColorPositions, ClipboardAndFileLinesByPosition) {
               "\r\n2nd Electric\r\n"
               "\r\nR02\r\n\tFresnel\t\t\t2\t frames\r\n\tTotal:\t\t\t2\t frames\r\n");
     Report::ReportsFinito(-1);
+}
+
+TEST_F(ColorPositions, PrintedSizeColumnStandsNearerItsLabelThanInThePlainCount) {
+    Positions({"1st Electric"});
+    Counted({"R02"});
+    Unit(1, "R02", 1);
+    // From the color's name, which stands at the print area's left edge.
+    auto sizeFromName = [] { return TextX("7.50\" diameter") - TextX("R02"); };
+    RunCount(ReportToPrinter);
+    const int plain = sizeFromName();
+    Report::ReportsFinito(-1);
+    RunPositions(ReportToPrinter);
+    const int byPosition = sizeFromName();
+    EXPECT_EQ(TextX("A size ") - TextX("R02"), 360);
+    Report::ReportsFinito(-1);
+    // The label column is 180 twips narrower.
+    EXPECT_EQ(plain - byPosition, 180);
 }
 
 TEST_F(ColorPositions, FramesQuestionIsAskedOncePerTypeOverTheWholeReport) {

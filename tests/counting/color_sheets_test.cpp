@@ -3,6 +3,8 @@
 // color's line and the total on each destination.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,16 @@ protected:
         Unit(1, "R33");
         Unit(1, "R33");
         Counted({"R02", "R33"});
+    }
+    // Where the printer wrote the text on the page, as it recorded it; -1 when it did not.
+    static int RecordedY(size_t page, const std::string& text) {
+        for (const std::string& line : Pages()[page]) {
+            int x = 0, y = 0;
+            if (std::sscanf(line.c_str(), "Text %d,%d", &x, &y) == 2 &&
+                line.find("\"" + text + "\"") != std::string::npos)
+                return y;
+        }
+        return -1;
     }
     std::string Body() {
         const std::string text = Shown();
@@ -179,6 +191,24 @@ TEST_F(ColorSheets, PrintedLinesHaveTheirColumnsAndARuleAboveTheTotal) {
     EXPECT_EQ(TextX(" sheet of"), TextX(" Total"));
     EXPECT_LT(TextX(" sheets of"), TextX("R33"));
     EXPECT_EQ(TextY("R02"), TextY(" sheet of"));
+    Report::ReportsFinito(-1);
+}
+
+TEST_F(ColorSheets, PrintedLineThatDoesNotFitBeginsAPageOneLineLowerAndTheFootersNameItsColors) {
+    TypeDetails(1, TypeFramesPerSheet) = 1;
+    ManyColors(140);
+    RunSheets(ReportToPrinter);
+    ASSERT_GE(Pages().size(), 2u);
+    // The lines' first color on each page, and the footer (the page's last text).
+    const std::vector<std::string> first = Texts(0), second = Texts(1);
+    const auto footer = first.back();
+    ASSERT_EQ(footer.rfind("L10  thru  L", 0), 0u) << footer;
+    const std::string next = "L" + std::to_string(std::stoi(footer.substr(footer.rfind('L') + 1)) + 1);
+    ASSERT_NE(std::find(second.begin(), second.end(), next), second.end()) << next;
+    EXPECT_EQ(second.back().rfind(next + "  thru  ", 0), 0u) << second.back();
+    const int line = PInfo(KindReport, SlotBodyRows, AttrLineHt);
+    EXPECT_EQ(RecordedY(1, next) - RecordedY(0, "L10"), line);
+    EXPECT_EQ(PrintSteps(KindReport, PrintStepPageNumber), int(Pages().size()) + 1);
     Report::ReportsFinito(-1);
 }
 
