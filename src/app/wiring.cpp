@@ -11,6 +11,7 @@
 #include "counting/ColorFramesWnd.h"
 #include "counting/color_count.h"
 #include "counting/color_page.h"
+#include "counting/color_sheets.h"
 #include "counting/count_assembly.h"
 #include "counting/count_road.h"
 #include "counting/count_templates.h"
@@ -111,11 +112,12 @@ void ConnectCounting() {
     Count::Roads().assembleTypes = Count2::FNAsmTypes;
     Count::Roads().assembleList = Count2::FNAsmList;
     Count::Roads().countTypes = Count::CountTypesRegular;
-    // The color count in color frames, and the Color Frames page after a color count.
+    // The color counts in color frames, by hanging position and in gel
+    // sheets, and the Color Frames page after a color count.
     Count::Roads().page = [](int16_t code) {
-        if (code == ActionCountColorPage) MainCode1::CountColorRoutine();
-        // A report step not built yet ends its report.
-        else PrintSteps(KindReport, PrintStepDone) = -1;
+        if (code == ActionCountColorPositionPage) MainCode2::CountColorPosRoutine();
+        else if (code == ActionCountColorSheetPage) MainCode1::CountSheetsRoutine();
+        else MainCode1::CountColorRoutine();
     };
     Count::Roads().printColorPage = Print2::PrintColorPage;
 

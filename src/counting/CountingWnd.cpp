@@ -89,12 +89,6 @@ void CountingWnd::Open(int16_t category) {
         third.SetEnabled(offered);
         third.SetVisible(offered);
     });
-    // Colors are counted plainly only, until their counts by position and in
-    // sheets are built.
-    trap(7, [&] {
-        window.CountAllBtn[1].SetEnabled(category != ColorCategory);
-        if (category == ColorCategory) window.CountAllBtn[2].SetEnabled(false);
-    });
     trap(8, [&] {
         if (!window.Visible()) window.Show(pf::vbModal);
     });

@@ -3,6 +3,8 @@
 // frame label and per instrument type without one) kept in RowList, cleared
 // per color, so nothing is allocated per item. The whole report is written
 // in one call, printer pages begun whenever a color's block does not fit.
+// By hanging position the colors are counted over each position's run of
+// rows, and the page footers name positions instead of colors.
 #include "counting/color_count.h"
 
 #include <algorithm>
@@ -14,9 +16,12 @@
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
 #include "counting/color_details.h"
+#include "counting/color_report.h"
 #include "counting/count_occurs.h"
+#include "counting/count_positions.h"
 #include "counting/count_road.h"
 #include "counting/frames_question.h"
+#include "counting/report_step.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
@@ -27,7 +32,6 @@
 #include "model/footnote_text.h"
 #include "model/print_limits.h"
 #include "model/ucase.h"
-#include "platform/drawing/printer.h"
 #include "platform/drawing/surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
@@ -49,15 +53,15 @@ namespace {
 constexpr const char* FramesFormat = "#,###";
 // The window's total keeps room for one more digit.
 constexpr const char* WindowTotalFormat = "##,###";
-constexpr const char* CountingColor = "Counting Color";
-// The tallies' two RowList lists: frames per frame label, per instrument type.
-constexpr int LabelTally = 0, TypeTally = 1;
-constexpr int TallyEntries = 2000;
 // The Reports window's name field: the longest name, at least this, plus 3.
 constexpr int ShortestNameChars = 15;
 constexpr int NameCharsRoom = 3, PeriodCharsRoom = 25;
 constexpr const char* LineIndent = "     ";
 constexpr int16_t FrameIndent = 360, FrameGap = 180;
+// A position heading on paper: the body it needs below it (an inch and a
+// half), the drop above it and the gap under it.
+constexpr int PositionHeadingRoom = 2160;
+constexpr int16_t PositionHeadingDrop = 360, PositionHeadingGap = 180;
 
 std::string FrameWord(int count) { return count <= 1 ? " frame" : " frames"; }
 
@@ -72,74 +76,66 @@ struct Span {
     int16_t left = 0, right = 0;
 };
 
-class ColorCount {
+class ColorCount : Count::ColorReport {
 public:
-    int16_t Run(int16_t position, int16_t lastPosition, int16_t firstRow, int16_t lastRow) {
+    explicit ColorCount(bool byPosition)
+        : ColorReport(byPosition ? "FNCountColorPositions" : "FNCountColorRegular",
+                      byPosition ? "MainCode1" : "MainCode"),
+          byPosition_(byPosition) {}
+
+    int16_t Regular(int16_t position, int16_t lastPosition, int16_t firstRow, int16_t lastRow) {
         Prepare();
         for (; position <= lastPosition; ++position) {
-            trap_(20, [&] { OneColor(position, lastPosition, firstRow, lastRow); });
+            trap_(20, [&] {
+                Progress(position, lastPosition);
+                std::string name;
+                if (CountColor(position, firstRow, lastRow, name)) WriteBlock(name, name);
+            });
         }
-        trap_(21, [] {
-            if (gReportWhere != ReportToWindow) QW1::ShowProgress(2, 1, CountingColor);
-        });
-        trap_(22, [&] {
-            if (Printed()) qw::PrintFooters(pageFirst_, pageLast_);
-        });
-        trap_(23, [&] { PrintSteps(KindReport, PrintStepPageNumber) = pf::ToInt16(page_ + 1); });
-        return position;
+        return End(position);
+    }
+
+    int16_t Positions(int16_t position, int16_t lastPosition) {
+        Prepare();
+        for (; position <= lastPosition; ++position) {
+            std::string place;
+            int16_t firstRow = -1, lastRow = -1;
+            trap_(30, [&] {
+                if (Count::MarkedEntry(PositionList, position, place))
+                    Count::PositionRows(CategoryOrderPointers(position, PositionList), firstRow, lastRow);
+            });
+            if (firstRow == -1) continue;
+            bool headed = false;
+            for (int16_t color = 1; color <= gEX(ColorList); ++color) {
+                trap_(31, [&] {
+                    Progress(position, lastPosition);
+                    std::string name;
+                    if (!CountColor(color, firstRow, lastRow, name)) return;
+                    // The heading stands only over a position that has a block.
+                    if (!headed) WriteHeading(place);
+                    headed = true;
+                    WriteBlock(name, place);
+                });
+            }
+        }
+        return End(position);
     }
 
 private:
-    static bool Printed() { return gReportWhere == ReportToPrinter; }
-    static int16_t Pixel() { return gOutputTwipsY; }
-
     void Prepare() {
-        trap_(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
-        trap_(2, [] { qw::CalcHeights(); });
-        trap_(3, [] {
-            PworkTitle = UCase(QW2::TrimAll(CategoryNames(ColorCategory, LongName)) + " COUNT");
-            gSC = ColorList;
-        });
-        trap_(4, [&] {
-            separator_ = gCSStr.empty() ? 0 : int16_t(static_cast<unsigned char>(gCSStr[0]));
-            page_ = PrintSteps(KindReport, PrintStepPageNumber);
-        });
-        trap_(5, [&] {
-            if (gReportWhere == ReportToWindow) WindowField();
-        });
-        trap_(6, [&] {
-            if (Printed()) Columns();
-        });
-        trap_(7, [&] { qw::ReportsNewPage(page_); });
-        trap_(8, [&] {
-            h21_ = PInfo(KindReport, SlotBodyRows, AttrLineHt);
-            h23_ = PInfo(KindReport, SlotRightFooter, AttrLineHt);
-            if (!Printed()) return;
-            y_ = ReportLineY;
-            fullPage_ = gPrintB - h23_ - Pixel() - y_;
-        });
-        trap_(9, [] {
-            ProgressStart = MillisecondOfDay();
-            ProgressCaption = CountingColor;
-        });
-    }
-
-    void WindowField() {
-        size_t longest = ShortestNameChars;
-        for (int p = gEX(ColorList); p >= 1; --p)
-            longest =
-                std::max(longest, QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, ColorList), ColorList)).size());
-        nameField_ = int(longest) + NameCharsRoom;
+        trap_(10, [&] { separator_ = gCSStr.empty() ? 0 : int16_t(static_cast<unsigned char>(gCSStr[0])); });
+        Begin([this] { Columns(); });
     }
 
     void Columns() {
-        QW1::SetFontSizeSty(SlotBodyRows);
-        const int labelWidth = QW1::FNTextWidth(" WWWW size") + FrameIndent;
-        const std::string unit = (UseMetric & MetricBit) ? " mm" : " \"";
+        // By position the label and size columns are narrower: no unit in the size sample.
+        const int room = byPosition_ ? FrameGap : FrameIndent;
+        const int labelWidth = QW1::FNTextWidth(" WWWW size") + room;
+        const std::string unit = byPosition_ ? "" : ((UseMetric & MetricBit) ? " mm" : " \"");
         int widestSize = 0;
         for (int i = 10; i <= 99; ++i)
             widestSize = std::max<int>(widestSize, QW1::FNTextWidth(pf::Format(i, "##.00") + unit));
-        int sizeWidth = 2 * widestSize + QW1::FNTextWidth(" -X- ") + FrameIndent;
+        int sizeWidth = 2 * widestSize + QW1::FNTextWidth(byPosition_ ? " X " : " -X- ") + room;
         const int widestName = PrintSteps(KindReport, Count::StepWidest);
         if (widestName > labelWidth + sizeWidth) sizeWidth += widestName - (labelWidth + sizeWidth);
         columns_[1] = {gPrintL, gPrintR};
@@ -155,37 +151,31 @@ private:
         columns_[7] = {columns_[3].left, columns_[4].right};
     }
 
-    void OneColor(int16_t position, int16_t lastPosition, int16_t firstRow, int16_t lastRow) {
-        if (gReportWhere != ReportToWindow) QW1::ShowProgress(position, lastPosition, CountingColor);
-        watch_ = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, watch_);
+    // The color at counting-list position over the rows firstRow to lastRow:
+    // its name, and true when it is marked and its units take frames.
+    bool CountColor(int16_t position, int16_t firstRow, int16_t lastRow, std::string& name) {
         const int16_t slot = CategoryOrderPointers(position, ColorList);
-        const std::string name = QW2::TrimAll(CategoryPhrases(slot, ColorList));
-        if (ListMarks(ColorList, slot) == 0) return;
-        for (int i = 0; i <= TallyEntries; ++i) RowList(LabelTally, i) = RowList(TypeTally, i) = 0;
+        name = QW2::TrimAll(CategoryPhrases(slot, ColorList));
+        if (ListMarks(ColorList, slot) == 0) return false;
+        ClearTallies();
         total_ = 0;
         for (int row = firstRow; row <= lastRow; ++row) CountItem(name, ScratchList(row));
-        if (total_ != 0) WriteBlock(name);
+        return total_ != 0;
     }
 
     void CountItem(const std::string& name, int16_t item) {
         if (QW1::FNLimitOK(item) == 0) return;
-        const std::string text = qw::FNSubNotesStr(QW2::TrimAll(SavedPhrases(ItemTable(item, ColorCategory))));
-        const int16_t n = Count::FNCountOccurs(name, text, separator_);
+        const int16_t n = Count::FNCountOccurs(name, Count::ItemColorText(item), separator_);
         if (n == 0) return;
         const int16_t type = ItemTable(item, TypeCategory);
-        int16_t perCircuit = TypeDetails(type, TypeFramesPerCircuit);
-        if (perCircuit == 0) {
-            perCircuit = Dialogs::FNAskFramesPerInst(type, TypeFramesPerCircuit, 1);
-            TypeDetails(type, TypeFramesPerCircuit) = perCircuit;
-            QW2::MarkShowChanged();
-        }
+        const int16_t perCircuit = Count::FramesPerCircuit(type);
         if (perCircuit <= 0) return;
         // 16-bit counts: a sum beyond 32767 is the overflow error.
         const int16_t frames = pf::ToInt16(int32_t{n} * perCircuit);
         total_ = pf::ToInt16(total_ + frames);
         const int16_t label = TypeDetails(type, TypeFrameLabel);
-        if (label != 0) RowList(LabelTally, label) = pf::ToInt16(RowList(LabelTally, label) + frames);
-        else RowList(TypeTally, type) = pf::ToInt16(RowList(TypeTally, type) + frames);
+        if (label != 0) RowList(Count::LabelTally, label) = pf::ToInt16(RowList(Count::LabelTally, label) + frames);
+        else RowList(Count::TypeTally, type) = pf::ToInt16(RowList(Count::TypeTally, type) + frames);
     }
 
     // The block's detail lines: per frame label in label order, then per
@@ -196,10 +186,11 @@ private:
     static std::vector<Detail> Details() {
         std::vector<Detail> details;
         for (int16_t label = 1; label <= LastFrameLabel; ++label)
-            if (RowList(LabelTally, label) != 0) details.push_back({label, 0, RowList(LabelTally, label)});
+            if (RowList(Count::LabelTally, label) != 0)
+                details.push_back({label, 0, RowList(Count::LabelTally, label)});
         for (int p = 1; p <= gEX(InstrumentTypeList); ++p) {
             const int16_t type = CategoryOrderPointers(p, InstrumentTypeList);
-            if (RowList(TypeTally, type) != 0) details.push_back({0, type, RowList(TypeTally, type)});
+            if (RowList(Count::TypeTally, type) != 0) details.push_back({0, type, RowList(Count::TypeTally, type)});
         }
         return details;
     }
@@ -207,7 +198,22 @@ private:
     static std::string LabelSize(int16_t label) { return qw::FNNumToLtrStr(label) + " size "; }
     static std::string TypeName(int16_t type) { return QW2::TrimAll(CategoryPhrases(type, InstrumentTypeList)); }
 
-    void WriteBlock(const std::string& name) {
+    void WriteHeading(const std::string& place) {
+        if (Printed()) PrintedHeading(place);
+        else Count::PositionHeadingText(place);
+    }
+
+    void PrintedHeading(const std::string& place) {
+        if (SpaceLeft() < PositionHeadingRoom) NewPage(ReportLineY);
+        QW1::SetFontSizeSty(SlotMajorTitle);
+        y_ = pf::ToInt16(y_ + PositionHeadingDrop);
+        Box(QW2::FNEllipsisStr(OutputSurface(), place, Width(1)), y_, 1, AlignLeft);
+        QW1::SetFontSizeSty(SlotBodyRows);
+        y_ = pf::ToInt16(y_ + h21_ + PositionHeadingGap);
+    }
+
+    // footerName is what the page footers name: the color, or by position the position.
+    void WriteBlock(const std::string& name, const std::string& footerName) {
         const int16_t note = qw::FNGetFootNum(name);
         const std::string noteText = note >= 1 && note <= 100 ? NoteTexts(0, note) : std::string();
         const bool hasNote = note >= 1 && note <= 100;
@@ -216,14 +222,15 @@ private:
             case ReportToWindow: WindowBlock(name, hasNote, noteText, details); break;
             case ReportToClipboard:
             case ReportToFile: TextBlock(name, hasNote, noteText, details); break;
-            case ReportToPrinter: PrintedBlock(name, hasNote, noteText, details); break;
+            case ReportToPrinter: PrintedBlock(name, footerName, hasNote, noteText, details); break;
             default: break;
         }
     }
 
     void WindowBlock(const std::string& name, bool hasNote, const std::string& noteText,
                      const std::vector<Detail>& details) {
-        qw::AddToReport(CrLf + name + CrLf);
+        // By position the empty line comes after each block, under its heading.
+        qw::AddToReport((byPosition_ ? "" : CrLf) + name + CrLf);
         if (hasNote) qw::AddToReport(noteText + CrLf);
         const size_t field = size_t(nameField_ + PeriodCharsRoom);
         for (const Detail& d : details) {
@@ -233,8 +240,11 @@ private:
             line.replace(0, std::min(text.size(), field), text.substr(0, field));
             qw::AddToReport(line + pf::Format(d.frames, FramesFormat) + FrameWord(d.frames) + CrLf);
         }
-        qw::AddToReport(std::string(LineIndent) + "Total: " + pf::Format(total_, WindowTotalFormat) +
-                        FrameWord(total_) + CrLf);
+        if (byPosition_)
+            qw::AddToReport(LineIndent + pf::Format(total_, FramesFormat) + FrameWord(total_) + CrLf + CrLf);
+        else
+            qw::AddToReport(std::string(LineIndent) + "Total: " + pf::Format(total_, WindowTotalFormat) +
+                            FrameWord(total_) + CrLf);
     }
 
     // The clipboard's lines, and the file's, whose every write is one line.
@@ -245,7 +255,9 @@ private:
             if (file) qw::AddToReportFile(text + CrLf);
             else qw::AddTextToClip(text + CrLf);
         };
-        line(CrLf + name);
+        // By position the clipboard's empty line comes after the block.
+        const bool lineAfter = byPosition_ && !file;
+        line((lineAfter ? "" : CrLf) + name);
         if (hasNote) line(noteText);
         for (const Detail& d : details) {
             const std::string frames = pf::Format(d.frames, FramesFormat) + "\t" + FrameWord(d.frames);
@@ -256,25 +268,18 @@ private:
                 line("\t" + TypeName(d.type) + "\t\t\t" + frames);
             }
         }
-        line(std::string("\tTotal:\t\t\t") + pf::Format(total_, FramesFormat) + "\t" + FrameWord(total_));
+        line(std::string("\tTotal:\t\t\t") + pf::Format(total_, FramesFormat) + "\t" + FrameWord(total_) +
+             (lineAfter ? CrLf : ""));
     }
 
-    void PrintedBlock(const std::string& name, bool hasNote, const std::string& noteText,
+    void PrintedBlock(const std::string& name, const std::string& footerName, bool hasNote, const std::string& noteText,
                       const std::vector<Detail>& details) {
         pf::Surface& out = OutputSurface();
         const int height = h21_ * (hasNote ? 3 : 2) + int(details.size()) * (h21_ + Pixel());
         const int spaceLeft = gPrintB - h23_ - 1 - y_ - h21_;
         // A block taller than a whole page is printed where it stands.
-        if (height > spaceLeft && height <= fullPage_) {
-            qw::PrintFooters(pageFirst_, pageLast_);
-            ++page_;
-            qw::ReportsNewPage(page_);
-            y_ = ReportLineY;
-            pageFirst_.clear();
-            pageLast_.clear();
-        }
-        pageLast_ = name;
-        if (pageFirst_.empty()) pageFirst_ = name;
+        if (height > spaceLeft && height <= fullPage_) NewPage(ReportLineY);
+        Named(footerName);
         y_ = pf::ToInt16(y_ + h21_);
         QW1::SetFontSizeSty(SlotBodyRows);
         Box(QW2::FNEllipsisStr(out, name, Width(1)), y_, 1, AlignLeft);
@@ -312,14 +317,9 @@ private:
                      alignment);
     }
 
-    ErrorTrap trap_{"FNCountColorRegular", "MainCode"};
-    int16_t separator_ = 0, page_ = 1, total_ = 0;
-    int nameField_ = 0;
-    int16_t y_ = 0, h21_ = 0, h23_ = 0;
-    int fullPage_ = 0;
+    const bool byPosition_;
+    int16_t separator_ = 0, total_ = 0;
     Span columns_[8];
-    std::string pageFirst_, pageLast_;
-    int16_t watch_ = WatchFirstFrame;
 };
 
 }  // namespace
@@ -327,57 +327,52 @@ private:
 namespace MainCode {
 
 int16_t FNCountColorRegular(int16_t position, int16_t lastPosition, int16_t firstRow, int16_t lastRow) {
-    return ColorCount().Run(position, lastPosition, firstRow, lastRow);
+    return ColorCount(false).Regular(position, lastPosition, firstRow, lastRow);
 }
 
 }  // namespace MainCode
 
 namespace MainCode1 {
 
-void CountColorRoutine() {
-    ErrorTrap trap("CountColorRoutine", "MainCode1");
-    const bool printing = gPrintItOut != 0;
-    int16_t last = 0, reached = 0;
-    if (gTN > 0 && PrintCancelled == 0) {
-        int16_t next = 0, firstRow = 0, lastRow = 0;
-        trap(1, [&] {
-            next = PrintSteps(KindReport, PrintStepNextRow);
-            last = PrintSteps(KindReport, PrintStepLastRow);
-            firstRow = PrintSteps(KindReport, Count::StepFirstIndex);
-            lastRow = PrintSteps(KindReport, Count::StepLastIndex);
-        });
-        trap(2, [&] {
-            if (!printing) return;
-            if (PrintSteps(0, PrintStepPageStarted) == -1) pf::ThePrinter().NewPage();
-            PrintSteps(0, PrintStepPageStarted) = -1;
-            gRouteToPrinter = -1;
-            qw::SetTwips();
-        });
-        trap(3, [&] { reached = MainCode::FNCountColorRegular(next, last, firstRow, lastRow); });
-        trap(4, [&] {
-            if (!printing) {
-                reached = last;
-                return;
-            }
-            gRouteToPrinter = 0;
-            qw::SetTwips();
-            if (reached < last) {
-                pf::ThePrinter().NewPage();
-                PrintSteps(0, PrintStepPageStarted) = 0;
-            }
-        });
-        trap(5, [&] {
-            PrintSteps(KindReport, PrintStepNextRow) = pf::ToInt16(reached + 1);
-            PrintSteps(KindReport, PrintStepLastRow) = last;
-            PrintSteps(KindReport, PrintStepFirstPage) = 0;
-        });
-    } else {
-        trap(6, [] { PrintSteps(KindReport, PrintStepDone) = -1; });
-        return;
-    }
-    trap(7, [&] {
-        if (reached >= last || PrintCancelled == -1) PrintSteps(KindReport, PrintStepDone) = -1;
-    });
+void CountColorRoutine() { Count::ReportStep("CountColorRoutine", "MainCode1", MainCode::FNCountColorRegular); }
+
+int16_t FNCountColorPositions(int16_t position, int16_t lastPosition) {
+    return ColorCount(true).Positions(position, lastPosition);
 }
 
 }  // namespace MainCode1
+
+namespace MainCode2 {
+
+void CountColorPosRoutine() {
+    Count::ReportStep("CountColorPosRoutine", "MainCode2", [](int16_t next, int16_t last, int16_t, int16_t) {
+        return MainCode1::FNCountColorPositions(next, last);
+    });
+}
+
+}  // namespace MainCode2
+
+namespace Count {
+
+std::string ItemColorText(int16_t item) {
+    return qw::FNSubNotesStr(QW2::TrimAll(SavedPhrases(ItemTable(item, ColorCategory))));
+}
+
+int16_t FramesPerCircuit(int16_t type) {
+    int16_t perCircuit = TypeDetails(type, TypeFramesPerCircuit);
+    if (perCircuit != 0) return perCircuit;
+    perCircuit = Dialogs::FNAskFramesPerInst(type, TypeFramesPerCircuit, 1);
+    TypeDetails(type, TypeFramesPerCircuit) = perCircuit;
+    QW2::MarkShowChanged();
+    return perCircuit;
+}
+
+int ColorNameChars() {
+    size_t longest = ShortestNameChars;
+    for (int p = gEX(ColorList); p >= 1; --p)
+        longest =
+            std::max(longest, QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(p, ColorList), ColorList)).size());
+    return int(longest) + NameCharsRoom;
+}
+
+}  // namespace Count

@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "counting/count_occurs.h"
 #include "model/delimited_text.h"
 #include "model/footnote_text.h"
 #include "model/phrase_lists.h"
@@ -168,8 +169,9 @@ private:
         QW1::ShowProgress(i, SavedEX, ListTitle);
         ParseLine = qw::FNSubNotesStr(QW2::TrimAll(SavedPhrases(SavedOrderPointers(i))));
         while (!ParseLine.empty()) {
-            // Sheets (method 3) are split like the other methods for now.
-            const std::string part = QW2::TrimAll(QW1::FNCParseTextStr(separator_));
+            // The sheet count takes a combined frame's colors one by one.
+            const std::string part = gCountHow == 3 ? FNParseSheetColorStr()
+                                                    : QW2::TrimAll(QW1::FNCParseTextStr(separator_));
             if (part.empty() || part == gNCStr) continue;
             if (!gGBOStr.empty() && part.compare(0, gGBOStr.size(), gGBOStr) == 0) continue;
             result_ = QW1::FNOneFifty(part, list_, 2);

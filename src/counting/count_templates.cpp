@@ -15,8 +15,10 @@
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
 #include "counting/count_occurs.h"
+#include "counting/count_positions.h"
 #include "counting/count_road.h"
 #include "counting/count_types.h"
+#include "counting/report_step.h"
 #include "draw/fonts_styles.h"
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
@@ -27,7 +29,6 @@
 #include "model/numbers.h"
 #include "model/print_limits.h"
 #include "model/ucase.h"
-#include "platform/drawing/printer.h"
 #include "platform/drawing/surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
@@ -88,7 +89,7 @@ public:
             Progress(p, last);
             std::string name;
             bool marked = false;
-            trap_(10, [&] { marked = ListEntry(TemplateList, p, name); });
+            trap_(10, [&] { marked = MarkedEntry(TemplateList, p, name); });
             if (marked && CountTemplate(name, firstRow, lastRow)) trap_(11, [&] { WriteBlock(name, name); });
             trap_(12, [&] { qw::BumpCount(p); });
         }
@@ -102,7 +103,7 @@ public:
             std::string position;
             int16_t firstRow = -1, lastRow = -1;
             bool marked = false;
-            trap_(20, [&] { marked = ListEntry(PositionList, p, position); });
+            trap_(20, [&] { marked = MarkedEntry(PositionList, p, position); });
             if (marked) trap_(21, [&] { PositionRows(CategoryOrderPointers(p, PositionList), firstRow, lastRow); });
             if (firstRow != -1) CountPosition(position, firstRow, lastRow, p, last);
             trap_(22, [&] { qw::BumpCount(p); });
@@ -142,13 +143,6 @@ private:
         trap_(6, [] { ProgressStart = WholeSecondOfDay(); });
     }
 
-    // The trimmed name at display position p of the list, and whether it is marked.
-    static bool ListEntry(int16_t list, int16_t p, std::string& name) {
-        const int16_t slot = CategoryOrderPointers(p, list);
-        name = QW2::TrimAll(CategoryPhrases(slot, list));
-        return ListMarks(list, slot) != 0;
-    }
-
     void Columns() {
         QW1::SetFontSizeSty(SlotBodyRows);
         name_ = {gPrintL, gPrintR};
@@ -170,25 +164,13 @@ private:
         });
     }
 
-    // The rows of the position's units, which the sort by position keeps together.
-    static void PositionRows(int16_t position, int16_t& firstRow, int16_t& lastRow) {
-        for (int r = 0; r < gTN; ++r) {
-            if (ItemTable(ScratchList(r), PositionCategory) == position) {
-                if (firstRow == -1) firstRow = int16_t(r);
-                lastRow = int16_t(r);
-            } else if (firstRow != -1) {
-                return;
-            }
-        }
-    }
-
     void CountPosition(const std::string& position, int16_t firstRow, int16_t lastRow, int16_t p, int16_t last) {
         bool headed = false;
         for (int16_t t = 1; t <= gEX(TemplateList) && !trap_.Left(); ++t) {
             Progress(p, last);
             std::string name;
             bool marked = false;
-            trap_(23, [&] { marked = ListEntry(TemplateList, t, name); });
+            trap_(23, [&] { marked = MarkedEntry(TemplateList, t, name); });
             if (!marked || !CountTemplate(name, firstRow, lastRow)) continue;
             if (!headed) trap_(24, [&] { WriteHeading(position); });
             headed = true;
@@ -280,16 +262,8 @@ private:
     }
 
     void WriteHeading(const std::string& position) {
-        switch (gReportWhere) {
-            case ReportToWindow:
-                qw::AddToReport(CrLf + position + CrLf);
-                qw::AddToReport(std::string(position.size() + 4, '-') + CrLf + CrLf);
-                break;
-            case ReportToClipboard: qw::AddTextToClip(CrLf + std::string(CrLf) + position + CrLf); break;
-            case ReportToFile: qw::AddToReportFile(CrLf + position + CrLf); break;
-            case ReportToPrinter: PrintHeading(position); break;
-            default: break;
-        }
+        if (Printed()) PrintHeading(position);
+        else PositionHeadingText(position);
     }
 
     // The lowest y of the page's body, and the room below y for one more body line.
@@ -393,54 +367,14 @@ private:
     std::string firstName_, lastName_;
 };
 
-// One step of either report, as the Report row of PrintSteps says where it is.
-void Routine(const char* procedure, bool byPosition) {
-    ErrorTrap trap(procedure, "Count");
-    if (gTN <= 0) {
-        trap(1, [] { PrintSteps(KindReport, StepDone) = -1; });
-        return;
-    }
-    int16_t first = 0, last = 0, firstRow = 0, lastRow = 0, next = 0;
-    trap(2, [&] {
-        first = PrintSteps(KindReport, StepNext);
-        last = PrintSteps(KindReport, StepLast);
-        firstRow = PrintSteps(KindReport, StepFirstIndex);
-        lastRow = PrintSteps(KindReport, StepLastIndex);
-    });
-    const bool printed = gPrintItOut != 0;
-    trap(3, [&] {
-        if (!printed) return;
-        if (PrintSteps(0, PrintStepPageStarted) == -1) pf::ThePrinter().NewPage();
-        PrintSteps(0, PrintStepPageStarted) = -1;
-        gRouteToPrinter = -1;
-        qw::SetTwips();
-    });
-    trap(4, [&] {
-        next = byPosition ? FNCountTempPositions(first, last) : FNCountTempRegular(first, last, firstRow, lastRow);
-    });
-    trap(5, [&] {
-        if (!printed) {
-            next = last;
-            return;
-        }
-        gRouteToPrinter = 0;
-        qw::SetTwips();
-        if (next >= last) return;
-        pf::ThePrinter().NewPage();
-        PrintSteps(0, PrintStepPageStarted) = 0;
-    });
-    trap(6, [&] {
-        PrintSteps(KindReport, StepNext) = pf::ToInt16(next + 1);
-        PrintSteps(KindReport, StepLast) = last;
-        if (next >= last) PrintSteps(KindReport, StepDone) = -1;
-    });
-}
-
 }  // namespace
 
-void CountTempsRoutine() { Routine("CountTempsRoutine", false); }
+void CountTempsRoutine() { ReportStep("CountTempsRoutine", "Count", FNCountTempRegular); }
 
-void CountTempPosRoutine() { Routine("CountTempPosRoutine", true); }
+void CountTempPosRoutine() {
+    ReportStep("CountTempPosRoutine", "Count",
+               [](int16_t next, int16_t last, int16_t, int16_t) { return FNCountTempPositions(next, last); });
+}
 
 int16_t FNCountTempRegular(int16_t first, int16_t last, int16_t firstRow, int16_t lastRow) {
     return TemplateCount("FNCountTempRegular", false).Regular(first, last, firstRow, lastRow);

@@ -1314,6 +1314,7 @@ class Road:
         self.road_counting()
         self.road_instrument_type_count()
         self.road_color_count()
+        self.road_color_sheets()
         self.road_template_count()
         self.road_auto_dimmer_assigning()
         self.road_preferences_windows()  # ends on a new start
@@ -2482,10 +2483,13 @@ class Road:
         self.count_to_file(counting_text1, "Text 1", "text1 count.txt",
                            [b"TEXT 1 COUNT", b"2\t A", b"1\t B", b"3\t TOTAL"])
 
-    def count_to_file(self, entry, title, name, wanted):
-        """Utilities > Counting > the entry: the Counting window, Report Format
-        "Disk File", OK; the Counting List, OK; name typed in "Save Report as
-        File": the file comes to hold every line wanted."""
+    def count_to_file(self, entry, title, name, wanted, method=0, lists=1, after_file=None):
+        """Utilities > Counting > the entry: the Counting window (its count
+        method option clicked, as it keeps the last one: 0 Count, 1 by hanging
+        position, 2 the third), Report Format "Disk File", OK; the Counting List, OK (lists
+        times: the positions first for a count by position); name typed in
+        "Save Report as File"; after_file() answers what the count asks then:
+        the file comes to hold every line wanted, or wanted(lines) holds."""
         utilities_counting = 2  # the Utilities menu's items from the top
         self.step(f"Utilities > Counting > {title} opens the Counting window")
         popup = self.open_menu(2)
@@ -2497,6 +2501,8 @@ class Road:
         entries = self.menu_items(sub, "menu-counting", 7)
         self.screen.click(sub.x + sub.width // 3, entries[entry])
         window = self.window("Counting")
+        # CountAllBtn(method) at 1125, 720 + 345 x method twips, 4605 x 330.
+        self.screen.click(window.x + twips(1125 + 300), window.y + twips(720 + 345 * method + 165))
 
         self.step("Report Format: Disk File; OK shows the Counting List")
         before = {w.id for w in self.program.windows()}
@@ -2510,18 +2516,26 @@ class Road:
         self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
         self.program.wait_gone(window)
         listing = self.window("Counting List")
+        for _ in range(lists - 1):
+            self.step("the Counting List's OK on the positions shows the names to count")
+            self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+            self.program.wait_gone(listing)
+            listing = self.window("Counting List")
 
         self.step("the Counting List's OK asks for the report file; the file holds the count")
         self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
         path = os.path.join(self.home, name)
         self.file_dialog("Save Report as File", path)
+        if after_file:
+            after_file()
 
         def written():
             if not os.path.exists(path):
                 return None
             with open(path, "rb") as f:
                 lines = f.read().split(b"\r\n")
-            return lines if all(line in lines for line in wanted) else None
+            held = wanted(lines) if callable(wanted) else all(line in lines for line in wanted)
+            return lines if held else None
         lines = self.program.wait_for(f"the report file with the {title} count", written)
         self.program.wait_gone(listing)
         self.menus_enabled(20)
@@ -2594,7 +2608,7 @@ class Road:
         ("Frames Per Color Circuit") answered 1 and Enter: the file holds R02 and
         its 2 frames. A second count asks no question."""
         col_type, col_color = 2, 5  # the Position sort's columns
-        utilities_counting, counting_color = 2, 1  # Utilities menu items, Counting entries from the top
+        counting_color = 1  # the Counting submenu's entries from the top
         question = "Frames Per Color Circuit"
 
         self.step("Source 4 and R02 typed on the first two rows")
@@ -2603,55 +2617,21 @@ class Road:
             self.type_into_cell(row, col_color, "R02", f"color-count-color-{row}")
         self.shot("color-count-typed")
 
-        def count(name, asked):
-            self.step(f"Utilities > Counting > Color..., Disk File, OK, the Counting List's OK: {name}")
-            popup = self.open_menu(2)
-            items = self.menu_items(popup, "menu-Utilities")
-            before = {w.id for w in self.program.windows()}
-            self.screen.click(popup.x + popup.width // 3, items[utilities_counting])
-            sub = self.program.wait_for("the Counting submenu", lambda: next(
-                (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
-            entries = self.menu_items(sub, "menu-counting", 7)
-            self.screen.click(sub.x + sub.width // 3, entries[counting_color])
-            window = self.window("Counting")
-            before = {w.id for w in self.program.windows()}
-            self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
-            formats = self.program.wait_for("the Report Format menu", lambda: next(
-                (w for w in self.program.windows() if w.id not in before), None))
-            choices = self.menu_items(formats, "report-formats", 4)
-            self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
-            self.program.wait_gone(formats)
-            self.shot(f"color-count-{name}-disk-file")
-            self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
-            self.program.wait_gone(window)
-            listing = self.window("Counting List")
-            self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
-            path = os.path.join(self.home, f"{name}.txt")
-            self.file_dialog("Save Report as File", path)
-            if asked:
-                asking = self.window(question)
-                self.shot(f"color-count-{name}-question")
-                self.screen.type("1")
-                self.screen.key("Return")
-                self.program.wait_gone(asking)
+        def answer():
+            asking = self.window(question)
+            self.shot("color-count-question")
+            self.screen.type("1")
+            self.screen.key("Return")
+            self.program.wait_gone(asking)
 
-            def written():
-                if self.program.named(question):
-                    raise Failure("the frames question came again")
-                if not os.path.exists(path):
-                    return None
-                with open(path, "rb") as f:
-                    lines = f.read().split(b"\r\n")
-                frames = [line for line in lines if line.endswith(b"\t2\t frames")]
-                return lines if b"R02" in lines and len(frames) == 2 else None
-            lines = self.program.wait_for(f"the report file with the frames of R02: {name}", written)
-            self.program.wait_gone(listing)
-            self.menus_enabled(20)
-            self.shot(f"color-count-{name}-counted")
-            print(f"color count file: {lines}", flush=True)
+        def two_frames(lines):
+            if self.program.named(question):
+                raise Failure("the frames question came again")
+            frames = [line for line in lines if line.endswith(b"\t2\t frames")]
+            return b"R02" in lines and len(frames) == 2
 
-        count("color count", True)
-        count("color count again", False)
+        self.count_to_file(counting_color, "Color", "color count.txt", two_frames, after_file=answer)
+        self.count_to_file(counting_color, "Color", "color count again.txt", two_frames)
 
     def road_template_count(self):
         """The All button; "Source 4" typed into the Instrument Type cell and
@@ -2946,6 +2926,42 @@ class Road:
             return text if all(part in text for part in wanted) else None
         self.program.wait_for("the load report in the file", written)
         self.shot("tech-loads-written")
+
+    def road_color_sheets(self):
+        """After the color count: Utilities > Counting > Color..., "Count Sheets",
+        Report Format "Disk File", OK; the Counting List, OK; a file name typed;
+        the frames-per-sheet question answered by Enter (6 preset): the file
+        holds "1 sheet  of R02" for the two R02 frames. Counted by hanging
+        position instead (the positions' Counting List, then the colors'), every
+        R02 block stands under its position's name."""
+        counting_color = 1  # the Counting submenu's entries from the top
+        count_sheets, by_position = 2, 1  # the Counting window's options
+
+        def answer():
+            asking = self.window("Frames Per Color Circuit")
+            self.shot("color-sheets-question")
+            self.screen.key("Return")
+            self.program.wait_gone(asking)
+
+        self.count_to_file(counting_color, "Color", "color sheets.txt",
+                           [b"COLOR COUNT", b"1\t sheet  of \tR02", b"1\t Total"],
+                           method=count_sheets, after_file=answer)
+
+        def under_positions(lines):
+            # A heading is a line alone between empty lines; a color's name is
+            # followed by its frame lines.
+            heading, blocks = None, []
+            for i, line in enumerate(lines[1:-1], 1):
+                if line and b"\t" not in line and lines[i - 1] == b"" and lines[i + 1] == b"":
+                    heading = line
+                if line == b"R02":
+                    blocks.append(heading)
+            return bool(blocks) and None not in blocks
+
+        lines = self.count_to_file(counting_color, "Color", "color positions.txt", under_positions,
+                                   method=by_position, lists=2)
+        if b"\tTotal:\t\t\t2\t frames" not in lines and b"\tTotal:\t\t\t1\t frames" not in lines:
+            raise Failure(f"no total of R02's frames under a position: {lines}")
 
 
 def read_show(path):

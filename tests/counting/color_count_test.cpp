@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "checks/report_fixture.h"
 #include "core/text_edits.h"
 #include "counting/AskFPI.h"
+#include "counting/CountingWnd.h"
 #include "counting/color_count.h"
+#include "counting/color_count_fixture.h"
 #include "counting/count_road.h"
 #include "counting/count_run.h"
 #include "platform/scripting/printer_script.h"
@@ -32,69 +35,6 @@ constexpr const char* SizeLine = "     A size 7.50\" diameter";
 constexpr size_t PeriodChars = 43;
 
 std::string Dotted(const std::string& text) { return text + std::string(PeriodChars - text.size(), '.'); }
-
-class ColorCount : public ReportJob {
-protected:
-    void SetUp() override {
-        ReportJob::SetUp();
-        // Type 1, Source 4: label A, a 7.5-inch round frame, 1 per circuit.
-        FillNames(InstrumentTypeList, {"Source 4", "Fresnel"});
-        FrameSizes(1, 0) = 750;
-        TypeDetails(1, TypeFrameLabel) = 1;
-        TypeDetails(1, TypeFramesPerCircuit) = 1;
-        TypeDetails(2, TypeFramesPerCircuit) = 2;
-        gCountCat = ColorCategory;
-        gCountHow = 1;
-        ShowChanged = 0;
-    }
-    // A unit of the type whose color text is text, as the count finds it in
-    // the saved list.
-    static void Unit(int type, const std::string& text) {
-        const int16_t item = AddItem({{TypeCategory, type}, {ColorCategory, 0}});
-        const int16_t slot = int16_t(item + 1);
-        SavedPhrases(slot) = text;
-        ItemTable(item, ColorCategory) = slot;
-    }
-    // The counting list, every name marked.
-    static void Counted(const std::vector<std::string>& names) {
-        FillNames(ColorList, names);
-        for (int slot = 1; slot <= int(names.size()); ++slot) ListMarks(ColorList, slot) = -1;
-    }
-    static void RunCount(ReportDestination where) {
-        if (where == ReportToPrinter) pf::script::QueuePrintDialogAnswer({});
-        Open(where);
-        for (int i = 0; i < gTN; ++i) ScratchList(i) = int16_t(i);
-        PrintSteps(KindReport, PrintStepPageNumber) = 1;
-        PrintSteps(KindReport, Count::StepWidest) = 0;
-        if (where == ReportToPrinter) {
-            gRouteToPrinter = -1;
-            qw::SetTwips();
-        }
-        EXPECT_EQ(MainCode::FNCountColorRegular(1, gEX(ColorList), 0, int16_t(gTN - 1)), gEX(ColorList) + 1);
-        gRouteToPrinter = 0;
-        qw::SetTwips();
-    }
-    static std::string Shown() {
-        Report::ReportsFinito(-1);
-        return TheReportsWnd().ReportTxt.Text();
-    }
-    // The questions asked, each answered with the text typed or, for "-", by
-    // "Do not count this instrument type".
-    std::vector<std::string> questions_;
-    void Answer(const std::string& typed, int times) {
-        for (int i = 0; i < times; ++i)
-            pf::script::QueueModal([this, typed](pf::Form& form) {
-                auto& dialog = static_cast<AskFPI&>(form);
-                questions_.push_back(dialog.QuestionTxt.Caption() + " [" + dialog.AnswerEF.Text() + "]");
-                if (typed == "-") {
-                    pf::user::Click(dialog.NoCountBtn);
-                    return;
-                }
-                dialog.AnswerEF.SetText(typed);
-                pf::user::Click(dialog.OKBtn);
-            });
-    }
-};
 
 TEST_F(ColorCount, WindowBlockHasASizeLineAndTheTotal) {
     Unit(1, "R02");
@@ -238,12 +178,7 @@ TEST_F(ColorCount, PrintedBlockHasItsColumns) {
 }
 
 TEST_F(ColorCount, PrintedBlocksThatDoNotFitBeginAPageAndTheFootersNameItsColors) {
-    std::vector<std::string> names;
-    for (int i = 10; i < 70; ++i) {
-        names.push_back("L" + std::to_string(i));
-        Unit(1, names.back());
-    }
-    Counted(names);
+    ManyColors(60);
     RunCount(ReportToPrinter);
     ASSERT_GE(Pages().size(), 2u);
     const std::vector<std::string> first = Texts(0);
@@ -257,7 +192,186 @@ TEST_F(ColorCount, PrintedBlocksThatDoNotFitBeginAPageAndTheFootersNameItsColors
     Report::ReportsFinito(-1);
 }
 
-// Two Source 4 units in R02, a 7.5-inch round frame each, counted by the road.
+// Counted by hanging position: the units in the Position list's order, as
+// the sort by position leaves them.
+class ColorPositions : public ColorCount {
+protected:
+    static void Positions(const std::vector<std::string>& names) {
+        FillNames(PositionList, names);
+        for (int slot = 1; slot <= int(names.size()); ++slot) ListMarks(PositionList, slot) = -1;
+    }
+    static void RunPositions(ReportDestination where) {
+        RunWith(where, gEX(PositionList), [](int16_t first, int16_t last, int16_t, int16_t) {
+            return MainCode1::FNCountColorPositions(first, last);
+        });
+    }
+    // R02 at both electrics, R33 (not marked) at the box boom, R02 at the
+    // unmarked balcony rail.
+    void FourPositions() {
+        Positions({"1st Electric", "2nd Electric", "Box Boom", "Balcony Rail"});
+        Counted({"R02", "R33"});
+        ListMarks(ColorList, 2) = 0;
+        ListMarks(PositionList, 4) = 0;
+        Unit(1, "R02", 1);
+        Unit(1, "R02", 1);
+        Unit(2, "R02", 2);
+        Unit(1, "R33", 3);
+        Unit(1, "R02", 4);
+    }
+};
+
+TEST_F(ColorPositions, EachPositionListsItsOwnBlocksUnderItsHeadingWithoutAGrandTotal) {
+    FourPositions();
+    RunPositions(ReportToWindow);
+    EXPECT_EQ(Shown(),
+              "COLOR COUNT\r\n\r\n"
+              "\r\n1st Electric\r\n----------------\r\n\r\n"
+              "R02\r\n" +
+                  Dotted(SizeLine) + "2 frames\r\n     2 frames\r\n\r\n" +
+                  "\r\n2nd Electric\r\n----------------\r\n\r\n"
+                  "R02\r\n" +
+                  Dotted("     Fresnel") + "2 frames\r\n     2 frames\r\n\r\n" + ReportEnd);
+}
+
+TEST_F(ColorPositions, ClipboardAndFileLinesByPosition) {
+    FourPositions();
+    RunPositions(ReportToClipboard);
+    Report::ReportsFinito(-1);
+    EXPECT_EQ(pf::clipboard::GetText(),
+              "COLOR COUNT\r\n\r\n"
+              "\r\n\r\n1st Electric\r\n"
+              "R02\r\nA size \t7.50\" diameter\t2\t frames\r\n\tTotal:\t\t\t2\t frames\r\n\r\n"
+              "\r\n\r\n2nd Electric\r\n"
+              "R02\r\n\tFresnel\t\t\t2\t frames\r\n\tTotal:\t\t\t2\t frames\r\n\r\n");
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "positions.txt"));
+    RunPositions(ReportToFile);
+    EXPECT_EQ(ReportFileText,
+              "COLOR COUNT\r\n\r\n"
+              "\r\n1st Electric\r\n"
+              "\r\nR02\r\nA size \t7.50\" diameter\t2\t frames\r\n\tTotal:\t\t\t2\t frames\r\n"
+              "\r\n2nd Electric\r\n"
+              "\r\nR02\r\n\tFresnel\t\t\t2\t frames\r\n\tTotal:\t\t\t2\t frames\r\n");
+    Report::ReportsFinito(-1);
+}
+
+TEST_F(ColorPositions, PrintedSizeColumnStandsNearerItsLabelThanInThePlainCount) {
+    Positions({"1st Electric"});
+    Counted({"R02"});
+    Unit(1, "R02", 1);
+    // From the color's name, which stands at the print area's left edge.
+    auto sizeFromName = [] { return TextX("7.50\" diameter") - TextX("R02"); };
+    RunCount(ReportToPrinter);
+    const int plain = sizeFromName();
+    Report::ReportsFinito(-1);
+    RunPositions(ReportToPrinter);
+    const int byPosition = sizeFromName();
+    EXPECT_EQ(TextX("A size ") - TextX("R02"), 360);
+    Report::ReportsFinito(-1);
+    // The label column is 180 twips narrower.
+    EXPECT_EQ(plain - byPosition, 180);
+}
+
+TEST_F(ColorPositions, FramesQuestionIsAskedOncePerTypeOverTheWholeReport) {
+    Positions({"1st Electric", "2nd Electric"});
+    Counted({"R02"});
+    TypeDetails(1, TypeFramesPerCircuit) = 0;
+    Unit(1, "R02", 1);
+    Unit(1, "R02", 2);
+    Answer("2", 1);
+    RunPositions(ReportToWindow);
+    EXPECT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(TypeDetails(1, TypeFramesPerCircuit), 2);
+    const std::string text = Shown();
+    EXPECT_NE(text.find("1st Electric\r\n----------------\r\n\r\nR02\r\n" + Dotted(SizeLine) +
+                        "2 frames\r\n     2 frames\r\n\r\n\r\n2nd Electric\r\n----------------\r\n\r\nR02\r\n" +
+                        Dotted(SizeLine) + "2 frames\r\n     2 frames\r\n"),
+              std::string::npos)
+        << text;
+}
+
+// Positions P10, P11, ... with one R02 unit each, and at P10 colors L10,
+// L11, ... too, as many as the fixture says.
+class ManyPositions : public ColorPositions {
+protected:
+    // A printed text: where, and what.
+    struct Placed {
+        int y = 0;
+        std::string text;
+    };
+    static std::vector<Placed> Placements(size_t page) {
+        std::vector<Placed> texts;
+        for (const std::string& line : Pages()[page]) {
+            int x = 0;
+            Placed t;
+            if (std::sscanf(line.c_str(), "Text %d,%d", &x, &t.y) != 2) continue;
+            const size_t open = line.find('"');
+            t.text = line.substr(open + 1, line.rfind('"') - open - 1);
+            texts.push_back(t);
+        }
+        return texts;
+    }
+    void Fill(int positions, int colorsAtFirst) {
+        std::vector<std::string> places, colors{"R02"};
+        for (int p = 0; p < positions; ++p) places.push_back("P" + std::to_string(10 + p));
+        for (int c = 0; c < colorsAtFirst; ++c) colors.push_back("L" + std::to_string(10 + c));
+        Positions(places);
+        Counted(colors);
+        for (int c = 1; c < int(colors.size()); ++c) Unit(1, colors[size_t(c)], 1);
+        for (int p = 1; p <= positions; ++p) Unit(1, "R02", p);
+    }
+};
+
+bool IsPosition(const std::string& text) { return text.size() == 3 && text[0] == 'P'; }
+
+TEST_F(ManyPositions, PrintedHeadingKeepsAnInchAndAHalfBelowItOrBeginsAPage) {
+    Fill(40, 0);
+    RunPositions(ReportToPrinter);
+    ASSERT_GT(Pages().size(), 1u);
+    const int pixel = 2;  // the test printer's pixel in whole twips
+    const int line = PInfo(KindReport, SlotBodyRows, AttrLineHt);
+    const int footer = PInfo(KindReport, SlotRightFooter, AttrLineHt);
+    int headings = 0, atTop = 0;
+    for (size_t k = 0; k < Pages().size(); ++k) {
+        const std::vector<Placed> texts = Placements(k);
+        bool first = true;
+        for (size_t i = 0; i + 1 < texts.size(); ++i) {
+            if (!IsPosition(texts[i].text)) continue;
+            ++headings;
+            // The heading stands 360 below where the room was measured.
+            EXPECT_GE(gPrintB - footer - pixel - (texts[i].y - 360) - line, 2160) << texts[i].text;
+            if (first && k > 0) {
+                ++atTop;
+                // Its page's predecessor ends with less than that room: the last
+                // block's total line, then six pixels.
+                int lastY = 0;
+                for (const Placed& t : Placements(k - 1))
+                    if (t.text == "Total:") lastY = t.y;
+                EXPECT_LT(gPrintB - footer - pixel - (lastY + line + 6 * pixel) - line, 2160) << texts[i].text;
+            }
+            first = false;
+        }
+    }
+    EXPECT_EQ(headings, 40);
+    EXPECT_GT(atTop, 0);
+    Report::ReportsFinito(-1);
+}
+
+TEST_F(ManyPositions, BlockMovedToANewPageKeepsItsHeadingBehindAndTheFooterNamesItsPosition) {
+    Fill(2, 40);
+    RunPositions(ReportToPrinter);
+    ASSERT_GE(Pages().size(), 2u);
+    // Each page's last text is its right-hand footer.
+    const std::vector<std::string> first = Texts(0), second = Texts(1);
+    EXPECT_NE(std::find(first.begin(), first.end() - 1, "P10"), first.end() - 1);
+    EXPECT_EQ(std::find(second.begin(), second.end() - 1, "P10"), second.end() - 1);
+    EXPECT_EQ(first.back(), "P10");
+    EXPECT_EQ(second.back().rfind("P10", 0), 0u) << second.back();
+    Report::ReportsFinito(-1);
+}
+
+// Two Source 4 units in R02 on the 1st Electric, a 7.5-inch round frame
+// each, counted by the road.
 class ColorCountRun : public CountRun {
 protected:
     void SetUp() override {
@@ -269,10 +383,11 @@ protected:
     void BeforeShown() override {
         FillNames(InstrumentTypeList, {"Source 4"});
         FillNames(ColorList, {"R02"});
+        FillNames(PositionList, {"1st Electric"});
         FrameSizes(1, 0) = 750;
         TypeDetails(1, TypeFrameLabel) = 1;
         TypeDetails(1, TypeFramesPerCircuit) = 1;
-        for (int unit = 0; unit < 2; ++unit) AddItem({{TypeCategory, 1}, {ColorCategory, 1}});
+        for (int unit = 0; unit < 2; ++unit) AddItem({{TypeCategory, 1}, {ColorCategory, 1}, {PositionCategory, 1}});
     }
 };
 
@@ -285,6 +400,72 @@ TEST_F(ColorCountRun, CountListedInTheReportsWindowAndTheColorListPutBack) {
     EXPECT_TRUE(UtilitiesEnabled());
     EXPECT_EQ(gEX(ColorList), 1);
     EXPECT_EQ(QW2::TrimAll(CategoryPhrases(1, ColorList)), "R02");
+}
+
+TEST_F(ColorCountRun, CountByPositionListsTheBlockUnderItsPosition) {
+    Start(ColorCategory, 2, ReportToWindow);
+    ListOK();  // the positions
+    ListOK();  // the colors
+    EXPECT_EQ(Shown(), "COLOR COUNT\r\n\r\n\r\n1st Electric\r\n----------------\r\n\r\nR02\r\n" + Dotted(SizeLine) +
+                           "2 frames\r\n     2 frames\r\n\r\n" + ReportEnd);
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(gEX(ColorList), 1);
+}
+
+TEST_F(ColorCountRun, CountingWindowOffersColorsByPositionAndInSheets) {
+    gCountHow = 1;
+    pf::script::QueueModal([](pf::Form&) {
+        CountingWnd& w = TheCountingWnd();
+        for (int i : {1, 2}) {
+            EXPECT_TRUE(w.CountAllBtn[i].Enabled()) << i;
+            EXPECT_TRUE(w.CountAllBtn[i].Visible()) << i;
+        }
+        EXPECT_EQ(w.CountAllBtn[2].Caption(), "Count Sheets");
+        pf::user::Click(w.CountAllBtn[2]);
+        pf::user::Click(w.CntOKBtn);
+    });
+    CountingWnd::Open(ColorCategory);
+    EXPECT_EQ(gCountHow, 3);
+    RunRoad();
+    ListCancel();
+    EXPECT_TRUE(Ended());
+}
+
+TEST_F(ColorCountRun, CancelInThePositionStepLeavesTheColorListAsItWas) {
+    AddName(ColorList, "R33+R80");
+    AddItem({{TypeCategory, 1}, {ColorCategory, 2}, {PositionCategory, 1}});
+    // The list's slots in display order with their texts, and its highest slot.
+    auto list = [] {
+        std::vector<std::string> state{std::to_string(gHX(ColorList))};
+        for (int p = 0; p <= gEX(ColorList); ++p) {
+            const int16_t slot = CategoryOrderPointers(p, ColorList);
+            state.push_back(std::to_string(slot) + " " + CategoryPhrases(slot, ColorList));
+        }
+        return state;
+    };
+    const std::vector<std::string> before = list();
+    Start(ColorCategory, 2, ReportToWindow);
+    ListCancel();
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(UtilitiesEnabled());
+    EXPECT_EQ(list(), before);
+}
+
+TEST_F(ColorCountRun, SheetCountAsksTheFramesPerSheetOnceAndWritesTheFile) {
+    const std::string path = Folder() + "sheets.txt";
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+    std::vector<std::string> questions;
+    pf::script::QueueModal([&questions](pf::Form& form) {
+        auto& dialog = static_cast<AskFPI&>(form);
+        questions.push_back(dialog.QuestionTxt.Caption() + " [" + dialog.AnswerEF.Text() + "]");
+        pf::user::Click(dialog.OKBtn);
+    });
+    Start(ColorCategory, 3, ReportToFile);
+    ListOK();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(questions, std::vector<std::string>{"How many Source 4 frames will fit on one sheet? [6]"});
+    EXPECT_EQ(TypeDetails(1, TypeFramesPerSheet), 6);
+    EXPECT_EQ(ReadReportFile(path), "COLOR COUNT\r\n\r\n1\t sheet  of \tR02\r\n\r\n1\t Total\r\n\r\n");
 }
 
 TEST_F(ColorCountRun, CancelledPrintedCountStillPrintsTheColorFramesPageAndEnds) {

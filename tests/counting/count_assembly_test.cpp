@@ -218,12 +218,15 @@ struct SplitCase {
     std::vector<std::string> entries;
     const char* separator;
     std::vector<std::string> want;
+    int16_t how = 1;  // the count method
 };
 
 class ListSplits : public ListAssembly, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(ListSplits, GiveTheseNames) {
     gCSStr = GetParam().separator;
+    gACSStr = "+";
+    gCountHow = GetParam().how;
     Colors(GetParam().entries);
     EXPECT_EQ(Count2::FNAsmList(ColorCategory), 0);
     EXPECT_EQ(Names(ColorList), GetParam().want);
@@ -235,7 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"OnlyNoColor", {"N/C"}, ",", {}},
                       SplitCase{"FirstCharacterOfTheWord", {"R02;+ R33"}, ";+", {"R02", "+ R33"}},
                       SplitCase{"NoSeparatorNoSplit", {"R02, R33"}, "", {"R02, R33"}},
-                      SplitCase{"EmptyPartsSkipped", {"R02,, R33,"}, ",", {"R02", "R33"}}),
+                      SplitCase{"EmptyPartsSkipped", {"R02,, R33,"}, ",", {"R02", "R33"}},
+                      // Counted in color frames a combined frame is one entry; in
+                      // sheets each of its colors is cut from its own sheet.
+                      SplitCase{"FramesKeepACombination", {"R02+R33, R80"}, ",", {"R02+R33", "R80"}},
+                      SplitCase{"SheetsSplitAtBothWords", {"R02+R33, R80", "R33"}, ",", {"R02", "R33", "R80"}, 3},
+                      SplitCase{"SheetsLeaveNoColorOut", {"N/C+R02"}, ",", {"R02"}, 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct FootnoteCase {
