@@ -50,7 +50,6 @@
 
 namespace {
 
-constexpr const char* FramesFormat = "#,###";
 // The window's total keeps room for one more digit.
 constexpr const char* WindowTotalFormat = "##,###";
 // The Reports window's name field: the longest name, at least this, plus 3.
@@ -238,10 +237,10 @@ private:
                                      (d.label != 0 ? LabelSize(d.label) + SizeText(d.label) : TypeName(d.type));
             std::string line(field, '.');
             line.replace(0, std::min(text.size(), field), text.substr(0, field));
-            qw::AddToReport(line + pf::Format(d.frames, FramesFormat) + FrameWord(d.frames) + CrLf);
+            qw::AddToReport(line + pf::Format(d.frames, Count::CountFormat) + FrameWord(d.frames) + CrLf);
         }
         if (byPosition_)
-            qw::AddToReport(LineIndent + pf::Format(total_, FramesFormat) + FrameWord(total_) + CrLf + CrLf);
+            qw::AddToReport(LineIndent + pf::Format(total_, Count::CountFormat) + FrameWord(total_) + CrLf + CrLf);
         else
             qw::AddToReport(std::string(LineIndent) + "Total: " + pf::Format(total_, WindowTotalFormat) +
                             FrameWord(total_) + CrLf);
@@ -260,7 +259,7 @@ private:
         line((lineAfter ? "" : CrLf) + name);
         if (hasNote) line(noteText);
         for (const Detail& d : details) {
-            const std::string frames = pf::Format(d.frames, FramesFormat) + "\t" + FrameWord(d.frames);
+            const std::string frames = pf::Format(d.frames, Count::CountFormat) + "\t" + FrameWord(d.frames);
             if (d.label != 0) {
                 const std::string size = SizeText(d.label);
                 line(LabelSize(d.label) + (FrameSizes(d.label, 0) != 0 ? "\t" + size : std::string()) + "\t" + frames);
@@ -268,7 +267,7 @@ private:
                 line("\t" + TypeName(d.type) + "\t\t\t" + frames);
             }
         }
-        line(std::string("\tTotal:\t\t\t") + pf::Format(total_, FramesFormat) + "\t" + FrameWord(total_) +
+        line(std::string("\tTotal:\t\t\t") + pf::Format(total_, Count::CountFormat) + "\t" + FrameWord(total_) +
              (lineAfter ? CrLf : ""));
     }
 
@@ -297,7 +296,7 @@ private:
             } else {
                 Box(TypeName(d.type), top, 7, AlignLeft);
             }
-            Box(pf::Format(d.frames, FramesFormat), top, 5, AlignRight);
+            Box(pf::Format(d.frames, Count::CountFormat), top, 5, AlignRight);
             Box(FrameWord(d.frames), top, 6, AlignLeft);
             y_ = pf::ToInt16(top + h21_ + Pixel());
         }
@@ -306,7 +305,7 @@ private:
         QW2::PenNormal();
         const int16_t top = pf::ToInt16(y_ + Pixel());
         Box("Total:", top, 7, AlignLeft);
-        Box(pf::Format(total_, FramesFormat), top, 5, AlignRight);
+        Box(pf::Format(total_, Count::CountFormat), top, 5, AlignRight);
         Box(FrameWord(total_), top, 6, AlignLeft);
         y_ = pf::ToInt16(top + h21_ + 6 * Pixel());
     }

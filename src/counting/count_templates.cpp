@@ -48,7 +48,6 @@ namespace Count {
 
 namespace {
 
-constexpr const char* TallyFormat = "#,###";
 constexpr const char* CountingTemplates = "Counting Templates";
 constexpr const char* NoTypeLine = "No instrument type";
 constexpr const char* TypeLineIndent = "     ";
@@ -66,7 +65,7 @@ constexpr int TotalSpacePixels = 6;
 constexpr int NameMarginPixels = 15;
 constexpr int LastTallySlot = MaxPhrases;
 
-std::string Tally(int16_t n) { return pf::Format(double(n), TallyFormat); }
+std::string Tally(int16_t n) { return pf::Format(double(n), Count::CountFormat); }
 std::string Word(int16_t n) { return n <= 1 ? "template" : "templates"; }
 
 struct TypeLine {

@@ -491,6 +491,17 @@ class Road:
                 raise
             raise Failure(f"{name} shows {len(found)} items, not {count}")
 
+    def field_menu_choice(self, x, y, name, entry, count=4):
+        """A click on a pop-up field at (x, y) opens its menu; its entry from
+        the top is clicked and the menu closes."""
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(x, y)
+        popup = self.program.wait_for(f"the {name} menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, re.sub("[^A-Za-z0-9]+", "-", name), count)
+        self.screen.click(popup.x + popup.width // 3, items[entry])
+        self.program.wait_gone(popup)
+
     def choose(self, menu, item):
         popup = self.open_menu(menu)
         items = self.menu_items(popup, f"menu-{MENU_TITLES[menu]}")
@@ -1335,6 +1346,15 @@ class Road:
         self.screen.key("Return")
         self.program.wait_gone(box)
 
+    def report_shown(self, reports, shot):
+        """Waits for the Reports window to show its text (ReportTxt at 0, 15:
+        the title on its first line) and takes the shot."""
+        def text_shown():
+            image = self.screen.grab()
+            line = (reports.x + 4, reports.y + twips(15) + 3, twips(2000), 12)
+            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
+        self.shot(shot, self.program.wait_for("the report's text in the Reports window", text_shown))
+
     def move_aside(self, window):
         """A tool window left open moved to the screen's lower right, off the
         worksheet: without a window manager it has no close box."""
@@ -1437,13 +1457,8 @@ class Road:
         self.choose(1, edit_search)
         window = self.window("Search & Replace")
         for top in (180, 1890):  # the Search for and Replace pickers, 2500 x 315 twips at 1530
-            before = {w.id for w in self.program.windows()}
-            self.screen.click(window.x + twips(1530 + 1250), window.y + twips(top + 157))
-            popup = self.program.wait_for("the category menu", lambda: next(
-                (w for w in self.program.windows() if w.id not in before), None))
-            items = self.menu_items(popup, f"picker-{top}", 21)
-            self.screen.click(popup.x + popup.width // 3, items[12])  # Position
-            self.program.wait_gone(popup)
+            self.field_menu_choice(window.x + twips(1530 + 1250), window.y + twips(top + 157),
+                                   f"category {top}", 12, 21)  # Position
         # SearchText at 2385, 915 twips, ReplaceText at 2385, 2385, both 3945 x 360.
         for top, text in ((915, "Road Tower"), (2385, "Road Truss")):
             self.screen.click(window.x + twips(2385 + 1970), window.y + twips(top + 180))
@@ -1744,13 +1759,8 @@ class Road:
         self.choose(3, -2)
         window = self.window("Worksheet Flags & Colors")
         self.screen.click(window.x + twips(5490 + 100), window.y + twips(255 + 120))  # Active, flag 1
-        before_menu = {w.id for w in self.program.windows()}
-        self.screen.click(window.x + twips(1650 + 600), window.y + twips(495 + 100))  # the kind field
-        popup = self.program.wait_for("the kinds menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before_menu), None))
-        items = self.menu_items(popup, "flag-kinds", 7)
-        self.screen.click(popup.x + popup.width // 3, items[6])  # All
-        self.program.wait_gone(popup)
+        # The kind field; its seventh entry is All.
+        self.field_menu_choice(window.x + twips(1650 + 600), window.y + twips(495 + 100), "flag kinds", 6, 7)
         self.screen.click(window.x + twips(810 + 1400), window.y + twips(2745 + 157))  # ColorCatTxt
         self.screen.type("Downstage special for the long scene")
         self.shot("flags-set")
@@ -1763,13 +1773,8 @@ class Road:
         self.step("the Flagged View opens Choosing Flags; a click on flag 1 lists its one row")
         cx, cy = self.client_origin(main)
         four = self.count_box(self.screen.grab(), main)
-        before_menu = {w.id for w in self.program.windows()}
-        self.screen.click(cx + twips(1035 + 600), cy + twips(360 + 100))  # the View field
-        popup = self.program.wait_for("the View menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before_menu), None))
-        items = self.menu_items(popup, "view-menu", 23)
-        self.screen.click(popup.x + popup.width // 3, items[21])  # Flagged
-        self.program.wait_gone(popup)
+        # The View field; its 22nd entry is Flagged.
+        self.field_menu_choice(cx + twips(1035 + 600), cy + twips(360 + 100), "View", 21, 23)
         chooser = self.window("Choosing Flags")
         self.screen.click(chooser.x + twips(390 + 300), chooser.y + twips(240 + 230))
         self.program.wait_gone(chooser)
@@ -1888,12 +1893,7 @@ class Road:
         self.choose(2, utilities_loads_channels)
         window = self.window("Reports")
 
-        def text_shown():
-            image = self.screen.grab()
-            # ReportTxt at 0, 15: the title on its first line.
-            line = (window.x + 4, window.y + twips(15) + 3, twips(2000), 12)
-            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
-        self.shot("loads-channels", self.program.wait_for("the report's text in the Reports window", text_shown))
+        self.report_shown(window, "loads-channels")
 
         self.step("moved aside and chosen again, the Reports window opens where it was")
         x, y = self.move_aside(window)
@@ -2283,6 +2283,21 @@ class Road:
         if breakdown[FIELD_POSITION] != -1:
             raise Failure(f"{path}: Position is not saved as broken down by system: {breakdown}")
 
+    def error_report_format(self, window, entry):
+        """The Error Checking window's Report Format field, at 1950, 3765 twips,
+        2000 x 300: Window, Printout, Clipboard, Disk File."""
+        self.field_menu_choice(window.x + twips(1950 + 1000), window.y + twips(3765 + 150), "Report Format", entry)
+
+    def error_report_to_file(self, window, path):
+        """The Error Checking window's OK, the file named: the report's text."""
+        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", path)
+        # Made as the report opens; its text is written whole when the report ends.
+        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        with open(path, "rb") as f:
+            return f.read().decode("cp1252")
+
     def road_error_checking(self):
         """Utilities > Error Checking...: "Channel" ticked in the Missing Information
         list, Report Format "Disk File", OK, a file name typed: the file holds
@@ -2290,17 +2305,6 @@ class Road:
         Opened again with "Window" chosen, OK shows the report in the Reports window."""
         utilities_error_checking = 3  # Utilities menu items from the top
         path = os.path.join(self.work, "errors.txt")
-
-        def report_format(window, entry):
-            # The Report Format field at 1950, 3765 twips, 2000 x 300: its menu
-            # opens there; Window, Printout, Clipboard, Disk File.
-            before = {w.id for w in self.program.windows()}
-            self.screen.click(window.x + twips(1950 + 1000), window.y + twips(3765 + 150))
-            popup = self.program.wait_for("the Report Format menu", lambda: next(
-                (w for w in self.program.windows() if w.id not in before), None))
-            items = self.menu_items(popup, "report-format-menu", 4)
-            self.screen.click(popup.x + popup.width // 3, items[entry])
-            self.program.wait_gone(popup)
 
         self.step("Utilities > Error Checking...: Channel ticked, Report Format Disk File")
         self.choose(2, utilities_error_checking)
@@ -2311,18 +2315,11 @@ class Road:
         self.screen.click(window.x + twips(315 + 1200), window.y + twips(1230) + 17 + 8)
         self.program.wait_for("the count line changed by the tick", lambda: region(
             self.screen.grab(), count_line) != before)
-        report_format(window, 3)
+        self.error_report_format(window, 3)
         self.shot("error-checking-chosen")
 
         self.step("OK, a file name typed: the file holds the report's title and the missing channels")
-        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
-        self.program.wait_gone(window)
-        self.file_dialog("Save Report as File", path)
-
-        # Made as the report opens; its text is written whole when the report ends.
-        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-        with open(path, "rb") as f:
-            text = f.read().decode("cp1252")
+        text = self.error_report_to_file(window, path)
         if not text.startswith("POSSIBLE ERRORS") or "Missing Channel:" not in text:
             raise Failure(f"the report file lacks its title or the missing channels: {text[:300]!r}")
         self.shot("error-checking-file")
@@ -2330,17 +2327,12 @@ class Road:
         self.step("opened again, Window chosen, OK: the Reports window shows the report")
         self.choose(2, utilities_error_checking)
         window = self.window("Error Checking")
-        report_format(window, 0)
+        self.error_report_format(window, 0)
         self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))
         self.program.wait_gone(window)
         reports = self.window("Reports")
 
-        def text_shown():
-            image = self.screen.grab()
-            # ReportTxt at 0, 15: the title on its first line.
-            line = (reports.x + 4, reports.y + twips(15) + 3, twips(2000), 12)
-            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
-        self.shot("error-checking-window", self.program.wait_for("the report in the Reports window", text_shown))
+        self.report_shown(reports, "error-checking-window")
         self.move_aside(reports)
 
     def road_tech_reports(self):
@@ -2377,14 +2369,8 @@ class Road:
             lambda image: image if region(image, cell) != before else None)(self.screen.grab())))
 
         self.step("Report Format: Disk File")
-        shown = {w.id for w in self.program.windows()}
         # The Report Format field at 2055, 3705 twips, 300 high.
-        self.screen.click(window.x + twips(2055 + 500), window.y + twips(3705 + 150))
-        popup = self.program.wait_for("the Report Format menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in shown), None))
-        items = self.menu_items(popup, f"{shots}-format-menu", 4)
-        self.screen.click(popup.x + popup.width // 3, items[3])
-        self.program.wait_gone(popup)
+        self.field_menu_choice(window.x + twips(2055 + 500), window.y + twips(3705 + 150), "Report Format", 3)
         self.shot(f"{shots}-disk-file")
 
         self.step("OK, a file named: it holds the technical reports")
@@ -2505,13 +2491,8 @@ class Road:
         self.screen.click(window.x + twips(1125 + 300), window.y + twips(720 + 345 * method + 165))
 
         self.step("Report Format: Disk File; OK shows the Counting List")
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(window.x + twips(2085 + 600), window.y + twips(2535 + 150))  # the Report Format field
-        formats = self.program.wait_for("the Report Format menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before), None))
-        choices = self.menu_items(formats, "report-formats", 4)
-        self.screen.click(formats.x + formats.width // 3, choices[3])  # Disk File
-        self.program.wait_gone(formats)
+        # The Report Format field at 2085, 2535 twips; Disk File is its fourth entry.
+        self.field_menu_choice(window.x + twips(2085 + 600), window.y + twips(2535 + 150), "Report Format", 3)
         self.shot("counting-disk-file")
         self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
         self.program.wait_gone(window)
@@ -2677,12 +2658,7 @@ class Road:
         self.choose(2, utilities_worksheet_count)
         reports = self.window("Reports")
 
-        def text_shown():
-            image = self.screen.grab()
-            # ReportTxt at 0, 15: the title on its first line.
-            line = (reports.x + 4, reports.y + twips(15) + 3, twips(2000), 12)
-            return image if any(dark(px) for row in region(image, line) for px in row[::2]) else None
-        self.shot("worksheet-count", self.program.wait_for("the count's text in the Reports window", text_shown))
+        self.report_shown(reports, "worksheet-count")
         self.move_aside(reports)
         self.main_takes_keyboard()
 
@@ -2733,12 +2709,7 @@ class Road:
         window = self.window("Automatic Dimmer Assigning")
         self.shot("auto-assign-open")
         # The drawn System field at 6885, 495 twips, 1000 x 300: its menu A to F.
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(window.x + twips(6885 + 500), window.y + twips(495 + 150))
-        popup = self.program.wait_for("the System menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before), None))
-        self.screen.click(popup.x + popup.width // 3, self.menu_items(popup, "auto-assign-systems", 6)[0])
-        self.program.wait_gone(popup)
+        self.field_menu_choice(window.x + twips(6885 + 500), window.y + twips(495 + 150), "System", 0, 6)
         # UseManyBtn(0) at 330, 1470; ARange1 at 765, 1815, 855 x 330.
         self.screen.click(window.x + twips(330 + 120), window.y + twips(1470 + 142))
         self.screen.click(window.x + twips(765 + 427), window.y + twips(1815 + 165))
@@ -2769,12 +2740,7 @@ class Road:
         self.choose(2, utilities_auto_assign)
         window = self.window("Automatic Dimmer Assigning")
         # The drawn Twofer field at 1050, 4200 twips, 3000 x 300: its third item.
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(window.x + twips(1050 + 1500), window.y + twips(4200 + 150))
-        popup = self.program.wait_for("the Twofer menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before), None))
-        self.screen.click(popup.x + popup.width // 3, self.menu_items(popup, "auto-assign-twofers", 5)[2])
-        self.program.wait_gone(popup)
+        self.field_menu_choice(window.x + twips(1050 + 1500), window.y + twips(4200 + 150), "Twofer", 2, 5)
         # AsnEraseDimBtn at 765, 3135; the existing ranges are chosen at the opening.
         self.screen.click(window.x + twips(765 + 120), window.y + twips(3135 + 142))
         self.shot("auto-assign-groups-chosen")
@@ -2874,24 +2840,11 @@ class Road:
         self.screen.click(window.x + twips(4380 + 1200), window.y + twips(1230) + 8)
         self.program.wait_for("the Other list's count changed by the tick", lambda: region(
             self.screen.grab(), count_line) != before)
-        # The Report Format field at 1950, 3765 twips, 2000 x 300: Window,
-        # Printout, Clipboard, Disk File.
-        before = {w.id for w in self.program.windows()}
-        self.screen.click(window.x + twips(1950 + 1000), window.y + twips(3765 + 150))
-        popup = self.program.wait_for("the Report Format menu", lambda: next(
-            (w for w in self.program.windows() if w.id not in before), None))
-        items = self.menu_items(popup, "purposes-report-format", 4)
-        self.screen.click(popup.x + popup.width // 3, items[3])
-        self.program.wait_gone(popup)
+        self.error_report_format(window, 3)
         self.shot("purposes-chosen")
 
         self.step("OK, a file name typed: the file names channel 12 under the purposes heading")
-        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
-        self.program.wait_gone(window)
-        self.file_dialog("Save Report as File", path)
-        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-        with open(path, "rb") as f:
-            text = f.read().decode("cp1252")
+        text = self.error_report_to_file(window, path)
         heading = text.find("System A: More than one purpose in:")
         if heading < 0 or "Channel 12" not in text[heading:]:
             raise Failure(f"the report file lacks channel 12 under the purposes heading: {text[:400]!r}")
