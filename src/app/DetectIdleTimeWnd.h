@@ -19,8 +19,11 @@ public:
     // and runs it, then sets the normal pointer.
     void CheckNulls();
 
-    // Ticks every 200 ms from the window's load on.
-    pf::Timer DetectIdleTimeCtrl{this, "DetectIdleTimeCtrl"};
+    // Ticks every 200 ms from the window's load on (a class key: pf::Timer()
+    // is also the clock).
+    class pf::Timer DetectIdleTimeCtrl {
+        this, "DetectIdleTimeCtrl"
+    };
 
 private:
     void Form_Load() override;

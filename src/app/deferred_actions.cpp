@@ -17,6 +17,8 @@
 #include "draw/invalidate.h"
 #include "draw/widest_texts.h"
 #include "files/open_save.h"
+#include "interchange/automation/replay.h"
+#include "interchange/merge/merge_step.h"
 #include "layouts/worksheet_restore.h"
 #include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
@@ -122,6 +124,10 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         case ActionTechReportsStart: Report::TechReportsStart(trap); break;
         case ActionTechReportsPart: Report::TechReportsStep(trap); break;
         case ActionTechReportsEnd: Report::TechReportsFinish(trap); break;
+        case ActionReplayAutomated: trap(10, [] { Export::ReplayAutomated(); }); break;
+        // One turn of an import-merge; a record with several candidates
+        // holds the turn open in the Please Match window.
+        case ActionImportMergeStep: Merge::ImportMergeStep(trap); break;
         case ActionHandBackChosenName:
             trap(10, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
             trap(11, [] { Lists::HandChosenNameBack(true); });

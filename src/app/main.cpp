@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     Init::ConnectChooser();
     Init::ConnectOpenRoad();
     Init::ConnectCounting();
+    Init::ConnectExports();
     {
         auto splash = std::make_unique<SplashWnd>();
         splash->Load();

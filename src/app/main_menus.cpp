@@ -6,13 +6,22 @@
 #include "checks/ErrorChkWnd.h"
 #include "checks/TechReportsWnd.h"
 #include "checks/loads_channels.h"
+#include "core/error_trap.h"
 #include "counting/ColorFramesWnd.h"
 #include "counting/CountingWnd.h"
 #include "counting/worksheet_count.h"
 #include "dimmers/AutoAssignWnd.h"
 #include "dimmers/ControlWnd.h"
+#include "dimmers/PatchSysWnd.h"
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
+#include "files/library_files.h"
+#include "files/version2_export.h"
+#include "interchange/automation/replay.h"
+#include "interchange/compare/CompareWnd.h"
+#include "interchange/export/ExportWnd.h"
+#include "interchange/import/import_road.h"
+#include "interchange/merge/merge_road.h"
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/layout_dupe.h"
 #include "layouts/layout_file_commands.h"
@@ -59,10 +68,18 @@ void WireMainMenus(DisplayWnd& w) {
     w.OpenItem.Click = [] { Display::OpenShowCommand(); };
     w.SaveItem.Click = [] { Display::SaveShowCommand(); };
     w.SaveAsItem.Click = [] { Display::SaveShowAsCommand(); };
+    w.ImportDataItem.Click = [] { Import::ImportDataCommand(); };
+    w.MergeItem.Click = [] { Merge::MergeItem_Click(); };
     w.OpenLayoutItem.Click = [] { Layout::OpenLayoutCommand(); };
     w.SaveLayoutItem.Click = [] { Layout::SaveLayoutCommand(); };
     w.SaveLayoutAsItem.Click = [] { Layout::SaveLayoutAsCommand(); };
+    w.SaveAsLibraryItem.Click = [] { File3::SaveAsLibraryItem_Click(); };
     w.PrintItem.Click = [] { PrintChoices::PrintItemCommand(); };
+    w.ASCIISoftPatchItem.Click = [] { PatchSysWnd::OpenFromExportMenu(); };
+    w.DataItem.Click = [] { ExportWnd::Open(); };
+    w.AutomatedItem.ForEach([](pf::Menu& item, int k) { item.Click = [k] { Export::AutomatedItemCommand(k); }; });
+    w.CompareItem.Click = [] { CompareWnd::OpenFromFileMenu(); };
+    w.Qwendolrake2Item.Click = [] { Export::Qwendolrake2Item_Click(); };
     w.RecentItem.ForEach([](pf::Menu& item, int k) { item.Click = [k] { Display::OpenRecentCommand(k); }; });
     w.QuitItem.Click = [&w] { w.Unload(); };
 
@@ -73,6 +90,12 @@ void WireMainMenus(DisplayWnd& w) {
     w.RaiseItem.Click = [] { Display2::RaiseLowerItem(1); };
     w.LowerItem.Click = [] { Display2::RaiseLowerItem(-1); };
     w.AddItemsItem.Click = [] { AddingUnitsWnd::Open(); };
+    w.UseLibraryItem.Click = [] { File3::UseLibrary(); };
+    // The "L&ib" button hands the focus back to the edit line.
+    w.DisplayLibBtn.Click = [&w] {
+        File3::UseLibrary();
+        IgnoreErrors([&w] { w.DisplayEditBox.SetFocus(); });
+    };
     // In page-layout mode Clone... duplicates layouts.
     w.CloneItem.Click = [] {
         if (gWorkMode == 1) Layout::OpenLayoutDupe();

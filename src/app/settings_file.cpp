@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,8 +17,10 @@
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/checks_state.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/phrase_tables.h"
@@ -133,7 +137,8 @@ void WriteBlocks(pf::LineWriter& out) {
     for (int k = 0; k < RecentFileCount; ++k) out.Line(RecentFiles(k));
 }
 
-// A line where a number stands holds none: the file is refused.
+// A line where a number stands holds none, or none that fits its entry: the
+// file is refused.
 struct NotANumber {};
 
 // A number line: blanks around it ignored, an empty line is 0.
@@ -143,7 +148,14 @@ double NumberOf(const std::string& line) {
     const char c = line[first];
     const bool numeric = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&';
     if (!numeric) throw NotANumber{};
-    return pf::Val(line);
+    return pf::ValUnbounded(line);
+}
+
+// The number made whole (halves to even) when it lies within low..high.
+double WholeWithin(double number, double low, double high) {
+    const double whole = std::nearbyint(number);
+    if (!(whole >= low && whole <= high)) throw NotANumber{};
+    return whole;
 }
 
 // Reads the file's lines under the reader's trap: each value is a statement
@@ -161,12 +173,12 @@ public:
     // A 16-bit value; with a range, one outside it keeps the entry as it was.
     void Int(int16_t& dest, int low = -32768, int high = 32767) {
         Value([&] {
-            const int16_t value = pf::CInt(NumberOf(in_.ReadLine()));
+            const auto value = int16_t(WholeWithin(NumberOf(in_.ReadLine()), INT16_MIN, INT16_MAX));
             if (value >= low && value <= high) dest = value;
         });
     }
     void Long(int32_t& dest) {
-        Value([&] { dest = pf::CLng(NumberOf(in_.ReadLine())); });
+        Value([&] { dest = int32_t(WholeWithin(NumberOf(in_.ReadLine()), INT32_MIN, INT32_MAX)); });
     }
     void Text(std::string& dest) {
         Value([&] { dest = in_.ReadLine(); });
@@ -330,7 +342,7 @@ void ReadOptionBlocks(Reader& in) {
         in.Switch(FlagOn(f));
         in.Long(FlagColor(f));
         in.Int(FlagKind(f));
-        in.Int(FlagCategory(f), 0, 21);
+        in.Int(FlagCategory(f), 0, LastColumnCategory);
         in.Int(FlagRelation(f), 0, 3);
         in.Text(FlagText(f));
     }

@@ -17,9 +17,21 @@
 #include "counting/count_templates.h"
 #include "counting/count_types.h"
 #include "dimmers/DimDetailsWnd.h"
+#include "dimmers/PatchSysWnd.h"
+#include "draw/invalidate.h"
+#include "files/library_files.h"
 #include "files/open_save.h"
+#include "files/recent_files.h"
 #include "files/save_show.h"
 #include "files/show_snapshot.h"
+#include "files/version2_reader.h"
+#include "interchange/automation/action_files.h"
+#include "interchange/compare/CompareWnd.h"
+#include "interchange/export/delimited_export.h"
+#include "interchange/import/import_road.h"
+#include "interchange/merge/MatchingMethodWnd.h"
+#include "interchange/merge/match_explain.h"
+#include "interchange/patch/ascii_patch.h"
 #include "layouts/layout_file.h"
 #include "phrases/MaintenanceWnd.h"
 #include "phrases/hand_back.h"
@@ -28,12 +40,14 @@
 #include "print/report_output.h"
 #include "state/code_numbers.h"
 #include "state/print_state.h"
+#include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
 #include "worksheet/chooser_answers.h"
 #include "worksheet/color_flags.h"
 #include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/adding_chooser_answers.h"
+#include "worksheet/editing/item_copies.h"
 #include "worksheet/editing/notes.h"
 #include "worksheet/editing/search_chooser_answers.h"
 #include "worksheet/file_commands.h"
@@ -61,6 +75,9 @@ void ConnectHandlerErrors() {
 
 void ConnectMainWindow() {
     Display::Roads().saveSettingsAtQuit = [] { SaveSettingsAtQuit(); };
+    File4::Roads().readVer2Show = [](const std::string& name, const std::string& folder) {
+        return File::FNGetVer2File(name, folder);
+    };
     File4::Roads().readLayouts = Layout::FNLayoutGet;
     File4::Roads().saveLayouts = Layout::FNLayoutSave;
     File4::Roads().readSettings = [](const std::string& name, const std::string& folder) {
@@ -106,6 +123,14 @@ void ConnectOpenRoad() {
     roads.adjustMenus = Adding::AdjustMenus;
     roads.syncNotes = DimNotes::NotesSync;
     roads.closeToolWindows = Display4::UnloadSecondaryWnds;
+    File3::Roads().listNewUnit = Adding::ListAppendedItem;
+    File3::Roads().refreshWorksheet = qw::RefreshWorksheet;
+    roads.importText = Import::ImportText;
+    Import::Roads().matchExplain = Merge::ImportMatchExplain;
+    MatchingMethodWnd::Roads().showCompare = CompareWnd::Open;
+    File5::ShowRecentItemsRoad() = [] {
+        if (DisplayWndForm) TheDisplayWnd().AdjustRecentItems();
+    };
 }
 
 void ConnectCounting() {
@@ -125,6 +150,14 @@ void ConnectCounting() {
         if (code == ActionCountTemplatePositionPage) Count::CountTempPosRoutine();
         else Count::CountTempsRoutine();
     };
+}
+
+void ConnectExports() {
+    File4::Roads().saveTabText = File3::FNSaveTabFile;
+    File4::Roads().saveCommaText = File3::FNSaveCommaFile;
+    File4::Roads().saveAutoAction = Export::FNSaveAuto;
+    PatchSysWnd::Roads().buildList = MainCode5::FNExpPatchInit;
+    PatchSysWnd::Roads().writeFile = MainCode5::ExpAscPatchDo;
 }
 
 }  // namespace Init

@@ -24,10 +24,16 @@ void ConnectPrintouts();
 // takes one: the View field, the cells, Adding Units, a partial printout.
 void ConnectChooser();
 // Opening or emptying a show sets the main window up for it: the caption,
-// the flag values, the worksheet's View, rows and scroll, the menus.
+// the flag values, the worksheet's View, rows and scroll, the menus; a
+// library's new units get their rows and the worksheet is repainted. A
+// compare with delimited text reaches the File Compare window from the
+// Matching Methods window.
 void ConnectOpenRoad();
 // The counting road reaches the instrument-type, color and template counts'
 // list assembly and reports.
 void ConnectCounting();
+// Saving a tab- or comma-delimited document reaches the delimited writers,
+// and the Export Patch window the soft-patch export.
+void ConnectExports();
 
 }  // namespace Init

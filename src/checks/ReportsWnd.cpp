@@ -47,7 +47,8 @@ ReportsWnd& TheReportsWnd() { return OneWindow<ReportsWnd>(); }
 
 ReportsWnd& ReportsWnd::ShowEmpty() {
     ReportsWnd& w = TheReportsWnd();
-    if (!w.Visible()) w.Show(pf::vbModeless);
+    // Shown also when open: one left behind another window comes forward.
+    w.Show(pf::vbModeless);
     w.ReportTxt.SetText("");
     return w;
 }

@@ -13,7 +13,7 @@ public:
     // Its entry in WindowOpen and WindowPlace.
     static constexpr int WindowNumber = 34;
 
-    // Shown when hidden, with its text box emptied.
+    // Shown, or brought forward and made active when open, with its text box emptied.
     static ReportsWnd& ShowEmpty();
     // Closed when loaded, then opened and shown again.
     static ReportsWnd& Reopen();

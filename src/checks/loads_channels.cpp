@@ -24,6 +24,7 @@
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/print_state.h"
+#include "state/report_open_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
@@ -57,9 +58,11 @@ public:
         trap_(1, [] {
             PworkTitle = "LOADS & CHANNELS";
             gReportWhere = ReportToWindow;
-            // The report opens no destination, which is what clears a flag an
-            // earlier cancelled printer dialog left: it would keep out every line.
+            // The report opens no destination, which is what clears the flags an
+            // earlier cancelled printer dialog left: they would keep out every
+            // line, and the report's end.
             PrintCancelled = 0;
+            ReportNotOpened = 0;
         });
         trap_(2, [] { QW2::SysUsed(); });
         trap_(3, [] { SortByChannel(); });

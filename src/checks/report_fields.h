@@ -1,6 +1,6 @@
 // checks/report_fields.h: the "Layout:" and "Report Format:" pop-up fields the
-// report windows share (Counting, Error Checking, Technical Reports; the File
-// Compare window has the Layout field alone). Both act at once: a layout file
+// report windows share (Counting, Error Checking, Technical Reports, File
+// Compare). Both act at once: a layout file
 // chosen is read as the current layouts, a destination chosen is the
 // gReportWhere of every report window, and Cancel undoes neither.
 #pragma once
@@ -34,7 +34,7 @@ inline constexpr ReportFieldsPlace TechReportsFieldsPlace{
 inline constexpr ReportFieldsPlace CountingFieldsPlace{
     "CountingWnd", "DrawCountLayoutMenu", "Count2", 3000, 2085, 2535, 2085, 3000, 3000, false};
 inline constexpr ReportFieldsPlace CompareFieldsPlace{
-    "CompareWnd", "DrawCompareLayoutMenu", "Report1", 1470, 4215, 0, 0, 0, 0, false};
+    "CompareWnd", "DrawCompareLayoutMenu", "Report1", 1470, 4215, 3165, 4320, 2000, 2000, false};
 
 // The two hidden menus of a report window and what its paint, its mouse
 // press and the menus' entries do with them. A window holds one as a member.

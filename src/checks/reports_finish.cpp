@@ -15,6 +15,7 @@
 #include "print/report_output.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
+#include "state/report_open_state.h"
 #include "state/settings_state.h"
 
 namespace Report {
@@ -33,6 +34,12 @@ void ReportsFinito(int16_t isFinal) {
         pf::SetScreenMousePointer(pf::vbDefault);
         gPwork = 0;
     });
+    // A destination that failed to open has nothing to end: the Reports
+    // window stays as it was and the user's clipboard keeps its text.
+    if (ReportNotOpened != 0) {
+        ReportNotOpened = 0;
+        return;
+    }
     switch (gReportWhere) {
         case ReportToWindow:
             if (isFinal == 0) break;

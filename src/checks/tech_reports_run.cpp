@@ -56,6 +56,7 @@ void TechReportsStart(ErrorTrap& trap) {
         Steps(PrintStepLastRow) = LastTechReport;
         Steps(PrintStepPageNumber) = 1;
         Steps(PrintStepFirstPage) = 0;
+        Steps(PrintStepPageStarted) = 0;
         Steps(PrintStepDone) = 0;
         Steps(PrintStepFirstItem) = 0;
         Steps(PrintStepLastItem) = int16_t(gTN - 1);

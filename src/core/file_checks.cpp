@@ -3,6 +3,7 @@
 
 #include "core/text_edits.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/new_file.h"
 #include "platform/runtime/rt.h"
 
 namespace qw {
@@ -35,6 +36,14 @@ std::string MakeTempFileName() {
     for (int16_t n = 1;; n = pf::ToInt16(n + 1)) {
         const std::string candidate = "QW Temp" + QW2::TrimAll(pf::Str(n));
         if (!FileExists(pf::ProgramFolder() + candidate)) return candidate;
+    }
+}
+
+std::string ReserveTempFileName() {
+    for (int16_t n = 1;; n = pf::ToInt16(n + 1)) {
+        const std::string candidate = "QW Temp" + QW2::TrimAll(pf::Str(n));
+        const std::string path = pf::ProgramFolder() + candidate;
+        if (!FileExists(path) && pf::CreateNewFile(path)) return candidate;
     }
 }
 

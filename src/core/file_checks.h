@@ -14,6 +14,10 @@ bool FolderExists(std::string_view path);
 bool FileExists(std::string_view path);
 // "QW Temp" plus the first number whose file is not in the program folder.
 std::string MakeTempFileName();
+// "QW Temp" plus the first number whose file could be made new, empty, in the
+// program folder: made at once, so that no other job takes the name before
+// its write.
+std::string ReserveTempFileName();
 
 }  // namespace qw
 

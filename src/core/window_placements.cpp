@@ -5,6 +5,7 @@
 #include "platform/windows/form.h"
 #include "platform/windows/screen.h"
 #include "state/settings_state.h"
+#include "state/worksheet_state.h"
 
 namespace Init {
 
@@ -14,6 +15,15 @@ namespace {
 constexpr int OffEdgePlace = 360;
 
 }  // namespace
+
+bool PlaceNewWindow(pf::Form& window) {
+    const pf::Form* main = DisplayWndForm;
+    if (!main || main == &window || !main->Visible()) return false;
+    // The inside's top: below the frame, the caption and the menu bar.
+    const int insideTop = main->Top() + main->Height() - main->ScaleHeight();
+    IgnoreErrors([&] { window.Move(main->Left() + OffEdgePlace, insideTop + OffEdgePlace); });
+    return true;
+}
 
 void RestoreWindowPlace(int number, pf::Form& window, bool withSize) {
     // Every step on its own: one that fails leaves that property as it was.
@@ -27,7 +37,10 @@ void RestoreWindowPlace(int number, pf::Form& window, bool withSize) {
     const int screenHeight = pf::ScreenHeightTwips(), screenWidth = pf::ScreenWidthTwips();
     if (top + height > screenHeight) height = screenHeight - top;
     if (left + width > screenWidth) width = screenWidth - left;
-    IgnoreErrors([&] { window.Move(left, top); });
+    // A slot never stored opens the window where new windows go, not over
+    // the main window's menu bar in the screen's corner.
+    const bool neverStored = !WindowPlaceStored(number) && top == 0 && left == 0;
+    if (!neverStored || !PlaceNewWindow(window)) IgnoreErrors([&] { window.Move(left, top); });
     // A slot never stored holds no size: the window keeps its own.
     if (withSize) {
         if (height > 0) IgnoreErrors([&] { window.SetHeight(height); });

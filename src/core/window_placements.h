@@ -13,6 +13,10 @@ namespace Init {
 void RestoreWindowPlace(int number, pf::Form& window, bool withSize);
 // True once the slot holds a placement SaveWindowPlace stored (it has a size).
 bool WindowPlaceStored(int number);
+// Puts a window where new windows go: inside the shown main window, a little
+// below its menu bar and right of its left edge; false (the window left
+// alone) when no main window is shown.
+bool PlaceNewWindow(pf::Form& window);
 // Stores the window's placement and state in slot number; a minimized window
 // leaves the slot as it was.
 void SaveWindowPlace(int number, pf::Form& window);

@@ -169,7 +169,6 @@ void RefreshCountChoices() {
     trap(1, [] {
         if (gCountHow < 1) gCountHow = 1;
         if (gCountCat != TypeCategory && gCountCat != ColorCategory && gCountHow >= 2) gCountHow = 1;
-        if (gCountCat == ColorCategory) gCountHow = 1;
     });
     trap(2, [&] { window.CountCatEF.SetCaption(QW2::TrimAll(CategoryNames(gCountCat, LongName))); });
     trap(3, [&] {

@@ -27,7 +27,6 @@
 #include "model/phrase_pruning.h"
 #include "model/special_queue.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/new_file.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -65,25 +64,16 @@ void SetUtilitiesMenu(bool on) {
 
 void Hourglass() { pf::SetScreenMousePointer(pf::vbHourglass); }
 
-// "QW Temp" and the first number whose file could be made new in the program
-// folder; made at once, so that no other job takes the name before the write.
-std::string ReserveSnapshotName() {
-    for (int16_t n = 1;; n = pf::ToInt16(n + 1)) {
-        const std::string candidate = "QW Temp" + QW2::TrimAll(pf::Str(n));
-        const std::string path = pf::ProgramFolder() + candidate;
-        if (!qw::FileExists(path) && pf::CreateNewFile(path)) return candidate;
-    }
-}
-
 // The show's file as the user knows it, which reading the snapshot back
-// must leave as it was.
+// must leave as it was; its changed flags are those from before the count,
+// since assembling the list marks the show changed.
 struct ShowIdentity {
     ShowIdentity()
         : name(DocNames(DocShow)),
           folder(DocFolders(DocShow)),
-          dirty(DocDirty(DocShow)),
+          dirty(CountSnapshotDirty),
           locked(DocLocked(DocShow)),
-          changed(ShowChanged),
+          changed(CountSnapshotChanged),
           lockedPath(LockedFilePath),
           identifier(ReadFileIdentifier),
           layoutUsed(LastLayoutUsed),
@@ -163,8 +153,10 @@ void Snapshot() {
     trap(1, [] {
         Hourglass();
         SaveInProgress = -1;
+        CountSnapshotDirty = DocDirty(DocShow);
+        CountSnapshotChanged = ShowChanged;
     });
-    trap(2, [] { CountTempFile = ReserveSnapshotName(); });
+    trap(2, [] { CountTempFile = qw::ReserveTempFileName(); });
     trap(3, [&] {
         ProgressCaption = "Working";
         written = !CountTempFile.empty() && File4::FNSaveVer3File(CountTempFile, pf::ProgramFolder(), -1) == -1;
@@ -289,6 +281,7 @@ void FillStepRecord() {
     PrintSteps(KindReport, StepLast) = gEX(walked);
     PrintSteps(KindReport, StepFirstIndex) = 0;
     PrintSteps(KindReport, StepLastIndex) = int16_t(gTN - 1);
+    if (gCountCat == TemplateCategory && gCountHow != 1 && !ByPosition()) PrintSteps(KindReport, StepDone) = -1;
     // A printed report measures the names on the printer that draws them; the
     // clipboard's and the file's draw nothing and may have no window to measure on.
     const bool printed = gPrintItOut != 0;
@@ -310,10 +303,10 @@ int16_t PageCode() {
     if (gCountCat == ColorCategory)
         return gCountHow == 2 ? ActionCountColorPositionPage
                               : (gCountHow == 3 ? ActionCountColorSheetPage : ActionCountColorPage);
-    if (gCountHow == 1) return ActionCountTemplatePage;
     if (gCountHow == 2) return ActionCountTemplatePositionPage;
-    // No page routine counts templates by a third method: the count ends as cancelled.
-    return ActionCountTemplateCancelled;
+    // The Counting window offers templates no third method; should one come,
+    // its record stands finished, so the report ends at once through code 10.
+    return ActionCountTemplatePage;
 }
 
 int16_t CancelledEnd() {

@@ -127,6 +127,7 @@ AutoAssignWnd::AutoAssignWnd() : Form("AutoAssignWnd", AssignWindowWidth, Assign
 
     AutoCancelBtn.Move(6705, 3915, AssignButtonWidth, AssignButtonHeight);
     AutoCancelBtn.SetCaption("Cancel");
+    AutoCancelBtn.SetCancel(true);
     AutoCancelBtn.Click = [this] { AutoCancelBtn_Click(); };
     AutoOKBtn.Move(6705, 4545, AssignButtonWidth, AssignButtonHeight);
     AutoOKBtn.SetCaption("OK");

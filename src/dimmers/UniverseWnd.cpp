@@ -136,7 +136,14 @@ void UniverseWnd::SysItem_Click(int index) {
 
 void UniverseWnd::UniverseOKBtn_Click() {
     ErrorTrap trap("UniverseOKBtn_Click", "UniverseWnd");
-    trap(1, [] { DimNotes::GetDMXFields(); });
+    bool reported = false;
+    trap(1, [&] { reported = DimNotes::GetDMXFields(); });
+    // The message asks the user to check the universes: the window stays,
+    // showing the numbers kept, and an OK with nothing changed closes it.
+    if (reported) {
+        trap(4, [] { DimNotes::SetDMXFields(); });
+        return;
+    }
     trap(2, [] { gSysNum = SystemA; });
     trap(3, [this] { Unload(); });
 }

@@ -20,6 +20,7 @@
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"
+#include "state/report_open_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
@@ -40,9 +41,11 @@ public:
     void Write() {
         trap_(1, [] {
             gReportWhere = ReportToWindow;
-            // No destination is opened, which is what would clear a flag an
-            // earlier cancelled printer dialog left: it would keep out every line.
+            // No destination is opened, which is what would clear the flags an
+            // earlier cancelled printer dialog left: they would keep out every
+            // line, and the report's end.
             PrintCancelled = 0;
+            ReportNotOpened = 0;
             // Dimmer numbers read through the universes of the system reported.
             gSysNow = CurrentSystem();
         });

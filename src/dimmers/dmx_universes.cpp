@@ -79,10 +79,10 @@ void SetDMXFields() {
     });
 }
 
-void GetDMXFields() {
+bool GetDMXFields() {
     ErrorTrap trap("GetDMXFields", "DimNotes");
     UniverseWnd* w = LoadedWindow<UniverseWnd>();
-    if (!w) return;
+    if (!w) return false;
     bool changed = false;
     trap(1, [&] {
         const int s = CurrentSystem();
@@ -96,9 +96,11 @@ void GetDMXFields() {
             if (TakeNumber(w->UnivEndEF[i].Text(), DmxUniverses(s)(i, 1))) changed = true;
         }
     });
-    if (!changed) return;
+    if (!changed) return false;
     trap(2, [] { QW2::MarkShowChanged(); });
-    trap(3, [] { CheckDMXUniverses(); });
+    bool reported = false;
+    trap(3, [&] { reported = CheckDMXUniverses(); });
+    return reported;
 }
 
 float FNCheckDMXDimmer(float value) {
@@ -108,9 +110,10 @@ float FNCheckDMXDimmer(float value) {
     return RefusedDmxDimmer;
 }
 
-void CheckDMXUniverses() {
+bool CheckDMXUniverses() {
     ErrorTrap trap("CheckDMXUniverses", "DimNotes");
-    trap(1, [] {
+    bool reported = false;
+    trap(1, [&] {
         for (const Pass& pass : Passes) {
             for (int s = 0; s < SystemCount; ++s) {
                 for (int i = 0; i < UniverseCount; ++i) {
@@ -118,12 +121,14 @@ void CheckDMXUniverses() {
                     pf::MsgBox(std::string("One or more of the universes in System ") + char('A' + s) + " are " +
                                    pass.problem + "\r\nPlease check them before continuing!",
                                pf::vbOKOnly + pf::vbCritical);
+                    reported = true;
                     QW2::MarkShowChanged();
                     return;
                 }
             }
         }
     });
+    return reported;
 }
 
 }  // namespace DimNotes

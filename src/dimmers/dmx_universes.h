@@ -15,14 +15,15 @@ constexpr float HighestDmxDimmer = 3000;
 void SetDMXFields();
 // Takes the thirty fields into the universes of gSysNum: labels trimmed and
 // cleaned, numbers range checked and rounded down. Only when something
-// changed is the show marked changed and the consistency check run.
-void GetDMXFields();
+// changed is the show marked changed and the consistency check run; true when
+// that check reported a problem.
+bool GetDMXFields();
 // The value when it lies in 0 to 3000; otherwise the out-of-range message and
 // RefusedDmxDimmer.
 float FNCheckDMXDimmer(float value);
 // Reports the first problem among the universes of all six systems (out of
 // order before missing numbers before overlaps) and then marks the show
-// changed; changes nothing else.
-void CheckDMXUniverses();
+// changed; changes nothing else. True when it reported a problem.
+bool CheckDMXUniverses();
 
 }  // namespace DimNotes

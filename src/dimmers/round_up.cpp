@@ -15,6 +15,11 @@ int16_t FNRU(int16_t a, int16_t b) {
     return result;
 }
 
-int32_t FNLongRU(float x) { return pf::CLng(std::ceil(static_cast<double>(x))); }
+int32_t FNLongRU(float x) {
+    ErrorTrap trap("FNLongRU", "Utilities");
+    int32_t result = 0;
+    trap(1, [&] { result = pf::CLng(std::ceil(static_cast<double>(x))); });
+    return result;
+}
 
 }  // namespace Utilities

@@ -8,6 +8,7 @@
 #include "core/text_edits.h"
 #include "files/file_paths.h"
 #include "files/show_file_format.h"
+#include "files/version2_format.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -39,9 +40,9 @@ constexpr KnownFirstLine KnownFirstLines[] = {
     {"Win3 Qwendolrake Options 7/10/99", FileSettings},
     {"Win3 Qwendolrake Options 7/16/98", FileSettings},
     {"Qwendolrake 3 for Windows Library File", FileLibrary},
-    {"QWFORMAT V1 4/30/88", FileShow12},
-    {"QWFORMAT V2 5/30/89", FileShow12},
-    {"QWFORMAT V2 1/01/92", FileShow12},
+    {Version2File::FirstLineV1, FileShow12},
+    {Version2File::FirstLineV2Old, FileShow12},
+    {Version2File::FirstLine, FileShow12},
     {"QW3 Automated Action Data File 11/24/98", FileAutoAction},
 };
 

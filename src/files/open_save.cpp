@@ -17,6 +17,7 @@
 #include "files/show_file_reader.h"
 #include "layouts/show_title.h"
 #include "model/clear_show.h"
+#include "model/color_templates.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
 #include "model/special_queue.h"
@@ -48,6 +49,9 @@ constexpr const char* OpenFilter = "Qwendolrake 3|*.qw3|Qwendolrake 2|*.qw2|All|
 // The automated-action kinds of a tab and a comma export.
 constexpr int16_t AutoTabExport = 5;
 constexpr int16_t AutoCommaExport = 4;
+// The largest delimited text read: FileImageLength is 32-bit, and a file
+// this size holds far more than 5000 items.
+constexpr int64_t MaxTextImportBytes = int64_t{256} * 1024 * 1024;
 
 void PointerNormal() { pf::SetScreenMousePointer(pf::vbDefault); }
 
@@ -100,6 +104,15 @@ void CaptionShow(const std::string& name) {
 // The caption names the show just read, and says when it cannot be saved.
 void CaptionForOpenedShow() { CaptionShow(OpenFileReadOnly ? OpenFileName + " (READ-ONLY)" : OpenFileName); }
 
+// The show just read: the caption names it, a save writes it, its flag
+// values are worked out.
+void TakeOpenedShow() {
+    CaptionForOpenedShow();
+    SaveFileName = OpenFileName;
+    SaveFileFolder = OpenFileFolder;
+    RunRoad(Roads().figureFlagValues);
+}
+
 int16_t ReadByKind() {
     int16_t result = 0;
     auto read = [](const auto& road) -> int16_t { return road ? road(OpenFileName, OpenFileFolder) : 0; };
@@ -110,11 +123,8 @@ int16_t ReadByKind() {
                 FileIdentifier = ReadFileIdentifier;
                 MainCode::VerifyLists();
                 Preferences::ShowCatPerms(-1);
-                CaptionForOpenedShow();
-                SaveFileName = OpenFileName;
-                SaveFileFolder = OpenFileFolder;
+                TakeOpenedShow();
                 QW2::PushSpecial(ActionRelabelViewButtons);
-                RunRoad(Roads().figureFlagValues);
                 result = -1;
             } else {
                 CouldNotOpen("a Qwendolrake Version 3 file.");
@@ -122,13 +132,18 @@ int16_t ReadByKind() {
             break;
         case FileShow12:
             result = read(Roads().readVer2Show);
+            if (result) {
+                // An older file has no identity: the show gets its own at its first save.
+                FileIdentifier = ReadFileIdentifier;
+                MainCode::VerifyLists();
+                Preferences::ShowCatPerms(-1);
+                Display2::SplitColorToTemp();
+                Display2::TemplatesMovedNote();
+            }
             CurrentDoc = DocShow;
             if (result) {
                 DocDirty(DocShow) = 0;
-                CaptionForOpenedShow();
-                SaveFileName = OpenFileName;
-                SaveFileFolder = OpenFileFolder;
-                RunRoad(Roads().figureFlagValues);
+                TakeOpenedShow();
             } else {
                 CouldNotOpen("a Qwendolrake Version 2 file.");
             }
@@ -136,6 +151,11 @@ int16_t ReadByKind() {
         case FileTabText:
         case FileCommaText: {
             const bool tab = CurrentDoc == FileTabText;
+            if (pf::FileLen(OpenFileFolder + OpenFileName) > MaxTextImportBytes) {
+                Refusal("Sorry!\r\n" + Quoted(OpenFileName) + "\r\nis too big to import.");
+                CurrentDoc = DocShow;
+                break;
+            }
             File2::GetFile(OpenFileName, OpenFileFolder);
             ImportSeparator = tab ? 9 : 44;
             // The tab note is shown while an action replays, the comma note when none does.

@@ -2,6 +2,8 @@
 // laying a template's phases onto a range.
 #include "files/phase_templates.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/error_trap.h"
@@ -9,6 +11,7 @@
 #include "model/doc_slots.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -24,18 +27,54 @@ struct RangeSlots {
     int16_t first = 0, last = 0;
 };
 
-// The current range's run of entries; both 0 when it has none.
-RangeSlots CurrentRun() {
-    if (CurrentDimRange < 1 || CurrentDimRange > MaxDimRanges) return {};
+// The current range's run of entries; false for a range number outside the
+// table, which has none to take.
+bool CurrentRun(RangeSlots& run) {
+    if (CurrentDimRange < 1 || CurrentDimRange > MaxDimRanges) return false;
     const auto& range = DimmerRanges(CurrentSystem());
-    RangeSlots run{range(CurrentDimRange, RangeFirstSlot), range(CurrentDimRange, RangeLastSlot)};
-    if (run.first < 1 || run.last < 1) return {};
-    return run;
+    run = {range(CurrentDimRange, RangeFirstSlot), range(CurrentDimRange, RangeLastSlot)};
+    return true;
 }
 
-// One blank (or the minus sign) before the digits and one after.
-std::string NumberLine(int value) {
-    return (value < 0 ? std::string() : std::string(" ")) + std::to_string(value) + " \r\n";
+// A range without its entries means the dimmer information is broken: all
+// of it goes, with a message.
+bool CorruptRun(const RangeSlots& run) {
+    if (run.first >= 1 && run.last >= 1) return false;
+    QW2::ClearDimInfo();
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox("Sorry!\r\nDimmer details were corrupt\r\nand have been erased.\r\nPlease re-enter them.",
+               pf::vbCritical);
+    return true;
+}
+
+// A number line's number when it is a whole number from low to high; a
+// number beyond any number reads as infinite, and so is refused too.
+std::optional<int16_t> NumberLineValue(const std::string& line, double low, double high) {
+    const double value = pf::ValUnbounded(line);
+    if (!(value >= low && value <= high) || value != std::trunc(value)) return std::nullopt;
+    return int16_t(value);
+}
+
+// The count and the phases (0 none, 1 to 3 A to C) a template file holds, or
+// nothing when the count is no 16-bit number or an entry is no phase. The
+// pattern is the entries the file holds, however many it claims.
+struct TemplateEntries {
+    int16_t count = 0;
+    std::vector<int16_t> phases;
+};
+std::optional<TemplateEntries> ReadEntries(const std::vector<std::string>& lines) {
+    TemplateEntries read;
+    if (lines.size() > 1) {
+        const double count = std::trunc(pf::ValUnbounded(lines[1]));
+        if (!(count >= -32768 && count <= 32767)) return std::nullopt;
+        read.count = int16_t(count);
+    }
+    for (size_t k = 2; k < lines.size() && int(k) - 2 < read.count; ++k) {
+        const auto phase = NumberLineValue(lines[k], 0, 3);
+        if (!phase) return std::nullopt;
+        read.phases.push_back(*phase);
+    }
+    return read;
 }
 
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -82,8 +121,8 @@ namespace File3 {
 
 std::string FNSavePhaseTStr() {
     ErrorTrap trap("FNSavePhaseTStr", "File3");
-    const RangeSlots run = CurrentRun();
-    if (run.first == 0) return {};
+    RangeSlots run;
+    if (!CurrentRun(run) || CorruptRun(run)) return {};
     // The folder usually exists already.
     try {
         pf::MkDir(pf::ProgramFolder() + PhasesFolder);
@@ -95,9 +134,11 @@ std::string FNSavePhaseTStr() {
     bool written = false;
     trap(2, [&] {
         pf::SetScreenMousePointer(pf::vbHourglass);
-        std::string bytes = std::string(PhaseTemplateHeader) + "\r\n" + NumberLine(run.last - run.first + 1);
-        for (int slot = run.first; slot <= run.last; ++slot) bytes += NumberLine(DimmerDetails(slot, DetailPhase));
-        pf::SafeWrite(path, bytes);
+        pf::LineWriter out;
+        out.Line(PhaseTemplateHeader);
+        out.Number(run.last - run.first + 1);
+        for (int slot = run.first; slot <= run.last; ++slot) out.Number(int(DimmerDetails(slot, DetailPhase)));
+        out.Save(path);
         written = true;
     });
     pf::SetScreenMousePointer(pf::vbDefault);
@@ -113,15 +154,17 @@ std::string FNGetPhaseTStr() {
     const std::string name = BareName(path);
     std::vector<std::string> lines;
     trap(2, [&] { lines = Lines(pf::ReadAll(path)); });
-    if (lines.empty() || lines[0] != PhaseTemplateHeader) {
+    // The whole file is checked before any dimmer takes a phase from it.
+    const std::optional<TemplateEntries> entries =
+        !lines.empty() && lines[0] == PhaseTemplateHeader ? ReadEntries(lines) : std::nullopt;
+    if (!entries) {
         pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox("Sorry!\r\n\"" + path + "\"is not a valid Phase Template file.", pf::vbCritical);
         return name;
     }
-    const RangeSlots run = CurrentRun();
-    if (run.first == 0) return name;
-    const int wanted = lines.size() > 1 ? int(pf::Val(lines[1])) : 0;
-    if (wanted != run.last - run.first + 1) {
+    RangeSlots run;
+    if (!CurrentRun(run) || CorruptRun(run)) return name;
+    if (entries->count != run.last - run.first + 1) {
         pf::SetScreenMousePointer(pf::vbDefault);
         const int answer = pf::MsgBox("The number of entries in\r\n\"" + path +
                                           "\"\r\ndoes not fill the rack. Do you want to repeat\r\nthe pattern to cover "
@@ -129,12 +172,11 @@ std::string FNGetPhaseTStr() {
                                       pf::vbYesNo + pf::vbQuestion);
         if (answer != pf::vbYes) return name;
     }
-    // The pattern is the entries the file holds, however many it claims.
-    const int entries = std::min<int>(wanted, int(lines.size()) - 2);
-    if (entries < 1) return name;
+    const std::vector<int16_t>& phases = entries->phases;
+    if (phases.empty()) return name;
     trap(3, [&] {
-        for (int slot = run.first, k = 0; slot <= run.last; ++slot, k = (k + 1) % entries)
-            DimmerDetails(slot, DetailPhase) = pf::ToInt16(int64_t(pf::Val(lines[size_t(k) + 2])));
+        for (size_t slot = size_t(run.first), k = 0; slot <= size_t(run.last); ++slot, k = (k + 1) % phases.size())
+            DimmerDetails(int(slot), DetailPhase) = phases[k];
         QW2::MarkShowChanged();
     });
     return name;

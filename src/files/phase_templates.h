@@ -11,12 +11,14 @@ inline constexpr const char* PhasesFolder = "Phases/";
 namespace File3 {
 
 // Saves the phases of range CurrentDimRange of system gSysNum to a file the
-// user chooses; the path written, "" when nothing was. A range without
-// entries is left to the caller's refusal: nothing is asked or erased.
+// user chooses; the path written, "" when nothing was. A range whose
+// entries are missing means broken dimmer information: all of it is erased,
+// with a message.
 std::string FNSavePhaseTStr();
 // Lays a template the user chooses onto range CurrentDimRange of system
 // gSysNum, repeating it to fill the range (asked first when its length
-// differs). The chosen file's name without its folder, "" after Cancel.
+// differs). A file that is not a template, or holds a phase outside 0-3, is
+// refused whole. The chosen file's name without its folder, "" after Cancel.
 std::string FNGetPhaseTStr();
 
 }  // namespace File3

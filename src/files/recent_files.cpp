@@ -26,6 +26,14 @@ void RecentItems(std::string_view path) {
         *found = std::string(path);
         std::rotate(first, found, found + 1);
     });
+    trap(3, [] {
+        if (ShowRecentItemsRoad()) ShowRecentItemsRoad()();
+    });
+}
+
+std::function<void()>& ShowRecentItemsRoad() {
+    static std::function<void()> road;
+    return road;
 }
 
 }  // namespace File5

@@ -61,8 +61,12 @@ constexpr int LastHeaderSlot = 10;
 constexpr int LastHeaderAttr = 9;
 constexpr int LastUniverse = 9;
 constexpr int LastHighLow = 10;
-// The origin code names the platform that wrote the file by its degree sign.
+// The origin code names the platform that wrote the file by its degree sign:
+// this program's (Windows-1252), the PC's (code page 437) or the Macintosh's.
 constexpr int OriginThisProgram = 3;
+constexpr char DegreeSign = char(176);
+constexpr char PcDegreeSign = char(248);
+constexpr char MacDegreeSign = char(161);
 // Width of the mark letters.
 constexpr int MarkSymbolsWidth = 15;
 

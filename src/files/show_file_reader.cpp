@@ -20,6 +20,7 @@
 #include "files/show_snapshot.h"
 #include "model/clear_show.h"
 #include "model/dimmer_storage.h"
+#include "model/interpretation_codes.h"
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
 #include "model/vocab_crc.h"
@@ -46,8 +47,6 @@ namespace File {
 namespace {
 
 using namespace ShowFile;
-
-constexpr int DegreeSign = 176;
 
 // Why a read stops.
 struct StructureError {};
@@ -158,7 +157,10 @@ void ReadVocabulary(Ver3Reader& r) {
 void ReadInterpretations(Ver3Reader& r) {
     r.Header(InterpretationsHeader);
     r.Count(LastStoredCategory);
-    for (int category = 0; category <= LastStoredCategory; ++category) Interpretations(category) = r.Number();
+    for (int category = 0; category <= LastStoredCategory; ++category) {
+        Interpretations(category) = r.Number();
+        if (!StoredCodes::InterpretationKnown(category, Interpretations(category))) throw StructureError{};
+    }
     if (Interpretations(2) == 2) Interpretations(2) = 11;
 }
 
@@ -386,17 +388,23 @@ bool ReadUniverses(Ver3Reader& r, const Format& format) {
     return r.LineOrEnd() == EndLine;
 }
 
-// Turns the first degree sign of another platform into this program's.
+void Notice(const std::string& prompt, int style) {
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox(prompt, pf::vbOKOnly + style);
+}
+
+}  // namespace
+
 void ConvertDegreeSigns(int origin) {
     char sign = 0;
-    if (origin == 0 || origin == 1) sign = char(248);
-    if (origin == 2) sign = char(161);
+    if (origin == 0 || origin == 1) sign = PcDegreeSign;
+    if (origin == 2) sign = MacDegreeSign;
     if (sign == 0) return;
     auto convert = [sign](std::string& text, auto store) {
         std::string trimmed = QW2::TrimAll(text);
         const std::size_t at = trimmed.find(sign);
         if (trimmed.empty() || at == std::string::npos) return;
-        trimmed[at] = char(DegreeSign);
+        trimmed[at] = DegreeSign;
         store(trimmed);
     };
     for (int key = FirstFunctionKey; key <= LastFunctionKey; ++key)
@@ -405,13 +413,6 @@ void ConvertDegreeSigns(int origin) {
         for (int slot = 0; slot <= gHX(list); ++slot)
             convert(CategoryPhrases(slot, list), [slot, list](const std::string& t) { SetPhrase(slot, list, t); });
 }
-
-void Notice(const std::string& prompt, int style) {
-    pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(prompt, pf::vbOKOnly + style);
-}
-
-}  // namespace
 
 int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
     const std::string path = std::string(folder) + std::string(fileName);

@@ -12,4 +12,9 @@ namespace File {
 // identifier and checks the lists.
 int16_t FNGetVer3File(std::string_view fileName, std::string_view folder);
 
+// Turns the first degree sign of the platform an origin code names (0 and 1
+// the PC's, 2 the Macintosh's, any other none) into this program's, in each
+// function-key text and phrase; a text that held one is stored trimmed.
+void ConvertDegreeSigns(int origin);
+
 }  // namespace File

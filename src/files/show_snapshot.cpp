@@ -3,6 +3,7 @@
 
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
+#include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -60,6 +61,12 @@ void EachTable(Kept& k, Visit&& visit) {
     visit(DmxUniverses, k.dmxUniverses);
     visit(DmxUniverseLabels, k.dmxUniverseLabels);
     visit(RangeKindsV2, k.rangeKindsV2);
+    // The older format's values a read sets and the dimmer conversion uses.
+    visit(BadDimmersV2, k.badDimmersV2);
+    visit(BadDimmerLastV2, k.badDimmerLastV2);
+    visit(KeptTextV2, k.keptTextV2);
+    visit(KeptRackPairsV2, k.keptRackPairsV2);
+    visit(SortFlagsV2, k.sortFlagsV2);
     visit(CurrentDimRange, k.currentDimRange);
     visit(HighNums, k.highNums);
     visit(LowNums, k.lowNums);
@@ -119,6 +126,11 @@ struct ShowSnapshot::Tables {
     decltype(DmxUniverses) dmxUniverses;
     decltype(DmxUniverseLabels) dmxUniverseLabels;
     decltype(RangeKindsV2) rangeKindsV2;
+    decltype(BadDimmersV2) badDimmersV2;
+    decltype(BadDimmerLastV2) badDimmerLastV2;
+    decltype(KeptTextV2) keptTextV2;
+    decltype(KeptRackPairsV2) keptRackPairsV2;
+    decltype(SortFlagsV2) sortFlagsV2;
     decltype(CurrentDimRange) currentDimRange;
     decltype(HighNums) highNums;
     decltype(LowNums) lowNums;
@@ -150,6 +162,8 @@ void ShowSnapshot::Restore() {
     if (aside_ == kept_.get()) aside_ = nullptr;
     EachTable(*kept_, [](auto& live, auto& kept) { live = std::move(kept); });
 }
+
+void ShowSnapshot::KeepAside() { aside_ = kept_.get(); }
 
 void ShowSnapshot::PutBackKeptShow() {
     if (aside_) EachTable(*aside_, [](auto& live, const auto& kept) { live = kept; });

@@ -19,6 +19,9 @@ public:
     // saves the show the user had, never one half read; the read's own end
     // still finds its copy. Nothing happens when no show is kept aside.
     static void PutBackKeptShow();
+    // Makes this copy the one PutBackKeptShow puts back again, once another
+    // read that kept its own has ended.
+    void KeepAside();
 
 private:
     struct Tables;

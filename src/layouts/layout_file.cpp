@@ -51,9 +51,6 @@ struct StopRead {};
 // A value no page can hold: the file is refused as no layout file.
 struct NotALayout {};
 
-// Hundredths of an inch: the largest paper side the program takes.
-constexpr int LargestMargin = 2200;
-
 bool IsColumnItem(int code) {
     return (code >= 0 && code <= 20) || (code >= ItemPosUnit && code <= ItemColorTemplate) ||
            (code >= ItemDottedLine && code <= ItemExtraSpace) || code == ItemEndMarker;
@@ -166,6 +163,12 @@ void WriteTitles(pf::LineWriter& out) {
 
 int16_t ReadAttribute(ReadState& r, int slot, int attr) {
     if (attr == AttrBox) return r.in.Bounded(BoxNone, LastBoxStyle);
+    // Placing a block adds its offsets to the margins in 16 bits.
+    if (attr >= AttrTop && attr <= AttrRight) {
+        const int16_t offset = r.in.Number();
+        if (offset < -LargestOffset || offset > LargestOffset) throw NotALayout{};
+        return offset;
+    }
     // The factory layouts hold -1 there, which gangs nothing, as 0 does.
     if (slot == SlotGanging && attr == AttrShown) return r.in.Bounded(-1, LastGangingMode);
     return r.in.Number();

@@ -31,6 +31,13 @@ inline constexpr const char* SortOrdersSection = "Sort Orders";
 inline constexpr const char* MarginsSection = "Margins";
 inline constexpr const char* PrinterSection = "Printer Info";
 
+// Hundredths of an inch: the largest paper side the program takes, so the
+// largest margin a file may hold.
+constexpr int LargestMargin = 2200;
+// The same side in twips: a block lies no farther than this from the print
+// area's corner, on any paper.
+constexpr int LargestOffset = LargestMargin * 1440 / 100;
+
 inline constexpr const char* TrueLine = "True";
 inline constexpr const char* FalseLine = "False";
 

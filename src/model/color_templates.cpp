@@ -146,8 +146,9 @@ std::string FNParseSepStr(std::string_view separators) {
     return part;
 }
 
-void CombineColorTemp() {
+int16_t CombineColorTemp() {
     ErrorTrap trap("CombineColorTemp", "Display2");
+    int16_t joined = -1;
     const std::string caption = "Combining Colors && Templates";
     trap(1, [] {
         ProgressStart = MillisecondOfDay();
@@ -160,6 +161,7 @@ void CombineColorTemp() {
             DocDirty(DocPrefs) = -1;
         }
     });
+    bool walked = false;
     trap(2, [&] {
         for (int item = gTN - 1; item >= 0; --item) {
             QW1::ShowProgress(gTN - item, gTN, caption);
@@ -178,13 +180,18 @@ void CombineColorTemp() {
             const std::string combined = color.empty() ? templates : color + gCSStr + templates;
             int16_t slot = 0;
             // The items not reached keep their two columns.
-            if (!SlotOf(combined, ColorList, slot)) break;
+            if (!SlotOf(combined, ColorList, slot)) {
+                joined = 0;
+                break;
+            }
             if (slot == 0) continue;
             ItemTable(item, ColorCategory) = slot;
             ItemTable(item, TemplateCategory) = 0;
         }
+        walked = true;
     });
     trap(3, [&] { EndProgress(gTN, caption); });
+    return walked ? joined : int16_t(0);
 }
 
 void SplitColorToTemp() {

@@ -19,6 +19,8 @@ constexpr int16_t Comma = 44;
 // final carriage return and line feed is left unread, so it makes no line.
 // With lineFeedEnds a line feed that follows no carriage return ends a line
 // too; the one that follows it begins the next line, as in the file reader.
+// Such a line (a record or a pasted row) ends only at its line end, however
+// long; any other is cut at MaxLineLength.
 std::string ReadLine(std::string_view text, int32_t n, bool lineFeedEnds) {
     std::string line;
     if (n <= 0) {
@@ -44,7 +46,7 @@ std::string ReadLine(std::string_view text, int32_t n, bool lineFeedEnds) {
             ReadPos = p + 1;
             break;
         }
-        if (static_cast<int32_t>(line.size()) >= MaxLineLength) {
+        if (!lineFeedEnds && static_cast<int32_t>(line.size()) >= MaxLineLength) {
             ReadPos = p;
             break;
         }
@@ -142,8 +144,7 @@ std::string FNReadRecordStr(int32_t length) {
 std::string FNReadTextStr(std::string text) {
     ErrorTrap trap("FNReadTextStr", "QW1");
     std::string line;
-    // Pasted rows get the file reader's limit: a long row stays one row. Text
-    // from other programs may end its lines with a line feed alone.
+    // Text from other programs may end its lines with a line feed alone.
     trap(1, [&] { line = ReadLine(text, static_cast<int32_t>(text.size()), true); });
     return line;
 }

@@ -4,6 +4,7 @@
 #include "core/error_trap.h"
 #include "model/item_sort.h"
 #include "state/code_numbers.h"
+#include "state/compare_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t AddedByComparison = -2;
 constexpr int16_t CompactionSort = 30;
 
 bool ItemIsEmpty(int item) {
@@ -41,7 +41,7 @@ void CompareRestore() {
     ErrorTrap trap("CompareRestore", "MainCode");
     trap(1, [] {
         for (int item = 0; item < gTN; ++item) {
-            if (ScratchLongs(item) != AddedByComparison) continue;
+            if (ScratchLongs(item) != CompareDeleted) continue;
             for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = 0;
             // The other show's identities must not stay behind in the freed
             // slot: the next item made there would take them.

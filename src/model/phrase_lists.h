@@ -21,6 +21,9 @@ void SetPhraseNote(std::string& note, std::string_view text);
 
 namespace QW1 {
 
+// FNOneFifty's mode that adds a missing name without queueing the re-sort.
+constexpr int16_t AddWithoutResort = 2;
+
 // Looks text up in the list and, unless mode is 1, adds it when missing
 // (mode 2 leaves the re-sort to the caller, others queue deferred action 50).
 // Leaves the slot in gHIX (0 none) and the list in gSC. Returns 1 when the

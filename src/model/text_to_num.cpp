@@ -12,6 +12,7 @@
 #include "model/unit_numbers.h"
 #include "platform/drawing/strings.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -64,7 +65,7 @@ bool Refused(std::string_view text, int field, bool looksLikeNumber) {
 }
 
 int16_t WholeNumber(const std::string& text) {
-    const double number = pf::Val(text);
+    const double number = pf::ValUnbounded(text);
     if (!WholeWithin(number, -32766, 32767)) return InvalidValue;
     return pf::CInt(number);
 }
@@ -87,7 +88,7 @@ int16_t Watts(const std::string& typed, int field) {
     // Watts are never negative, and text without a digit is no number at all.
     if (Refused(typed, field, StartsLikeNumber(typed, false))) return InvalidValue;
     const std::string text = UCase(typed);
-    const double number = pf::Val(text);
+    const double number = pf::ValUnbounded(text);
     const bool kilo = text.find(pf::LoadResString(pf::StrKiloSuffix)) != std::string::npos;
     const double scale = kilo ? 1000 : 1;
     // The range test uses the number made whole: "32.5K" passes as 32K.
@@ -110,22 +111,25 @@ int16_t MarkBits(std::string text) {
 
 int16_t Tenths(const std::string& text, int field) {
     if (Refused(text, field, StartsLikeNumber(text, true))) return InvalidValue;
-    const float number = pf::CSng(pf::Val(text));
-    if (!WholeWithin(number, -3200, 3200)) {
+    // Checked before single precision, which the largest doubles overflow.
+    const double read = pf::ValUnbounded(text);
+    if (!WholeWithin(read, -3200, 3200)) {
         QW2::BadNum(field, text);
         return 0;
     }
+    const float number = pf::CSng(read);
     const float tenths = number * 10.0f;
     return pf::ToInt16(int64_t(pf::Int(tenths)));
 }
 
 int16_t Hundredths(const std::string& text, int field) {
     if (Refused(text, field, StartsLikeNumber(text, true))) return InvalidValue;
-    const float number = pf::CSng(pf::Val(text));
-    if (!WholeWithin(number, -320, 320)) {
+    const double read = pf::ValUnbounded(text);
+    if (!WholeWithin(read, -320, 320)) {
         QW2::BadNum(field, text);
         return 0;
     }
+    const float number = pf::CSng(read);
     const float hundredths = number * 100.0f;
     return pf::CInt(hundredths);
 }
@@ -162,7 +166,7 @@ int UniverseNamed(std::string_view text, std::size_t slash) {
         if (!label.empty() && label == name) universe = u;
     }
     if (universe >= 0) return universe;
-    const double number = std::nearbyint(pf::Val(text));
+    const double number = std::nearbyint(pf::ValUnbounded(text));
     return number >= 1 && number <= UniverseCount ? int(number) - 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "model/bad_num.h"
 #include "model/ucase.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "state/show_tables.h"
 
 namespace {
@@ -30,7 +31,7 @@ UnitParts Split(int16_t code) {
 // The number part of a typed unit, or -1 when it is not 0-250 once made whole
 // (halves to even: 250.5 is 250, 251.5 is 252).
 int ReadUnitNumber(std::string_view text) {
-    const double whole = std::nearbyint(pf::Val(text));
+    const double whole = std::nearbyint(pf::ValUnbounded(text));
     if (whole < 0 || whole > MaxUnitNumber) return -1;
     return pf::CInt(whole);
 }

@@ -9,6 +9,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "model/interpretation_codes.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
@@ -22,8 +23,8 @@ namespace Preferences {
 namespace {
 
 // PrefWords(7): save the preferences at quit without asking.
-// The old code for a plain dimmer, read and written as its newer twin.
-constexpr int16_t OldPlainDimmer = 2;
+// The old code for a plain dimmer is read and written as its newer twin.
+using StoredCodes::OldPlainDimmer;
 constexpr int16_t PlainDimmer = 11;
 
 // Lines 144 to 239: a text or a number each; the mark letters fill their
@@ -115,7 +116,10 @@ int16_t FNGetPrefs(const std::string& name, const std::string& folder) {
     trap(3, [&] {
         try {
             for (int k = 0; k < (ShortName - LongName + 1) * 40; ++k) names.push_back(in->ReadLine());
-            for (int c = 0; c <= 21; ++c) interpretations.push_back(NumberLine(*in));
+            for (int c = 0; c <= 21; ++c) {
+                interpretations.push_back(NumberLine(*in));
+                if (!StoredCodes::InterpretationKnown(c, interpretations.back())) throw OutOfRange{};
+            }
             for (const Line& line : TailLines()) {
                 if (line.number) numbers.push_back(NumberLine(*in));
                 else texts.push_back(in->ReadLine());

@@ -10,6 +10,7 @@
 #include "draw/output_surface.h"
 #include "draw/widest_texts.h"
 #include "draw/wrapped_text.h"
+#include "interchange/compare/CompareWnd.h"
 #include "model/dimmer_storage.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/drawing/surface.h"
@@ -22,6 +23,7 @@
 #include "print/GetNumHkpInfoWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "state/code_numbers.h"
+#include "state/compare_state.h"
 #include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
@@ -71,10 +73,21 @@ int16_t StoredOne(int16_t category) {
 
 // The list's font on the window, and the row pitch in whole twips: the
 // height of "Testy" and one screen pixel. Drawing and clicks share it.
-int16_t RowPitch(pf::Surface& s) {
+int16_t RowPitch(pf::Surface& s, double points = 10) {
     s.SetFontFace("Arial");
-    s.SetFontPoints(10);
+    s.SetFontPoints(points);
     return pf::ToInt16(pf::CInt(s.MeasureHeight("Testy")) + pf::ScreenTwipsPerPixelY());
+}
+
+// The File Compare window's list is in the window's own font.
+constexpr double CompareListPoints = 9.75;
+constexpr int16_t CompareMarkRight = 660, CompareTitleLeft = 675, CompareRuleRight = 7140;
+
+int16_t ComparePitch() { return RowPitch(TheCompareWnd().Surface(), CompareListPoints); }
+
+int16_t FirstCompareKind() {
+    const int first = TheCompareWnd().FileCompareBar.Value();
+    return int16_t(first < 1 || first > LastCompareKind ? 1 : first);
 }
 
 int16_t RowsShown(int16_t pitch) { return int16_t((ListBottom - ListTop) / pitch); }
@@ -382,6 +395,97 @@ void SetNumRanges() {
             WhatToPrint(kind, WhatHigh) = HighNums(s, c);
         }
     });
+}
+
+int16_t CompareRowsShown() { return int16_t((CompareListBottom - CompareListTop) / ComparePitch()); }
+
+void CompareRefresh() {
+    ErrorTrap trap("CompareRefresh", "PrintChoices");
+    pf::Surface& s = TheCompareWnd().Surface();
+    int16_t h = 0, pitch = 0, first = 1, last = 0;
+    trap(1, [&] {
+        QW2::PenNormal();
+        QW2::ListArea(s, CompareListTop, CompareListLeft, CompareListBottom, CompareListRight);
+    });
+    trap(2, [&] {
+        pitch = ComparePitch();
+        h = pf::ToInt16(pitch - pf::ScreenTwipsPerPixelY());
+        first = FirstCompareKind();
+        const int shown = (CompareListBottom - CompareListTop) / pitch;
+        last = int16_t(first + shown - 1 > LastCompareKind ? LastCompareKind : first + shown - 1);
+    });
+    trap(3, [&] {
+        int16_t top = CompareListTop;
+        for (int16_t k = first; k <= last; ++k) {
+            const int16_t bottom = int16_t(top + h);
+            QW2::EraseRect(s, top, CompareListLeft, bottom, CompareMarkRight);
+            if (WhatToPrint(k, WhatChoice) == ChoiceAll)
+                QW2::TextBox(s, "->", top, CompareListLeft, bottom, CompareMarkRight, AlignCentre);
+            QW2::TextBox(s, PaperworkTitles(k), top, CompareTitleLeft, bottom, CompareListRight, AlignLeft);
+            s.SetPenColor(RowRuleGrey);
+            s.DrawSegment(CompareListLeft, bottom, CompareRuleRight, bottom);
+            s.SetPenColor(pf::vbBlack);
+            QW2::PenNormal();
+            top = int16_t(top + pitch);
+        }
+    });
+}
+
+void CompareClick() {
+    ErrorTrap trap("CompareClick", "PrintChoices");
+    // The kind stays here: gPwork is the kind the print road works on.
+    int16_t kind = 0;
+    bool on = false;
+    trap(1, [] {
+        if (gSysNum < 0 || gSysNum >= SystemCount) gSysNum = 0;
+    });
+    trap(2, [&] {
+        const int16_t pitch = ComparePitch();
+        const int row = gMouseY < CompareListTop ? -1 : (gMouseY - CompareListTop) / pitch;
+        if (row < 0 || row >= (CompareListBottom - CompareListTop) / pitch) return;
+        const int hit = FirstCompareKind() + row;
+        if (hit <= LastCompareKind) kind = int16_t(hit);
+    });
+    if (kind <= 0) return;
+    trap(3, [&] {
+        on = WhatToPrint(kind, WhatChoice) != ChoiceAll;
+        WhatToPrint(kind, WhatChoice) = on ? ChoiceAll : ChoiceNone;
+    });
+    trap(4, [] { CompareRefresh(); });
+    if (!on || !NumberedKind(kind)) return;
+    trap(5, [&] {
+        QW2::SetOnlyMajor(kind);
+        if (HighNums(gSysNum, gMajorTyp) < 1) return;
+        WhatToPrint(kind, WhatLow) = StoredOne(gMajorTyp);
+        WhatToPrint(kind, WhatHigh) = HighNums(gSysNum, gMajorTyp);
+    });
+}
+
+int16_t FNCompareGetInfo() {
+    ErrorTrap trap("FNCompareGetInfo", "PrintChoices");
+    CompareWnd& window = TheCompareWnd();
+    int16_t result = 0;
+    trap(1, [&] {
+        for (int k = 1; k <= LastCompareKind; ++k)
+            if (WhatToPrint(k, WhatChoice) == ChoiceAll) {
+                result = -1;
+                break;
+            }
+    });
+    trap(2, [] {
+        for (int c = CompareAddedItems; c <= LastCompareReport; ++c) ScratchTable(CompareChoiceRow, c) = 0;
+    });
+    trap(3, [&] {
+        // In the order of the report parts.
+        const pf::CheckBox* boxes[] = {&window.AddItemsListBtn, &window.DelItemsListBtn, &window.SoftPChgBtn,
+                                       &window.ChngItemsBtn, &window.ChngCatsBtn};
+        for (int c = CompareAddedItems; c <= LastCompareReport; ++c)
+            if (boxes[c]->Value() == pf::vbChecked) {
+                ScratchTable(CompareChoiceRow, c) = -1;
+                result = -1;
+            }
+    });
+    return result;
 }
 
 }  // namespace PrintChoices

@@ -1,6 +1,7 @@
 // print/print_choices.h: what the Printouts window chooses: the choices per
 // paperwork kind, the list of kinds drawn on the window and its clicks, the
-// names of a partial list printout, and the whole ranges of the numbered kinds.
+// names of a partial list printout, and the whole ranges of the numbered kinds;
+// and the comparison paperwork and reports the File Compare window chooses.
 #pragma once
 #include <cstdint>
 
@@ -47,5 +48,25 @@ void GetWhatToPrint();
 // When gPwork's choice is the whole range: columns 1 and 2 of every numbered
 // kind from the highest numbers of the current control system.
 void SetNumRanges();
+
+// The File Compare window's list of the kinds printed as comparison
+// paperwork, 1 to LastCompareKind, one row each from the scroll bar's value.
+constexpr int16_t CompareListTop = 1905, CompareListLeft = 270;
+constexpr int16_t CompareListBottom = 2925, CompareListRight = 7170;
+constexpr int16_t LastCompareKind = KindText4;
+
+// The rows the File Compare window's list shows: 1020 twips over the pitch of
+// "Testy" in the window's font and one pixel.
+int16_t CompareRowsShown();
+// Draws the File Compare window's list: "->" before each kind chosen.
+void CompareRefresh();
+// A press at gMouseY in the list: the kind of that row switched on or off; a
+// numbered kind switched on takes the whole range of its major category in
+// the current control system, when it has one. The hit kind is not kept.
+void CompareClick();
+// The window's five boxes into the report choices (ScratchTable row
+// CompareChoiceRow, all cleared first): -1 when a box is ticked or a kind of
+// the list is chosen, else 0.
+int16_t FNCompareGetInfo();
 
 }  // namespace PrintChoices

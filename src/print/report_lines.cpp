@@ -158,6 +158,9 @@ void WriteTableLine(ErrorTrap& trap, int32_t& y, int16_t& page, const std::funct
 
 int16_t& PageStarted() { return PrintSteps(0, PrintStepPageStarted); }
 
+// A row's cell in the Reports window: the column's width and one blank.
+std::string RowField(const std::string& text, int16_t, int width) { return QW2::FieldStr(text, width, ' ') + " "; }
+
 }  // namespace
 
 namespace qw {
@@ -201,8 +204,16 @@ int16_t FNShowErrorRow(int16_t item, int16_t y, int16_t page) {
         PageStarted() = -1;
     });
     WriteTableLine(
-        trap, at, page, [item](int16_t category) { return QW1::FNMakeStringStr(item, category); },
-        [](const std::string& text, int16_t, int width) { return QW2::FieldStr(text, width, ' ') + " "; });
+        trap, at, page, [item](int16_t category) { return QW1::FNMakeStringStr(item, category); }, RowField);
+    trap(6, [&] { ReportLineY = pf::ToInt16(at); });
+    return page;
+}
+
+int16_t FNShowCellLine(const std::function<std::string(int16_t)>& cell, int16_t y, int16_t page) {
+    ErrorTrap trap("FNShowCellLine", "QW");
+    int32_t at = y;
+    trap(1, [] { PageStarted() = -1; });
+    WriteTableLine(trap, at, page, cell, RowField);
     trap(6, [&] { ReportLineY = pf::ToInt16(at); });
     return page;
 }

@@ -6,6 +6,8 @@
 // are padded to the widths in characters that qw::ReportsWndWidths gave.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 // Text classes of a message line.
@@ -25,5 +27,9 @@ int16_t FNShowErrorHeader(int16_t y, int16_t page);
 // Writes the item's cells in the Report layout's columns; returns the page
 // number and leaves the y below in ReportLineY.
 int16_t FNShowErrorRow(int16_t item, int16_t y, int16_t page);
+// Writes a line of cells in the Report layout's columns, each cell's text by
+// its column's category, made as wide as a row's cells; returns the page
+// number and leaves the y below in ReportLineY.
+int16_t FNShowCellLine(const std::function<std::string(int16_t)>& cell, int16_t y, int16_t page);
 
 }  // namespace qw

@@ -25,6 +25,7 @@
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
+#include "state/report_open_state.h"
 
 namespace {
 
@@ -222,6 +223,7 @@ void ReportsInit() {
     ErrorTrap trap("ReportsInit", "MainCode");
     trap(1, [] {
         PrintCancelled = -1;
+        ReportNotOpened = -1;
         gPrintItOut = 0;
         PageStarted() = 0;
     });
@@ -232,6 +234,7 @@ void ReportsInit() {
         case ReportToFile: OpenFile(trap); break;
         default: break;
     }
+    if (PrintCancelled == 0) ReportNotOpened = 0;
 }
 
 }  // namespace MainCode

@@ -18,6 +18,8 @@ pf::Arr<int16_t, 0, MaxPhrases> SavedReversePointers;
 int16_t SavedEX;
 int16_t SavedHX;
 std::string CountTempFile;
+int16_t CountSnapshotDirty;
+int16_t CountSnapshotChanged;
 int16_t PrintColorFrameInfo;
 int16_t CountListSaved;
 std::string AccessoryRest;
@@ -36,6 +38,8 @@ void ResetCountingState() {
     SavedEX = 0;
     SavedHX = 0;
     CountTempFile.clear();
+    CountSnapshotDirty = 0;
+    CountSnapshotChanged = 0;
     PrintColorFrameInfo = 0;
     CountListSaved = 0;
     AccessoryRest.clear();

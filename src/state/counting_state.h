@@ -50,6 +50,10 @@ extern int16_t SavedHX;
 // The name (no folder) of the show snapshot in the program folder while an
 // instrument-type count runs; empty when none exists.
 extern std::string CountTempFile;
+// The show's changed flags (DocDirty of the show, ShowChanged) when the
+// snapshot was taken, which the read-back puts back.
+extern int16_t CountSnapshotDirty;
+extern int16_t CountSnapshotChanged;
 // -1: a color count prints the Color Frames page after its last page.
 extern int16_t PrintColorFrameInfo;
 // Whether the counted list was saved into SavedPhrases during this count, so

@@ -4,6 +4,9 @@
 int16_t SaveInProgress;
 int16_t ShowFileBusy;
 int16_t BadDimmerLastV2;
+std::string KeptTextV2;
+pf::Arr2<int16_t, 0, 60, 0, 1> KeptRackPairsV2;
+int16_t SortFlagsV2;
 std::string OpenFileName;
 std::string OpenFileFolder;
 std::string SaveFileName;
@@ -28,6 +31,9 @@ void ResetFileState() {
     SaveInProgress = 0;
     ShowFileBusy = 0;
     BadDimmerLastV2 = -1;
+    KeptTextV2.clear();
+    KeptRackPairsV2.Fill(0);
+    SortFlagsV2 = 0;
     OpenFileName.clear();
     OpenFileFolder.clear();
     SaveFileName.clear();

@@ -14,6 +14,13 @@ extern int16_t SaveInProgress;
 extern int16_t ShowFileBusy;
 // Last index used in BadDimmersV2; -1 when there are none.
 extern int16_t BadDimmerLastV2;
+// What a version-2 show file holds that a show has no place for, kept from
+// the last one read (for the next one written) until another is read: the
+// text after the seventh title line, the rack line's 61 pairs and the sort
+// flags.
+extern std::string KeptTextV2;
+extern pf::Arr2<int16_t, 0, 60, 0, 1> KeptRackPairsV2;
+extern int16_t SortFlagsV2;
 
 // The file being opened; the folder ends with a separator.
 extern std::string OpenFileName;

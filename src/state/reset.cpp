@@ -3,6 +3,7 @@
 
 #include "state/adding_state.h"
 #include "state/auto_assign_state.h"
+#include "state/automation_state.h"
 #include "state/checks_state.h"
 #include "state/clipboard_state.h"
 #include "state/counting_state.h"
@@ -11,10 +12,12 @@
 #include "state/drag_state.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
+#include "state/import_window_state.h"
 #include "state/interchange_state.h"
 #include "state/keyboard_state.h"
 #include "state/layout_tables.h"
 #include "state/main_window_state.h"
+#include "state/other_show_state.h"
 #include "state/output_state.h"
 #include "state/page_rows_state.h"
 #include "state/phrase_tables.h"
@@ -23,6 +26,7 @@
 #include "state/print_choices_state.h"
 #include "state/print_state.h"
 #include "state/rearrange_state.h"
+#include "state/report_open_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -55,6 +59,7 @@ void ResetShowTables() {
     ResetPhrasesState();
     ResetAddingState();
     ResetInterchangeState();
+    ResetImportWindowState();
     ResetChecksState();
     ResetTextReader();
     ResetClipboardState();
@@ -63,4 +68,7 @@ void ResetShowTables() {
     ResetViewChoiceState();
     ResetRearrangeState();
     ResetAutoAssignState();
+    ResetReportOpenState();
+    ResetAutomationState();
+    ResetOtherShowState();
 }

@@ -209,7 +209,7 @@ void DisplayWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "DisplayWnd");
     trap(1, [] { WindowOpen(WindowMain) = -1; });
     trap(2, [&] {
-        pf::SetHelpFile(pf::ProgramFolder() + "Qwendolrake.HLP");
+        pf::SetHelpFile(pf::HelpFileIn(pf::ProgramFolder()));
         SetHelpContextID(MainHelpContext);
     });
     trap(3, [] { Display::LoadLayoutsAtStart(); });

@@ -27,17 +27,6 @@
 namespace {
 
 constexpr int16_t AddAndQueueResort = 0;
-constexpr int16_t AddWithoutResort = 2;
-
-// The bits of the mark letters in the text; other characters count for nothing.
-int16_t MarkMask(std::string_view letters) {
-    int mask = 0;
-    for (char c : letters) {
-        const size_t k = MarkSymbols.find(c);
-        if (k != std::string::npos && k < 15) mask |= 1 << k;
-    }
-    return int16_t(mask);
-}
 
 // One commit: the rows it writes, and whether and how it changed anything.
 class Commit {
@@ -114,7 +103,7 @@ int16_t PlainCommit(Commit& commit, int16_t category, const std::string& text) {
 }
 
 void AppendMarks(Commit& commit, const std::string& text) {
-    const int16_t mask = MarkMask(QW2::TrimAll(UCase(text)));
+    const int16_t mask = Display::MarkMask(QW2::TrimAll(UCase(text)));
     commit.ForEachRow([&](int16_t row, int16_t item) {
         commit.Store(item, int16_t(ItemTable(item, MarkCategory) | mask));
         commit.Redraw(item, row);
@@ -125,7 +114,7 @@ void AppendMarks(Commit& commit, const std::string& text) {
 // Looks the new name up or adds it and stores its slot; false when the list is full.
 bool StoreName(Commit& commit, int16_t item, int16_t row, int16_t category, const std::string& name) {
     const int16_t list = category - FirstListCategory;
-    if (QW1::FNOneFifty(name, list, AddWithoutResort) == 1) {
+    if (QW1::FNOneFifty(name, list, QW1::AddWithoutResort) == 1) {
         QW2::NamesFull(list);
         return false;
     }
@@ -147,8 +136,8 @@ int16_t AppendNames(Commit& commit, int16_t category, const std::string& text, i
 }
 
 void ReplaceMarks(Commit& commit, const std::string& oldText, const std::string& newText) {
-    const int16_t oldMask = MarkMask(QW2::TrimAll(UCase(oldText)));
-    const int16_t newMask = MarkMask(QW2::TrimAll(UCase(newText)));
+    const int16_t oldMask = Display::MarkMask(QW2::TrimAll(UCase(oldText)));
+    const int16_t newMask = Display::MarkMask(QW2::TrimAll(UCase(newText)));
     commit.ForEachRow([&](int16_t row, int16_t item) {
         const int16_t marks = ItemTable(item, MarkCategory);
         if (marks & oldMask) {
@@ -181,6 +170,15 @@ int16_t ReplaceNames(Commit& commit, int16_t category, const std::string& oldTex
 }  // namespace
 
 namespace Display {
+
+int16_t MarkMask(std::string_view letters) {
+    int mask = 0;
+    for (char c : letters) {
+        const size_t k = MarkSymbols.find(c);
+        if (k != std::string::npos && k < 15) mask |= 1 << k;
+    }
+    return int16_t(mask);
+}
 
 int16_t FNEditGo(int16_t category, int16_t append, int16_t showCombined, int16_t undoEachCell) {
     ErrorTrap trap("FNEditGo", "Display");

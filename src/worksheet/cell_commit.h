@@ -2,8 +2,13 @@
 // selected cells of one column.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace Display {
+
+// The bits of the mark letters (MarkSymbols) in the text; other characters
+// count for nothing.
+int16_t MarkMask(std::string_view letters);
 
 // Writes the edit line into every selected cell of the category's column
 // (with EditOneRow 1 into row HoverRow alone), parsed by the category:

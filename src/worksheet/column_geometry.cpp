@@ -28,9 +28,7 @@
 namespace {
 
 constexpr int16_t FallbackPoints = 12;
-constexpr int GapPixels = 5;
 constexpr int FirstLeftPixels = 16;
-constexpr int LeastMarkPixels = 16;
 constexpr const char* ExternalIdSample = "XXXXXXXXXXXX";
 
 struct Column {

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+// Between two worksheet columns, and the least width of the mark column.
+constexpr int GapPixels = 5;
+constexpr int LeastMarkPixels = 16;
+
 namespace Display {
 
 // Lays out the shown columns of sort order gDIO across the main window's body

@@ -133,6 +133,8 @@ void SaveShowAsCommand() {
 void CaptionShow(const std::string& name) { TheDisplayWnd().SetDisplayCaption(name, DocShow); }
 
 void ListOpenedShow() {
+    // No cell of the new show is current: the last show's text goes.
+    TheDisplayWnd().DisplayEditBox.SetText("");
     Pops::DrawViewMenu157(int16_t(gIT - 1));
     Display::Chosen();
     Display::Findem();

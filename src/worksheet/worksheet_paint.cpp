@@ -186,6 +186,10 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
                 break;
             }
         }
+        // The item is sought again by every later full redraw: near the end
+        // of the list it comes into view under the rows before it, not
+        // alone at the top of an empty body.
+        TopRow = pf::ToInt16(std::max(0, std::min<int>(TopRow, gNF - VisibleRows + 1)));
     });
     trap(15, [&] {
         pf::VScrollBar& bar = window.DisWndVScroll;

@@ -47,6 +47,8 @@
 #include "worksheet/editing/FreeSpaceWnd.h"
 #include "worksheet/pop_special.h"
 
+namespace deferred_actions_test {
+
 namespace {
 
 std::vector<int16_t> Waiting() {
@@ -391,3 +393,5 @@ TEST_F(DimmerAssigningAndTheDispatcher, AnOpenDimmersWindowShowsTheNewRanges) {
     EXPECT_EQ(DimmerRangeLabels(0, 1), "** Added **");
     EXPECT_EQ(DimmerRanges(0)(1, RangeStart), 1);
 }
+
+}  // namespace deferred_actions_test

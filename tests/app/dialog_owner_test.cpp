@@ -10,6 +10,8 @@
 #include "platform/windows/msgbox.h"
 #include "support/ShowTables.h"
 
+namespace dialog_owner_test {
+
 using DialogOwner = ShowTables;
 
 TEST_F(DialogOwner, HelpAskedFromTheErrorWindowIsOwnedByIt) {
@@ -23,3 +25,5 @@ TEST_F(DialogOwner, HelpAskedFromTheErrorWindowIsOwnedByIt) {
     EXPECT_EQ(pf::script::Messages()[0].title, "Error Help");
     EXPECT_EQ(pf::script::Messages()[0].owner, "frmError");
 }
+
+}  // namespace dialog_owner_test

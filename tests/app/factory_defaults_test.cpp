@@ -24,6 +24,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace factory_defaults_test {
+
 namespace {
 
 class Factory : public ShowTables {
@@ -149,3 +151,5 @@ TEST_F(Factory, ARequiredFontMissingEndsTheProgramWithItsMessage) {
     // Not listed as a font a layout lacked.
     EXPECT_EQ(MissingFontCount, 0);
 }
+
+}  // namespace factory_defaults_test

@@ -16,6 +16,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace idle_timer_test {
+
 namespace {
 
 // A window with two controls and a control array of two, all focusable.
@@ -119,3 +121,5 @@ TEST_F(IdleTimer, APendingQuitEndsTheProgramBeforeTheQueuedAction) {
     EXPECT_EQ(pf::script::ProgramEnded(), 0);
     EXPECT_EQ(SpecialQueue(0), 1);
 }
+
+}  // namespace idle_timer_test

@@ -9,6 +9,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace init_basis_test {
+
 using InitBasisTest = ShowTables;
 
 TEST_F(InitBasisTest, BaseIsAWholeHundredThousandWithinItsRange) {
@@ -27,3 +29,5 @@ TEST_F(InitBasisTest, BaseIsAWholeHundredThousandWithinItsRange) {
     EXPECT_GT(bases.size(), 100u);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
+
+}  // namespace init_basis_test

@@ -17,6 +17,8 @@
 #include "worksheet/editing/ClipboardWnd.h"
 #include "worksheet/editing/FreeSpaceWnd.h"
 
+namespace kept_places_test {
+
 namespace {
 
 struct KeptWindow {
@@ -124,3 +126,5 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeptPlace,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace kept_places_test

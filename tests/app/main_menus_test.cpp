@@ -9,6 +9,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace main_menus_test {
+
 namespace {
 
 using Listing = std::vector<std::string>;
@@ -48,12 +50,17 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     // The enabling pass runs as these drop down.
     EXPECT_EQ(bar, (Listing{"FileMenu", "EditMenu", "UtilitiesMenu", "SetupMenu"}));
 
-    Listing want = {"NewItem",        "OpenItem",         "OpenLayoutItem", "SaveItem", "SaveAsItem",
-                    "SaveLayoutItem", "SaveLayoutAsItem", "PageSetupItem",  "PrintItem"};
+    Listing want = {"NewItem",        "OpenItem",         "OpenLayoutItem", "MergeItem",         "CompareItem",
+                    "ImportDataItem", "Qwendolrake2Item", "DataItem",       "ASCIISoftPatchItem"};
+    Elements(want, "AutomatedItem", 0, 10);
+    for (const char* name : {"SaveItem", "SaveAsItem", "SaveLayoutItem", "SaveLayoutAsItem", "SaveAsLibraryItem",
+                             "PageSetupItem", "PrintItem"})
+        want.push_back(name);
     Elements(want, "RecentItem", 0, 4);
-    for (const char* name : {"QuitItem", "UndoItem", "CutItem", "CopyItem", "PasteItem", "ClearItem", "SelectAllItem",
-                             "RaiseItem", "LowerItem", "AddItemsItem", "DeleteItemsItem", "CloneItem", "BalanceItem",
-                             "SearchReplaceItem", "RenumberItem", "SnapshotItem", "ShowListItem", "ShowClipboardItem"})
+    for (const char* name :
+         {"QuitItem", "UndoItem", "CutItem", "CopyItem", "PasteItem", "ClearItem", "SelectAllItem", "RaiseItem",
+          "LowerItem", "AddItemsItem", "DeleteItemsItem", "CloneItem", "BalanceItem", "UseLibraryItem",
+          "SearchReplaceItem", "RenumberItem", "SnapshotItem", "ShowListItem", "ShowClipboardItem"})
         want.push_back(name);
     Elements(want, "Limit1Item", 0, 10);
     want.push_back("WorksheetCountItem");
@@ -98,3 +105,5 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
 }
 
 }  // namespace
+
+}  // namespace main_menus_test

@@ -14,6 +14,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 
+namespace program_end_test {
+
 namespace {
 
 using ProgramEnd = ShowTables;
@@ -35,3 +37,5 @@ TEST_F(ProgramEnd, LeavesItsWindowsOpenForTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace program_end_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace save_reminder_test {
+
 namespace {
 
 // A window with a focusable box. Named "DisplayWnd" it stands for the main
@@ -176,3 +178,5 @@ TEST_F(ReminderSave, ACancelledSaveDialogLeavesTheShowChanged) {
     EXPECT_EQ(DataChanged, -1);   // that idle run ends at the cancel
     EXPECT_EQ(SaveFileName, "");  // File > Save still asks for a name
 }
+
+}  // namespace save_reminder_test

@@ -15,6 +15,7 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
+#include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
@@ -23,6 +24,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
+
+namespace settings_file_test {
 
 namespace {
 
@@ -183,8 +186,11 @@ TEST_F(SettingsFile, ValuesThatIndexTablesAreCheckedOnReading) {
     lines[LimitCountLine + 2] = " 300 ";  // limit 1's category
     lines[1 + 460 + 22] = " 40 ";         // sort order 0's column count
     lines[1 + 460 + 22 + 460] = " 25 ";   // sort definition 0's key count
+    lines[FlagLine + 3] = " 21 ";         // flag 1's category: Flags & Colors lists 0-20
     WorkColumns(0, 0) = 3;
+    FlagCategory(1) = PositionCategory;
     ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(FlagCategory(1), PositionCategory);
     EXPECT_EQ(gDIO, 1);
     EXPECT_EQ(ToolbarTable(1), 3);
     EXPECT_EQ(ToolbarTable(5), 1);
@@ -273,6 +279,24 @@ TEST_F(SettingsFile, ATextWhereANumberStandsIsRefusedWithTheReadersMessage) {
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"QW3 Settings\"\r\nis damaged and was not read.");
     EXPECT_TRUE(pf::script::ModalWindows().empty());
     EXPECT_EQ(Write(), before);
+}
+
+// A number beyond its entry's 16 bits, or beyond any number: refused the same way.
+TEST_F(SettingsFile, ANumberBeyondItsEntryIsRefusedWithTheReadersMessage) {
+    const std::vector<std::string> lines = Lines(Write());
+    const std::string before = Write();
+    for (const char* number : {"70000", " 1E+400 ", "-1e400", "1e300"}) {
+        std::vector<std::string> hostile = lines;
+        hostile[GDioLine] = number;
+        pf::script::Reset();
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_EQ(Read(Joined(hostile)), 0) << number;
+        ASSERT_EQ(pf::script::Messages().size(), 1u) << number;
+        EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"QW3 Settings\"\r\nis damaged and was not read.")
+            << number;
+        EXPECT_TRUE(pf::script::ModalWindows().empty()) << number;
+        EXPECT_EQ(Write(), before) << number;
+    }
 }
 
 namespace {
@@ -385,3 +409,5 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WindowLineHeight,
                                            HeightCase{"Courier12", "Courier New", 12},
                                            HeightCase{"SansSerif825", "MS Sans Serif", 8.25}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace settings_file_test

@@ -43,6 +43,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace startup_test {
+
 namespace {
 
 class StartUp : public ShowTables {
@@ -463,3 +465,5 @@ TEST_F(StartUp, AStartWithoutALayoutFileOffersToSaveTheLayoutsAtTheFirstQuit) {
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbYesNoCancel + pf::vbExclamation);
     EXPECT_TRUE(pf::PathExists(Folder() + "Layouts/Qwendolrake Layouts"));
 }
+
+}  // namespace startup_test

@@ -14,6 +14,11 @@
 #include "core/ProgressWnd.h"
 #include "core/frmError.h"
 #include "counting/AskFPI.h"
+#include "files/LoseThingsWnd.h"
+#include "interchange/export/ExportWnd.h"
+#include "interchange/import/ImportWnd.h"
+#include "interchange/merge/MatchingMethodWnd.h"
+#include "interchange/merge/MergeWnd.h"
 #include "layouts/LayoutDupeWnd.h"
 #include "layouts/LayoutOptionsWnd.h"
 #include "layouts/MarginsWnd.h"
@@ -46,6 +51,8 @@
 #include "worksheet/editing/MoveWnd.h"
 #include "worksheet/editing/NotesWnd.h"
 #include "worksheet/editing/RenumberWnd.h"
+
+namespace window_layout_test {
 
 namespace {
 
@@ -94,6 +101,11 @@ const WindowCase BuiltWindows[] = {
     {"SortingWnd", Make<SortingWnd>},
     {"WorkColorWnd", Make<WorkColorWnd>},
     {"FlagChooseWnd", Make<FlagChooseWnd>},
+    {"ImportWnd", Make<ImportWnd>},
+    {"ExportWnd", Make<ExportWnd>},
+    {"MatchingMethodWnd", Make<MatchingMethodWnd>},
+    {"MergeWnd", Make<MergeWnd>},
+    {"LoseThingsWnd", Make<LoseThingsWnd>},
 };
 
 bool Shown(const pf::Control& control) {
@@ -186,3 +198,5 @@ TEST_F(Windows, FramesQuestionShowsAllOfItsNoCountButton) {
     EXPECT_EQ(Bottom(window, "NoCountBtn"), 2250);
     EXPECT_GE(window.ScaleHeight(), 2250);
 }
+
+}  // namespace window_layout_test

@@ -14,6 +14,8 @@
 #include "state/error_state.h"
 #include "support/ShowTables.h"
 
+namespace wiring_test {
+
 namespace {
 
 class BoomWnd : public pf::Form {
@@ -52,3 +54,5 @@ TEST_F(HandlerWiring, AnOverflowInAClickOpensTheErrorWindowAndTheProgramGoesOn) 
 }
 
 }  // namespace
+
+}  // namespace wiring_test

@@ -35,6 +35,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/pop_special.h"
 
+namespace ErrorChkWnd_test {
+
 namespace {
 
 constexpr int ErrorListTop = 1230;
@@ -195,6 +197,22 @@ TEST_F(ErrorCheckingWindow, OkWithNothingTickedRunsTheChainToTheWindow) {
     EXPECT_EQ(gSortBy, SortDefScratch);
 }
 
+// The first step finds no items and sets the done flag; the second sees it
+// and ends the report.
+TEST_F(ErrorCheckingWindow, EmptyShowRunsOneStepThatEndsTheReport) {
+    gReportWhere = ReportToWindow;
+    Open([](ErrorChkWnd& w) {
+        ClickRow(w, MissingX, 2);
+        pf::user::Click(w.ErrorOKBtn);
+    });
+    EXPECT_EQ(RunQueued(), (std::vector<int16_t>{ActionErrorCheckStart, ActionErrorCheckPart, ActionErrorCheckPart,
+                                                 ActionErrorCheckEnd}));
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), "\r\n----- End of Report -----\r\n");
+    EXPECT_EQ(gProgressType, 0);
+    EXPECT_EQ(gPrintItOut, 0);
+    EXPECT_EQ(PrintCancelled, 0);
+}
+
 TEST_F(ErrorCheckingWindow, CancelledSaveDialogEndsTheRunWithoutAStep) {
     AddItem({{ChannelCategory, 10}});
     gReportWhere = ReportToFile;
@@ -209,3 +227,5 @@ TEST_F(ErrorCheckingWindow, CancelledSaveDialogEndsTheRunWithoutAStep) {
 }
 
 }  // namespace
+
+}  // namespace ErrorChkWnd_test

@@ -14,6 +14,8 @@
 #include "state/output_state.h"
 #include "support/ShowTables.h"
 
+namespace ReportsWnd_test {
+
 namespace {
 
 class ReportsWindow : public ShowTables {
@@ -104,3 +106,5 @@ TEST_F(ReportsWindow, MinimizedLeavesTheTextBoxAlone) {
 }
 
 }  // namespace
+
+}  // namespace ReportsWnd_test

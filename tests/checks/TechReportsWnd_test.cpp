@@ -21,6 +21,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace TechReportsWnd_test {
+
 namespace {
 
 class TechReportsWindow : public MainWindowShown {
@@ -127,3 +129,5 @@ TEST_F(TechReportsWindow, SystemOutsideAToFShowsAsA) {
 }
 
 }  // namespace
+
+}  // namespace TechReportsWnd_test

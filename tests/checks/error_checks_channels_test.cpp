@@ -12,6 +12,8 @@
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 
+namespace error_checks_channels_test {
+
 namespace {
 
 struct NoteCase {
@@ -151,3 +153,5 @@ TEST_F(ChannelChecks, FindingsReachTheDiskFile) {
 }
 
 }  // namespace
+
+}  // namespace error_checks_channels_test

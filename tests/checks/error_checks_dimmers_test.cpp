@@ -13,6 +13,8 @@
 #include "state/dimmer_tables.h"
 #include "state/phrase_tables.h"
 
+namespace error_checks_dimmers_test {
+
 namespace {
 
 // One unit: its control system, stored dimmer (number x 10 + letter),
@@ -362,3 +364,5 @@ TEST_F(DimmerChecks, EntriesOfSeveralDimmersShareOnePrintedLine) {
 }
 
 }  // namespace
+
+}  // namespace error_checks_dimmers_test

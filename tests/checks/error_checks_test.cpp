@@ -22,6 +22,8 @@
 #include "state/show_state.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace error_checks_test {
+
 namespace {
 
 constexpr const char* CapacityMessage = "Your circuit capacity entry was impossible\r\nand has been lowered to 20A.";
@@ -274,3 +276,5 @@ TEST_F(ErrorChecks, CancelledReportRunsNoCheckAndEndsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace error_checks_test

@@ -18,6 +18,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace loads_channels_test {
+
 namespace {
 
 constexpr const char* Closing = "\r\n----- End of Report -----\r\n";
@@ -180,3 +182,5 @@ TEST_F(LoadsChannelsMenu, UtilitiesItemShowsTheReportAndGivesTheWorksheetItsView
 }
 
 }  // namespace
+
+}  // namespace loads_channels_test

@@ -21,6 +21,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace report_fields_test {
+
 namespace {
 
 // A report window as far as its two fields go.
@@ -154,7 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"CountingFormat", &CountingFieldsPlace, 5084, 2535, "ReportFormatMenu"},
                       PressCase{"CountingLayout", &CountingFieldsPlace, 2085, 3299, "LayoutMenu"},
                       PressCase{"CompareLayout", &CompareFieldsPlace, 4215, 1470, "LayoutMenu"},
-                      PressCase{"CompareHasNoFormat", &CompareFieldsPlace, 100, 10, ""}),
+                      PressCase{"CompareLayoutRightEdge", &CompareFieldsPlace, 7215, 1500, ""},
+                      PressCase{"CompareLayoutBottomEdge", &CompareFieldsPlace, 5000, 1770, ""},
+                      PressCase{"CompareFormat", &CompareFieldsPlace, 4320, 3165, "ReportFormatMenu"},
+                      PressCase{"CompareFormatFarCorner", &CompareFieldsPlace, 6319, 3464, "ReportFormatMenu"},
+                      PressCase{"CompareFormatRightEdge", &CompareFieldsPlace, 6320, 3300, ""},
+                      PressCase{"CompareOutsideBothFields", &CompareFieldsPlace, 100, 10, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ChoiceCase {
@@ -185,7 +192,8 @@ TEST_P(LayoutChoice, ReadsTheFileAtOnceAndMarksItCurrent) {
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutChoice,
                          ::testing::Values(ChoiceCase{"ErrorChecking", &ErrorChkFieldsPlace, 0},
                                            ChoiceCase{"TechnicalReports", &TechReportsFieldsPlace, -1},
-                                           ChoiceCase{"Counting", &CountingFieldsPlace, 0}),
+                                           ChoiceCase{"Counting", &CountingFieldsPlace, 0},
+                                           ChoiceCase{"FileCompare", &CompareFieldsPlace, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFieldsTest, NoneEntryReadsNothingAndKeepsTheCurrentLayouts) {
@@ -219,3 +227,5 @@ TEST_F(ReportFieldsTest, DestinationChosenInOneWindowIsTheOneTheOtherShows) {
 }
 
 }  // namespace
+
+}  // namespace report_fields_test

@@ -13,6 +13,8 @@
 #include "report_fixture.h"
 #include "state/dimmer_tables.h"
 
+namespace report_lines_test {
+
 namespace {
 
 using ReportLines = ReportJob;
@@ -219,3 +221,5 @@ TEST_F(PrintedLines, RowStartsANewPageWhenItsRoomIsShort) {
 }
 
 }  // namespace
+
+}  // namespace report_lines_test

@@ -18,6 +18,8 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 
+namespace report_output_test {
+
 namespace {
 
 using ReportOutput = ReportJob;
@@ -239,3 +241,5 @@ TEST_F(ReportOutput, WindowWidthsAreLeftAloneForOtherDestinations) {
 }
 
 }  // namespace
+
+}  // namespace report_output_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ProgressWnd.h"
 #include "core/one_window.h"
@@ -13,8 +14,12 @@
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "report_fixture.h"
+#include "state/report_open_state.h"
 #include "state/settings_state.h"
+
+namespace reports_finish_test {
 
 namespace {
 
@@ -115,6 +120,70 @@ TEST_F(ReportJob, FileDestinationWithNoFileOpenEndsQuietly) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
+// A destination that failed to open, as each one fails: the Reports window
+// that could not be shown, the printer dialog cancelled, the clipboard (which
+// cannot be made to fail here, so the open's flag is left as a failure
+// leaves it) and the report file that cannot be made.
+struct FailedOpen {
+    const char* name;
+    ReportDestination where;
+    void (*fail)(const std::string& folder);
+};
+
+class FailedDestination : public ReportJob, public ::testing::WithParamInterface<FailedOpen> {};
+
+TEST_P(FailedDestination, EndOfTheReportDoesNothing) {
+    const FailedOpen& c = GetParam();
+    TheReportsWnd().Show(pf::vbModeless);
+    TheReportsWnd().ReportTxt.SetText("Earlier");
+    pf::clipboard::SetText("Mine");
+    gReportWhere = c.where;
+    c.fail(Folder());
+    EXPECT_EQ(PrintCancelled, -1);
+    // A job's end code, as the error check's and the technical reports' run it.
+    ReportText = "Stale";
+    Report::ReportsFinito(-1);
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), "Earlier");
+    EXPECT_EQ(pf::clipboard::GetText(), "Mine");
+    EXPECT_TRUE(pf::script::PrintedDocuments().empty());
+    EXPECT_EQ(pf::ListFolder(Folder(), "*.txt"), std::vector<std::string>{});
+    EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
+    // The next report opens and ends as ever.
+    PrintCancelled = 0;
+    gReportWhere = ReportToWindow;
+    MainCode::ReportsInit();
+    qw::AddToReport("Next");
+    Report::ReportsFinito(-1);
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), "Next\r\n----- End of Report -----\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, FailedDestination,
+                         ::testing::Values(FailedOpen{"Window", ReportToWindow,
+                                                      [](const std::string&) {
+                                                          qw::Roads().showWindow = []() -> pf::Form& { pf::Raise(70); };
+                                                          pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                                                          MainCode::ReportsInit();
+                                                          Init::ConnectReportsWindow();
+                                                      }},
+                                           FailedOpen{"PrinterDialogCancelled", ReportToPrinter,
+                                                      [](const std::string&) {
+                                                          pf::script::QueuePrintDialogAnswer({.accept = false});
+                                                          MainCode::ReportsInit();
+                                                      }},
+                                           FailedOpen{"Clipboard", ReportToClipboard,
+                                                      [](const std::string&) {
+                                                          PrintCancelled = -1;
+                                                          ReportNotOpened = -1;
+                                                      }},
+                                           FailedOpen{"FileThatCannotBeMade", ReportToFile,
+                                                      [](const std::string& folder) {
+                                                          pf::script::QueueDialogAnswer(
+                                                              pf::DialogAnswer::File(folder + "missing/report.txt"));
+                                                          pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                                                          MainCode::ReportsInit();
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ReadyCase {
     const char* name;
     int16_t isFinal;
@@ -139,3 +208,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, Ready,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace reports_finish_test

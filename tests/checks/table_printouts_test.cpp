@@ -19,6 +19,8 @@
 #include "state/worksheet_state.h"
 #include "support/show_builder.h"
 
+namespace table_printouts_test {
+
 namespace {
 
 class TablePrintouts : public ReportJob {
@@ -186,3 +188,5 @@ TEST_F(TablePrintouts, EmptyListIsRefusedWithoutAPrinterDialog) {
 }
 
 }  // namespace
+
+}  // namespace table_printouts_test

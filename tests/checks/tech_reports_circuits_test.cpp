@@ -13,6 +13,8 @@
 #include "support/report_end.h"
 #include "tech_reports_fixture.h"
 
+namespace tech_reports_circuits_test {
+
 namespace {
 
 constexpr int16_t PipePosition = 1, BoomPosition = 2;
@@ -191,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Reports, CircuitReport, ::testing::Values(10, 11, 12),
                          [](const auto& info) { return "Report" + std::to_string(info.param); });
 
 }  // namespace
+
+}  // namespace tech_reports_circuits_test

@@ -15,6 +15,8 @@
 #include "support/report_end.h"
 #include "tech_reports_fixture.h"
 
+namespace tech_reports_loads_test {
+
 namespace {
 
 constexpr const char* TotalTitle = "Total load of entire show in System A:";
@@ -181,3 +183,5 @@ TEST_F(LoadReports, DimmerLoadsWithoutRangesSaySoAndTheRunGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace tech_reports_loads_test

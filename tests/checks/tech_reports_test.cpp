@@ -24,6 +24,8 @@
 #include "tech_reports_fixture.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace tech_reports_test {
+
 namespace {
 
 TEST_F(TechReports, NothingTickedGivesTheTitleAndTheEndThroughTheWholeChain) {
@@ -307,3 +309,5 @@ TEST_F(TechReports, RunAfterAnErrorCheckToTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace tech_reports_test

@@ -22,6 +22,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace common_test {
+
 namespace {
 
 using MissingFonts = ShowTables;
@@ -178,3 +180,5 @@ TEST_F(Sounds, ExistingFileIsPlayedAndAMissingOneSilentlySkipped) {
 }
 
 }  // namespace
+
+}  // namespace common_test

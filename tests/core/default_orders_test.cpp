@@ -15,6 +15,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace default_orders_test {
+
 namespace {
 
 std::vector<int> Keys(int definition) {
@@ -129,3 +131,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PrepareCase{"FocusTwoColumns", 19, 19, 0, 12}, PrepareCase{"DimmerInformation", 21, 21, 1, 0},
                       PrepareCase{"ReportChangesOnlyTheView", 23, 23, 19, -5}),
     [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace default_orders_test

@@ -12,6 +12,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace file_checks_test {
+
 namespace {
 
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
@@ -101,3 +103,5 @@ TEST_F(RefreshWorksheetTest, AsksTheMainWindowToPaintAgain) {
     DisplayWndForm = nullptr;
     main.Unload();
 }
+
+}  // namespace file_checks_test

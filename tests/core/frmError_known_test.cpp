@@ -14,6 +14,8 @@
 #include "state/error_state.h"
 #include "support/ShowTables.h"
 
+namespace frmError_known_test {
+
 struct KnownCase {
     const char* name;
     int32_t number;
@@ -168,3 +170,5 @@ TEST_F(ErrorTrapTest, IgnoredErrorsReachNobody) {
     IgnoreErrors([] { pf::Raise(pf::ErrFileNotFound); });
     EXPECT_TRUE(pf::script::Messages().empty());
 }
+
+}  // namespace frmError_known_test

@@ -12,6 +12,8 @@
 #include "platform/windows/form.h"
 #include "support/real_user.h"
 
+namespace frmError_real_path_test {
+
 namespace {
 
 using ErrorWindowRealPath = real::RealPath;
@@ -35,3 +37,5 @@ TEST_F(ErrorWindowRealPath, TheMouseInTheDescriptionBoxLeavesTheWindowWorking) {
     const std::string log = pf::ReadAll(pf::ProgramFolder() + "Errors.log");
     EXPECT_NE(log.find("Adding units"), std::string::npos);
 }
+
+}  // namespace frmError_real_path_test

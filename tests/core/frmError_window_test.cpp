@@ -28,6 +28,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace frmError_window_test {
+
 namespace {
 
 pf::Control& ControlOf(pf::Form& form, const char* name) {
@@ -303,3 +305,5 @@ TEST(FormatVersion, MajorThenTwoDigitMinor) {
     EXPECT_EQ(frmError::FormatVersion(5, 1), "5.01");
     EXPECT_EQ(frmError::FormatVersion(0, 0), "0.00");
 }
+
+}  // namespace frmError_window_test

@@ -7,6 +7,8 @@
 #include "platform/runtime/datetime.h"
 #include "support/ShowTables.h"
 
+namespace holiday_test {
+
 namespace {
 
 struct HolidayCase {
@@ -55,3 +57,5 @@ INSTANTIATE_TEST_SUITE_P(Dates, HolidayGreeting,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace holiday_test

@@ -9,6 +9,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace input_dialogs_test {
+
 namespace {
 
 struct PromptCase {
@@ -76,3 +78,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, ViewAnswer,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace input_dialogs_test

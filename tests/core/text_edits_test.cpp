@@ -6,6 +6,8 @@
 #include "core/text_edits.h"
 #include "support/ShowTables.h"
 
+namespace text_edits_test {
+
 using namespace std::string_literals;
 
 struct TrimCase {
@@ -68,3 +70,5 @@ INSTANTIATE_TEST_SUITE_P(Captions, DoubleAmpersandsTest,
                                            AmpCase{"First", "&Go", "&&Go"}, AmpCase{"Last", "A&", "A&&"},
                                            AmpCase{"Two", "A&B&C", "A&&B&C"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace text_edits_test

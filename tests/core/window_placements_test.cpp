@@ -4,9 +4,13 @@
 
 #include "core/window_placements.h"
 #include "platform/windows/form.h"
+#include "platform/windows/menu.h"
 #include "platform/windows/screen.h"
 #include "state/settings_state.h"
+#include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+
+namespace window_placements_test {
 
 namespace {
 
@@ -57,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(Slots, Restore,
                                            // A slot never stored: the top left corner, the window's own size.
                                            RestoreCase{0, 0, 0, 0, true, 0, 0, 3000, 4000}));
 
+// With the main window shown in the screen's corner, a window whose slot was
+// never stored opens inside it, clear of its menu bar, not over it.
+TEST_F(Placements, ANeverStoredWindowOpensBelowTheMainWindowsMenuBar) {
+    pf::Form main{"MainWnd", 9000, 6000};
+    pf::Menu fileMenu{&main, "FileMenu", "&File"};
+    main.Move(0, 0);
+    main.Show();
+    DisplayWndForm = &main;
+    window.Load();
+    Init::RestoreWindowPlace(10, window, true);
+    DisplayWndForm = nullptr;
+    EXPECT_GE(window.Top(), main.Top() + main.Height() - main.ScaleHeight());
+    EXPECT_GT(window.Left(), main.Left());
+    main.Unload();
+}
+
 TEST_F(Placements, AMaximizedWindowComesBackMaximized) {
     window.Load();
     Store(1, 500, 500, 3000, 4000, pf::vbMaximized);
@@ -99,3 +119,5 @@ TEST_F(Placements, ASlotOutsideTheTableLeavesTheWindowAlone) {
     EXPECT_EQ(window.Top(), 200);
     EXPECT_EQ(window.Width(), 4000);
 }
+
+}  // namespace window_placements_test

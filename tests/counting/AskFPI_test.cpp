@@ -10,6 +10,8 @@
 #include "support/ShowTables.h"
 #include "support/real_user.h"
 
+namespace AskFPI_test {
+
 namespace {
 
 struct AnswerCase {
@@ -91,3 +93,5 @@ TEST_F(FramesQuestionKeys, EscapeDoesNothingAndEnterAnswers) {
 }
 
 }  // namespace
+
+}  // namespace AskFPI_test

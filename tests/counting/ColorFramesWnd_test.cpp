@@ -32,6 +32,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace ColorFramesWnd_test {
+
 namespace {
 
 constexpr int DetailsLineHeight = 225;  // with 15 twips a pixel: 6 rows of 255 twips, 3 key rows
@@ -595,3 +597,5 @@ TEST_F(ColorFrames, TheChoosersHandBackOnlyFocusesTheShownWindow) {
 }
 
 }  // namespace
+
+}  // namespace ColorFramesWnd_test

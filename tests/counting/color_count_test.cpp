@@ -28,6 +28,8 @@
 #include "support/pdf_pages.h"
 #include "support/report_end.h"
 
+namespace color_count_test {
+
 namespace {
 
 constexpr const char* SizeLine = "     A size 7.50\" diameter";
@@ -431,6 +433,19 @@ TEST_F(ColorCountRun, CountingWindowOffersColorsByPositionAndInSheets) {
     EXPECT_TRUE(Ended());
 }
 
+TEST_F(ColorCountRun, CountingWindowOpensColorsOnTheMethodUsedLast) {
+    for (int how : {2, 3}) {
+        gCountHow = int16_t(how);
+        pf::script::QueueModal([how](pf::Form&) {
+            CountingWnd& w = TheCountingWnd();
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(w.CountAllBtn[i].Value(), i == how - 1) << how << " " << i;
+            pf::user::Click(w.CntCancelBtn);
+        });
+        CountingWnd::Open(ColorCategory);
+        EXPECT_EQ(gCountHow, how);
+    }
+}
+
 TEST_F(ColorCountRun, CancelInThePositionStepLeavesTheColorListAsItWas) {
     AddName(ColorList, "R33+R80");
     AddItem({{TypeCategory, 1}, {ColorCategory, 2}, {PositionCategory, 1}});
@@ -489,3 +504,5 @@ TEST_F(ColorCountRun, CancelledPrintedCountStillPrintsTheColorFramesPageAndEnds)
 }
 
 }  // namespace
+
+}  // namespace color_count_test

@@ -19,6 +19,8 @@
 #include "state/show_state.h"
 #include "support/report_end.h"
 
+namespace color_page_test {
+
 namespace {
 
 class ColorPage : public ReportJob {
@@ -171,3 +173,5 @@ TEST_F(ColorPage, PageAfterACancelledCountIsPrintedWholeAndTheCancelKept) {
 }
 
 }  // namespace
+
+}  // namespace color_page_test

@@ -15,6 +15,8 @@
 #include "platform/windows/dialogs.h"
 #include "support/report_end.h"
 
+namespace color_sheets_test {
+
 namespace {
 
 // The window's name field: the shortest, 15, plus 3.
@@ -213,3 +215,5 @@ TEST_F(ColorSheets, PrintedLineThatDoesNotFitBeginsAPageOneLineLowerAndTheFooter
 }
 
 }  // namespace
+
+}  // namespace color_sheets_test

@@ -21,6 +21,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace count_assembly_test {
+
 namespace {
 
 // The list's names in display order.
@@ -287,3 +289,5 @@ TEST_F(ListAssembly, AFullListStopsWithItsMessage) {
 }
 
 }  // namespace
+
+}  // namespace count_assembly_test

@@ -12,6 +12,8 @@
 #include "state/text_reader_state.h"
 #include "support/ShowTables.h"
 
+namespace count_occurs_test {
+
 namespace {
 
 constexpr int16_t SeparatorComma = ',';
@@ -105,3 +107,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, SheetCountOccurs,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace count_occurs_test

@@ -22,6 +22,7 @@
 #include "counting/count_road.h"
 #include "counting/count_run.h"
 #include "draw/report_text.h"
+#include "model/doc_slots.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
@@ -47,6 +48,8 @@
 #include "support/report_end.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+
+namespace count_road_test {
 
 namespace {
 
@@ -314,20 +317,26 @@ protected:
         CountRoad::SetUp();
         DocNames(DocShow) = "Show.qw3";
         DocFolders(DocShow) = Folder();
-        ShowChanged = -1;
-        // As the accessory split does: items and names added to the show.
+        DocDirty(DocShow) = edited ? -1 : 0;
+        ShowChanged = edited ? -1 : 0;
+        // As the accessory split does: items and names added to the show, which
+        // is marked changed.
         Count::Roads().assembleTypes = [] {
             const int16_t slot = AddName(InstrumentTypeList, "Iris for Leko");
             AddItem({{TypeCategory, slot}});
+            QW2::MarkShowChanged();
             return int16_t(assembleResult);
         };
         Count::Roads().countTypes = [](int16_t) { qw::AddToReport("types\r\n"); };
     }
     bool ShowPutBack() const {
         return gTN == 1 && gEX(InstrumentTypeList) == 1 && DocNames(DocShow) == "Show.qw3" &&
-               DocFolders(DocShow) == Folder() && ShowChanged == -1 && pf::ListFolder(Folder(), "QW Temp*").empty();
+               DocFolders(DocShow) == Folder() && ShowChanged == (edited ? -1 : 0) &&
+               DocDirty(DocShow) == (edited ? -1 : 0) && pf::ListFolder(Folder(), "QW Temp*").empty();
     }
     static inline int assembleResult = 0;
+    // Whether the show had unsaved changes before the count.
+    static inline bool edited = true;
 };
 
 struct TypeEnd {
@@ -336,9 +345,20 @@ struct TypeEnd {
     int16_t where;
     bool cancelList;
     bool messageShown;
+    bool edited = true;  // false: a saved show nobody edited, which stays unchanged
 };
 
-class TypeSnapshotEnds : public TypeSnapshot, public ::testing::WithParamInterface<TypeEnd> {};
+class TypeSnapshotEnds : public TypeSnapshot, public ::testing::WithParamInterface<TypeEnd> {
+protected:
+    void SetUp() override {
+        edited = GetParam().edited;
+        TypeSnapshot::SetUp();
+    }
+    void TearDown() override {
+        edited = true;
+        TypeSnapshot::TearDown();
+    }
+};
 
 TEST_P(TypeSnapshotEnds, SnapshotReadBackAndRemoved) {
     assembleResult = GetParam().assembleResult;
@@ -347,6 +367,7 @@ TEST_P(TypeSnapshotEnds, SnapshotReadBackAndRemoved) {
     Start(TypeCategory, 1, GetParam().where);
     if (ListShown()) {
         EXPECT_EQ(gTN, 2);
+        EXPECT_EQ(ShowChanged, -1);
         EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
         if (GetParam().cancelList) ListCancel();
         else ListOK();
@@ -356,12 +377,18 @@ TEST_P(TypeSnapshotEnds, SnapshotReadBackAndRemoved) {
     EXPECT_TRUE(Ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, TypeSnapshotEnds,
-                         ::testing::Values(TypeEnd{"Report", 0, ReportToWindow, false, false},
-                                           TypeEnd{"ListCancelled", 0, ReportToWindow, true, false},
-                                           TypeEnd{"ListRanFull", 1, ReportToWindow, false, true},
-                                           TypeEnd{"ReportDialogCancelled", 0, ReportToFile, false, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TypeSnapshotEnds,
+    ::testing::Values(TypeEnd{"Report", 0, ReportToWindow, false, false},
+                      TypeEnd{"ListCancelled", 0, ReportToWindow, true, false},
+                      TypeEnd{"ListRanFull", 1, ReportToWindow, false, true},
+                      TypeEnd{"ReportDialogCancelled", 0, ReportToFile, false, false},
+                      TypeEnd{"UneditedReport", 0, ReportToWindow, false, false, false},
+                      TypeEnd{"UneditedListCancelled", 0, ReportToWindow, true, false, false},
+                      TypeEnd{"UneditedListRanFull", 1, ReportToWindow, false, true, false},
+                      TypeEnd{"UneditedReportDialogCancelled", 0, ReportToFile, false, false, false},
+                      TypeEnd{"UneditedReportOnTheClipboard", 0, ReportToClipboard, false, false, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TypeSnapshot, UnwritableSnapshotEndsTheCountBeforeTheShowChanges) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
@@ -375,6 +402,22 @@ TEST_F(TypeSnapshot, UnwritableSnapshotEndsTheCountBeforeTheShowChanges) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,
               "Sorry!\r\nThe show could not be saved aside before counting,\r\nso nothing was counted.");
+}
+
+// A snapshot that cannot be read back is kept, and the user told its name.
+TEST_F(TypeSnapshot, UnreadableSnapshotIsKeptAndNamed) {
+    Start(TypeCategory, 1, ReportToWindow);
+    ASSERT_TRUE(ListShown());
+    std::ofstream(Folder() + "QW Temp1", std::ios::trunc) << "Not a show\r\n";
+    for (int answer = 0; answer < 3; ++answer) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ListCancel();
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(CountTempFile.empty());
+    EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
+    ASSERT_FALSE(pf::script::Messages().empty());
+    EXPECT_EQ(pf::script::Messages().back().prompt,
+              "Sorry!\r\nThe show as it was before counting could not be read back.\r\nIt is kept in the file\r\n" +
+                  Folder() + "QW Temp1");
 }
 
 TEST_F(TypeSnapshot, SnapshotNameTakenByAnotherFileIsPassedOver) {
@@ -418,3 +461,5 @@ TEST_F(WindowInputHold, HeldWindowTakesNoClickTheOneLetThroughDoes) {
 }
 
 }  // namespace
+
+}  // namespace count_road_test

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DetectIdleTimeWnd.h"
 #include "app/wiring.h"
@@ -48,10 +50,16 @@ protected:
         Count::Roads() = Count::CountRoads{};
         MainWindowShown::TearDown();
     }
-    // The idle runs until the road waits for the user or has ended.
+    // The idle runs until the road waits for the user or has ended; the
+    // codes they ran are kept in ran_.
     void RunRoad() {
-        for (int turn = 0; turn < 100 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
+        for (int turn = 0; turn < 100 && SpecialQueue(0) > 0; ++turn) {
+            ran_.push_back(SpecialQueue(1));
+            idle_.CheckNulls();
+        }
     }
+    // The codes run since the last call.
+    std::vector<int16_t> Ran() { return std::exchange(ran_, {}); }
     void Start(int16_t category, int16_t how, int16_t where) {
         gCountCat = category;
         gCountHow = how;
@@ -85,4 +93,5 @@ protected:
     }
 
     DetectIdleTimeWnd idle_;
+    std::vector<int16_t> ran_;
 };

@@ -27,6 +27,8 @@
 #include "support/report_end.h"
 #include "support/show_builder.h"
 
+namespace count_templates_test {
+
 namespace {
 
 // The window's type line: the indented name over a dotted field of width
@@ -435,3 +437,5 @@ TEST_F(HugeTemplate, BlockTallerThanAPageStartsWhereItStandsAndGoesOnOverThePage
 }
 
 }  // namespace
+
+}  // namespace count_templates_test

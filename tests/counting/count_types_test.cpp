@@ -25,6 +25,8 @@
 #include "support/report_end.h"
 #include "support/show_builder.h"
 
+namespace count_types_test {
+
 namespace {
 
 constexpr int16_t FohSlot = 1, BoomSlot = 2, PipeSlot = 3;
@@ -296,3 +298,5 @@ TEST_F(PrintedTypeCount, PdfReadsTheRowsAndTotals) {
 }
 
 }  // namespace
+
+}  // namespace count_types_test

@@ -8,6 +8,8 @@
 #include "state/counting_state.h"
 #include "support/ShowTables.h"
 
+namespace frames_per_sheet_test {
+
 namespace {
 
 struct SheetCase {
@@ -76,3 +78,5 @@ TEST_F(ShowTables, FramesPerSheetOfTinyFramesExceedsSixteenBits) {
 }
 
 }  // namespace
+
+}  // namespace frames_per_sheet_test

@@ -15,6 +15,8 @@
 #include "state/print_state.h"
 #include "support/ShowTables.h"
 
+namespace frames_question_test {
+
 namespace {
 
 struct Seen {
@@ -86,3 +88,5 @@ TEST_F(FramesQuestion, AskedOnTheScreenDuringAPrintJobThenBackToThePrinter) {
 }
 
 }  // namespace
+
+}  // namespace frames_question_test

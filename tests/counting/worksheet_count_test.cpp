@@ -11,6 +11,7 @@
 #include "core/one_window.h"
 #include "counting/worksheet_count.h"
 #include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
@@ -18,6 +19,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
+
+namespace worksheet_count_test {
 
 namespace {
 
@@ -133,4 +136,21 @@ TEST_F(WorksheetCount, LeavesTheShowAsItWas) {
     EXPECT_TRUE(TheReportsWnd().Visible());
 }
 
+// A Reports window left open behind another comes forward with the count,
+// as it does for a report of the Reports menu.
+TEST_F(WorksheetCount, BringsForwardTheReportsWindowOpenBehindAnother) {
+    Row(1, 575, Foh, 1);
+    TheReportsWnd().Show(pf::vbModeless);
+    pf::Form other("OtherWnd", 3000, 2000);
+    other.Show(pf::vbModeless);
+    ASSERT_EQ(pf::ActiveFormName(), "OtherWnd");
+    Count2::WorksheetCount();
+    EXPECT_EQ(pf::ActiveFormName(), "ReportsWnd");
+    EXPECT_EQ(Shown(),
+              std::string(CountTitle) + "1 -  Source 4 @ 575w\r\n1    Total\r\n\r\n\r\nGRAND TOTAL:1\r\n" + EndLine);
+    other.Unload();
+}
+
 }  // namespace
+
+}  // namespace worksheet_count_test

@@ -14,6 +14,7 @@
 #include "model/dimmer_storage.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
 #include "state/auto_assign_state.h"
 #include "state/code_numbers.h"
@@ -25,6 +26,8 @@
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
+
+namespace AutoAssignWnd_test {
 
 namespace {
 
@@ -119,6 +122,12 @@ TEST_F(AssignWindow, OpensFreshWithTheLargestLoadAndChoicesForcedIntoRange) {
     EXPECT_EQ(WindowOpen(AutoAssignWnd::WindowNumber), 0);
     EXPECT_FALSE(Posted());
     EXPECT_EQ(gProgressType, 0);
+}
+
+TEST_F(AssignWindow, EscIsCancel) {
+    Assign([](AutoAssignWnd& w) { pf::user::Key(w, pf::vbKeyEscape); });
+    EXPECT_FALSE(LoadedWindow<AutoAssignWnd>());
+    EXPECT_FALSE(Posted());
 }
 
 TEST_F(AssignWindow, ASystemWithRangesStartsOnTheExistingRangesAndNoLoadShowsNothing) {
@@ -419,3 +428,5 @@ TEST_F(AssignWindow, ThePostedRunGivesTheUnitADimmerOfTheCapacityTyped) {
     EXPECT_EQ(DimmerRanges(SystemA)(1, RangeCapacity), 2400);
     EXPECT_EQ(gProgressType, 0);
 }
+
+}  // namespace AutoAssignWnd_test

@@ -23,6 +23,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace ControlWnd_test {
+
 namespace {
 
 class DimmersWindow : public ShowTables {
@@ -430,3 +432,5 @@ TEST_F(DimmersWindow, ClosingTheShowAsksAfterTakingAnEditLeftInTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace ControlWnd_test

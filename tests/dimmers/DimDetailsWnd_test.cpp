@@ -23,6 +23,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace DimDetailsWnd_test {
+
 namespace {
 
 constexpr int32_t Red = 0x0000FF;
@@ -312,3 +314,5 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RangeWithoutNumbers,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace DimDetailsWnd_test

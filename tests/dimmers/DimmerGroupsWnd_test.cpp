@@ -24,6 +24,8 @@
 #include "support/main_window.h"
 #include "support/show_builder.h"
 
+namespace DimmerGroupsWnd_test {
+
 namespace {
 
 constexpr int ByGroupsOfPositions = 2;
@@ -207,3 +209,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, WaysOut,
                                            WayCase{"CancelRunsNothing", Way::Cancel, false, 0},
                                            WayCase{"CloseBoxIsCancel", Way::CloseBox, false, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace DimmerGroupsWnd_test

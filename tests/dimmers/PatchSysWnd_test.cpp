@@ -15,6 +15,8 @@
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
 
+namespace PatchSysWnd_test {
+
 namespace {
 
 class ExportPatch : public MainWindowShown {
@@ -117,3 +119,5 @@ TEST_F(ExportPatch, EscapeIsCancel) {
     EXPECT_TRUE(built.empty());
     EXPECT_TRUE(pf::script::Dialogs().empty());
 }
+
+}  // namespace PatchSysWnd_test

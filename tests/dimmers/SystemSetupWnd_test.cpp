@@ -8,11 +8,14 @@
 #include "dimmers/SystemSetupWnd.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/key_codes.h"
 #include "state/code_numbers.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+
+namespace SystemSetupWnd_test {
 
 namespace {
 
@@ -56,6 +59,16 @@ TEST_F(SystemSetupWindow, TickingPositionBreaksItDownAndShowsTickedWhenReopened)
     EXPECT_EQ(SystemBreakdown(PositionCategory), -1);
 }
 
+// The window has OK alone: Esc closes it as OK does, the ticks kept.
+TEST_F(SystemSetupWindow, EscClosesItAsOK) {
+    Open([](SystemSetupWnd& w) {
+        pf::user::Click(w.Boxes.SysPositionBtn);
+        pf::user::Key(w, pf::vbKeyEscape);
+    });
+    EXPECT_FALSE(LoadedWindow<SystemSetupWnd>());
+    EXPECT_EQ(SystemBreakdown(PositionCategory), -1);
+}
+
 TEST_F(SystemSetupWindow, OkLeavesTheFlagsOutsideTheWindowAsTheyWere) {
     // Flags the window does not show, set against their factory values.
     SystemBreakdown(DimmerCategory) = 0;
@@ -67,3 +80,5 @@ TEST_F(SystemSetupWindow, OkLeavesTheFlagsOutsideTheWindowAsTheyWere) {
     EXPECT_EQ(SystemBreakdown(UnitOrderCategory), -1);
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
+
+}  // namespace SystemSetupWnd_test

@@ -25,6 +25,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace auto_assign_test {
+
 namespace {
 
 constexpr int16_t Bad = 1;
@@ -391,3 +393,5 @@ TEST_F(AutoAssign, DeletingARangeTakesItsEntriesAndMovesTheRestUp) {
 }
 
 }  // namespace
+
+}  // namespace auto_assign_test

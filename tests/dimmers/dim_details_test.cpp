@@ -5,6 +5,8 @@
 #include "state/dimmer_tables.h"
 #include "support/ShowTables.h"
 
+namespace dim_details_test {
+
 namespace {
 
 struct Case {
@@ -51,3 +53,5 @@ INSTANTIATE_TEST_SUITE_P(Values, DimDetailLookup,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace dim_details_test

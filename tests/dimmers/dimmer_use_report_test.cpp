@@ -18,6 +18,8 @@
 #include "support/report_end.h"
 #include "support/show_builder.h"
 
+namespace dimmer_use_report_test {
+
 namespace {
 
 constexpr const char* Heading =
@@ -172,3 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, PadWidth,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace dimmer_use_report_test

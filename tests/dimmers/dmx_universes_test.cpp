@@ -18,6 +18,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace dmx_universes_test {
+
 namespace {
 
 // A universe's three fields as typed, index 0 to 9.
@@ -55,12 +57,19 @@ protected:
             w.UnivEndEF[t.universe].SetText(t.last);
         }
     }
-    // The universes typed into the system shown, then OK.
-    static void TypeAndOK(const std::vector<Typed>& typed) {
+    // The universes typed into the system shown, then OK. After a consistency
+    // message the window stays open, and a second OK, with nothing changed,
+    // closes it; returns whether it stayed open.
+    static bool TypeAndOK(const std::vector<Typed>& typed) {
+        bool stayed = false;
         Edit([&](UniverseWnd& w) {
             Type(w, typed);
             pf::user::Click(w.UniverseOKBtn);
+            if (!w.Loaded()) return;
+            stayed = true;
+            pf::user::Click(w.UniverseOKBtn);
         });
+        return stayed;
     }
     static std::vector<std::string> Prompts() {
         std::vector<std::string> prompts;
@@ -90,7 +99,7 @@ TEST_P(ConsistencyChecks, ReportTheFirstProblemOfAllSystems) {
     const CheckCase& c = GetParam();
     if (!c.preset.empty()) Set(c.preset[0], 0, int16_t(c.preset[1]), int16_t(c.preset[2]));
     if (!c.message.empty()) pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    TypeAndOK(c.typed);
+    EXPECT_EQ(TypeAndOK(c.typed), !c.message.empty());
     if (c.message.empty()) {
         EXPECT_TRUE(pf::script::Messages().empty());
     } else {
@@ -107,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"SideBySide", {{0, "", "1", "512"}, {1, "", "513", "1024"}}, {}, ""},
         CheckCase{"OneDimmerIsOutOfOrder", {{0, "", "512", "512"}}, {}, Inconsistent('A', "out of order.")},
+        CheckCase{"RunsBackwards", {{0, "", "600", "100"}}, {}, Inconsistent('A', "out of order.")},
         CheckCase{"FirstWithoutLast", {{0, "", "100", ""}}, {}, Inconsistent('A', "missing number(s).")},
         CheckCase{"LastWithoutFirst", {{6, "", "", "40"}}, {}, Inconsistent('A', "missing number(s).")},
         CheckCase{
@@ -164,6 +174,31 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumbersTyped,
                                            NumberCase{"TextIsNothing", "stage", "", 0, 0, {}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(DmxWindow, AfterAConsistencyMessageTheWindowStaysOnTheNumbersKept) {
+    gSysNum = 2;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Edit([](UniverseWnd& w) {
+        Type(w, {{0, "", "600", "100"}, {1, "", "3500", "700"}});
+        pf::user::Click(w.UniverseOKBtn);
+        ASSERT_TRUE(w.Visible());
+        EXPECT_EQ(gSysNum, 2);
+        EXPECT_EQ(w.UnivStartEF[0].Text(), " 600");
+        EXPECT_EQ(w.UnivEndEF[0].Text(), " 100");
+        EXPECT_EQ(w.UnivStartEF[1].Text(), "");
+        EXPECT_EQ(w.UnivEndEF[1].Text(), " 700");
+        w.UnivStartEF[0].SetText("100");
+        w.UnivEndEF[0].SetText("600");
+        w.UnivStartEF[1].SetText("601");
+        pf::user::Click(w.UniverseOKBtn);
+    });
+    EXPECT_FALSE(LoadedWindow<UniverseWnd>());
+    EXPECT_EQ(gSysNum, SystemA);
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{OutOfRange(" 3500"), Inconsistent('C', "out of order.")}));
+    EXPECT_EQ(DmxUniverses(2)(0, 0), 100);
+    EXPECT_EQ(DmxUniverses(2)(1, 0), 601);
+}
+
 TEST_F(DmxWindow, FieldsShowTheCurrentSystemsUniversesWithASignPosition) {
     gSysNum = 3;
     Set(3, 0, 1, 512, "Main");
@@ -183,6 +218,8 @@ TEST_F(DmxWindow, FieldsShowTheCurrentSystemsUniversesWithASignPosition) {
         EXPECT_TRUE(w.SysItem[3].Checked());
         pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the last number of universe 10 is missing
         w.UnivStartEF[9].SetText("2991");
+        pf::user::Click(w.UniverseOKBtn);
+        EXPECT_TRUE(w.Visible());  // left open for the check it asked for
         pf::user::Click(w.UniverseOKBtn);
     });
     EXPECT_EQ(DmxUniverses(3)(9, 0), 2991);
@@ -233,3 +270,5 @@ TEST_F(DmxWindow, SystemMenuTakesTheFieldsShownThenShowsTheChosenSystem) {
     EXPECT_EQ(gSysNum, SystemA);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
+
+}  // namespace dmx_universes_test

@@ -13,6 +13,8 @@
 #include "state/main_window_state.h"
 #include "support/ShowTables.h"
 
+namespace range_drawing_test {
+
 namespace {
 
 struct SequenceCase {
@@ -157,3 +159,5 @@ INSTANTIATE_TEST_SUITE_P(Presses, TabFind,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace range_drawing_test

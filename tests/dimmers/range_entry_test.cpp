@@ -17,6 +17,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace range_entry_test {
+
 using DimNotes::RangeRowTexts;
 using DimNotes::SystemFieldTexts;
 
@@ -422,3 +424,5 @@ TEST_F(RangeEntry, SystemFieldsShowWithASignPositionAndTheirCategoriesText) {
 }
 
 }  // namespace
+
+}  // namespace range_entry_test

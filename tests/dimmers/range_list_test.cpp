@@ -13,6 +13,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace range_list_test {
+
 namespace {
 
 struct Range {
@@ -178,3 +180,5 @@ INSTANTIATE_TEST_SUITE_P(Moves, Move,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace range_list_test

@@ -9,6 +9,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace system_setup_test {
+
 namespace {
 
 class SetupForm : public pf::Form {
@@ -60,3 +62,5 @@ TEST_F(SystemSetup, OkWithoutAChangeLeavesTheShowUnchanged) {
     Misc::SysSetupGet(form.Boxes);
     EXPECT_EQ(ShowChanged, 0);
 }
+
+}  // namespace system_setup_test

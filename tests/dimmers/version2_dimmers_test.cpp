@@ -13,6 +13,8 @@
 #include "state/file_state.h"
 #include "support/ShowTables.h"
 
+namespace version2_dimmers_test {
+
 namespace {
 
 struct V2Case {
@@ -74,3 +76,5 @@ TEST_F(Version2DimmerList, NoIndexPastTheListIsRead) {
     EXPECT_EQ(DimmerDetails(9, DetailStatus), 1);
     EXPECT_EQ(DimmerDetails(8, DetailStatus), 0);
 }
+
+}  // namespace version2_dimmers_test

@@ -11,6 +11,8 @@
 #include "support/ShowTables.h"
 #include "test_windows.h"
 
+namespace drag_rect_test {
+
 namespace {
 
 class DragOutline : public ShowTables {
@@ -65,3 +67,5 @@ TEST_F(DragOutline, LeavesATransparentFillAndAnotherDrawModeAsTheyWere) {
 }
 
 }  // namespace
+
+}  // namespace drag_rect_test

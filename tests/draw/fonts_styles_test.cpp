@@ -16,6 +16,8 @@
 #include "support/ShowTables.h"
 #include "test_windows.h"
 
+namespace fonts_styles_test {
+
 namespace {
 
 struct StyleCase {
@@ -265,3 +267,5 @@ TEST_F(Heights, WithoutAnyOutputNothingIsMeasured) {
 }
 
 }  // namespace
+
+}  // namespace fonts_styles_test

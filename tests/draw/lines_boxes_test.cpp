@@ -18,6 +18,8 @@
 #include "support/ShowTables.h"
 #include "test_windows.h"
 
+namespace lines_boxes_test {
+
 namespace {
 
 constexpr TwipsRect Block{1000, 2000, 1500, 4000};
@@ -230,3 +232,5 @@ TEST_F(Inverting, WorksInScreenPixelsTruncated) {
 }
 
 }  // namespace
+
+}  // namespace lines_boxes_test

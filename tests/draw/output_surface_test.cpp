@@ -13,6 +13,8 @@
 #include "support/ShowTables.h"
 #include "test_windows.h"
 
+namespace output_surface_test {
+
 namespace {
 
 struct Make72Case {
@@ -151,3 +153,5 @@ TEST_F(RepaintRequests, AValidatedWindowIsNotPaintedAgain) {
 }
 
 }  // namespace
+
+}  // namespace output_surface_test

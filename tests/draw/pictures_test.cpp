@@ -17,6 +17,8 @@
 #include "support/ShowTables.h"
 #include "test_windows.h"
 
+namespace pictures_test {
+
 namespace {
 
 void Put32(std::string& b, uint32_t v) {
@@ -145,3 +147,5 @@ TEST_F(NumberedBitmaps, AnUnknownNumberIsReportedAndNothingDrawn) {
 }
 
 }  // namespace
+
+}  // namespace pictures_test

@@ -19,6 +19,8 @@
 #include "support/show_builder.h"
 #include "test_windows.h"
 
+namespace widest_texts_test {
+
 namespace {
 
 class PhraseWidths : public ShowTables {
@@ -184,3 +186,5 @@ TEST_F(HighsAndLows, ItemsOfNoSystemAreSkippedAndOldFiguresCleared) {
 }
 
 }  // namespace
+
+}  // namespace widest_texts_test

@@ -13,6 +13,8 @@
 #include "support/ShowTables.h"
 #include "test_windows.h"
 
+namespace wrapped_text_test {
+
 namespace {
 
 void UseArial(pf::Surface& s) {
@@ -169,3 +171,5 @@ TEST_F(Boxes, AHeightPastSixteenBitsIsReportedAsZero) {
 }
 
 }  // namespace
+
+}  // namespace wrapped_text_test

@@ -12,6 +12,8 @@
 #include "state/file_state.h"
 #include "support/ShowTables.h"
 
+namespace file_kinds_test {
+
 namespace {
 
 struct KindCase {
@@ -101,3 +103,5 @@ TEST_F(FileKinds, WholeFileKeepsItsBytesAndNotesReadOnly) {
 }
 
 }  // namespace
+
+}  // namespace file_kinds_test

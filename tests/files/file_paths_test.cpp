@@ -11,6 +11,8 @@
 #include "platform/scripting/script.h"
 #include "support/ShowTables.h"
 
+namespace file_paths_test {
+
 namespace {
 
 struct SplitCase {
@@ -120,3 +122,5 @@ TEST_F(ReadOnlyAttribute, MissingFileOrEmptyPartsAreNeverReadOnly) {
 }
 
 }  // namespace
+
+}  // namespace file_paths_test

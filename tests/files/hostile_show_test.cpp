@@ -19,6 +19,7 @@
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
 #include "show_samples.h"
+#include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
 #include "state/prefs_state.h"
@@ -28,6 +29,8 @@
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 #include "worksheet/DisplayWnd.h"
+
+namespace hostile_show_test {
 
 namespace {
 
@@ -103,7 +106,8 @@ constexpr Section HostileSections[] = {
     {"UniverseLabels", "** DMX Universe Labels:", " 6 ", R, R, Outcome::Read},
 };
 
-class HostileSection : public ShowTables, public ::testing::WithParamInterface<std::tuple<Section, Damage>> {
+// The small show open, with marks of its own; a refused file must leave it.
+class OpenSmallShow : public ShowTables {
 protected:
     void SetUp() override {
         ShowTables::SetUp();
@@ -129,6 +133,13 @@ protected:
         EXPECT_EQ(DefaultCircuitAmps, 15);
         EXPECT_EQ(DefaultTwoferAmps, 25);
     }
+
+private:
+    std::string before_;
+};
+
+class HostileSection : public OpenSmallShow, public ::testing::WithParamInterface<std::tuple<Section, Damage>> {
+protected:
     Outcome Expected() const {
         const auto& [section, damage] = GetParam();
         switch (damage) {
@@ -155,9 +166,6 @@ protected:
         const std::size_t at = bytes.find(after);
         return bytes.substr(0, bytes.find("\r\n", at + after.size()) + 2);
     }
-
-private:
-    std::string before_;
 };
 
 TEST_P(HostileSection, IsRefusedWholeOrReadWhole) {
@@ -191,6 +199,50 @@ INSTANTIATE_TEST_SUITE_P(SmallShow, HostileSection,
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) + DamageNames[int(std::get<1>(row.param))];
                          });
+
+// An interpretation code the program never gives its category leaves the
+// category's values without a reading and its commands without a range
+// (Rearrange Hookup then moved nothing and still played its success sound).
+struct CodeCase {
+    const char* name;
+    int category;
+    const char* code;
+    bool read;
+};
+class InterpretationCode : public OpenSmallShow, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(InterpretationCode, IsReadOnlyWhereTheProgramGivesIt) {
+    const CodeCase& c = GetParam();
+    PutOpenShow();
+    std::string bytes = GoldenBytes("small_show.qw3");
+    const std::size_t header = bytes.find("** Interpretations:\r\n");
+    ASSERT_NE(header, std::string::npos);
+    std::size_t at = header;
+    // The header, the count, then one line per category.
+    for (int line = 0; line < 2 + c.category; ++line) at = bytes.find("\r\n", at) + 2;
+    bytes.replace(at, bytes.find("\r\n", at) - at, c.code);
+    WriteBytes(Folder() + "Codes.qw3", bytes);
+    if (!c.read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(File::FNGetVer3File("Codes.qw3", Folder()), c.read ? -1 : 0);
+    if (c.read) {
+        EXPECT_EQ(Interpretations(c.category), std::stoi(c.code));
+        EXPECT_TRUE(pf::script::Messages().empty());
+        return;
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+    ExpectOpenShowKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, InterpretationCode,
+                         ::testing::Values(CodeCase{"ChannelAsAPhrase", ChannelCategory, " 1 ", false},
+                                           CodeCase{"NumberAsADimmer", Number1Category, " 11 ", false},
+                                           CodeCase{"MarkPastTheLastCode", MarkCategory, " 12 ", false},
+                                           CodeCase{"PurposeAsWatts", PurposeCategory, " 3 ", false},
+                                           CodeCase{"UnitOrderAsAPhrase", UnitOrderCategory, " 1 ", false},
+                                           CodeCase{"NumberInHundredths", Number2Category, " 7 ", true},
+                                           CodeCase{"UniverseDimmer", DimmerCategory, " 10 ", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Through the main window's File > Open, with the program folder inside a
 // folder of its own so that a write beside it would show.
@@ -353,3 +405,5 @@ INSTANTIATE_TEST_SUITE_P(LargestCounts, ItemCountOfShowInfo, ::testing::Values("
                          [](const auto& row) { return "Count" + std::to_string(std::stoi(row.param)); });
 
 }  // namespace
+
+}  // namespace hostile_show_test

@@ -30,6 +30,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace open_save_test {
+
 namespace {
 
 class OpenSave : public ShowTables {
@@ -272,6 +274,8 @@ TEST_P(FailingStep, IsReportedAtTheStatementThatTakesIt) {
     if (c.file && std::string(c.file) == "old.qw2") {
         WriteBytes(Folder() + c.file, "QWFORMAT V2 1/01/92\r\n");
         File4::Roads().readVer2Show = [](const std::string&, const std::string&) -> int16_t { return -1; };
+        // The note that the templates have their own column now.
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
     } else {
         MakeShowFile("Hamlet.qw3");
     }
@@ -338,3 +342,5 @@ TEST_F(RecentList, ReusedEntryMovesUpAndMissingFilesDrop) {
 }
 
 }  // namespace
+
+}  // namespace open_save_test

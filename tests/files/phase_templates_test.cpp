@@ -14,6 +14,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace phase_templates_test {
+
 namespace {
 
 class PhaseTemplates : public ShowTables {
@@ -80,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LayCase{"ShortRepeats", 8, " 3 \r\n 1 \r\n 2 \r\n 3 \r\n", pf::vbYes, {1, 2, 3, 1, 2, 3, 1, 2}},
                       LayCase{"LongStops", 2, " 4 \r\n 1 \r\n 2 \r\n 3 \r\n 3 \r\n", pf::vbYes, {1, 2}},
                       LayCase{"NoKeepsTheRange", 4, " 2 \r\n 1 \r\n 2 \r\n", pf::vbNo, {0, 0, 0, 0}},
-                      LayCase{"CountBeyondTheFile", 5, " 9 \r\n 2 \r\n 3 \r\n", pf::vbYes, {2, 3, 2, 3, 2}}),
+                      LayCase{"CountBeyondTheFile", 5, " 9 \r\n 2 \r\n 3 \r\n", pf::vbYes, {2, 3, 2, 3, 2}},
+                      LayCase{"ThreeOnSeven", 7, " 3 \r\n 1 \r\n 2 \r\n 3 \r\n", pf::vbYes, {1, 2, 3, 1, 2, 3, 1}},
+                      LayCase{"CountZeroLaysNothing", 2, " 0 \r\n 1 \r\n", pf::vbYes, {0, 0}},
+                      // Lines beyond the count are no part of the template.
+                      LayCase{"PastTheCountUnread", 2, " 2 \r\n 3 \r\n 1 \r\n 9 \r\n", 0, {3, 1}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PhaseTemplates, OtherFilesAreRefusedAndCancelNamesNothing) {
@@ -95,4 +101,59 @@ TEST_F(PhaseTemplates, OtherFilesAreRefusedAndCancelNamesNothing) {
     EXPECT_EQ(File3::FNGetPhaseTStr(), "");
 }
 
+struct BadPhaseCase {
+    const char* name;
+    const char* lines;
+};
+class TemplatesWithBadPhases : public PhaseTemplates, public ::testing::WithParamInterface<BadPhaseCase> {};
+
+TEST_P(TemplatesWithBadPhases, AreRefusedWholeBeforeAnyPhaseChanges) {
+    Range(3, {1, 2, 3});
+    ShowChanged = 0;
+    const std::string path = Template(std::string("Qwendolrake V3 PHASE TEMPLATE FILE 9/23/96\r\n") + GetParam().lines);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Use(path), "abc.qwp");
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"" + path + "\"is not a valid Phase Template file.");
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbCritical);
+    EXPECT_EQ(Phases(), (std::vector<int16_t>{1, 2, 3}));
+    EXPECT_EQ(ShowChanged, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Phases, TemplatesWithBadPhases,
+                         ::testing::Values(BadPhaseCase{"Seven", " 3 \r\n 0 \r\n 7 \r\n 2 \r\n"},
+                                           BadPhaseCase{"Negative", " 3 \r\n 1 \r\n 2 \r\n-1 \r\n"},
+                                           BadPhaseCase{"Fraction", " 2 \r\n 1.5 \r\n 2 \r\n"},
+                                           BadPhaseCase{"BeyondAnyNumber", " 1 \r\n 1e300 \r\n"},
+                                           BadPhaseCase{"Beyond16Bits", " 3 \r\n 0 \r\n 40000 \r\n 2 \r\n"},
+                                           BadPhaseCase{"BeyondEveryDouble", " 3 \r\n 1e400 \r\n 1 \r\n 1 \r\n"},
+                                           BadPhaseCase{"BelowEveryInteger", " 3 \r\n 1 \r\n 1 \r\n -1e300 \r\n"},
+                                           BadPhaseCase{"CountBeyondEveryDouble", "1e400\r\n 1 \r\n"},
+                                           BadPhaseCase{"CountBeyondEveryInteger", " 1e300 \r\n 1 \r\n 2 \r\n 3 \r\n"},
+                                           BadPhaseCase{"CountBeyond16Bits", " 70000 \r\n 1 \r\n 2 \r\n 3 \r\n"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PhaseTemplates, ARangeWithoutItsEntriesErasesTheDimmerInformation) {
+    const std::string corrupt =
+        "Sorry!\r\nDimmer details were corrupt\r\nand have been erased.\r\nPlease re-enter them.";
+    const std::string path = Template("Qwendolrake V3 PHASE TEMPLATE FILE 9/23/96\r\n 1 \r\n 2 \r\n");
+    for (bool saving : {true, false}) {
+        Range(2, {1, 2});
+        gHD(0) = 1;
+        DimmerRanges(0)(1, RangeLastSlot) = 0;
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        if (saving) {
+            EXPECT_EQ(File3::FNSavePhaseTStr(), "");
+            EXPECT_TRUE(pf::script::Dialogs().empty());
+        } else {
+            EXPECT_EQ(Use(path), "abc.qwp");
+        }
+        EXPECT_EQ(pf::script::Messages().back().prompt, corrupt);
+        EXPECT_EQ(gHD(0), 0);
+        EXPECT_EQ(DimmerRanges(0)(1, RangeEnd), 0);
+        EXPECT_EQ(DimmerDetails(0, 0), 0);
+    }
+}
+
 }  // namespace
+
+}  // namespace phase_templates_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/file_size_limit.h"
 
+namespace save_show_test {
+
 namespace {
 
 class SaveShow : public ShowTables {
@@ -157,3 +159,5 @@ TEST_F(SaveShow, RescueSaveOfTheErrorWindowWritesTheShow) {
 }
 
 }  // namespace
+
+}  // namespace save_show_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 
+namespace show_file_reader_test {
+
 namespace {
 
 class ReadShow : public ShowTables {
@@ -221,3 +223,5 @@ TEST_F(ReadShow, DuplicateItemIdsAreRepaired) {
 }
 
 }  // namespace
+
+}  // namespace show_file_reader_test

@@ -25,6 +25,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace LayoutDupeWnd_test {
+
 namespace {
 
 constexpr int16_t SourceKind = KindDimmer;
@@ -255,3 +257,5 @@ TEST_F(LayoutDupe, OKWithNothingToCopyStillRepairsEveryKind) {
 }
 
 }  // namespace
+
+}  // namespace LayoutDupeWnd_test

@@ -21,6 +21,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace ShowTitleWnd_test {
+
 namespace {
 
 class ShowTitle : public MainWindowShown {
@@ -205,3 +207,5 @@ TEST_F(ShowTitle, FileNewAsksForTypedTextThenStartsAnEmptyUnchangedShow) {
 }
 
 }  // namespace
+
+}  // namespace ShowTitleWnd_test

@@ -17,6 +17,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace block_selection_test {
+
 namespace {
 
 class BlockSelection : public ShowTables {
@@ -157,3 +159,5 @@ TEST_F(BlockSelection, AddingToTheHeaderShowsTheSlotAndLeavesTheChangedFlag) {
 }
 
 }  // namespace
+
+}  // namespace block_selection_test

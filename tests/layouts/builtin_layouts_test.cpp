@@ -39,6 +39,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace builtin_layouts_test {
+
 namespace {
 
 using Cell = std::pair<int, int>;  // slot, attribute
@@ -435,3 +437,5 @@ TEST_F(UntouchedTables, StartUpFillLeavesNoCellUnwritten) {
 }
 
 }  // namespace
+
+}  // namespace builtin_layouts_test

@@ -20,6 +20,8 @@
 #include "support/raised_error.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace column_edit_test {
+
 namespace {
 
 constexpr int PrintLeft = 1080, PrintBottom = 15000;
@@ -587,3 +589,5 @@ INSTANTIATE_TEST_SUITE_P(Drops, FullSequenceDrop,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace column_edit_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace column_sequence_test {
+
 namespace {
 
 constexpr int Filler = ItemDottedLine;  // may stand any number of times
@@ -111,3 +113,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace column_sequence_test

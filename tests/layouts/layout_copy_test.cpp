@@ -10,6 +10,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace layout_copy_test {
+
 namespace {
 
 constexpr int Source = KindChannel, Target = KindWorksheet;
@@ -87,3 +89,5 @@ TEST_F(LayoutCopy, CopyLayoutTakesAttributesAndFontOfTheSlotRange) {
 }
 
 }  // namespace
+
+}  // namespace layout_copy_test

@@ -21,6 +21,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace layout_file_commands_test {
+
 namespace {
 
 class LayoutCommands : public ShowTables {
@@ -208,3 +210,5 @@ TEST_F(LayoutCommands, PageModeCaptionNamesTheLayoutFile) {
 }
 
 }  // namespace
+
+}  // namespace layout_file_commands_test

@@ -25,6 +25,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace layout_file_test {
+
 namespace {
 
 constexpr const char* Name = "Test Layouts.qwl";
@@ -458,6 +460,40 @@ INSTANTIATE_TEST_SUITE_P(Margins, MarginRange,
                                            MarginCase{"Negative", "-1 ", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A block's offsets from the print area are added to the margins in 16 bits
+// when the page is placed: offsets no paper can hold refuse the file.
+struct OffsetCase {
+    const char* name;
+    int slot;
+    int attr;
+    const char* value;
+    bool read;
+};
+class BlockOffsetRange : public LayoutFileTest, public ::testing::WithParamInterface<OffsetCase> {};
+
+TEST_P(BlockOffsetRange, IsReadOnlyWhenThePaperCanHoldIt) {
+    const OffsetCase& c = GetParam();
+    for (int k = 0; k <= LastKind; ++k)
+        for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
+    std::vector<std::string> lines = Lines(Save());
+    lines[SectionLine(lines, "PInfo") + 1 + std::size_t((KindColor * 24 + c.slot) * 21 + c.attr)] = c.value;
+    WriteFile(Bytes(lines));
+    Scramble();
+    if (!c.read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(), c.read ? -1 : 0);
+    EXPECT_EQ(PInfo(KindColor, c.slot, c.attr), c.read ? std::stoi(c.value) : 1);
+    EXPECT_EQ(pf::script::Messages().size(), c.read ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, BlockOffsetRange,
+    ::testing::Values(OffsetCase{"TitleAtTheLargestPaper", SlotShowTitle, AttrTop, " 31680 ", true},
+                      OffsetCase{"TitleBelowTheLargestPaper", SlotShowTitle, AttrTop, " 32000 ", false},
+                      OffsetCase{"DateLeftOfThePaper", SlotDate, AttrLeft, "-31681 ", false},
+                      OffsetCase{"PictureRightOfThePaper", SlotHeaderGraphic, AttrRight, " 32767 ", false},
+                      OffsetCase{"PictureBottomInTheMargin", SlotHeaderGraphic, AttrBottom, "-720 ", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(LayoutFileTest, CountsBeyondTheTablesAreReadAndDropped) {
     std::vector<std::string> lines = Lines(Save());
     const std::size_t columns = SectionLine(lines, "Column Starts & Widths");
@@ -545,3 +581,5 @@ TEST_F(LayoutFileTest, FailedSaveLeavesTheOldFileWhole) {
 }
 
 }  // namespace
+
+}  // namespace layout_file_test

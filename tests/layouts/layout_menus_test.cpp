@@ -24,6 +24,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace layout_menus_test {
+
 namespace {
 
 constexpr int GraphicEntry = 32, ThinLineEntry = 28;
@@ -252,3 +254,5 @@ TEST_F(LayoutMenus, PrintSetupWithoutAStoredOrientationStartsFromThePrinters) {
 }
 
 }  // namespace
+
+}  // namespace layout_menus_test

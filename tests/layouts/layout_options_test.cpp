@@ -17,6 +17,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace layout_options_test {
+
 namespace {
 
 using Act = std::function<void(LayoutOptionsWnd&)>;
@@ -186,3 +188,5 @@ TEST_F(LayoutOptions, ListMajorsOfferTheDimmerTableButNotUnusedEntries) {
 }
 
 }  // namespace
+
+}  // namespace layout_options_test

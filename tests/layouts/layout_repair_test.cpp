@@ -13,6 +13,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace layout_repair_test {
+
 namespace {
 
 constexpr int End = 100;
@@ -140,3 +142,5 @@ TEST_F(LayoutRepair, FocusChartsLoseDittosAndWorksheetAndReportTheWidthLock) {
 }
 
 }  // namespace
+
+}  // namespace layout_repair_test

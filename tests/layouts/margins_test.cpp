@@ -19,6 +19,8 @@
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 
+namespace margins_test {
+
 namespace {
 
 struct TextCase {
@@ -247,3 +249,5 @@ TEST_F(MarginsWindow, CancelWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace margins_test

@@ -35,6 +35,8 @@
 #include "worksheet/window_modes.h"
 #include "worksheet/worksheet_extents.h"
 
+namespace page_mouse_test {
+
 namespace {
 
 constexpr int LeftButton = pf::vbLeftButton, RightButton = pf::vbRightButton, Shift = pf::vbShiftMask;
@@ -571,3 +573,5 @@ TEST_F(PageMouse, AColumnSizedBelowOneTwipBeepsAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace page_mouse_test

@@ -39,6 +39,8 @@
 #include "worksheet/window_modes.h"
 #include "worksheet/worksheet_extents.h"
 
+namespace page_view_test {
+
 namespace {
 
 constexpr int ItemCount = 12;
@@ -468,3 +470,5 @@ TEST_F(PageView, ThePageStopsAboveTheTabStripWhereTheTrashStands) {
 }
 
 }  // namespace
+
+}  // namespace page_view_test

@@ -17,6 +17,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace show_title_test {
+
 namespace {
 
 class SaveShowTitle : public ShowTables {
@@ -151,3 +153,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace show_title_test

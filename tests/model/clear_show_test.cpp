@@ -21,6 +21,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace clear_show_test {
+
 namespace {
 
 class EmptyingTheShow : public ShowTables {
@@ -150,3 +152,5 @@ TEST_F(EmptyingTheShow, WhatOutlivesTheShowStays) {
 }
 
 }  // namespace
+
+}  // namespace clear_show_test

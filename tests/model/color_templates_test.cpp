@@ -19,6 +19,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace color_templates_test {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -158,3 +160,5 @@ TEST_F(ColorTemplates, EmptySeparatorWordMakesThePhraseOnePart) {
 }
 
 }  // namespace
+
+}  // namespace color_templates_test

@@ -10,6 +10,8 @@
 #include "state/text_reader_state.h"
 #include "support/ShowTables.h"
 
+namespace delimited_text_test {
+
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -109,12 +111,25 @@ TEST_F(DelimitedText, LongPastedRowStaysOneRow) {
     EXPECT_EQ(Lines(row + "\r\n"), (Strings{row}));
 }
 
-TEST_F(DelimitedText, LineOverTheLimitContinuesWithoutLoss) {
-    const std::string text(QW1::MaxLineLength + 1, 'y');
-    const Strings lines = Lines(text);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].size(), std::size_t(QW1::MaxLineLength));
-    EXPECT_EQ(lines[1], "y");
+TEST_F(DelimitedText, FileLineOverTheLimitContinuesWithoutLoss) {
+    FileImage = std::string(QW1::MaxLineLength + 1, 'y');
+    ReadPos = 0;
+    const std::string first = QW1::FNReadTextFilStr(int32_t(FileImage.size()));
+    EXPECT_EQ(first.size(), std::size_t(QW1::MaxLineLength));
+    EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "y");
+    EXPECT_EQ(ReadPos, -1);
+}
+
+// A pasted row or a record ends only at its line end, however long: its
+// reader refuses it whole rather than take its end for the next row.
+TEST_F(DelimitedText, RowsAndRecordsOverTheLimitComeWhole) {
+    const std::string row(QW1::MaxLineLength + 5, 'y');
+    EXPECT_EQ(Lines(row + "\rz"), (Strings{row, "z"}));
+    FileImage = row + "\nz\r\n";
+    ReadPos = 0;
+    EXPECT_EQ(QW1::FNReadRecordStr(int32_t(FileImage.size())), row);
+    EXPECT_EQ(QW1::FNReadRecordStr(int32_t(FileImage.size())), "z");
+    EXPECT_EQ(ReadPos, -1);
 }
 
 TEST_F(DelimitedText, ReadingPastTheEndStaysEmpty) {
@@ -142,3 +157,5 @@ TEST_F(DelimitedText, FileImageReadUpToTheLengthGiven) {
     ReadPos = 0;
     EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "a\nb");
 }
+
+}  // namespace delimited_text_test

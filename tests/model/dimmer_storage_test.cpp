@@ -15,6 +15,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace dimmer_storage_test {
+
 namespace {
 
 int Count() { return DimmerDetails(0, 0); }
@@ -381,3 +383,5 @@ TEST_F(MovingRuns, RemovingTheTopOfARunLeavesItsSlotsToTheCaller) {
     EXPECT_EQ(Last(SystemB, 1), 4);
     EXPECT_EQ(Slots(2, 4), runs_[1]);
 }
+
+}  // namespace dimmer_storage_test

@@ -7,6 +7,8 @@
 #include "platform/runtime/datetime.h"
 #include "support/ShowTables.h"
 
+namespace doc_slots_test {
+
 namespace {
 
 std::vector<int> MarkedSlots() {
@@ -85,3 +87,5 @@ TEST_F(DocSlotsTest, StampIsDayMonthYearAndTwentyFourHourTime) {
     EXPECT_EQ(TimeText, "21:05");
     pf::UseSystemClock();
 }
+
+}  // namespace doc_slots_test

@@ -14,6 +14,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace empty_items_test {
+
 namespace {
 
 using EmptyItems = ShowTables;
@@ -70,3 +72,5 @@ TEST_F(EmptyItems, CompareRestoreWithoutAddedItemsStillDropsTrailingEmptyOnes) {
 }
 
 }  // namespace
+
+}  // namespace empty_items_test

@@ -11,6 +11,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace footnote_text_test {
+
 namespace {
 
 class Footnotes : public ShowTables {
@@ -105,3 +107,5 @@ TEST_F(FootnoteText, DetailTexts) {
 }
 
 }  // namespace
+
+}  // namespace footnote_text_test

@@ -13,6 +13,8 @@
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
+namespace item_ids_test {
+
 namespace {
 
 void SetIds(const std::vector<int32_t>& ids) {
@@ -106,3 +108,5 @@ TEST_F(ItemIdsTest, FullShowOfEqualIdsEndsAllDistinct) {
     EXPECT_EQ(pf::script::Messages().at(0).prompt, " 4999 Qwendolrake ID's were broken and have been fixed");
     for (int i = 1; i < MaxItems; ++i) ASSERT_EQ(ItemIds(i), 100000 + i);
 }
+
+}  // namespace item_ids_test

@@ -21,6 +21,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace item_sort_test {
+
 namespace {
 
 constexpr int16_t TestDef = 19;  // the worksheet's Custom order
@@ -448,3 +450,5 @@ INSTANTIATE_TEST_SUITE_P(Ties, FullShowOrder,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace item_sort_test

@@ -5,6 +5,8 @@
 #include "platform/runtime/rt.h"
 #include "support/ShowTables.h"
 
+namespace numbers_test {
+
 struct RoundCase {
     const char* name;
     float x;
@@ -85,3 +87,5 @@ TEST(Counters, MaxOfAndSwap) {
     QW1::SwapValues(a, b);
     EXPECT_EQ(a + b, "BA");
 }
+
+}  // namespace numbers_test

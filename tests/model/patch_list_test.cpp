@@ -8,6 +8,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace patch_list_test {
+
 namespace {
 
 using PatchList = ShowTables;
@@ -57,3 +59,5 @@ TEST_F(PatchList, DimmersPastTheCapacityAreDroppedQuietly) {
 }
 
 }  // namespace
+
+}  // namespace patch_list_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace phrase_lists_test {
+
 namespace {
 
 // The list's phrases in display order.
@@ -337,3 +339,5 @@ TEST_F(VerifyingLists, PhraseMissingFromTheOrderIsRepairedWithOneMessage) {
 TEST(CleanControlChars, ControlCharactersAndByte255BecomeBlanks) {
     EXPECT_EQ(qw::CleanControlChars(std::string("a\tb\x01\xff\xfe", 6)), std::string("a b  \xfe", 6));
 }
+
+}  // namespace phrase_lists_test

@@ -12,6 +12,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace print_limits_test {
+
 namespace {
 
 // Makes limit n the active one.
@@ -172,3 +174,5 @@ TEST_F(SystemFilter, SplitKindTakesOnlyTheSystemBeingPrinted) {
 }
 
 }  // namespace
+
+}  // namespace print_limits_test

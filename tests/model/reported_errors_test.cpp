@@ -16,6 +16,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace reported_errors_test {
+
 struct ReportedCase {
     const char* name;
     std::function<int(void)> call;  // the helper's result, 0 for none
@@ -66,3 +68,5 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"RoundWholePastSixteenBits", [] { return int(QW2::FNRoundWhole(32767.5f)); }, "FNRoundWhole",
                      pf::ErrOverflow}),
     [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace reported_errors_test

@@ -5,6 +5,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace selection_test {
+
 using SelectionBitsTest = ShowTables;
 
 TEST_F(SelectionBitsTest, ClearingABitRebuildsTheMaskFromCategoriesOnly) {
@@ -36,3 +38,5 @@ TEST_F(SelectionBitsTest, ClearItemOrderEmptiesTheFirst2001Entries) {
     EXPECT_EQ(ScratchList(2000), 0);
     EXPECT_EQ(ScratchList(2001), 7);
 }
+
+}  // namespace selection_test

@@ -8,6 +8,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/pop_special.h"
 
+namespace special_queue_test {
+
 namespace {
 
 std::vector<int16_t> Waiting() {
@@ -64,3 +66,5 @@ TEST_F(SpecialQueueTest, EmptyQueuePopsZeroAndStaysEmpty) {
     EXPECT_EQ(Display3::FNPopSpecial(), 0);
     EXPECT_EQ(SpecialQueue(0), 0);
 }
+
+}  // namespace special_queue_test

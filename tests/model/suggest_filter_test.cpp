@@ -17,6 +17,8 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 
+namespace suggest_filter_test {
+
 namespace {
 
 // Stands in for the main window: its edit line, the keyboard previewed.
@@ -146,3 +148,5 @@ TEST_F(Suggestions, AddingUnitsCompletesTheFocusRowsField) {
 }
 
 }  // namespace
+
+}  // namespace suggest_filter_test

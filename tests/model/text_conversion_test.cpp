@@ -22,6 +22,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace text_conversion_test {
+
 namespace {
 
 // Fields by their factory interpretation.
@@ -102,7 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"HundredthsHalfToEven", Hundredths, "0.125", 12, 0},
         TypedCase{"HundredthsNegative", Hundredths, "-0.05", -5, 0},
         TypedCase{"Hundredths321", Hundredths, "321", 0, 1}, TypedCase{"PlainNumber", UnitOrderCategory, "12", 12, 0},
-        TypedCase{"PlainWord", UnitOrderCategory, "abc", 0, 0}),
+        TypedCase{"PlainWord", UnitOrderCategory, "abc", 0, 0},
+        // Beyond any number: refused as any number out of the category's range.
+        TypedCase{"WattsBeyondAnyNumber", WattageCategory, "1e400", Invalid, 1},
+        TypedCase{"KilowattsBeyondAnyNumber", WattageCategory, "1e400k", Invalid, 1},
+        TypedCase{"WholeBeyondAnyNumber", Whole, "1e400", Invalid, 0},
+        TypedCase{"WholeBelowAnyNumber", Whole, "-1e400", Invalid, 0},
+        TypedCase{"TenthsBeyondAnyNumber", Tenths, "1e400", 0, 1},
+        TypedCase{"TenthsBeyondSingle", Tenths, "1e300", 0, 1},
+        TypedCase{"HundredthsBeyondAnyNumber", Hundredths, "-1e400", 0, 1},
+        TypedCase{"ChannelBeyondAnyNumber", ChannelCategory, "1e400", Invalid, 1},
+        TypedCase{"DimmerBeyondAnyNumber", DimmerCategory, "1e400", Invalid, 1},
+        TypedCase{"UnitBeyondAnyNumber", UnitCategory, "1e400", 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using TypedMessages = ShowTables;
@@ -453,3 +466,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SuffixShownCase{"NonDimLetter", -121, "N12A"}, SuffixShownCase{"NonDimLetterAlone", -5, "N0E"},
                       SuffixShownCase{"Largest", 32767, "3276G"}, SuffixShownCase{"Smallest", -32768, "N3276H"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace text_conversion_test

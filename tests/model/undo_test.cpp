@@ -13,6 +13,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace undo_test {
+
 namespace {
 
 // A show of n items, each with its own fields and identity.
@@ -162,3 +164,5 @@ TEST_F(UndoTest, ACopyWithoutItsIdentitiesIsNotRestored) {
     EXPECT_EQ(gTN, 6);
     EXPECT_EQ(ItemIds(0), 710000);
 }
+
+}  // namespace undo_test

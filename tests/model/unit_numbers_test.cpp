@@ -10,6 +10,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace unit_numbers_test {
+
 namespace {
 
 int16_t Parse(const std::string& text) {
@@ -78,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadUnitTyping,
                          ::testing::Values(BadUnitCase{"Above250", "251", "251", 0},
                                            BadUnitCase{"HalfUpToOdd", "251.5", "251.5", 0},
                                            BadUnitCase{"Negative", "-5", "-5", 0},
-                                           BadUnitCase{"PrefixKeepsItsLetter", "A300", "300", 16640}),
+                                           BadUnitCase{"PrefixKeepsItsLetter", "A300", "300", 16640},
+                                           BadUnitCase{"BeyondAnyNumber", "1e400", "1E400", 0},
+                                           BadUnitCase{"PrefixBeyondAnyNumber", "A1e400", "1E400", 16640}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct UnitFormatCase {
@@ -159,3 +163,5 @@ TEST_F(UnitCodes, SameUnitByItemNeedsTheSamePosition) {
     ItemTable(1, 3) = 0;
     EXPECT_FALSE(QW1::FNSameUnits(0, 1, 0));
 }
+
+}  // namespace unit_numbers_test

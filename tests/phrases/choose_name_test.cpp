@@ -31,6 +31,8 @@
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/adding_rows.h"
 
+namespace choose_name_test {
+
 namespace {
 
 constexpr int ChooserRowHeight = 225;
@@ -321,3 +323,5 @@ TEST_F(Chooser, DeferredHandBackFillsTheFieldOfTheDoubleClick) {
     EXPECT_EQ(Adding::AddingRowText(4), "750");
     EXPECT_EQ(gProgressType, 0);
 }
+
+}  // namespace choose_name_test

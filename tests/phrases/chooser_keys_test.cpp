@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/real_user.h"
 
+namespace chooser_keys_test {
+
 namespace {
 
 constexpr int KeysRowHeight = 225;  // a pitch of 240 twips
@@ -188,7 +190,8 @@ TEST_F(ChooserTabRealPath, TabHandsTheKeysBackAndForth) {
     real::Key(pf::vbKeyTab);
     EXPECT_EQ(ArrowKeysNavigate, -1);
     EXPECT_EQ(Chosen(), std::vector<int>{5});
-    EXPECT_EQ(real::FocusedControlName(), "");
+    // The window's focus stays on its control; the arrows are the list's.
+    EXPECT_EQ(real::FocusedControlName(), "ChooseFromBox");
     real::Key(pf::vbKeyDown);
     EXPECT_EQ(Chosen(), std::vector<int>{6});
     real::Key(pf::vbKeyTab);
@@ -197,3 +200,16 @@ TEST_F(ChooserTabRealPath, TabHandsTheKeysBackAndForth) {
     EXPECT_EQ(w.ChooseFromBox.Text(), "R06");
     ReleaseWindow<ChooseNameWnd>();
 }
+
+// Opened and focused as a View button opens it, the chooser hands the focus
+// to its box: a name typed at once is there for Enter.
+TEST_F(ChooserTabRealPath, ANameTypedAtOnceReachesTheBox) {
+    ChooseNameWnd& w = OpenTenPerColumn();
+    ArrowKeysNavigate = -1;
+    w.SetFocus();
+    real::Type("FOH");
+    EXPECT_EQ(w.ChooseFromBox.Text(), "FOH");
+    ReleaseWindow<ChooseNameWnd>();
+}
+
+}  // namespace chooser_keys_test

@@ -12,6 +12,8 @@
 
 #include "maintenance_fixture.h"
 
+namespace list_fonts_test {
+
 namespace {
 
 constexpr int FontFlags = 0x12001;  // screen fonts, sizes limited, existing fonts only
@@ -113,3 +115,5 @@ TEST_F(ListFonts, ListMaintenanceTakesTheFaceAtItsOwnSizeAndStartsItsListAgain) 
 }
 
 }  // namespace
+
+}  // namespace list_fonts_test

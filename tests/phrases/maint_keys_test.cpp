@@ -10,6 +10,8 @@
 
 #include "maintenance_fixture.h"
 
+namespace maint_keys_test {
+
 namespace {
 
 // Across the names of the list.
@@ -135,3 +137,5 @@ TEST_F(MaintKeys, WhileTypingLeftAndRightMoveTheCaret) {
 }
 
 }  // namespace
+
+}  // namespace maint_keys_test

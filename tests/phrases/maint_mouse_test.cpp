@@ -14,6 +14,8 @@
 
 #include "maintenance_fixture.h"
 
+namespace maint_mouse_test {
+
 namespace {
 
 constexpr int NameX = 2000;
@@ -308,3 +310,5 @@ TEST_F(MaintMouse, ARightClickOpensTheContextMenu) {
 }
 
 }  // namespace
+
+}  // namespace maint_mouse_test

@@ -35,6 +35,8 @@
 
 #include "maintenance_fixture.h"
 
+namespace maintenance_test {
+
 // ---- the table
 
 TEST_F(Maintenance, RowsAndPageFollowTheRowHeight) {
@@ -468,3 +470,5 @@ TEST_F(MaintenanceRealPath, AMessageClosingOverTheWindowLeavesTheListAsItWas) {
     EXPECT_EQ(w.MaintListScrollBar.Value(), 10);
     EXPECT_EQ(pixels(), drawn);
 }
+
+}  // namespace maintenance_test

@@ -10,6 +10,8 @@
 #include "platform/windows/application.h"
 #include "platform/windows/clipboard.h"
 
+namespace application_test {
+
 // The end is real: it runs in a child process, which starts as the test
 // executable does (a "threadsafe" death test), with the script turned off.
 TEST(ProgramEndDeathTest, EndRunsTheExitHooksLastFirstThenExitsWithTheCode) {
@@ -37,3 +39,5 @@ TEST(ProgramEnd, WhileScriptingTheEndIsOnlyRecorded) {
     EXPECT_EQ(pf::script::ProgramEnded(), 2);
     EXPECT_FALSE(*ran);
 }
+
+}  // namespace application_test

@@ -13,6 +13,8 @@
 #include "platform/windows/sound.h"
 #include "support/ShowTables.h"
 
+namespace clipboard_test {
+
 using Clipboard = ShowTables;
 
 TEST_F(Clipboard, TextComesBackByteForByteIncludingWindows1252) {
@@ -51,3 +53,5 @@ TEST_F(Courtesies, SoundsAndHelpAreRecordedNotPlayed) {
     EXPECT_EQ(pf::script::Sounds(), (std::vector<std::string>{"/nowhere/Sounds/chime.WAV", "beep"}));
     EXPECT_EQ(pf::script::HelpTopics(), (std::vector<int>{4680}));
 }
+
+}  // namespace clipboard_test

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/datetime.h"
 
+namespace datetime_test {
+
 namespace {
 
 struct DateCase {
@@ -103,3 +105,5 @@ TEST_F(TestClock, RandomNumbersLieInTheHalfOpenUnitAndRepeatFromTheSameClock) {
 }
 
 }  // namespace
+
+}  // namespace datetime_test

@@ -14,6 +14,8 @@
 #include "platform/windows/msgbox.h"
 #include "support/real_user.h"
 
+namespace dialog_activation_test {
+
 namespace {
 
 class OwnerWnd : public pf::Form {
@@ -64,3 +66,5 @@ INSTANTIATE_TEST_SUITE_P(
                                 d.ShowFont();
                             }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace dialog_activation_test

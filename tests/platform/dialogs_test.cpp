@@ -8,6 +8,8 @@
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
+namespace dialogs_test {
+
 using CommonDialogs = ShowTables;
 
 TEST_F(CommonDialogs, OpenRecordsEverySettingAndTakesTheChosenPath) {
@@ -73,3 +75,5 @@ TEST_F(CommonDialogs, UnscriptedDialogFailsTheTestAtOnce) {
     dlg.dialogTitle = "Save File";
     EXPECT_NONFATAL_FAILURE(dlg.ShowSave(), "save dialog: Save File");
 }
+
+}  // namespace dialogs_test

@@ -21,6 +21,8 @@
 #include "support/file_size_limit.h"
 #include "support/raised_error.h"
 
+namespace files_test {
+
 namespace {
 
 void WriteRaw(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
@@ -358,6 +360,17 @@ INSTANTIATE_TEST_SUITE_P(Separators, ValueReading,
                                            ValuesCase{"NegativeAndDecimal", "-1.5,2E3", {"-1.5", "2E3"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST(ValueReading, PassesTheLineEndAfterALinesLastValue) {
+    pf::LineReader reader = pf::LineReader::FromBytes(" 1 , 2 \r\nnext\r\n 3 \r\n\r\nlast");
+    EXPECT_EQ(reader.ReadValue(), "1");
+    EXPECT_EQ(reader.ReadValue(), "2");
+    EXPECT_EQ(reader.ReadLine(), "next");
+    EXPECT_EQ(reader.ReadValue(), "3");
+    // Only one line end goes with the value: the empty line is still a line.
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "last");
+}
+
 TEST(ValueReading, TellsTheLineOfTheLastValue) {
     pf::LineReader reader = pf::LineReader::FromBytes("1 1\r\n2\n\n3\r4");
     std::vector<int> lines;
@@ -502,3 +515,5 @@ TEST(CommandLine, IsTheArgumentsAfterTheProgramNameInWindows1252) {
 }
 
 }  // namespace
+
+}  // namespace files_test

@@ -8,6 +8,8 @@
 #include "platform/drawing/window_surface.h"
 #include "support/ShowTables.h"
 
+namespace fonts_test {
+
 namespace {
 
 struct FaceCase {
@@ -67,3 +69,5 @@ TEST(FontStyles, BoldIsWiderAndStylesSwitchIndependently) {
 }
 
 }  // namespace
+
+}  // namespace fonts_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
+namespace form_test {
+
 namespace {
 
 // A window that writes every event it gets into a log.
@@ -306,6 +308,30 @@ TEST_F(Forms, PaintRunsWhenTheWindowFirstShowsAndOnRefreshAndKeepsItsImage) {
     EXPECT_EQ(w.Surface().ReadPixel(150, 150), 0x0000FF);
 }
 
+// A window closed or hidden has the windows it lay over painted again, so
+// that they show what changed under it (a worksheet after Search & Replace);
+// one beside it is left alone.
+TEST_F(Forms, HidingOrClosingAWindowPaintsTheWindowsItLayOver) {
+    PaintWnd below, aside;
+    aside.Move(6000, 4500, 1500, 1000);
+    below.Show();
+    aside.Show();
+    LogWnd over("OverWnd");
+    over.Move(600, 600, 3000, 2000);
+    over.Show();
+    pf::DoEvents();
+    const int belowBefore = below.paints, asideBefore = aside.paints;
+    over.Hide();
+    pf::DoEvents();
+    EXPECT_EQ(below.paints, belowBefore + 1);
+    over.Show();
+    pf::DoEvents();
+    over.Unload();
+    pf::DoEvents();
+    EXPECT_EQ(below.paints, belowBefore + 2);
+    EXPECT_EQ(aside.paints, asideBefore);
+}
+
 class ShortcutWnd : public pf::Form {
 public:
     ShortcutWnd() : Form("ShortcutWnd") {
@@ -335,6 +361,29 @@ TEST_F(Forms, MenuShortcutActsOnlyWhileItsItemIsEnabled) {
     pf::DoEvents();
     EXPECT_EQ(w.opened, 1);
     EXPECT_EQ(w.keys, (std::vector<int>{79}));
+}
+
+// As on the desktop, a shortcut first clicks its menu's title, whose
+// handler may enable the item; the item then acts, not the edit line's own key.
+TEST_F(Forms, MenuShortcutClicksItsMenuTitleFirst) {
+    ShortcutWnd w;
+    int titleClicks = 0;
+    w.FileMenu.Click = [&] {
+        ++titleClicks;
+        w.OpenItem.SetEnabled(true);
+    };
+    w.OpenItem.SetEnabled(false);
+    w.Show();
+    w.Box.SetFocus();
+    pf::SendKeys("^o");
+    pf::DoEvents();
+    EXPECT_EQ(titleClicks, 1);
+    EXPECT_EQ(w.opened, 1);
+    EXPECT_TRUE(w.keys.empty());
+    // Other keys leave the title alone.
+    pf::SendKeys("a");
+    pf::DoEvents();
+    EXPECT_EQ(titleClicks, 1);
 }
 
 // ---- controls
@@ -575,3 +624,5 @@ TEST_F(Menus, ItemArrayGrowsAfterItsLastElement) {
 }
 
 }  // namespace
+
+}  // namespace form_test

@@ -20,6 +20,8 @@
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
+namespace handlers_test {
+
 namespace {
 
 // A window whose handlers raise errors where a test asks them to.
@@ -223,3 +225,5 @@ TEST_F(HandlerErrors, WithoutASinkTheErrorIsWrittenToStderrAndTheProgramGoesOn) 
     pf::user::Click(w.OKBtn);
     EXPECT_EQ(w.okClicks, 1);
 }
+
+}  // namespace handlers_test

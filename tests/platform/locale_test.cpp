@@ -9,6 +9,8 @@
 #include "platform/runtime/rt.h"
 #include "support/ShowTables.h"
 
+namespace locale_test {
+
 namespace {
 
 constexpr const char* CommaLocale = "de_DE.UTF-8";
@@ -57,3 +59,5 @@ TEST_F(CommaDecimalLocale, RecordedPageWritesTwipsWithAPoint) {
     ASSERT_EQ(page.Lines().size(), 1u);
     EXPECT_EQ(page.Lines()[0], "Line 0.5,720.25 1440.75,8.13 color 0 width 1");
 }
+
+}  // namespace locale_test

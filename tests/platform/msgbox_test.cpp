@@ -8,6 +8,8 @@
 #include "platform/windows/msgbox.h"
 #include "support/ShowTables.h"
 
+namespace msgbox_test {
+
 using MessageBoxes = ShowTables;
 
 TEST_F(MessageBoxes, ScriptedAnswerIsReturnedAndTheQuestionRecorded) {
@@ -91,3 +93,5 @@ TEST_F(MessageBoxes, BoxesAndDialogsAskedFromAWindowHaveItAsTheirOwner) {
     pf::MsgBox("Alone");
     EXPECT_EQ(pf::script::Messages().back().owner, "");
 }
+
+}  // namespace msgbox_test

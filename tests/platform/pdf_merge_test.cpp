@@ -15,6 +15,8 @@
 #include "support/golden.h"
 #include "support/pdf_pages.h"
 
+namespace pdf_merge_test {
+
 namespace {
 
 using PdfMerge = ShowTables;
@@ -156,3 +158,5 @@ TEST_F(PdfMerge, OnlyReferencesAreRenumbered) {
 }
 
 }  // namespace
+
+}  // namespace pdf_merge_test

@@ -13,6 +13,8 @@
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
 
+namespace pictures_test {
+
 namespace {
 
 void Put32(std::string& b, uint32_t v) {
@@ -196,3 +198,5 @@ TEST_F(Pictures, LogoShowsTheNameOnWhite) {
 }
 
 }  // namespace
+
+}  // namespace pictures_test

@@ -19,6 +19,8 @@
 #include "support/pdf_pages.h"
 #include "support/raised_error.h"
 
+namespace printer_test {
+
 namespace {
 
 using Printing = ShowTables;
@@ -395,3 +397,5 @@ TEST(RecordingSurface, KeepsPagesOfItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace printer_test

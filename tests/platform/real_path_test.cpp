@@ -19,6 +19,8 @@
 #include "platform/windows/msgbox.h"
 #include "support/real_user.h"
 
+namespace real_path_test {
+
 namespace {
 
 // A window that writes the events it gets into a log.
@@ -135,6 +137,33 @@ using DialogKeysRealPath = real::RealPath;
 
 }  // namespace
 
+class WheelWnd : public pf::Form {
+public:
+    WheelWnd() : Form("WheelWnd", 6000, 4000) {
+        Bar.Move(5700, 0, 300, 4000);
+        Bar.SetMax(100);
+        Bar.SetSmallChange(1);
+        Bar.SetLargeChange(10);
+        Bar.Change = [this] { changes.push_back(Bar.Value()); };
+    }
+    std::vector<int> changes;
+    pf::VScrollBar Bar{this, "Bar"};
+};
+
+using WheelRealPath = real::RealPath;
+
+// The wheel over the inside moves the window's scroll bar three steps a
+// notch, each through its Change (the worksheet scrolls by rows).
+TEST_F(WheelRealPath, TheWheelOverTheInsideMovesTheScrollBarThreeStepsANotch) {
+    WheelWnd w;
+    w.Show();
+    real::Wheel(w, 2000, 2000, -1);
+    EXPECT_EQ(w.Bar.Value(), 3);
+    EXPECT_EQ(w.changes, (std::vector<int>{1, 2, 3}));
+    real::Wheel(w, 2000, 2000, 2);
+    EXPECT_EQ(w.Bar.Value(), 0);
+}
+
 // A message box owned by the window is a window of its own: Enter answers it
 // and reaches neither the window's key events nor its default button.
 TEST_F(DialogKeysRealPath, EnterInAMessageBoxAnswersTheBoxAlone) {
@@ -150,6 +179,17 @@ TEST_F(DialogKeysRealPath, EnterInAMessageBoxAnswersTheBoxAlone) {
     EXPECT_EQ(pf::MsgBox("Sorry!\r\nThat is not a valid entry.", pf::vbOKCancel), pf::vbOK);
     EXPECT_EQ(shown, "Sorry!\r\nThat is not a valid entry.");
     EXPECT_EQ(w.log, std::vector<std::string>{});
+}
+
+// A box of one short line is still wide enough to show its whole caption.
+TEST_F(DialogKeysRealPath, AShortMessageBoxShowsItsWholeCaption) {
+    bool wide = false;
+    real::WhenModalOpens([&] {
+        wide = real::ModalWideForItsTitle();
+        real::Key(pf::vbKeyReturn);
+    });
+    pf::MsgBox("Success!", pf::vbInformation, "Qwendolrake 3 - Search & Replace");
+    EXPECT_TRUE(wide);
 }
 
 // Typing a name and Enter in the save dialog choose the file; the window
@@ -624,3 +664,64 @@ INSTANTIATE_TEST_SUITE_P(Choices, PrintSetupRealPath,
                                                      {{pf::vbKeyTab, 0}, {pf::vbKeyTab, 0}, {pf::vbKeyDown, 0}},
                                                      pf::vbPRORLandscape}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+// Handlers as the program's main window has them: a move is taken only while
+// the window is active, and a press acts where the last move taken left the
+// mouse (the worksheet's cell under it).
+class HoverWnd : public pf::Form {
+public:
+    explicit HoverWnd(const std::string& name) : Form(name, 6000, 4000) {}
+    std::string pressedAt = "ignored";
+
+protected:
+    void Form_MouseMove(int, int, float x, float y) override {
+        if (pf::ActiveForm() != this) return;
+        hover_ = std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    }
+    void Form_MouseDown(int, int, float, float) override {
+        if (pf::ActiveForm() == this) pressedAt = hover_;
+    }
+
+private:
+    std::string hover_ = "nowhere";
+};
+
+struct PressCase {
+    const char* name;
+    bool managerActivatesFirst;  // else no window manager: the press is all there is
+};
+
+class PressAfterToolWindowRealPath : public real::RealPath, public ::testing::WithParamInterface<PressCase> {};
+
+}  // namespace
+
+// With a tool window active, the mouse moved over the main window and
+// pressed there: the press finds the main window active and acts where it
+// lands, as on the desktop, where a window is activated before the press and
+// gets a move where the mouse stands. The move made while the tool window was
+// active is not the one the press acts on.
+TEST_P(PressAfterToolWindowRealPath, APressOnTheMainWindowActsWhereItLands) {
+    HoverWnd main("MainWnd");
+    HoverWnd tool("ToolWnd");
+    main.Show();
+    tool.Move(7000, 0, 3000, 2000);
+    tool.Show();
+    ASSERT_EQ(pf::ActiveFormName(), "ToolWnd");
+    real::MoveTo(main, 600, 900);
+    if (GetParam().managerActivatesFirst) real::WindowManagerActivates(main);
+    real::ClickAt(main, 600, 900);
+    EXPECT_EQ(main.pressedAt, "600,900");
+    EXPECT_EQ(pf::ActiveFormName(), "MainWnd");
+    // A second press where the mouse stands acts there again.
+    real::ClickAt(main, 600, 900);
+    EXPECT_EQ(main.pressedAt, "600,900");
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, PressAfterToolWindowRealPath,
+                         ::testing::Values(PressCase{"ManagerActivatesBeforeThePress", true},
+                                           PressCase{"NoWindowManager", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace real_path_test

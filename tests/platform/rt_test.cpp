@@ -7,7 +7,10 @@
 #include <functional>
 
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "support/raised_error.h"
+
+namespace rt_test {
 
 namespace {
 
@@ -49,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadingNumbers, RaisesOverflowBeyondTheDoubleRange) {
     EXPECT_EQ(RaisedError([] { pf::Val("1e400"); }), pf::ErrOverflow);
     EXPECT_EQ(RaisedError([] { pf::Val("&H100000000"); }), pf::ErrOverflow);
+}
+
+TEST(ReadingNumbers, UnboundedReadsBeyondTheDoubleRangeAsInfinityOfItsSign) {
+    EXPECT_EQ(pf::ValUnbounded("1e400"), HUGE_VAL);
+    EXPECT_EQ(pf::ValUnbounded(" - 1E+400 "), -HUGE_VAL);
+    EXPECT_EQ(pf::ValUnbounded("&H100000000"), HUGE_VAL);
+    EXPECT_EQ(pf::ValUnbounded("12.5k"), 12.5);
+    EXPECT_EQ(pf::ValUnbounded("1e-400"), 0);
 }
 
 TEST(ReadingNumbers, NeverGivesNegativeZero) { EXPECT_FALSE(std::signbit(pf::Val("-0"))); }
@@ -207,3 +218,5 @@ TEST(RunTimeErrors, CarryNumberAndStandardDescription) {
 }
 
 }  // namespace
+
+}  // namespace rt_test

@@ -18,6 +18,8 @@ void PrintTo(const KeyStroke& k, std::ostream* os) {
 }
 }  // namespace pf
 
+namespace sendkeys_test {
+
 namespace {
 
 using pf::KeyStroke;
@@ -99,3 +101,5 @@ TEST_F(KeyStrings, SentKeysArriveAfterTheHandlerAsIfTyped) {
 }
 
 }  // namespace
+
+}  // namespace sendkeys_test

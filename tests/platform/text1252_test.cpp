@@ -5,6 +5,8 @@
 
 #include "platform/runtime/text1252.h"
 
+namespace text1252_test {
+
 namespace {
 
 // The code point of each byte 0x80-0x9F; 0 where Windows-1252 defines none.
@@ -72,3 +74,5 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharactersWithoutACode,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace text1252_test

@@ -10,6 +10,8 @@
 #include "platform/windows/screen.h"
 #include "support/real_user.h"
 
+namespace window_sizes_test {
+
 namespace {
 
 class SizedWnd : public pf::Form {
@@ -55,3 +57,5 @@ TEST_P(WindowManagerSize, RunsTheResizeHandlerWithTheNewSize) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowManagerSize,
                          ::testing::Values(Sizing{"Dragged", false}, Sizing{"Maximized", true}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace window_sizes_test

@@ -8,6 +8,8 @@
 #include "platform/drawing/window_surface.h"
 #include "support/ShowTables.h"
 
+namespace window_surface_test {
+
 namespace {
 
 constexpr int32_t kRed = 0x0000FF;
@@ -343,3 +345,5 @@ TEST_F(WindowDrawing, FractionalPointSizesMeasureBetweenTheirNeighbours) {
 }
 
 }  // namespace
+
+}  // namespace window_surface_test

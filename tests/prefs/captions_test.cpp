@@ -13,6 +13,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace captions_test {
+
 namespace {
 
 class MainMenus : public pf::Form {
@@ -153,3 +155,5 @@ TEST_F(CaptionText, EveryAmpersandIsDoubled) {
 }
 
 }  // namespace
+
+}  // namespace captions_test

@@ -14,6 +14,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace category_names_test {
+
 namespace {
 
 const char* const BlankMessage = "Sorry!\r\nYou cannot leave entries blank!";
@@ -153,3 +155,5 @@ TEST_F(PermanentNames, CutLeavesShortTextAlone) {
 }
 
 }  // namespace
+
+}  // namespace category_names_test

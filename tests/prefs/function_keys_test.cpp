@@ -10,6 +10,8 @@
 #include "state/settings_state.h"
 #include "support/ShowTables.h"
 
+namespace function_keys_test {
+
 namespace {
 
 const std::string Sep(1, '\xFF');
@@ -81,3 +83,5 @@ TEST_F(FunctionKeys, TheKeyNamesStandUnderTheirLabelsInsideTheStrip) {
 }
 
 }  // namespace
+
+}  // namespace function_keys_test

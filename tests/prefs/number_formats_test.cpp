@@ -12,6 +12,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace number_formats_test {
+
 namespace {
 
 const char* const Question =
@@ -120,3 +122,5 @@ TEST_F(NumberFormats, FractionTestInSinglePrecision) {
 }
 
 }  // namespace
+
+}  // namespace number_formats_test

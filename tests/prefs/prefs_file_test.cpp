@@ -17,6 +17,8 @@
 #include "support/ShowTables.h"
 #include "support/golden.h"
 
+namespace prefs_file_test {
+
 namespace {
 
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -232,6 +234,43 @@ TEST_F(PrefsFile, CutFilesAreRefusedWithThePreferencesAsTheyWere) {
 // A number that does not fit 16 bits: the reader's own message, no error
 // window, and nothing of the file taken.
 TEST_F(PrefsFile, NumberOutOfRangeIsRefusedWithTheReadersMessage) {
+    for (const char* line : {" 99999 ", " 1E+400 ", "-1e400", " 1e300 "}) {
+        pf::script::Reset();
+        gNCStr = "None";
+        WriteFactoryWithLine(122 + 3, line);
+        gNCStr = "N/C";
+        const std::string before = Everything();
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_EQ(Read(), 0) << line;
+        ASSERT_EQ(pf::script::Messages().size(), 1u) << line;
+        EXPECT_EQ(pf::script::Messages()[0].prompt, "QW Prefs file may be corrupted") << line;
+        EXPECT_TRUE(pf::script::ModalWindows().empty()) << line;
+        EXPECT_EQ(Everything(), before) << line;
+    }
+}
+
+// A code the program never gives a category leaves its values without a
+// reading and its commands without a range: refused as a damaged line.
+TEST_F(PrefsFile, InterpretationCodesAreTakenOnlyWhereTheProgramGivesThem) {
+    struct Case {
+        int category;
+        const char* line;
+        bool read;
+    };
+    for (const Case& c : {Case{1, " 1 ", false}, Case{7, " 11 ", false}, Case{0, " 12 ", false}, Case{21, " 1 ", false},
+                          Case{8, " 7 ", true}, Case{2, " 10 ", true}}) {
+        pf::script::Reset();
+        WriteFactoryWithLine(122 + c.category, c.line);
+        const std::string before = Everything();
+        if (!c.read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_EQ(Read(), c.read ? -1 : 0) << c.category;
+        EXPECT_EQ(pf::script::Messages().size(), c.read ? 0u : 1u) << c.category;
+        if (c.read) EXPECT_EQ(Interpretations(c.category), std::stoi(c.line)) << c.category;
+        else EXPECT_EQ(Everything(), before) << c.category;
+    }
+}
+
+TEST_F(PrefsFile, NumberOutOfRangeInALaterLineIsRefusedToo) {
     gNCStr = "None";
     WriteFactoryWithLine(122 + 3, " 99999 ");
     gNCStr = "N/C";
@@ -245,3 +284,5 @@ TEST_F(PrefsFile, NumberOutOfRangeIsRefusedWithTheReadersMessage) {
 }
 
 }  // namespace
+
+}  // namespace prefs_file_test

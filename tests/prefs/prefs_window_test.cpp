@@ -25,6 +25,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/stage_flips.h"
 
+namespace prefs_window_test {
+
 namespace {
 
 const char* const TooManyMinutes =
@@ -288,3 +290,5 @@ TEST_F(PrefsWindow, EscAndTheCloseBoxLeaveItOpen) {
 }
 
 }  // namespace
+
+}  // namespace prefs_window_test

@@ -24,6 +24,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace show_prefs_window_test {
+
 namespace {
 
 const std::string Sep(1, FKeySeparator);
@@ -271,13 +273,18 @@ TEST_F(ShowPrefsWindow, TabStopsRunThroughThePagesBoxes) {
     });
 }
 
-TEST_F(ShowPrefsWindow, EscAndTheCloseBoxLeaveItOpen) {
+// The close box would lose the page shown; Esc closes the window as OK does.
+TEST_F(ShowPrefsWindow, TheCloseBoxLeavesItOpenAndEscClosesItAsOK) {
     ShowPrefs(Preferences::FKeysPage, [](ShowSetWnd& w) {
-        pf::user::Key(w, pf::vbKeyEscape);
         pf::user::CloseBox(w);
         EXPECT_TRUE(w.Visible());
+        pf::user::Key(w, pf::vbKeyEscape);
+        EXPECT_FALSE(w.Visible());
     });
     EXPECT_FALSE(TheShowSetWnd().Visible());
+    EXPECT_EQ(DocDirty(DocPrefs), -1);
 }
 
 }  // namespace
+
+}  // namespace show_prefs_window_test

@@ -23,6 +23,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace sorting_window_test {
+
 namespace {
 
 using Codes = std::vector<int16_t>;
@@ -211,3 +213,5 @@ TEST_F(SortingWindow, OnlyOkClosesIt) {
 }
 
 }  // namespace
+
+}  // namespace sorting_window_test

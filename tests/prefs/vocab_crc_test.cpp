@@ -15,6 +15,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace vocab_crc_test {
+
 namespace {
 
 int32_t CrcOf(const std::string& bytes) {
@@ -112,3 +114,5 @@ TEST_F(VocabularyNote, SameVocabularyDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace vocab_crc_test

@@ -15,6 +15,8 @@
 #include "state/code_numbers.h"
 #include "state/show_tables.h"
 
+namespace blank_forms_test {
+
 namespace {
 
 class BlankForm : public PrinterPage {
@@ -134,3 +136,5 @@ TEST_F(TwoColumnBlank, WithoutListLinesTheEntriesHaveNoLabels) {
 }
 
 }  // namespace
+
+}  // namespace blank_forms_test

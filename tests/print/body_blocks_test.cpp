@@ -8,6 +8,8 @@
 #include "page_fixture.h"
 #include "print/body_blocks.h"
 
+namespace body_blocks_test {
+
 namespace {
 
 constexpr int16_t FixedTextTop = 4000;
@@ -100,3 +102,5 @@ TEST_F(Footnotes, FootnoteReferencedTwiceIsListedOnceInOrder) {
 }
 
 }  // namespace
+
+}  // namespace body_blocks_test

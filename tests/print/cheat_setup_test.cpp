@@ -22,6 +22,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace cheat_setup_test {
+
 namespace {
 
 std::vector<int16_t> Included() {
@@ -206,3 +208,5 @@ TEST_F(CheatSetup, AScrolledListCountsRowsFromItsFirstShownEntry) {
 }
 
 }  // namespace
+
+}  // namespace cheat_setup_test

@@ -21,6 +21,8 @@
 #include "state/show_tables.h"
 #include "support/show_builder.h"
 
+namespace cheat_sheet_test {
+
 namespace {
 
 struct TextAt {
@@ -234,3 +236,5 @@ INSTANTIATE_TEST_SUITE_P(Columns, TallBlock,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace cheat_sheet_test

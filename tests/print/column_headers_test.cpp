@@ -14,6 +14,8 @@
 #include "platform/runtime/rt.h"
 #include "print/column_headers.h"
 
+namespace column_headers_test {
+
 namespace {
 
 constexpr int16_t HeadingTop = 2000;
@@ -111,3 +113,5 @@ TEST_F(TitleName, TitleStandsOneBodyLineBelowAndIsCentredInItsBox) {
 }
 
 }  // namespace
+
+}  // namespace column_headers_test

@@ -21,6 +21,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace column_widths_test {
+
 namespace {
 
 class ColumnFit : public ShowTables {
@@ -269,3 +271,5 @@ TEST_F(ColumnFit, ThePageViewFitsTwoColumnFocusChartsToHalfTheAreaLessThreePixel
 }
 
 }  // namespace
+
+}  // namespace column_widths_test

@@ -15,6 +15,8 @@
 #include "state/dimmer_tables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace dimmer_pages_test {
+
 namespace {
 
 constexpr int16_t TypeDimmer = 0, TypeNonDim = 1;
@@ -208,3 +210,5 @@ TEST_F(DimmerPages, ThePageViewDrawsTheFirstPageAndTakesTheWholeSystemAsDrawn) {
 }
 
 }  // namespace
+
+}  // namespace dimmer_pages_test

@@ -36,6 +36,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace first_pages_test {
+
 namespace {
 
 int16_t Value(const std::string& text, int category) { return QW1::FNTextToNum(text, category, 0); }
@@ -176,3 +178,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindFirstPdfPage,
                          ::testing::Values(KindWorksheet, KindChannel, KindInstrument, KindFocus2), KindName);
 
 }  // namespace
+
+}  // namespace first_pages_test

@@ -24,6 +24,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace focus2_setup_test {
+
 namespace {
 
 enum Area { Left, Right, NoPrint };
@@ -226,3 +228,5 @@ TEST_F(Focus2Setup, CancelKeepsTheChartAndTakesTheFocusChartsOffThePrintouts) {
 }
 
 }  // namespace
+
+}  // namespace focus2_setup_test

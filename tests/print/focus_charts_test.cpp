@@ -26,6 +26,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace focus_charts_test {
+
 namespace {
 
 using Page = std::vector<DrawnText>;
@@ -287,3 +289,5 @@ TEST_F(TwoColumnCharts, NoPairsSavedPrintsEachPositionInUseAndKeepsTheUnusedOnes
 }
 
 }  // namespace
+
+}  // namespace focus_charts_test

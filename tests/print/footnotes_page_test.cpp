@@ -16,6 +16,8 @@
 #include "state/show_tables.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace footnotes_page_test {
+
 namespace {
 
 class FootnotesPage : public PrinterPage {
@@ -175,3 +177,5 @@ TEST_F(FootnotesPage, ThePageViewDrawsTheFirstPageAndCountsTheKindDone) {
 }
 
 }  // namespace
+
+}  // namespace footnotes_page_test

@@ -20,6 +20,8 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
+namespace header_measuring_test {
+
 namespace {
 
 using HeaderPage = PrintedPage;
@@ -277,3 +279,5 @@ TEST_F(HeaderPage, PictureBelowThePageIsRefusedAndItsBlockSwitchedOff) {
 }
 
 }  // namespace
+
+}  // namespace header_measuring_test

@@ -12,6 +12,8 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 
+namespace kind_routines_test {
+
 namespace {
 
 using CurrentWorksheet = PrinterPage;
@@ -221,3 +223,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, WrapTail,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace kind_routines_test

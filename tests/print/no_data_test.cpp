@@ -9,6 +9,8 @@
 #include "state/print_state.h"
 #include "support/ShowTables.h"
 
+namespace no_data_test {
+
 namespace {
 
 using NothingToShow = ShowTables;
@@ -38,3 +40,5 @@ TEST_F(NothingToShow, SilentWhilePrinting) {
 }
 
 }  // namespace
+
+}  // namespace no_data_test

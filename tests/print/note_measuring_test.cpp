@@ -9,6 +9,8 @@
 #include "state/dimmer_tables.h"
 #include "state/show_state.h"
 
+namespace note_measuring_test {
+
 namespace {
 
 constexpr int16_t NotesTop = 2000;
@@ -99,3 +101,5 @@ TEST_F(MarksKey, DrawnNotesEndWhereTheMeasuredOnesDo) {
 }
 
 }  // namespace
+
+}  // namespace note_measuring_test

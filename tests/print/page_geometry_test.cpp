@@ -15,6 +15,8 @@
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 
+namespace page_geometry_test {
+
 namespace {
 
 void SetMarginsOf(int kind, int top, int left, int bottom, int right) {
@@ -187,3 +189,5 @@ TEST_P(PaperTwips, AfterTheCheckTheOriginIsThePapersCorner) {
 INSTANTIATE_TEST_SUITE_P(Resolutions, PaperTwips, ::testing::Values(300, 600, 1200));
 
 }  // namespace
+
+}  // namespace page_geometry_test

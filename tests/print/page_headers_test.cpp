@@ -21,6 +21,8 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
+namespace page_headers_test {
+
 namespace {
 
 class PrintedHeader : public PrintedPage {
@@ -247,3 +249,5 @@ TEST_F(PrintedHeader, CoordinatesBeyondSixteenBitsAreReportedNotWrapped) {
 }
 
 }  // namespace
+
+}  // namespace page_headers_test

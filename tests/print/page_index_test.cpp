@@ -14,6 +14,8 @@
 #include "state/phrase_tables.h"
 #include "state/worksheet_state.h"
 
+namespace page_index_test {
+
 namespace {
 
 class PageIndexPages : public PrinterPage {
@@ -163,3 +165,5 @@ INSTANTIATE_TEST_SUITE_P(Choices, IndexAfterListKind,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace page_index_test

@@ -21,6 +21,8 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
+namespace page_notes_test {
+
 namespace {
 
 class PrintedNotes : public PrintedPage {
@@ -257,3 +259,5 @@ TEST_F(PrintedNotes, ClearLayoutCellsEmptiesKindsTwoToTwentyTwo) {
 }
 
 }  // namespace
+
+}  // namespace page_notes_test

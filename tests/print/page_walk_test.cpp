@@ -17,6 +17,8 @@
 #include "state/settings_state.h"
 #include "state/worksheet_state.h"
 
+namespace page_walk_test {
+
 namespace {
 
 class PageWalk : public OrdinaryPage {
@@ -419,3 +421,5 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarksFooter,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace page_walk_test

@@ -45,6 +45,8 @@
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace print_choices_test {
+
 namespace {
 
 constexpr int AllX = 3000, PartialX = 4000, BlankX = 5000;
@@ -544,3 +546,5 @@ TEST_F(PartialRange, ACategoryNotBrokenDownBySystemTurnsTheSystemButtonsOff) {
 }
 
 }  // namespace
+
+}  // namespace print_choices_test

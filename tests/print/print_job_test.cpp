@@ -35,6 +35,8 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
+namespace print_job_test {
+
 namespace {
 
 constexpr char Fanfare[] = "Trumpets.WAV";
@@ -587,3 +589,5 @@ TEST_F(PrintJob, DimmerInformationPrintsEachSystemsRangesThenItsUniverses) {
 }
 
 }  // namespace
+
+}  // namespace print_job_test

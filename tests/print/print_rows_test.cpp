@@ -15,6 +15,8 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 
+namespace print_rows_test {
+
 namespace {
 
 constexpr int16_t FirstRowY = 3000;
@@ -344,3 +346,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace print_rows_test

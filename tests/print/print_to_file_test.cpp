@@ -15,6 +15,8 @@
 #include "support/pdf_pages.h"
 #include "support/real_user.h"
 
+namespace print_to_file_test {
+
 namespace {
 
 using PrintToFileRealPath = real::RealPath;
@@ -80,3 +82,5 @@ TEST_F(PrintToFileRealPath, AJobWithoutTheDialogAsksForItsFileAndBeforeReplacing
     EXPECT_EQ(check.status, 0) << check.text;
     EXPECT_FALSE(std::filesystem::exists(Folder() + "Printout.pdf"));
 }
+
+}  // namespace print_to_file_test

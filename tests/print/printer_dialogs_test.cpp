@@ -14,6 +14,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace printer_dialogs_test {
+
 namespace {
 
 using PrinterDialogs = ShowTables;
@@ -120,3 +122,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace printer_dialogs_test

@@ -24,6 +24,8 @@
 #include "worksheet/PopWnd.h"
 #include "worksheet/menu_enabling.h"
 
+namespace printing_limits_test {
+
 namespace {
 
 class Limits : public MainWindowShown {
@@ -167,3 +169,5 @@ TEST_F(Limits, ALimitChosenInThePrintoutsWindowOpensTheLimitsWindowOnIt) {
 }
 
 }  // namespace
+
+}  // namespace printing_limits_test

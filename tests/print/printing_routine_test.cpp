@@ -11,6 +11,8 @@
 #include "print/printing_routine.h"
 #include "print_kind.h"
 
+namespace printing_routine_test {
+
 namespace {
 
 class PrintingRoutine : public OrdinaryPage {
@@ -121,3 +123,5 @@ TEST_F(PrintingRoutine, AWholeKindPrintsToThePrinterAndAPdf) {
 }
 
 }  // namespace
+
+}  // namespace printing_routine_test

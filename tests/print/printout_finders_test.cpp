@@ -26,6 +26,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace printout_finders_test {
+
 namespace {
 
 class Finders : public ShowTables {
@@ -263,3 +265,5 @@ TEST_F(ColorSchedule, AWholePrintoutAndItsItemsWithoutLeaveNoColorChosen) {
 }
 
 }  // namespace
+
+}  // namespace printout_finders_test

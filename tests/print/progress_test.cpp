@@ -17,6 +17,8 @@
 #include "state/show_state.h"
 #include "support/ShowTables.h"
 
+namespace progress_test {
+
 namespace {
 
 class Progress : public ShowTables {
@@ -217,3 +219,5 @@ INSTANTIATE_TEST_SUITE_P(Pointers, WatchAfterReset,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace progress_test

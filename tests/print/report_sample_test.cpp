@@ -10,6 +10,8 @@
 #include "print/page_fixture.h"
 #include "print/report_sample.h"
 
+namespace report_sample_test {
+
 namespace {
 
 TwipsRect BlockOf(int slot) {
@@ -88,3 +90,5 @@ TEST_F(ReportSample, BodyBoxStyleDrawsAroundTheBodySampleOnly) {
 }
 
 }  // namespace
+
+}  // namespace report_sample_test

@@ -14,6 +14,8 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
+namespace system_printing_test {
+
 namespace {
 
 class SystemPrinting : public ShowTables {
@@ -120,3 +122,5 @@ TEST_F(SystemPrinting, MajorCategoryOfEachKind) {
     QW2::SetOnlyMajor(24);
     EXPECT_EQ(gMajorTyp, -1);
 }
+
+}  // namespace system_printing_test

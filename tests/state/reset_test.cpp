@@ -8,6 +8,8 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 
+namespace reset_test {
+
 namespace {
 
 using FactoryState = ShowTables;
@@ -61,3 +63,5 @@ TEST_F(FactoryState, ResetPutsBackWhatAShowChanged) {
 }
 
 }  // namespace
+
+}  // namespace reset_test

@@ -57,8 +57,17 @@ std::string StreamAt(const std::string& pdf, std::size_t at) {
     return flate ? Inflate(packed) : packed;
 }
 
-// What a command prints and its exit status, -1 when it cannot run.
-CommandReport Run(const std::string& command) {
+// What a command prints; the test fails when it cannot run or fails.
+std::string CommandOutput(const std::string& command) {
+    const CommandReport result = RunCommand(command);
+    EXPECT_EQ(result.status, 0) << "cannot run or failed: " << command;
+    return result.text;
+}
+
+}  // namespace
+
+// -1 as the status when the command cannot run.
+CommandReport RunCommand(const std::string& command) {
     CommandReport result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -68,15 +77,6 @@ CommandReport Run(const std::string& command) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
-
-// What a command prints; the test fails when it cannot run or fails.
-std::string CommandOutput(const std::string& command) {
-    const CommandReport result = Run(command);
-    EXPECT_EQ(result.status, 0) << "cannot run or failed: " << command;
-    return result.text;
-}
-
-}  // namespace
 
 // The pages in the order the page tree lists them, which need not be the
 // order of their objects in the file.
@@ -115,7 +115,7 @@ std::vector<std::string> PdfPageContents(const std::string& pdf) {
     return pages;
 }
 
-CommandReport QpdfCheck(const std::string& path) { return Run("qpdf --check '" + path + "' 2>&1"); }
+CommandReport QpdfCheck(const std::string& path) { return RunCommand("qpdf --check '" + path + "' 2>&1"); }
 
 std::vector<ReaderPage> PdfReaderPages(const std::string& path) {
     std::vector<ReaderPage> pages;

@@ -22,6 +22,8 @@ struct CommandReport {
     int status = -1;
     std::string text;
 };
+// What a shell command prints on its standard output, and its exit status.
+CommandReport RunCommand(const std::string& command);
 // What `qpdf --check` finds in a PDF file: status 0 when the file is sound,
 // 2 with errors, 3 with warnings, and its report.
 CommandReport QpdfCheck(const std::string& path);

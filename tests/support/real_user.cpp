@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -119,9 +121,24 @@ void WindowManagerMaximizes(pf::Form& form) {
     QApplication::processEvents();
 }
 
+void WindowManagerActivates(pf::Form& form) {
+    QWidget* window = pf::FormEvents::Of(form).window;
+    window->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != window) ADD_FAILURE() << "the window system did not activate the window";
+}
+
 void MoveTo(pf::Form& form, double x, double y) {
     pf::FormImpl& f = pf::FormEvents::Of(form);
     if (QWindow* w = HandleOf(f.window)) QTest::mouseMove(w, InWindow(f.client, ClientPixel(f, x, y)));
+}
+
+void Wheel(pf::Form& form, double x, double y, int notches) {
+    pf::FormImpl& f = pf::FormEvents::Of(form);
+    const QPointF at = ClientPixel(f, x, y);
+    QWheelEvent wheel(at, f.client->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.client, &wheel);
 }
 
 void ClickOn(pf::Control& control, int button) {
@@ -182,6 +199,14 @@ bool FocusDialogField(const std::string& objectName) {
 std::string ModalTitle() {
     QWidget* modal = QApplication::activeModalWidget();
     return modal ? pf::FromUnicode(modal->windowTitle()) : std::string();
+}
+
+bool ModalWideForItsTitle() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    QFont font = modal->font();
+    font.setBold(true);
+    return modal->width() >= QFontMetrics(font).horizontalAdvance(modal->windowTitle()) + 4 * 24;
 }
 
 std::vector<std::string> ModalButtons() {

@@ -25,6 +25,8 @@ namespace real {
 // release goes through the window to whatever lies under the point.
 void ClickAt(pf::Form& form, double x, double y);
 void MoveTo(pf::Form& form, double x, double y);
+// The mouse wheel turned notches (up when above 0) over the window's inside at x, y twips.
+void Wheel(pf::Form& form, double x, double y, int notches);
 // At a point of a control, twips from its top-left corner (its middle when
 // not given).
 void ClickOn(pf::Control& control, int button = 1);
@@ -52,6 +54,9 @@ bool FocusDialogField(const std::string& objectName);
 // The title of the modal window open now, and the texts of its push buttons
 // in their order.
 std::string ModalTitle();
+// Whether the modal window is wide enough for its title in a bold font with a
+// title bar's icon and three buttons (24 pixels each) beside it.
+bool ModalWideForItsTitle();
 std::vector<std::string> ModalButtons();
 // The kinds the open file dialog offers, as it shows them.
 std::vector<std::string> FileDialogFilters();
@@ -84,6 +89,9 @@ std::string SelectedMenuItem();
 // button does.
 void WindowManagerSizes(pf::Form& form, int widthPixels, int heightPixels);
 void WindowManagerMaximizes(pf::Form& form);
+// The window manager activates a shown window (a click on it, under a
+// manager that activates on a click before the click is delivered).
+void WindowManagerActivates(pf::Form& form);
 
 // The platform's script off for a test: message boxes, dialogs and the
 // printer are real. A watchdog fails the test and closes every modal window

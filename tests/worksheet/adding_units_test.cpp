@@ -31,6 +31,8 @@
 #include "worksheet/editing/adding_items.h"
 #include "worksheet/editing/adding_rows.h"
 
+namespace adding_units_test {
+
 namespace {
 
 int RowOf(int category) {
@@ -387,3 +389,5 @@ TEST_F(AddingRun, TheFieldsShareOneFontAndEachLabelIsCentredOnItsField) {
         EXPECT_NEAR(label.Top() + labelLine / 2, field.Top() + field.Height() / 2.0, 8) << i;
     }
 }
+
+}  // namespace adding_units_test

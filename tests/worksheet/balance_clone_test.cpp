@@ -42,6 +42,8 @@
 #include "worksheet/menu_enabling.h"
 #include "worksheet/refind.h"
 
+namespace balance_clone_test {
+
 namespace {
 
 // A name added as the program adds one, so that later additions find the
@@ -252,7 +254,7 @@ TEST_F(BalanceRuns, ALetterBeyondZStopsAtTheFirstCopy) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Adding::Balance(-1, 0, -1, 0);
     EXPECT_EQ(gTN, 2);
-    EXPECT_EQ(Only().prompt, "SORRY!\r\nCould not finish -\r\nNumbers got too high");
+    EXPECT_EQ(Only().prompt, "SORRY!\r\nCould not finish -\r\nNumbers got too high\r\nNothing was added.");
     EXPECT_EQ(Only().style, pf::vbCritical);
     EXPECT_EQ(gProgressType, 0);
 }
@@ -262,7 +264,20 @@ TEST_F(BalanceRuns, ANumberBeyond250StopsAtTheFirstCopy) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Adding::Balance(0, 0, -1, 1);
     EXPECT_EQ(gTN, 2);
-    EXPECT_EQ(Only().prompt, "SORRY!\r\nCould not finish -\r\nNumbers got too high");
+    EXPECT_EQ(Only().prompt, "SORRY!\r\nCould not finish -\r\nNumbers got too high\r\nNothing was added.");
+}
+
+TEST_F(BalanceRuns, ARunThatCannotFinishAddsNothing) {
+    std::vector<std::string> units;
+    for (int n = 1; n <= 200; ++n) units.push_back(std::to_string(n));
+    ListUnits(units);
+    const int16_t sl = Named(PurposeList, "SL Boom");
+    for (int item = 0; item < 200; ++item) ItemTable(item, PurposeCategory) = sl;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Adding::Balance(0, -1, -1, 1000);
+    EXPECT_EQ(gTN, 200);
+    EXPECT_EQ(Only().prompt, "SORRY!\r\nCould not finish -\r\nNumbers got too high\r\nNothing was added.");
+    EXPECT_EQ(gProgressType, 0);
 }
 
 TEST_F(BalanceRuns, AtTheItemLimitOneCopyThenOneMessage) {
@@ -584,3 +599,18 @@ TEST_F(BalanceAndCloneWindows, EscAsksForTheListAndTheAnswerFillsTheTarget) {
     EXPECT_EQ(w.DupeWhereBox.Text(), "(Group)");
     EXPECT_EQ(gProgressType, 0);
 }
+
+TEST_F(BalanceAndCloneWindows, ListInANumberViewClosesTheChooserWithoutAnError) {
+    gIT = ViewChannel;
+    ChosenText = "10";
+    Display::RefindAndSort();
+    DupeWnd::Open();
+    DupeWnd& w = TheDupeWnd();
+    pf::user::Click(w.DupeListBtn);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(TheChooseNameWnd().Visible());
+    EXPECT_EQ(w.DupeWhereBox.Text(), "");
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+}  // namespace balance_clone_test

@@ -20,6 +20,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/body_clicks.h"
 
+namespace body_clicks_test {
+
 namespace {
 
 class BodyClicks : public MainWindowShown {
@@ -146,3 +148,5 @@ TEST_F(BodyClicks, ADoubleClickOnAColorCellWithAnEmptyListOpensNothing) {
 }
 
 }  // namespace
+
+}  // namespace body_clicks_test

@@ -26,6 +26,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_commit.h"
 
+namespace cell_commit_test {
+
 namespace {
 
 class CellCommit : public ShowTables {
@@ -189,3 +191,5 @@ TEST_F(CellCommit, NoRowsStillEndsTheCommit) {
 }
 
 }  // namespace
+
+}  // namespace cell_commit_test

@@ -17,6 +17,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_selection.h"
 
+namespace cell_selection_test {
+
 namespace {
 
 constexpr int16_t LineHeight = 225;
@@ -137,3 +139,5 @@ TEST_F(CellSelection, DotMarksOnlyAWholeRow) {
 }
 
 }  // namespace
+
+}  // namespace cell_selection_test

@@ -30,6 +30,8 @@
 #include "worksheet/editing/edit_menu.h"
 #include "worksheet/menu_enabling.h"
 
+namespace clipboard_test {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -333,6 +335,28 @@ TEST_F(EditMenu, MoreLinesThanRowsAskOnceAndYesAddsSelectedItemsWithFreshIdentit
     EXPECT_EQ(asked[2].style, pf::vbInformation);
 }
 
+TEST_F(EditMenu, ARowLongerThanAnyLineIsRefusedWholeAndSpillsIntoNoOtherRow) {
+    Row({{PurposeCategory, "a"}});
+    Row({{PurposeCategory, "b"}});
+    Select(0, {PurposeCategory});
+    Select(1, {PurposeCategory});
+    const std::string refused = "Sorry!\r\nA row longer than 32000 characters\r\nwas not pasted.";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the note
+    const std::string longRow = std::string(32001, 'x') + "\ty";
+    Paste(longRow + "\r\nd\r\n" + longRow + "\r\ne\r\n");
+    ASSERT_EQ(gTN, 3);
+    EXPECT_EQ(Texts({PurposeCategory}), (Strings{"a", "d", "e"}));
+    const auto& asked = pf::script::Messages();
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].prompt, refused);
+    EXPECT_EQ(asked[1].prompt, AddQuestion);
+    EXPECT_EQ(asked[2].prompt, refused);
+    EXPECT_EQ(asked[3].prompt.substr(0, 26), "NOTE!\r\n 1 items were added");
+}
+
 TEST_F(EditMenu, MoreLinesThanRowsAndNoAddsNothingAndTellsNothing) {
     Row({{PurposeCategory, "a"}});
     Row({{PurposeCategory, "b"}});
@@ -514,3 +538,5 @@ TEST_F(EditMenu, UndoTwiceDoesNothingTheSecondTime) {
     Display::UndoItem_Click();
     EXPECT_TRUE(pf::script::Messages().empty());
 }
+
+}  // namespace clipboard_test

@@ -22,6 +22,8 @@
 #include "worksheet/editing/clipboard_copy.h"
 #include "worksheet/menu_enabling.h"
 
+namespace clipboard_window_test {
+
 namespace {
 
 class ClipboardWindow : public MainWindowShown {
@@ -104,3 +106,5 @@ TEST_F(ClipboardWindow, OpensInALaterRunWhereAndAsLargeAsItWasClosed) {
     EXPECT_EQ(Window().Width(), width);
     EXPECT_EQ(Window().Height(), height);
 }
+
+}  // namespace clipboard_window_test

@@ -25,6 +25,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/color_flags.h"
 
+namespace color_flags_test {
+
 namespace {
 
 constexpr int16_t Is = 0, IsNot = 1, Contains = 2, Lacks = 3;
@@ -217,3 +219,5 @@ TEST_F(ColorFlags, MouseOverOnTheStripNamesTheFirstFlagMetElseTheCellText) {
 }
 
 }  // namespace
+
+}  // namespace color_flags_test

@@ -24,6 +24,8 @@
 #include "support/show_builder.h"
 #include "worksheet/column_geometry.h"
 
+namespace column_geometry_test {
+
 namespace {
 
 class ColumnGeometry : public ShowTables {
@@ -157,3 +159,5 @@ TEST_F(ColumnGeometry, AnUnusableFontSizeIsMendedToTwelveInTheTable) {
 }
 
 }  // namespace
+
+}  // namespace column_geometry_test

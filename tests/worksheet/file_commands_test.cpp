@@ -8,6 +8,7 @@
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
 #include "files/open_save.h"
+#include "files/recent_files.h"
 #include "files/save_show.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
@@ -23,6 +24,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
+
+namespace file_commands_test {
 
 namespace {
 
@@ -67,6 +70,18 @@ TEST_F(FileCommands, AnOpenedShowIsListedInTheWorksheetFromTheTop) {
     EXPECT_EQ(gProgressType, 0);
 }
 
+TEST_F(FileCommands, AnOpenedShowStartsWithAnEmptyEditLine) {
+    gTN = 1;
+    ItemTable(0, 1) = 10;
+    ASSERT_TRUE(File4::FNSaveVer3File("One.qw3", Folder(), -1));
+    DocDirty(DocShow) = 0;
+    TheDisplayWnd().DisplayEditBox.SetText("Box Boom L");
+    RecentFiles(0) = Folder() + "One.qw3";
+    Display::OpenRecentCommand(0);
+    ASSERT_EQ(gTN, 1);
+    EXPECT_EQ(TheDisplayWnd().DisplayEditBox.Text(), "");
+}
+
 TEST_F(FileCommands, AMissingRecentFileIsReportedAndKeptInTheList) {
     const std::string gone = Folder() + "Gone.qw3";
     RecentFiles(0) = gone;
@@ -88,6 +103,24 @@ TEST_F(FileCommands, RecentFilesAreListedByTheirWholePaths) {
     EXPECT_EQ(w.RecentItem[0].Caption(), "/shows/Rock && Roll.qw3");
     EXPECT_EQ(w.RecentItem[1].Caption(), "/shows/Lear.qw3");
     for (int k = 0; k <= 4; ++k) EXPECT_EQ(w.RecentItem[k].Visible(), k < 2) << k;
+    EXPECT_TRUE(w.RecentDivider.Visible());
+}
+
+// The menu's entries follow the list as it rotates: each names the show it opens.
+TEST_F(FileCommands, TheRecentEntriesNameTheShowsTheyOpenAfterEachOpening) {
+    gTN = 1;
+    ItemTable(0, 1) = 10;
+    for (const char* name : {"One.qw3", "Two.qw3"}) {
+        ASSERT_TRUE(File4::FNSaveVer3File(name, Folder(), -1));
+        File5::RecentItems(Folder() + name);
+    }
+    DocDirty(DocShow) = 0;
+    DisplayWnd& w = TheDisplayWnd();
+    EXPECT_EQ(w.RecentItem[0].Caption(), Folder() + "Two.qw3");
+    EXPECT_EQ(w.RecentItem[1].Caption(), Folder() + "One.qw3");
+    Display::OpenRecentCommand(1);
+    ASSERT_EQ(RecentFiles(0), Folder() + "One.qw3");
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(w.RecentItem[k].Caption(), RecentFiles(k)) << k;
     EXPECT_TRUE(w.RecentDivider.Visible());
 }
 
@@ -246,6 +279,8 @@ TEST_P(OpenCaption, TheOpenedShowIsNamedInTheCaption) {
         // The version-2 reader stands in: the file is taken as read.
         pf::SafeWrite(Folder() + name, "QWFORMAT V2 1/01/92\r\n");
         File4::Roads().readVer2Show = [](const std::string&, const std::string&) -> int16_t { return -1; };
+        // The note that the templates have their own column now.
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
     } else {
         ASSERT_TRUE(File4::FNSaveVer3File(name, Folder(), -1));
     }
@@ -275,3 +310,5 @@ INSTANTIATE_TEST_SUITE_P(Roads, OpenCaption,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace file_commands_test

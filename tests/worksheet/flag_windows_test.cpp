@@ -33,6 +33,8 @@
 #include "worksheet/color_flags.h"
 #include "worksheet/view_choice.h"
 
+namespace flag_windows_test {
+
 namespace {
 
 constexpr int16_t Purpose = PurposeCategory;
@@ -362,3 +364,5 @@ TEST_F(FlagChooser, ItsCloseBoxUnloadsItKeepingItsPlace) {
 }
 
 }  // namespace
+
+}  // namespace flag_windows_test

@@ -16,6 +16,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/FreeSpaceWnd.h"
 
+namespace free_space_test {
+
 namespace {
 
 class FreeSpace : public MainWindowShown {
@@ -85,3 +87,5 @@ TEST_F(FreeSpace, RenamedListsShowAtTheNextPaint) {
     EXPECT_EQ(w.FreeTxt[2].Caption(), "Fixture & Lamp");
     EXPECT_EQ(w.FreeUnitsN.Caption(), "4997");
 }
+
+}  // namespace free_space_test

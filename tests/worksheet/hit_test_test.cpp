@@ -20,6 +20,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/hit_test.h"
 
+namespace hit_test_test {
+
 namespace {
 
 constexpr int16_t FirstRowTop = 1800, RowLineHeight = 225;
@@ -138,3 +140,5 @@ TEST_F(HitTest, FindRowWorksOnMouseYAlone) {
 }
 
 }  // namespace
+
+}  // namespace hit_test_test

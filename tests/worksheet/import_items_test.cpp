@@ -22,6 +22,8 @@
 #include "support/show_builder.h"
 #include "worksheet/editing/import_items.h"
 
+namespace import_items_test {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -236,6 +238,35 @@ TEST_F(ImportItems, IdsRoundHalfToEvenAndRepeatsGetNewOnes) {
               (Strings{" 1 Qwendolrake ID's were broken and have been fixed", "NOTE!\r\n 5 items were added."}));
 }
 
+TEST_F(ImportItems, AnIdBeyondAnyNumberGetsANewIdAndTheImportGoesOn) {
+    MapTo({ItemIdCategory, ChannelCategory});
+    Import("1e400,1\r\n-1e400,2\r\n1e300,3\r\n12,4\r\n", CommaFile);
+    ASSERT_EQ(gTN, 4);
+    EXPECT_EQ(Items({ChannelCategory}), (Strings{"1", "2", "3", "4"}));
+    for (int item = 0; item < 3; ++item) EXPECT_GT(ItemIds(item), 0) << item;
+    EXPECT_EQ(ItemIds(3), 12);
+    EXPECT_EQ(Prompts(), (Strings{"NOTE!\r\n 4 items were added."}));
+}
+
+TEST_F(ImportItems, ANumberBeyondAnyNumberIsRefusedAsTheCategoryRefusesIt) {
+    MapTo({ChannelCategory, UnitCategory, WattageCategory});
+    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the two warnings
+    Import("1,1e400,1e400\r\n2,3,575\r\n", CommaFile);
+    ASSERT_EQ(gTN, 2);
+    EXPECT_EQ(Items({ChannelCategory, UnitCategory, WattageCategory}), (Strings{"1||", "2|3|575w"}));
+    EXPECT_EQ(Prompts().size(), 3u);
+}
+
+TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {
+    MapTo({ChannelCategory, ExternalIdCategory});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import("1,a\r\n2," + std::string(32001, 'x') + "\n3,c\r\n", CommaFile);
+    ASSERT_EQ(gTN, 2);
+    EXPECT_EQ(Items({ChannelCategory}), (Strings{"1", "3"}));
+    EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nA record longer than 32000 characters\r\nwas not imported.",
+                                  "NOTE!\r\n 2 items were added."}));
+}
+
 // An invalid Channel in the second of three records: OK leaves it 0 and goes
 // on, Cancel keeps the items so far, the current one included.
 struct InvalidCase {
@@ -311,3 +342,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableSettings,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace import_items_test

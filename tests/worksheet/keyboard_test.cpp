@@ -36,6 +36,8 @@
 #include "worksheet/keyboard.h"
 #include "worksheet/worksheet_paint.h"
 
+namespace keyboard_test {
+
 namespace {
 
 constexpr int Ctrl = pf::vbCtrlMask;
@@ -410,3 +412,5 @@ TEST_F(Keys, PointerTellsWhatAPressWouldDo) {
 }
 
 }  // namespace
+
+}  // namespace keyboard_test

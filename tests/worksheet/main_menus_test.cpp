@@ -13,6 +13,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
 
+namespace main_menus_test {
+
 namespace {
 
 using Listing = std::vector<std::string>;
@@ -184,3 +186,5 @@ TEST_F(MainMenus, AutomaticColumnWidthsIsOfferedOnlyWhileAColumnIsWidened) {
 }
 
 }  // namespace
+
+}  // namespace main_menus_test

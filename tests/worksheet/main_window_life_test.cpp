@@ -19,6 +19,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/main_window_life.h"
 
+namespace main_window_life_test {
+
 namespace {
 
 class MainWindowLife : public ShowTables {
@@ -200,3 +202,5 @@ TEST_F(MainWindowLife, DefaultLayoutsAreReadWhenTheNamedFileIsMissing) {
 }
 
 }  // namespace
+
+}  // namespace main_window_life_test

@@ -40,6 +40,8 @@
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 
+namespace marks_notes_test {
+
 namespace {
 
 DisplayWnd& W() { return TheDisplayWnd(); }
@@ -363,3 +365,5 @@ TEST_F(MarksAndNotes, OpeningAShowClosesTheWindowBeforeItCanHandTheOldNotesOver)
     if (LoadedWindow<NotesWnd>()) pf::user::CloseBox(Notes());
     EXPECT_EQ(NoteTexts(FootnoteRow, 1), "Saved");
 }
+
+}  // namespace marks_notes_test

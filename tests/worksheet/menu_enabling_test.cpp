@@ -18,6 +18,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/menu_enabling.h"
 
+namespace menu_enabling_test {
+
 namespace {
 
 class MenuEnabling : public MainWindowShown {
@@ -176,3 +178,5 @@ TEST_F(MenuEnabling, LoadingTheMainWindowRunsThePassBeforeItIsShown) {
 }
 
 }  // namespace
+
+}  // namespace menu_enabling_test

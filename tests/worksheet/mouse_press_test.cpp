@@ -41,6 +41,8 @@
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_rows.h"
 
+namespace mouse_press_test {
+
 namespace {
 
 int16_t Typed(int category, const std::string& text) { return QW1::FNTextToNum(text, int16_t(category), 2); }
@@ -343,3 +345,5 @@ TEST_F(ContextMenu, CancellingTheFontDialogChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace mouse_press_test

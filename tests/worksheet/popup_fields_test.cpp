@@ -25,6 +25,8 @@
 #include "worksheet/popup_fields.h"
 #include "worksheet/refind.h"
 
+namespace popup_fields_test {
+
 namespace {
 
 constexpr int16_t PopupTop = 600, PopupLeft = 300;
@@ -204,3 +206,5 @@ TEST_F(MainWindowFields, PressOnAFieldOpensItsMenuAtTheFieldsCorner) {
 }
 
 }  // namespace
+
+}  // namespace popup_fields_test

@@ -12,6 +12,8 @@
 #include "support/ShowTables.h"
 #include "worksheet/raise_lower.h"
 
+namespace raise_lower_test {
+
 namespace {
 
 constexpr int16_t Up = 1, Down = -1;
@@ -106,3 +108,5 @@ INSTANTIATE_TEST_SUITE_P(Bounds, Limits,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace raise_lower_test

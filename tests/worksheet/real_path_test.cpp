@@ -20,6 +20,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/DupeWnd.h"
 
+namespace real_path_test {
+
 namespace {
 
 class MainWindowRealPath : public real::RealPath {
@@ -78,3 +80,5 @@ TEST_F(MainWindowRealPath, EscInTheCloneWindowOpensTheNameChooser) {
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->Visible());
 }
+
+}  // namespace real_path_test

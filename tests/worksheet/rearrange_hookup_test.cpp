@@ -33,6 +33,8 @@
 #include "worksheet/popup_fields.h"
 #include "worksheet/refind.h"
 
+namespace rearrange_hookup_test {
+
 namespace {
 
 // A line as typed: current start, current end, new start.
@@ -397,3 +399,5 @@ TEST_F(RearrangeHookup, CancelKeepsTheSystemChosen) {
     EXPECT_EQ(gSysNum, 2);
     EXPECT_EQ(Values(0, items), std::vector<std::string>{"101"});
 }
+
+}  // namespace rearrange_hookup_test

@@ -18,6 +18,8 @@
 #include "support/show_builder.h"
 #include "worksheet/editing/renumber.h"
 
+namespace renumber_test {
+
 namespace {
 
 // A channel as typed, without the parentheses it may be shown in.
@@ -175,3 +177,5 @@ TEST_F(Renumber, OneHangingPositionRenumbersAtMost250Rows) {
 }
 
 }  // namespace
+
+}  // namespace renumber_test

@@ -32,6 +32,8 @@
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
 
+namespace row_dragging_test {
+
 namespace {
 
 constexpr int Rows = 7;
@@ -394,3 +396,5 @@ TEST_F(ColumnDragging, OnlyAListColumnChoosesThePhraseList) {
 }
 
 }  // namespace
+
+}  // namespace row_dragging_test

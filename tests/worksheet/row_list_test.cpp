@@ -19,6 +19,8 @@
 #include "support/show_builder.h"
 #include "worksheet/row_list.h"
 
+namespace row_list_test {
+
 namespace {
 
 class WorksheetRows : public ShowTables {
@@ -195,3 +197,5 @@ TEST_F(WorksheetRows, InvalidChoiceShowsTheConverterMessageAndListsNothing) {
 }
 
 }  // namespace
+
+}  // namespace row_list_test

@@ -21,6 +21,8 @@
 #include "support/show_builder.h"
 #include "worksheet/editing/search_replace.h"
 
+namespace search_replace_test {
+
 namespace {
 
 // A channel as typed, without the parentheses it may be shown in.
@@ -238,3 +240,5 @@ TEST_F(SearchReplace, AnUnreadableSearchTextBeepsAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace search_replace_test

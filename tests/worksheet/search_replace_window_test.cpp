@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/one_window.h"
 #include "core/text_edits.h"
@@ -11,9 +12,11 @@
 #include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "phrases/ChooseNameWnd.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/keyboard_state.h"
@@ -30,6 +33,8 @@
 #include "worksheet/editing/IfWnd.h"
 #include "worksheet/editing/RenumberWnd.h"
 #include "worksheet/menu_enabling.h"
+
+namespace search_replace_window_test {
 
 namespace {
 
@@ -158,6 +163,46 @@ TEST_F(EditWindows, SearchAndReplaceKeepsAnUndoCopyThatUndoTakesBack) {
     EXPECT_EQ(UndoKind, 0);
 }
 
+// The worksheet's pixels across its rows.
+std::vector<int32_t> RowPixels() {
+    std::vector<int32_t> out;
+    for (int y = RowsTop; y < RowsBottom; y += Px)
+        for (int x = 16 * Px; x < BodyRight - 10 * Px; x += Px) out.push_back(W().Surface().ReadPixel(x, y));
+    return out;
+}
+
+// The window draws nothing itself: the worksheet it lay over is painted again
+// when it goes, and shows the replaced names without a press on All.
+TEST_F(EditWindows, TheWorksheetShowsTheReplacedNamesOnceTheWindowIsGone) {
+    WindowFontName(WindowMain) = "Arial";
+    WindowFontAttr(WindowMain, FontAttrSize) = 10;
+    WindowFontAttr(WindowMain, FontAttrLineHeight) = Th;
+    WorkColumns(gDIO, 0) = 2;
+    WorkColumns(gDIO, 1) = ChannelCategory;
+    WorkColumns(gDIO, 2) = PositionCategory;
+    WorkColShown(gDIO, ChannelCategory) = 1;
+    WorkColShown(gDIO, PositionCategory) = 1;
+    for (const char* channel : {"1", "2", "3"})
+        ListRow(AddTypedItem({{PositionCategory, "Pipe"}, {ChannelCategory, channel}}, 2));
+    FullRedraw = -1;
+    pf::user::Paint(W());
+    const std::vector<int32_t> before = RowPixels();
+    SearchCategory = PositionCategory;
+    ReplaceCategory = PositionCategory;
+    Choose(W().SearchReplaceItem);
+    Search().SearchText.SetText("Pipe");
+    Search().ReplaceText.SetText("Overhead Truss");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::Click(Search().SearchReplaceBtn);
+    ASSERT_EQ(pf::script::Messages().back().prompt, "Success!\r\n 3 found");
+    pf::DoEvents();
+    const std::vector<int32_t> after = RowPixels();
+    FullRedraw = -1;
+    pf::user::Paint(W());
+    EXPECT_EQ(after, RowPixels());
+    EXPECT_NE(after, before);
+}
+
 TEST_F(EditWindows, SearchAndReplaceKeepsItsUndoCopyWhenNothingIsFound) {
     ListRow(AddTypedItem({{ChannelCategory, "1"}}, 2));
     SearchCategory = ChannelCategory;
@@ -253,6 +298,33 @@ TEST_F(EditWindows, RenumberOnTheSelectedChannelsTakenBackByUndo) {
     EXPECT_EQ(Cell(2, ChannelCategory), "9");
 }
 
+TEST_F(EditWindows, RenumberRefusedByTheCategoryRenumbersNothingAndStaysOpen) {
+    for (const char* channel : {"7", "8", "9"}) ListRow(AddTypedItem({{ChannelCategory, channel}}, 2));
+    gCid = ChannelCategory;
+    LastClickCat = ChannelCategory;
+    Adding::AdjustMenus();
+    pf::script::QueueModal([](pf::Form&) {
+        RenumberWnd& r = TheRenumberWnd();
+        r.Renumb1stNum.SetText("32700");
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::user::Click(r.RenumberOKBtn);
+        EXPECT_TRUE(r.Visible());
+        EXPECT_EQ(r.Renumb1stNum.SelStart(), 0);
+        EXPECT_EQ(r.Renumb1stNum.SelLength(), 5);
+        EXPECT_EQ(Cell(0, ChannelCategory), "7");
+        EXPECT_EQ(Cell(2, ChannelCategory), "9");
+        EXPECT_EQ(UndoKind, 0);
+        r.Renumb1stNum.SetText("20");
+        pf::user::Click(r.RenumberOKBtn);
+    });
+    pf::user::ChooseMenu(W().RenumberItem);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_NE(pf::script::Messages()[0].prompt.find("32700"), std::string::npos);
+    EXPECT_EQ(Cell(0, ChannelCategory), "20");
+    EXPECT_EQ(Cell(1, ChannelCategory), "21");
+    EXPECT_EQ(Cell(2, ChannelCategory), "22");
+}
+
 TEST_F(EditWindows, CtrlLAsksTheChooserForTheFocusedFieldsOwnList) {
     ListRow(AddItem({{ChannelCategory, 10}}));
     SearchCategory = ChannelCategory;
@@ -271,14 +343,18 @@ TEST_F(EditWindows, CtrlLAsksTheChooserForTheFocusedFieldsOwnList) {
 }
 
 TEST_F(EditWindows, SearchOnlyBringsTheHitsRowToTheTopAtTheNextRedraw) {
+    WindowFontAttr(WindowMain, FontAttrLineHeight) = Th;
     for (int n = 1; n <= 40; ++n) ListRow(AddItem({{ChannelCategory, n * 10}}));
     SearchCategory = ChannelCategory;
     Choose(W().SearchReplaceItem);
-    Search().SearchText.SetText("31");
+    Search().SearchText.SetText("11");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::user::Click(Search().SearchOnlyBtn);
     EXPECT_EQ(pf::script::Messages().back().prompt, "Success!");
     pf::user::Paint(W());
-    EXPECT_EQ(TopRow, 30);
+    ASSERT_LT(VisibleRows, 30);
+    EXPECT_EQ(TopRow, 10);
     EXPECT_EQ(FullRedraw, 0);
 }
+
+}  // namespace search_replace_window_test

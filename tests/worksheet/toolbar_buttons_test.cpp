@@ -21,6 +21,8 @@
 #include "worksheet/toolbar_buttons.h"
 #include "worksheet/view_button.h"
 
+namespace toolbar_buttons_test {
+
 namespace {
 
 using Captions = std::vector<std::string>;
@@ -175,3 +177,5 @@ TEST_F(ToolbarButtons, ViewFieldPressAreaStartsFiftyTwipsLeftOfTheField) {
 }
 
 }  // namespace
+
+}  // namespace toolbar_buttons_test

@@ -19,6 +19,8 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/view_choice.h"
 
+namespace view_choice_test {
+
 namespace {
 
 class ViewChoice : public ShowTables {
@@ -138,3 +140,5 @@ TEST_F(ViewChoice, FlaggedPutsBackTheViewAndSortAndAsksNothing) {
 }
 
 }  // namespace
+
+}  // namespace view_choice_test

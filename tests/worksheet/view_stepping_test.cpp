@@ -26,6 +26,8 @@
 #include "worksheet/view_stepping.h"
 #include "worksheet/worksheet_paint.h"
 
+namespace view_stepping_test {
+
 namespace {
 
 class ViewStepping : public MainWindowShown {
@@ -265,3 +267,5 @@ TEST_F(ViewStepping, SystemViewStepsOnlyUpwardsAndFindsNothingThere) {
 }
 
 }  // namespace
+
+}  // namespace view_stepping_test

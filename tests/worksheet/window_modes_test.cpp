@@ -25,6 +25,8 @@
 #include "worksheet/toolbar_buttons.h"
 #include "worksheet/window_modes.h"
 
+namespace window_modes_test {
+
 namespace {
 
 class WindowModes : public MainWindowShown {
@@ -137,3 +139,5 @@ TEST_F(WindowModes, FillingKeepsFaceAndSizeWithoutOverrideButSetsTheStyles) {
 }
 
 }  // namespace
+
+}  // namespace window_modes_test

@@ -23,6 +23,8 @@
 #include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/work_columns.h"
 
+namespace work_columns_test {
+
 namespace {
 
 class ColumnsForm : public pf::Form {
@@ -175,3 +177,5 @@ TEST_F(WorkColumnsWindow, OnlyOkClosesIt) {
     });
     EXPECT_EQ(WindowOpen(WindowWorkColumns), 0);
 }
+
+}  // namespace work_columns_test

@@ -29,6 +29,8 @@
 #include "worksheet/worksheet_paint.h"
 #include "worksheet/worksheet_rows.h"
 
+namespace worksheet_paint_test {
+
 namespace {
 
 class WorksheetPaint : public MainWindowShown {
@@ -263,6 +265,19 @@ TEST_F(WorksheetPaint, FullRedrawBringsTheItemToScrollToTheTop) {
     EXPECT_EQ(TopRow, 0);
 }
 
+// The last row sought (Balance's last copy) fills the body with the rows
+// before it, at every later full redraw too, rather than showing alone.
+TEST_F(WorksheetPaint, AnItemSoughtNearTheEndShowsUnderTheRowsBeforeIt) {
+    List(30);
+    ScrollToItem = RowList(1, 29);
+    for (int k = 0; k < 2; ++k) {
+        PaintFull();
+        EXPECT_EQ(VisibleRows, 11);
+        EXPECT_EQ(TopRow, 19);
+        EXPECT_EQ(TheDisplayWnd().DisWndVScroll.Value(), 19);
+    }
+}
+
 TEST_F(WorksheetPaint, RefigureKeepsTheTopRow) {
     List(30);
     PaintFull();
@@ -388,3 +403,5 @@ INSTANTIATE_TEST_SUITE_P(Columns, ListButton,
                                            ListCase{0, 0, false}, ListCase{11, 0, false}));
 
 }  // namespace
+
+}  // namespace worksheet_paint_test

@@ -16,6 +16,8 @@
 #include "support/show_builder.h"
 #include "worksheet/worksheet_warnings.h"
 
+namespace worksheet_warnings_test {
+
 namespace {
 
 constexpr int16_t SortPosition = 0, SortChannel = 1;
@@ -130,3 +132,5 @@ TEST_F(Warnings, CircuitLimitBeyondSixteenBitsIsKeptWhole) {
 }
 
 }  // namespace
+
+}  // namespace worksheet_warnings_test

@@ -240,17 +240,26 @@ QImage LayoutSample(Sample sample) {
     return image;
 }
 
-QImage Logo() {
-    QImage image = Blank(341, 87);
+// The program's name in bold italics over a red rule, on its own ground.
+struct LogoShape {
+    int width, height;
+    QColor ground;
+    int fontPixels;
+    QRect text;
+    int ruleWidth, ruleY, ruleFrom, ruleTo;
+};
+
+QImage Logo(const LogoShape& shape) {
+    QImage image = Blank(shape.width, shape.height, shape.ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    QFont font = LabelFont(46, true);
+    QFont font = LabelFont(shape.fontPixels, true);
     font.setItalic(true);
     p.setFont(font);
     p.setPen(QColor(0, 0, 128));
-    p.drawText(QRect(0, 4, 341, 64), Qt::AlignCenter, QStringLiteral("Qwendolrake"));
-    p.setPen(QPen(QColor(192, 0, 0), 3));
-    p.drawLine(40, 72, 300, 72);
+    p.drawText(shape.text, Qt::AlignCenter, QStringLiteral("Qwendolrake"));
+    p.setPen(QPen(QColor(192, 0, 0), shape.ruleWidth));
+    p.drawLine(shape.ruleFrom, shape.ruleY, shape.ruleTo, shape.ruleY);
     return image;
 }
 
@@ -321,7 +330,14 @@ Picture LoadResPicture(int number) {
 }
 
 Picture LogoPicture() {
-    static const Picture logo = Picture::FromImage(Logo(), "Logo");
+    static const Picture logo =
+        Picture::FromImage(Logo({341, 87, kWhite, 46, QRect(0, 4, 341, 64), 3, 72, 40, 300}), "Logo");
+    return logo;
+}
+
+Picture SmallLogoPicture() {
+    static const Picture logo =
+        Picture::FromImage(Logo({108, 30, Qt::transparent, 15, QRect(0, 0, 108, 24), 1, 26, 12, 96}), "SmallLogo");
     return logo;
 }
 

@@ -13,5 +13,7 @@ constexpr int ResExclamationSign = 101;
 Picture LoadResPicture(int number);
 // The program's name as a picture, 341 by 87 pixels.
 Picture LogoPicture();
+// The program's name small, 108 by 30 pixels, at the top of a window.
+Picture SmallLogoPicture();
 
 }  // namespace pf

@@ -21,6 +21,7 @@
 
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
+#include "platform/runtime/val_unbounded.h"
 
 namespace pf {
 
@@ -535,7 +536,9 @@ std::string LineReader::ReadLine() {
     return line;
 }
 
-double LineReader::ReadNumber() { return Val(ReadLine()); }
+// A number beyond any double reads as infinity, for the reader's range check
+// to refuse.
+double LineReader::ReadNumber() { return ValUnbounded(ReadLine()); }
 
 std::string LineReader::ReadValue() {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -559,10 +562,16 @@ std::string LineReader::ReadValue() {
         while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isEnd(bytes_[pos_]))
             value.push_back(bytes_[pos_++]);
     }
-    // One comma after the value (and the blanks before it) belongs to it.
+    // One comma or line end after the value (and the blanks before it)
+    // belongs to it, so a whole line may be read after the line's last value.
     std::size_t p = pos_;
     while (p < bytes_.size() && isBlank(bytes_[p])) ++p;
-    if (p < bytes_.size() && bytes_[p] == ',') pos_ = p + 1;
+    if (p < bytes_.size() && bytes_[p] == ',') {
+        pos_ = p + 1;
+    } else if (p == bytes_.size() || isEnd(bytes_[p])) {
+        pos_ = p;
+        SkipEnd();
+    }
     return value;
 }
 

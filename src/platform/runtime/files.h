@@ -64,7 +64,7 @@ public:
     bool AtEnd() const;
     // Next whole line; error 62 past the end.
     std::string ReadLine();
-    // Next line as a number (Val of the line).
+    // Next line as a number; a number beyond every double reads as infinite.
     double ReadNumber();
     // Next value separated by blanks, commas or line ends; a quoted value keeps
     // its commas and blanks; "1,,2" holds an empty value between; error 62 when

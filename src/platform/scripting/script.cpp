@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/runtime/datetime.h"
+#include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
 #include "platform/windows/form.h"
 #include "platform/windows/menu.h"
@@ -36,6 +37,17 @@ std::vector<void (*)()>& ResetHooks() {
     static std::vector<void (*)()> hooks;
     return hooks;
 }
+// Outlives Reset: a fuzz target resets before every input.
+struct Fuzz {
+    bool on = false;
+    std::string dialogFile;
+};
+Fuzz& F() {
+    static Fuzz fuzz;
+    return fuzz;
+}
+// Every input of a fuzz run reads the same date and time.
+constexpr DateTime FuzzClock{2001, 2, 3, 4, 5, 6};
 }  // namespace
 
 void Reset() {
@@ -44,7 +56,8 @@ void Reset() {
     S().active = true;
     S().unscripted = keep;
     // Each test starts on the real clock, whatever the one before it set.
-    UseSystemClock();
+    if (F().on) SetTestClock(FuzzClock);
+    else UseSystemClock();
     for (auto clear : ResetHooks()) clear();
 }
 
@@ -125,7 +138,19 @@ bool RunPopupAction(Menu& menu) {
 void RecordMessage(const ShownMessage& message) { S().messages.push_back(message); }
 
 void Unscripted(const std::string& what) {
-    if (S().unscripted) S().unscripted(what);
+    if (S().unscripted && !F().on) S().unscripted(what);
 }
+
+void StartFuzzMode() {
+    F().on = true;
+    Reset();
+}
+void EndFuzzMode() {
+    F() = Fuzz{};
+    Reset();
+}
+bool FuzzMode() { return F().on; }
+void SetFuzzDialogFile(const std::string& path) { F().dialogFile = path; }
+const std::string& FuzzDialogFile() { return F().dialogFile; }
 
 }  // namespace pf::script

@@ -14,6 +14,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
 #include "platform/windows/form_internal.h"
 
@@ -85,9 +86,13 @@ QStringList QtFilters(const std::string& filter) {
 
 // The extension of a filter of one pattern "*.ext" ("" for any other).
 QString SingleExtension(const QString& qtFilter) {
-    const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
-    if (open < 0 || !qtFilter.endsWith(QLatin1Char(')'))) return {};
-    const QString pattern = qtFilter.mid(open + 1, qtFilter.size() - open - 2).trimmed();
+    // "Kind (*.ext)", or the bare pattern a proposed "*.ext" name sets.
+    QString pattern = qtFilter.trimmed();
+    const qsizetype open = pattern.lastIndexOf(QLatin1Char('('));
+    if (open >= 0) {
+        if (!pattern.endsWith(QLatin1Char(')'))) return {};
+        pattern = pattern.mid(open + 1, pattern.size() - open - 2).trimmed();
+    }
     if (!pattern.startsWith(QLatin1String("*.")) || pattern.contains(QLatin1Char(' '))) return {};
     const QString ext = pattern.mid(2);
     const bool plain = !ext.isEmpty() && std::none_of(ext.cbegin(), ext.cend(), [](QChar c) {
@@ -133,7 +138,9 @@ bool Scripted(CommonDialog& d, DialogKind kind) {
     script::RecordDialog(DialogAsked{kind, d, DialogOwner().name});
     if (!have) {
         script::Unscripted(std::string(KindName(kind)) + ": " + d.dialogTitle);
-        return false;
+        const bool file = kind == DialogKind::Open || kind == DialogKind::Save;
+        if (!script::FuzzMode() || !file || script::FuzzDialogFile().empty()) return false;
+        answer = DialogAnswer::File(script::FuzzDialogFile());
     }
     if (answer.cancel) return false;
     ApplyAnswer(d, kind, answer);

@@ -10,8 +10,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -278,13 +281,24 @@ bool HandleMouse(ControlImpl& c, QWidget* receiver, QMouseEvent* e) {
     return MouseOnly(c.kind);
 }
 
-bool HasShortcut(const Menu& menu, const QKeySequence& keys) {
+bool HasShortcut(const Menu& menu, const QKeySequence& keys, bool enabledOnly = true) {
     for (const Menu* item : menu.Impl().children) {
         const QAction* action = item->Impl().action;
-        if (action->isEnabled() && action->isVisible() && action->shortcut() == keys) return true;
-        if (HasShortcut(*item, keys)) return true;
+        if ((action->isEnabled() || !enabledOnly) && action->isVisible() && action->shortcut() == keys) return true;
+        if (HasShortcut(*item, keys, enabledOnly)) return true;
     }
     return false;
+}
+
+// Before the desktop acts on a menu item's shortcut it drops the item's menu
+// unseen: the title's Click runs, whose handler enables the items that may
+// act now (Undo after a cell was typed into).
+void ClickTitleOfShortcut(FormImpl& f, const QKeySequence& keys) {
+    for (Menu* title : f.barMenus) {
+        if (!title->Impl().action->isEnabled() || !HasShortcut(*title, keys, false)) continue;
+        if (title->Click) FromToolkit(*title, "Click", title->Click);
+        return;
+    }
 }
 
 // The window's menus take a key stroke of one of their enabled items' shortcuts
@@ -294,6 +308,53 @@ bool MenuShortcutFirst(const FormImpl& f, QKeyEvent* e) {
     for (const Menu* menu : f.barMenus)
         if (HasShortcut(*menu, keys)) return true;
     return false;
+}
+
+// The wheel over a window's inside moves its vertical scroll bar three steps
+// a notch, through the bar's Change, as the desktop scrolls three lines.
+bool WheelToScrollBar(const FormImpl& f, QWheelEvent* e) {
+    const int notches = e->angleDelta().y() / 120;
+    if (notches == 0) return false;
+    for (Control* c : f.controls) {
+        if (c->Kind() != ControlKind::VScrollBar) continue;
+        auto* bar = qobject_cast<QScrollBar*>(c->Impl().widget.data());
+        if (!bar || !bar->isVisible() || !bar->isEnabled()) continue;
+        const auto step = notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+        for (int k = 0; k < 3 * std::abs(notches); ++k) bar->triggerAction(step);
+        return true;
+    }
+    return false;
+}
+
+// The last mouse move the window system brought to a program window, and
+// whether that window was active then (its handlers may ignore moves over a
+// window not active).
+struct SeenMove {
+    QPointer<QWidget> window;
+    QPointF global;
+    bool active = false;
+};
+SeenMove gLastMove;
+
+void NoteMove(QWidget* w, const QMouseEvent* e) {
+    gLastMove = {w->window(), e->globalPosition(), QApplication::activeWindow() == w->window()};
+}
+
+// The desktop gives a window a mouse move where the mouse stands as it is
+// activated: a press on a window just activated (by the press itself or a
+// moment before) follows a move its handlers saw while it was active, and
+// acts where it lands (the worksheet's cell under the mouse), not where the
+// mouse last moved while another window was active.
+void MoveAndActivateBeforePress(QWidget* w, QMouseEvent* e) {
+    FormImpl* f = FormOf(w);
+    if (!f || !f->loaded || w->window() != f->window) return;
+    ActivateForPress(w);
+    if (QApplication::activeWindow() != f->window) return;
+    if (gLastMove.window == f->window && gLastMove.global == e->globalPosition() && gLastMove.active) return;
+    QMouseEvent move(QEvent::MouseMove, e->position(), e->scenePosition(), e->globalPosition(), Qt::NoButton,
+                     Qt::NoButton, e->modifiers(), e->pointingDevice());
+    NoteMove(w, &move);
+    QApplication::sendEvent(w, &move);
 }
 
 class EventRouter : public QObject {
@@ -322,16 +383,33 @@ protected:
                 FormImpl* f = FormOf(object);
                 if (!f || static_cast<QWidget*>(object)->window() != f->window) return false;
                 auto* e = static_cast<QKeyEvent*>(event);
+                // Once per key stroke: the event goes on to the parents.
+                const QObject* focus = QApplication::focusObject();
+                if (object == (focus ? focus : f->window)) ClickTitleOfShortcut(*f, QKeySequence(e->keyCombination()));
                 if (!MenuShortcutFirst(*f, e)) return false;
                 // Not taken by the control: the shortcut runs.
                 e->ignore();
                 return true;
+            }
+            case QEvent::Wheel: {
+                if (!object->isWidgetType()) return false;
+                FormImpl* f = FormOf(object);
+                if (!f || !f->loaded || object != f->client) return false;
+                return WheelToScrollBar(*f, static_cast<QWheelEvent*>(event));
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove:
             case QEvent::MouseButtonDblClick: {
                 if (!object->isWidgetType()) return false;
+                // The window system's own mouse; the scripted user's goes
+                // straight to the handlers.
+                if (event->spontaneous()) {
+                    auto* w = static_cast<QWidget*>(object);
+                    auto* e = static_cast<QMouseEvent*>(event);
+                    if (event->type() == QEvent::MouseMove) NoteMove(w, e);
+                    if (event->type() == QEvent::MouseButtonPress) MoveAndActivateBeforePress(w, e);
+                }
                 ControlImpl* c = ControlOf(object);
                 if (!c) return false;
                 return HandleMouse(*c, static_cast<QWidget*>(object), static_cast<QMouseEvent*>(event));

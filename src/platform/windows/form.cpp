@@ -70,6 +70,21 @@ void HideHandingActivationOn(FormWindow* window, Form* self) {
     }
 }
 
+// The windows a hidden one lay over are painted again, as the desktop asks
+// of the windows a closed one uncovers: what changed under it shows.
+void HideRepaintingBelow(FormWindow* window, Form* self) {
+    const bool wasVisible = window->isVisible();
+    const QRect frame = window->frameGeometry();
+    HideHandingActivationOn(window, self);
+    if (!wasVisible) return;
+    for (Form* form : LoadedList()) {
+        FormImpl& below = FormEvents::Of(*form);
+        if (form == self || !below.window->isVisible() || !below.window->frameGeometry().intersects(frame)) continue;
+        below.needsPaint = true;
+        below.client->update();
+    }
+}
+
 }  // namespace
 
 int PxX(double twips) { return TwipsToPixel(twips, ScreenTwipsPerPixelX()); }
@@ -288,6 +303,7 @@ void FormImpl::ApplyCursor() {
 void FormImpl::RunProgramPaint() {
     if (inPaint || !loaded) return;
     needsPaint = false;
+    paintedInactive = QApplication::activeWindow() != window;
     inPaint = true;
     FromToolkit(*self, "Paint", [this] { FormEvents::Paint(*self); });
     inPaint = false;
@@ -308,7 +324,7 @@ bool FormImpl::DoUnload(int mode, bool query) {
     loaded = false;
     shownOnce = false;
     window->closingFromCode = true;
-    HideHandingActivationOn(window, self);
+    HideRepaintingBelow(window, self);
     window->closingFromCode = false;
     if (modalLoop) modalLoop->quit();
     auto& forms = LoadedList();
@@ -389,6 +405,12 @@ bool FormWindow::event(QEvent* e) {
             if (previous) FromToolkit(*previous, "Deactivate", [previous] { FormEvents::Deactivate(*previous); });
             Form& f = *form->self;
             FromToolkit(f, "Activate", [&f] { FormEvents::Activate(f); });
+        }
+        // A window that draws only while active was painted before the
+        // window system activated it.
+        if (form->paintedInactive && form->loaded) {
+            form->needsPaint = true;
+            form->client->update();
         }
     }
     return QWidget::event(e);
@@ -654,7 +676,7 @@ void Form::Show(int modal) {
 
 void Form::Hide() {
     d_->window->closingFromCode = true;
-    HideHandingActivationOn(d_->window, this);
+    HideRepaintingBelow(d_->window, this);
     d_->window->closingFromCode = false;
     if (d_->modalLoop) d_->modalLoop->quit();
 }
@@ -671,7 +693,23 @@ void Form::SetVisible(bool visible) {
 void Form::SetFocus() {
     if (!d_->window->isVisible()) Raise(5);
     d_->window->activateWindow();
-    d_->client->setFocus();
+    // As on the desktop, a window with controls hands the focus on: to the
+    // control that had it last, or else the first in tab order that takes
+    // it (the name chooser's box, which keys typed at once then reach).
+    QWidget* target = d_->activeControl ? d_->activeControl->Impl().widget.data() : nullptr;
+    if (!target || !target->isEnabled() || !target->isVisibleTo(d_->window)) {
+        target = d_->client;
+        std::vector<Control*> ordered = d_->controls;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+        for (Control* c : ordered) {
+            QWidget* w = c->Impl().widget;
+            if (!w || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(d_->window)) continue;
+            target = w;
+            break;
+        }
+    }
+    target->setFocus();
 }
 
 void Form::Refresh() {
@@ -769,6 +807,14 @@ ActivationBack::~ActivationBack() {
     const QWidget* now = QApplication::activeWindow();
     if (now && now != owner && now->isVisible()) return;
     ActivateNow(owner);
+}
+
+void ActivateForPress(QWidget* pressed) {
+    QWidget* window = pressed->window();
+    FormImpl* f = FormOf(window);
+    if (!f || !f->loaded || f->window != window || !window->isVisible()) return;
+    if (QApplication::activeWindow() == window || QApplication::activePopupWidget()) return;
+    ActivateNow(window);
 }
 
 bool UnloadAllForms(int mode) {

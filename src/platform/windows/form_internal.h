@@ -83,6 +83,9 @@ struct FormImpl {
     QEventLoop* modalLoop = nullptr;
     bool needsPaint = true;
     bool inPaint = false;
+    // The program's last paint ran while another window was active: the
+    // window's activation paints it again.
+    bool paintedInactive = false;
     bool applyingGeometry = false;
     QSize reportedInside{-1, -1};
     // The inside the window is designed with, twips; the outer size follows
@@ -264,6 +267,11 @@ private:
 // Asks every loaded window whether it may close (QueryUnload with mode), then
 // unloads them all; false, with every window left loaded, when one refuses.
 bool UnloadAllForms(int mode);
+
+// A press from the window system on a window the program does not hold
+// active activates it first, as the desktop does; the window system's own
+// activation may come later, or, with no window manager, never.
+void ActivateForPress(QWidget* pressed);
 
 // Installs the key, mouse and focus routing once.
 void InstallEventRouter();

@@ -1,8 +1,9 @@
-// platform/windows/help.cpp: the help window.
+// platform/windows/help.cpp: the help window and the topics it shows.
 #include "platform/windows/help.h"
 
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <map>
@@ -12,15 +13,44 @@
 
 namespace pf {
 
+// The text of help_topics.txt, which the build makes part of the program.
+extern const char* const HelpTopicsText;
+
 namespace {
 
 std::string gHelpFile;
 QPointer<QWidget> gWindow;
-QPointer<QLabel> gText;
+QPointer<QPlainTextEdit> gText;
 
-std::map<int, std::string>& Titles() {
-    static std::map<int, std::string> titles;
-    return titles;
+struct Topic {
+    std::string title, text;
+};
+
+// The topics of help_topics.txt: each begins with a line "@@ number title",
+// and its text is the lines up to the next topic, paragraphs as they stand.
+std::map<int, Topic> ReadTopics() {
+    std::map<int, Topic> topics;
+    Topic* current = nullptr;
+    for (const QByteArray& raw : QByteArray(HelpTopicsText).split('\n')) {
+        const std::string line = FromUnicode(QString::fromUtf8(raw).trimmed());
+        if (line.rfind("@@ ", 0) == 0) {
+            std::size_t end = 0;
+            const int number = std::stoi(line.substr(3), &end);
+            current = &topics[number];
+            current->title = line.substr(3 + end);
+            current->title.erase(0, current->title.find_first_not_of(' '));
+        } else if (current) {
+            current->text += line + "\n";
+        }
+    }
+    for (auto& entry : topics)
+        while (!entry.second.text.empty() && entry.second.text.back() == '\n') entry.second.text.pop_back();
+    return topics;
+}
+
+const std::map<int, Topic>& Topics() {
+    static const std::map<int, Topic> topics = ReadTopics();
+    return topics;
 }
 
 void Open(int topic) {
@@ -33,16 +63,18 @@ void Open(int topic) {
         gWindow->setAttribute(Qt::WA_DeleteOnClose);
         gWindow->setAttribute(Qt::WA_QuitOnClose, false);
         auto* layout = new QVBoxLayout(gWindow);
-        gText = new QLabel(gWindow);
-        gText->setWordWrap(true);
-        gText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        gText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        gText = new QPlainTextEdit(gWindow);
+        gText->setReadOnly(true);
+        gText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         layout->addWidget(gText);
-        gWindow->resize(420, 240);
+        // Escape closes it, as the program's other windows close from the keyboard.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), gWindow);
+        QObject::connect(escape, &QShortcut::activated, gWindow, &QWidget::close);
+        gWindow->resize(560, 460);
     }
     const std::string caption = gHelpFile.empty() ? "Qwendolrake Help" : "Qwendolrake Help - " + gHelpFile;
     gWindow->setWindowTitle(ToQString(caption));
-    gText->setText(ToQString("Topic " + std::to_string(topic) + "\n\n" + HelpTopicTitle(topic)));
+    gText->setPlainText(ToQString(HelpTopicTitle(topic) + "\n\n" + HelpTopicText(topic)));
     gWindow->show();
     gWindow->raise();
     gWindow->activateWindow();
@@ -52,12 +84,27 @@ void Open(int topic) {
 
 void SetHelpFile(std::string_view path) { gHelpFile = std::string(path); }
 
-void SetHelpTopicTitle(int topic, std::string_view title) { Titles()[topic] = std::string(title); }
+std::string HelpFileIn(std::string_view folder) {
+    const std::size_t last = folder.find_last_not_of(' ');
+    const bool separated = last != std::string_view::npos && (folder[last] == '/' || folder[last] == '\\');
+    return std::string(folder) + (separated ? "" : "/") + "Qwendolrake.HLP";
+}
 
 std::string HelpTopicTitle(int topic) {
-    auto it = Titles().find(topic);
-    if (it != Titles().end()) return it->second;
-    return topic == 0 ? "Contents" : "Topic " + std::to_string(topic);
+    auto it = Topics().find(topic);
+    if (it != Topics().end()) return it->second.title;
+    return "Topic " + std::to_string(topic);
+}
+
+std::string HelpTopicText(int topic) {
+    auto it = Topics().find(topic);
+    if (it != Topics().end()) return it->second.text;
+    return "The help has no page on this. Help > Qwendolrake Help shows the contents.";
+}
+
+std::string HelpWindowText() {
+    if (!gWindow || !gText || !gWindow->isVisible()) return "";
+    return FromUnicode(gText->toPlainText());
 }
 
 void ShowHelpTopic(int topic) { Open(topic); }

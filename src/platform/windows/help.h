@@ -1,6 +1,6 @@
 // platform/windows/help.h: the program's help. Linux has no viewer for the original
 // help file, so the help calls open the program's own help window, which
-// shows the topic's number and title.
+// shows the topic's text from the help the program carries in its resources.
 #pragma once
 #include <string>
 #include <string_view>
@@ -9,15 +9,20 @@ namespace pf {
 
 // The help file the program names (kept for the window's caption).
 void SetHelpFile(std::string_view path);
-// A title for a topic number; topics without one show "Topic" and the number.
-void SetHelpTopicTitle(int topic, std::string_view title);
+// "Qwendolrake.HLP" in a folder: a separator goes between them only when the
+// folder, blanks aside, does not already end in one.
+std::string HelpFileIn(std::string_view folder);
 // Opens (or brings up) the help window at a topic.
 void ShowHelpTopic(int topic);
 // Opens the help window at its contents (topic 0).
 void ShowHelpContents();
 // Closes the help window when it is open.
 void CloseHelp();
-// The title the window shows for a topic.
+// The title and the text of a topic; a topic the help does not have shows
+// "Topic" and its number, and the way to the contents.
 std::string HelpTopicTitle(int topic);
+std::string HelpTopicText(int topic);
+// What the open help window shows, title and text; empty when it is closed.
+std::string HelpWindowText();
 
 }  // namespace pf

@@ -1,17 +1,35 @@
 // platform/windows/msgbox.cpp: message boxes and the input box.
 #include "platform/windows/msgbox.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <algorithm>
 
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
 #include "platform/windows/form_internal.h"
 
 namespace pf {
 
 namespace {
+
+// The desktop makes a box wide enough for its caption, which a window manager
+// would otherwise cut to "Q... 3": room for it in a bold title font, with
+// the title bar's icon and buttons beside it.
+void RoomForTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(title) + 6 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 // The answer a box gives when closed without a choice.
 int CloseAnswer(int buttons) {
@@ -46,6 +64,13 @@ std::vector<int> Buttons(int buttons) {
     }
 }
 
+// The button the box starts on: the style's default, else the first.
+int DefaultAnswer(int style) {
+    const std::vector<int> answers = Buttons(style & 7);
+    const std::size_t def = static_cast<std::size_t>((style >> 8) & 3);
+    return def < answers.size() ? answers[def] : answers.front();
+}
+
 }  // namespace
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
@@ -55,7 +80,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     if (script::Active()) {
         if (!script::TakeMsgBoxAnswer(shown.answer)) {
             script::Unscripted("message box: " + shown.prompt);
-            shown.answer = CloseAnswer(buttons);
+            shown.answer = script::FuzzMode() ? DefaultAnswer(style) : CloseAnswer(buttons);
         } else {
             const std::vector<int> offered = Buttons(buttons);
             if (std::find(offered.begin(), offered.end(), shown.answer) == offered.end()) {
@@ -81,6 +106,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     for (int a : answers) box.addButton(ToQt(a));
     const std::size_t def = static_cast<std::size_t>((style >> 8) & 3);
     if (def < answers.size()) box.setDefaultButton(ToQt(answers[def]));
+    RoomForTitle(box, box.windowTitle());
     box.setWindowFlag(Qt::WindowStaysOnTopHint, (style & 4096) != 0 || owner.onTop);
     const ActivationBack back(owner);
     box.exec();
@@ -98,7 +124,8 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::st
                                    std::string(defaultText), owner.name};
         if (!script::TakeInputBoxAnswer(answer.text, answer.cancelled)) {
             script::Unscripted("input box: " + shown.prompt);
-            answer.cancelled = true;
+            answer.cancelled = !script::FuzzMode();
+            if (script::FuzzMode()) answer.text = shown.defaultText;
         }
         script::RecordMessage(shown);
         return answer;

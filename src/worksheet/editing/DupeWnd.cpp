@@ -153,11 +153,12 @@ void DupeWnd::DupeListBtn_Click() {
     trap(1, [] {
         const int16_t category = Adding::FNCurrentCat();
         if (category == -1) return;
-        // Below the list categories gSC is negative: the chooser closes itself.
+        // Below the list categories gSC is negative: the chooser closes itself
+        // as it activates, and there is nothing left to focus.
         gSC = int16_t(category - FirstListCategory);
         ChooseRequester = RequesterClone;
         ChooseNameWnd::ShowChooser();
-        TheChooseNameWnd().SetFocus();
+        if (ChooseNameWnd* chooser = LoadedWindow<ChooseNameWnd>(); chooser && chooser->Visible()) chooser->SetFocus();
     });
 }
 

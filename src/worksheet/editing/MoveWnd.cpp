@@ -10,6 +10,7 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/text_edits.h"
+#include "core/window_placements.h"
 #include "dimmers/dim_notes.h"
 #include "layouts/worksheet_restore.h"
 #include "platform/drawing/window_surface.h"
@@ -127,7 +128,10 @@ void MoveWnd::OpenFromUtilitiesMenu() {
 
 void MoveWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "MoveWnd");
-    trap(1, [] { WindowOpen(WindowRearrangeHookup) = -1; });
+    trap(1, [this] {
+        WindowOpen(WindowRearrangeHookup) = -1;
+        Init::PlaceNewWindow(*this);
+    });
     trap(2, [] {
         for (int i = 0; i <= 7000; ++i) {
             RowList(0, i) = 0;

@@ -135,6 +135,16 @@ void RenumberWnd::RenumberOKBtn_Click() {
     ErrorTrap trap("RenumberOKBtn_Click", "RenumberWnd");
     int16_t first = 0;
     trap(1, [&] { first = QW1::FNTextToNum(Renumb1stNum.Text(), RenumberCategory, 0); });
+    // The category refused the first number and said so: nothing is renumbered,
+    // and the text waits to be typed over.
+    if (first == InvalidValue) {
+        trap(9, [this] {
+            Renumb1stNum.SetSelStart(0);
+            Renumb1stNum.SetSelLength(int(Renumb1stNum.Text().size()));
+            Renumb1stNum.SetFocus();
+        });
+        return;
+    }
     trap(2, [this] {
         RenumberType = PlainBtn[0].Value() ? Display3::RenumberPlain : Display3::RenumberByChanges;
         RenumberWhat = AllUnitsBtn1[0].Value() ? Display3::RenumberAll : Display3::RenumberSelected;

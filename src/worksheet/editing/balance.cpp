@@ -42,8 +42,10 @@ public:
     // Each pass starts a new letter, so that a list of one letter repeated
     // twice takes two new letters.
     void StartPass() { lastLetter_ = 0; }
-    // False once the run has stopped.
-    bool Copy(int row);
+    // False once the run has stopped. A run that does not write only checks
+    // that every copy's number fits, so that a run that would stop part-way
+    // adds nothing.
+    bool Copy(int row, bool write);
 
 private:
     bool flip_;
@@ -52,7 +54,7 @@ private:
     int16_t lastLetter_ = 0;
 };
 
-bool BalanceRun::Copy(int row) {
+bool BalanceRun::Copy(int row, bool write) {
     const int source = RowList(1, row);
     if (source < 0) return true;
     const int16_t code = ItemTable(source, UnitCategory);
@@ -69,12 +71,8 @@ bool BalanceRun::Copy(int row) {
         highNumber_ = int16_t(highNumber_ + 1);
         number = highNumber_;
     }
+    if (!write) return letter <= LastUnitLetter && number <= MaxUnitNumber;
     if (!RoomForAnotherItem()) return false;
-    if (letter > LastUnitLetter || number > MaxUnitNumber) {
-        pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("SORRY!\r\nCould not finish -\r\nNumbers got too high", pf::vbCritical);
-        return false;
-    }
     const int copy = AppendItem();
     ScrollToItem = int16_t(copy);
     for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(copy, field) = ItemTable(source, field);
@@ -98,19 +96,29 @@ void Balance(int16_t mirror, int16_t flip, int16_t allItems, int16_t repeat) {
     trap(2, [] { ForgetApprovedFlips(); });
     trap(3, [&] {
         if (mirror == 0 && repeat < 1) return;
-        BalanceRun run(flip == -1);
-        run.ScanRows();
         const auto taken = [&](int row) { return allItems == -1 || gSel(row) == WholeRowMask; };
-        if (mirror != 0) {
-            for (int row = gNF; row >= 0; --row)
-                if (taken(row) && !run.Copy(row)) return;
+        // False when a copy stopped the run.
+        const auto copies = [&](bool write) {
+            BalanceRun run(flip == -1);
+            run.ScanRows();
+            if (mirror != 0) {
+                for (int row = gNF; row >= 0; --row)
+                    if (taken(row) && !run.Copy(row, write)) return false;
+                return true;
+            }
+            for (int pass = 1; pass <= repeat; ++pass) {
+                run.StartPass();
+                for (int row = 0; row <= gNF; ++row)
+                    if (taken(row) && !run.Copy(row, write)) return false;
+            }
+            return true;
+        };
+        if (!copies(false)) {
+            pf::SetScreenMousePointer(pf::vbDefault);
+            pf::MsgBox("SORRY!\r\nCould not finish -\r\nNumbers got too high\r\nNothing was added.", pf::vbCritical);
             return;
         }
-        for (int pass = 1; pass <= repeat; ++pass) {
-            run.StartPass();
-            for (int row = 0; row <= gNF; ++row)
-                if (taken(row) && !run.Copy(row)) return;
-        }
+        copies(true);
     });
     trap(4, [] {
         pf::SetScreenMousePointer(pf::vbDefault);

@@ -1,6 +1,8 @@
 // worksheet/editing/clipboard_paste.cpp: Paste into the selected cells.
 #include "worksheet/editing/clipboard_paste.h"
 
+#include <string>
+
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "core/watch_pointer.h"
@@ -34,6 +36,18 @@ constexpr int16_t TabDelimiter = 9;
 // Names missing from a phrase list are added, without queueing its re-sort.
 constexpr int16_t AddNamesUnsorted = 2;
 
+// A row longer than any line the program reads is refused whole, so that its
+// end cannot spill into the next row.
+bool Refused(const std::string& line) {
+    if (static_cast<int32_t>(line.size()) <= QW1::MaxLineLength) return false;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox(
+        ClipStuff::MessageLines(
+            {"Sorry!", "A row longer than " + std::to_string(QW1::MaxLineLength) + " characters", "was not pasted."}),
+        pf::vbExclamation);
+    return true;
+}
+
 // One paste: the rows it writes, the items it adds and the undo copy it
 // takes before its first change.
 class PasteRun {
@@ -58,14 +72,20 @@ private:
 
 void PasteRun::Run(const std::string& text) {
     int16_t row = -1;
-    int answer = 0;  // the question not yet asked
+    bool pastSelection = false;  // every selected row has had its line
+    int answer = 0;              // the question not yet asked
     int16_t frame = WatchFirstFrame;
     ReadPos = 0;
     while (true) {
         frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
-        row = ClipStuff::FNFindNextChosen(row);
+        if (!pastSelection) {
+            row = ClipStuff::FNFindNextChosen(row);
+            pastSelection = row == -1;
+        }
         if (ReadPos == -1) break;
-        if (row == -1) {
+        // Read before a row is added for it: an over-long row adds nothing.
+        const std::string line = QW1::FNReadTextStr(text);
+        if (pastSelection) {
             if (answer == 0) {
                 pf::SetScreenMousePointer(pf::vbDefault);
                 answer = pf::MsgBox(
@@ -81,9 +101,12 @@ void PasteRun::Run(const std::string& text) {
                     pf::vbCritical);
                 break;
             }
+            if (Refused(line)) continue;
             row = AddRow();
+        } else if (Refused(line)) {
+            continue;
         }
-        ParseLine = QW1::FNReadTextStr(text);
+        ParseLine = line;
         PasteLine(row);
     }
 }

@@ -14,6 +14,7 @@
 #include "model/text_to_num.h"
 #include "model/ucase.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int16_t CommaSeparator = 44;
 // Names missing from a phrase list join it; the lists are sorted later.
 constexpr int16_t ImportAddsNames = 2;
 // The device kind words of kinds 1 to 5; any other text is kind 0 (Light).
@@ -55,33 +55,6 @@ std::string SettingsFault() {
                    ", which cannot be imported.";
     }
     return {};
-}
-
-// A comma field without its enclosing quotes, each run of quotes made one.
-// A lone quote stays: it encloses nothing.
-std::string Unquoted(std::string field) {
-    const char quote = QuoteChar.empty() || QuoteChar[0] == '\0' ? '"' : QuoteChar[0];
-    if (field.size() >= 2 && field.front() == quote && field.back() == quote) field = field.substr(1, field.size() - 2);
-    std::string text;
-    text.reserve(field.size());
-    for (char c : field)
-        if (c != quote || text.empty() || text.back() != quote) text += c;
-    return text;
-}
-
-int16_t DeviceKind(const std::string& field) {
-    const std::string word = UCase(field);
-    for (int k = 0; k < 5; ++k)
-        if (word == KindWords[k]) return int16_t(k + 1);
-    return 0;
-}
-
-// The field's leading number made whole, halves to even; 0 (a new ID) when
-// no 32-bit ID can hold it.
-int32_t IdNumber(const std::string& field) {
-    const double id = std::nearbyint(pf::Val(field));
-    if (!(id >= INT32_MIN && id <= INT32_MAX)) return 0;
-    return int32_t(id);
 }
 
 // One import: the items it adds, the field it is on.
@@ -108,13 +81,9 @@ void ImportRun::Records(int32_t length) {
     int16_t frame = WatchFirstFrame;
     while (ReadPos >= 0 && ImportCancelled != -1) {
         frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
-        ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(length), separator_);
-        if (ParseLine.empty()) continue;
+        if (!ClipStuff::TakeRecord(length, separator_, "imported")) continue;
         if (gTN + 1 > MaxItems) {
-            pf::SetScreenMousePointer(pf::vbDefault);
-            pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "NO MORE ITEMS CAN BE ADDED",
-                                                pf::Str(MaxItems) + " item limit has been reached!"}),
-                       pf::vbCritical);
+            ClipStuff::TellItemLimit();
             return;
         }
         Fields(AddItem());
@@ -140,7 +109,7 @@ void ImportRun::Fields(int item) {
         if (ImportMap(f, MapUse) == 0 || category == NoCategory) QW1::FNParseTextStr(separator_);
         else if (!Field(item, category)) break;
         // A comma record has all its fields, the missing ones empty.
-        if (separator_ != CommaSeparator && ParseLine.empty()) break;
+        if (separator_ != QW1::CommaSeparator && ParseLine.empty()) break;
     }
     // Every imported item carries the mark, whatever its fields did.
     if (!ImportMarkChar.empty()) {
@@ -151,7 +120,7 @@ void ImportRun::Fields(int item) {
 
 bool ImportRun::Field(int item, int category) {
     std::string field = QW1::FNParseTextStr(separator_);
-    if (separator_ == CommaSeparator) field = Unquoted(field);
+    if (separator_ == QW1::CommaSeparator) field = ClipStuff::Unquoted(field);
     if ((ImportOptionBits & ImportIgnoreBit) != 0 && field == ImportIgnoreText) field.clear();
     gSysNow = ItemTable(item, SystemCategory);
     gHIX = QW1::FNTextToNum(field, category, ImportAddsNames);
@@ -167,16 +136,11 @@ void ImportRun::Store(int item, int category, const std::string& field, int16_t 
         case DeviceTypeCategory:
             // The kind belongs to the type the item holds now: the type's
             // column must come first for the kind to reach it.
-            TypeDetails(ItemTable(item, TypeCategory), TypeKind) = DeviceKind(field);
+            TypeDetails(ItemTable(item, TypeCategory), TypeKind) = ClipStuff::DeviceKind(field);
             break;
-        case ExternalIdCategory: {
-            std::string id = field.substr(0, std::size_t(ExternalIdWidth));
-            id.resize(std::size_t(ExternalIdWidth), ' ');
-            ExternalIds(item) = id;
-            break;
-        }
+        case ExternalIdCategory: ClipStuff::StoreExternalId(item, field); break;
         case ItemIdCategory:
-            ItemIds(item) = IdNumber(field);
+            ItemIds(item) = ClipStuff::IdNumber(field);
             if (ItemIds(item) == 0) qw::AssignItemID(item);
             break;
         default:
@@ -188,6 +152,53 @@ void ImportRun::Store(int item, int category, const std::string& field, int16_t 
 }  // namespace
 
 namespace ClipStuff {
+
+std::string Unquoted(std::string field) {
+    const char quote = QuoteChar.empty() || QuoteChar[0] == '\0' ? '"' : QuoteChar[0];
+    if (field.size() >= 2 && field.front() == quote && field.back() == quote) field = field.substr(1, field.size() - 2);
+    std::string text;
+    text.reserve(field.size());
+    for (char c : field)
+        if (c != quote || text.empty() || text.back() != quote) text += c;
+    return text;
+}
+
+bool TakeRecord(int32_t length, int16_t separator, std::string_view notDone) {
+    ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(length), separator);
+    if (ParseLine.empty()) return false;
+    if (static_cast<int32_t>(ParseLine.size()) <= QW1::MaxLineLength) return true;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox(MessageLines({"Sorry!", "A record longer than " + std::to_string(QW1::MaxLineLength) + " characters",
+                             "was not " + std::string(notDone) + "."}),
+               pf::vbExclamation);
+    return false;
+}
+
+void TellItemLimit() {
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox(
+        MessageLines({"Sorry!", "NO MORE ITEMS CAN BE ADDED", pf::Str(MaxItems) + " item limit has been reached!"}),
+        pf::vbCritical);
+}
+
+int16_t DeviceKind(const std::string& field) {
+    const std::string word = UCase(field);
+    for (int k = 0; k < 5; ++k)
+        if (word == KindWords[k]) return int16_t(k + 1);
+    return 0;
+}
+
+int32_t IdNumber(const std::string& field) {
+    const double id = std::nearbyint(pf::ValUnbounded(field));
+    if (!(id >= INT32_MIN && id <= INT32_MAX)) return 0;
+    return int32_t(id);
+}
+
+void StoreExternalId(int item, std::string_view id) {
+    std::string stored(id.substr(0, std::size_t(ExternalIdWidth)));
+    stored.resize(std::size_t(ExternalIdWidth), ' ');
+    ExternalIds(item) = stored;
+}
 
 void ImportToQW(int32_t length, int16_t separator) {
     ErrorTrap trap("ImportToQW", "ClipStuff");

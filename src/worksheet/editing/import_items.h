@@ -2,8 +2,23 @@
 // file image made into new items through the import field map.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace ClipStuff {
+
+// The record rules the import shares with the merge of records into items.
+// A comma field without its enclosing QuoteChar pair, each run of quotes
+// made one; a lone quote stays, since it encloses nothing.
+std::string Unquoted(std::string field);
+// The instrument kind a Device Type text names, in any letter case: 1
+// Moving Light ... 5 Other; any other text 0 (Light).
+int16_t DeviceKind(const std::string& field);
+// The text's leading number made whole, halves to even; 0 (no ID) when no
+// 32-bit ID can hold it.
+int32_t IdNumber(const std::string& field);
+// The item's External ID: the text cut to its width, blank-padded.
+void StoreExternalId(int item, std::string_view id);
 
 // One new item per non-blank record of FileImage (its first `length` bytes),
 // each field stored into the category ImportMap gives it; separator is 9 (tab)
@@ -13,5 +28,12 @@ namespace ClipStuff {
 // automated-action file could not have given are refused before any item is
 // made. Names the imported file's document slot and reports the count.
 void ImportToQW(int32_t length, int16_t separator);
+// The next record of the file image (its first `length` bytes, from
+// ReadPos) into ParseLine, trimmed but for separators at its ends: false for
+// a blank record, and for one longer than QW1::MaxLineLength after a message
+// that it was not notDone ("imported").
+bool TakeRecord(int32_t length, int16_t separator, std::string_view notDone);
+// "Sorry!" / "NO MORE ITEMS CAN BE ADDED" / the 5000-item limit reached.
+void TellItemLimit();
 
 }  // namespace ClipStuff

@@ -12,7 +12,9 @@
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "state/phrase_tables.h"
+#include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_state.h"
 #include "worksheet/editing/stage_flips.h"
 
 namespace Adding {
@@ -32,6 +34,16 @@ int AppendItem() {
     gTN = int16_t(gTN + 1);
     qw::AssignFreshItemID(item);
     return item;
+}
+
+void ListAppendedItem(int item, bool scrollTo) {
+    gNF = int16_t(gNF + 1);
+    RowList(1, gNF) = int16_t(item);
+    gSel(gNF) = WholeRowMask;
+    if (!scrollTo) return;
+    ScrollToItem = int16_t(item);
+    LastDrawnTopRow = -1;
+    FullRedraw = -1;
 }
 
 int16_t FlippedPurpose(int16_t purpose) {

@@ -1,5 +1,5 @@
 // worksheet/editing/item_copies.h: what Balance and Clone share when they
-// append copies of listed items.
+// append copies of listed items, and the rows of a library's new units.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +11,9 @@ bool RoomForAnotherItem();
 // A new item at the end, with a fresh ID and no External ID; the show marked
 // changed. Its fields are the caller's to write.
 int AppendItem();
+// A new item's worksheet row at the bottom, fully selected; with scrollTo,
+// the next full redraw brings it to the top.
+void ListAppendedItem(int item, bool scrollTo);
 // The slot of the Purpose (slot of list 0) flipped stage side for stage side.
 int16_t FlippedPurpose(int16_t purpose);
 

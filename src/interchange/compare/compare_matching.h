@@ -1,0 +1,46 @@
+// interchange/compare/compare_matching.h: what the show-file and the import
+// compare share while they read the other show's records: the start, the
+// items a record may be, comparing an item with it, keeping an unmatched one.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Compare {
+
+// One record of the other show: the texts of categories 0..20, trimmed.
+class RecordTexts {
+public:
+    // Keeps the text's first 80 characters, trimmed.
+    void Set(int category, std::string_view text);
+    const std::string& operator[](int category) const { return texts_[static_cast<std::size_t>(category)]; }
+
+private:
+    std::array<std::string, 21> texts_;
+};
+
+// Every item marked added (no record matched it yet) and the patch list empty.
+void StartComparison();
+
+// The items below `below` whose ID is id; none for an ID of 0.
+std::vector<int16_t> CandidatesById(int32_t id, int16_t below);
+
+// The items below `below` the record names by Position and Unit#, or, with
+// no Unit#, by Position (or none) and Purpose; withoutIdOnly keeps to items
+// that have no ID. A Position missing from its list is added; false when the
+// list is full (told to the user) and nothing was looked for.
+bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdOnly, std::vector<int16_t>& found);
+
+// The record compared with a matched item: the item marked matched, a bit for
+// each category whose cell text differs, and, when softPatch, the Channel and
+// Dimmer changes added to the patch list.
+void CompareItem(int16_t item, const RecordTexts& record, bool softPatch);
+
+// The record appended as a deleted item, its values read as typed (names
+// missing from the lists added); a fresh ID. False, after the item limit's
+// message, when the show is full.
+bool AppendDeleted(const RecordTexts& record);
+
+}  // namespace Compare

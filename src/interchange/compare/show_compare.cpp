@@ -1,0 +1,228 @@
+// interchange/compare/show_compare.cpp: comparing the show with another show
+// file, whose items pass through a work file while the current show is away.
+#include "interchange/compare/show_compare.h"
+
+#include <string>
+#include <vector>
+
+#include "core/error_trap.h"
+#include "core/progress.h"
+#include "core/watch_pointer.h"
+#include "files/file_kinds.h"
+#include "files/show_swap.h"
+#include "interchange/compare/compare_matching.h"
+#include "interchange/compare/compare_results.h"
+#include "layouts/worksheet_restore.h"
+#include "model/empty_items.h"
+#include "model/item_ids.h"
+#include "model/value_text.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
+#include "platform/windows/form.h"
+#include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
+#include "state/compare_state.h"
+#include "state/file_state.h"
+#include "state/other_show_state.h"
+#include "state/output_state.h"
+#include "state/print_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+
+namespace {
+
+// More deleted items than this share of the show is asked about first.
+constexpr double UnusualShare = 0.3;
+
+std::string Caption(int part) { return "Comparing Items - Part " + std::to_string(part) + " of 5 "; }
+
+void NotRead() { pf::MsgBox("Sorry!\r\nNot enough memory to get the file", pf::vbOKOnly + pf::vbCritical); }
+
+// An item of the other show as the work file holds it.
+struct OtherItem {
+    int32_t id = 0;
+    Compare::RecordTexts texts;
+};
+
+// One comparison: the starting count and whether the soft patch is wanted.
+class ShowComparison {
+public:
+    void Run();
+
+private:
+    // Parts 1 to 5; false when the comparison has ended, the show and the
+    // worksheet put back.
+    bool ReadAndMatch();
+    // The other show's items, read while the current show is away; false
+    // when they could not be had, the current show in the tables again.
+    bool ReadOthers(std::vector<OtherItem>& others);
+    bool ReadOther(File::ShowSwap& swap);
+    void WriteOtherItems(const std::string& path);
+    std::vector<OtherItem> ReadWorkFile(const std::string& path);
+    // False when the comparison must end.
+    bool MatchRecords(const std::vector<OtherItem>& others);
+    bool MatchRecord(const Compare::RecordTexts& record, int32_t id);
+    // True unless the user declines to go on with an unusual result.
+    bool UsualEnough();
+
+    ErrorTrap trap_{"CompareDo", "MainCode5"};
+    int16_t start_ = 0;
+    bool softPatch_ = false;
+};
+
+void ShowComparison::Run() {
+    const int16_t dirty = DocDirty(DocShow), changed = ShowChanged;
+    trap_(1, [&] {
+        start_ = gTN;
+        PrintSteps(0, PrintStepPageStarted) = 0;
+        ProgressStart = MillisecondOfDay();
+        Compare::StartComparison();
+        softPatch_ = ScratchTable(CompareChoiceRow, CompareSoftPatch) != 0;
+    });
+    bool goOn = false, finished = false;
+    trap_(2, [&] {
+        goOn = ReadAndMatch();
+        finished = true;
+    });
+    if (!finished) {
+        // Failed on the way: the swap has put the current show back, the
+        // items taken from the other show go too.
+        ProgressCaption.clear();
+        Compare::PutShowBack();
+    } else if (goOn) {
+        if (UsualEnough()) trap_(3, [&] { Compare::ProduceResults(start_, true); });
+        else trap_(4, [] { Compare::PutShowBack(); });
+    }
+    // However it ended, a later print job is no comparison's.
+    ComparePaperwork = 0;
+    CurrentDoc = DocShow;
+    DocDirty(DocShow) = dirty;
+    ShowChanged = changed != 0 ? int16_t(-1) : int16_t(0);
+}
+
+bool ShowComparison::ReadAndMatch() {
+    std::vector<OtherItem> others;
+    if (!ReadOthers(others)) {
+        ProgressCaption.clear();
+        MainCode4::WorksheetRestore();
+        return false;
+    }
+    const bool matched = MatchRecords(others);
+    ProgressCaption.clear();
+    if (matched) return true;
+    PrintCancelled = 0;
+    Compare::PutShowBack();
+    return false;
+}
+
+bool ShowComparison::ReadOthers(std::vector<OtherItem>& others) {
+    // The other show is in the tables only while the swap lasts: it puts
+    // the current one back and deletes its files however it ends. What the
+    // matching posts (the lists' re-sort) comes after it, so that it stays.
+    File::ShowSwap swap;
+    ProgressCaption = Caption(1);
+    if (!swap.SaveCurrent()) {
+        pf::MsgBox("Sorry!\r\nYour show could not be copied\r\nfor the comparison.", pf::vbOKOnly + pf::vbCritical);
+        return false;
+    }
+    if (!ReadOther(swap)) return false;
+    const std::string path = pf::ProgramFolder() + swap.MakeWorkFile();
+    WriteOtherItems(path);
+    ProgressCaption = Caption(4);
+    if (!swap.ReadCurrentBack()) return false;
+    ProgressCaption = Caption(5);
+    others = ReadWorkFile(path);
+    return true;
+}
+
+bool ShowComparison::ReadOther(File::ShowSwap& swap) {
+    ProgressCaption = Caption(2);
+    const std::string identifier = FileIdentifier;
+    const int16_t kind = swap.ReadOther(OtherFilePath, OtherFileFolder);
+    FileImage.clear();
+    FileImageLength = 0;
+    if (kind == FileUnknown) {
+        NotRead();
+        return false;
+    }
+    OtherFilePath += ", dated " + DatedText;
+    CompareFileText = OtherFilePath;
+    if (kind == FileShow3 && identifier != ReadFileIdentifier)
+        pf::MsgBox(
+            "WARNING!\r\nThe two show files did not\r\nstart out as the same file!\r\nMerging may not be successful!",
+            pf::vbOKOnly + pf::vbExclamation);
+    return true;
+}
+
+void ShowComparison::WriteOtherItems(const std::string& path) {
+    ProgressCaption = Caption(3);
+    const int32_t total = gTN;
+    int32_t done = 1;
+    QW1::ShowProgress(done, total, "");
+    pf::LineWriter out;
+    out.Number(int(gTN) - 1);
+    for (int16_t item = 0; item < gTN; ++item) {
+        qw::AssignItemID(item);
+        QW1::ShowProgress(++done, total, "");
+        out.Number(long(ItemIds(item)));
+        for (int category = 0; category <= LastColumnCategory; ++category)
+            out.Line(QW1::FNMakeStringStr(item, category));
+    }
+    out.Save(path);
+}
+
+std::vector<OtherItem> ShowComparison::ReadWorkFile(const std::string& path) {
+    pf::LineReader in(path);
+    const int32_t last = pf::CLng(in.ReadNumber());
+    std::vector<OtherItem> others;
+    for (int32_t n = 0; n <= last && n < MaxItems; ++n) {
+        OtherItem& other = others.emplace_back();
+        const double id = in.ReadNumber();
+        other.id = id >= INT32_MIN && id <= INT32_MAX ? int32_t(id) : 0;
+        for (int category = 0; category <= LastColumnCategory; ++category) other.texts.Set(category, in.ReadLine());
+    }
+    return others;
+}
+
+bool ShowComparison::MatchRecords(const std::vector<OtherItem>& others) {
+    const int32_t total = int32_t(others.size()) - 1;
+    int32_t done = 0;
+    for (const OtherItem& other : others) {
+        QW1::ShowProgress(++done, total, "");
+        if (!MatchRecord(other.texts, other.id)) return false;
+    }
+    // One more step closes the progress window.
+    if (done <= total) QW1::ShowProgress(total + 1, total, "");
+    return true;
+}
+
+bool ShowComparison::MatchRecord(const Compare::RecordTexts& record, int32_t id) {
+    std::vector<int16_t> found = Compare::CandidatesById(id, start_);
+    // The copy gave every current item an ID: an item without one came in after.
+    if (found.empty() && !Compare::CandidatesByPlace(record, start_, true, found)) return false;
+    if (found.empty()) return Compare::AppendDeleted(record);
+    for (int16_t item : found) Compare::CompareItem(item, record, softPatch_);
+    return true;
+}
+
+bool ShowComparison::UsualEnough() {
+    if (gTN <= start_ * UnusualShare + start_) return true;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    const int answer = pf::MsgBox(
+        "More than 30% of your items appear to have\r\nbeen added or deleted, which is VERY unusual.\r\n"
+        "(Positions & unit#s probably don't match.)\r\nContinue with the reports anyway?",
+        pf::vbYesNo + pf::vbExclamation);
+    return answer != pf::vbNo;
+}
+
+}  // namespace
+
+namespace MainCode5 {
+
+void CompareDo() {
+    ShowComparison comparison;
+    comparison.Run();
+}
+
+}  // namespace MainCode5

@@ -1,0 +1,23 @@
+// platform/runtime/val_unbounded.cpp: Val without its overflow error.
+#include "platform/runtime/val_unbounded.h"
+
+#include <limits>
+
+#include "platform/runtime/rt.h"
+
+namespace pf {
+
+double ValUnbounded(std::string_view text) {
+    try {
+        return Val(text);
+    } catch (const std::exception& e) {
+        if (ErrorNumberOf(e) != ErrOverflow) throw;
+    }
+    // Val raises only for a decimal number, whose sign is its first character
+    // after the blanks it skips.
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    const bool negative = first != std::string_view::npos && text[first] == '-';
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace pf

@@ -1,0 +1,12 @@
+// platform/runtime/val_unbounded.h: reading a number from outside text, where
+// one too large for any type must be refused rather than stop the program.
+#pragma once
+#include <string_view>
+
+namespace pf {
+
+// Val, except that a number beyond the double range reads as infinity of its
+// sign instead of raising error 6, so that the caller's range check refuses it.
+double ValUnbounded(std::string_view text);
+
+}  // namespace pf

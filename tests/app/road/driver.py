@@ -1,0 +1,1260 @@
+#!/usr/bin/env python3
+"""The user road's driver: the built program on its own virtual X screen,
+driven by X events only (xdotool mouse moves, clicks, key presses and typing),
+as a person drives it. Each journey (journeys/<name>.py) defines one function,
+journey(road), which drives the program through this module's Road.
+
+    driver.py --journey <name> --program <qwendolrake> --work <folder>
+              [--slow <factor>] [--bare]
+
+Each journey gets its own Xvfb, program folder and show; openbox manages the
+windows unless --bare leaves the X screen without a window manager. Positions
+come from the program's own layout in twips (15 twips a pixel at 96 dpi) or
+are read off the screen where they depend on fonts (menu titles, menu items,
+the worksheet's columns and rows). The values typed are checked in the show
+files the program writes, which are plain text. Each step saves a screenshot
+into the work folder's shots/.
+"""
+import argparse
+import ctypes
+import importlib
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+TWIPS_PER_PIXEL = 15
+SCREEN = "1024x768x24"
+# DisplayWnd's inside (DesignHeight 4545 twips); the menu bar sits above it.
+MAIN_INSIDE_HEIGHT = 4545 // TWIPS_PER_PIXEL
+MAIN_CAPTION = "Qwendolrake 3: "
+MSGBOX_TITLE = "Qwendolrake 3"
+ERROR_TITLE = "Sorry! An Error has occurred!"
+MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
+# Items each menu shows on a fresh start (separators apart): File has no
+# recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
+MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
+FILE_OPEN, FILE_OPEN_LAYOUT, FILE_SAVE, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 2, 8, 9, 13, 14  # File menu items from the top
+# Page-layout mode adds Paperwork before Help; its items as found (separators
+# and the two disabled windows' entries apart).
+PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Header", "Body", "Ganging", "Help"]
+PAPERWORK_ITEMS = 28
+PAPERWORK_MARGINS, PAPERWORK_OPTIONS = 0, 1
+HEADER_TIME, HEADER_ITEMS = 4, 6
+PAPERWORK_FOOTNOTES, PAPERWORK_REPORTS, PAPERWORK_WORKSHEET = 25, 26, 27
+# The mode tabs under the worksheet body: the body ends 75 + 240 twips above
+# the inside's bottom, the tabs 2 pixels below it, 16 pixels to the right of
+# its left edge; the Worksheet tab is 95 pixels wide, Layout 81 beside it.
+TABS_Y = (4545 - 75 - 240) // TWIPS_PER_PIXEL + 2 + 8
+WORKSHEET_TAB_X, LAYOUT_TAB_X = 16 + 40, 16 + 95 + 40
+# The trash picture's top-left corner in the main window's inside, 16 pixels
+# square: in the strip of the mode tabs, at the body's left edge (the frame's
+# 4 pixels in) and 3 pixels under the body's bottom.
+TRASH_X, TRASH_Y = 4, (4545 - 75 - 240) // TWIPS_PER_PIXEL + 3
+EDIT_ADD_ITEMS, EDIT_CLONE, EDIT_ITEMS = 8, 10, 18
+SETUP_SHOW_TITLE = 5
+SHOW_TITLE_CAPTION = "Show Title & Page Header"
+SHOW_TITLE_TYPED = "Road Show"
+# The worksheet's columns in the View "All", left to right.
+COL_CHANNEL, COL_POSITION, COL_UNIT, COL_WATTAGE = 0, 1, 2, 4
+# The count of rows ("4 items") stands at the inside's right end, level with
+# the mode tabs.
+COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT = 80, 16
+# Stored item fields (after the item's id and external id in the show file).
+FIELD_MARK, FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 0, 1, 3, 4, 12
+FOOTNOTE_TYPED = "Gel frames taped on the pipe"
+
+
+class Failure(Exception):
+    pass
+
+
+def twips(value):
+    return value // TWIPS_PER_PIXEL
+
+
+def die_with_parent():
+    # Xvfb and the program end with this script, even when it is killed.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+class Image:
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def lum(self, x, y):
+        return sum(self.pixel(x, y)) // 3
+
+    def save_png(self, path):
+        def chunk(tag, body):
+            return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
+        raw = b"".join(b"\0" + row for row in self.rows)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n"
+                    + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class Pixels:
+    """Window images read through Xlib in this process: an xwd process per
+    image costs a good part of a second on a busy machine."""
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self, display):
+        x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = ctypes.c_void_p, [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ctypes.c_ulong, [ctypes.c_void_p]
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # A window gone or partly off the screen gives an X error: the image
+        # is then left out, not the script ended.
+        self.handler = self.ERROR_HANDLER(lambda display, event: 0)
+        x.XSetErrorHandler(self.handler)
+        self.x = x
+        self.display = x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure(f"cannot open the display {display}")
+        self.root = x.XDefaultRootWindow(self.display)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def image(self, window=None, width=0, height=0):
+        """The window's image (the screen's without one), or None."""
+        if window is None:
+            window, width, height = self.root, *[int(v) for v in SCREEN.split("x")[:2]]
+        got = self.x.XGetImage(self.display, window, 0, 0, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        if not got:
+            return None
+        try:
+            img = got.contents
+            if img.bits_per_pixel != 32 or img.byte_order != 0 or \
+                    (img.red_mask, img.green_mask, img.blue_mask) != (0xFF0000, 0xFF00, 0xFF):
+                raise Failure(f"unexpected pixel format: {img.bits_per_pixel} bits, order {img.byte_order}")
+            data = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+            rows = []
+            for y in range(img.height):
+                line = data[y * img.bytes_per_line: y * img.bytes_per_line + 4 * img.width]
+                rgb = bytearray(3 * img.width)
+                rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+                rows.append(bytes(rgb))
+            return Image(img.width, img.height, rows)
+        finally:
+            self.x.XDestroyImage(got)
+
+
+class Window:
+    def __init__(self, wid, name, x, y, width, height):
+        self.id, self.name, self.x, self.y, self.width, self.height = wid, name, x, y, width, height
+
+    def __repr__(self):
+        return f"'{self.name}' {self.width}x{self.height}+{self.x}+{self.y}"
+
+
+class Screen:
+    """A private Xvfb on a free display number, with xdotool on it."""
+
+    def __init__(self, work, slow, bare):
+        self.slow = slow
+        self.shots = os.path.join(work, "shots")
+        os.makedirs(self.shots)
+        self.count = 0
+        read_end, write_end = os.pipe()
+        # -noreset: the server otherwise resets when its last client goes
+        # (the program at a quit), and a program started during the reset
+        # cannot connect.
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20 * slow
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            if select.select([read_end], [], [], 0.5)[0]:
+                number += os.read(read_end, 16)
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.pixels = Pixels(self.display)
+        self.pid = None  # the program whose windows the screenshots show
+        self.manager = None
+        if not bare:
+            self.start_manager(work)
+
+    def start_manager(self, work):
+        """openbox on the screen, as every user has a window manager; its
+        --startup command marks the moment it manages windows."""
+        ready = os.path.join(work, "openbox-ready")
+        self.manager = subprocess.Popen(
+            ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env(),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+        deadline = time.monotonic() + 20 * self.slow
+        while not os.path.exists(ready):
+            if time.monotonic() > deadline or self.manager.poll() is not None:
+                raise Failure("openbox did not start")
+            time.sleep(0.05)
+
+    def close(self):
+        self.pixels.close()
+        if self.manager and self.manager.poll() is None:
+            self.manager.terminate()
+            try:
+                self.manager.wait(10)
+            except subprocess.TimeoutExpired:
+                self.manager.kill()
+                self.manager.wait()
+        if self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
+
+    def env(self):
+        return dict(os.environ, DISPLAY=self.display)
+
+    def xdo(self, *args, check=True):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True,
+                                text=True, timeout=20 * self.slow)
+        if check and result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+        return result.stdout
+
+    def click(self, x, y):
+        self.xdo("mousemove", x, y, "click", 1)
+
+    def move(self, x, y):
+        self.xdo("mousemove", x, y)
+
+    def key(self, *keys):
+        self.xdo("key", "--delay", 60, *keys)
+
+    def type(self, text):
+        self.xdo("type", "--delay", 60, text)
+
+    def windows(self, pid):
+        """The program's visible windows, bottom to top: main, dialogs, message
+        boxes and menus."""
+        visible = {int(wid) for wid in self.xdo("search", "--onlyvisible", "--pid", pid, check=False).split()}
+        # The window tree, top to bottom: each window with its place on the
+        # screen. Under a window manager the program's windows stand in
+        # frames; a frame or a menu is one of the root's children (indented
+        # five spaces), whose order is the stacking order.
+        tree = subprocess.run(["xwininfo", "-display", self.display, "-root", "-tree"], capture_output=True,
+                              text=True, errors="replace", timeout=20 * self.slow).stdout
+        found, top = [], 0
+        for line in tree.splitlines():
+            match = re.fullmatch(r'( *)(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): .*  (\d+)x(\d+)[+-]-?\d+[+-]-?\d+'
+                                 r'  \+(-?\d+)\+(-?\d+)', line)
+            if not match:
+                continue
+            if len(match.group(1)) == 5:
+                top += 1
+            wid = int(match.group(2), 16)
+            if wid in visible:
+                found.append((top, Window(str(wid), match.group(3) or "", int(match.group(6)), int(match.group(7)),
+                                          int(match.group(4)), int(match.group(5)))))
+        return [window for _, window in sorted(found, key=lambda pair: -pair[0])]
+
+    def active(self):
+        """The name of the window the window manager made active, or (on a bare
+        screen) of the one with the keyboard focus."""
+        out = self.xdo("getactivewindow", "getwindowname", check=False).strip()
+        if not out:
+            out = self.xdo("getwindowfocus", "-f", "getwindowname", check=False).strip()
+        return out or "none"
+
+    def grab(self):
+        """The screen as the program's windows show it, each laid from its own
+        image onto a black screen, bottom to top.
+
+        Xvfb's root image shows black where a window lies wholly over the main
+        window, although the window itself holds what it painted; and reading
+        the whole screen costs more than reading the windows."""
+        width, height = [int(v) for v in SCREEN.split("x")[:2]]
+        rows = [bytearray(3 * width) for _ in range(height)]
+        for window in self.windows(self.pid) if self.pid else []:  # bottom to top
+            image = self.pixels.image(int(window.id), window.width, window.height)
+            if not image:
+                continue  # gone meanwhile
+            left, right = max(window.x, 0), min(window.x + image.width, width)
+            for y in range(max(window.y, 0), min(window.y + image.height, height)):
+                line = image.rows[y - window.y]
+                rows[y][3 * left: 3 * right] = line[3 * (left - window.x): 3 * (right - window.x)]
+        return Image(width, height, [bytes(row) for row in rows])
+
+    def shot(self, name, image=None):
+        """Saves the screen (or the image given) as the next numbered screenshot."""
+        image = image or self.grab()
+        self.count += 1
+        image.save_png(os.path.join(self.shots, f"{self.count:02d}-{re.sub('[^A-Za-z0-9]+', '-', name)}.png"))
+        return image
+
+
+class Program:
+    """One run of qwendolrake on the screen, on the given program folder."""
+
+    def __init__(self, screen, path, home, userhome, log):
+        self.screen, self.slow = screen, screen.slow
+        env = screen.env()
+        env.update(QT_QPA_PLATFORM="xcb", QWENDOLRAKE_HOME=home, HOME=userhome)
+        env.pop("XDG_CONFIG_HOME", None)
+        self.log = open(log, "a")
+        self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
+                                        stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+        screen.pid = self.process.pid
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.alive():
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+    def windows(self):
+        return self.screen.windows(self.process.pid)
+
+    def wait_for(self, what, test, seconds=20):
+        """Polls test() until it gives something; fails after the time."""
+        deadline = time.monotonic() + seconds * self.slow
+        while True:
+            if not self.alive():
+                raise Failure(f"the program ended (code {self.process.returncode}) while waiting for {what}")
+            got = test()
+            if got:
+                return got
+            if time.monotonic() > deadline:
+                raise Failure(f"no {what} after {seconds * self.slow} s; active: '{self.screen.active()}'; "
+                              f"windows: {self.windows()}")
+            time.sleep(0.1)
+
+    def window(self, pattern, seconds=20):
+        regex = re.compile(pattern)
+        return self.wait_for(f"window '{pattern}'", lambda: next(
+            (w for w in self.windows() if regex.fullmatch(w.name)), None), seconds)
+
+    def named(self, pattern):
+        regex = re.compile(pattern)
+        return [w for w in self.windows() if regex.fullmatch(w.name)]
+
+    def wait_gone(self, window, seconds=20):
+        self.wait_for(f"closing of {window}", lambda: all(w.id != window.id for w in self.windows()), seconds)
+
+    def main(self, seconds=20):
+        return self.window(re.escape(MAIN_CAPTION) + ".*", seconds)
+
+    def wait_end(self, seconds=30):
+        try:
+            return self.process.wait(seconds * self.slow)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end; windows: {self.windows()}")
+
+
+def dark(lum):
+    return lum < 100
+
+
+def runs(positions, gap):
+    """Runs of the sorted positions, a run going on across gaps up to gap: (first, last) each."""
+    found = []
+    for p in positions:
+        if found and p - found[-1][1] <= gap:
+            found[-1][1] = p
+        else:
+            found.append([p, p])
+    return [tuple(run) for run in found]
+
+
+def text_groups(image, y0, y1, x0, x1):
+    """The words written in the band y0..y1: runs of columns holding dark pixels."""
+    return runs([x for x in range(x0, x1) if any(dark(image.lum(x, y)) for y in range(y0, y1))], 6)
+
+
+def margin_lines(image, left, top):
+    """The page view's dotted left and top margin lines, x and y: the top one
+    alone crosses the paper left of the print area, the left one alone above it."""
+    line_y = max(range(top + 10, top + 120),
+                 key=lambda y: sum(dark(image.lum(x, y)) for x in range(left + 4, left + 30)))
+    line_x = max(range(left + 10, left + 120),
+                 key=lambda x: sum(dark(image.lum(x, y)) for y in range(top + 4, line_y - 4)))
+    return line_x, line_y
+
+
+def width_lock(image, left, top):
+    """The print area's left edge and the top of the column-width lock, a 16-pixel
+    square 20 pixels left of the print area at the column headers' top."""
+    margin = margin_lines(image, left, top)[0]
+    lock_xs = range(margin - 20, margin - 4)
+    rows = [y for y in range(top, top + 300) if any(dark(image.lum(x, y)) for x in lock_xs)
+            and not any(dark(image.lum(x, y)) for x in range(left + 2, margin - 24))]  # no rule across
+    if not rows:
+        raise Failure("the page view shows no width lock beside the column headers")
+    return margin, rows[0]
+
+
+def region(image, box):
+    x, y, width, height = box
+    return [image.rows[yy][3 * x: 3 * (x + width)] for yy in range(y, y + height)]
+
+
+def item_bands(image, popup):
+    """The centre ys of a menu's items; separators, single lines, are left out."""
+    # The left margin is skipped: it holds only check marks and the separators' ends.
+    inked = [y for y in range(popup.y + 2, popup.y + popup.height - 2)
+             if any(image.lum(x, y) < 230 for x in range(popup.x + 20, popup.x + popup.width - 5))]
+    return [(a + b) // 2 for a, b in runs(inked, 3) if b - a >= 5]
+
+
+
+# The shows journeys start from, as the main road leaves them.
+SHOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "app", "road")
+
+
+class Road:
+    """What a journey drives: the screen, the program on it, and the steps a
+    user takes, each a helper that waits for what it did to show."""
+
+    def __init__(self, args):
+        self.args = args
+        self.work = os.path.abspath(args.work)
+        self.slow = args.slow
+        self.home = os.path.join(self.work, "home")
+        self.userhome = os.path.join(self.work, "userhome")
+        self.step_no = 0
+        self.step_name = ""
+        self.screen = None
+        self.program = None
+
+    def run(self, journey):
+        """The journey on a fresh screen and program folder; the program must
+        write nothing into the user's configuration. Xvfb and the program are
+        ended at the end, and on any failure."""
+        self.t0 = time.monotonic()
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.home)
+        os.makedirs(self.userhome)
+        self.screen = Screen(self.work, self.slow, self.args.bare)
+        try:
+            journey(self)
+            config = os.path.join(self.userhome, ".config")
+            if os.path.exists(config):
+                raise Failure(f"the program wrote into the user's configuration: {os.listdir(config)}")
+        except BaseException:
+            try:
+                self.shot("failure")
+            except Exception:
+                pass  # the failure itself is what counts
+            raise
+        finally:
+            if self.program:
+                self.program.stop()
+            self.screen.close()
+        print(f"journey done in {time.monotonic() - self.t0:.1f} s", flush=True)
+
+    def given(self, name, as_name=None):
+        """A show the journeys start from, put into the program folder; its path."""
+        path = os.path.join(self.home, as_name or name)
+        shutil.copy(os.path.join(SHOWS, name), path)
+        return path
+
+    def open_show(self, name):
+        """File > Open of a show in the program folder: the main window once its caption names it."""
+        self.choose(0, FILE_OPEN)
+        self.file_dialog("Open a File", name)
+        return self.program.window(re.escape(MAIN_CAPTION + name))
+
+    def begin(self, show="road.qw3", as_name=None):
+        """The program started on a fresh program folder with the show given
+        (road.qw3, the main road's) opened: the main window."""
+        self.step(f"start, File > Open {as_name or show}")
+        self.given(show, as_name)
+        self.start_program()
+        return self.open_show(as_name or show)
+
+    def shown_path(self):
+        """The file of the show the main window's caption names."""
+        return os.path.join(self.home, self.program.main().name[len(MAIN_CAPTION):])
+
+    def step(self, name):
+        self.step_no += 1
+        self.step_name = name
+        print(f"[{time.monotonic() - self.t0:6.1f} s] step {self.step_no}: {name}", flush=True)
+
+    def shot(self, name, image=None):
+        return self.screen.shot(name, image)
+
+    def key_to(self, window, *keys):
+        """The keys pressed once the window is the active one."""
+        self.program.wait_for(f"{window} active", lambda: self.screen.active() == window.name)
+        self.screen.key(*keys)
+
+    def window(self, pattern, seconds=20):
+        """A window of the program by its name, once painted (a new window shows black)."""
+        window = self.program.window(pattern, seconds)
+
+        def painted():
+            image = self.screen.grab()
+            xs = range(window.x + 2, window.x + window.width - 2, 5)
+            ys = range(window.y + 2, window.y + window.height - 2, 5)
+            bright = sum(image.lum(x, y) > 60 for x in xs for y in ys)
+            return image if 2 * bright > len(xs) * len(ys) else None
+        self.shot(re.sub(r"\\", "", pattern), self.program.wait_for(f"{window} painted", painted, seconds))
+        return window
+
+    def start_program(self, notice=None):
+        """Starts the program and waits for its main window. A notice the
+        start-up shows first (the layouts' margins fitted to the printer) is
+        shot and closed with Enter; with notice True it must come."""
+        self.program = Program(self.screen, self.args.program, self.home, self.userhome,
+                               os.path.join(self.work, "program.log"))
+        if notice:
+            box = self.window(re.escape(MSGBOX_TITLE), 60)
+        else:
+            box = self.program.wait_for("the main window or a notice", lambda: next(
+                (w for w in self.program.windows() if w.name == MSGBOX_TITLE or w.name.startswith(MAIN_CAPTION)),
+                None), 60)
+        if box.name == MSGBOX_TITLE:
+            self.shot("start-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+        return self.program.main(60)
+
+    def menu_bar(self, main):
+        menu_height = main.height - MAIN_INSIDE_HEIGHT
+        if menu_height < 10:
+            raise Failure(f"the main window has no room for a menu bar: {main}")
+        return main.y, main.y + menu_height
+
+    def menu_titles(self, image, main):
+        top, bottom = self.menu_bar(main)
+        return text_groups(image, top + 2, bottom - 2, main.x + 1, main.x + main.width - 1)
+
+    def menus_enabled(self, seconds=5):
+        """Waits for every menu title to be enabled again. A title stays greyed
+        (and reads as no text) while a command ends: the menus are enabled again
+        by the program's idle run, and a count holds the other windows' input
+        until it has put the show back and enabled its Utilities menu."""
+        main = self.program.main()
+        seen = []
+
+        def every_title():
+            seen[:] = self.menu_titles(self.screen.grab(), main)
+            return len(seen) == len(MENU_TITLES)
+        try:
+            self.program.wait_for("every menu title enabled", every_title, seconds)
+        except Failure:
+            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {MENU_TITLES}")
+
+    def open_menu(self, index):
+        main = self.program.main()
+        self.menus_enabled()
+        image = self.shot(f"menu-bar-{MENU_TITLES[index]}")
+        titles = self.menu_titles(image, main)
+        left, right = titles[index]
+        top, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        self.screen.click((left + right) // 2, (top + bottom) // 2)
+        popup = self.program.wait_for(f"the {MENU_TITLES[index]} menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        if abs(popup.x - left) > 12 or popup.y < bottom - 2:
+            raise Failure(f"the {MENU_TITLES[index]} menu opened at {popup}, not under its title at x {left}")
+        return popup
+
+    def menu_by_keys(self, keys, index):
+        """The menu the keys open drops down under its title, with its items; Escape
+        closes it and a second Escape leaves the bar."""
+        main = self.program.main()
+        titles = self.menu_titles(self.screen.grab(), main)
+        left, _ = titles[index]
+        _, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        name = MENU_TITLES[index]
+        # A bar left selected by the last menu's Escape is left first.
+        self.screen.key("Escape")
+        for key in keys:
+            self.screen.key(key)
+        popup = self.program.wait_for(f"the {name} menu opened by the keys {keys}", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        if abs(popup.x - left) > 12 or popup.y < bottom - 2:
+            raise Failure(f"the keys {keys} opened a menu at {popup}, not the {name} menu under its title at x {left}")
+        self.menu_items(popup, f"keys-{name}", MENU_ITEM_COUNTS[index])
+        self.screen.key("Escape")
+        self.program.wait_gone(popup)
+        self.screen.key("Escape")
+
+    def count_box(self, image, main):
+        """The pixels of the worksheet's count of rows."""
+        left, top = self.client_origin(main)
+        return region(image, (main.x + main.width - COUNT_BOX_WIDTH - 4, top + TABS_Y - COUNT_BOX_HEIGHT // 2,
+                              COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT))
+
+    def rows_with_positions(self, image, main, column=COL_POSITION):
+        """How many rows from the top show ink in the Position column (the
+        column given)."""
+        dividers, first_top, pitch = self.grid(image, main)
+        left, right = dividers[column] + 2, dividers[column + 1] - 2
+        count = 0
+        while first_top + pitch * (count + 1) < self.client_origin(main)[1] + TABS_Y - 12:
+            y = first_top + pitch * count
+            if not any(dark(image.lum(x, yy)) for x in range(left, right) for yy in range(y + 2, y + pitch - 2)):
+                break
+            count += 1
+        return count
+
+    def menu_items(self, popup, name, count=None):
+        """The centre ys of a menu's items, once painted (and, given a count, that many)."""
+        found = []
+
+        def painted():
+            image = self.screen.grab()
+            # Until the menu is painted its window is black.
+            edge = popup.x + popup.width - 8
+            if 2 * sum(image.lum(edge, y) >= 230 for y in range(popup.y, popup.y + popup.height)) < popup.height:
+                return None
+            found[:] = item_bands(image, popup)
+            return image if found and (count is None or len(found) == count) else None
+        try:
+            self.shot(name, self.program.wait_for(f"items of {name}", painted, 5))
+            return found
+        except Failure:
+            if count is None or not found:
+                raise
+            raise Failure(f"{name} shows {len(found)} items, not {count}")
+
+    def field_menu_choice(self, x, y, name, entry, count=4):
+        """A click on a pop-up field at (x, y) opens its menu; its entry from
+        the top is clicked and the menu closes."""
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(x, y)
+        popup = self.program.wait_for(f"the {name} menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, re.sub("[^A-Za-z0-9]+", "-", name), count)
+        self.screen.click(popup.x + popup.width // 3, items[entry])
+        self.program.wait_gone(popup)
+
+    def choose_in_submenu(self, menu, item, entry, name, count=None):
+        """The entry of the submenu that the menu's item opens (both from the
+        top); name names the submenu's shot, count its entries when known."""
+        popup = self.open_menu(menu)
+        items = self.menu_items(popup, f"menu-{MENU_TITLES[menu]}")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[item])
+        sub = self.program.wait_for(f"the {name} submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(sub, f"menu-{name}", count)
+        self.screen.click(sub.x + sub.width // 3, entries[entry])
+
+    def choose(self, menu, item):
+        popup = self.open_menu(menu)
+        items = self.menu_items(popup, f"menu-{MENU_TITLES[menu]}")
+        self.screen.click(popup.x + popup.width // 3, items[item])
+        return popup
+
+    def quit(self, layouts_changed=None):
+        """File > Exit; the program must end with code 0. The question to save
+        the layouts (there is no layout file yet, or the page view changed
+        them) is answered Yes; with layouts_changed True it must come, with
+        False it must not."""
+        self.choose(0, -1)  # Exit, the File menu's last item
+        deadline = time.monotonic() + 30 * self.slow
+        asked = []
+        while self.program.alive() and not asked:
+            if time.monotonic() > deadline:
+                raise Failure(f"the program did not end after File > Exit; windows: {self.program.windows()}")
+            asked = self.program.named(re.escape(MSGBOX_TITLE))
+            time.sleep(0.1)
+        if asked:
+            if layouts_changed is False:
+                raise Failure(f"the quit asked a question: {asked}")
+            self.shot("save-layouts")
+            self.key_to(asked[0], "Return")  # Yes, the default: the program then ends
+        elif layouts_changed:
+            raise Failure("the quit ended the program without asking to save the layouts")
+        code = self.program.wait_end()
+        if code != 0:
+            raise Failure(f"the program ended with code {code}")
+        self.program.stop()
+
+    def client_origin(self, main):
+        return main.x, self.menu_bar(main)[1]
+
+    def grid(self, image, main):
+        """Column edges, the first row's top and the row pitch, read off the worksheet.
+
+        Under the toolbar a two-pixel black rule opens the worksheet; the column
+        dividers are grey lines from there down; the header row ends in a black
+        line; each row ends in a grey line."""
+        cx, cy = self.client_origin(main)
+        right = cx + twips(7306)  # the vertical scroll bar's left edge
+        xs = range(cx + 20, right - 20, 7)
+
+        def black_row(y):  # the column dividers cross it in grey
+            return sum(image.lum(x, y) < 60 for x in xs) > 0.9 * len(xs)
+        y = cy + twips(1200)
+        while not black_row(y):
+            y += 1
+            if y > cy + MAIN_INSIDE_HEIGHT:
+                raise Failure("no worksheet rule found")
+        while black_row(y):
+            y += 1
+            if y > cy + MAIN_INSIDE_HEIGHT:
+                raise Failure("the worksheet shows black: the main window not drawn")
+        # The last column ends at the scroll bar.
+        dividers = []
+        for below in range(y, y + 4):
+            dividers = [x for x in range(cx, right) if 100 <= image.lum(x, below) <= 160] + [right]
+            if len(dividers) >= 6:
+                break
+        header_bottom = y + 1
+        while not black_row(header_bottom):
+            header_bottom += 1
+        # A row line is grey in most columns (a selected cell may cover it in
+        # one); the rule between two positions is darker, across every column.
+        mids = [(a + b) // 2 for a, b in zip(dividers, dividers[1:])]
+
+        def row_line(yy):
+            shades = [image.lum(x, yy) for x in mids]
+            return 2 * sum(120 <= lum <= 200 for lum in shades) > len(mids) or all(40 <= lum < 120 for lum in shades)
+        lines = [yy for yy in range(header_bottom + 2, cy + MAIN_INSIDE_HEIGHT - 20) if row_line(yy)]
+        # The header's line counts as the line above the first row: a show of
+        # two rows may draw only one row line.
+        marks = [header_bottom] + lines
+        steps = [b - a for a, b in zip(marks, marks[1:]) if b - a > 3]
+        if len(dividers) < 6 or not steps:
+            raise Failure(f"the worksheet's grid is not as expected: dividers {dividers}, row lines {lines}")
+        return dividers, header_bottom + 1, min(steps)
+
+    def cell(self, image, main, row, column):
+        dividers, first_top, pitch = self.grid(image, main)
+        x = (dividers[column] + dividers[column + 1]) // 2
+        return x, first_top + pitch * row + pitch // 2, dividers
+
+    def cell_is_selected(self, image, main, row, column):
+        x, y, dividers = self.cell(image, main, row, column)
+        left, right = dividers[column] + 2, dividers[column + 1] - 2
+        inked = sum(dark(image.lum(xx, yy)) for xx in range(left, right) for yy in range(y - 4, y + 4))
+        return inked > 0.6 * (right - left) * 8
+
+    def type_into_cell(self, row, column, text, name):
+        main = self.program.main()
+
+        def place():
+            try:
+                return self.cell(self.screen.grab(), main, row, column)
+            except Failure:
+                return None  # the worksheet not drawn yet
+        x, y, _ = self.program.wait_for(f"the worksheet's cell at row {row}, column {column}", place)
+        self.shot(f"before-{name}")
+        self.screen.click(x, y)
+        self.program.wait_for(f"the cell at row {row}, column {column} selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, row, column))
+        self.shot(f"selected-{name}")
+        self.screen.type(text)
+        self.screen.key("Return")
+
+    def select_block(self, first, last, name):
+        """Cells from first to last (row, column) chosen by a click and a Shift+click."""
+        main = self.program.main()
+        self.screen.click(*self.cell(self.screen.grab(), main, *first)[:2])
+        self.program.wait_for(f"the cell {first} selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, *first))
+        self.screen.xdo("keydown", "shift")
+        self.screen.click(*self.cell(self.screen.grab(), main, *last)[:2])
+        self.screen.xdo("keyup", "shift")
+        self.program.wait_for(f"the cells {first} to {last} selected",
+                              lambda: self.cell_is_selected(self.screen.grab(), main, *last))
+        return self.shot(f"selected-{name}")
+
+    def scroll_to_top(self, rows):
+        main = self.program.main()
+        cx, cy = self.client_origin(main)
+        # DisWndVScroll's up arrow: the bar stands at 7306, 721, 240 twips wide.
+        for _ in range(rows):
+            self.screen.click(cx + twips(7306 + 120), cy + twips(721 + 120))
+
+    def file_dialog(self, title, name):
+        dialog = self.window(re.escape(title))
+        # Painted is not yet focused: on a bare screen the program takes the
+        # keyboard for a new dialog only as it handles the map, and keys sent
+        # before that go to the main window, leaving part of the name behind.
+        self.program.wait_for(f"{dialog} with the keyboard", lambda: self.screen.active() == dialog.name)
+        # The file name box has the focus, its text selected: typing replaces it.
+        self.screen.type(name)
+        self.shot(f"dialog-{title}-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+
+    def titles_shown(self, main, count):
+        return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
+
+    def paperwork(self, main, item, name, title="Paperwork", count=PAPERWORK_ITEMS):
+        """Chooses an entry of a page-layout menu, answering the margins notice a kind may give."""
+        image = self.screen.grab()
+        titles = self.menu_titles(image, main)
+        left, right = titles[PAGE_MENU_TITLES.index(title)]
+        top, bottom = self.menu_bar(main)
+        before = {w.id for w in self.program.windows()}
+        self.screen.click((left + right) // 2, (top + bottom) // 2)
+        popup = self.program.wait_for(f"the {title} menu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before), None))
+        items = self.menu_items(popup, f"{title.lower()}-menu-{name}", count)
+        self.screen.move(popup.x + popup.width // 3, items[item])
+        time.sleep(0.3 * self.slow)
+        self.screen.click(popup.x + popup.width // 3, items[item])
+        self.program.wait_gone(popup)
+        time.sleep(0.5 * self.slow)
+        for box in self.program.named(re.escape(MSGBOX_TITLE)):
+            self.shot(f"paperwork-{name}-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+        time.sleep(0.3 * self.slow)
+        return self.shot(f"paperwork-{name}")
+
+    def closed_by_return(self, caption, name):
+        """A window the last command opened, shot and closed by its OK (Return), answering any notice."""
+        window = self.window(caption)
+        self.shot(name)
+        self.screen.key("Return")
+        self.program.wait_gone(window)
+        time.sleep(0.5 * self.slow)
+        for box in self.program.named(re.escape(MSGBOX_TITLE)):
+            self.shot(f"{name}-notice")
+            self.screen.key("Return")
+            self.program.wait_gone(box)
+
+    def answer_notice(self, name):
+        """The message box the last command gives, shot and answered by Return."""
+        box = self.program.wait_for(f"the {name} message", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
+        self.shot(name)
+        self.screen.key("Return")
+        self.program.wait_gone(box)
+
+    def report_title(self, reports, image=None):
+        """The pixels of the Reports window's first line (ReportTxt at 0, 15),
+        where a report's title stands."""
+        line = (reports.x + 4, reports.y + twips(15) + 3, twips(2000), 12)
+        return region(image or self.screen.grab(), line)
+
+    def report_shown(self, reports, shot, replacing=None):
+        """Waits for the Reports window to show its text (the title on its
+        first line) and takes the shot. replacing: the title of a report
+        already in the window (report_title), which the new one must replace:
+        the report is made when the program is idle, after the road goes on."""
+        def text_shown():
+            image = self.screen.grab()
+            title = self.report_title(reports, image)
+            # Ink on the box's white: a grab taken while the screen is
+            # black has no white.
+            ink = [px for row in title for px in row[::2]]
+            shown = any(dark(px) for px in ink) and any(px >= 200 for px in ink)
+            return image if shown and title != replacing else None
+        self.shot(shot, self.program.wait_for("the report's text in the Reports window", text_shown))
+
+    def loads_channels_aside(self, shot):
+        """Utilities > Loads && Channels Report: the Reports window with the
+        report, moved aside and left open (a tool window used)."""
+        self.choose(2, 4)
+        reports = self.window("Reports")
+        self.report_shown(reports, shot)
+        self.move_aside(reports)
+
+    def move_aside(self, window):
+        """A tool window left open moved to the screen's lower right, off the
+        worksheet: without a window manager it has no close box."""
+        x, y = 1024 - window.width - 10, 768 - window.height - 10
+        self.screen.xdo("windowmove", window.id, x, y)
+        self.program.wait_for(f"the {window.name} window moved aside", lambda: any(
+            w.id == window.id and abs(w.x - x) <= 2 and abs(w.y - y) <= 2 for w in self.program.windows()))
+        return x, y
+
+    def four_units_show(self, name):
+        """road.qw3 with its first four items on the first one's position, units 1 to 4, saved as name."""
+        with open(os.path.join(SHOWS, "road.qw3"), "rb") as f:
+            lines = f.read().split(b"\r\n")
+        at = lines.index(b"** Item Info:")
+        position = lines[at + 5 + FIELD_POSITION]
+        for item in range(4):  # each item: its id, its external id, then its fields
+            lines[at + 5 + 24 * item + FIELD_POSITION] = position
+            lines[at + 5 + 24 * item + FIELD_UNIT] = b" %d " % (item + 1)
+        with open(os.path.join(self.home, name), "wb") as f:
+            f.write(b"\r\n".join(lines))
+
+    def position_view(self, main, name):
+        """The Hanging Position View of FOH, chosen by the "Pos" button and the name chooser."""
+        # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280: the name chooser asks which position.
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
+        chooser = self.program.wait_for("the name chooser", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        self.shot(f"{name}-chooser")
+        # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
+        self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
+        self.screen.type("FOH")
+        self.screen.key("Return")
+        self.program.wait_gone(chooser)
+        time.sleep(0.5 * self.slow)
+        return self.shot(f"{name}-position-view")
+
+    def list_maintenance(self, index):
+        """Setup > List Maintenance and the list of that index: the window shown."""
+        popup = self.open_menu(3)
+        items = self.menu_items(popup, "menu-Setup")
+        before = {w.id for w in self.program.windows()}
+        self.screen.click(popup.x + popup.width // 3, items[0])  # List Maintenance, a submenu
+        lists = self.program.wait_for("the List Maintenance submenu", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
+        entries = self.menu_items(lists, "menu-list-maintenance")
+        self.screen.click(lists.x + lists.width // 3, entries[index])
+        return self.window("List Maintenance")
+
+    def column_dividers(self, image, main):
+        """The grey dividers of the worksheet's columns, just under its opening rule;
+        None while no worksheet is drawn."""
+        cx, cy = self.client_origin(main)
+        right = cx + twips(7306)
+        xs = range(cx + 20, right - 20, 7)
+        y = cy + twips(1200)
+        while sum(image.lum(x, y) < 60 for x in xs) <= 0.9 * len(xs):
+            y += 1
+            if y > cy + MAIN_INSIDE_HEIGHT:
+                return None
+        while sum(image.lum(x, y) < 60 for x in xs) > 0.9 * len(xs):
+            y += 1
+        return [x for x in range(cx, right) if 100 <= image.lum(x, y + 1) <= 160]
+
+    def print_chosen(self, printouts, name, shot, title="Channel Hookup"):
+        """OK in the Printouts window, the PDF file named in the print dialog;
+        the file must hold the title given."""
+        self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
+        pdf = os.path.join(self.work, name)
+        elsewhere = os.path.join(self.home, "Printout.pdf")
+
+        def printouts_closed():
+            done = not self.program.named("Printouts")
+            if done and not os.path.exists(pdf) and os.path.exists(elsewhere):
+                raise Failure(f"the printout went to {elsewhere}, not to the file chosen")
+            return done
+        text = self.print_to_pdf(name, shot, printouts_closed)
+        if title.upper() not in text.upper():  # page titles print in capitals
+            raise Failure(f"{pdf} does not hold {title!r}: {text[:200]!r}")
+        if os.path.exists(elsewhere):
+            raise Failure(f"the printout also went to {elsewhere}")
+
+    def print_to_pdf(self, name, shot, finished=lambda: True):
+        """The print dialog a printout opens answered with a PDF file of that name
+        (with no system printer it prints to a PDF file, named in its "Output
+        file" box, Alt+F); the notices that the PDF printer's narrower margins
+        were adjusted answered with Enter (a printer error would leave no PDF).
+        Waits for the file and for finished(); returns the PDF's text."""
+        pdf = os.path.join(self.work, name)
+        dialog = self.window("Print")
+        self.screen.key("alt+f", "ctrl+a")
+        self.screen.type(pdf)
+        self.shot(f"{shot}-dialog-typed")
+        self.screen.key("Return")
+        self.program.wait_gone(dialog)
+        notices = []
+
+        def printed():
+            for box in self.program.named(re.escape(MSGBOX_TITLE)):
+                if box.id not in notices:
+                    notices.append(box.id)
+                    self.shot(f"{shot}-notice-{len(notices)}")
+                    self.screen.key("Return")
+            return finished() and pdf_pages(pdf)
+        self.program.wait_for(f"{name} written", printed, 60)
+        self.shot(shot)
+        return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+
+    def error_report_format(self, window, entry):
+        """The Error Checking window's Report Format field, at 1950, 3765 twips,
+        2000 x 300: Window, Printout, Clipboard, Disk File."""
+        self.field_menu_choice(window.x + twips(1950 + 1000), window.y + twips(3765 + 150), "Report Format", entry)
+
+    def error_report_to_file(self, window, path):
+        """The Error Checking window's OK, the file named: the report's text."""
+        self.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", path)
+        # Made as the report opens; its text is written whole when the report ends.
+        self.program.wait_for("the report file written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        with open(path, "rb") as f:
+            return f.read().decode("cp1252")
+
+    def tech_reports_to_disk(self, row_down, shots, report_file):
+        """Utilities > Tech Reports...: the report row_down pixels below the list's
+        top ticked, Report Format "Disk File", OK and report_file named."""
+        utilities_tech_reports = 5  # Utilities menu items from the top
+        self.choose(2, utilities_tech_reports)
+        window = self.window("Technical Reports")
+        # The list's box at 945, 930 twips; the check cell is a row's first 20 pixels.
+        row_y = window.y + twips(930) + row_down
+        cell = (window.x + twips(945) + 2, row_y - 6, 16, 12)
+        before = region(self.screen.grab(), cell)
+        self.screen.click(window.x + twips(3000), row_y)
+        self.shot(f"{shots}-ticked", self.program.wait_for("the report's check mark changed", lambda: (
+            lambda image: image if region(image, cell) != before else None)(self.screen.grab())))
+
+        self.step("Report Format: Disk File")
+        # The Report Format field at 2055, 3705 twips, 300 high.
+        self.field_menu_choice(window.x + twips(2055 + 500), window.y + twips(3705 + 150), "Report Format", 3)
+        self.shot(f"{shots}-disk-file")
+
+        self.step("OK, a file named: it holds the technical reports")
+        # OK at 5655, 3660 twips, 1380 x 345: a click, whichever button has the focus.
+        self.screen.click(window.x + twips(5655 + 690), window.y + twips(3660 + 172))
+        self.program.wait_gone(window)
+        self.file_dialog("Save Report as File", report_file)
+
+    def tick_dimmer_page(self, printouts):
+        """The Printouts window's Dimmer Information Page box ticked (every
+        opening of the window starts with it clear)."""
+        # PDimPageBtn at 2850, 3540 twips, 2700 x 315: its box at the left.
+        box_x, box_y = printouts.x + twips(2850 + 100), printouts.y + twips(3540 + 157)
+        unticked = region(self.screen.grab(), (box_x - 8, box_y - 8, 17, 17))
+        self.screen.click(box_x, box_y)
+        self.program.wait_for("the Dimmer Information Page ticked", lambda: region(
+            self.screen.grab(), (box_x - 8, box_y - 8, 17, 17)) != unticked)
+
+    def all_view(self, main, shot):
+        """The All button: every item listed."""
+        self.step("the All button: every item listed")
+        cx, cy = self.client_origin(main)
+        self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
+        self.shot(shot)
+
+    def count_to_file(self, entry, title, name, wanted, method=0, lists=1, after_file=None):
+        """Utilities > Counting > the entry: the Counting window (its count
+        method option clicked, as it keeps the last one: 0 Count, 1 by hanging
+        position, 2 the third), Report Format "Disk File", OK; the Counting List, OK (lists
+        times: the positions first for a count by position); name typed in
+        "Save Report as File"; after_file() answers what the count asks then:
+        the file comes to hold every line wanted, or wanted(lines) holds."""
+        utilities_counting = 2  # the Utilities menu's items from the top
+        self.step(f"Utilities > Counting > {title} opens the Counting window")
+        self.choose_in_submenu(2, utilities_counting, entry, "counting", 7)
+        window = self.window("Counting")
+        # CountAllBtn(method) at 1125, 720 + 345 x method twips, 4605 x 330.
+        self.screen.click(window.x + twips(1125 + 300), window.y + twips(720 + 345 * method + 165))
+
+        self.step("Report Format: Disk File; OK shows the Counting List")
+        # The Report Format field at 2085, 2535 twips; Disk File is its fourth entry.
+        self.field_menu_choice(window.x + twips(2085 + 600), window.y + twips(2535 + 150), "Report Format", 3)
+        self.shot("counting-disk-file")
+        self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
+        self.program.wait_gone(window)
+        listing = self.window("Counting List")
+        for _ in range(lists - 1):
+            self.step("the Counting List's OK on the positions shows the names to count")
+            self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+            self.program.wait_gone(listing)
+            listing = self.window("Counting List")
+
+        self.step("the Counting List's OK asks for the report file; the file holds the count")
+        self.screen.click(listing.x + twips(5175 + 840), listing.y + twips(3870 + 202))  # CntLstOKBtn
+        path = os.path.join(self.home, name)
+        self.file_dialog("Save Report as File", path)
+        if after_file:
+            after_file()
+
+        def written():
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                lines = f.read().split(b"\r\n")
+            held = wanted(lines) if callable(wanted) else all(line in lines for line in wanted)
+            return lines if held else None
+        lines = self.program.wait_for(f"the report file with the {title} count", written)
+        self.program.wait_gone(listing)
+        self.menus_enabled(20)
+        self.shot("counted")
+        print(f"count file: {lines}", flush=True)
+        return lines
+
+
+def show_lines(path):
+    with open(path, "rb") as f:
+        return f.read().decode("cp1252").split("\r\n")
+
+
+def show_sections(path):
+    """A show file's sections, each its lines under its "** " heading."""
+    sections, current = {}, None
+    for line in show_lines(path):
+        if line.startswith("** "):
+            current = sections.setdefault(line, [])
+        elif current is not None:
+            current.append(line)
+    return sections
+
+
+def read_show(path):
+    """The items (their 22 stored fields) and the phrases of a show file."""
+    sections = show_sections(path)
+    body = sections.get("** Item Info:")
+    if body is None:
+        raise Failure(f"{path}: no item section")
+    count = int(body[0]) + 1
+    items = []
+    for item in range(count):
+        record = body[2 + 24 * item: 2 + 24 * (item + 1)]
+        items.append([int(v) for v in record[2:]])
+    phrases = [p.strip() for p in sections.get("** Category Phrases:", []) if p.strip()]
+    return {"items": items, "phrases": phrases}
+
+
+def list_slots(sections, list_index):
+    """A phrase list's names in display order, each with its slot."""
+    highest = [int(v) for v in sections["** Category Highest:"]]
+    counts = [(highest[1 + 2 * k], highest[2 + 2 * k]) for k in range(highest[0] + 1)]
+    phrases, order = sections["** Category Phrases:"], sections["** Category Order Pointers:"]
+    first_slot = sum(slots + 1 for _, slots in counts[:list_index])
+    first_position = sum(entries + 1 for entries, _ in counts[:list_index])
+    found = []
+    for p in range(1, counts[list_index][0] + 1):
+        slot = int(order[first_position + p])
+        found.append((phrases[first_slot + slot].strip(), slot))
+    return found
+
+
+def control_ranges(lines):
+    """Per control system A to F, its ranges as (label, start, end), and the
+    line after the ranges (the dimmer details), from a show file's lines."""
+    at = lines.index("** Control:") + 1
+    systems = int(lines[at]) + 1
+    at += 1 + systems
+    settings = int(lines[at]) + 1
+    at += 1 + systems * settings
+    ranges = []
+    for _ in range(systems):
+        count = int(lines[at])
+        at += 1
+        found = []
+        if count > 0:
+            fields = int(lines[at]) + 1
+            at += 1
+            for _ in range(count):
+                values = [int(v) for v in lines[at + 1: at + 1 + fields]]
+                found.append((lines[at], values[3], values[4]))
+                at += 1 + fields
+        ranges.append(found)
+    return ranges, at
+
+
+def read_dimmer_ranges(path):
+    """Per control system A to F, its ranges as (label, start, end) from a show file."""
+    return control_ranges(show_lines(path))[0]
+
+
+def read_dimmer_phases(path):
+    """Each dimmer's phase (0 none, 1 to 3 A to C) from a show file's dimmer details."""
+    lines = show_lines(path)
+    at = control_ranges(lines)[1]
+    entries = int(lines[at])
+    if entries <= 0:
+        return {}
+    fields = int(lines[at + 1]) + 1
+    values = [int(v) for v in lines[at + 2: at + 2 + entries * fields]]
+    return {values[k * fields]: values[k * fields + 3] for k in range(entries)}
+
+
+def read_types(path):
+    """The Instrument Type list of a show file in display order: each name with
+    its six details (stock, frame label, frames per circuit, per sheet, default
+    wattage, kind)."""
+    sections = show_sections(path)
+    type_list = 2
+    frames = [int(v) for v in sections["** Frame & Equipment Info:"] if v.strip()]
+    # The last frame slot and the format, two sizes per slot 1..last, then the
+    # highest type slot, the last detail row and the details of slots 0..highest.
+    at = 2 + 2 * frames[0] + 2
+    width = frames[at - 1] + 1
+    return [(name, frames[at + width * slot: at + width * (slot + 1)])
+            for name, slot in list_slots(sections, type_list)]
+
+
+def write_overflowing_show(source, target):
+    """The show with its first item's channel past what the channel can hold."""
+    with open(source, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    # After the header: the last item's index, the field count, the item's id
+    # and external id; then its stored fields, the channel the second.
+    at = lines.index(b"** Item Info:") + 5 + FIELD_CHANNEL
+    lines[at] = b" 99999 "
+    with open(target, "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
+def pdf_pages(path):
+    """The pages pdfinfo counts in a complete PDF file; 0 while it is not one."""
+    if not os.path.exists(path):
+        return 0
+    result = subprocess.run(["pdfinfo", path], capture_output=True, text=True)
+    match = re.search(r"^Pages:\s+(\d+)", result.stdout, re.M)
+    return int(match.group(1)) if result.returncode == 0 and match else 0
+
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--journey", required=True, help="a file of journeys/, without its .py")
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--slow", type=float, default=1.0, help="factor for every wait (sanitizer builds)")
+    parser.add_argument("--bare", action="store_true", help="no window manager on the X screen")
+    args = parser.parse_args()
+    tools = ["Xvfb", "xdotool", "pdfinfo", "pdftotext", "xclip"] + ([] if args.bare else ["openbox"])
+    for tool in tools + ["xwininfo"]:
+        if not shutil.which(tool):
+            print(f"{tool} is missing (scripts/setup installs it)", file=sys.stderr)
+            return 1
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "journeys"))
+    journey = importlib.import_module(args.journey).journey
+
+    def interrupted(signum, frame):
+        raise Failure(f"interrupted by signal {signum}")
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, interrupted)
+    road = Road(args)
+    try:
+        road.run(journey)
+    except Failure as failure:
+        print(f"FAILED at step {road.step_no} ({road.step_name}): {failure}", file=sys.stderr)
+        print(f"screenshots: {os.path.join(road.work, 'shots')}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.dont_write_bytecode = True  # nothing written into the source tree
+    # The journeys import this file as the module driver: its Failure is the one they raise.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import driver
+    sys.exit(driver.main())

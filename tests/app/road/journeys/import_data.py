@@ -1,0 +1,60 @@
+"""Import Data: a comma file written by Python's csv.writer (a quoted comma,
+doubled quotes, LF ends) imported through File > Import Data... and Suggest
+Matches; the show saved by Save As holds Python's values."""
+import csv
+import io
+
+from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+
+FILE_IMPORT_DATA = 5
+ROWS = [["Channel", "Position", "Purpose", "Text 1"],
+        ["5", "Truss 1", "Front, warm", 'He said "go"'],
+        ["6", "Truss 1", 'Say "hi"', "plain"],
+        ["7", "Box Boom", "Back", "a,b"]]
+
+
+def journey(road):
+    text = io.StringIO()
+    csv.writer(text, lineterminator="\n").writerows(ROWS)
+    with open(os.path.join(road.home, "python.csv"), "wb") as f:
+        f.write(text.getvalue().encode("cp1252"))
+
+    road.step("start on an empty show; File > Import Data..., python.csv typed, Enter, the comma note closed")
+    main = road.start_program()
+    road.choose(0, FILE_IMPORT_DATA)
+    road.file_dialog("Open a File", "python.csv")
+    road.answer_notice("comma-note")
+
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
+    window = road.window("Importing")
+    # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
+    # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
+    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
+    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
+    road.shot("import-suggested")
+    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
+    road.answer_notice("import-added")
+    road.program.wait_gone(window)
+    offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
+    road.shot("automate-offer")
+    road.key_to(offer, "Escape")  # No
+    road.program.wait_gone(offer)
+
+    def shown():
+        image = road.screen.grab()
+        try:
+            return image if road.rows_with_positions(image, main) == 3 else None
+        except Failure:
+            return None  # no rows drawn yet
+    road.shot("imported", road.program.wait_for("the three units imported, each with its position", shown))
+
+    road.step("Save As: the show holds Python's values")
+    road.choose(0, FILE_SAVE_AS)
+    road.file_dialog("Save File", "imported.qw3")
+    saved = os.path.join(road.home, "imported.qw3")
+    show = road.program.wait_for("imported.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
+    values = [value for row in ROWS[1:] for value in row[1:]]
+    missing = [value for value in values if value not in show["phrases"]]
+    if len(show["items"]) != 3 or missing:
+        raise Failure(f"the saved show has {len(show['items'])} items, lacking {missing}: {show['phrases']}")
+    road.quit()

@@ -1,0 +1,71 @@
+"""Text merge: the road's show with two units on one Position and Unit#, and
+a comma file written by Python's csv module whose record names that Position
+and Unit# with a new Channel; File > Merge... of the file goes through the
+Importing window (Suggest Matches, the first record skipped), the Matching
+Methods window and the File Merge window (Channel ticked) to the Please Match
+window, where row 2 is chosen: the show saved holds the Channel in the second
+unit only."""
+import csv
+import io
+
+from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+from please_match import FILE_MERGE, MERGE_OK, MERGE_ROW_PITCH, MERGE_ROW_TOP, NEW_CHANNEL, PLEASE_OK, \
+    SECOND_ROW, one_place_for_two, saved_into_second_only
+
+POSITION_LIST = 1
+# MatchOKBtn at 6045, 4125, 1560 x 375.
+MATCH_OK = (6045 + 780, 4125 + 187)
+
+
+def journey(road):
+    first = road.given("road.qw3", "first.qw3")
+    unit, position = one_place_for_two(first)
+    before = read_show(first)["items"]
+    name = dict((slot, text) for text, slot in list_slots(show_sections(first), POSITION_LIST))[int(position)]
+    text = io.StringIO()
+    rows = [["Position", "Unit#", "Channel"], [name, str(int(unit)), str(NEW_CHANNEL // 10)]]
+    csv.writer(text, lineterminator="\n").writerows(rows)
+    with open(os.path.join(road.home, "changes.csv"), "wb") as f:
+        f.write(text.getvalue().encode("cp1252"))
+
+    road.step(f"start on first.qw3; File > Merge... of changes.csv ({name} unit {int(unit)})")
+    road.start_program()
+    road.open_show("first.qw3")
+    road.choose(0, FILE_MERGE)
+    road.file_dialog("Open a File to Merge", "changes.csv")
+
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
+    window = road.window("Importing")
+    # The same controls as a plain import's (import_data.py).
+    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
+    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
+    road.shot("merge-import-suggested")
+    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
+    road.program.wait_gone(window)
+
+    road.step("the Matching Methods window names Position and Unit#; OK")
+    methods = road.window("Matching Methods")
+    road.screen.click(methods.x + twips(MATCH_OK[0]), methods.y + twips(MATCH_OK[1]))
+    road.program.wait_gone(methods)
+
+    road.step("the File Merge window: Channel ticked, OK")
+    window = road.window("File Merge")
+    road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
+    road.shot("text-channel-ticked")
+    road.screen.click(window.x + twips(MERGE_OK[0]), window.y + twips(MERGE_OK[1]))
+    road.program.wait_gone(window)
+
+    road.step("the Please Match window for the record on both units: row 2, OK")
+    please = road.window(re.escape("Please Match..."))
+    road.screen.click(please.x + twips(SECOND_ROW[0]), please.y + twips(SECOND_ROW[1]))
+    road.shot("text-row-2-chosen")
+    road.screen.click(please.x + twips(PLEASE_OK[0]), please.y + twips(PLEASE_OK[1]))
+    road.program.wait_gone(please)
+
+    road.step("the offer to automate declined; File > Save: the second unit holds the Channel, the first its own")
+    offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
+    road.shot("text-merge-offer")
+    road.key_to(offer, "Escape")  # No
+    road.program.wait_gone(offer)
+    saved_into_second_only(road, first, before)
+    road.quit()

@@ -1,0 +1,74 @@
+"""Version-2 export: File > Export > Qwendolrake 2... of the road's show opens
+the Version 2 Export Warnings (a new show's systems B-F carry ratings the
+older file cannot keep); Escape writes nothing, Enter writes the .qw2 file,
+and the show stays unchanged (File > Open asks nothing). The file opened
+holds the road's units."""
+from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+
+FILE_EXPORT, EXPORT_QWENDOLRAKE_2 = 6, 0  # the File menu's and the Export submenu's items from the top
+WARNINGS = "Version 2 Export Warnings"
+
+
+def export(road, path, key):
+    """File > Export > Qwendolrake 2..., the path typed, the warnings answered by the key."""
+    road.choose_in_submenu(0, FILE_EXPORT, EXPORT_QWENDOLRAKE_2, "export", 3)
+    road.file_dialog("Export as QW2", path)
+    window = road.window(WARNINGS)
+    road.shot(f"warnings-{key}")
+    road.key_to(window, key)
+    road.program.wait_gone(window)
+    road.menus_enabled()
+
+
+def journey(road):
+    road.begin()
+    channels = [item[FIELD_CHANNEL] for item in read_show(os.path.join(road.home, "road.qw3"))["items"]]
+    path = os.path.join(road.home, "Road v2.qw2")
+
+    road.step("File > Export > Qwendolrake 2..., a name typed: the warnings; Escape writes nothing")
+    export(road, path, "Escape")
+    time.sleep(0.5 * road.slow)
+    if os.path.exists(path):
+        raise Failure("Do Not Save as Version 2 wrote the file")
+
+    road.step("again, Enter (Go Ahead and Save as Version 2): the version-2 file")
+    export(road, path, "Return")
+    road.program.wait_for("Road v2.qw2 written", lambda: os.path.exists(path))
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    if lines[0] != b"QWFORMAT V2 1/01/92" or int(lines[1]) != len(channels):
+        raise Failure(f"{path} begins {lines[:2]}, not a version-2 show of {len(channels)} units")
+
+    road.step("File > Open of the version-2 file: no question to save the show; the road's units")
+    road.choose(0, FILE_OPEN)
+    asked = road.program.wait_for("the open dialog or a question", lambda: next(
+        (w for w in road.program.windows() if w.name in ("Open a File", MSGBOX_TITLE)), None))
+    if asked.name == MSGBOX_TITLE:
+        road.shot("asked-to-save")
+        raise Failure("the export left the show marked changed: File > Open asks to save it")
+    road.file_dialog("Open a File", path)
+    caption = re.escape(MAIN_CAPTION + "Road v2 (Ver 3).qw3")
+
+    def opened():
+        for box in road.program.named(re.escape(MSGBOX_TITLE)):  # templates have their own column
+            road.shot("templates-note")
+            road.screen.key("Return")
+            road.program.wait_gone(box)
+        return next(iter(road.program.named(caption)), None)
+    main = road.program.wait_for("the caption naming the show read", opened)
+
+    def shown():
+        image = road.screen.grab()
+        try:
+            return image if road.rows_with_positions(image, main) == len(channels) else None
+        except Failure:
+            return None  # no rows drawn yet
+    road.shot("opened", road.program.wait_for("the road's units on the worksheet", shown))
+
+    road.step("File > Save: the show read holds the road's channels")
+    road.choose(0, FILE_SAVE)
+    saved = os.path.join(road.home, "Road v2 (Ver 3).qw3")
+    road.program.wait_for("Road v2 (Ver 3).qw3 written", lambda: os.path.exists(saved))
+    read = [item[FIELD_CHANNEL] for item in read_show(saved)["items"]]
+    if read != channels:
+        raise Failure(f"the units read back have channels {read}, the road's show {channels}")

@@ -1,0 +1,321 @@
+// tests/interchange/automation/replay_test.cpp: file actions saved through
+// the offer, listed in File > Automated and replayed by deferred action 200:
+// an export written again equal to the first, an import with the stored map
+// and no window, and the replays that end early.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DetectIdleTimeWnd.h"
+#include "app/wiring.h"
+#include "core/common.h"
+#include "core/one_window.h"
+#include "files/file_kinds.h"
+#include "files/open_save.h"
+#include "interchange/automation/action_files.h"
+#include "interchange/export/ExportWnd.h"
+#include "interchange/export/export_fields.h"
+#include "interchange/import/ImportWnd.h"
+#include "interchange/merge/merge_road.h"
+#include "model/value_text.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
+#include "state/other_show_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/menu_enabling.h"
+
+namespace replay_test {
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string Offer = "Would you like to automate\r\nthe file action you just did?";
+const std::string NoRows = "Sorry!\r\nThere aren't any rows\r\nselected on the worksheet!";
+
+Strings Prompts() {
+    Strings prompts;
+    for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+    return prompts;
+}
+
+class Automated : public MainWindowShown {
+protected:
+    Automated() : MainWindowShown(StartUp::Program) {}
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        Init::ConnectExports();
+        std::filesystem::create_directories(Auto());
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
+    }
+    void TearDown() override {
+        File4::Roads().saveAutoAction = nullptr;
+        ReleaseWindow<ImportWnd>();
+        ReleaseWindow<ExportWnd>();
+        idle_.Unload();
+        MainWindowShown::TearDown();
+    }
+    std::string Auto() const { return Folder() + "AUTO/"; }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(Folder() + name, std::ios::binary) << bytes;
+        return Folder() + name;
+    }
+    // The live settings of mode kept as the Auto folder's only action.
+    void Keep(int16_t mode) {
+        std::ofstream(Auto() + "Kept.qwa", std::ios::binary) << Export::AutoActionText(Export::TakeSettings(mode));
+        File2::GetFileList(AutoActionFiles);
+    }
+    // File > Automated's first entry, then the idle runs until nothing waits.
+    void ReplayFirst() {
+        pf::user::ChooseMenu(TheDisplayWnd().AutomatedItem[0]);
+        for (int turn = 0; turn < 10 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
+        EXPECT_EQ(SpecialQueue(0), 0);
+    }
+    // Two items on the worksheet, Channel and Position exported.
+    static void TwoItems() {
+        ListRows({AddTypedItem({{ChannelCategory, "5"}, {PositionCategory, "FOH"}}),
+                  AddTypedItem({{ChannelCategory, "6"}, {PositionCategory, "Pit, left"}})});
+    }
+    DetectIdleTimeWnd idle_;
+};
+
+}  // namespace
+
+TEST_F(Automated, AnExportSavedByTheOfferReplaysToAnEqualFile) {
+    TwoItems();
+    const std::string first = Folder() + "first.tab", again = Folder() + "again.tab";
+    pf::script::QueueModal([&](pf::Form& f) {
+        auto& w = static_cast<ExportWnd&>(f);
+        pf::user::Paint(w);
+        pf::user::Click(w.StripChanBtn);
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(first));
+        pf::script::QueueMsgBoxAnswer(pf::vbYes);
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Auto() + "Tab.qwa"));
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::user::Click(w.ExportOKBtn);
+    });
+    pf::user::ChooseMenu(TheDisplayWnd().DataItem);
+    ASSERT_TRUE(pf::PathExists(Auto() + "Tab.qwa"));
+    Adding::AdjustMenus();  // as the File menu drops down
+    EXPECT_EQ(TheDisplayWnd().AutomatedItem[0].Caption(), "Tab.qwa");
+
+    // Settings changed since: the replay puts back the stored ones.
+    ExportOptionBits = 0;
+    ExportNoLabels = -1;
+    Export::MoveExportField(1, 5);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(again));
+    ReplayFirst();
+    EXPECT_EQ(pf::ReadAll(again), pf::ReadAll(first));
+    ASSERT_EQ(pf::script::Dialogs().size(), 3u);
+    const auto& asked = pf::script::Dialogs()[2].settings;
+    EXPECT_EQ(asked.dialogTitle, "Save File");
+    EXPECT_EQ(asked.fileName, first);
+    // Asked once, after the first export; never during the replay.
+    const Strings prompts = Prompts();
+    EXPECT_EQ(std::count(prompts.begin(), prompts.end(), Offer), 1);
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+}
+
+TEST_F(Automated, AnImportReplaysWithItsMapAndAFileOpenedAfterShowsImporting) {
+    ImportFieldCount = 2;
+    ImportMap(1, MapCategory) = ChannelCategory;
+    ImportMap(2, MapCategory) = PositionCategory;
+    ImportMap(1, MapUse) = ImportMap(2, MapUse) = -1;
+    AutoDataPath = Write("in.tab", "5\tFOH\r\n6\tPit\r\n");
+    Keep(Export::AutoModeImport);
+    ImportMap(1, MapCategory) = PurposeCategory;
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the tab note of a replay
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    ReplayFirst();
+    EXPECT_EQ(pf::script::Dialogs().at(0).settings.fileName, AutoDataPath);
+    ASSERT_EQ(gTN, 2);
+    EXPECT_EQ(QW1::FNMakeStringStr(0, PositionCategory), "FOH");
+    EXPECT_EQ(QW1::FNMakeStringStr(1, ChannelCategory), "(6)");
+    EXPECT_EQ(ExistingWindow<ImportWnd>(), nullptr);
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+
+    OpenFileName = "in.tab";
+    OpenFileFolder = Folder();
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);  // the imported show not saved
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(static_cast<ImportWnd&>(f).ImptCnclBtn); });
+    File4::FNOpenFile();
+    EXPECT_EQ(pf::script::ModalWindows(), Strings{"ImportWnd"});
+}
+
+namespace {
+
+struct EarlyEnd {
+    const char* name;
+    int16_t mode;
+    // The action's settings and what the user answers.
+    std::function<void(const std::string& folder)> given;
+    Strings prompts;
+    // The data file asked for.
+    std::size_t dialogs;
+};
+
+class ReplayEndsEarly : public Automated, public ::testing::WithParamInterface<EarlyEnd> {};
+
+}  // namespace
+
+TEST_P(ReplayEndsEarly, ChangesNoShowAndClearsTheReplay) {
+    const EarlyEnd& c = GetParam();
+    TwoItems();
+    c.given(Folder());
+    Keep(c.mode);
+    ReplayFirst();
+    EXPECT_EQ(Prompts(), c.prompts);
+    EXPECT_EQ(pf::script::Dialogs().size(), c.dialogs);
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ReplayEndsEarly,
+    ::testing::Values(EarlyEnd{"ExportOfSelectedRowsWithNoneSelected",
+                               Export::AutoModeCommaExport,
+                               [](const std::string&) {
+                                   ExportSelectedOnly = 1;
+                                   pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                               },
+                               {NoRows},
+                               0},
+                      EarlyEnd{"DataFileDialogCancelled",
+                               Export::AutoModeImport,
+                               [](const std::string&) { pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel()); },
+                               {},
+                               1},
+                      EarlyEnd{"CompareWithAFileOfTheWrongKind",
+                               Export::AutoModeCompare,
+                               [](const std::string& folder) {
+                                   std::ofstream(folder + "old.qwl", std::ios::binary)
+                                       << "Qwendolrake/Win Layout File\r\n";
+                                   pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "old.qwl"));
+                                   pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                               },
+                               {"Sorry!\r\nWrong kind of file for this automated action"},
+                               1},
+                      EarlyEnd{"CompareWithNoColumnToMatchBy",
+                               Export::AutoModeCompare,
+                               [](const std::string& folder) {
+                                   ImportFieldCount = 2;
+                                   ImportMap(1, MapCategory) = ChannelCategory;
+                                   ImportMap(2, MapCategory) = NoCategory;
+                                   std::ofstream(folder + "channels.tab", std::ios::binary) << "5\tx\r\n6\ty\r\n";
+                                   pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "channels.tab"));
+                                   pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                               },
+                               {"No useful matching categories are available,\r\nso you cannot merge or compare!"},
+                               1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Automated, AnEmptyAutomatedMenuReplaysNothing) {
+    File2::GetFileList(AutoActionFiles);
+    pf::user::ChooseMenu(TheDisplayWnd().AutomatedItem[0]);
+    EXPECT_EQ(SpecialQueue(0), 0);
+    EXPECT_EQ(AutoActionNumber, 0);
+}
+
+namespace {
+
+// Units at FOH 1 and FOH 2, no channels; the map of records of these fields.
+void PositionsAndUnits(const std::vector<int>& fields) {
+    ListRows({AddTypedItem({{PositionCategory, "FOH"}, {UnitCategory, "1"}}),
+              AddTypedItem({{PositionCategory, "FOH"}, {UnitCategory, "2"}})});
+    const int count = int(fields.size());
+    ImportFieldCount = int16_t(count);
+    for (int n = 1; n <= MapFields; ++n) {
+        ImportMap(n, MapCategory) = n <= count ? int16_t(fields[std::size_t(n - 1)]) : int16_t(NoCategory);
+        ImportMap(n, MapUse) = int16_t(n <= count ? -1 : 0);
+    }
+}
+
+}  // namespace
+
+TEST_F(Automated, AMergeWithRepeatedExternalIdsMatchesByTheOtherMethods) {
+    PositionsAndUnits({ExternalIdCategory, PositionCategory, UnitCategory, ChannelCategory});
+    ScratchList(int(MergeCategories) + ChannelCategory) = -1;
+    MatchByExternalId = MatchHasPosition = MatchHasUnit = MatchAnyMethod = -1;
+    AutoDataPath = Write("merge.tab", "X1\tFOH\t1\t5\r\nX1\tFOH\t2\t6\r\n");
+    Keep(Export::AutoModeMerge);
+    MatchByExternalId = MatchHasPosition = MatchHasUnit = MatchAnyMethod = 0;
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ReplayFirst();
+    EXPECT_EQ(Prompts(), Strings{"There are duplicate External IDs"});
+    ASSERT_EQ(gTN, 2);
+    EXPECT_EQ(QW1::FNMakeStringStr(0, ChannelCategory), "(5)");
+    EXPECT_EQ(QW1::FNMakeStringStr(1, ChannelCategory), "(6)");
+    EXPECT_EQ(MatchByExternalId, 0);
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(FileImageLength, 0);
+}
+
+TEST_F(Automated, ACompareRightAfterStartUpMatchesByItsMap) {
+    PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
+    AutoDataPath = Write("compare.tab", "FOH\t1\t5\r\n");
+    Keep(Export::AutoModeCompare);
+    ASSERT_EQ(MatchAnyMethod, 0);
+    ScratchLongs(0) = ScratchLongs(1) = 77;
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    ReplayFirst();
+    // The unit at FOH 1 matched the record, its channel differing; FOH 2 matched none.
+    EXPECT_GT(ScratchLongs(0), 0);
+    EXPECT_NE(ScratchLongs(0) & ChannelBit, 0);
+    EXPECT_EQ(ScratchLongs(1), -1);
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+}
+
+TEST_F(Automated, AMergeOfTextEndsWithTheOfferAndYesKeepsIt) {
+    PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
+    MatchHasPosition = MatchHasUnit = MatchAnyMethod = -1;
+    AutoDataPath = Write("merge.tab", "FOH\t1\t5\r\n");
+    File2::GetFile("merge.tab", Folder());
+    OtherFileKind = FileTabText;
+    ImportSeparator = 9;
+    // As the File Merge window's OK starts it.
+    Misc::WorksheetSave();
+    Merge::StartImportMerge(0);
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Auto() + "Merge.qwa"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    for (int turn = 0; turn < 10 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
+    EXPECT_EQ(Prompts().at(0), Offer);
+    const std::string kept = pf::ReadAll(Auto() + "Merge.qwa");
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 238);
+    EXPECT_EQ(AutoFileList(1), "Merge.qwa");
+}
+
+}  // namespace replay_test

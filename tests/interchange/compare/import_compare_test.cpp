@@ -1,0 +1,404 @@
+// tests/interchange/compare/import_compare_test.cpp: the show compared with
+// delimited records: matching by ID# or by place, the soft-patch lines, the
+// report parts on their destinations, the item limit, and the show as it was
+// after every way out.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compare_fixture.h"
+#include "interchange/compare/import_compare.h"
+#include "model/patch_list.h"
+#include "platform/scripting/printer_script.h"
+#include "platform/windows/msgbox.h"
+#include "state/dimmer_tables.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
+#include "state/other_show_state.h"
+
+namespace import_compare_test {
+
+namespace {
+
+using Cells = std::map<int, std::string>;
+using Lines = std::vector<std::string>;
+
+constexpr int16_t TabRecords = 9;
+// The field of the ID# in a record of Line: after the 21 categories.
+constexpr int IdColumnOfRecords = 22;
+
+// Fields 1..21 are categories 0..20 and field 22 the ID#; withId false leaves
+// the ID# field unused.
+void MapEveryCategory(bool withId = true) {
+    ImportFieldCount = IdColumnOfRecords;
+    for (int field = 1; field <= LastColumnCategory + 1; ++field) {
+        ImportMap(field, MapCategory) = int16_t(field - 1);
+        ImportMap(field, MapUse) = -1;
+    }
+    ImportMap(IdColumnOfRecords, MapCategory) = withId ? int16_t(ItemIdCategory) : int16_t(NoCategory);
+    ImportMap(IdColumnOfRecords, MapUse) = withId ? int16_t(-1) : int16_t(0);
+}
+
+// A tab record of categories 0..20 and the ID#.
+std::string Line(const Cells& cells, const std::string& id) {
+    std::string line;
+    for (int category = 0; category <= LastColumnCategory; ++category) {
+        const auto found = cells.find(category);
+        line += (found == cells.end() ? std::string() : found->second) + "\t";
+    }
+    return line + id;
+}
+
+class ImportComparing : public Comparing {
+protected:
+    // The records as the file image, compared as the File Compare window's OK compares them.
+    void Compare(const Lines& records, ReportDestination where = ReportToClipboard) {
+        std::string text;
+        for (const std::string& record : records) text += record + "\r\n";
+        FileImage = text;
+        FileImageLength = int32_t(text.size());
+        ImportSeparator = TabRecords;
+        BeforeComparing(where);
+        MainCode5::ImportCompare();
+    }
+};
+
+TEST_F(ImportComparing, ItsOwnCellsMatchEveryItemAndReportNothing) {
+    for (int unit = 1; unit <= 3; ++unit) {
+        const int16_t item = AddTypedItem({{PositionCategory, "Pipe 1"},
+                                           {UnitCategory, std::to_string(unit)},
+                                           {ChannelCategory, std::to_string(10 + unit)},
+                                           {DimmerCategory, std::to_string(20 + unit)},
+                                           {ColorCategory, "R02"}});
+        ItemIds(item) = 100 + unit;
+    }
+    Lines records;
+    for (int16_t item = 0; item < gTN; ++item) records.push_back(Line(CellsOf(item), std::to_string(ItemIds(item))));
+    MapEveryCategory();
+    AllReports();
+    DocDirty(DocShow) = 0;
+    ShowChanged = 0;
+    OtherFilePath = "records.txt";
+
+    Compare(records, ReportToWindow);
+
+    EXPECT_EQ(Report(ReportToWindow), "COMPARISON\r\n\r\n\r\n----- End of Report -----\r\n")
+        << "no part has a line, so no heading is written";
+    for (int16_t item = 0; item < 3; ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << "item " << item;
+    EXPECT_EQ(ScratchTable(PatchCountRow, PatchCountColumn), 0);
+    EXPECT_EQ(gTN, 3);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(ShowChanged, 0);
+    EXPECT_EQ(ComparePaperwork, 0);
+    EXPECT_EQ(CompareFileText, "records.txt") << "the paperwork's banner names the file";
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+struct PatchCase {
+    const char* name;
+    const char* channelNow;
+    const char* dimmerNow;
+    const char* channelWas;
+    const char* dimmerWas;
+    bool byUniverse;  // dimmers shown by universe, universe 2 from dimmer 513
+    Lines lines;
+};
+class PatchLines : public ImportComparing, public ::testing::WithParamInterface<PatchCase> {};
+
+TEST_P(PatchLines, TellWhereEachDimmerIsNow) {
+    const PatchCase& c = GetParam();
+    if (c.byUniverse) {
+        Interpretations(DimmerCategory) = InterpUniverseDimmer;
+        DmxUniverses(SystemA)(1, 0) = 513;
+    }
+    const int16_t dimmers = Interpretations(DimmerCategory);
+    const int16_t moved = AddTypedItem({{PositionCategory, "Pipe 1"},
+                                        {UnitCategory, "1"},
+                                        {ChannelCategory, c.channelNow},
+                                        {DimmerCategory, c.dimmerNow}});
+    ItemIds(moved) = 7;
+    MapEveryCategory();
+    ChooseReports({CompareSoftPatch});
+
+    Compare({Line(CellsOf(moved, {{ChannelCategory, c.channelWas}, {DimmerCategory, c.dimmerWas}}), "7")});
+
+    std::string want = "COMPARISON\r\n\r\n\r\nSOFT PATCH CHANGES:\r\n";
+    for (const std::string& line : c.lines) want += "\t" + line + "\r\n";
+    EXPECT_EQ(Report(ReportToClipboard), want);
+    EXPECT_EQ(Interpretations(DimmerCategory), dimmers) << "the dimmers' interpretation is back after the part";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PatchLines,
+    ::testing::Values(
+        PatchCase{"ChannelAlone", "7", "12", "5", "12", false, {"Dimmer#12 was in channel 5 and is now in channel 7"}},
+        PatchCase{
+            "DimmerAlone",
+            "5",
+            "14",
+            "5",
+            "12",
+            false,
+            {"Dimmer#12 was in channel 5 and is now in channel ", "Dimmer#14 was in channel  and is now in channel 5"}},
+        PatchCase{
+            "ChannelAndDimmer",
+            "7",
+            "14",
+            "5",
+            "12",
+            false,
+            {"Dimmer#12 was in channel 5 and is now in channel ", "Dimmer#14 was in channel  and is now in channel 7"}},
+        PatchCase{"DimmerByUniverse",
+                  "7",
+                  "2/18",
+                  "5",
+                  "2/18",
+                  true,
+                  {"Dimmer#530 was in channel 5 and is now in channel 7"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Two changed units under "ITEMS WITH CHANGES:" and under their categories,
+// in Position and Unit# order, though the show holds them the other way.
+class ChangedUnits : public ImportComparing, public ::testing::WithParamInterface<ReportDestination> {
+protected:
+    void SetUp() override {
+        ImportComparing::SetUp();
+        third_ = AddTypedItem(
+            {{PositionCategory, "Pipe 1"}, {UnitCategory, "3"}, {ChannelCategory, "13"}, {ColorCategory, "R02"}});
+        first_ = AddTypedItem(
+            {{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "11"}, {ColorCategory, "R02"}});
+        ItemIds(third_) = 3;
+        ItemIds(first_) = 1;
+        SetColumns(KindReport, {{PositionCategory, 1440},
+                                {ItemThinLine, 0},
+                                {UnitCategory, 600},
+                                {ChannelCategory, 600},
+                                {ColorCategory, 900}});
+        MapEveryCategory();
+        ChooseReports({CompareChangedItems, CompareChangesByCategory});
+    }
+    void CompareBoth() {
+        const Cells was = {{ChannelCategory, "21"}, {ColorCategory, "L201"}};
+        Compare({Line(CellsOf(third_, was), "3"), Line(CellsOf(first_, was), "1")}, GetParam());
+    }
+    int16_t third_ = 0, first_ = 0;
+};
+
+TEST_P(ChangedUnits, ComeOnceWithTheirMarksAndOnceUnderEachCategory) {
+    CompareBoth();
+    const Lines lines = ReportLines(GetParam());
+    const auto at = [&](const std::string& line) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == line) return int(i);
+        return -1;
+    };
+    const int changes = at("ITEMS WITH CHANGES:"), channel = at("Channel Changes:"), color = at("Color Changes:");
+    ASSERT_GE(changes, 0) << Report(GetParam());
+    ASSERT_GT(channel, changes);
+    ASSERT_GT(color, channel);
+    EXPECT_EQ(channel - changes, 7) << "heading, column header, two rows each with its marks, a blank line";
+    EXPECT_EQ(color - channel, 5) << "heading, column header, two rows, a blank line";
+    const std::size_t end = GetParam() == ReportToWindow ? 2 : 0;  // the window's closing line
+    EXPECT_EQ(lines.size(), std::size_t(color + 4) + end) << "no other heading, no Unit# or Position part";
+    const std::string& unit1 = lines[changes + 2];
+    const std::string& unit3 = lines[changes + 4];
+    EXPECT_NE(unit1.find("11"), std::string::npos) << "unit 1, channel 11, first: " << unit1;
+    EXPECT_NE(unit3.find("13"), std::string::npos) << "unit 3, channel 13, second: " << unit3;
+    for (int heading : {channel, color}) {
+        EXPECT_EQ(lines[heading + 2], unit1) << lines[heading];
+        EXPECT_EQ(lines[heading + 3], unit3) << lines[heading];
+    }
+}
+
+TEST_P(ChangedUnits, MarkEveryChangedColumnAsWideAsItsCells) {
+    CompareBoth();
+    const Lines lines = ReportLines(GetParam());
+    std::size_t changes = 0;
+    while (changes < lines.size() && lines[changes] != "ITEMS WITH CHANGES:") ++changes;
+    ASSERT_LT(changes + 3, lines.size());
+    const std::string& row = lines[changes + 2];
+    const std::string& marks = lines[changes + 3];
+    if (GetParam() == ReportToClipboard) {
+        const std::string mark(50, '=');
+        EXPECT_EQ(marks, "\t\t\t" + mark + "\t" + mark) << "Position, Unit#, Channel and Color, tab-separated";
+        return;
+    }
+    // In the window each cell is its column's width and a blank, as the row's cells are.
+    std::string want;
+    for (int p = 1; p <= PrintSeq(KindReport, 0) && PrintSeq(KindReport, p) != ItemEndMarker; ++p) {
+        const int code = PrintSeq(KindReport, p);
+        if (code >= ItemDottedLine) continue;
+        const bool changed = code == ChannelCategory || code == ColorCategory;
+        want += std::string(ColumnWidths(KindReport, p), changed ? '=' : ' ') + " ";
+    }
+    EXPECT_EQ(marks, want);
+    EXPECT_EQ(marks.size(), row.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, ChangedUnits, ::testing::Values(ReportToWindow, ReportToClipboard),
+                         [](const auto& row) { return row.param == ReportToWindow ? "Window" : "Clipboard"; });
+
+// A Text line of the printer's recording: where and what.
+struct PrintedText {
+    int x = 0, y = 0;
+    std::string text;
+};
+std::vector<PrintedText> PrintedTexts() {
+    std::vector<PrintedText> texts;
+    if (pf::script::PrintedDocuments().empty()) return texts;
+    for (const auto& page : pf::script::PrintedDocuments().back().pages)
+        for (const std::string& line : page) {
+            if (line.rfind("Text ", 0) != 0) continue;
+            const std::size_t comma = line.find(','), open = line.find('"');
+            texts.push_back({std::stoi(line.substr(5)), std::stoi(line.substr(comma + 1)),
+                             line.substr(open + 1, line.rfind('"') - open - 1)});
+        }
+    return texts;
+}
+
+TEST_F(ImportComparing, PrintedMarksStandUnderTheChangedCells) {
+    const int16_t item = AddTypedItem(
+        {{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "11"}, {ColorCategory, "R02"}});
+    ItemIds(item) = 1;
+    SetColumns(KindReport,
+               {{PositionCategory, 1440}, {UnitCategory, 600}, {ChannelCategory, 600}, {ColorCategory, 900}});
+    MapEveryCategory();
+    ChooseReports({CompareChangedItems});
+    pf::script::QueuePrintDialogAnswer({true});
+
+    Compare({Line(CellsOf(item, {{ChannelCategory, "21"}, {ColorCategory, "L201"}}), "1")}, ReportToPrinter);
+
+    const std::vector<PrintedText> texts = PrintedTexts();
+    const auto at = [&](const std::string& text) {
+        for (const PrintedText& t : texts)
+            if (t.text == text) return t;
+        return PrintedText{-1, -1, text};
+    };
+    ASSERT_GE(at("ITEMS WITH CHANGES:").y, 0);
+    const PrintedText channel = at("(11)"), color = at("R02");
+    ASSERT_GE(channel.y, 0);
+    std::vector<int> marksX;
+    for (const PrintedText& t : texts)
+        if (!t.text.empty() && t.text.find_first_not_of('=') == std::string::npos) {
+            EXPECT_GT(t.y, channel.y) << "the marks go below the row";
+            marksX.push_back(t.x);
+        }
+    EXPECT_EQ(marksX, (std::vector<int>{channel.x, color.x}));
+}
+
+struct PlaceCase {
+    const char* name;
+    bool idColumn;
+    const char* id;
+    const char* position;
+    const char* unit;
+    const char* purpose;
+    std::vector<int> matched;  // by the order the show's items are made in below
+};
+class MatchingByPlace : public ImportComparing, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(MatchingByPlace, ComparesTheRecordWithEveryItemItNames) {
+    const PlaceCase& c = GetParam();
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "3"}, {ChannelCategory, "1"}});
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "3"}, {ChannelCategory, "2"}});
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "4"}, {ChannelCategory, "3"}});
+    AddTypedItem({{PositionCategory, "Pipe 2"}, {UnitCategory, "3"}, {ChannelCategory, "4"}});
+    AddTypedItem({{PurposeCategory, "House"}, {ChannelCategory, "5"}});
+    AddTypedItem({{PurposeCategory, "Work"}, {ChannelCategory, "6"}});
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {PurposeCategory, "Wash"}, {ChannelCategory, "7"}});
+    MapEveryCategory(c.idColumn);
+    ChooseReports({CompareAddedItems});
+
+    Compare({Line({{PositionCategory, c.position}, {UnitCategory, c.unit}, {PurposeCategory, c.purpose}}, c.id)});
+
+    std::vector<int> matched;
+    for (int item = 0; item < 7; ++item)
+        if (ScratchLongs(item) != CompareAdded) matched.push_back(item);
+    EXPECT_EQ(matched, c.matched);
+    EXPECT_EQ(gTN, 7) << (c.matched.empty() ? "the deleted item is gone again" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MatchingByPlace,
+                         ::testing::Values(PlaceCase{"PositionAndUnit", false, "", "Pipe 1", "3", "", {0, 1}},
+                                           PlaceCase{"NeitherByPurpose", false, "", "", "", "House", {4}},
+                                           PlaceCase{"PositionAndPurpose", false, "", "Pipe 1", "", "Wash", {6}},
+                                           PlaceCase{"UnitAlone", false, "", "", "3", "", {}},
+                                           PlaceCase{"IdZeroGoesByPlace", true, "0", "Pipe 1", "4", "", {2}},
+                                           PlaceCase{"UnknownIdGoesByPlace", true, "99", "Pipe 2", "3", "", {3}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ImportComparing, AskForTheReportFileOnceAndWriteTheChangedUnit) {
+    const int16_t item = AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "2"}, {ChannelCategory, "12"}});
+    ItemIds(item) = 12;
+    SetColumns(KindReport, {{PositionCategory, 1440}, {UnitCategory, 600}, {ChannelCategory, 600}});
+    MapEveryCategory();
+    AllReports();
+
+    Compare({Line(CellsOf(item, {{ChannelCategory, "5"}}), "12")}, ReportToFile);
+
+    EXPECT_EQ(pf::script::Dialogs().size(), 1u) << "the destination is opened once";
+    const std::string report = Report(ReportToFile);
+    EXPECT_NE(report.find("ITEMS WITH CHANGES:"), std::string::npos) << report;
+    EXPECT_NE(report.find("\tPipe 1\t2\t(12)\r\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Dimmer#"), std::string::npos) << "no dimmer: no patch line\n" << report;
+}
+
+TEST_F(ImportComparing, RecordsPastTheItemLimitAreDroppedEachWithItsBox) {
+    for (int n = 1; n < MaxItems; ++n) AddItem({{Number1Category, n}});
+    MapEveryCategory();
+    ChooseReports({CompareDeletedItems});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+
+    Compare({Line({{PositionCategory, "Truss"}, {UnitCategory, "1"}}, ""),
+             Line({{PositionCategory, "Truss"}, {UnitCategory, "2"}}, ""),
+             Line({{PositionCategory, "Truss"}, {UnitCategory, "3"}}, "")});
+
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nNO MORE ITEMS CAN BE ADDED\r\n 5000 item limit has been reached!");
+    const std::string report = Report(ReportToClipboard);
+    EXPECT_NE(report.find("DELETED ITEMS:"), std::string::npos);
+    EXPECT_EQ(report.find("\tTruss\t2\t"), std::string::npos) << report;
+    EXPECT_EQ(gTN, MaxItems - 1);
+}
+
+TEST_F(ImportComparing, ARefusedReportFilePutsTheShowBackAndPrintsNothing) {
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "1"}});
+    MapEveryCategory();
+    AllReports();
+    WhatToPrint(KindChannel, WhatChoice) = ChoiceAll;
+    gReportWhere = ReportToFile;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    FileImage = Line({{PositionCategory, "Truss"}, {UnitCategory, "1"}}, "") + "\r\n";
+    FileImageLength = int32_t(FileImage.size());
+    ImportSeparator = TabRecords;
+    Misc::WorksheetSave();
+    ComparePaperwork = -1;
+
+    MainCode5::ImportCompare();
+
+    EXPECT_EQ(gTN, 1);
+    EXPECT_EQ(ComparePaperwork, 0);
+    EXPECT_TRUE(pf::script::PrintedDocuments().empty());
+    EXPECT_FALSE(pf::PathExists(ReportPath()));
+}
+
+TEST_F(ImportComparing, AnEmptyFileBeepsAndReportsEveryItemAsAdded) {
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "1"}});
+    MapEveryCategory();
+    ChooseReports({CompareAddedItems});
+
+    Compare({});
+
+    EXPECT_EQ(pf::script::Sounds(), std::vector<std::string>{"beep"});
+    const Lines lines = ReportLines(ReportToClipboard);
+    ASSERT_EQ(lines.size(), 6u) << Report(ReportToClipboard);
+    EXPECT_EQ(lines[3], "ADDED ITEMS:");
+}
+
+}  // namespace
+
+}  // namespace import_compare_test

@@ -1,0 +1,388 @@
+// tests/interchange/import/import_window_test.cpp: the Importing window as
+// File > Import Data... opens it: the rows it shows, scanning, the drags
+// between its lists, its buttons, and files of other programs imported.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/one_window.h"
+#include "files/open_save.h"
+#include "interchange/import/ImportWnd.h"
+#include "interchange/import/import_lists.h"
+#include "interchange/import/import_map_reads.h"
+#include "model/value_text.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
+#include "state/file_state.h"
+#include "state/import_window_state.h"
+#include "state/interchange_state.h"
+#include "state/phrases_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/main_window.h"
+#include "worksheet/DisplayWnd.h"
+
+namespace import_window_test {
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using import_test::Available;
+using import_test::Categories;
+using import_test::Map;
+
+// Where a row of a list is pressed or dropped: the value column, the
+// category column, the available list; row 1 is the top row shown.
+constexpr int ValueX = 1500, MatchedX = 4500, AvailableX = 7000;
+int RowY(int row) { return Import::FirstRowTop + (row - 1) * Import::RowStep() + Import::RowStep() / 2; }
+
+void Drag(ImportWnd& w, int fromX, int fromY, int toX, int toY) {
+    pf::user::MouseDown(w, pf::vbLeftButton, 0, fromX, fromY);
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, (fromX + toX) / 2, (fromY + toY) / 2);
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, toX, toY);
+    pf::user::MouseUp(w, pf::vbLeftButton, 0, toX, toY);
+}
+
+Strings Shown() {
+    Strings fields;
+    for (int n = 1; n <= ImportFieldCount; ++n) fields.push_back(ImportFieldValues(n));
+    return fields;
+}
+
+// The default map: fields 1-21 categories 0-20, then 22, 23, 24.
+void DefaultMap() {
+    for (int n = 1; n <= MapFields; ++n) ImportMap(n, MapCategory) = NoCategory;
+    for (int n = 1; n <= 21; ++n) ImportMap(n, MapCategory) = int16_t(n - 1);
+    for (int n = 22; n <= 24; ++n) ImportMap(n, MapCategory) = int16_t(n);
+}
+
+// A record of n fields "<prefix>1" to "<prefix>n".
+std::string Record(int n, const std::string& prefix, char separator) {
+    std::string record;
+    for (int f = 1; f <= n; ++f) record += (f > 1 ? std::string(1, separator) : "") + prefix + std::to_string(f);
+    return record;
+}
+
+// Every item's cells of the categories, "a|b|c", in item order.
+Strings Items(const Categories& categories) {
+    Strings items;
+    for (int item = 0; item < gTN; ++item) {
+        std::string row;
+        for (std::size_t k = 0; k < categories.size(); ++k)
+            row += (k ? "|" : "") + QW1::FNMakeStringStr(item, categories[k]);
+        items.push_back(row);
+    }
+    return items;
+}
+
+Strings Prompts() {
+    Strings prompts;
+    for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+    return prompts;
+}
+
+class Importing : public MainWindowShown {
+protected:
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        DefaultMap();
+    }
+    void TearDown() override {
+        ReleaseWindow<ImportWnd>();
+        MainWindowShown::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = Folder() + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // File > Import Data... with a tab file: the window is modal, the
+    // actions run in it and must close it.
+    static void ImportTab(const std::string& path, const std::function<void(ImportWnd&)>& actions) {
+        pf::script::QueueModal([&](pf::Form& f) {
+            auto& w = static_cast<ImportWnd&>(f);
+            pf::user::Paint(w);
+            actions(w);
+        });
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+        pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+    }
+    // File > Import Data... with a comma file: the note closed, the window
+    // left open.
+    static ImportWnd& OpenComma(const std::string& path) {
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+        pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+        ImportWnd& w = TheImportWnd();
+        EXPECT_TRUE(w.Visible());
+        pf::user::Paint(w);
+        return w;
+    }
+};
+
+TEST_F(Importing, ATwelveFieldTabFileShowsTwelveRowsOfTheDefaultMap) {
+    const std::string path = Write(
+        "twelve.tab", Record(12, "L", '\t') + "\r\n" + Record(15, "v", '\t') + "\r\n" + Record(5, "w", '\t') + "\r\n");
+    ImportTab(path, [](ImportWnd& w) {
+        EXPECT_EQ(w.Caption(), "Importing");
+        EXPECT_EQ(w.ScaleWidth(), 8985);
+        EXPECT_EQ(w.ScaleHeight(), 5280);
+        EXPECT_EQ(ImportFieldCount, 12);
+        EXPECT_EQ(w.ImportScrollLeft.Max(), 12);
+        EXPECT_EQ(Map(), (Categories{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        EXPECT_EQ(Available(), (Categories{12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24}));
+        EXPECT_EQ(w.ImportScrollRight.Max(), 12);
+        EXPECT_EQ(w.ImptDescTxt.Caption(), "Data being imported");
+        EXPECT_TRUE(w.ImptScanBtn.Enabled());
+        EXPECT_FALSE(w.ImptScanHomeBtn.Enabled());
+        EXPECT_TRUE(w.MarkImportTxt.Enabled());
+        pf::user::Click(w.ImptScanBtn);
+        EXPECT_EQ(w.ImptDescTxt.Caption(), "Record # 2:");
+        EXPECT_EQ(Shown(), Strings({"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9", "v10", "v11", "v12"}));
+        EXPECT_TRUE(w.ImptScanHomeBtn.Enabled());
+        pf::user::Click(w.ImptScanBtn);
+        EXPECT_EQ(Shown(), Strings({"w1", "w2", "w3", "w4", "w5", "", "", "", "", "", "", ""}));
+        EXPECT_FALSE(w.ImptScanBtn.Enabled());
+        pf::user::Click(w.ImptScanHomeBtn);
+        EXPECT_EQ(Shown().front(), "L1");
+        EXPECT_EQ(w.ImptDescTxt.Caption(), "Data being imported");
+        pf::user::Click(w.ImptCnclBtn);
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), Strings{"ImportWnd"});
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(WindowOpen(ImportWnd::WindowNumber), 0);
+}
+
+TEST_F(Importing, AOneRecordFileCannotBeScanned) {
+    ImportTab(Write("one.tab", "a\tb\r\n"), [](ImportWnd& w) {
+        EXPECT_FALSE(w.ImptScanBtn.Enabled());
+        EXPECT_FALSE(w.ImptScanHomeBtn.Enabled());
+        pf::user::Click(w.ImptCnclBtn);
+    });
+}
+
+struct DragCase {
+    const char* name;
+    int fromX, fromRow;
+    int toX, toRow;  // toRow 0: above the lists, at the window's top
+    Categories map;  // of the three fields, which start as Mark, Channel, none
+};
+
+class ImportDrags : public Importing, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(ImportDrags, ChangeTheMapByWhereTheRowIsDropped) {
+    const DragCase& c = GetParam();
+    for (int n = 1; n <= MapFields; ++n) ImportMap(n, MapCategory) = NoCategory;
+    for (int k = 0; k < 24; ++k) ImportMap(30 + k, MapCategory) = int16_t(k < 21 ? k : k + 1);
+    ImportMap(30, MapCategory) = NoCategory;
+    ImportMap(31, MapCategory) = NoCategory;
+    ImportMap(1, MapCategory) = MarkCategory;
+    ImportMap(2, MapCategory) = ChannelCategory;  // a full map that survives the check
+    ImportTab(Write("three.tab", "a\tb\tc\r\n"), [&](ImportWnd& w) {
+        ASSERT_EQ(Map(), (Categories{0, 1, NoCategory}));
+        ASSERT_EQ(Available().front(), DimmerCategory);
+        Drag(w, c.fromX, RowY(c.fromRow), c.toX, c.toRow == 0 ? 200 : RowY(c.toRow));
+        EXPECT_EQ(Map(), c.map);
+        Categories free = Available();
+        EXPECT_EQ(free.size(), 24u - (c.map[0] != NoCategory) - (c.map[1] != NoCategory) - (c.map[2] != NoCategory));
+        EXPECT_TRUE(std::is_sorted(free.begin(), free.end()));
+        pf::user::Click(w.ImptCnclBtn);
+    });
+    EXPECT_EQ(gTN, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, ImportDrags,
+    ::testing::Values(
+        DragCase{"OntoAnotherFieldMoves", MatchedX, 2, ValueX, 3, {0, NoCategory, 1}},
+        DragCase{"OntoAMatchedFieldReplacesIt", MatchedX, 2, MatchedX, 1, {1, NoCategory, NoCategory}},
+        DragCase{"OntoItsOwnRowChangesNothing", MatchedX, 2, ValueX, 2, {0, 1, NoCategory}},
+        DragCase{"BelowTheLastFieldChangesNothing", MatchedX, 1, ValueX, 5, {0, 1, NoCategory}},
+        DragCase{"OntoTheAvailableListUnmatches", MatchedX, 1, AvailableX, 2, {NoCategory, 1, NoCategory}},
+        DragCase{"AboveTheListsUnmatches", MatchedX, 2, ValueX, 0, {0, NoCategory, NoCategory}},
+        DragCase{"FromAnUnmatchedFieldNothing", MatchedX, 3, AvailableX, 1, {0, 1, NoCategory}},
+        DragCase{"APressOnTheValueColumnStartsNoDrag", ValueX, 1, AvailableX, 1, {0, 1, NoCategory}},
+        DragCase{"AnAvailableCategoryMatchesAField", AvailableX, 1, ValueX, 3, {0, 1, 2}},
+        DragCase{"AnAvailableCategoryReplacesAMatch", AvailableX, 2, MatchedX, 1, {3, 1, NoCategory}},
+        DragCase{"AnAvailableCategoryDroppedBelowTheFieldsNothing", AvailableX, 1, ValueX, 6, {0, 1, NoCategory}},
+        DragCase{"APressBelowTheAvailableListNothing", AvailableX, 30, ValueX, 3, {0, 1, NoCategory}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Importing, APressOnAnUnmatchedFieldBeeps) {
+    ImportTab(Write("two.tab", "a\tb\r\n"), [](ImportWnd& w) {
+        pf::user::Click(w.ImptClearAllBtn);
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, MatchedX, RowY(1));
+        pf::user::MouseUp(w, pf::vbLeftButton, 0, MatchedX, RowY(1));
+        EXPECT_EQ(pf::script::Sounds(), Strings{"beep"});
+        pf::user::Click(w.ImptCnclBtn);
+    });
+}
+
+TEST_F(Importing, ClearAllThenOKSaysNothingWasMatchedAndImportsNothing) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ImportTab(Write("two.tab", "1\t2\r\n3\t4\r\n"), [](ImportWnd& w) {
+        pf::user::Click(w.ImptClearAllBtn);
+        EXPECT_EQ(Map(), (Categories{NoCategory, NoCategory}));
+        EXPECT_EQ(Available().size(), 24u);
+        pf::user::Click(w.ImptOKBtn);
+    });
+    EXPECT_EQ(Prompts(), Strings{"Sorry!\r\nYou haven't matched anything\r\nto Qwendolrake categories!"});
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(gIT, ViewAll);
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(gProgressType, 0);
+}
+
+TEST_F(Importing, CancelKeepsTheMapEditsAndNothingOfTheShowChanges) {
+    ImportTab(Write("two.tab", "1\t2\r\n"), [](ImportWnd& w) {
+        Drag(w, MatchedX, RowY(1), MatchedX, RowY(2));
+        pf::user::Click(w.ImptCnclBtn);
+    });
+    EXPECT_EQ(Map(), (Categories{NoCategory, MarkCategory}));
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(ChooseRequester, RequesterView);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(DocDirty(DocSettings), 0);
+}
+
+TEST_F(Importing, AWindowManagerCloseIsCancel) {
+    ImportWnd& w = OpenComma(Write("two.csv", "1,2\n"));
+    pf::user::CloseBox(w);
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(gProgressType, 0);
+}
+
+TEST_F(Importing, OKStoresTheOptionsAndImportsWithTheMark) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    ImportTab(Write("marks.tab", "Channel\tPosition\r\n5\tFOH\r\n-\tFOH\r\n"), [](ImportWnd& w) {
+        pf::user::Click(w.ImptSuggestBtn);
+        EXPECT_EQ(Map(), (Categories{ChannelCategory, PositionCategory}));
+        pf::user::Click(w.ImptFirstRecBtn);
+        pf::user::Click(w.IgnoreFieldsBtn);
+        w.IgnoreFieldsTxt.SetText("-");
+        w.MarkImportTxt.SetText("A");
+        pf::user::Click(w.ImptOKBtn);
+    });
+    EXPECT_EQ(ImportSkipFirst, -1);
+    EXPECT_EQ(ImportOptionBits & ImportIgnoreBit, ImportIgnoreBit);
+    EXPECT_EQ(ImportIgnoreText, "-");
+    EXPECT_EQ(ImportMarkChar, "A");
+    EXPECT_EQ(DocDirty(DocSettings), -1);
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory}), (Strings{"(5)|FOH", "|FOH"}));
+    EXPECT_NE(ItemTable(0, MarkCategory), 0);
+    EXPECT_EQ(ItemTable(1, MarkCategory), ItemTable(0, MarkCategory));
+    EXPECT_EQ(Prompts(), Strings{"NOTE!\r\n 2 items were added."});
+    EXPECT_EQ(gNF, 1);
+    EXPECT_EQ(FileImageLength, 0);
+}
+
+// Files written by Python's csv.writer (tests/data/interchange/import,
+// make_fixtures.py): the label record matched by Suggest Matches and skipped.
+struct PythonCase {
+    const char* name;
+    const char* file;
+    bool comma;
+};
+
+class PythonFiles : public Importing, public ::testing::WithParamInterface<PythonCase> {};
+
+const Categories Twelve{ChannelCategory,  DimmerCategory,      UnitCategory,  WattageCategory,
+                        PurposeCategory,  PositionCategory,    TypeCategory,  ColorCategory,
+                        TemplateCategory, CircuitNameCategory, Text1Category, Text2Category};
+
+TEST_P(PythonFiles, ImportToPythonsValues) {
+    const PythonCase& c = GetParam();
+    const std::string path = std::string(QW_TEST_DATA) + "/interchange/import/" + c.file;
+    auto accept = [](ImportWnd& w) {
+        EXPECT_EQ(ImportFieldCount, 12);
+        EXPECT_EQ(w.ImportScrollLeft.Max(), 12);
+        pf::user::Click(w.ImptSuggestBtn);
+        EXPECT_EQ(Map(), Twelve);
+        pf::user::Click(w.ImptFirstRecBtn);
+        pf::user::Click(w.ImptOKBtn);
+    };
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    if (c.comma) {
+        accept(OpenComma(path));
+    } else {
+        ImportTab(path, accept);
+    }
+    EXPECT_FALSE(TheImportWnd().Loaded());
+    // The worksheet writes watts with their unit.
+    if (c.comma) {
+        EXPECT_EQ(Items(Twelve), (Strings{"(1)|101|1|575w|Front, warm|1st Electric|Source Four|R02||A|He said \"go\"|x",
+                                          "(2)|102|2|750w|Say \"hi\", then go|FOH|Par 64|L201|R7873|B|a,b,c|y",
+                                          "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z"}));
+    } else {
+        EXPECT_EQ(Items(Twelve), (Strings{"(1)|101|1|575w|Front, warm|1st Electric|Source Four|R02||A|He said go|x",
+                                          "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, PythonFiles,
+                         ::testing::Values(PythonCase{"CrLf", "python_crlf.csv", true},
+                                           PythonCase{"Lf", "python_lf.csv", true},
+                                           PythonCase{"LfWithoutAFinalEnd", "python_lf_no_final_end.csv", true},
+                                           PythonCase{"CrLfWithoutAFinalEnd", "python_crlf_no_final_end.csv", true},
+                                           PythonCase{"ByteOrderMark", "python_bom_crlf.csv", true},
+                                           PythonCase{"Tab", "python_tab.txt", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Importing, AReplayedActionImportsWithTheStoredMapAndNoWindow) {
+    ImportFieldCount = 2;
+    ImportMap(1, MapCategory) = ChannelCategory;
+    ImportMap(2, MapCategory) = PositionCategory;
+    ImportMap(1, MapUse) = ImportMap(2, MapUse) = -1;
+    AutoActionNumber = 1;
+    AutoActionRunning = -1;
+    Write("replay.tab", "5\tFOH\r\n6\tPit\r\n");
+    OpenFileName = "replay.tab";
+    OpenFileFolder = Folder();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the tab note of a replay
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    File4::FNOpenFile();
+    EXPECT_EQ(ExistingWindow<ImportWnd>(), nullptr);
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory}), (Strings{"(5)|FOH", "(6)|Pit"}));
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+    EXPECT_EQ(gIT, ViewAll);
+    EXPECT_EQ(gNF, 1);
+}
+
+TEST_F(Importing, AFileTooBigToImportIsRefusedUnread) {
+    const std::string path = Write("huge.csv", "a,b\n");
+    std::filesystem::resize_file(path, (std::uintmax_t{256} << 20) + 1);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+    pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+    EXPECT_EQ(Prompts(), Strings{"Sorry!\r\n\"huge.csv\"\r\nis too big to import."});
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(ExistingWindow<ImportWnd>(), nullptr);
+}
+
+TEST_F(Importing, TheOpenDialogOffersEveryFileInTheShowsFolder) {
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    const auto& asked = pf::script::Dialogs()[0].settings;
+    EXPECT_EQ(asked.fileName, pf::ProgramFolder() + "*.*");
+    EXPECT_EQ(asked.filter, "All|*.*|Tab-delimited|*.tab");
+    EXPECT_EQ(gTN, 0);
+}
+
+}  // namespace
+
+}  // namespace import_window_test
