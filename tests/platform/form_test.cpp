@@ -184,6 +184,32 @@ TEST_F(Forms, HidingTheActiveWindowActivatesTheOneActiveBefore) {
     EXPECT_EQ(pf::ActiveFormName(), "");
 }
 
+// An unloaded window is shown again as a new one, as on the desktop: a
+// window manager that took the old one's withdrawal after its new showing
+// would leave it unmapped. Its controls, place and activation come back.
+TEST_F(Forms, UnloadedWindowShownAgainIsANewWindowWithItsControls) {
+    LogWnd main("DisplayWnd"), reports("ReportsWnd");
+    main.Show();
+    reports.Show();
+    const int64_t first = reports.hWnd();
+    EXPECT_NE(first, 0);
+    reports.Move(600, 900, 5000, 3000);
+    reports.Unload();
+    EXPECT_EQ(reports.hWnd(), 0);
+    EXPECT_EQ(pf::ActiveFormName(), "DisplayWnd");
+    reports.Show();
+    EXPECT_NE(reports.hWnd(), 0);
+    EXPECT_NE(reports.hWnd(), first);
+    EXPECT_TRUE(reports.Visible());
+    EXPECT_EQ(pf::ActiveFormName(), "ReportsWnd");
+    EXPECT_EQ(reports.Left(), 600);
+    EXPECT_EQ(reports.Width(), 5000);
+    reports.NameTxt.SetText("kept");
+    reports.NameTxt.SetFocus();
+    EXPECT_EQ(pf::ActiveControlName(), "NameTxt");
+    EXPECT_EQ(reports.NameTxt.Text(), "kept");
+}
+
 // Outer size and inside: the frame stand-ins make the program's own formulas
 // (outer minus frame, caption and menu) give the true inside.
 struct FrameCase {

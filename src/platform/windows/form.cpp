@@ -325,6 +325,7 @@ bool FormImpl::DoUnload(int mode, bool query) {
     shownOnce = false;
     window->closingFromCode = true;
     HideRepaintingBelow(window, self);
+    window->ReleaseNativeWindow();
     window->closingFromCode = false;
     if (modalLoop) modalLoop->quit();
     auto& forms = LoadedList();
@@ -684,6 +685,7 @@ void Form::Hide() {
 bool Form::Unload() { return d_->DoUnload(vbFormCode); }
 bool Form::Loaded() const { return d_->loaded; }
 bool Form::Visible() const { return d_->window->isVisible(); }
+int64_t Form::hWnd() const { return int64_t(d_->window->internalWinId()); }
 
 void Form::SetVisible(bool visible) {
     if (visible) Show(vbModeless);

@@ -150,6 +150,9 @@ public:
     bool Unload();
     bool Loaded() const;
     bool Visible() const;
+    // The window system's handle of the window; 0 while it has none (not yet
+    // shown, or unloaded).
+    int64_t hWnd() const;
     void SetVisible(bool visible);
     void SetFocus();
     // Runs Paint now and shows the result.

@@ -148,6 +148,11 @@ public:
     explicit FormWindow(FormImpl* form);
     FormImpl* form;
     bool closingFromCode = false;
+    // An unloaded window gives its native window back, as a closed window
+    // does on the desktop: shown again, it is a new one. A window hidden
+    // and mapped again at once is otherwise lost by a window manager that
+    // handles the withdrawal after the new map (the window stays unmapped).
+    void ReleaseNativeWindow() { destroy(); }
 
 protected:
     bool event(QEvent* event) override;

@@ -887,7 +887,10 @@ class Road:
 
     def move_aside(self, window):
         """A tool window left open moved to the screen's lower right, off the
-        worksheet: without a window manager it has no close box."""
+        worksheet: without a window manager it has no close box. A window the
+        program has unloaded and shown again since it was found (a report
+        reopens the Reports window) is a new one: the one of its name is moved."""
+        window = self.program.window(re.escape(window.name))
         x, y = 1024 - window.width - 10, 768 - window.height - 10
         self.screen.xdo("windowmove", window.id, x, y)
         self.program.wait_for(f"the {window.name} window moved aside", lambda: any(

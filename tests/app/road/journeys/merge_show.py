@@ -39,6 +39,15 @@ def journey(road):
     road.choose(0, FILE_MERGE)
     road.file_dialog("Open a File to Merge", "second.qw3")
 
+    # The worksheet's Channel column, which the merge changes: the only sign
+    # that it has run (it waits for the program to be idle), before which a
+    # save would write the show unmerged.
+    main = road.program.main()
+    image = road.screen.grab()
+    dividers, top, pitch = road.grid(image, main)
+    column = (dividers[COL_CHANNEL] + 2, top, dividers[COL_CHANNEL + 1] - dividers[COL_CHANNEL] - 4, 4 * pitch)
+    unmerged = region(image, column)
+
     road.step("the File Merge window: Channel ticked, OK")
     window = road.window("File Merge")
     road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
@@ -54,7 +63,8 @@ def journey(road):
             road.key_to(box, "n")
             road.program.wait_gone(box)
         return not road.program.named(re.escape(MSGBOX_TITLE)) and not any(
-            name.startswith("QW Temp") for name in os.listdir(road.home))
+            name.startswith("QW Temp") for name in os.listdir(road.home)) and region(
+            road.screen.grab(), column) != unmerged
     road.program.wait_for("the merge ended, no QW Temp file left", merged)
     road.shot("merged")
     road.choose(0, FILE_SAVE)
