@@ -96,8 +96,8 @@ TEST_F(Dispatcher, TakesOneCodePerCallAndEndsWithTheNormalPointer) {
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
 }
 
-// Codes outside the table, and codes whose work is not part of the program
-// yet (automatic dimmer assigning, the import-merge step), are only consumed.
+// Codes outside the table (2 among them, between the Free Space refresh and
+// the counting chain) are only consumed.
 class CodeWithoutAction : public Dispatcher, public ::testing::WithParamInterface<int16_t> {};
 
 TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
@@ -108,7 +108,7 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionImportMergeStep));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, 2));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     QW2::PushSpecial(ActionRecomputeHighs);
