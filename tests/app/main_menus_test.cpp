@@ -21,6 +21,7 @@
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
 #include "support/ShowTables.h"
+#include "support/window_cases.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/PopWnd.h"
 #include "worksheet/ToolWnd.h"
@@ -142,27 +143,25 @@ int WithoutCommand(const pf::Menu& menu, const std::string& window, Listing& out
     return items;
 }
 
-template <class Window>
-std::unique_ptr<pf::Form> Make() {
-    return std::make_unique<Window>();
-}
-
-struct MenuWindow {
-    const char* name;
-    std::unique_ptr<pf::Form> (*make)();
-};
-
 // Every window with a menu or a pop-up menu of its own, loaded as it is
 // before it is shown.
-const MenuWindow WindowsWithMenus[] = {
-    {"ChooseNameWnd", Make<ChooseNameWnd>},       {"MaintenanceWnd", Make<MaintenanceWnd>},
-    {"ControlWnd", Make<ControlWnd>},             {"UniverseWnd", Make<UniverseWnd>},
-    {"AutoAssignWnd", Make<AutoAssignWnd>},       {"ToolWnd", Make<ToolWnd>},
-    {"IfWnd", Make<IfWnd>},                       {"MoveWnd", Make<MoveWnd>},
-    {"WorkColumnsWnd", Make<WorkColumnsWnd>},     {"WorkColorWnd", Make<WorkColorWnd>},
-    {"TechReportsWnd", Make<TechReportsWnd>},     {"SortingWnd", Make<SortingWnd>},
-    {"PrintingLimitsWnd", Make<PrintingLimitsWnd>}, {"PrintChoicesWnd", Make<PrintChoicesWnd>},
-    {"MergeWnd", Make<MergeWnd>},                 {"ColorFramesWnd", Make<ColorFramesWnd>},
+const WindowCase WindowsWithMenus[] = {
+    {"ChooseNameWnd", MakeWindow<ChooseNameWnd>},
+    {"MaintenanceWnd", MakeWindow<MaintenanceWnd>},
+    {"ControlWnd", MakeWindow<ControlWnd>},
+    {"UniverseWnd", MakeWindow<UniverseWnd>},
+    {"AutoAssignWnd", MakeWindow<AutoAssignWnd>},
+    {"ToolWnd", MakeWindow<ToolWnd>},
+    {"IfWnd", MakeWindow<IfWnd>},
+    {"MoveWnd", MakeWindow<MoveWnd>},
+    {"WorkColumnsWnd", MakeWindow<WorkColumnsWnd>},
+    {"WorkColorWnd", MakeWindow<WorkColorWnd>},
+    {"TechReportsWnd", MakeWindow<TechReportsWnd>},
+    {"SortingWnd", MakeWindow<SortingWnd>},
+    {"PrintingLimitsWnd", MakeWindow<PrintingLimitsWnd>},
+    {"PrintChoicesWnd", MakeWindow<PrintChoicesWnd>},
+    {"MergeWnd", MakeWindow<MergeWnd>},
+    {"ColorFramesWnd", MakeWindow<ColorFramesWnd>},
 };
 
 TEST_F(MenuCommands, NoItemOfTheMainWindowOrTheSharedPopUpMenusIsLeftWithoutACommand) {
@@ -175,7 +174,7 @@ TEST_F(MenuCommands, NoItemOfTheMainWindowOrTheSharedPopUpMenusIsLeftWithoutACom
 }
 
 TEST_F(MenuCommands, NoItemOfAnotherWindowsMenusIsLeftWithoutACommand) {
-    for (const MenuWindow& row : WindowsWithMenus) {
+    for (const WindowCase& row : WindowsWithMenus) {
         std::unique_ptr<pf::Form> window = row.make();
         window->Load();
         Listing missing;
