@@ -12,16 +12,7 @@ int main(int argc, char** argv) {
     pf::KeepLargeBuffersInHeap();  // the PDF writer's page buffers; before any thread
     pf::InitApplication(argc, argv);
     ResetShowTables();
-    Init::ConnectErrorReporting();
-    Init::ConnectHandlerErrors();
-    Init::ConnectMainWindow();
-    Init::ConnectMainMenus();
-    Init::ConnectReportsWindow();
-    Init::ConnectPrintouts();
-    Init::ConnectChooser();
-    Init::ConnectOpenRoad();
-    Init::ConnectCounting();
-    Init::ConnectExports();
+    Init::ConnectProgram();
     {
         auto splash = std::make_unique<SplashWnd>();
         splash->Load();

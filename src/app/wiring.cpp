@@ -57,6 +57,19 @@
 
 namespace Init {
 
+void ConnectProgram() {
+    ConnectErrorReporting();
+    ConnectHandlerErrors();
+    ConnectMainWindow();
+    ConnectMainMenus();
+    ConnectReportsWindow();
+    ConnectPrintouts();
+    ConnectChooser();
+    ConnectOpenRoad();
+    ConnectCounting();
+    ConnectExports();
+}
+
 void ConnectErrorReporting() {
     SetErrorSink([](std::string_view procedure, std::string_view module, int16_t line, int32_t number) {
         frmError::ErrMsg(procedure, module, line, number);

@@ -3,6 +3,9 @@
 
 namespace Init {
 
+// Every connection below, as the program makes them before its start-up.
+void ConnectProgram();
+
 // Trapped errors go to the error entry, and the error window's rescue save
 // writes the version-3 show file.
 void ConnectErrorReporting();

@@ -24,9 +24,8 @@ constexpr int16_t CountEndItem = MaxItems;
 constexpr int StepCount = 0, StepCurrent = 1, StepNext = 2, StepDone = 4, StepLast = 5, StepWidest = 9, StepPage = 7,
               StepFirstIndex = 10, StepLastIndex = 11, StepSheets = 12;
 
-// The routines of the instrument-type, color and template counts, which
-// app/ connects to the road as they are built. Their menu items stay
-// unconnected until then.
+// The routines of the instrument-type, color and template counts, which sit
+// above the road; app/ connects them.
 struct CountRoads {
     // Count2::FNAsmTypes: 1 when the Instrument Type list ran full.
     std::function<int16_t()> assembleTypes;

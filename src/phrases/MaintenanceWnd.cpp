@@ -148,7 +148,6 @@ void MaintenanceWnd::Form_Load() {
         MUpdateBtn.SetEnabled(false);
         AddNameBtn.SetEnabled(true);
         RemoveNameBtn.SetEnabled(false);
-        MaintPrintBtn.SetEnabled(static_cast<bool>(Roads().printList));
     });
     trap(5, [this] {
         MaintEditField.SetText("");

@@ -23,7 +23,7 @@ public:
 
     // What the window reaches above its layer.
     struct MaintenanceRoads {
-        // Prints the list; while it is not connected Print stays disabled.
+        // Prints the list (app/wiring.h connects it).
         std::function<void(int16_t list)> printList;
     };
     static MaintenanceRoads& Roads();

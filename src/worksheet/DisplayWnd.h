@@ -1,7 +1,7 @@
 // worksheet/DisplayWnd.h: the main window: its caption, the menu bar (every
-// item in place, also those whose commands come later; app/main_menus.h
-// connects them), the toolbar, the edit line and the worksheet drawn on the
-// window, its size and the quit road.
+// item in place; app/main_menus.h connects each to its command), the
+// toolbar, the edit line and the worksheet drawn on the window, its size and
+// the quit road.
 #pragma once
 #include <functional>
 #include <string_view>

@@ -1,6 +1,7 @@
 // tests/app/deferred_actions_test.cpp: the dispatcher takes one queued code
 // per call and ends with the normal pointer; held or busy, it takes none; a
-// code without an action is only consumed; the command-line file opens once;
+// code without an action is only consumed; codes 50 and 51 sort new names
+// and find the highest numbers; the command-line file opens once;
 // the Sorting window holds the codes and code 60 opens the Worksheet Columns
 // window; code 52 converts a version-2 show's dimmers once the show is read;
 // code 102 assigns dimmers and reports their use.
@@ -96,8 +97,8 @@ TEST_F(Dispatcher, TakesOneCodePerCallAndEndsWithTheNormalPointer) {
     EXPECT_EQ(pf::ScreenMousePointer(), pf::vbDefault);
 }
 
-// Codes outside the table, and codes whose work is not part of the program
-// yet (automatic dimmer assigning, the import-merge step), are only consumed.
+// Codes outside the table (2 among them, between the Free Space refresh and
+// the counting chain) are only consumed.
 class CodeWithoutAction : public Dispatcher, public ::testing::WithParamInterface<int16_t> {};
 
 TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
@@ -108,7 +109,7 @@ TEST_P(CodeWithoutAction, IsConsumedAndOnlySetsTheNormalPointer) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, ActionImportMergeStep));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeWithoutAction, ::testing::Values(999, -5, 2));
 
 TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     QW2::PushSpecial(ActionRecomputeHighs);
@@ -164,6 +165,19 @@ TEST_F(Dispatcher, NewNamesAreSortedIntoTheirListByCode50) {
     idle_.CheckNulls();
     EXPECT_EQ(ListNeedsSort(list), 0);
     EXPECT_EQ(PhraseText(CategoryOrderPointers(1, list), list), "Alpha");
+}
+
+// The highest numbers after an edit: what a cell edit or Adding Units posts.
+TEST_F(Dispatcher, Code51FindsTheHighestAndLowestNumbersOfEachSystem) {
+    AddItem({{ChannelCategory, 340}, {DimmerCategory, 12}});
+    AddItem({{ChannelCategory, 7}, {DimmerCategory, 96}});
+    AddItem({{SystemCategory, 1}, {ChannelCategory, 500}});
+    QW2::PushSpecial(ActionRecomputeHighs);
+    idle_.CheckNulls();
+    EXPECT_EQ(HighNums(0, ChannelCategory), 340);
+    EXPECT_EQ(HighNums(0, DimmerCategory), 96);
+    EXPECT_EQ(HighNums(1, ChannelCategory), 500);
+    EXPECT_EQ(SpecialQueue(0), 0);
 }
 
 TEST_F(Dispatcher, TheCommandLineFileOpensOnce) {

@@ -1,13 +1,34 @@
 // tests/app/main_menus_test.cpp: the main window's menu items that have a
-// command are connected as the window is built, every one of them.
+// command are connected as the window is built, every one of them, and no
+// item of any window's menus or pop-up menus is left without a command.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "checks/TechReportsWnd.h"
+#include "counting/ColorFramesWnd.h"
+#include "dimmers/AutoAssignWnd.h"
+#include "dimmers/ControlWnd.h"
+#include "dimmers/UniverseWnd.h"
+#include "interchange/merge/MergeWnd.h"
+#include "phrases/ChooseNameWnd.h"
+#include "phrases/MaintenanceWnd.h"
+#include "platform/windows/form.h"
 #include "platform/windows/menu.h"
+#include "prefs/SortingWnd.h"
+#include "print/PrintChoicesWnd.h"
+#include "print/PrintingLimitsWnd.h"
 #include "support/ShowTables.h"
+#include "support/window_cases.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/PopWnd.h"
+#include "worksheet/ToolWnd.h"
+#include "worksheet/WorkColorWnd.h"
+#include "worksheet/WorkColumnsWnd.h"
+#include "worksheet/editing/IfWnd.h"
+#include "worksheet/editing/MoveWnd.h"
 
 namespace main_menus_test {
 
@@ -102,6 +123,67 @@ TEST_F(MenuCommands, EveryItemWithACommandIsConnectedAsTheWindowIsBuilt) {
     Elements(want, "BoxItem", 0, 9);
     want.push_back("LayoutFontSizeItem");
     EXPECT_EQ(connected, want);
+}
+
+// The items under menu that neither hold items of their own nor are a
+// separator, and have no command; returns how many such items there are.
+int WithoutCommand(const pf::Menu& menu, const std::string& window, Listing& out) {
+    int items = 0;
+    for (const pf::Menu* item : menu.Items()) {
+        if (item->Items().empty() && item->Caption() != "-") {
+            ++items;
+            if (!item->Click) {
+                std::string name = window + " " + item->Name();
+                if (item->Index() >= 0) name += "(" + std::to_string(item->Index()) + ")";
+                out.push_back(name);
+            }
+        }
+        items += WithoutCommand(*item, window, out);
+    }
+    return items;
+}
+
+// Every window with a menu or a pop-up menu of its own, loaded as it is
+// before it is shown.
+const WindowCase WindowsWithMenus[] = {
+    {"ChooseNameWnd", MakeWindow<ChooseNameWnd>},
+    {"MaintenanceWnd", MakeWindow<MaintenanceWnd>},
+    {"ControlWnd", MakeWindow<ControlWnd>},
+    {"UniverseWnd", MakeWindow<UniverseWnd>},
+    {"AutoAssignWnd", MakeWindow<AutoAssignWnd>},
+    {"ToolWnd", MakeWindow<ToolWnd>},
+    {"IfWnd", MakeWindow<IfWnd>},
+    {"MoveWnd", MakeWindow<MoveWnd>},
+    {"WorkColumnsWnd", MakeWindow<WorkColumnsWnd>},
+    {"WorkColorWnd", MakeWindow<WorkColorWnd>},
+    {"TechReportsWnd", MakeWindow<TechReportsWnd>},
+    {"SortingWnd", MakeWindow<SortingWnd>},
+    {"PrintingLimitsWnd", MakeWindow<PrintingLimitsWnd>},
+    {"PrintChoicesWnd", MakeWindow<PrintChoicesWnd>},
+    {"MergeWnd", MakeWindow<MergeWnd>},
+    {"ColorFramesWnd", MakeWindow<ColorFramesWnd>},
+};
+
+TEST_F(MenuCommands, NoItemOfTheMainWindowOrTheSharedPopUpMenusIsLeftWithoutACommand) {
+    Listing missing;
+    for (const pf::Menu* menu : TheDisplayWnd().Menus()) WithoutCommand(*menu, "DisplayWnd", missing);
+    for (const pf::Menu* menu : ThePopWnd().Menus()) WithoutCommand(*menu, "PopWnd", missing);
+    // The worksheet menu of the pop-up window never shows: the main window's
+    // painting only keeps its item's enabling.
+    EXPECT_EQ(missing, (Listing{"PopWnd WorksheetAutoColumnItem"}));
+}
+
+TEST_F(MenuCommands, NoItemOfAnotherWindowsMenusIsLeftWithoutACommand) {
+    for (const WindowCase& row : WindowsWithMenus) {
+        std::unique_ptr<pf::Form> window = row.make();
+        window->Load();
+        Listing missing;
+        int items = 0;
+        for (const pf::Menu* menu : window->Menus()) items += WithoutCommand(*menu, row.name, missing);
+        EXPECT_GT(items, 0) << row.name;
+        EXPECT_EQ(missing, Listing{}) << row.name;
+        window->Unload();
+    }
 }
 
 }  // namespace

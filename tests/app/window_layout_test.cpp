@@ -36,6 +36,7 @@
 #include "print/PrintingLimitsWnd.h"
 #include "support/ShowTables.h"
 #include "support/real_user.h"
+#include "support/window_cases.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
 #include "worksheet/ToolWnd.h"
@@ -56,56 +57,46 @@ namespace window_layout_test {
 
 namespace {
 
-template <class Window>
-std::unique_ptr<pf::Form> Make() {
-    return std::make_unique<Window>();
-}
-
-struct WindowCase {
-    const char* name;
-    std::unique_ptr<pf::Form> (*make)();
-};
-
 const WindowCase BuiltWindows[] = {
-    {"frmError", Make<frmError>},
-    {"AskFPI", Make<AskFPI>},
-    {"ProgressWnd", Make<ProgressWnd>},
-    {"AboutWnd", Make<AboutWnd>},
-    {"AddingUnitsWnd", Make<AddingUnitsWnd>},
-    {"ChooseNameWnd", Make<ChooseNameWnd>},
-    {"MaintenanceWnd", Make<MaintenanceWnd>},
-    {"DisplayWnd", Make<DisplayWnd>},
-    {"ToolWnd", Make<ToolWnd>},
-    {"PrintChoicesWnd", Make<PrintChoicesWnd>},
-    {"GetNumHkpInfoWnd", Make<GetNumHkpInfoWnd>},
-    {"PageNumWnd", Make<PageNumWnd>},
-    {"CheatSetupWnd", Make<CheatSetupWnd>},
-    {"Focus2SetupWnd", Make<Focus2SetupWnd>},
-    {"PrintingLimitsWnd", Make<PrintingLimitsWnd>},
-    {"ShowTitleWnd", Make<ShowTitleWnd>},
-    {"LayoutOptionsWnd", Make<LayoutOptionsWnd>},
-    {"MarginsWnd", Make<MarginsWnd>},
-    {"LayoutDupeWnd", Make<LayoutDupeWnd>},
-    {"ReportsWnd", Make<ReportsWnd>},
-    {"TechReportsWnd", Make<TechReportsWnd>},
-    {"ClipboardWnd", Make<ClipboardWnd>},
-    {"BalanceWnd", Make<BalanceWnd>},
-    {"DupeWnd", Make<DupeWnd>},
-    {"IfWnd", Make<IfWnd>},
-    {"RenumberWnd", Make<RenumberWnd>},
-    {"MarksWnd", Make<MarksWnd>},
-    {"NotesWnd", Make<NotesWnd>},
-    {"MoveWnd", Make<MoveWnd>},
-    {"FreeSpaceWnd", Make<FreeSpaceWnd>},
-    {"WorkColumnsWnd", Make<WorkColumnsWnd>},
-    {"SortingWnd", Make<SortingWnd>},
-    {"WorkColorWnd", Make<WorkColorWnd>},
-    {"FlagChooseWnd", Make<FlagChooseWnd>},
-    {"ImportWnd", Make<ImportWnd>},
-    {"ExportWnd", Make<ExportWnd>},
-    {"MatchingMethodWnd", Make<MatchingMethodWnd>},
-    {"MergeWnd", Make<MergeWnd>},
-    {"LoseThingsWnd", Make<LoseThingsWnd>},
+    {"frmError", MakeWindow<frmError>},
+    {"AskFPI", MakeWindow<AskFPI>},
+    {"ProgressWnd", MakeWindow<ProgressWnd>},
+    {"AboutWnd", MakeWindow<AboutWnd>},
+    {"AddingUnitsWnd", MakeWindow<AddingUnitsWnd>},
+    {"ChooseNameWnd", MakeWindow<ChooseNameWnd>},
+    {"MaintenanceWnd", MakeWindow<MaintenanceWnd>},
+    {"DisplayWnd", MakeWindow<DisplayWnd>},
+    {"ToolWnd", MakeWindow<ToolWnd>},
+    {"PrintChoicesWnd", MakeWindow<PrintChoicesWnd>},
+    {"GetNumHkpInfoWnd", MakeWindow<GetNumHkpInfoWnd>},
+    {"PageNumWnd", MakeWindow<PageNumWnd>},
+    {"CheatSetupWnd", MakeWindow<CheatSetupWnd>},
+    {"Focus2SetupWnd", MakeWindow<Focus2SetupWnd>},
+    {"PrintingLimitsWnd", MakeWindow<PrintingLimitsWnd>},
+    {"ShowTitleWnd", MakeWindow<ShowTitleWnd>},
+    {"LayoutOptionsWnd", MakeWindow<LayoutOptionsWnd>},
+    {"MarginsWnd", MakeWindow<MarginsWnd>},
+    {"LayoutDupeWnd", MakeWindow<LayoutDupeWnd>},
+    {"ReportsWnd", MakeWindow<ReportsWnd>},
+    {"TechReportsWnd", MakeWindow<TechReportsWnd>},
+    {"ClipboardWnd", MakeWindow<ClipboardWnd>},
+    {"BalanceWnd", MakeWindow<BalanceWnd>},
+    {"DupeWnd", MakeWindow<DupeWnd>},
+    {"IfWnd", MakeWindow<IfWnd>},
+    {"RenumberWnd", MakeWindow<RenumberWnd>},
+    {"MarksWnd", MakeWindow<MarksWnd>},
+    {"NotesWnd", MakeWindow<NotesWnd>},
+    {"MoveWnd", MakeWindow<MoveWnd>},
+    {"FreeSpaceWnd", MakeWindow<FreeSpaceWnd>},
+    {"WorkColumnsWnd", MakeWindow<WorkColumnsWnd>},
+    {"SortingWnd", MakeWindow<SortingWnd>},
+    {"WorkColorWnd", MakeWindow<WorkColorWnd>},
+    {"FlagChooseWnd", MakeWindow<FlagChooseWnd>},
+    {"ImportWnd", MakeWindow<ImportWnd>},
+    {"ExportWnd", MakeWindow<ExportWnd>},
+    {"MatchingMethodWnd", MakeWindow<MatchingMethodWnd>},
+    {"MergeWnd", MakeWindow<MergeWnd>},
+    {"LoseThingsWnd", MakeWindow<LoseThingsWnd>},
 };
 
 bool Shown(const pf::Control& control) {

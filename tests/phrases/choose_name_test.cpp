@@ -228,7 +228,7 @@ TEST_F(Chooser, ARequesterWithARoadTakesTheNameAndTheCancel) {
     Fill(ColorList, 2, "R");
     std::vector<std::string> taken;
     int cancelled = 0;
-    // A requester the program gives no window yet, registered as its window would.
+    // A road of the test's own in the Clone window's place, registered as a window registers.
     Lists::Roads().handBack[RequesterClone] = {
         [&](bool deferred) { taken.push_back(ChosenName + (deferred ? " after a double-click" : "")); },
         [&] { ++cancelled; }};

@@ -12,7 +12,6 @@
 #include <exception>
 #include <vector>
 
-#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/script_internal.h"
@@ -116,46 +115,6 @@ void AtProgramExit(std::function<void()> hook) { ExitHooks().push_back(std::move
 
 namespace {
 
-// The window shown until the start-up is built, drawn through the program's
-// own surface as every custom-drawn window is.
-class PlaceholderWnd : public Form {
-public:
-    explicit PlaceholderWnd(std::string_view text) : Form("PlaceholderWnd"), text_(text) {
-        SetCaption("Qwendolrake 3");
-        SetBackColor(0xFFFFFF);
-        SetFont(FontSpec{"Arial", 9.75});
-        Move(2400, 1800, 7410, 4275);
-    }
-
-protected:
-    void Form_Paint() override {
-        WindowSurface& s = Surface();
-        s.Clear();
-        const double width = ScaleWidth(), height = ScaleHeight();
-        s.SetPenColor(0x800000);
-        s.SetPenWidth(4);
-        s.DrawBox(60, 60, width - 60, height - 60);
-        s.SetPenWidth(1);
-        s.SetPenColor(vbWindowText);
-        double y = 600;
-        std::size_t start = 0;
-        while (start <= text_.size()) {
-            std::size_t end = text_.find('\n', start);
-            if (end == std::string::npos) end = text_.size();
-            const std::string line = text_.substr(start, end - start);
-            s.SetFontBold(start == 0);
-            s.SetTextPosition((width - s.MeasureWidth(line)) / 2, y);
-            s.PrintText(line);
-            y += s.MeasureHeight(line) * 1.5;
-            start = end + 1;
-        }
-        s.DrawSegment(360, height - 600, width - 360, height - 600);
-    }
-
-private:
-    std::string text_;
-};
-
 // A screenshot for scripts/screenshot: the whole screen after a delay, then the end.
 void ArmScreenshot() {
     const char* path = std::getenv("QW_SCREENSHOT");
@@ -173,11 +132,5 @@ void ArmScreenshot() {
 }
 
 }  // namespace
-
-void ShowPlaceholderWindow(std::string_view text) {
-    static PlaceholderWnd* window = nullptr;
-    if (!window) window = new PlaceholderWnd(text);
-    window->Show();
-}
 
 }  // namespace pf

@@ -1,7 +1,6 @@
 // platform/windows/application.h: starting the window system and running its loop.
 #pragma once
 #include <functional>
-#include <string_view>
 
 namespace pf {
 
@@ -32,8 +31,5 @@ void EndProgram(int code = 0);
 // while the window system still stands. An error in one is written to stderr
 // and the others still run.
 void AtProgramExit(std::function<void()> hook);
-
-// The window shown until the start-up is built.
-void ShowPlaceholderWindow(std::string_view text);
 
 }  // namespace pf
