@@ -853,7 +853,8 @@ class Road:
         """The message box the last command gives, shot and answered by Return."""
         box = self.program.wait_for(f"the {name} message", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
         self.shot(name)
-        self.screen.key("Return")
+        # A key sent before the box has the keyboard goes to the window under it.
+        self.key_to(box, "Return")
         self.program.wait_gone(box)
 
     def report_title(self, reports, image=None):
@@ -1230,7 +1231,7 @@ def main():
     parser.add_argument("--slow", type=float, default=1.0, help="factor for every wait (sanitizer builds)")
     parser.add_argument("--bare", action="store_true", help="no window manager on the X screen")
     args = parser.parse_args()
-    tools = ["Xvfb", "xdotool", "pdfinfo", "pdftotext", "xclip"] + ([] if args.bare else ["openbox"])
+    tools = ["Xvfb", "xdotool", "pdfinfo", "pdftotext", "qpdf", "xclip"] + ([] if args.bare else ["openbox"])
     for tool in tools + ["xwininfo"]:
         if not shutil.which(tool):
             print(f"{tool} is missing (scripts/setup installs it)", file=sys.stderr)
