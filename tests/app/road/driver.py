@@ -751,6 +751,19 @@ class Road:
             raise Failure(f"the worksheet's grid is not as expected: dividers {dividers}, row lines {lines}")
         return dividers, header_bottom + 1, min(steps)
 
+    def worksheet_rows(self, main):
+        """The pixels of the worksheet's rows as the screen shows them now; None
+        while no worksheet is drawn. A merge changes the units at the program's
+        next idle run, after its windows have closed: a change of these pixels
+        shows it done."""
+        image = self.screen.grab()
+        try:
+            first_top = self.grid(image, main)[1]
+        except Failure:
+            return None
+        cx, cy = self.client_origin(main)
+        return region(image, (cx + 4, first_top, twips(7306) - 8, cy + TABS_Y - 12 - first_top))
+
     def cell(self, image, main, row, column):
         dividers, first_top, pitch = self.grid(image, main)
         x = (dividers[column] + dividers[column + 1]) // 2

@@ -35,7 +35,9 @@ def journey(road):
         raise Failure(f"second.qw3 does not hold the channel typed: {before} -> {wanted}")
 
     road.step("File > Open first.qw3; File > Merge... of second.qw3")
-    road.open_show("first.qw3")
+    main = road.open_show("first.qw3")
+    road.menus_enabled()
+    before = road.worksheet_rows(main)
     road.choose(0, FILE_MERGE)
     road.file_dialog("Open a File to Merge", "second.qw3")
 
@@ -53,9 +55,10 @@ def journey(road):
             road.shot("after-merge-question")
             road.key_to(box, "n")
             road.program.wait_gone(box)
-        return not road.program.named(re.escape(MSGBOX_TITLE)) and not any(
+        rows = road.worksheet_rows(main)
+        return rows is not None and rows != before and not road.program.named(re.escape(MSGBOX_TITLE)) and not any(
             name.startswith("QW Temp") for name in os.listdir(road.home))
-    road.program.wait_for("the merge ended, no QW Temp file left", merged)
+    road.program.wait_for("the merge ended (the channel on the worksheet), no QW Temp file left", merged)
     road.shot("merged")
     road.choose(0, FILE_SAVE)
     road.program.wait_for("first.qw3 holds the merged channel", lambda: channels(first) == wanted)

@@ -66,6 +66,11 @@ def journey(road):
         lines = f.read().split(b"\r\n")
     # Footnote 1's text: after the section's last number, footnote 0's text and breakdown.
     lines[lines.index(b"** Footnotes:") + 4] = FOOTNOTE.encode("cp1252")
+    # The control systems of a show with a dimmer range, "Main rack", 1 to 24.
+    with open(os.path.join(SHOWS, "..", "..", "files", "small_show.qw3"), "rb") as f:
+        other = f.read().split(b"\r\n")
+    lines[lines.index(b"** Control:"):lines.index(b"** Position Lock Flags:")] = \
+        other[other.index(b"** Control:"):other.index(b"** Position Lock Flags:")]
     with open(second, "wb") as f:
         f.write(b"\r\n".join(lines))
     compare_to_file(road, second)
@@ -167,21 +172,28 @@ def compare_to_file(road, second):
 
 
 def merge_channels(road, second, story):
-    road.step("File > Merge... of second.qw3, Channel and Footnotes ticked; File > Save: story.qw3 holds both")
+    road.step("File > Merge... of second.qw3, Channel, Control Info and Footnotes ticked; File > Save: story.qw3 "
+              "holds the channel, the range and the footnote")
     wanted = [item[FIELD_CHANNEL] for item in read_show(second)["items"]]
+    main = road.program.main()
+    road.menus_enabled()
+    before = road.worksheet_rows(main)
     road.choose(0, FILE_MERGE)
     road.file_dialog("Open a File to Merge", second)
     window = road.window("File Merge")
     road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
-    road.screen.click(window.x + twips(5160 + 120), window.y + twips(1440 + 120))  # MergeFootsBtn
-    road.shot("merge-channel-footnotes-ticked")
+    for left, top in ((195, 915), (5160, 1440)):  # Control Info, Footnotes
+        road.screen.click(window.x + twips(left + 120), window.y + twips(top + 120))
+    road.shot("merge-ticked")
     road.screen.click(window.x + twips(MERGE_OK[0]), window.y + twips(MERGE_OK[1]))
     road.program.wait_gone(window)
-    road.menus_enabled()
+    road.program.wait_for("the merged channel on the worksheet", lambda: (
+        lambda rows: rows is not None and rows != before)(road.worksheet_rows(main)))
     road.shot("merged")
     road.choose(0, FILE_SAVE)
-    road.program.wait_for("story.qw3 holding the merged channel and footnote", lambda: [
-        item[FIELD_CHANNEL] for item in read_show(story)["items"]] == wanted and FOOTNOTE in show_lines(story))
+    road.program.wait_for("story.qw3 holding the merged channel, range and footnote", lambda: [
+        item[FIELD_CHANNEL] for item in read_show(story)["items"]] == wanted and FOOTNOTE in show_lines(story)
+        and read_dimmer_ranges(story)[0] == [("Main rack", 1, 24)])
 
 
 def layout_edit(road, main):
@@ -234,7 +246,7 @@ def print_everything(road):
                                   lambda: region(road.screen.grab(), first_row) != title)
     road.shot("kinds-chosen")
     cheat_sheet_dragged(road, printouts)
-    for left, top in ((210, 3900), (2850, 3900)):  # Current Worksheet, Footnotes Page
+    for left, top in ((210, 3900), (2850, 3540), (2850, 3900)):  # Current Worksheet, Dimmer Information, Footnotes
         box = (printouts.x + twips(left + 100) - 8, printouts.y + twips(top + 157) - 8, 17, 17)
         unticked = region(road.screen.grab(), box)
         road.screen.click(box[0] + 8, box[1] + 8)
@@ -249,7 +261,7 @@ def print_everything(road):
               "Circuit# Hookup", "System Hookup", "Color Schedule", "Template Schedule", "Number 1 Hookup",
               "Number 2 Hookup", "Number 3 Hookup", "Number 4 Hookup", "Text 1 Schedule", "Text 2 Schedule",
               "Text 3 Schedule", "Text 4 Schedule", "Focus Charts", "Cheat Sheet", "This is NOT a hookup", "Worksheet",
-              "Footnotes", FOOTNOTE]
+              "Dimmer Information", "Main rack", "Footnotes", FOOTNOTE]
     lacking = [title for title in titles if title.upper() not in text]
     values = [unit[k] for unit in UNITS for k in (0, 4, 6)]
     lacking += [value for value in values if value.upper() not in text]
