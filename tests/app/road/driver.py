@@ -751,6 +751,16 @@ class Road:
             raise Failure(f"the worksheet's grid is not as expected: dividers {dividers}, row lines {lines}")
         return dividers, header_bottom + 1, min(steps)
 
+    def units_shown(self, main, count, shot):
+        """Waits for the worksheet to show count rows, each with its position; the shot."""
+        def shown():
+            image = self.screen.grab()
+            try:
+                return image if self.rows_with_positions(image, main) == count else None
+            except Failure:
+                return None  # no rows drawn yet
+        self.shot(shot, self.program.wait_for(f"{count} units on the worksheet", shown))
+
     def worksheet_rows(self, main):
         """The pixels of the worksheet's rows as the screen shows them now; None
         while no worksheet is drawn. A merge changes the units at the program's

@@ -57,15 +57,7 @@ def journey(road):
     # from 1155 twips down; the second is dragged onto the first row of
     # the Right Column (from 2310), beside the first.
     top = setup.y + twips(1155)
-    start = (setup.x + twips(75) + 60, top + 25)
-    end = (setup.x + twips(2310) + 60, top + 8)
-    road.screen.move(*start)
-    road.screen.xdo("mousedown", "1")
-    for step in range(1, 6):
-        road.screen.move(start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5)
-        time.sleep(0.05)
-    road.screen.xdo("mouseup", "1")
-    time.sleep(0.3 * road.slow)
+    drag(road, (setup.x + twips(75) + 60, top + 25), (setup.x + twips(2310) + 60, top + 8))
     road.shot("focus2-setup-dragged")
     road.screen.click(setup.x + twips(5970 + 577), setup.y + twips(3585 + 180))  # OK
     road.program.wait_gone(setup)
@@ -127,14 +119,20 @@ def cheat_sheet_dragged(road, printouts):
     # Channel, then Dimmer, each dragged to the included list (from 225).
     top = setup.y + twips(1470)
     for target in (8, 25):
-        road.screen.move(setup.x + twips(2910) + 60, top + 25)
-        road.screen.xdo("mousedown", "1")
-        for step in range(1, 6):
-            road.screen.move(setup.x + twips(2910) + 60 - step * (twips(2910 - 225) // 5), top + 25 + (target - 25) * step // 5)
-            time.sleep(0.05)
-        road.screen.xdo("mouseup", "1")
-        time.sleep(0.3 * road.slow)
+        drag(road, (setup.x + twips(2910) + 60, top + 25), (setup.x + twips(225) + 60, top + target))
     road.shot("cheat-setup-dragged")
     road.screen.click(setup.x + twips(4020 + 667), setup.y + twips(3810 + 210))  # OK
     road.program.wait_gone(setup)
     road.shot("cheat-sheet-ticked")
+
+
+def drag(road, start, end):
+    """A drag with the mouse from start to end in five moves; the list drawn
+    again after the drop."""
+    road.screen.move(*start)
+    road.screen.xdo("mousedown", "1")
+    for step in range(1, 6):
+        road.screen.move(start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5)
+        time.sleep(0.05)
+    road.screen.xdo("mouseup", "1")
+    time.sleep(0.3 * road.slow)

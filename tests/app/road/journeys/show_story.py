@@ -13,8 +13,8 @@ import csv
 import io
 
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from compare_report_file import COMPARE_OK, DISK_FILE, FILE_COMPARE, REPORT_BOXES, REPORT_FORMAT
-from import_data import FILE_IMPORT_DATA
+from compare_report_file import FILE_COMPARE, reports_to_file
+from import_data import FILE_IMPORT_DATA, import_suggested
 from page_and_layouts import size_column
 from printing import cheat_sheet_dragged
 from please_match import FILE_MERGE, MERGE_OK, MERGE_ROW_PITCH, MERGE_ROW_TOP, edited
@@ -47,7 +47,7 @@ def journey(road):
     road.choose(0, FILE_IMPORT_DATA)
     road.file_dialog("Open a File", "story.csv")
     road.answer_notice("comma-note")
-    import_through_window(road, main)
+    import_suggested(road, main, len(UNITS))
     story = save_as(road, "story.qw3")
     show = read_show(story)
     missing = [value for unit in UNITS for value in (unit[0], unit[4], unit[6], unit[11]) if value not in show["phrases"]]
@@ -80,34 +80,10 @@ def journey(road):
     road.quit(layouts_changed=True)
     road.start_program()
     main = road.open_show("story.qw3")
-    road.shot("reopened", road.program.wait_for("the four units shown", lambda: (
-        lambda image: image if road.rows_with_positions(image, main) == len(UNITS) else None)(road.screen.grab())))
+    road.units_shown(main, len(UNITS), "reopened")
 
     layout_edit(road, main)
     print_everything(road)
-
-
-def import_through_window(road, main):
-    road.step("the Importing window: Suggest Matches, Do not import first record, OK; the offer to automate declined")
-    window = road.window("Importing")
-    # As import_data.py: Suggest Matches, the first record's box, OK.
-    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
-    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
-    road.shot("import-suggested")
-    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
-    road.answer_notice("import-added")
-    road.program.wait_gone(window)
-    offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
-    road.key_to(offer, "Escape")  # No
-    road.program.wait_gone(offer)
-
-    def shown():
-        image = road.screen.grab()
-        try:
-            return image if road.rows_with_positions(image, main) == len(UNITS) else None
-        except Failure:
-            return None  # no rows drawn yet
-    road.shot("imported", road.program.wait_for("the four units imported", shown))
 
 
 def save_as(road, name):
@@ -150,22 +126,10 @@ def export_again(road):
 
 
 def compare_to_file(road, second):
-    road.step("File > Compare... of second.qw3: every report box, Report Format Disk File; the report file")
+    road.step("File > Compare... of second.qw3 opens the File Compare window")
     road.choose(0, FILE_COMPARE)
     road.file_dialog("Open a File", second)
-    window = road.window("File Compare")
-    for left, top in REPORT_BOXES:
-        road.screen.click(window.x + twips(left + 300), window.y + twips(top + 127))
-    road.field_menu_choice(window.x + twips(REPORT_FORMAT[0]), window.y + twips(REPORT_FORMAT[1]),
-                           "Report Format", DISK_FILE)
-    road.shot("compare-disk-file")
-    road.screen.click(window.x + twips(COMPARE_OK[0]), window.y + twips(COMPARE_OK[1]))
-    road.program.wait_gone(window)
-    path = os.path.join(road.home, "compare.txt")
-    road.file_dialog("Save Report as File", path)
-    road.program.wait_for("compare.txt written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-    with open(path, "rb") as f:
-        report = f.read().decode("cp1252")
+    report = reports_to_file(road, road.window("File Compare"), "compare.txt")
     moved = f"Dimmer#1 was in channel {MERGED_CHANNEL} and is now in channel 1"
     if "Channel Changes:" not in report or moved not in report:
         raise Failure(f"the report lacks the first unit's channel change: {report[:800]!r}")
