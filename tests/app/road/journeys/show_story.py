@@ -1,14 +1,15 @@
 """A show's whole story: a comma file written by Python's csv module imported
 through the Importing window into a new show, saved, and exported again as
 comma-delimited data, which Python's csv module reads back; File > Compare...
-of a second show (the first unit on another channel, a footnote) with the
-report to a file, then File > Merge... of it, Channel and Footnotes ticked; a
-quit, a new start and the show reopened; File > Open Layout..., a column block
-widened in the page view, File > Save Layout; then every paperwork kind of the
-list (in full, or as its blank form where the show holds nothing for it), the
-focus charts, the Cheat Sheet, the Current Worksheet and the Footnotes page
-printed to one PDF file named in the print dialog, read back by pdftotext and
-sound to qpdf --check."""
+of a second show (the first unit on another channel, a dimmer range, a
+footnote) with the report to a file, then File > Merge... of it, Channel,
+Control Info and Footnotes ticked; a quit, a new start and the show reopened;
+File > Open Layout..., a column block widened in the page view, File > Save
+Layout; then every paperwork kind of the list (in full, or as its blank form
+where the show holds nothing for it), the focus charts, the Cheat Sheet, the
+Current Worksheet, the Dimmer Information and Footnotes pages printed to one
+PDF file named in the print dialog, read back by pdftotext and sound to qpdf
+--check."""
 import csv
 import io
 
@@ -163,8 +164,8 @@ def merge_channels(road, second, story):
 def layout_edit(road, main):
     road.step("File > Open Layout... of a copy of the layouts; a column widened in the page view; File > Save Layout")
     folder = os.path.join(road.home, "Layouts")
-    path = os.path.join(folder, "story.qwl")
-    shutil.copy(os.path.join(folder, "Qwendolrake Layouts"), path)
+    path, kept = os.path.join(folder, "story.qwl"), os.path.join(folder, "Qwendolrake Layouts")
+    shutil.copy(kept, path)
     with open(path, "rb") as f:
         before = f.read()
     road.choose(0, FILE_OPEN_LAYOUT)
@@ -185,6 +186,9 @@ def layout_edit(road, main):
         with open(path, "rb") as f:
             return f.read() != before
     road.program.wait_for("story.qwl written with the wider column", saved)
+    with open(kept, "rb") as f:
+        if f.read() != before:
+            raise Failure(f"Save Layout wrote {kept}, not only the layout file opened")
 
 
 def print_everything(road):
