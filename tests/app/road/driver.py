@@ -751,6 +751,29 @@ class Road:
             raise Failure(f"the worksheet's grid is not as expected: dividers {dividers}, row lines {lines}")
         return dividers, header_bottom + 1, min(steps)
 
+    def units_shown(self, main, count, shot):
+        """Waits for the worksheet to show count rows, each with its position; the shot."""
+        def shown():
+            image = self.screen.grab()
+            try:
+                return image if self.rows_with_positions(image, main) == count else None
+            except Failure:
+                return None  # no rows drawn yet
+        self.shot(shot, self.program.wait_for(f"{count} units on the worksheet", shown))
+
+    def worksheet_rows(self, main):
+        """The pixels of the worksheet's rows as the screen shows them now; None
+        while no worksheet is drawn. A merge changes the units at the program's
+        next idle run, after its windows have closed: a change of these pixels
+        shows it done."""
+        image = self.screen.grab()
+        try:
+            first_top = self.grid(image, main)[1]
+        except Failure:
+            return None
+        cx, cy = self.client_origin(main)
+        return region(image, (cx + 4, first_top, twips(7306) - 8, cy + TABS_Y - 12 - first_top))
+
     def cell(self, image, main, row, column):
         dividers, first_top, pitch = self.grid(image, main)
         x = (dividers[column] + dividers[column + 1]) // 2
@@ -853,7 +876,8 @@ class Road:
         """The message box the last command gives, shot and answered by Return."""
         box = self.program.wait_for(f"the {name} message", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
         self.shot(name)
-        self.screen.key("Return")
+        # A key sent before the box has the keyboard goes to the window under it.
+        self.key_to(box, "Return")
         self.program.wait_gone(box)
 
     def report_title(self, reports, image=None):
@@ -1233,7 +1257,7 @@ def main():
     parser.add_argument("--slow", type=float, default=1.0, help="factor for every wait (sanitizer builds)")
     parser.add_argument("--bare", action="store_true", help="no window manager on the X screen")
     args = parser.parse_args()
-    tools = ["Xvfb", "xdotool", "pdfinfo", "pdftotext", "xclip"] + ([] if args.bare else ["openbox"])
+    tools = ["Xvfb", "xdotool", "pdfinfo", "pdftotext", "qpdf", "xclip"] + ([] if args.bare else ["openbox"])
     for tool in tools + ["xwininfo"]:
         if not shutil.which(tool):
             print(f"{tool} is missing (scripts/setup installs it)", file=sys.stderr)

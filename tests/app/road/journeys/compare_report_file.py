@@ -34,21 +34,7 @@ def journey(road):
     road.file_dialog("Open a File", older)
     window = road.window("File Compare")
 
-    road.step("all five report boxes ticked, Report Format Disk File, OK")
-    for left, top in REPORT_BOXES:
-        road.screen.click(window.x + twips(left + 300), window.y + twips(top + 127))
-    road.field_menu_choice(window.x + twips(REPORT_FORMAT[0]), window.y + twips(REPORT_FORMAT[1]),
-                           "Report Format", DISK_FILE)
-    road.shot("five-reports-disk-file")
-    road.screen.click(window.x + twips(COMPARE_OK[0]), window.y + twips(COMPARE_OK[1]))
-    road.program.wait_gone(window)
-
-    road.step("the report's file named in the save dialog")
-    path = os.path.join(road.home, REPORT)
-    road.file_dialog("Save Report as File", path)
-    road.program.wait_for(f"{REPORT} written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-    with open(path, "rb") as f:
-        report = f.read().decode("cp1252")
+    report = reports_to_file(road, window, REPORT)
     changes = report.find("ITEMS WITH CHANGES:")
     if changes < 0 or "(77)" not in report[changes:] or "=" * 50 not in report[changes:]:
         raise Failure(f"the report lacks the changed unit with its marks: {report[:800]!r}")
@@ -64,3 +50,21 @@ def journey(road):
     if left:
         raise Failure(f"temporary files left in the program folder: {left}")
     road.shot("after-compare")
+
+
+def reports_to_file(road, window, name):
+    """In the File Compare window all five report boxes ticked, Report Format
+    "Disk File", OK; the file named in the save dialog: its text."""
+    road.step("all five report boxes ticked, Report Format Disk File, OK; the report's file named")
+    for left, top in REPORT_BOXES:
+        road.screen.click(window.x + twips(left + 300), window.y + twips(top + 127))
+    road.field_menu_choice(window.x + twips(REPORT_FORMAT[0]), window.y + twips(REPORT_FORMAT[1]),
+                           "Report Format", DISK_FILE)
+    road.shot("five-reports-disk-file")
+    road.screen.click(window.x + twips(COMPARE_OK[0]), window.y + twips(COMPARE_OK[1]))
+    road.program.wait_gone(window)
+    path = os.path.join(road.home, name)
+    road.file_dialog("Save Report as File", path)
+    road.program.wait_for(f"{name} written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+    with open(path, "rb") as f:
+        return f.read().decode("cp1252")

@@ -25,7 +25,25 @@ def journey(road):
     road.file_dialog("Open a File", "python.csv")
     road.answer_notice("comma-note")
 
-    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
+    import_suggested(road, main, 3)
+
+    road.step("Save As: the show holds Python's values")
+    road.choose(0, FILE_SAVE_AS)
+    road.file_dialog("Save File", "imported.qw3")
+    saved = os.path.join(road.home, "imported.qw3")
+    show = road.program.wait_for("imported.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
+    values = [value for row in ROWS[1:] for value in row[1:]]
+    missing = [value for value in values if value not in show["phrases"]]
+    if len(show["items"]) != 3 or missing:
+        raise Failure(f"the saved show has {len(show['items'])} items, lacking {missing}: {show['phrases']}")
+    road.quit()
+
+
+def import_suggested(road, main, units):
+    """The Importing window: Suggest Matches, "Do not import first record",
+    OK; the note of the items added closed and the offer to automate
+    declined: the worksheet shows the units imported."""
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK; the offer to automate declined")
     window = road.window("Importing")
     # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
     # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
@@ -39,22 +57,4 @@ def journey(road):
     road.shot("automate-offer")
     road.key_to(offer, "Escape")  # No
     road.program.wait_gone(offer)
-
-    def shown():
-        image = road.screen.grab()
-        try:
-            return image if road.rows_with_positions(image, main) == 3 else None
-        except Failure:
-            return None  # no rows drawn yet
-    road.shot("imported", road.program.wait_for("the three units imported, each with its position", shown))
-
-    road.step("Save As: the show holds Python's values")
-    road.choose(0, FILE_SAVE_AS)
-    road.file_dialog("Save File", "imported.qw3")
-    saved = os.path.join(road.home, "imported.qw3")
-    show = road.program.wait_for("imported.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
-    values = [value for row in ROWS[1:] for value in row[1:]]
-    missing = [value for value in values if value not in show["phrases"]]
-    if len(show["items"]) != 3 or missing:
-        raise Failure(f"the saved show has {len(show['items'])} items, lacking {missing}: {show['phrases']}")
-    road.quit()
+    road.units_shown(main, units, "imported")

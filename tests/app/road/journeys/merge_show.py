@@ -35,18 +35,11 @@ def journey(road):
         raise Failure(f"second.qw3 does not hold the channel typed: {before} -> {wanted}")
 
     road.step("File > Open first.qw3; File > Merge... of second.qw3")
-    road.open_show("first.qw3")
+    main = road.open_show("first.qw3")
+    road.menus_enabled()
+    before = road.worksheet_rows(main)
     road.choose(0, FILE_MERGE)
     road.file_dialog("Open a File to Merge", "second.qw3")
-
-    # The worksheet's Channel column, which the merge changes: the only sign
-    # that it has run (it waits for the program to be idle), before which a
-    # save would write the show unmerged.
-    main = road.program.main()
-    image = road.screen.grab()
-    dividers, top, pitch = road.grid(image, main)
-    column = (dividers[COL_CHANNEL] + 2, top, dividers[COL_CHANNEL + 1] - dividers[COL_CHANNEL] - 4, 4 * pitch)
-    unmerged = region(image, column)
 
     road.step("the File Merge window: Channel ticked, OK")
     window = road.window("File Merge")
@@ -62,10 +55,10 @@ def journey(road):
             road.shot("after-merge-question")
             road.key_to(box, "n")
             road.program.wait_gone(box)
-        return not road.program.named(re.escape(MSGBOX_TITLE)) and not any(
-            name.startswith("QW Temp") for name in os.listdir(road.home)) and region(
-            road.screen.grab(), column) != unmerged
-    road.program.wait_for("the merge ended, no QW Temp file left", merged)
+        rows = road.worksheet_rows(main)
+        return rows is not None and rows != before and not road.program.named(re.escape(MSGBOX_TITLE)) and not any(
+            name.startswith("QW Temp") for name in os.listdir(road.home))
+    road.program.wait_for("the merge ended (the channel on the worksheet), no QW Temp file left", merged)
     road.shot("merged")
     road.choose(0, FILE_SAVE)
     road.program.wait_for("first.qw3 holds the merged channel", lambda: channels(first) == wanted)

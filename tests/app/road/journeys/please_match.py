@@ -80,7 +80,9 @@ def journey(road):
     if before[0][FIELD_UNIT] != before[1][FIELD_UNIT] or before[0][FIELD_CHANNEL] == NEW_CHANNEL:
         raise Failure(f"first.qw3 is not as the journey needs it: {before[:2]}")
     road.start_program()
-    road.open_show("first.qw3")
+    main = road.open_show("first.qw3")
+    road.menus_enabled()
+    shown = road.worksheet_rows(main)
 
     road.step("File > Merge... of second.qw3; the File Merge window: Channel ticked, OK")
     road.choose(0, FILE_MERGE)
@@ -100,7 +102,8 @@ def journey(road):
     road.program.wait_gone(please)
 
     road.step("the merge ended; File > Save: the second unit holds the new Channel, the first its own")
-    road.program.wait_for("no QW Temp file left", lambda: not any(
+    road.program.wait_for("the merged Channel on the worksheet, no QW Temp file left", lambda: (
+        lambda rows: rows is not None and rows != shown)(road.worksheet_rows(main)) and not any(
         name.startswith("QW Temp") for name in os.listdir(road.home)))
     road.shot("merged")
     saved_into_second_only(road, first, before)

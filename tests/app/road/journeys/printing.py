@@ -37,26 +37,7 @@ def journey(road):
     road.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF")
     road.choose(0, FILE_PRINT)
     printouts = road.window("Printouts")
-    road.screen.click(printouts.x + twips(210) + 8, printouts.y + twips(3540 + 157))  # "Cheat Sheet..."
-    setup = road.window("Cheat Sheet Setup")
-    road.shot("cheat-setup-opened")
-    # The lists' rows start at 1470 twips; 25 pixels down is inside the
-    # second row for any row pitch from 13 to 25 pixels. The excluded list
-    # (from 2910 twips) holds every category in code order: its second row,
-    # Channel, then Dimmer, each dragged to the included list (from 225).
-    top = setup.y + twips(1470)
-    for target in (8, 25):
-        road.screen.move(setup.x + twips(2910) + 60, top + 25)
-        road.screen.xdo("mousedown", "1")
-        for step in range(1, 6):
-            road.screen.move(setup.x + twips(2910) + 60 - step * (twips(2910 - 225) // 5), top + 25 + (target - 25) * step // 5)
-            time.sleep(0.05)
-        road.screen.xdo("mouseup", "1")
-        time.sleep(0.3 * road.slow)
-    road.shot("cheat-setup-dragged")
-    road.screen.click(setup.x + twips(4020 + 667), setup.y + twips(3810 + 210))  # OK
-    road.program.wait_gone(setup)
-    road.shot("cheat-sheet-ticked")
+    cheat_sheet_dragged(road, printouts)
     road.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup")
 
     road.step("the Printouts list scrolled to the focus charts opens their setup; a drag pairs the positions")
@@ -76,15 +57,7 @@ def journey(road):
     # from 1155 twips down; the second is dragged onto the first row of
     # the Right Column (from 2310), beside the first.
     top = setup.y + twips(1155)
-    start = (setup.x + twips(75) + 60, top + 25)
-    end = (setup.x + twips(2310) + 60, top + 8)
-    road.screen.move(*start)
-    road.screen.xdo("mousedown", "1")
-    for step in range(1, 6):
-        road.screen.move(start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5)
-        time.sleep(0.05)
-    road.screen.xdo("mouseup", "1")
-    time.sleep(0.3 * road.slow)
+    drag(road, (setup.x + twips(75) + 60, top + 25), (setup.x + twips(2310) + 60, top + 8))
     road.shot("focus2-setup-dragged")
     road.screen.click(setup.x + twips(5970 + 577), setup.y + twips(3585 + 180))  # OK
     road.program.wait_gone(setup)
@@ -132,3 +105,34 @@ def journey(road):
     if not road.program.alive():
         raise Failure(f"the program ended (code {road.program.process.returncode}) after Print Setup")
     road.shot("print-setup-closed")
+
+
+def cheat_sheet_dragged(road, printouts):
+    """The Printouts window's "Cheat Sheet..." opens its setup, where Channel
+    and Dimmer are dragged into the included list; OK leaves the box ticked."""
+    road.screen.click(printouts.x + twips(210) + 8, printouts.y + twips(3540 + 157))  # "Cheat Sheet..."
+    setup = road.window("Cheat Sheet Setup")
+    road.shot("cheat-setup-opened")
+    # The lists' rows start at 1470 twips; 25 pixels down is inside the
+    # second row for any row pitch from 13 to 25 pixels. The excluded list
+    # (from 2910 twips) holds every category in code order: its second row,
+    # Channel, then Dimmer, each dragged to the included list (from 225).
+    top = setup.y + twips(1470)
+    for target in (8, 25):
+        drag(road, (setup.x + twips(2910) + 60, top + 25), (setup.x + twips(225) + 60, top + target))
+    road.shot("cheat-setup-dragged")
+    road.screen.click(setup.x + twips(4020 + 667), setup.y + twips(3810 + 210))  # OK
+    road.program.wait_gone(setup)
+    road.shot("cheat-sheet-ticked")
+
+
+def drag(road, start, end):
+    """A drag with the mouse from start to end in five moves; the list drawn
+    again after the drop."""
+    road.screen.move(*start)
+    road.screen.xdo("mousedown", "1")
+    for step in range(1, 6):
+        road.screen.move(start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5)
+        time.sleep(0.05)
+    road.screen.xdo("mouseup", "1")
+    time.sleep(0.3 * road.slow)

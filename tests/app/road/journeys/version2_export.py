@@ -56,14 +56,7 @@ def journey(road):
             road.program.wait_gone(box)
         return next(iter(road.program.named(caption)), None)
     main = road.program.wait_for("the caption naming the show read", opened)
-
-    def shown():
-        image = road.screen.grab()
-        try:
-            return image if road.rows_with_positions(image, main) == len(channels) else None
-        except Failure:
-            return None  # no rows drawn yet
-    road.shot("opened", road.program.wait_for("the road's units on the worksheet", shown))
+    road.units_shown(main, len(channels), "opened")
 
     road.step("File > Save: the show read holds the road's channels")
     road.choose(0, FILE_SAVE)
