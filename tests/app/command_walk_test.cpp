@@ -1,0 +1,554 @@
+// tests/app/command_walk_test.cpp: every item of the main window's menus,
+// in worksheet and in page-layout mode, chosen after its menu's enabling
+// pass, and what each does: a window opens, a dialog or message asks, a value
+// changes, an action is posted. Every window the walk opens has a handler on
+// each of its command buttons.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AboutWnd.h"
+#include "app/DetectIdleTimeWnd.h"
+#include "app/wiring.h"
+#include "checks/ErrorChkWnd.h"
+#include "checks/ReportsWnd.h"
+#include "checks/TechReportsWnd.h"
+#include "core/ProgressWnd.h"
+#include "core/one_window.h"
+#include "counting/ColorFramesWnd.h"
+#include "counting/CountingListWnd.h"
+#include "counting/CountingWnd.h"
+#include "dimmers/AutoAssignWnd.h"
+#include "dimmers/ControlWnd.h"
+#include "dimmers/DimDetailsWnd.h"
+#include "dimmers/DimmerGroupsWnd.h"
+#include "dimmers/PatchSysWnd.h"
+#include "dimmers/SystemSetupWnd.h"
+#include "dimmers/UniverseWnd.h"
+#include "files/LoseThingsWnd.h"
+#include "interchange/compare/CompareWnd.h"
+#include "interchange/export/ExportWnd.h"
+#include "interchange/import/ImportWnd.h"
+#include "interchange/merge/MatchingMethodWnd.h"
+#include "interchange/merge/MergeWnd.h"
+#include "interchange/merge/PleaseMatchWnd.h"
+#include "layouts/LayoutDupeWnd.h"
+#include "layouts/LayoutOptionsWnd.h"
+#include "layouts/MarginsWnd.h"
+#include "layouts/ShowTitleWnd.h"
+#include "layouts/block_selection.h"
+#include "layouts/page_mode.h"
+#include "model/special_queue.h"
+#include "model/value_text.h"
+#include "phrases/ChooseNameWnd.h"
+#include "phrases/MaintenanceWnd.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/printer_script.h"
+#include "platform/scripting/script.h"
+#include "platform/scripting/user_actions.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/menu.h"
+#include "platform/windows/menu_find.h"
+#include "platform/windows/msgbox.h"
+#include "prefs/FKeyWnd.h"
+#include "prefs/PrefsWnd.h"
+#include "prefs/ShowSetWnd.h"
+#include "prefs/SortingWnd.h"
+#include "prefs/captions.h"
+#include "print/CheatSetupWnd.h"
+#include "print/Focus2SetupWnd.h"
+#include "print/GetNumHkpInfoWnd.h"
+#include "print/PageNumWnd.h"
+#include "print/PrintChoicesWnd.h"
+#include "print/PrintingLimitsWnd.h"
+#include "state/code_numbers.h"
+#include "state/layout_tables.h"
+#include "state/output_state.h"
+#include "state/prefs_state.h"
+#include "state/settings_state.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_geometry_state.h"
+#include "state/worksheet_state.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
+#include "worksheet/DisplayWnd.h"
+#include "worksheet/FlagChooseWnd.h"
+#include "worksheet/ToolWnd.h"
+#include "worksheet/WorkColorWnd.h"
+#include "worksheet/WorkColumnsWnd.h"
+#include "worksheet/editing/AddingUnitsWnd.h"
+#include "worksheet/editing/BalanceWnd.h"
+#include "worksheet/editing/ClipboardWnd.h"
+#include "worksheet/editing/DupeWnd.h"
+#include "worksheet/editing/FreeSpaceWnd.h"
+#include "worksheet/editing/IfWnd.h"
+#include "worksheet/editing/MarksWnd.h"
+#include "worksheet/editing/MoveWnd.h"
+#include "worksheet/editing/NotesWnd.h"
+#include "worksheet/editing/RenumberWnd.h"
+#include "worksheet/menu_enabling.h"
+
+namespace command_walk_test {
+
+namespace {
+
+template <class... Windows>
+void ReleaseAll() {
+    (ReleaseWindow<Windows>(), ...);
+}
+
+// What choosing an item does. Every part given is checked: the window opened
+// (a modal one is closed by its cancel button), the common dialog asked
+// (cancelled), the message shown (answered), and the state after.
+struct Command {
+    const char* item;
+    int index = -1;
+    std::string window = {};
+    std::string dialog = {};
+    std::string message = {};
+    int answer = pf::vbOK;
+    std::function<bool()> after = {};
+    std::function<void()> before = {};
+};
+
+// The dialog field of a command that asks for a font: the font dialog has no title.
+const std::string FontDialog = "(font)";
+
+void PrintTo(const Command& c, std::ostream* os) {
+    *os << c.item;
+    if (c.index >= 0) *os << "(" << c.index << ")";
+}
+
+std::string Named(const Command& c) {
+    std::string name = c.item;
+    if (c.index >= 0) name += std::to_string(c.index);
+    return name;
+}
+
+// The command buttons of a window that reach no handler.
+std::vector<std::string> Unhandled(const pf::Form& form) {
+    std::vector<std::string> out;
+    for (const pf::Control* c : form.Controls())
+        if (c->Kind() == pf::ControlKind::CommandButton && !c->Click) out.push_back(form.Name() + "." + c->Name());
+    return out;
+}
+
+// A modal window closed as its user would: its cancel button, else its close box.
+void CloseModal(pf::Form& form) {
+    for (pf::Control* c : form.Controls()) {
+        auto* button = dynamic_cast<pf::CommandButton*>(c);
+        if (button && button->Cancel() && button->Visible() && button->Enabled()) {
+            pf::user::Click(*button);
+            return;
+        }
+    }
+    // A window with no cancel button closes by its OK.
+    for (pf::Control* c : form.Controls()) {
+        if (c->Kind() != pf::ControlKind::CommandButton || !c->Visible() || !c->Enabled()) continue;
+        std::string name = c->Name();
+        for (char& ch : name) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        if (name.find("OK") != std::string::npos) {
+            pf::user::Click(*c);
+            return;
+        }
+    }
+    pf::user::CloseBox(form);
+}
+
+std::vector<std::string> UnhandledSeen;
+
+// A unit's Channel as the edit line shows it.
+std::string Channel(int16_t item) {
+    return QW1::FNMakeBareStringStr(ItemTable(item, ChannelCategory), ChannelCategory);
+}
+
+class CommandWalk : public MainWindowShown {
+protected:
+    CommandWalk() : MainWindowShown(StartUp::Program) {}
+    void BeforeShown() override {
+        for (const char* folder : {"Auto", "Layouts", "Library", "Phases", "Settings"})
+            std::filesystem::create_directories(Folder() + folder);
+        ListRows({AddTypedItem({{PositionCategory, "FOH"},   {UnitCategory, "1"},        {ChannelCategory, "1"},
+                                {DimmerCategory, "1"},       {PurposeCategory, "Warm"},  {TypeCategory, "Leko"},
+                                {WattageCategory, "575"},    {ColorCategory, "R02"},     {TemplateCategory, "Leaves"},
+                                {CircuitNameCategory, "DS"}, {CircuitNumCategory, "12"}, {MarkCategory, "A"},
+                                {Number1Category, "1"},      {Number2Category, "2"},     {Number3Category, "3"},
+                                {Number4Category, "4"},      {Text1Category, "One"},     {Text2Category, "Two"},
+                                {Text3Category, "Three"},    {Text4Category, "Four"}}),
+                  AddTypedItem({{PositionCategory, "FOH"},
+                                {UnitCategory, "2"},
+                                {ChannelCategory, "2"},
+                                {DimmerCategory, "2"},
+                                {PurposeCategory, "Cool"},
+                                {TypeCategory, "Leko"},
+                                {WattageCategory, "575"},
+                                {ColorCategory, "L201"}}),
+                  AddTypedItem({{PositionCategory, "Box Boom"},
+                                {UnitCategory, "1"},
+                                {ChannelCategory, "3"},
+                                {DimmerCategory, "3"},
+                                {PurposeCategory, "Warm"},
+                                {TypeCategory, "Par"},
+                                {WattageCategory, "1K"},
+                                {ColorCategory, "R02"}})});
+    }
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        Init::ConnectMainWindow();
+        Init::ConnectReportsWindow();
+        Init::ConnectPrintouts();
+        Init::ConnectCounting();
+        Init::ConnectExports();
+        // The Channel cell of the second row, current and selected.
+        gChosen = 1;
+        gSel(1) = ChannelBit;
+        gCid = ChannelCategory;
+    }
+    void TearDown() override {
+        ReleaseAll<AboutWnd, ErrorChkWnd, ReportsWnd, TechReportsWnd, ProgressWnd, ColorFramesWnd, CountingListWnd,
+                   CountingWnd, AutoAssignWnd, ControlWnd, DimDetailsWnd, DimmerGroupsWnd, PatchSysWnd, SystemSetupWnd,
+                   UniverseWnd, LoseThingsWnd, CompareWnd, ExportWnd, ImportWnd, MatchingMethodWnd, MergeWnd,
+                   PleaseMatchWnd, LayoutDupeWnd, LayoutOptionsWnd, MarginsWnd, ShowTitleWnd, ChooseNameWnd,
+                   MaintenanceWnd, FKeyWnd, PrefsWnd, ShowSetWnd, SortingWnd, CheatSetupWnd, Focus2SetupWnd,
+                   GetNumHkpInfoWnd, PageNumWnd, PrintChoicesWnd, PrintingLimitsWnd, FlagChooseWnd, ToolWnd,
+                   WorkColorWnd, WorkColumnsWnd, AddingUnitsWnd, BalanceWnd, ClipboardWnd, DupeWnd, FreeSpaceWnd, IfWnd,
+                   MarksWnd, MoveWnd, NotesWnd, RenumberWnd>();
+        MainWindowShown::TearDown();
+    }
+
+    // The item's menu dropped down from the bar (its enabling pass), then the
+    // item chosen, with the answers its command asks for queued.
+    void Walk(const Command& c) {
+        DisplayWnd& w = TheDisplayWnd();
+        if (c.before) c.before();
+        pf::Menu* item = pf::FindMenu(w, c.item, c.index);
+        ASSERT_NE(item, nullptr);
+        pf::Menu* top = item;
+        for (pf::Menu* parent = Parent(top); parent; parent = Parent(top)) {
+            ASSERT_TRUE(top->Visible()) << top->Name();
+            top = parent;
+        }
+        // The pop-up menus are bar menus kept hidden.
+        const bool popup = top == &w.ContextMenu || top == &w.ContextLayoutMenu;
+        ASSERT_TRUE(popup || top->Visible()) << top->Name();
+        if (top->Click) top->Click();
+        ASSERT_TRUE(item->Enabled()) << "greyed by the enabling pass";
+
+        if (!c.window.empty()) {
+            pf::script::QueueModal([](pf::Form& f) {
+                for (const auto& name : Unhandled(f)) UnhandledSeen.push_back(name);
+                CloseModal(f);
+            });
+        }
+        if (!c.dialog.empty()) pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+        if (!c.message.empty()) pf::script::QueueMsgBoxAnswer(c.answer);
+        pf::user::ChooseMenu(*item);
+
+        if (!c.window.empty()) {
+            const auto& modal = pf::script::ModalWindows();
+            pf::Form* shown = nullptr;
+            for (pf::Form* f : pf::LoadedForms())
+                if (f->Name() == c.window && f->Visible()) shown = f;
+            EXPECT_TRUE(shown || (!modal.empty() && modal[0] == c.window)) << "no window " << c.window;
+            if (shown) {
+                for (const auto& name : Unhandled(*shown)) UnhandledSeen.push_back(name);
+            }
+        } else {
+            EXPECT_TRUE(pf::script::ModalWindows().empty());
+        }
+        if (c.dialog == FontDialog) {
+            ASSERT_FALSE(pf::script::Dialogs().empty());
+            EXPECT_EQ(pf::script::Dialogs()[0].kind, pf::DialogKind::Font);
+        } else if (!c.dialog.empty()) {
+            ASSERT_FALSE(pf::script::Dialogs().empty());
+            EXPECT_EQ(pf::script::Dialogs()[0].settings.dialogTitle, c.dialog);
+        } else {
+            EXPECT_TRUE(pf::script::Dialogs().empty());
+        }
+        if (!c.message.empty()) {
+            ASSERT_FALSE(pf::script::Messages().empty());
+            EXPECT_EQ(pf::script::Messages()[0].prompt.substr(0, c.message.size()), c.message);
+        } else {
+            EXPECT_TRUE(pf::script::Messages().empty());
+        }
+        if (c.after) {
+            EXPECT_TRUE(c.after());
+        }
+    }
+
+    static pf::Menu* Parent(pf::Menu* item) {
+        for (pf::Menu* m : TheDisplayWnd().Menus())
+            if (pf::Menu* p = ParentUnder(*m, item)) return p;
+        return nullptr;
+    }
+    static pf::Menu* ParentUnder(pf::Menu& menu, pf::Menu* item) {
+        for (pf::Menu* c : menu.Items()) {
+            if (c == item) return &menu;
+            if (pf::Menu* p = ParentUnder(*c, item)) return p;
+        }
+        return nullptr;
+    }
+};
+
+// The item checked after its command.
+std::function<bool()> Checks(const char* item, int index) {
+    return [item, index] { return pf::FindMenu(TheDisplayWnd(), item, index)->Checked(); };
+}
+std::function<bool()> Posts(int16_t code) {
+    return [code] {
+        for (int i = 1; i <= 10; ++i)
+            if (SpecialQueue(i) == code) return true;
+        return false;
+    };
+}
+
+class WorksheetMode : public CommandWalk, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(WorksheetMode, EachItemReachesItsCommand) {
+    Walk(GetParam());
+    EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
+    UnhandledSeen.clear();
+}
+
+const std::string MarginsWidened = "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter";
+const std::string SaveUntitled = "Save \"Untitled.qw3\"\r\nbefore closing?";
+
+std::vector<Command> WorksheetCommands() {
+    std::vector<Command> rows = {
+        {"NewItem", -1, "", "", SaveUntitled, pf::vbCancel},
+        {"OpenItem", -1, "", "Open a File"},
+        {"OpenLayoutItem", -1, "", "Open a Layout File"},
+        {"MergeItem", -1, "", "Open a File to Merge"},
+        {"CompareItem", -1, "", "Open a File"},
+        {"ImportDataItem", -1, "", "Open a File"},
+        {"Qwendolrake2Item", -1, "", "Export as QW2"},
+        {"DataItem", -1, "ExportWnd"},
+        {"ASCIISoftPatchItem", -1, "PatchSysWnd"},
+        {"SaveItem", -1, "", "Save File"},
+        {"SaveAsItem", -1, "", "Save File"},
+        {"SaveLayoutItem", -1, "", "Save Layout File"},
+        {"SaveLayoutAsItem", -1, "", "Save File"},
+        {"SaveAsLibraryItem", -1, "", "Save selected units as Library"},
+        {"PrintItem", -1, "PrintChoicesWnd"},
+        {"QuitItem", -1, "", "", SaveUntitled, pf::vbCancel, [] { return TheDisplayWnd().Loaded(); }},
+        // Cut copies; the units of whole rows go after the question.
+        {"CutItem", -1, "", "", "CAUTION!\r\n 1 item will be removed", pf::vbYes,
+         [] { return gTN == 2 && pf::clipboard::GetText().find('2') != std::string::npos; },
+         [] { gSel(1) = WholeRowMask; }},
+        {"CopyItem", -1, "", "", "", pf::vbOK,
+         [] { return Channel(1) == "2" && pf::clipboard::GetText().find('2') != std::string::npos; }},
+        {"PasteItem", -1, "", "", "", pf::vbOK, [] { return Channel(1) == "9"; }, [] { pf::clipboard::SetText("9"); }},
+        {"ClearItem", -1, "", "", "", pf::vbOK, [] { return Channel(1).empty(); }},
+        {"SelectAllItem", -1, "", "", "", pf::vbOK, [] { return gSel(0) && gSel(1) && gSel(2); }},
+        // The edit line's number stepped and written into the selected cell.
+        {"RaiseItem", -1, "", "", "", pf::vbOK, [] { return Channel(1) == "8"; },
+         [] { TheDisplayWnd().DisplayEditBox.SetText("7"); }},
+        {"LowerItem", -1, "", "", "", pf::vbOK, [] { return Channel(1) == "6"; },
+         [] { TheDisplayWnd().DisplayEditBox.SetText("7"); }},
+        {"AddItemsItem", -1, "AddingUnitsWnd"},
+        {"DeleteItemsItem", -1, "", "", "CAUTION!\r\n 1 item will be removed", pf::vbYes,
+         [] { return gTN == 2 && gNF == 1; }, [] { gSel(1) = WholeRowMask; }},
+        {"SnapshotItem", -1, "", "", "", pf::vbOK,
+         [] { return pf::script::Sounds().size() == 1 && pf::script::Sounds()[0].find("camera") != std::string::npos; },
+         [] {
+             std::filesystem::create_directories(pf::ProgramFolder() + "Sounds");
+             std::ofstream(pf::ProgramFolder() + "Sounds/camera.WAV") << "RIFF";
+             SoundsOn = -1;
+         }},
+        {"PageSetupItem", -1, "", "", MarginsWidened, pf::vbOK,
+         [] { return pf::script::PrintDialogs().size() == 1 && pf::script::PrintDialogs()[0].setup; },
+         [] { pf::script::QueuePrintDialogAnswer({false}); }},
+        {"UseLibraryItem", -1, "", "Open a Library"},
+        {"SearchReplaceItem", -1, "IfWnd"},
+        {"RenumberItem", -1, "RenumberWnd"},
+        {"ShowClipboardItem", -1, "ClipboardWnd"},
+        {"Limit1Item", 0, "", "", "", pf::vbOK, [] { return CurrentLimit == 0; }, [] { CurrentLimit = 3; }},
+        {"WorksheetCountItem", -1, "ReportsWnd"},
+        {"ErrorCheckingItem", -1, "ErrorChkWnd"},
+        {"LoadsChannelsItem", -1, "ReportsWnd"},
+        {"TechReportsItem", -1, "TechReportsWnd"},
+        {"RearrangeHookupItem", -1, "MoveWnd"},
+        {"AutoDimmerAssigningItem", -1, "AutoAssignWnd"},
+        {"FreeSpaceItem", -1, "FreeSpaceWnd"},
+        {"ColorFramesItem", -1, "ColorFramesWnd"},
+        {"ControlSystemsItem", -1, "SystemSetupWnd"},
+        {"DimCtrlItem", -1, "ControlWnd"},
+        {"DMXItem", -1, "UniverseWnd"},
+        {"STitleItem", -1, "ShowTitleWnd"},
+        {"NotesMarksItem", -1, "NotesWnd"},
+        {"VocabularyItem", -1, "ShowSetWnd"},
+        {"NamesItem", -1, "ShowSetWnd"},
+        {"NumbersItem", -1, "ShowSetWnd"},
+        {"FKeysItem", -1, "ShowSetWnd"},
+        {"GeneralItem", -1, "PrefsWnd"},
+        {"FlipPairsItem", -1, "PrefsWnd"},
+        {"DangerousItem", -1, "PrefsWnd"},
+        {"ToolbarItem", -1, "ToolWnd"},
+        {"SortingItem", -1, "SortingWnd"},
+        {"WorksheetFlagsItem", -1, "WorkColorWnd"},
+        {"WorksheetColumnsItem", -1, "WorkColumnsWnd"},
+        {"QWHelpItem", -1, "", "", "", pf::vbOK, [] { return !pf::script::HelpTopics().empty(); }},
+        {"AboutQWItem", -1, "AboutWnd"},
+        // The worksheet's context menu.
+        {"ContextAutoColumnItem", -1, "", "", "", pf::vbOK, [] { return WidenedColumn == 0; },
+         [] { WidenedColumn = PurposeCategory; }},
+        {"ContextColumnsItem", -1, "", "", "", pf::vbOK, Posts(ActionOpenWorkColumns)},
+        {"ContextFontSizeItem", -1, "", FontDialog},
+    };
+    for (int k = 1; k <= 10; ++k) rows.push_back({"Limit1Item", k, "PrintingLimitsWnd"});
+    for (int k = 0; k <= 9; ++k) rows.push_back({"MaintItem", k, "MaintenanceWnd"});
+    // Remove All Unused takes a name no unit uses off its list.
+    rows.push_back({"MaintItem", 11, "", "", "", pf::vbOK,
+                    [] { return gEX(PositionCategory - FirstListCategory) == 2; },
+                    [] { AddName(PositionCategory - FirstListCategory, "Unused"); }});
+    for (const char* item : {"CountingInstrumentTypesItem", "CountingColorItem", "CountingTemplatesItem",
+                             "CountingText1Item", "CountingText2Item", "CountingText3Item", "CountingText4Item"})
+        rows.push_back({item, -1, "CountingWnd"});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Items, WorksheetMode, ::testing::ValuesIn(WorksheetCommands()),
+                         [](const auto& row) { return Named(row.param); });
+
+// Page-layout mode: the Channel Hookup's page, its show title selected.
+class LayoutMode : public CommandWalk, public ::testing::WithParamInterface<Command> {
+protected:
+    void SetUp() override {
+        CommandWalk::SetUp();
+        Display4::SwitchToPageLayout();
+        ASSERT_EQ(gWorkMode, 1);
+        PInfo(gPwork, SlotShowTitle, AttrSelected) = -1;
+    }
+};
+
+TEST_P(LayoutMode, EachItemReachesItsCommand) {
+    Walk(GetParam());
+    EXPECT_EQ(gWorkMode, 1);
+    EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
+    UnhandledSeen.clear();
+}
+
+bool HugOnBefore = false;
+int16_t ColumnsBefore = 0;
+
+std::vector<Command> LayoutCommands() {
+    std::vector<Command> rows = {
+        {"CloneItem", -1, "LayoutDupeWnd"},
+        {"PageSetupItem", -1, "", "", MarginsWidened, pf::vbOK,
+         [] { return pf::script::PrintDialogs().size() == 1 && pf::script::PrintDialogs()[0].setup; },
+         [] { pf::script::QueuePrintDialogAnswer({false}); }},
+        {"HeaderGraphicItem", -1, "", "Choose a graphics file for the header"},
+        {"TimeItem", -1, "", "", "", pf::vbOK, [] { return PInfo(gPwork, SlotTime, AttrShown) != 0; }},
+        {"BodyItem", 32, "", "Choose a graphics file for the body"},
+        {"BodyItem", 33, "", "", "", pf::vbOK, [] { return PInfo(gPwork, SlotFixedText, AttrShown) != 0; }},
+        {"LayoutFontSizeItem", -1, "", FontDialog},
+        {"PaperworkItem", 0, "MarginsWnd"},
+        {"PaperworkItem", 1, "LayoutOptionsWnd"},
+        {"PaperworkItem", 3, "", "", "", pf::vbOK, [] { return PrefWords(PrefCompletePageView) == 1; }},
+        {"PaperworkItem", 4, "", "", "", pf::vbOK, [] { return PrefWords(PrefCompletePageView) == 0; }},
+    };
+    // A column item adds its column to the page.
+    for (int k : {0, 2, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 27, 28, 29, 30}) {
+        rows.push_back({"BodyItem", k, "", "", "", pf::vbOK, [] { return PrintSeq(gPwork, 0) == ColumnsBefore + 1; },
+                        [] { ColumnsBefore = PrintSeq(gPwork, 0); }});
+    }
+    for (int k = 0; k <= 4; ++k) rows.push_back({"GangingItem", k, "", "", "", pf::vbOK, Checks("GangingItem", k)});
+    for (int k = 0; k <= 9; ++k) rows.push_back({"BoxItem", k, "", "", "", pf::vbOK, Checks("BoxItem", k)});
+    // A hugging bit of the selected block toggled, its entry checked as it now stands.
+    for (int k = 0; k <= 3; ++k) {
+        rows.push_back({"HugItem", k, "", "", "", pf::vbOK,
+                        [k] {
+                            const bool on = (Layout::FNSelectedHugs() & HugBits[k]) != 0;
+                            return on != HugOnBefore && Checks("HugItem", k)() == on;
+                        },
+                        [k] { HugOnBefore = (Layout::FNSelectedHugs() & HugBits[k]) != 0; }});
+    }
+    // A paperwork kind is shown and checked. The factory margins of some
+    // kinds lie inside the test printer's unprintable strip: they are widened
+    // with a message as the kind is first shown.
+    for (int k = 6; k <= 32; ++k) {
+        if (QW2::PaperworkKindOfEntry(k) < 0) continue;
+        const bool widened = k == 12 || k == 13 || k == 28 || k == 29 || k == 31;
+        rows.push_back({"PaperworkItem", k, "", "", widened ? MarginsWidened : "", pf::vbOK,
+                        [k] { return gPwork == QW2::PaperworkKindOfEntry(k) && Checks("PaperworkItem", k)(); }});
+    }
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Items, LayoutMode, ::testing::ValuesIn(LayoutCommands()),
+                         [](const auto& row) { return Named(row.param); });
+
+// Every deferred-action code that stands on its own, and the first code of
+// each job that runs as a chain, is taken by the idle run and leaves no error;
+// the codes that act on their own do what they are for. The later steps of a
+// job come only from its own earlier steps, and so does code 30, an
+// import-merge's turn.
+struct Deferred {
+    int16_t code;
+    std::string window = {};
+    std::function<bool()> after = {};
+    std::function<void()> before = {};
+};
+void PrintTo(const Deferred& d, std::ostream* os) { *os << d.code; }
+
+class DeferredCode : public CommandWalk, public ::testing::WithParamInterface<Deferred> {
+protected:
+    void SetUp() override {
+        CommandWalk::SetUp();
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
+    }
+    void TearDown() override {
+        idle_.Unload();
+        CommandWalk::TearDown();
+    }
+    DetectIdleTimeWnd idle_;
+};
+
+TEST_P(DeferredCode, IsTakenByTheIdleRun) {
+    const Deferred& d = GetParam();
+    if (d.before) d.before();
+    if (!d.window.empty()) pf::script::QueueModal(CloseModal);
+    QW2::PushSpecial(d.code);
+    for (int turn = 0; turn < 30 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
+    EXPECT_EQ(SpecialQueue(0), 0);
+    if (!d.window.empty()) {
+        EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{d.window});
+    }
+    if (d.after) {
+        EXPECT_TRUE(d.after());
+    }
+}
+
+std::vector<Deferred> DeferredCodes() {
+    std::vector<Deferred> rows = {
+        {ActionRefreshFreeSpace},
+        {ActionRecomputeHighs, "", [] { return HighNums(0, DimmerCategory) == 30; },
+         [] { HighNums(0, DimmerCategory) = 0; }},
+        {ActionConvertV2Dimmers},
+        {ActionRelabelViewButtons, "", [] { return !TheDisplayWnd().ViewBtn11.Caption().empty(); },
+         [] { TheDisplayWnd().ViewBtn11.SetCaption(""); }},
+        {ActionOpenWorkColumns, "WorkColumnsWnd"},
+        {ActionOpenCommandLineFile},
+        {ActionReplayAutomated},
+        {ActionHandBackChosenName},
+        {ActionResortLists},
+        // A job's first code runs the whole chain of its steps.
+        {ActionErrorCheckStart},
+        {ActionTechReportsStart},
+    };
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Codes, DeferredCode, ::testing::ValuesIn(DeferredCodes()),
+                         [](const auto& row) { return std::to_string(row.param.code); });
+
+}  // namespace
+
+}  // namespace command_walk_test
