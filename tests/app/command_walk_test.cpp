@@ -485,6 +485,28 @@ std::vector<Command> LayoutCommands() {
 INSTANTIATE_TEST_SUITE_P(Items, LayoutMode, ::testing::ValuesIn(LayoutCommands()),
                          [](const auto& row) { return Named(row.param); });
 
+// The items the walk leaves out because the enabling pass greys them with its
+// show: nothing to undo, the View All (no Clone, no Balance), a number column
+// current (no Show List); in page-layout mode the worksheet's own commands.
+TEST_F(CommandWalk, TheEnablingPassGreysWhatCannotActInEachMode) {
+    DisplayWnd& w = TheDisplayWnd();
+    auto greyed = [&w] {
+        std::vector<std::string> out;
+        for (pf::Menu* menu : {&w.FileMenu, &w.EditMenu, &w.UtilitiesMenu, &w.SetupMenu}) menu->Click();
+        for (pf::Menu* item : w.EditMenu.Items())
+            if (item->Caption() != "-" && !item->Enabled()) out.push_back(item->Name());
+        if (!w.WorksheetCountItem.Enabled()) out.push_back(w.WorksheetCountItem.Name());
+        return out;
+    };
+    gIT = ViewAll;
+    EXPECT_EQ(greyed(), (std::vector<std::string>{"UndoItem", "CloneItem", "BalanceItem", "ShowListItem"}));
+    Display4::SwitchToPageLayout();
+    ASSERT_EQ(gWorkMode, 1);
+    EXPECT_EQ(greyed(), (std::vector<std::string>{"UndoItem", "RaiseItem", "LowerItem", "AddItemsItem",
+                                                  "DeleteItemsItem", "BalanceItem", "SearchReplaceItem", "RenumberItem",
+                                                  "SnapshotItem", "ShowListItem", "WorksheetCountItem"}));
+}
+
 // Every deferred-action code that stands on its own, and the first code of
 // each job that runs as a chain, is taken by the idle run and leaves no error;
 // the codes that act on their own do what they are for. The later steps of a
