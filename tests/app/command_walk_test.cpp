@@ -212,6 +212,8 @@ protected:
         gChosen = 1;
         gSel(1) = ChannelBit;
         gCid = ChannelCategory;
+        // What building the show posted is not the walk's.
+        SpecialQueue.Fill(0);
     }
     void TearDown() override {
         ReleaseAll<AboutWnd, ErrorChkWnd, ReportsWnd, TechReportsWnd, ProgressWnd, ColorFramesWnd, CountingListWnd,
@@ -570,6 +572,236 @@ std::vector<Deferred> DeferredCodes() {
 }
 INSTANTIATE_TEST_SUITE_P(Codes, DeferredCode, ::testing::ValuesIn(DeferredCodes()),
                          [](const auto& row) { return std::to_string(row.param.code); });
+
+// The command buttons: each window reached as the user reaches it (a menu
+// item, then the buttons that open the windows on the way, "!" after a name
+// when it opens a modal window), and each button pressed there: whether its
+// window closes, and what it opens, asks, shows or changes.
+struct Step {
+    const char* name;
+    int index = -1;
+    bool modal = false;
+};
+struct Press {
+    std::vector<Step> path;
+    const char* button;
+    bool closes;
+    std::string window = {};
+    std::string dialog = {};
+    std::string message = {};
+    int answer = pf::vbOK;
+    std::function<bool()> after = {};
+    std::function<void()> before = {};
+    bool layout = false;
+};
+void PrintTo(const Press& p, std::ostream* os) {
+    for (const Step& s : p.path) *os << s.name << ">";
+    *os << p.button;
+}
+
+std::set<std::string> VisibleForms() {
+    std::set<std::string> out;
+    for (pf::Form* f : pf::LoadedForms())
+        if (f->Visible()) out.insert(f->Name());
+    return out;
+}
+
+// The window that became visible since before, or null.
+pf::Form* Opened(const std::set<std::string>& before) {
+    for (pf::Form* f : pf::LoadedForms())
+        if (f->Visible() && !before.count(f->Name())) return f;
+    return nullptr;
+}
+
+class Buttons : public CommandWalk, public ::testing::WithParamInterface<Press> {
+protected:
+    // In window f, reached by the path's first step steps: the next step, or the press.
+    void Reach(pf::Form& f, size_t step) {
+        const Press& p = GetParam();
+        if (step == p.path.size()) return Target(f);
+        const Step& s = p.path[step];
+        pf::Control* c = f.FindControl(s.name, s.index);
+        ASSERT_NE(c, nullptr) << f.Name() << "." << s.name;
+        Open(s, step, [c] { pf::user::Click(*c); });
+    }
+    // The step's window opened by act, then the rest of the path in it; a
+    // modal window is closed after.
+    void Open(const Step& s, size_t step, const std::function<void()>& act) {
+        if (s.modal) {
+            pf::script::QueueModal([this, step](pf::Form& g) {
+                Reach(g, step + 1);
+                if (g.Visible()) CloseModal(g);
+            });
+            act();
+            return;
+        }
+        const auto before = VisibleForms();
+        act();
+        pf::Form* g = Opened(before);
+        ASSERT_NE(g, nullptr) << "nothing opened by " << s.name;
+        Reach(*g, step + 1);
+    }
+    void Target(pf::Form& f) {
+        const Press& p = GetParam();
+        reached_ = true;
+        // As the window system paints it before the user sees it.
+        pf::user::Paint(f);
+        pf::Control* c = f.FindControl(p.button);
+        ASSERT_NE(c, nullptr) << f.Name() << "." << p.button;
+        ASSERT_TRUE(c->Visible() && c->Enabled()) << f.Name() << "." << p.button;
+        ASSERT_TRUE(c->Click) << f.Name() << "." << p.button;
+        if (!p.window.empty()) pf::script::QueueModal(CloseModal);
+        if (!p.dialog.empty()) pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+        if (!p.message.empty()) pf::script::QueueMsgBoxAnswer(p.answer);
+        const size_t m0 = pf::script::Messages().size(), d0 = pf::script::Dialogs().size(),
+                     w0 = pf::script::ModalWindows().size();
+        const auto before = VisibleForms();
+        pf::user::Click(*c);
+        EXPECT_EQ(!f.Visible(), p.closes);
+        if (!p.window.empty()) {
+            const auto& modal = pf::script::ModalWindows();
+            const pf::Form* shown = Opened(before);
+            EXPECT_TRUE((shown && shown->Name() == p.window) || (modal.size() > w0 && modal[w0] == p.window))
+                << "no window " << p.window;
+        } else {
+            EXPECT_EQ(pf::script::ModalWindows().size(), w0);
+        }
+        if (!p.dialog.empty()) {
+            ASSERT_GT(pf::script::Dialogs().size(), d0);
+            EXPECT_EQ(pf::script::Dialogs()[d0].settings.dialogTitle, p.dialog);
+        } else {
+            EXPECT_EQ(pf::script::Dialogs().size(), d0);
+        }
+        if (!p.message.empty()) {
+            ASSERT_GT(pf::script::Messages().size(), m0);
+            EXPECT_EQ(pf::script::Messages()[m0].prompt.substr(0, p.message.size()), p.message);
+        } else {
+            EXPECT_EQ(pf::script::Messages().size(), m0);
+        }
+        if (p.after) {
+            EXPECT_TRUE(p.after());
+        }
+    }
+    bool reached_ = false;
+};
+
+TEST_P(Buttons, EachButtonReachesItsHandler) {
+    const Press& p = GetParam();
+    if (p.layout) {
+        Display4::SwitchToPageLayout();
+        ASSERT_EQ(gWorkMode, 1);
+    }
+    if (p.before) p.before();
+    const Step& first = p.path[0];
+    pf::Menu* item = pf::FindMenu(TheDisplayWnd(), first.name, first.index);
+    ASSERT_NE(item, nullptr);
+    for (pf::Menu* m : TheDisplayWnd().Menus())
+        if (m->Click) m->Click();
+    Open(first, 0, [item] { pf::user::ChooseMenu(*item); });
+    EXPECT_TRUE(reached_);
+}
+
+bool Queued() { return SpecialQueue(0) > 0; }
+
+std::vector<Press> Presses() {
+    const Step Export{"DataItem", -1, true}, Patch{"ASCIISoftPatchItem", -1, true}, Print{"PrintItem", -1, true},
+        Adding{"AddItemsItem"}, Search{"SearchReplaceItem"}, Renumber{"RenumberItem", -1, true},
+        Limits{"Limit1Item", 1, true}, Counting{"CountingColorItem", -1, true}, Errors{"ErrorCheckingItem", -1, true},
+        Tech{"TechReportsItem", -1, true}, Move{"RearrangeHookupItem", -1, true},
+        Auto{"AutoDimmerAssigningItem", -1, true}, Maint{"MaintItem", 1, true}, Systems{"ControlSystemsItem", -1, true},
+        Dimmers{"DimCtrlItem"}, Dmx{"DMXItem", -1, true}, ShowPrefs{"VocabularyItem", -1, true},
+        Names{"NamesItem", -1, true}, Prefs{"GeneralItem", -1, true}, Tool{"ToolbarItem", -1, true},
+        Sorting{"SortingItem", -1, true}, Flags{"WorksheetFlagsItem"}, Columns{"WorksheetColumnsItem", -1, true},
+        About{"AboutQWItem", -1, true}, Dupe{"CloneItem"}, Margins{"PaperworkItem", 0},
+        Options{"PaperworkItem", 1, true};
+    auto added = [](int16_t n) { return [n] { return gTN == n; }; };
+    const auto purposeSearched = [] { SearchCategory = ReplaceCategory = PurposeCategory; };
+    std::vector<Press> rows = {
+        {{Export}, "ExportCancelBtn", true},
+        {{Export}, "ExportOKBtn", true, "", "Export File"},
+        {{Patch}, "PatchCancelBtn", true},
+        {{Patch}, "PatchOKBtn", true, "", "Export ASCII Patch File"},
+        {{Print}, "PrintCancelBtn", true},
+        {{Print}, "PrintOKBtn", true},
+        {{Print}, "PageNumBtn", false, "PageNumWnd"},
+        {{Print, {"PageNumBtn", -1, true}}, "PageNumOKBtn", true},
+        {{Adding}, "AddingListBtn", false, "ChooseNameWnd"},
+        {{Adding}, "AddingGoBtn", false, "", "", "", pf::vbOK, added(4)},
+        {{Adding}, "AddingClearBtn", false, "", "", "", pf::vbOK, added(4)},
+        {{Adding}, "AddDisplayBtn", true, "", "", "", pf::vbOK, added(4)},
+        {{Adding}, "AddDoneBtn", true, "", "", "", pf::vbOK, added(3)},
+        {{Adding, {"AddingListBtn"}}, "ChooseFromCancelBtn", true},
+        {{Adding, {"AddingListBtn"}}, "ChooseFromOKBtn", true},
+        {{Search}, "SRCancelBtn", true},
+        {{Search}, "SearchReplaceBtn", true, "", "", "Success!"},
+        {{Search}, "SearchOnlyBtn", true, "", "", "Success!"},
+        {{Search}, "SearchListBtn", false, "ChooseNameWnd", "", "", pf::vbOK, {}, purposeSearched},
+        {{Search}, "ReplaceListBtn", false, "ChooseNameWnd", "", "", pf::vbOK, {}, purposeSearched},
+        {{Renumber}, "RenumberCancelBtn", true},
+        {{Renumber}, "RenumberOKBtn", true},
+        {{Limits}, "LmtCancelBtn", true},
+        {{Limits}, "LmtOKBtn", true},
+        {{Counting}, "CntCancelBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
+        {{Counting}, "CntOKBtn", true, "", "", "", pf::vbOK, Queued},
+        {{Errors}, "ErrorCnclBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
+        {{Errors}, "ErrorOKBtn", true, "", "", "", pf::vbOK, Posts(ActionErrorCheckStart)},
+        {{Tech}, "CheckAllBtn", false},
+        {{Tech}, "TechCnclBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
+        {{Tech}, "TechOKBtn", true, "", "", "", pf::vbOK, Posts(ActionTechReportsStart)},
+        {{Move}, "MoveSortBtn", false},
+        {{Move}, "MoveOKBtn", true, "", "", "Sorry!\r\nNothing was moved"},
+        {{Move}, "MoveCancelBtn", true},
+        {{Auto}, "AutoCancelBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
+        {{Auto}, "AutoOKBtn", true, "", "", "", pf::vbOK, Posts(ActionAutoAssignDimmers)},
+        {{Maint}, "SortNameBtn", false},
+        {{Maint}, "AddNameBtn", false},
+        {{Maint}, "EliminateUnusedBtn", false},
+        {{Maint},
+         "MaintPrintBtn",
+         false,
+         "",
+         "",
+         "",
+         pf::vbOK,
+         [] { return pf::script::PrintDialogs().size() == 1; },
+         [] { pf::script::QueuePrintDialogAnswer({false}); }},
+        {{Maint}, "OKNameBtn", true},
+        {{Systems}, "SysSetupOKBtn", true},
+        {{Dimmers}, "MoveUpBtn", false},
+        {{Dimmers}, "MoveDownBtn", false},
+        {{Dimmers}, "DimSortBtn", false},
+        {{Dimmers}, "DimsDeleteBtn", false, "", "", "Are you sure you want to delete this range?", pf::vbNo},
+        {{Dimmers}, "AddDetailsBtn", false, "DimDetailsWnd"},
+        {{Dimmers}, "DoneBtn", true},
+        {{Dmx}, "UniverseOKBtn", true},
+        {{ShowPrefs}, "ShowOKBtn", true},
+        {{Names}, "UsePermBtn", false},
+        {{Prefs}, "PrefOKBtn", true},
+        {{Tool}, "ToolOKBtn", true},
+        {{Sorting}, "SortRestoreBtn", false},
+        {{Sorting}, "SortOKBtn", true},
+        {{Flags}, "WorkListBtn", false, "ChooseNameWnd"},
+        {{Flags}, "OKColorBtn", true},
+        {{Columns}, "WCOkBtn", true},
+        {{About}, "AboutOKBtn", true},
+        {{Dupe}, "SelectAllBtn", false, "", "", "", pf::vbOK, {}, {}, true},
+        {{Dupe}, "LayCopyCanBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+        {{Dupe}, "LayCopyOKBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+        {{Margins}, "CancelBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+        {{Margins}, "OKBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+        {{Margins}, "UseAllBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+        {{Options}, "LayOptCancelBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+        {{Options}, "LayOptOKBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+    };
+    for (const char* view : {"ViewBtn11", "ViewBtn12", "ViewBtn13", "ViewBtn14", "ViewBtn15", "ViewBtn16"})
+        rows.push_back({{Tool}, view, false});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Windows, Buttons, ::testing::ValuesIn(Presses()), [](const auto& row) {
+    std::string name;
+    for (const Step& s : row.param.path) name += std::string(s.name) + (s.index >= 0 ? std::to_string(s.index) : "");
+    return name + "_" + row.param.button;
+});
 
 }  // namespace
 
