@@ -48,16 +48,21 @@
 #include "model/value_text.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/MaintenanceWnd.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/rt.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
+#include "platform/windows/input_hold.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/menu_find.h"
 #include "platform/windows/msgbox.h"
+#include "platform/windows/screen.h"
 #include "prefs/FKeyWnd.h"
 #include "prefs/PrefsWnd.h"
 #include "prefs/ShowSetWnd.h"
@@ -69,7 +74,9 @@
 #include "print/PageNumWnd.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/PrintingLimitsWnd.h"
+#include "print/print_choices.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"
@@ -216,6 +223,9 @@ protected:
         SpecialQueue.Fill(0);
     }
     void TearDown() override {
+        // A job the walk starts (a count) holds the windows' input until its
+        // last step, which the walk does not run.
+        if (pf::WindowInputHeld()) pf::ReleaseWindowInput();
         ReleaseAll<AboutWnd, ErrorChkWnd, ReportsWnd, TechReportsWnd, ProgressWnd, ColorFramesWnd, CountingListWnd,
                    CountingWnd, AutoAssignWnd, ControlWnd, DimDetailsWnd, DimmerGroupsWnd, PatchSysWnd, SystemSetupWnd,
                    UniverseWnd, LoseThingsWnd, CompareWnd, ExportWnd, ImportWnd, MatchingMethodWnd, MergeWnd,
@@ -581,6 +591,8 @@ struct Step {
     const char* name;
     int index = -1;
     bool modal = false;
+    // What the user does in the window instead of pressing the button named.
+    std::function<void(pf::Form&)> act = {};
 };
 struct Press {
     std::vector<Step> path;
@@ -620,6 +632,8 @@ protected:
         const Press& p = GetParam();
         if (step == p.path.size()) return Target(f);
         const Step& s = p.path[step];
+        pf::user::Paint(f);
+        if (s.act) return Open(s, step, [&f, &s] { s.act(f); });
         pf::Control* c = f.FindControl(s.name, s.index);
         ASSERT_NE(c, nullptr) << f.Name() << "." << s.name;
         Open(s, step, [c] { pf::user::Click(*c); });
@@ -703,6 +717,27 @@ TEST_P(Buttons, EachButtonReachesItsHandler) {
 
 bool Queued() { return SpecialQueue(0) > 0; }
 
+// A press in the Printouts window's list: the Partial column of a kind's row.
+void PartialOf(pf::Form& f, int kind) {
+    auto& w = static_cast<PrintChoicesWnd&>(f);
+    pf::Surface& s = w.Surface();
+    s.SetFontFace("Arial");
+    s.SetFontPoints(10);
+    const int pitch = pf::CInt(s.MeasureHeight("Testy")) + pf::ScreenTwipsPerPixelY();
+    w.PrintChoicesBar.SetValue(kind);
+    const int y = PrintChoices::ListTop + pitch / 2;
+    pf::user::ClickAt(w, pf::vbLeftButton, 0, 4000, y);
+}
+
+// The road's show, for the commands that read another show.
+std::string RoadShow() {
+    const std::string path = pf::ProgramFolder() + "other.qw3";
+    std::filesystem::copy_file(std::string(QW_TEST_DATA) + "/app/road/road.qw3", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+void Answers(const std::string& path) { pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path)); }
+
 std::vector<Press> Presses() {
     const Step Export{"DataItem", -1, true}, Patch{"ASCIISoftPatchItem", -1, true}, Print{"PrintItem", -1, true},
         Adding{"AddItemsItem"}, Search{"SearchReplaceItem"}, Renumber{"RenumberItem", -1, true},
@@ -730,8 +765,6 @@ std::vector<Press> Presses() {
         {{Adding}, "AddingClearBtn", false, "", "", "", pf::vbOK, added(4)},
         {{Adding}, "AddDisplayBtn", true, "", "", "", pf::vbOK, added(4)},
         {{Adding}, "AddDoneBtn", true, "", "", "", pf::vbOK, added(3)},
-        {{Adding, {"AddingListBtn"}}, "ChooseFromCancelBtn", true},
-        {{Adding, {"AddingListBtn"}}, "ChooseFromOKBtn", true},
         {{Search}, "SRCancelBtn", true},
         {{Search}, "SearchReplaceBtn", true, "", "", "Success!"},
         {{Search}, "SearchOnlyBtn", true, "", "", "Success!"},
@@ -795,6 +828,65 @@ std::vector<Press> Presses() {
     };
     for (const char* view : {"ViewBtn11", "ViewBtn12", "ViewBtn13", "ViewBtn14", "ViewBtn15", "ViewBtn16"})
         rows.push_back({{Tool}, view, false});
+
+    // The windows one step further.
+    const Step Focus2{"Focus2", -1, true, [](pf::Form&f) { PartialOf(f, KindFocus); }},
+        Range{"Range", -1, true, [](pf::Form&f) { PartialOf(f, KindChannel); }}, Cheats{"PCheatsBtn", -1, true},
+        Chooser{"AddingListBtn"}, Details{"AddDetailsBtn"};
+    for (const char* b : {"FocusLClearBtn", "FocusRClearBtn"}) rows.push_back({{Print, Focus2}, b, false});
+    for (const char* b : {"Focus2CancelBtn", "Focus2OKBtn"}) rows.push_back({{Print, Focus2}, b, true});
+    for (const char* b : {"NInfoCancelBtn", "NInfoOKBtn"}) rows.push_back({{Print, Range}, b, true});
+    for (const char* b : {"CheatsCancelBtn", "CheatsOKBtn"}) rows.push_back({{Print, Cheats}, b, true});
+    for (const char* b : {"ChooseFromCancelBtn", "ChooseFromOKBtn"}) rows.push_back({{Adding, Chooser}, b, true});
+    rows.push_back({{Adding, Chooser}, "ChooseFromAllBtn", false});
+    rows.push_back({{Adding, Chooser}, "MaintenanceBtn", false, "MaintenanceWnd"});
+    // Dimmer Details on a range of twelve dimmers.
+    const auto range = [] {
+        DimmerRanges(0)(1, RangeStart) = 10;
+        DimmerRanges(0)(1, RangeEnd) = 120;
+        gHD(0) = 1;
+    };
+    for (const char* b : {"LastRackBtn", "NextRackBtn"})
+        rows.push_back({{Dimmers, Details}, b, false, "", "", "", pf::vbOK, {}, range});
+    rows.push_back({{Dimmers, Details},
+                    "PrintRackBtn",
+                    false,
+                    "",
+                    "",
+                    "",
+                    pf::vbOK,
+                    [] { return pf::script::PrintDialogs().size() == 1; },
+                    [range] {
+                        range();
+                        pf::script::QueuePrintDialogAnswer({false});
+                    }});
+    rows.push_back({{Dimmers, Details}, "UseRackTBtn", false, "", "Use a Phase Template", "", pf::vbOK, {}, range});
+    rows.push_back({{Dimmers, Details}, "SaveRackTBtn", false, "", "Save Phase Template", "", pf::vbOK, {}, range});
+
+    // Reached from the worksheet as it stands: a Position View (Balance,
+    // Clone) or the Mark column current (Show List).
+    const auto positionView = [] {
+        gIT = ViewPosition;
+        ChosenIsGroup = 0;
+    };
+    const Step Balance{"BalanceItem", -1, true}, Clone{"CloneItem"}, Marks{"ShowListItem"};
+    rows.push_back({{Balance}, "BalanceCancelBtn", true, "", "", "", pf::vbOK, {}, positionView});
+    rows.push_back({{Balance}, "BalanceOKBtn", true, "", "", "", pf::vbOK, {}, positionView});
+    rows.push_back({{Clone}, "DupeListBtn", false, "ChooseNameWnd", "", "", pf::vbOK, {}, positionView});
+    rows.push_back({{Clone}, "DupeCancelBtn", true, "", "", "", pf::vbOK, {}, positionView});
+    rows.push_back({{Clone}, "DupeOKBtn", true, "", "", "", pf::vbOK, {}, positionView});
+    const auto markCurrent = [] { gCid = MarkCategory; };
+    rows.push_back({{Marks}, "MarksCancelBtn", true, "", "", "", pf::vbOK, {}, markCurrent});
+    rows.push_back({{Marks}, "MarksOKBtn", true, "", "", "", pf::vbOK, {}, markCurrent});
+
+    // Reached with another show chosen in the open dialog.
+    const auto other = [] { Answers(RoadShow()); };
+    const Step Merge{"MergeItem", -1, true}, Compare{"CompareItem", -1, true};
+    for (const char* b : {"AllArrow"}) rows.push_back({{Merge}, b, false, "", "", "", pf::vbOK, {}, other});
+    for (const char* b : {"MergeCnclBtn", "MergeOKBtn"})
+        rows.push_back({{Merge}, b, true, "", "", "", pf::vbOK, {}, other});
+    for (const char* b : {"CompareCnclBtn", "CompareOKBtn"})
+        rows.push_back({{Compare}, b, true, "", "", "", pf::vbOK, {}, other});
     return rows;
 }
 INSTANTIATE_TEST_SUITE_P(Windows, Buttons, ::testing::ValuesIn(Presses()), [](const auto& row) {
