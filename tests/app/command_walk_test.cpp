@@ -44,6 +44,7 @@
 #include "layouts/ShowTitleWnd.h"
 #include "layouts/block_selection.h"
 #include "layouts/page_mode.h"
+#include "model/item_ids.h"
 #include "model/special_queue.h"
 #include "model/value_text.h"
 #include "phrases/ChooseNameWnd.h"
@@ -207,6 +208,8 @@ protected:
                                 {TypeCategory, "Par"},
                                 {WattageCategory, "1K"},
                                 {ColorCategory, "R02"}})});
+        // Each unit with its own ID, as adding units gives them.
+        for (int16_t item = 0; item < gTN; ++item) qw::AssignItemID(item);
     }
     void SetUp() override {
         MainWindowShown::SetUp();
@@ -221,11 +224,15 @@ protected:
         gCid = ChannelCategory;
         // What building the show posted is not the walk's.
         SpecialQueue.Fill(0);
+        // The idle runs come when a test asks for them.
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
     }
     void TearDown() override {
         // A job the walk starts (a count) holds the windows' input until its
         // last step, which the walk does not run.
         if (pf::WindowInputHeld()) pf::ReleaseWindowInput();
+        idle_.Unload();
         ReleaseAll<AboutWnd, ErrorChkWnd, ReportsWnd, TechReportsWnd, ProgressWnd, ColorFramesWnd, CountingListWnd,
                    CountingWnd, AutoAssignWnd, ControlWnd, DimDetailsWnd, DimmerGroupsWnd, PatchSysWnd, SystemSetupWnd,
                    UniverseWnd, LoseThingsWnd, CompareWnd, ExportWnd, ImportWnd, MatchingMethodWnd, MergeWnd,
@@ -296,6 +303,15 @@ protected:
             EXPECT_TRUE(c.after());
         }
     }
+
+public:
+    // The idle runs until nothing waits or the user is asked.
+    void RunIdle() {
+        for (int turn = 0; turn < 100 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
+    }
+
+protected:
+    DetectIdleTimeWnd idle_;
 
     static pf::Menu* Parent(pf::Menu* item) {
         for (pf::Menu* m : TheDisplayWnd().Menus())
@@ -532,26 +548,14 @@ struct Deferred {
 };
 void PrintTo(const Deferred& d, std::ostream* os) { *os << d.code; }
 
-class DeferredCode : public CommandWalk, public ::testing::WithParamInterface<Deferred> {
-protected:
-    void SetUp() override {
-        CommandWalk::SetUp();
-        idle_.Load();
-        idle_.DetectIdleTimeCtrl.SetEnabled(false);
-    }
-    void TearDown() override {
-        idle_.Unload();
-        CommandWalk::TearDown();
-    }
-    DetectIdleTimeWnd idle_;
-};
+class DeferredCode : public CommandWalk, public ::testing::WithParamInterface<Deferred> {};
 
 TEST_P(DeferredCode, IsTakenByTheIdleRun) {
     const Deferred& d = GetParam();
     if (d.before) d.before();
     if (!d.window.empty()) pf::script::QueueModal(CloseModal);
     QW2::PushSpecial(d.code);
-    for (int turn = 0; turn < 30 && SpecialQueue(0) > 0; ++turn) idle_.CheckNulls();
+    RunIdle();
     EXPECT_EQ(SpecialQueue(0), 0);
     if (!d.window.empty()) {
         EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{d.window});
@@ -593,6 +597,8 @@ struct Step {
     bool modal = false;
     // What the user does in the window instead of pressing the button named.
     std::function<void(pf::Form&)> act = {};
+    // The press changes the window without opening another.
+    bool same = false;
 };
 struct Press {
     std::vector<Step> path;
@@ -633,6 +639,10 @@ protected:
         if (step == p.path.size()) return Target(f);
         const Step& s = p.path[step];
         pf::user::Paint(f);
+        if (s.same) {
+            pf::user::Click(*f.FindControl(s.name, s.index));
+            return Reach(f, step + 1);
+        }
         if (s.act) return Open(s, step, [&f, &s] { s.act(f); });
         pf::Control* c = f.FindControl(s.name, s.index);
         ASSERT_NE(c, nullptr) << f.Name() << "." << s.name;
@@ -698,9 +708,11 @@ protected:
     }
     bool reached_ = false;
 };
+Buttons* Walking = nullptr;
 
 TEST_P(Buttons, EachButtonReachesItsHandler) {
     const Press& p = GetParam();
+    Walking = this;
     if (p.layout) {
         Display4::SwitchToPageLayout();
         ASSERT_EQ(gWorkMode, 1);
@@ -711,7 +723,8 @@ TEST_P(Buttons, EachButtonReachesItsHandler) {
     ASSERT_NE(item, nullptr);
     for (pf::Menu* m : TheDisplayWnd().Menus())
         if (m->Click) m->Click();
-    Open(first, 0, [item] { pf::user::ChooseMenu(*item); });
+    if (first.act) Open(first, 0, [&first] { first.act(TheDisplayWnd()); });
+    else Open(first, 0, [item] { pf::user::ChooseMenu(*item); });
     EXPECT_TRUE(reached_);
 }
 
@@ -887,6 +900,84 @@ std::vector<Press> Presses() {
         rows.push_back({{Merge}, b, true, "", "", "", pf::vbOK, {}, other});
     for (const char* b : {"CompareCnclBtn", "CompareOKBtn"})
         rows.push_back({{Compare}, b, true, "", "", "", pf::vbOK, {}, other});
+
+    // A tab-delimited file imported, or merged by its records.
+    const auto tabFile = [] {
+        const std::string path = pf::ProgramFolder() + "in.txt";
+        std::ofstream(path, std::ios::binary) << "A\t5\r\nB\t6\r\n";
+        Answers(path);
+    };
+    // Importing closes the show first; it is not saved.
+    const auto importFile = [tabFile] {
+        tabFile();
+        pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    };
+    const Step Import{"ImportDataItem", -1, true}, TextMerge{"MergeItem", -1, true}, Methods{"ImptOKBtn", -1, true};
+    for (const char* b : {"ImptScanBtn", "ImptClearAllBtn", "ImptSuggestBtn"})
+        rows.push_back({{Import}, b, false, "", "", "", pf::vbOK, {}, importFile});
+    // Back to the first record once the scan has left it.
+    rows.push_back({{Import, {"ImptScanBtn", -1, false, {}, true}},
+                    "ImptScanHomeBtn",
+                    false,
+                    "",
+                    "",
+                    "",
+                    pf::vbOK,
+                    {},
+                    importFile});
+    // Cancel imports nothing: the show's tables stay as the open left them.
+    rows.push_back({{Import}, "ImptCnclBtn", true, "", "", "", pf::vbOK, [] { return gTN == 3; }, importFile});
+    // The two records added as units, the count said; the offer to automate declined.
+    rows.push_back({{Import},
+                    "ImptOKBtn",
+                    true,
+                    "",
+                    "",
+                    "NOTE!\r\n 2 items were added.",
+                    pf::vbOK,
+                    [] {
+                        const auto& shown = pf::script::Messages();
+                        return gTN == 5 && shown.size() == 3 &&
+                               shown[2].prompt.rfind("Would you like to automate", 0) == 0;
+                    },
+                    [importFile] {
+                        importFile();
+                        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                        pf::script::QueueMsgBoxAnswer(pf::vbNo);
+                    }});
+    for (const char* b : {"MatchCancelBtn", "MatchOKBtn"})
+        rows.push_back({{TextMerge, Methods}, b, true, "", "", "", pf::vbOK, {}, tabFile});
+
+    // The version-2 export's warnings of what the older version cannot hold.
+    const auto v2File = [] { Answers(pf::ProgramFolder() + "old.qw2"); };
+    const Step V2{"Qwendolrake2Item", -1, true};
+    rows.push_back({{V2},
+                    "Ver2NOSaveBtn",
+                    true,
+                    "",
+                    "",
+                    "",
+                    pf::vbOK,
+                    [] { return !std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); },
+                    v2File});
+    rows.push_back({{V2},
+                    "Ver2SaveBtn",
+                    true,
+                    "",
+                    "",
+                    "",
+                    pf::vbOK,
+                    [] { return std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); },
+                    v2File});
+
+    // The Counting List, as a count of instrument types shows it.
+    const Step Count{"CountingInstrumentTypesItem", -1, false, [](pf::Form&) {
+                         pf::script::QueueModal([](pf::Form& f) { pf::user::Click(*f.FindControl("CntOKBtn")); });
+                         pf::user::ChooseMenu(TheDisplayWnd().CountingInstrumentTypesItem);
+                         Walking->RunIdle();
+                     }};
+    for (const char* b : {"CheckAllBtnC", "CntListSortBtn"}) rows.push_back({{Count}, b, false});
+    for (const char* b : {"CntListCnclBtn", "CntLstOKBtn"}) rows.push_back({{Count}, b, true});
     return rows;
 }
 INSTANTIATE_TEST_SUITE_P(Windows, Buttons, ::testing::ValuesIn(Presses()), [](const auto& row) {
