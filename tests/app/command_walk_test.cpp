@@ -90,6 +90,7 @@
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
+#include "worksheet/PopWnd.h"
 #include "worksheet/ToolWnd.h"
 #include "worksheet/WorkColorWnd.h"
 #include "worksheet/WorkColumnsWnd.h"
@@ -104,6 +105,7 @@
 #include "worksheet/editing/NotesWnd.h"
 #include "worksheet/editing/RenumberWnd.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/popup_fields.h"
 
 namespace command_walk_test {
 
@@ -142,11 +144,24 @@ std::string Named(const Command& c) {
     return name;
 }
 
-// The command buttons of a window that reach no handler.
+// The items under a menu that reach no handler: the entries without a submenu.
+void UnhandledItems(const pf::Menu& menu, const std::string& window, std::vector<std::string>& out) {
+    for (const pf::Menu* item : menu.Items()) {
+        if (item->Caption() == "-") continue;
+        if (!item->Items().empty()) UnhandledItems(*item, window, out);
+        else if (!item->Click)
+            out.push_back(window + "." + item->Name() + (item->Index() >= 0 ? std::to_string(item->Index()) : ""));
+    }
+}
+
+// The command buttons of a window, and the entries of its pop-up menus (its
+// own menus, which it never shows as a bar), that reach no handler.
 std::vector<std::string> Unhandled(const pf::Form& form) {
     std::vector<std::string> out;
     for (const pf::Control* c : form.Controls())
         if (c->Kind() == pf::ControlKind::CommandButton && !c->Click) out.push_back(form.Name() + "." + c->Name());
+    if (form.Name() != "DisplayWnd")
+        for (const pf::Menu* menu : form.Menus()) UnhandledItems(*menu, form.Name(), out);
     return out;
 }
 
@@ -170,6 +185,20 @@ void CloseModal(pf::Form& form) {
         }
     }
     pf::user::CloseBox(form);
+}
+
+std::set<std::string> VisibleForms() {
+    std::set<std::string> out;
+    for (pf::Form* f : pf::LoadedForms())
+        if (f->Visible()) out.insert(f->Name());
+    return out;
+}
+
+// The window that became visible since before, or null.
+pf::Form* Opened(const std::set<std::string>& before) {
+    for (pf::Form* f : pf::LoadedForms())
+        if (f->Visible() && !before.count(f->Name())) return f;
+    return nullptr;
 }
 
 std::vector<std::string> UnhandledSeen;
@@ -535,6 +564,65 @@ TEST_F(CommandWalk, TheEnablingPassGreysWhatCannotActInEachMode) {
                                                   "SnapshotItem", "ShowListItem", "WorksheetCountItem"}));
 }
 
+// The main window's View and Sorted by fields: a press shows the field's
+// pop-up menu, and the entry chosen there does what it is for.
+struct PopupChoice {
+    int16_t top;  // the field pressed
+    const char* menu;
+    const char* item;
+    int index;
+    std::string window = {};  // what the choice opens
+    std::function<bool()> after = {};
+};
+void PrintTo(const PopupChoice& c, std::ostream* os) { *os << c.item << "(" << c.index << ")"; }
+
+class PopupFields : public CommandWalk, public ::testing::WithParamInterface<PopupChoice> {};
+
+TEST_P(PopupFields, APressShowsTheMenuAndTheChoiceActs) {
+    const PopupChoice& c = GetParam();
+    const auto before = VisibleForms();
+    pf::script::QueuePopupChoice(c.item, c.index);
+    pf::user::ClickAt(TheDisplayWnd(), pf::vbLeftButton, 0, Pops::FieldLeft + 300, c.top + 60);
+    EXPECT_EQ(pf::script::PopupMenus(), std::vector<std::string>{c.menu});
+    const pf::Form* opened = Opened(before);
+    if (c.window.empty()) {
+        EXPECT_EQ(opened, nullptr);
+    } else {
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Name(), c.window);
+    }
+    if (c.after) {
+        EXPECT_TRUE(c.after());
+    }
+}
+
+std::vector<PopupChoice> PopupChoices() {
+    std::vector<PopupChoice> rows = {
+        {Pops::ViewFieldTop, "ViewMenu157", "ViewMenu157Item", ViewAll - 1, "",
+         [] { return gIT == ViewAll && gNF == 2; }},
+        {Pops::ViewFieldTop, "ViewMenu157", "ViewMenu157Item", ViewPosition - 1, "ChooseNameWnd",
+         [] { return gIT == ViewPosition; }},
+        {Pops::ViewFieldTop, "ViewMenu157", "ViewMenu157Item", ViewFlagged - 1, "FlagChooseWnd",
+         [] { return gIT == ViewFlagged; }},
+    };
+    for (int k = 0; k <= 19; ++k)
+        rows.push_back({Pops::SortedByFieldTop, "SortedByMenu156", "SortedByMenu156Item", k, "",
+                        [k] { return gDIO == k && ThePopWnd().SortedByMenu156Item[k].Checked(); }});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Main, PopupFields, ::testing::ValuesIn(PopupChoices()),
+                         [](const auto& row) { return std::string(row.param.item) + std::to_string(row.param.index); });
+
+// The hidden window's pop-up menus: every entry reaches its handler but the
+// worksheet menu's, which is never shown.
+TEST_F(CommandWalk, EveryEntryOfTheSharedPopUpMenusReachesItsHandler) {
+    std::vector<std::string> unhandled;
+    PopWnd& pops = ThePopWnd();
+    for (const pf::Menu* menu : {&pops.ViewMenu157, &pops.SortedByMenu156, &pops.LimitsPop})
+        UnhandledItems(*menu, pops.Name(), unhandled);
+    EXPECT_EQ(unhandled, std::vector<std::string>{});
+}
+
 // Every deferred-action code that stands on its own, and the first code of
 // each job that runs as a chain, is taken by the idle run and leaves no error;
 // the codes that act on their own do what they are for. The later steps of a
@@ -617,20 +705,6 @@ void PrintTo(const Press& p, std::ostream* os) {
     *os << p.button;
 }
 
-std::set<std::string> VisibleForms() {
-    std::set<std::string> out;
-    for (pf::Form* f : pf::LoadedForms())
-        if (f->Visible()) out.insert(f->Name());
-    return out;
-}
-
-// The window that became visible since before, or null.
-pf::Form* Opened(const std::set<std::string>& before) {
-    for (pf::Form* f : pf::LoadedForms())
-        if (f->Visible() && !before.count(f->Name())) return f;
-    return nullptr;
-}
-
 class Buttons : public CommandWalk, public ::testing::WithParamInterface<Press> {
 protected:
     // In window f, reached by the path's first step steps: the next step, or the press.
@@ -670,6 +744,7 @@ protected:
         reached_ = true;
         // As the window system paints it before the user sees it.
         pf::user::Paint(f);
+        EXPECT_EQ(Unhandled(f), std::vector<std::string>{});
         pf::Control* c = f.FindControl(p.button);
         ASSERT_NE(c, nullptr) << f.Name() << "." << p.button;
         ASSERT_TRUE(c->Visible() && c->Enabled()) << f.Name() << "." << p.button;
