@@ -793,13 +793,18 @@ TEST_P(Buttons, EachButtonReachesItsHandler) {
         ASSERT_EQ(gWorkMode, 1);
     }
     if (p.before) p.before();
+    // The first step: a menu item after the menus' enabling pass, or what
+    // the user does on the main window.
     const Step& first = p.path[0];
-    pf::Menu* item = pf::FindMenu(TheDisplayWnd(), first.name, first.index);
-    ASSERT_NE(item, nullptr);
-    for (pf::Menu* m : TheDisplayWnd().Menus())
-        if (m->Click) m->Click();
-    if (first.act) Open(first, 0, [&first] { first.act(TheDisplayWnd()); });
-    else Open(first, 0, [item] { pf::user::ChooseMenu(*item); });
+    if (first.act) {
+        Open(first, 0, [&first] { first.act(TheDisplayWnd()); });
+    } else {
+        pf::Menu* item = pf::FindMenu(TheDisplayWnd(), first.name, first.index);
+        ASSERT_NE(item, nullptr);
+        for (pf::Menu* m : TheDisplayWnd().Menus())
+            if (m->Click) m->Click();
+        Open(first, 0, [item] { pf::user::ChooseMenu(*item); });
+    }
     EXPECT_TRUE(reached_);
 }
 
@@ -1044,6 +1049,24 @@ std::vector<Press> Presses() {
                     pf::vbOK,
                     [] { return std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); },
                     v2File});
+
+    // The dimmer groups of automatic assigning, twofers by the user's groups
+    // of positions chosen in the Twofer field.
+    const Step Groups{"ByGroups", -1, false, [](pf::Form& f) {
+                          constexpr auto field = AutoAssignWnd::TwoferField;
+                          pf::script::QueuePopupChoice("TwoferItem", 2);
+                          pf::user::ClickAt(f, pf::vbLeftButton, 0, field.left + 300, field.top + 60);
+                          pf::user::Click(*f.FindControl("AutoOKBtn"));
+                      }};
+    rows.push_back({{Auto, Groups}, "GrpCancelBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }});
+    rows.push_back({{Auto, Groups}, "GrpOKBtn", true, "", "", "", pf::vbOK, Posts(ActionAutoAssignDimmers)});
+
+    // The flag chooser of the Flagged View, chosen in the View field.
+    const Step Flagged{"FlaggedView", -1, false, [](pf::Form& main) {
+                           pf::script::QueuePopupChoice("ViewMenu157Item", ViewFlagged - 1);
+                           pf::user::ClickAt(main, pf::vbLeftButton, 0, Pops::FieldLeft + 300, Pops::ViewFieldTop + 60);
+                       }};
+    rows.push_back({{Flagged}, "EditBtn", false, "WorkColorWnd"});
 
     // The Counting List, as a count of instrument types shows it.
     const Step Count{"CountingInstrumentTypesItem", -1, false, [](pf::Form&) {
