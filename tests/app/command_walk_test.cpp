@@ -291,6 +291,11 @@ protected:
         if (top->Click) top->Click();
         ASSERT_TRUE(item->Enabled()) << "greyed by the enabling pass";
 
+        Act(c, [item] { pf::user::ChooseMenu(*item); });
+    }
+
+    // The command's answers queued, the user's act, then what it did.
+    void Act(const Command& c, const std::function<void()>& act) {
         if (!c.window.empty()) {
             pf::script::QueueModal([](pf::Form& f) {
                 for (const auto& name : Unhandled(f)) UnhandledSeen.push_back(name);
@@ -299,7 +304,7 @@ protected:
         }
         if (!c.dialog.empty()) pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
         if (!c.message.empty()) pf::script::QueueMsgBoxAnswer(c.answer);
-        pf::user::ChooseMenu(*item);
+        act();
 
         if (!c.window.empty()) {
             const auto& modal = pf::script::ModalWindows();
@@ -474,6 +479,49 @@ std::vector<Command> WorksheetCommands() {
 }
 INSTANTIATE_TEST_SUITE_P(Items, WorksheetMode, ::testing::ValuesIn(WorksheetCommands()),
                          [](const auto& row) { return Named(row.param); });
+
+const std::string AskRange = "Enter the number or range you want to display:";
+
+// The main window's own buttons, pressed in worksheet mode.
+class MainButtons : public CommandWalk, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(MainButtons, EachButtonReachesItsHandler) {
+    const Command& c = GetParam();
+    if (c.before) c.before();
+    pf::Control* button = TheDisplayWnd().FindControl(c.item);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Visible() && button->Enabled());
+    Act(c, [button] { pf::user::Click(*button); });
+    EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
+    UnhandledSeen.clear();
+}
+
+std::vector<Command> MainButtonCommands() {
+    const auto positionView = [] { gIT = ViewPosition; };
+    const auto sortedByTypes = [] { gDIO = 5; };
+    // A numbered View asks for the number or range it shows.
+    const auto range = [](const char* typed) {
+        return [typed] {
+            gIT = ViewPosition;
+            pf::script::QueueInputBoxAnswer(typed);
+        };
+    };
+    return {
+        {"WorksheetAllBtn", -1, "", "", "", pf::vbOK, [] { return gIT == ViewAll && gNF == 2; }, positionView},
+        // The Standard set: three Views and three sort orders.
+        {"ViewBtn11", -1, "ChooseNameWnd", "", "", pf::vbOK, [] { return gIT == ViewPosition; }},
+        {"ViewBtn12", -1, "", "", AskRange, pf::vbOK, [] { return gIT == ViewChannel && gNF == 0; }, range("2")},
+        {"ViewBtn13", -1, "", "", AskRange, pf::vbOK, [] { return gIT == ViewDimmer && gNF == 0; }, range("3")},
+        {"ViewBtn14", -1, "", "", "", pf::vbOK, [] { return gDIO == 0; }, sortedByTypes},
+        {"ViewBtn15", -1, "", "", "", pf::vbOK, [] { return gDIO == 1; }, sortedByTypes},
+        {"ViewBtn16", -1, "", "", "", pf::vbOK, [] { return gDIO == 2; }, sortedByTypes},
+        // "List": the name chooser of a phrase column, the Marks Editor of the Mark column.
+        {"DisplayListBtn", -1, "ChooseNameWnd", "", "", pf::vbOK, {}, [] { gCid = PurposeCategory; }},
+        {"DisplayLibBtn", -1, "", "Open a Library"},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Main, MainButtons, ::testing::ValuesIn(MainButtonCommands()),
+                         [](const auto& row) { return std::string(row.param.item); });
 
 // Page-layout mode: the Channel Hookup's page, its show title selected.
 class LayoutMode : public CommandWalk, public ::testing::WithParamInterface<Command> {
