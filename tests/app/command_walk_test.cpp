@@ -253,6 +253,7 @@ protected:
         gCid = ChannelCategory;
         // What building the show posted is not the walk's.
         SpecialQueue.Fill(0);
+        UnhandledSeen.clear();
         // The idle runs come when a test asks for them.
         idle_.Load();
         idle_.DetectIdleTimeCtrl.SetEnabled(false);
@@ -294,7 +295,8 @@ protected:
         Act(c, [item] { pf::user::ChooseMenu(*item); });
     }
 
-    // The command's answers queued, the user's act, then what it did.
+    // The command's answers queued, the user's act, then what it did: only
+    // what the act itself showed counts.
     void Act(const Command& c, const std::function<void()>& act) {
         if (!c.window.empty()) {
             pf::script::QueueModal([](pf::Form& f) {
@@ -304,34 +306,36 @@ protected:
         }
         if (!c.dialog.empty()) pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
         if (!c.message.empty()) pf::script::QueueMsgBoxAnswer(c.answer);
+        const auto& modal = pf::script::ModalWindows();
+        const auto& dialogs = pf::script::Dialogs();
+        const auto& messages = pf::script::Messages();
+        const size_t w0 = modal.size(), d0 = dialogs.size(), m0 = messages.size();
+        const auto before = VisibleForms();
         act();
 
         if (!c.window.empty()) {
-            const auto& modal = pf::script::ModalWindows();
             pf::Form* shown = nullptr;
             for (pf::Form* f : pf::LoadedForms())
-                if (f->Name() == c.window && f->Visible()) shown = f;
-            EXPECT_TRUE(shown || (!modal.empty() && modal[0] == c.window)) << "no window " << c.window;
+                if (f->Name() == c.window && f->Visible() && !before.count(f->Name())) shown = f;
+            EXPECT_TRUE(shown || (modal.size() > w0 && modal[w0] == c.window)) << "no window " << c.window;
             if (shown) {
                 for (const auto& name : Unhandled(*shown)) UnhandledSeen.push_back(name);
             }
         } else {
-            EXPECT_TRUE(pf::script::ModalWindows().empty());
+            EXPECT_EQ(modal.size(), w0);
         }
-        if (c.dialog == FontDialog) {
-            ASSERT_FALSE(pf::script::Dialogs().empty());
-            EXPECT_EQ(pf::script::Dialogs()[0].kind, pf::DialogKind::Font);
-        } else if (!c.dialog.empty()) {
-            ASSERT_FALSE(pf::script::Dialogs().empty());
-            EXPECT_EQ(pf::script::Dialogs()[0].settings.dialogTitle, c.dialog);
+        if (!c.dialog.empty()) {
+            ASSERT_GT(dialogs.size(), d0);
+            if (c.dialog == FontDialog) EXPECT_EQ(dialogs[d0].kind, pf::DialogKind::Font);
+            else EXPECT_EQ(dialogs[d0].settings.dialogTitle, c.dialog);
         } else {
-            EXPECT_TRUE(pf::script::Dialogs().empty());
+            EXPECT_EQ(dialogs.size(), d0);
         }
         if (!c.message.empty()) {
-            ASSERT_FALSE(pf::script::Messages().empty());
-            EXPECT_EQ(pf::script::Messages()[0].prompt.substr(0, c.message.size()), c.message);
+            ASSERT_GT(messages.size(), m0);
+            EXPECT_EQ(messages[m0].prompt.substr(0, c.message.size()), c.message);
         } else {
-            EXPECT_TRUE(pf::script::Messages().empty());
+            EXPECT_EQ(messages.size(), m0);
         }
         if (c.after) {
             EXPECT_TRUE(c.after());
@@ -378,7 +382,6 @@ class WorksheetMode : public CommandWalk, public ::testing::WithParamInterface<C
 TEST_P(WorksheetMode, EachItemReachesItsCommand) {
     Walk(GetParam());
     EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
-    UnhandledSeen.clear();
 }
 
 const std::string MarginsWidened = "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter";
@@ -493,7 +496,6 @@ TEST_P(MainButtons, EachButtonReachesItsHandler) {
     ASSERT_TRUE(button->Visible() && button->Enabled());
     Act(c, [button] { pf::user::Click(*button); });
     EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
-    UnhandledSeen.clear();
 }
 
 std::vector<Command> MainButtonCommands() {
@@ -538,7 +540,6 @@ TEST_P(LayoutMode, EachItemReachesItsCommand) {
     Walk(GetParam());
     EXPECT_EQ(gWorkMode, 1);
     EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
-    UnhandledSeen.clear();
 }
 
 bool HugOnBefore = false;
@@ -738,19 +739,13 @@ struct Step {
 };
 struct Press {
     std::vector<Step> path;
-    const char* button;
+    Command press;  // the button, by its name, and what it does
     bool closes;
-    std::string window = {};
-    std::string dialog = {};
-    std::string message = {};
-    int answer = pf::vbOK;
-    std::function<bool()> after = {};
-    std::function<void()> before = {};
     bool layout = false;
 };
 void PrintTo(const Press& p, std::ostream* os) {
     for (const Step& s : p.path) *os << s.name << ">";
-    *os << p.button;
+    *os << p.press.item;
 }
 
 class Buttons : public CommandWalk, public ::testing::WithParamInterface<Press> {
@@ -793,41 +788,12 @@ protected:
         // As the window system paints it before the user sees it.
         pf::user::Paint(f);
         EXPECT_EQ(Unhandled(f), std::vector<std::string>{});
-        pf::Control* c = f.FindControl(p.button);
-        ASSERT_NE(c, nullptr) << f.Name() << "." << p.button;
-        ASSERT_TRUE(c->Visible() && c->Enabled()) << f.Name() << "." << p.button;
-        ASSERT_TRUE(c->Click) << f.Name() << "." << p.button;
-        if (!p.window.empty()) pf::script::QueueModal(CloseModal);
-        if (!p.dialog.empty()) pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
-        if (!p.message.empty()) pf::script::QueueMsgBoxAnswer(p.answer);
-        const size_t m0 = pf::script::Messages().size(), d0 = pf::script::Dialogs().size(),
-                     w0 = pf::script::ModalWindows().size();
-        const auto before = VisibleForms();
-        pf::user::Click(*c);
+        const Command& press = p.press;
+        pf::Control* c = f.FindControl(press.item);
+        ASSERT_NE(c, nullptr) << f.Name() << "." << press.item;
+        ASSERT_TRUE(c->Visible() && c->Enabled()) << f.Name() << "." << press.item;
+        Act(press, [c] { pf::user::Click(*c); });
         EXPECT_EQ(!f.Visible(), p.closes);
-        if (!p.window.empty()) {
-            const auto& modal = pf::script::ModalWindows();
-            const pf::Form* shown = Opened(before);
-            EXPECT_TRUE((shown && shown->Name() == p.window) || (modal.size() > w0 && modal[w0] == p.window))
-                << "no window " << p.window;
-        } else {
-            EXPECT_EQ(pf::script::ModalWindows().size(), w0);
-        }
-        if (!p.dialog.empty()) {
-            ASSERT_GT(pf::script::Dialogs().size(), d0);
-            EXPECT_EQ(pf::script::Dialogs()[d0].settings.dialogTitle, p.dialog);
-        } else {
-            EXPECT_EQ(pf::script::Dialogs().size(), d0);
-        }
-        if (!p.message.empty()) {
-            ASSERT_GT(pf::script::Messages().size(), m0);
-            EXPECT_EQ(pf::script::Messages()[m0].prompt.substr(0, p.message.size()), p.message);
-        } else {
-            EXPECT_EQ(pf::script::Messages().size(), m0);
-        }
-        if (p.after) {
-            EXPECT_TRUE(p.after());
-        }
     }
     bool reached_ = false;
 };
@@ -840,7 +806,7 @@ TEST_P(Buttons, EachButtonReachesItsHandler) {
         Display4::SwitchToPageLayout();
         ASSERT_EQ(gWorkMode, 1);
     }
-    if (p.before) p.before();
+    if (p.press.before) p.press.before();
     // The first step: a menu item after the menus' enabling pass, or what
     // the user does on the main window.
     const Step& first = p.path[0];
@@ -854,6 +820,7 @@ TEST_P(Buttons, EachButtonReachesItsHandler) {
         Open(first, 0, [item] { pf::user::ChooseMenu(*item); });
     }
     EXPECT_TRUE(reached_);
+    EXPECT_EQ(UnhandledSeen, std::vector<std::string>{});
 }
 
 bool Queued() { return SpecialQueue(0) > 0; }
@@ -893,94 +860,89 @@ std::vector<Press> Presses() {
     auto added = [](int16_t n) { return [n] { return gTN == n; }; };
     const auto purposeSearched = [] { SearchCategory = ReplaceCategory = PurposeCategory; };
     std::vector<Press> rows = {
-        {{Export}, "ExportCancelBtn", true},
-        {{Export}, "ExportOKBtn", true, "", "Export File"},
-        {{Patch}, "PatchCancelBtn", true},
-        {{Patch}, "PatchOKBtn", true, "", "Export ASCII Patch File"},
-        {{Print}, "PrintCancelBtn", true},
-        {{Print}, "PrintOKBtn", true},
-        {{Print}, "PageNumBtn", false, "PageNumWnd"},
-        {{Print, {"PageNumBtn", -1, true}}, "PageNumOKBtn", true},
-        {{Adding}, "AddingListBtn", false, "ChooseNameWnd"},
-        {{Adding}, "AddingGoBtn", false, "", "", "", pf::vbOK, added(4)},
-        {{Adding}, "AddingClearBtn", false, "", "", "", pf::vbOK, added(4)},
-        {{Adding}, "AddDisplayBtn", true, "", "", "", pf::vbOK, added(4)},
-        {{Adding}, "AddDoneBtn", true, "", "", "", pf::vbOK, added(3)},
-        {{Search}, "SRCancelBtn", true},
-        {{Search}, "SearchReplaceBtn", true, "", "", "Success!"},
-        {{Search}, "SearchOnlyBtn", true, "", "", "Success!"},
-        {{Search}, "SearchListBtn", false, "ChooseNameWnd", "", "", pf::vbOK, {}, purposeSearched},
-        {{Search}, "ReplaceListBtn", false, "ChooseNameWnd", "", "", pf::vbOK, {}, purposeSearched},
-        {{Renumber}, "RenumberCancelBtn", true},
-        {{Renumber}, "RenumberOKBtn", true},
-        {{Limits}, "LmtCancelBtn", true},
-        {{Limits}, "LmtOKBtn", true},
-        {{Counting}, "CntCancelBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
-        {{Counting}, "CntOKBtn", true, "", "", "", pf::vbOK, Queued},
-        {{Errors}, "ErrorCnclBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
-        {{Errors}, "ErrorOKBtn", true, "", "", "", pf::vbOK, Posts(ActionErrorCheckStart)},
-        {{Tech}, "CheckAllBtn", false},
-        {{Tech}, "TechCnclBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
-        {{Tech}, "TechOKBtn", true, "", "", "", pf::vbOK, Posts(ActionTechReportsStart)},
-        {{Move}, "MoveSortBtn", false},
-        {{Move}, "MoveOKBtn", true, "", "", "Sorry!\r\nNothing was moved"},
-        {{Move}, "MoveCancelBtn", true},
-        {{Auto}, "AutoCancelBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }},
-        {{Auto}, "AutoOKBtn", true, "", "", "", pf::vbOK, Posts(ActionAutoAssignDimmers)},
-        {{Maint}, "SortNameBtn", false},
-        {{Maint}, "AddNameBtn", false},
-        {{Maint}, "EliminateUnusedBtn", false},
+        {{Export}, {"ExportCancelBtn", -1}, true},
+        {{Export}, {"ExportOKBtn", -1, "", "Export File"}, true},
+        {{Patch}, {"PatchCancelBtn", -1}, true},
+        {{Patch}, {"PatchOKBtn", -1, "", "Export ASCII Patch File"}, true},
+        {{Print}, {"PrintCancelBtn", -1}, true},
+        {{Print}, {"PrintOKBtn", -1}, true},
+        {{Print}, {"PageNumBtn", -1, "PageNumWnd"}, false},
+        {{Print, {"PageNumBtn", -1, true}}, {"PageNumOKBtn", -1}, true},
+        {{Adding}, {"AddingListBtn", -1, "ChooseNameWnd"}, false},
+        {{Adding}, {"AddingGoBtn", -1, "", "", "", pf::vbOK, added(4)}, false},
+        {{Adding}, {"AddingClearBtn", -1, "", "", "", pf::vbOK, added(4)}, false},
+        {{Adding}, {"AddDisplayBtn", -1, "", "", "", pf::vbOK, added(4)}, true},
+        {{Adding}, {"AddDoneBtn", -1, "", "", "", pf::vbOK, added(3)}, true},
+        {{Search}, {"SRCancelBtn", -1}, true},
+        {{Search}, {"SearchReplaceBtn", -1, "", "", "Success!"}, true},
+        {{Search}, {"SearchOnlyBtn", -1, "", "", "Success!"}, true},
+        {{Search}, {"SearchListBtn", -1, "ChooseNameWnd", "", "", pf::vbOK, {}, purposeSearched}, false},
+        {{Search}, {"ReplaceListBtn", -1, "ChooseNameWnd", "", "", pf::vbOK, {}, purposeSearched}, false},
+        {{Renumber}, {"RenumberCancelBtn", -1}, true},
+        {{Renumber}, {"RenumberOKBtn", -1}, true},
+        {{Limits}, {"LmtCancelBtn", -1}, true},
+        {{Limits}, {"LmtOKBtn", -1}, true},
+        {{Counting}, {"CntCancelBtn", -1, "", "", "", pf::vbOK, [] { return !Queued(); }}, true},
+        {{Counting}, {"CntOKBtn", -1, "", "", "", pf::vbOK, Queued}, true},
+        {{Errors}, {"ErrorCnclBtn", -1, "", "", "", pf::vbOK, [] { return !Queued(); }}, true},
+        {{Errors}, {"ErrorOKBtn", -1, "", "", "", pf::vbOK, Posts(ActionErrorCheckStart)}, true},
+        {{Tech}, {"CheckAllBtn", -1}, false},
+        {{Tech}, {"TechCnclBtn", -1, "", "", "", pf::vbOK, [] { return !Queued(); }}, true},
+        {{Tech}, {"TechOKBtn", -1, "", "", "", pf::vbOK, Posts(ActionTechReportsStart)}, true},
+        {{Move}, {"MoveSortBtn", -1}, false},
+        {{Move}, {"MoveOKBtn", -1, "", "", "Sorry!\r\nNothing was moved"}, true},
+        {{Move}, {"MoveCancelBtn", -1}, true},
+        {{Auto}, {"AutoCancelBtn", -1, "", "", "", pf::vbOK, [] { return !Queued(); }}, true},
+        {{Auto}, {"AutoOKBtn", -1, "", "", "", pf::vbOK, Posts(ActionAutoAssignDimmers)}, true},
+        {{Maint}, {"SortNameBtn", -1}, false},
+        {{Maint}, {"AddNameBtn", -1}, false},
+        {{Maint}, {"EliminateUnusedBtn", -1}, false},
         {{Maint},
-         "MaintPrintBtn",
-         false,
-         "",
-         "",
-         "",
-         pf::vbOK,
-         [] { return pf::script::PrintDialogs().size() == 1; },
-         [] { pf::script::QueuePrintDialogAnswer({false}); }},
-        {{Maint}, "OKNameBtn", true},
-        {{Systems}, "SysSetupOKBtn", true},
-        {{Dimmers}, "MoveUpBtn", false},
-        {{Dimmers}, "MoveDownBtn", false},
-        {{Dimmers}, "DimSortBtn", false},
-        {{Dimmers}, "DimsDeleteBtn", false, "", "", "Are you sure you want to delete this range?", pf::vbNo},
-        {{Dimmers}, "AddDetailsBtn", false, "DimDetailsWnd"},
-        {{Dimmers}, "DoneBtn", true},
-        {{Dmx}, "UniverseOKBtn", true},
-        {{ShowPrefs}, "ShowOKBtn", true},
-        {{Names}, "UsePermBtn", false},
-        {{Prefs}, "PrefOKBtn", true},
-        {{Tool}, "ToolOKBtn", true},
-        {{Sorting}, "SortRestoreBtn", false},
-        {{Sorting}, "SortOKBtn", true},
-        {{Flags}, "WorkListBtn", false, "ChooseNameWnd"},
-        {{Flags}, "OKColorBtn", true},
-        {{Columns}, "WCOkBtn", true},
-        {{About}, "AboutOKBtn", true},
-        {{Dupe}, "SelectAllBtn", false, "", "", "", pf::vbOK, {}, {}, true},
-        {{Dupe}, "LayCopyCanBtn", true, "", "", "", pf::vbOK, {}, {}, true},
-        {{Dupe}, "LayCopyOKBtn", true, "", "", "", pf::vbOK, {}, {}, true},
-        {{Margins}, "CancelBtn", true, "", "", "", pf::vbOK, {}, {}, true},
-        {{Margins}, "OKBtn", true, "", "", "", pf::vbOK, {}, {}, true},
-        {{Margins}, "UseAllBtn", true, "", "", "", pf::vbOK, {}, {}, true},
-        {{Options}, "LayOptCancelBtn", true, "", "", "", pf::vbOK, {}, {}, true},
-        {{Options}, "LayOptOKBtn", true, "", "", "", pf::vbOK, {}, {}, true},
+         {"MaintPrintBtn", -1, "", "", "", pf::vbOK, [] { return pf::script::PrintDialogs().size() == 1; },
+          [] { pf::script::QueuePrintDialogAnswer({false}); }},
+         false},
+        {{Maint}, {"OKNameBtn", -1}, true},
+        {{Systems}, {"SysSetupOKBtn", -1}, true},
+        {{Dimmers}, {"MoveUpBtn", -1}, false},
+        {{Dimmers}, {"MoveDownBtn", -1}, false},
+        {{Dimmers}, {"DimSortBtn", -1}, false},
+        {{Dimmers}, {"DimsDeleteBtn", -1, "", "", "Are you sure you want to delete this range?", pf::vbNo}, false},
+        {{Dimmers}, {"AddDetailsBtn", -1, "DimDetailsWnd"}, false},
+        {{Dimmers}, {"DoneBtn", -1}, true},
+        {{Dmx}, {"UniverseOKBtn", -1}, true},
+        {{ShowPrefs}, {"ShowOKBtn", -1}, true},
+        {{Names}, {"UsePermBtn", -1}, false},
+        {{Prefs}, {"PrefOKBtn", -1}, true},
+        {{Tool}, {"ToolOKBtn", -1}, true},
+        {{Sorting}, {"SortRestoreBtn", -1}, false},
+        {{Sorting}, {"SortOKBtn", -1}, true},
+        {{Flags}, {"WorkListBtn", -1, "ChooseNameWnd"}, false},
+        {{Flags}, {"OKColorBtn", -1}, true},
+        {{Columns}, {"WCOkBtn", -1}, true},
+        {{About}, {"AboutOKBtn", -1}, true},
+        {{Dupe}, {"SelectAllBtn", -1, "", "", "", pf::vbOK, {}, {}}, false, true},
+        {{Dupe}, {"LayCopyCanBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
+        {{Dupe}, {"LayCopyOKBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
+        {{Margins}, {"CancelBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
+        {{Margins}, {"OKBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
+        {{Margins}, {"UseAllBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
+        {{Options}, {"LayOptCancelBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
+        {{Options}, {"LayOptOKBtn", -1, "", "", "", pf::vbOK, {}, {}}, true, true},
     };
     for (const char* view : {"ViewBtn11", "ViewBtn12", "ViewBtn13", "ViewBtn14", "ViewBtn15", "ViewBtn16"})
-        rows.push_back({{Tool}, view, false});
+        rows.push_back({{Tool}, {view, -1}, false});
 
     // The windows one step further.
     const Step Focus2{"Focus2", -1, true, [](pf::Form&f) { PartialOf(f, KindFocus); }},
         Range{"Range", -1, true, [](pf::Form&f) { PartialOf(f, KindChannel); }}, Cheats{"PCheatsBtn", -1, true},
         Chooser{"AddingListBtn"}, Details{"AddDetailsBtn"};
-    for (const char* b : {"FocusLClearBtn", "FocusRClearBtn"}) rows.push_back({{Print, Focus2}, b, false});
-    for (const char* b : {"Focus2CancelBtn", "Focus2OKBtn"}) rows.push_back({{Print, Focus2}, b, true});
-    for (const char* b : {"NInfoCancelBtn", "NInfoOKBtn"}) rows.push_back({{Print, Range}, b, true});
-    for (const char* b : {"CheatsCancelBtn", "CheatsOKBtn"}) rows.push_back({{Print, Cheats}, b, true});
-    for (const char* b : {"ChooseFromCancelBtn", "ChooseFromOKBtn"}) rows.push_back({{Adding, Chooser}, b, true});
-    rows.push_back({{Adding, Chooser}, "ChooseFromAllBtn", false});
-    rows.push_back({{Adding, Chooser}, "MaintenanceBtn", false, "MaintenanceWnd"});
+    for (const char* b : {"FocusLClearBtn", "FocusRClearBtn"}) rows.push_back({{Print, Focus2}, {b, -1}, false});
+    for (const char* b : {"Focus2CancelBtn", "Focus2OKBtn"}) rows.push_back({{Print, Focus2}, {b, -1}, true});
+    for (const char* b : {"NInfoCancelBtn", "NInfoOKBtn"}) rows.push_back({{Print, Range}, {b, -1}, true});
+    for (const char* b : {"CheatsCancelBtn", "CheatsOKBtn"}) rows.push_back({{Print, Cheats}, {b, -1}, true});
+    for (const char* b : {"ChooseFromCancelBtn", "ChooseFromOKBtn"}) rows.push_back({{Adding, Chooser}, {b, -1}, true});
+    rows.push_back({{Adding, Chooser}, {"ChooseFromAllBtn", -1}, false});
+    rows.push_back({{Adding, Chooser}, {"MaintenanceBtn", -1, "MaintenanceWnd"}, false});
     // Dimmer Details on a range of twelve dimmers.
     const auto range = [] {
         DimmerRanges(0)(1, RangeStart) = 10;
@@ -988,21 +950,18 @@ std::vector<Press> Presses() {
         gHD(0) = 1;
     };
     for (const char* b : {"LastRackBtn", "NextRackBtn"})
-        rows.push_back({{Dimmers, Details}, b, false, "", "", "", pf::vbOK, {}, range});
+        rows.push_back({{Dimmers, Details}, {b, -1, "", "", "", pf::vbOK, {}, range}, false});
     rows.push_back({{Dimmers, Details},
-                    "PrintRackBtn",
-                    false,
-                    "",
-                    "",
-                    "",
-                    pf::vbOK,
-                    [] { return pf::script::PrintDialogs().size() == 1; },
-                    [range] {
-                        range();
-                        pf::script::QueuePrintDialogAnswer({false});
-                    }});
-    rows.push_back({{Dimmers, Details}, "UseRackTBtn", false, "", "Use a Phase Template", "", pf::vbOK, {}, range});
-    rows.push_back({{Dimmers, Details}, "SaveRackTBtn", false, "", "Save Phase Template", "", pf::vbOK, {}, range});
+                    {"PrintRackBtn", -1, "", "", "", pf::vbOK, [] { return pf::script::PrintDialogs().size() == 1; },
+                     [range] {
+                         range();
+                         pf::script::QueuePrintDialogAnswer({false});
+                     }},
+                    false});
+    rows.push_back(
+        {{Dimmers, Details}, {"UseRackTBtn", -1, "", "Use a Phase Template", "", pf::vbOK, {}, range}, false});
+    rows.push_back(
+        {{Dimmers, Details}, {"SaveRackTBtn", -1, "", "Save Phase Template", "", pf::vbOK, {}, range}, false});
 
     // Reached from the worksheet as it stands: a Position View (Balance,
     // Clone) or the Mark column current (Show List).
@@ -1011,23 +970,23 @@ std::vector<Press> Presses() {
         ChosenIsGroup = 0;
     };
     const Step Balance{"BalanceItem", -1, true}, Clone{"CloneItem"}, Marks{"ShowListItem"};
-    rows.push_back({{Balance}, "BalanceCancelBtn", true, "", "", "", pf::vbOK, {}, positionView});
-    rows.push_back({{Balance}, "BalanceOKBtn", true, "", "", "", pf::vbOK, {}, positionView});
-    rows.push_back({{Clone}, "DupeListBtn", false, "ChooseNameWnd", "", "", pf::vbOK, {}, positionView});
-    rows.push_back({{Clone}, "DupeCancelBtn", true, "", "", "", pf::vbOK, {}, positionView});
-    rows.push_back({{Clone}, "DupeOKBtn", true, "", "", "", pf::vbOK, {}, positionView});
+    rows.push_back({{Balance}, {"BalanceCancelBtn", -1, "", "", "", pf::vbOK, {}, positionView}, true});
+    rows.push_back({{Balance}, {"BalanceOKBtn", -1, "", "", "", pf::vbOK, {}, positionView}, true});
+    rows.push_back({{Clone}, {"DupeListBtn", -1, "ChooseNameWnd", "", "", pf::vbOK, {}, positionView}, false});
+    rows.push_back({{Clone}, {"DupeCancelBtn", -1, "", "", "", pf::vbOK, {}, positionView}, true});
+    rows.push_back({{Clone}, {"DupeOKBtn", -1, "", "", "", pf::vbOK, {}, positionView}, true});
     const auto markCurrent = [] { gCid = MarkCategory; };
-    rows.push_back({{Marks}, "MarksCancelBtn", true, "", "", "", pf::vbOK, {}, markCurrent});
-    rows.push_back({{Marks}, "MarksOKBtn", true, "", "", "", pf::vbOK, {}, markCurrent});
+    rows.push_back({{Marks}, {"MarksCancelBtn", -1, "", "", "", pf::vbOK, {}, markCurrent}, true});
+    rows.push_back({{Marks}, {"MarksOKBtn", -1, "", "", "", pf::vbOK, {}, markCurrent}, true});
 
     // Reached with another show chosen in the open dialog.
     const auto other = [] { Answers(RoadShow()); };
     const Step Merge{"MergeItem", -1, true}, Compare{"CompareItem", -1, true};
-    for (const char* b : {"AllArrow"}) rows.push_back({{Merge}, b, false, "", "", "", pf::vbOK, {}, other});
+    for (const char* b : {"AllArrow"}) rows.push_back({{Merge}, {b, -1, "", "", "", pf::vbOK, {}, other}, false});
     for (const char* b : {"MergeCnclBtn", "MergeOKBtn"})
-        rows.push_back({{Merge}, b, true, "", "", "", pf::vbOK, {}, other});
+        rows.push_back({{Merge}, {b, -1, "", "", "", pf::vbOK, {}, other}, true});
     for (const char* b : {"CompareCnclBtn", "CompareOKBtn"})
-        rows.push_back({{Compare}, b, true, "", "", "", pf::vbOK, {}, other});
+        rows.push_back({{Compare}, {b, -1, "", "", "", pf::vbOK, {}, other}, true});
 
     // A tab-delimited file imported, or merged by its records.
     const auto tabFile = [] {
@@ -1042,61 +1001,41 @@ std::vector<Press> Presses() {
     };
     const Step Import{"ImportDataItem", -1, true}, TextMerge{"MergeItem", -1, true}, Methods{"ImptOKBtn", -1, true};
     for (const char* b : {"ImptScanBtn", "ImptClearAllBtn", "ImptSuggestBtn"})
-        rows.push_back({{Import}, b, false, "", "", "", pf::vbOK, {}, importFile});
+        rows.push_back({{Import}, {b, -1, "", "", "", pf::vbOK, {}, importFile}, false});
     // Back to the first record once the scan has left it.
     rows.push_back({{Import, {"ImptScanBtn", -1, false, {}, true}},
-                    "ImptScanHomeBtn",
-                    false,
-                    "",
-                    "",
-                    "",
-                    pf::vbOK,
-                    {},
-                    importFile});
+                    {"ImptScanHomeBtn", -1, "", "", "", pf::vbOK, {}, importFile},
+                    false});
     // Cancel imports nothing: the show's tables stay as the open left them.
-    rows.push_back({{Import}, "ImptCnclBtn", true, "", "", "", pf::vbOK, [] { return gTN == 3; }, importFile});
+    rows.push_back({{Import}, {"ImptCnclBtn", -1, "", "", "", pf::vbOK, [] { return gTN == 3; }, importFile}, true});
     // The two records added as units, the count said; the offer to automate declined.
     rows.push_back({{Import},
-                    "ImptOKBtn",
-                    true,
-                    "",
-                    "",
-                    "NOTE!\r\n 2 items were added.",
-                    pf::vbOK,
-                    [] {
-                        const auto& shown = pf::script::Messages();
-                        return gTN == 5 && shown.size() == 3 &&
-                               shown[2].prompt.rfind("Would you like to automate", 0) == 0;
-                    },
-                    [importFile] {
-                        importFile();
-                        pf::script::QueueMsgBoxAnswer(pf::vbOK);
-                        pf::script::QueueMsgBoxAnswer(pf::vbNo);
-                    }});
+                    {"ImptOKBtn", -1, "", "", "NOTE!\r\n 2 items were added.", pf::vbOK,
+                     [] {
+                         const auto& shown = pf::script::Messages();
+                         return gTN == 5 && shown.size() == 3 &&
+                                shown[2].prompt.rfind("Would you like to automate", 0) == 0;
+                     },
+                     [importFile] {
+                         importFile();
+                         pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                         pf::script::QueueMsgBoxAnswer(pf::vbNo);
+                     }},
+                    true});
     for (const char* b : {"MatchCancelBtn", "MatchOKBtn"})
-        rows.push_back({{TextMerge, Methods}, b, true, "", "", "", pf::vbOK, {}, tabFile});
+        rows.push_back({{TextMerge, Methods}, {b, -1, "", "", "", pf::vbOK, {}, tabFile}, true});
 
     // The version-2 export's warnings of what the older version cannot hold.
     const auto v2File = [] { Answers(pf::ProgramFolder() + "old.qw2"); };
     const Step V2{"Qwendolrake2Item", -1, true};
     rows.push_back({{V2},
-                    "Ver2NOSaveBtn",
-                    true,
-                    "",
-                    "",
-                    "",
-                    pf::vbOK,
-                    [] { return !std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); },
-                    v2File});
+                    {"Ver2NOSaveBtn", -1, "", "", "", pf::vbOK,
+                     [] { return !std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); }, v2File},
+                    true});
     rows.push_back({{V2},
-                    "Ver2SaveBtn",
-                    true,
-                    "",
-                    "",
-                    "",
-                    pf::vbOK,
-                    [] { return std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); },
-                    v2File});
+                    {"Ver2SaveBtn", -1, "", "", "", pf::vbOK,
+                     [] { return std::filesystem::exists(pf::ProgramFolder() + "old.qw2"); }, v2File},
+                    true});
 
     // The dimmer groups of automatic assigning, twofers by the user's groups
     // of positions chosen in the Twofer field.
@@ -1106,15 +1045,15 @@ std::vector<Press> Presses() {
                           pf::user::ClickAt(f, pf::vbLeftButton, 0, field.left + 300, field.top + 60);
                           pf::user::Click(*f.FindControl("AutoOKBtn"));
                       }};
-    rows.push_back({{Auto, Groups}, "GrpCancelBtn", true, "", "", "", pf::vbOK, [] { return !Queued(); }});
-    rows.push_back({{Auto, Groups}, "GrpOKBtn", true, "", "", "", pf::vbOK, Posts(ActionAutoAssignDimmers)});
+    rows.push_back({{Auto, Groups}, {"GrpCancelBtn", -1, "", "", "", pf::vbOK, [] { return !Queued(); }}, true});
+    rows.push_back({{Auto, Groups}, {"GrpOKBtn", -1, "", "", "", pf::vbOK, Posts(ActionAutoAssignDimmers)}, true});
 
     // The flag chooser of the Flagged View, chosen in the View field.
     const Step Flagged{"FlaggedView", -1, false, [](pf::Form& main) {
                            pf::script::QueuePopupChoice("ViewMenu157Item", ViewFlagged - 1);
                            pf::user::ClickAt(main, pf::vbLeftButton, 0, Pops::FieldLeft + 300, Pops::ViewFieldTop + 60);
                        }};
-    rows.push_back({{Flagged}, "EditBtn", false, "WorkColorWnd"});
+    rows.push_back({{Flagged}, {"EditBtn", -1, "WorkColorWnd"}, false});
 
     // The Counting List, as a count of instrument types shows it.
     const Step Count{"CountingInstrumentTypesItem", -1, false, [](pf::Form&) {
@@ -1122,14 +1061,14 @@ std::vector<Press> Presses() {
                          pf::user::ChooseMenu(TheDisplayWnd().CountingInstrumentTypesItem);
                          Walking->RunIdle();
                      }};
-    for (const char* b : {"CheckAllBtnC", "CntListSortBtn"}) rows.push_back({{Count}, b, false});
-    for (const char* b : {"CntListCnclBtn", "CntLstOKBtn"}) rows.push_back({{Count}, b, true});
+    for (const char* b : {"CheckAllBtnC", "CntListSortBtn"}) rows.push_back({{Count}, {b, -1}, false});
+    for (const char* b : {"CntListCnclBtn", "CntLstOKBtn"}) rows.push_back({{Count}, {b, -1}, true});
     return rows;
 }
 INSTANTIATE_TEST_SUITE_P(Windows, Buttons, ::testing::ValuesIn(Presses()), [](const auto& row) {
     std::string name;
     for (const Step& s : row.param.path) name += std::string(s.name) + (s.index >= 0 ? std::to_string(s.index) : "");
-    return name + "_" + row.param.button;
+    return name + "_" + row.param.press.item;
 });
 
 }  // namespace
