@@ -1,8 +1,10 @@
-// tests/app/command_walk_test.cpp: every item of the main window's menus,
-// in worksheet and in page-layout mode, chosen after its menu's enabling
-// pass, and what each does: a window opens, a dialog or message asks, a value
-// changes, an action is posted. Every window the walk opens has a handler on
-// each of its command buttons.
+// tests/app/command_walk_test.cpp: the program's commands walked, each with
+// what it does (a window opens, a dialog or message asks, a value changes, an
+// action is posted): every item of the main window's menus in worksheet and in
+// page-layout mode after its menu's enabling pass, the main window's buttons
+// and pop-up fields, every command button of the other windows reached as the
+// user reaches them, and the deferred codes. Every window met has a handler on
+// each command button and pop-up menu entry.
 #include <gtest/gtest.h>
 
 #include <cctype>
