@@ -45,7 +45,11 @@ def road_library(road):
         raise Failure(f"the library file's blocks: {lines}")
 
     road.step("nothing selected, the L&ib button, that file, quantity 2: four new units")
+    # The show is open already: its caption does not change, but the read
+    # clears the two rows' selection, which shows that it has ended.
+    selected = road.worksheet_rows(main)
     main = road.open_show("lib.qw3")
+    road.program.wait_for("the show read again, nothing selected", lambda: road.worksheet_rows(main) not in (None, selected))
     cx, cy = road.client_origin(main)
     # DisplayLibBtn at 6315, 735 twips, 840 x 315.
     road.screen.click(cx + twips(6315 + 420), cy + twips(735 + 157))
