@@ -79,9 +79,7 @@ void Label::SetUseMnemonic(bool on) {
     ShowLabelCaption(Impl());
 }
 
-std::string Label::ShownText() const {
-    return FromUnicode(static_cast<QLabel*>(Impl().widget.data())->text());
-}
+std::string Label::ShownText() const { return FromUnicode(static_cast<QLabel*>(Impl().widget.data())->text()); }
 
 void Label::SetAutoSize(bool on) {
     if (!on) return;
