@@ -5,6 +5,7 @@
 
 #include "checks/error_check_lists.h"
 #include "checks/error_checks.h"
+#include "checks/reports_finish.h"
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "dimmers/dim_notes.h"
@@ -200,6 +201,7 @@ void ErrorChkWnd::ErrorOKBtn_Click() {
     });
     trap(4, [] {
         gProgressType = 1;
+        Report::HoldInputForReportJob();
         QW2::PushSpecial(ActionErrorCheckStart);
     });
 }

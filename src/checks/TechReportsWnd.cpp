@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/reports_finish.h"
 #include "checks/tech_reports.h"
 #include "checks/tech_reports_list.h"
 #include "core/common.h"
@@ -182,7 +183,10 @@ void TechReportsWnd::TechOKBtn_Click() {
         MainCode::SaveControlWnd();
         DimNotes::NotesSync();
     });
-    trap(4, [] { QW2::PushSpecial(ActionTechReportsStart); });
+    trap(4, [] {
+        Report::HoldInputForReportJob();
+        QW2::PushSpecial(ActionTechReportsStart);
+    });
 }
 
 void TechReportsWnd::TechCnclBtn_Click() { Unload(); }

@@ -22,6 +22,7 @@
 #include "platform/drawing/printer.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "platform/windows/input_hold.h"
 #include "platform/windows/msgbox.h"
 #include "print/page_notes.h"
 #include "print/printing_routine.h"
@@ -132,6 +133,7 @@ void FinishErrorCheck() {
         FullRedraw = -1;
         PrintCancelled = 0;
         pf::SetScreenMousePointer(pf::vbDefault);
+        pf::ReleaseWindowInput();
     });
 }
 

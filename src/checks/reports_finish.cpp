@@ -2,6 +2,7 @@
 #include "checks/reports_finish.h"
 
 #include <string>
+#include <vector>
 
 #include "checks/ReportsWnd.h"
 #include "core/ProgressWnd.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/files.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/input.h"
+#include "platform/windows/input_hold.h"
 #include "print/report_output.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
@@ -90,5 +92,7 @@ void ReportsReady(int16_t isFinal) {
         if (isFinal != 0) Fanfare();
     });
 }
+
+void HoldInputForReportJob() { pf::HoldWindowInput(std::vector<std::string>{"ProgressWnd", "frmError"}); }
 
 }  // namespace Report

@@ -15,5 +15,10 @@ void ReportsFinito(int16_t isFinal);
 // The arrow pointer back, and the fanfare when isFinal is non-zero and sounds
 // are on.
 void ReportsReady(int16_t isFinal);
+// From a report job's OK to its end action the program's windows take no
+// input but the progress and error windows': another report chosen meanwhile
+// would interleave its steps with this one's in the idle queue and share its
+// step record, destination, choices and text. The end action releases it.
+void HoldInputForReportJob();
 
 }  // namespace Report

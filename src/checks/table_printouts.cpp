@@ -4,6 +4,7 @@
 // Maintenance printouts fill it.
 #include "checks/table_printouts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,7 +258,9 @@ void PrintMaintList(int16_t list) {
     }
     const std::string title = QW2::TrimAll(CategoryNames(list + FirstListCategory, LongName));
     table.Begin(title);
-    const int16_t name = QW1::FNMaxWidth(pf::ThePrinter(), list, 1);
+    // The names' column holds its heading too, with room either side as the
+    // other headings have.
+    const int16_t name = std::max(QW1::FNMaxWidth(pf::ThePrinter(), list, 1), Width("=" + title + "="));
     const bool types = list == InstrumentTypeList, notes = list == PositionList || list == CircuitNameList;
     if (types) {
         const int16_t kind = Width("= Device Type ="), watts = Width("=Default Wattage="), stock = Width("=888888=");

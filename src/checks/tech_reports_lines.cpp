@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/dim_numbers.h"
 #include "model/item_sort.h"
@@ -19,7 +18,6 @@
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/prefs_state.h"
-#include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 
@@ -31,7 +29,7 @@ constexpr int16_t OnItsOwnLine = -1, RunsOn = 0;
 
 }  // namespace
 
-TechReportLines::TechReportLines(int16_t page, int16_t y) : page_(page), y_(y), left_(gPrintL) {}
+TechReportLines::TechReportLines(int16_t page, int16_t y) : page_(page), y_(y) {}
 
 void TechReportLines::Begin(std::string title) {
     title_ = std::move(title);
@@ -59,14 +57,14 @@ void TechReportLines::Entry(std::string_view text) { Message(text, ReportBody, R
 
 void TechReportLines::IndentedLine(std::string_view text, int16_t indentTwips) {
     Title();
-    if (gReportWhere != ReportToPrinter) return Line(text);
-    ScopedValue<int16_t> edge(gPrintL, pf::ToInt16(left_ + indentTwips));
-    Line(text);
+    // The indent is the line's alone: a page it breaks onto keeps its
+    // headers at the margin.
+    Message(text, ReportBody, OnItsOwnLine, indentTwips);
 }
 
-void TechReportLines::Message(std::string_view text, int16_t textClass, int16_t whole) {
+void TechReportLines::Message(std::string_view text, int16_t textClass, int16_t whole, int16_t indentTwips) {
     Title();
-    page_ = qw::FNShowErrChkMsg(text, y_, page_, textClass, whole);
+    page_ = qw::FNShowErrChkMsg(text, y_, page_, textClass, whole, indentTwips);
     y_ = ReportLineY;
 }
 

@@ -48,14 +48,13 @@ public:
     int16_t Page() const { return page_; }
 
 private:
-    void Message(std::string_view text, int16_t textClass, int16_t whole);
+    void Message(std::string_view text, int16_t textClass, int16_t whole, int16_t indentTwips = 0);
     void Gap();
 
     std::string title_;
     bool titled_ = true;
     int16_t page_;
     int16_t y_;
-    int16_t left_;
     int16_t watch_ = WatchFirstFrame;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/drawing/printer.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "platform/windows/input_hold.h"
 #include "print/printing_routine.h"
 #include "print/report_output.h"
 #include "state/code_numbers.h"
@@ -98,6 +99,7 @@ void TechReportsFinish(ErrorTrap& trap) {
     trap(14, [] {
         PrintCancelled = 0;
         pf::SetScreenMousePointer(pf::vbDefault);
+        pf::ReleaseWindowInput();
     });
 }
 

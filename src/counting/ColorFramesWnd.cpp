@@ -264,7 +264,12 @@ void ColorFramesWnd::Form_KeyUp(int& keyCode, int shift) {
 
 void ColorFramesWnd::Form_DblClick() {
     ErrorTrap trap("Form_DblClick", "ColorFramesWnd");
-    trap(1, [] { ChooseRequester = RequesterColorFrames; });
+    // Its list is the instrument types', whichever list a press elsewhere
+    // left in gSC.
+    trap(1, [] {
+        ChooseRequester = RequesterColorFrames;
+        gSC = InstrumentTypeList;
+    });
     trap(2, [] {
         MaintenanceWnd& maintenance = TheMaintenanceWnd();
         if (!maintenance.Visible()) maintenance.Show(pf::vbModal);

@@ -135,6 +135,10 @@ private:
         for (int i = 10; i <= 99; ++i)
             widestSize = std::max<int>(widestSize, QW1::FNTextWidth(pf::Format(i, "##.00") + unit));
         int sizeWidth = 2 * widestSize + QW1::FNTextWidth(byPosition_ ? " X " : " -X- ") + room;
+        // The sample stands for two-digit inches: a label's own size text may
+        // be wider, and is never to run into the count beside it.
+        for (int16_t label = 1; label <= LastFrameLabel; ++label)
+            sizeWidth = std::max(sizeWidth, QW1::FNTextWidth(SizeText(label)) + room);
         const int widestName = PrintSteps(KindReport, Count::StepWidest);
         if (widestName > labelWidth + sizeWidth) sizeWidth += widestName - (labelWidth + sizeWidth);
         columns_[1] = {gPrintL, gPrintR};

@@ -79,6 +79,13 @@ std::string CellCaption() {
     return pf::LoadResString(pf::StrDetailsCaptions + DetailsColumn);
 }
 
+// A size field's text as a stored size. The field shows a size rounded (to
+// whole millimetres with the metric preference), so a text left as it was
+// shown keeps the exact size behind it rather than drifting by the rounding.
+int16_t FieldSize(const std::string& text, int16_t stored) {
+    return text == qw::FNMakeSizeStr(stored) ? stored : FNCalcSizeNumber(text);
+}
+
 void SelectAll(pf::TextBox& field) {
     field.SetSelStart(0);
     field.SetSelLength(int(field.Text().size()));
@@ -265,7 +272,9 @@ void DetailsEditReturn() {
             case DetailsFirstSizeColumn:
             case DetailsSecondSizeColumn: {
                 const int16_t label = TypeDetails(slot, TypeFrameLabel);
-                changed = StoreTypeSize(slot, DetailsColumn - DetailsFirstSizeColumn, FNCalcSizeNumber(text));
+                const int dimension = DetailsColumn - DetailsFirstSizeColumn;
+                const int16_t shown = IsLabel(label) ? FrameSizes(label, dimension) : int16_t(0);
+                changed = StoreTypeSize(slot, dimension, FieldSize(text, shown));
                 // A label given counts as a change too: the type carries it from now on.
                 changed = changed || label != TypeDetails(slot, TypeFrameLabel);
                 break;
@@ -320,8 +329,8 @@ void DetailsSizeReturn() {
     }
     trap(3, [] { QW2::MarkShowChanged(); });
     trap(4, [&] {
-        FrameSizes(FramesKeyLabel, 0) = FNCalcSizeNumber(w->DetailsSheet1.Text());
-        FrameSizes(FramesKeyLabel, 1) = FNCalcSizeNumber(w->DetailsSheet2.Text());
+        FrameSizes(FramesKeyLabel, 0) = FieldSize(w->DetailsSheet1.Text(), FrameSizes(FramesKeyLabel, 0));
+        FrameSizes(FramesKeyLabel, 1) = FieldSize(w->DetailsSheet2.Text(), FrameSizes(FramesKeyLabel, 1));
     });
     trap(5, [] {
         ForceTopRefresh();
@@ -337,7 +346,7 @@ void GetSheetSizes() {
     trap(2, [&] {
         pf::TextBox* fields[2] = {&w->DetailsSheet1, &w->DetailsSheet2};
         for (int d = 0; d < 2; ++d) {
-            FrameSizes(ColorSheetSlot, d) = FNCalcSizeNumber(fields[d]->Text());
+            FrameSizes(ColorSheetSlot, d) = FieldSize(fields[d]->Text(), FrameSizes(ColorSheetSlot, d));
             fields[d]->SetText(qw::FNMakeSizeStr(FrameSizes(ColorSheetSlot, d)));
         }
     });

@@ -40,6 +40,8 @@ GetNumHkpInfoWnd::GetNumHkpInfoWnd() : Form("GetNumHkpInfoWnd", 4935, 4200) {
     WhatPworkText.Move(120, 120, 4695, 360);
     WhatPworkText.SetAlignment(pf::vbCenter);
     WhatPworkText.SetFont(pf::FontSpec{"Arial", 11.25, true});
+    // A title or category name shows as typed: an "&" in it is no access key.
+    WhatPworkText.SetUseMnemonic(false);
     Label1.Move(120, 675, 2160, 300);
     Label1.SetCaption("Starting Number");
     Label1.SetAlignment(pf::vbRightJustify);
@@ -54,6 +56,7 @@ GetNumHkpInfoWnd::GetNumHkpInfoWnd() : Form("GetNumHkpInfoWnd", 4935, 4200) {
     PrintWithoutBtn.SetCaption("Print items without");
     // Under the box's caption, so that the two read as one phrase.
     WhatText.Move(1230, 1890, 2625, 285);
+    WhatText.SetUseMnemonic(false);
     PrintNonDimsBtn.Move(960, 2265, 2895, 285);
     PrintNonDimsBtn.SetCaption("Print non-dims");
     SysPartBtn.ForEach([](pf::OptionButton& button, int i) {

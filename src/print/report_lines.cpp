@@ -49,18 +49,19 @@ std::string MessageText(std::string_view message, int16_t textClass, const char*
 }
 
 void PrintMessage(ErrorTrap& trap, std::string_view message, int32_t& y, int16_t& page, int16_t textClass,
-                  int16_t whole) {
+                  int16_t whole, int16_t indent) {
     const int32_t ty = gOutputTwipsY;
+    const int16_t lineStart = pf::ToInt16(gPrintL + indent);
     int32_t need = 0;
     const auto roomTest = [&] {
         if (Room(y) - 12 * ty >= need) return;
         NextPage(page, y);
-        ReportLineX = gPrintL;
+        ReportLineX = lineStart;
     };
     trap(5, [&] {
         if (whole == -1) {
             y += 6 * ty;
-            ReportLineX = gPrintL;
+            ReportLineX = lineStart;
         }
         need = textClass == ReportHeading ? HeadingRoomPixels * ty : LineHeight(textClass) + 2 * ty;
     });
@@ -80,13 +81,13 @@ void PrintMessage(ErrorTrap& trap, std::string_view message, int32_t& y, int16_t
     double width = 0;
     const auto measure = [&] { width = pf::ThePrinter().MeasureWidth(text) + 2 * PrinterPixel(); };
     trap(9, [&] {
-        text = ReportLineX > gPrintL ? ", " + std::string(message) : std::string(message);
+        text = ReportLineX > lineStart ? ", " + std::string(message) : std::string(message);
         measure();
     });
     trap(10, [&] {
         if (whole != 0 || ReportLineX + width <= gPrintR) return;
         y += need;
-        ReportLineX = gPrintL;
+        ReportLineX = lineStart;
         roomTest();
         text = std::string(message);
         measure();
@@ -165,7 +166,8 @@ std::string RowField(const std::string& text, int16_t, int width) { return QW2::
 
 namespace qw {
 
-int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16_t textClass, int16_t whole) {
+int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16_t textClass, int16_t whole,
+                        int16_t indentTwips) {
     ErrorTrap trap("FNShowErrChkMsg", "QW");
     int32_t at = y;
     trap(1, [] { PageStarted() = -1; });
@@ -173,7 +175,7 @@ int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16
         case ReportToWindow: trap(2, [&] { AddToReport(MessageText(message, textClass, "    ")); }); break;
         case ReportToClipboard: trap(3, [&] { AddTextToClip(MessageText(message, textClass, "\t")); }); break;
         case ReportToFile: trap(4, [&] { AddToReportFile(MessageText(message, textClass, "\t")); }); break;
-        case ReportToPrinter: PrintMessage(trap, message, at, page, textClass, whole); break;
+        case ReportToPrinter: PrintMessage(trap, message, at, page, textClass, whole, indentTwips); break;
         default: break;
     }
     trap(13, [&] { ReportLineY = pf::ToInt16(at); });

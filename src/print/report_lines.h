@@ -18,9 +18,11 @@ namespace qw {
 
 // Writes a message at y on page: a heading (class 20) after a blank line, a
 // body line (21) indented; on the printer a message with whole 0 runs on
-// after the previous one with ", " and whole -1 takes a line of its own.
+// after the previous one with ", " and whole -1 takes a line of its own,
+// indentTwips right of the margin (a new page's headers keep to the margin).
 // Returns the page number, a new page counted; ReportLineY is the y below.
-int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16_t textClass, int16_t whole);
+int16_t FNShowErrChkMsg(std::string_view message, int16_t y, int16_t page, int16_t textClass, int16_t whole,
+                        int16_t indentTwips = 0);
 // Writes the column header of the Report layout's columns (the medium names);
 // returns the page number and leaves the y below in ReportLineY.
 int16_t FNShowErrorHeader(int16_t y, int16_t page);

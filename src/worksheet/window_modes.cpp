@@ -26,7 +26,9 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/FreeSpaceWnd.h"
+#include "worksheet/editing/IfWnd.h"
 
 namespace {
 
@@ -211,11 +213,21 @@ void UnloadSecondaryWnds() {
         int number;
         const char* name;
     };
-    static constexpr Secondary Windows[11] = {{4, "ChooseNameWnd"},   {FreeSpaceWnd::WindowNumber, "FreeSpaceWnd"},
-                                              {10, "AddingUnitsWnd"}, {11, "ControlWnd"},
-                                              {14, "ClipboardWnd"},   {15, "MaintenanceWnd"},
-                                              {17, "ColorFramesWnd"}, {ShowTitleWnd::WindowNumber, "ShowTitleWnd"},
-                                              {32, "DimDetailsWnd"},  {33, "NotesWnd"},
+    // Clone and Search & Replace close too: left open, they would act on the
+    // next show with what they were given for this one (Clone's category
+    // label and target).
+    static constexpr Secondary Windows[13] = {{4, "ChooseNameWnd"},
+                                              {FreeSpaceWnd::WindowNumber, "FreeSpaceWnd"},
+                                              {DupeWnd::WindowNumber, "DupeWnd"},
+                                              {10, "AddingUnitsWnd"},
+                                              {11, "ControlWnd"},
+                                              {14, "ClipboardWnd"},
+                                              {15, "MaintenanceWnd"},
+                                              {IfWnd::WindowNumber, "IfWnd"},
+                                              {17, "ColorFramesWnd"},
+                                              {ShowTitleWnd::WindowNumber, "ShowTitleWnd"},
+                                              {32, "DimDetailsWnd"},
+                                              {33, "NotesWnd"},
                                               {34, "ReportsWnd"}};
     for (const Secondary& s : Windows) {
         if (WindowOpen(s.number) != -1) continue;

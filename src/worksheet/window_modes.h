@@ -58,9 +58,9 @@ bool FNOnTrash(float x, float y);
 
 namespace Display4 {
 
-// Closes each open secondary window (the chooser, Free Space, Adding Units,
-// Dimmers, Clipboard, List Maintenance, Color Frames, Show Title, Dimmer
-// Details, Notes and Reports) so that its own closing runs.
+// Closes each open secondary window (the chooser, Free Space, Clone, Adding
+// Units, Dimmers, Clipboard, List Maintenance, Search & Replace, Color Frames,
+// Show Title, Dimmer Details, Notes and Reports) so that its own closing runs.
 void UnloadSecondaryWnds();
 // A tool window's place as it loads: where it was last closed (position only)
 // or, never closed before, over the worksheet clear of the main window's menu

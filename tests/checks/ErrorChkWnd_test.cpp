@@ -11,16 +11,19 @@
 #include "app/wiring.h"
 #include "checks/ErrorChkWnd.h"
 #include "checks/ReportsWnd.h"
+#include "checks/TechReportsWnd.h"
 #include "checks/error_check_lists.h"
 #include "core/error_trap.h"
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
+#include "platform/windows/input_hold.h"
 #include "state/checks_state.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -48,6 +51,7 @@ protected:
     void BeforeShown() override { Init::ConnectReportsWindow(); }
     void TearDown() override {
         ReleaseWindow<ErrorChkWnd>();
+        ReleaseWindow<TechReportsWnd>();
         ReleaseWindow<ReportsWnd>();
         MainWindowShown::TearDown();
     }
@@ -224,6 +228,37 @@ TEST_F(ErrorCheckingWindow, CancelledSaveDialogEndsTheRunWithoutAStep) {
     EXPECT_EQ(RunQueued(), (std::vector<int16_t>{ActionErrorCheckStart, ActionErrorCheckEnd}));
     EXPECT_EQ(PrintCancelled, 0);
     EXPECT_EQ(gProgressType, 0);
+}
+
+// An error check and the technical reports share the idle queue, the step
+// record, the destination and the choices: from a report's OK to its end the
+// windows take no input, so that the next report cannot be chosen while the
+// first one's steps still wait in the queue.
+TEST_F(ErrorCheckingWindow, NoReportIsChosenWhileAnotherIsUnderWay) {
+    AddItem({{ChannelCategory, 10}});
+    gReportWhere = ReportToWindow;
+    Open([](ErrorChkWnd& w) {
+        ClickRow(w, MissingX, 3);
+        pf::user::Click(w.ErrorOKBtn);
+    });
+    EXPECT_TRUE(pf::WindowInputHeld());
+    const std::vector<int16_t> check = RunQueued();
+    ASSERT_FALSE(check.empty());
+    EXPECT_EQ(check.back(), ActionErrorCheckEnd);
+    EXPECT_FALSE(pf::WindowInputHeld());
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text().rfind("POSSIBLE ERRORS", 0), 0u);
+
+    const std::string path = Folder() + "tech.txt";
+    gReportWhere = ReportToFile;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<TechReportsWnd&>(f).TechOKBtn); });
+    pf::user::ChooseMenu(TheDisplayWnd().TechReportsItem);
+    EXPECT_TRUE(pf::WindowInputHeld());
+    const std::vector<int16_t> tech = RunQueued();
+    ASSERT_FALSE(tech.empty());
+    EXPECT_EQ(tech.back(), ActionTechReportsEnd);
+    EXPECT_FALSE(pf::WindowInputHeld());
+    EXPECT_EQ(pf::ReadAll(path).rfind("TECH INFO", 0), 0u);
 }
 
 }  // namespace

@@ -176,6 +176,18 @@ TEST_F(TablePrintouts, PositionsPrintTheirNotesAndOtherListsTheNamesAlone) {
     EXPECT_EQ(texts[1], "R02");
 }
 
+// Names narrower than their list's heading: the name column takes the
+// heading's width, on every list's printout.
+TEST_F(TablePrintouts, AHeadingWiderThanTheNamesIsPrintedWhole) {
+    for (int list : {int(InstrumentTypeList), int(PositionList), int(ColorList)}) {
+        SCOPED_TRACE(list);
+        SetCategoryName(list + FirstListCategory, LongName, "Fixture Type Or Other");
+        AddName(list, "R2");
+        PrintList(list);
+        EXPECT_TRUE(Has(Texts(0), "Fixture Type Or Other"));
+    }
+}
+
 TEST_F(TablePrintouts, EmptyListIsRefusedWithoutAPrinterDialog) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Report1::PrintMaintList(TemplateList);

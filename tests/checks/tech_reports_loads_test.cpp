@@ -142,6 +142,37 @@ TEST_F(TwoRacks, TotalLoadIsIndentedOnPaperOnly) {
     EXPECT_EQ(TextX("Dimmers used in each position in System A:"), left);
 }
 
+// Ranges enough for the indented lines to run onto a second page: that
+// page's header stands where the first page's does, and the line that broke
+// onto it keeps its indent.
+TEST_F(LoadReports, OnPaperTheIndentStaysOffTheNextPagesHeader) {
+    for (int16_t range = 1; range <= 40; ++range) {
+        LabelledRange(range, range, range, "Rack", {1});
+        Load(range * 10, 1000);
+    }
+    Tick({5});
+    pf::script::QueuePrintDialogAnswer({});
+    gReportWhere = ReportToPrinter;
+    QW2::PushSpecial(ActionTechReportsStart);
+    RunQueue();
+    ASSERT_GE(Pages().size(), 2u);
+    // The x of the first recorded operation of the page that holds the text.
+    const auto x = [](size_t page, const std::string& text) {
+        for (const std::string& line : Pages()[page])
+            if (line.find(text) != std::string::npos) return std::stoi(line.substr(line.find(' ') + 1));
+        return -1;
+    };
+    for (const char* header : {"\"TECH INFO\"", "\"Untitled\"", "Line "}) {
+        SCOPED_TRACE(header);
+        ASSERT_GE(x(0, header), 0);
+        EXPECT_EQ(x(1, header), x(0, header));
+    }
+    const std::vector<std::string> second = Texts(1);
+    ASSERT_GE(second.size(), 5u);
+    ASSERT_EQ(second[4], "Phase A:  8 amps");
+    EXPECT_EQ(x(1, "\"Phase A:  8 amps\"") - x(0, "\"Total load of entire show in System A:\""), 1440);
+}
+
 TEST_F(LoadReports, DimmerLoadsListEveryDimmerOfARangeWithCapacity) {
     LabelledRange(1, 11, 13, "Rack A");
     DimmerRanges(SystemA)(1, RangeCapacity) = 2400;

@@ -379,6 +379,36 @@ TEST_F(ColorFrames, LeavingASizeFieldStoresTheSheetAndMarksTheShow) {
     EXPECT_EQ(FrameSizes(ColorSheetSlot, 1), 2400);
 }
 
+// Metric sizes show in whole millimetres: 2400 hundredths of an inch is
+// "610mm", which read back would be 2401.
+TEST_F(ColorFrames, LeavingMetricSizeFieldsUntouchedKeepsTheSizesExactly) {
+    UseMetric = int16_t(UseMetric | MetricBit);
+    FrameSizes(3, 0) = 2400;
+    FrameSizes(3, 1) = 1001;
+    ColorFramesWnd& w = Open();
+    ASSERT_EQ(w.DetailsSheet2.Text(), "610mm");
+    for (int pass = 0; pass < 3; ++pass) {
+        w.DetailsSheet1.SetFocus();
+        pf::user::Key(w, pf::vbKeyTab);
+        w.DetailsSheet2.SetFocus();
+        pf::user::Key(w, pf::vbKeyTab);
+    }
+    EXPECT_EQ(FrameSizes(ColorSheetSlot, 0), 2000);
+    EXPECT_EQ(FrameSizes(ColorSheetSlot, 1), 2400);
+    EXPECT_EQ(w.DetailsSheet2.Text(), "610mm");
+    Press(w, KeyX(3), KeyY(3));
+    ASSERT_EQ(FramesKeyLabel, 3);
+    w.DetailsSheet1.SetFocus();
+    pf::user::Key(w, pf::vbKeyTab);
+    pf::user::Key(w, pf::vbKeyReturn);
+    EXPECT_EQ(FrameSizes(3, 0), 2400);
+    EXPECT_EQ(FrameSizes(3, 1), 1001);
+    // A size typed is still read as typed.
+    w.DetailsSheet1.SetText("600");
+    pf::user::Key(w, pf::vbKeyReturn);
+    EXPECT_EQ(FrameSizes(3, 0), 2362);
+}
+
 TEST_F(ColorFrames, ACtrlShiftPressWritesTheTypedTextIntoTheNewCell) {
     const std::vector<int16_t> slots = Types({"Fresnel", "Source 4"});
     ColorFramesWnd& w = Open();
@@ -580,6 +610,18 @@ TEST_F(ColorFrames, ADoubleClickOpensListMaintenanceForTheColorFrames) {
     pf::user::DblClickAt(w, pf::vbLeftButton, 0, TypeNameX, RowY(1));
     EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"MaintenanceWnd"});
     EXPECT_EQ(ChooseRequester, RequesterColorFrames);
+    EXPECT_EQ(gSC, InstrumentTypeList);
+}
+
+// A press in the key leaves gSC as it was: the double click still opens the
+// instrument types' list.
+TEST_F(ColorFrames, ADoubleClickInTheKeyOpensListMaintenanceOnTheInstrumentTypes) {
+    Types({"Fresnel"});
+    ColorFramesWnd& w = Open();
+    gSC = PositionList;
+    pf::script::QueueModal([](pf::Form& maintenance) { maintenance.Hide(); });
+    pf::user::DblClickAt(w, pf::vbLeftButton, 0, KeyX(1), KeyY(1));
+    EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"MaintenanceWnd"});
     EXPECT_EQ(gSC, InstrumentTypeList);
 }
 

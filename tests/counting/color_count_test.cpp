@@ -16,6 +16,8 @@
 #include "counting/color_count_fixture.h"
 #include "counting/count_road.h"
 #include "counting/count_run.h"
+#include "draw/fonts_styles.h"
+#include "draw/output_surface.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
@@ -272,6 +274,26 @@ TEST_F(ColorPositions, PrintedSizeColumnStandsNearerItsLabelThanInThePlainCount)
     Report::ReportsFinito(-1);
     // The label column is 180 twips narrower.
     EXPECT_EQ(plain - byPosition, 180);
+}
+
+// The size column holds a label's size text however long: it is printed
+// whole, on one line, and ends left of the count column, which has room for
+// "99,999".
+TEST_F(ColorPositions, PrintedSizeTextEndsBeforeTheCountColumn) {
+    Positions({"1st Electric"});
+    Counted({"R02"});
+    Unit(1, "R02", 1);
+    FrameSizes(1, 0) = 12000;
+    FrameSizes(1, 1) = 12000;
+    const std::string size = "120.00\" X 120.00\"";
+    RunPositions(ReportToPrinter);
+    gRouteToPrinter = -1;
+    qw::SetTwips();
+    QW1::SetFontSizeSty(SlotBodyRows);
+    ASSERT_GE(TextX(size), 0);
+    const int countColumnLeft = TextX("1") + QW1::FNTextWidth("1") - QW1::FNTextWidth("99,999");
+    EXPECT_LE(TextX(size) + QW1::FNTextWidth(size), countColumnLeft);
+    Report::ReportsFinito(-1);
 }
 
 TEST_F(ColorPositions, FramesQuestionIsAskedOncePerTypeOverTheWholeReport) {

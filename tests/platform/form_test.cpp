@@ -70,6 +70,16 @@ protected:
 
 using Forms = ShowTables;
 
+TEST_F(Forms, ALabelShowsAnAmpersandAsTypedOnlyWithItsMnemonicsOff) {
+    pf::Form window("LabelWnd");
+    pf::Label label(&window, "Label1");
+    label.SetCaption("Sound & Light && More");
+    EXPECT_EQ(label.ShownText(), "Sound  Light & More");
+    label.SetUseMnemonic(false);
+    EXPECT_EQ(label.ShownText(), "Sound & Light && More");
+    EXPECT_EQ(label.Caption(), "Sound & Light && More");
+}
+
 TEST_F(Forms, KeyPreviewSeesTheKeyBeforeTheControlAndCanSwallowIt) {
     LogWnd w;
     w.SetKeyPreview(true);

@@ -489,6 +489,16 @@ TEST_F(PartialRange, TheCloseBoxLeavesTheWholeRangeChosen) {
     EXPECT_EQ(WhatToPrint(KindChannel, WhatSystem), 0);
 }
 
+TEST_F(PartialRange, TitleAndCategoryShowTheirAmpersands) {
+    PaperworkTitles(KindChannel) = "Sound & Light Hookup";
+    gPwork = KindChannel;
+    QW2::SetOnlyMajor(KindChannel);
+    CategoryNames(gMajorTyp, LongName) = "Chan & Cue";
+    GetNumHkpInfoWnd& w = Opened(KindChannel);
+    EXPECT_EQ(w.WhatPworkText.ShownText(), "Sound & Light Hookup");
+    EXPECT_EQ(w.WhatText.ShownText(), "Chan & Cue");
+}
+
 struct TypedRange {
     const char* name;
     int16_t kind;

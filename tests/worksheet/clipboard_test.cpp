@@ -295,6 +295,17 @@ TEST_F(EditMenu, PasteSetsTheEditLineFromTheFirstSelectedCell) {
     EXPECT_EQ(W().DisplayEditBox.Text(), "Blue");
 }
 
+TEST_F(EditMenu, UndoOfAPasteTakesThePastedTextOffTheEditLine) {
+    Row({{PurposeCategory, "Warm"}, {ChannelCategory, "1"}});
+    Row({{PurposeCategory, "Cool"}, {ChannelCategory, "2"}});
+    Select(1, {PurposeCategory, ChannelCategory});
+    Paste("Blue\t7\r\n");
+    ASSERT_EQ(W().DisplayEditBox.Text(), "Blue");
+    Choose(W().UndoItem);
+    ASSERT_EQ(ItemTexts({PurposeCategory}), (Strings{"Warm", "Cool"}));
+    EXPECT_EQ(W().DisplayEditBox.Text(), "");
+}
+
 TEST_F(EditMenu, PasteAddsANameMissingFromItsList) {
     Row({{PurposeCategory, "Warm"}});
     Select(0, {PurposeCategory});

@@ -16,12 +16,15 @@
 #include "platform/windows/dialogs.h"
 #include "platform/windows/msgbox.h"
 #include "state/file_state.h"
+#include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/file_size_limit.h"
 #include "support/main_window.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/DupeWnd.h"
+#include "worksheet/editing/IfWnd.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 
@@ -122,6 +125,48 @@ TEST_F(FileCommands, TheRecentEntriesNameTheShowsTheyOpenAfterEachOpening) {
     ASSERT_EQ(RecentFiles(0), Folder() + "One.qw3");
     for (int k = 0; k < 2; ++k) EXPECT_EQ(w.RecentItem[k].Caption(), RecentFiles(k)) << k;
     EXPECT_TRUE(w.RecentDivider.Visible());
+}
+
+// Clone and Search & Replace hold what they were opened with for the old
+// show (Clone its category label): a new show closes them with the other
+// tool windows.
+class ToolWindowsAtOpen : public MainWindowShown {
+protected:
+    void TearDown() override {
+        ReleaseWindow<DupeWnd>();
+        ReleaseWindow<IfWnd>();
+        MainWindowShown::TearDown();
+    }
+    static void OpenCloneAndSearch() {
+        DupeWnd::Open();
+        IfWnd::Open();
+        ASSERT_TRUE(TheDupeWnd().Visible());
+        ASSERT_TRUE(TheIfWnd().Visible());
+    }
+    static void ExpectBothClosed() {
+        EXPECT_FALSE(LoadedWindow<DupeWnd>());
+        EXPECT_FALSE(LoadedWindow<IfWnd>());
+        EXPECT_EQ(WindowOpen(DupeWnd::WindowNumber), 0);
+        EXPECT_EQ(WindowOpen(IfWnd::WindowNumber), 0);
+    }
+};
+
+TEST_F(ToolWindowsAtOpen, FileOpenClosesTheCloneAndSearchWindows) {
+    gTN = 1;
+    ItemTable(0, 1) = 10;
+    ASSERT_TRUE(File4::FNSaveVer3File("Next.qw3", Folder(), -1));
+    DocDirty(DocShow) = 0;
+    OpenCloneAndSearch();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Next.qw3"));
+    Display::OpenShowCommand();
+    ASSERT_EQ(DocNames(DocShow), "Next.qw3");
+    ExpectBothClosed();
+}
+
+TEST_F(ToolWindowsAtOpen, FileNewClosesTheCloneAndSearchWindows) {
+    OpenCloneAndSearch();
+    Display::NewShowCommand();
+    ExpectBothClosed();
 }
 
 TEST_F(FileCommands, SaveAfterNewAsksForANameAndCaptionsTheShow) {

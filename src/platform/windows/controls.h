@@ -162,6 +162,9 @@ public:
     // access key; off, every "&" shows as typed.
     void SetUseMnemonic(bool on);
     void SetAutoSize(bool on);
+    // The text as the label shows it: the caption, its access-key marks
+    // taken out while mnemonics are on.
+    std::string ShownText() const;
 };
 
 class TextBox : public Control {

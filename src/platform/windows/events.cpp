@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/runtime/text1252.h"
+#include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
@@ -44,6 +45,12 @@ QEvent* gDelivering = nullptr;
 // The windows that take input while a job holds it; gInputHeld false: all.
 bool gInputHeld = false;
 std::vector<std::string> gLetThrough;
+
+// A hold a test left ends with it: the next test's input reaches its windows.
+const bool kReleasedOnReset = [] {
+    script::OnReset(&ReleaseWindowInput);
+    return true;
+}();
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {

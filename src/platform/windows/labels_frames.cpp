@@ -79,6 +79,8 @@ void Label::SetUseMnemonic(bool on) {
     ShowLabelCaption(Impl());
 }
 
+std::string Label::ShownText() const { return FromUnicode(static_cast<QLabel*>(Impl().widget.data())->text()); }
+
 void Label::SetAutoSize(bool on) {
     if (!on) return;
     auto* label = static_cast<QLabel*>(Impl().widget.data());

@@ -18,6 +18,7 @@
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
+#include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -97,7 +98,10 @@ void DupeWnd::Open() {
 // Every opening: no target, both boxes clear and enabled, no category named.
 void DupeWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "DupeWnd");
-    trap(1, [this] { Misc::CenterForm(*this); });
+    trap(1, [this] {
+        WindowOpen(WindowNumber) = -1;
+        Misc::CenterForm(*this);
+    });
     trap(2, [this] {
         DupeCatTxt.SetCaption("");
         DupeWhereBox.SetText("");
@@ -114,6 +118,11 @@ void DupeWnd::Form_Paint() {
         gOutputTwipsX = int16_t(pf::ScreenTwipsPerPixelX());
         gOutputTwipsY = int16_t(pf::ScreenTwipsPerPixelY());
     });
+}
+
+void DupeWnd::Form_Unload(int& cancel) {
+    (void)cancel;
+    WindowOpen(WindowNumber) = 0;
 }
 
 // F5 to F12 type their text into the focused box; the key goes on.

@@ -11,6 +11,9 @@ class DupeWnd : public pf::Form {
 public:
     DupeWnd();
 
+    // Its entry in WindowOpen.
+    static constexpr int WindowNumber = 8;
+
     // Edit > Clone... in worksheet mode: unless it shows already, the View's
     // category named, "Only selected information" enabled only while a row
     // has a selected cell, the window shown modeless.
@@ -30,6 +33,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Paint() override;
+    void Form_Unload(int& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void DupeOKBtn_Click();
     void DupeListBtn_Click();

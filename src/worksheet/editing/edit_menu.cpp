@@ -100,6 +100,9 @@ void UndoItem_Click() {
     trap(3, [&] {
         if (restored) {
             RefindAndSort();
+            // The re-find leaves no cell selected, and the text a paste put in
+            // the edit line is undone with it.
+            TheDisplayWnd().DisplayEditBox.SetText("");
             qw::RefreshWorksheet();
         } else {
             pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "Could not find undo data"}), pf::vbExclamation);

@@ -1,12 +1,47 @@
-"""Technical Reports to files: the channels in each position, and the total
-load of the show with the watts of the show saved."""
+"""Technical Reports to files: the channels in each position, chosen right
+after an error check to the Reports window with five tool windows open, and
+the total load of the show with the watts of the show saved."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+
+EDIT_CLONE, EDIT_SEARCH, EDIT_SHOW_CLIPBOARD = 10, 13, 17  # Edit menu items from the top
+UTILITIES_ERROR_CHECKING, UTILITIES_FREE_SPACE = 3, 8  # Utilities menu items from the top
+SETUP_COLOR_FRAMES = 1  # Setup menu items from the top
 
 
 def journey(road):
-    road.begin()
+    main = road.begin()
+    road.step("the Hanging Position View of FOH, where Clone can be chosen")
+    road.position_view(main, "foh")
+    tool_windows(road)
+    error_check_to_window(road)
     road_tech_reports(road)
     road_tech_report_loads(road)
+
+
+def tool_windows(road):
+    """Free Space, Windows Clipboard, Clone, Search & Replace and Color Frames
+    opened and left open, each moved aside."""
+    for name, menu, item in (("Free Space", 2, UTILITIES_FREE_SPACE), ("Windows Clipboard", 1, EDIT_SHOW_CLIPBOARD),
+                             ("Clone", 1, EDIT_CLONE), ("Search & Replace", 1, EDIT_SEARCH),
+                             ("Color Frames", 3, SETUP_COLOR_FRAMES)):
+        road.step(f"{name} opened and left open")
+        road.choose(menu, item)
+        road.move_aside(road.window(re.escape(name)))
+    road.shot("five-tool-windows")
+
+
+def error_check_to_window(road):
+    """Utilities > Error Checking...: "Channel" ticked, Report Format Window, OK:
+    the Reports window shows the report."""
+    road.step("Utilities > Error Checking..., Channel ticked, Window, OK: the report in the Reports window")
+    road.choose(2, UTILITIES_ERROR_CHECKING)
+    window = road.window("Error Checking")
+    # Row 2 of the Missing Information list from 315, 1230 twips.
+    road.screen.click(window.x + twips(315 + 1200), window.y + twips(1230) + 17 + 8)
+    road.error_report_format(window, 0)
+    road.screen.click(window.x + twips(7215 + 525), window.y + twips(3750 + 157))  # ErrorOKBtn
+    road.program.wait_gone(window)
+    road.report_shown(road.window("Reports"), "error-check-window")
 
 
 def road_tech_reports(road):
