@@ -116,6 +116,57 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Boxes,
                                            BoxCase{"FilledWithPen", false, true, kRed, kRed}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A box outlined in its fill's colour: the same pixels as the fill alone
+// with the four edges drawn as lines, corners in any order, clipped or not.
+struct SameColourCase {
+    const char* name;
+    bool fillWithPen;  // FillBoxSolid
+    bool clipped;
+    double x1, y1, x2, y2;
+};
+class SameColourBoxes : public WindowDrawing, public ::testing::WithParamInterface<SameColourCase> {
+protected:
+    static void Paint(pf::WindowSurface& on, const SameColourCase& c, bool edgesAsLines) {
+        on.SetPenColor(pf::vbBlack);
+        on.SetFontFace("Arial");
+        on.SetTextPosition(30, 30);
+        on.PrintText("Wg Total");  // something under the box
+        if (c.clipped) on.SetClip(110, 95, 410, 290);
+        on.SetPenColor(kRed);
+        on.SetFillColor(kRed);
+        on.SetFillPattern(pf::FillSolid);
+        if (!edgesAsLines) {
+            if (c.fillWithPen) on.FillBoxSolid(c.x1, c.y1, c.x2, c.y2);
+            else on.DrawBox(c.x1, c.y1, c.x2, c.y2);
+            return;
+        }
+        on.SetPenStyle(5);  // the fill alone
+        on.DrawBox(c.x1, c.y1, c.x2, c.y2);
+        on.SetPenStyle(0);
+        on.DrawSegment(c.x1, c.y1, c.x2, c.y1);
+        on.DrawSegment(c.x2, c.y1, c.x2, c.y2);
+        on.DrawSegment(c.x2, c.y2, c.x1, c.y2);
+        on.DrawSegment(c.x1, c.y2, c.x1, c.y1);
+    }
+};
+
+TEST_P(SameColourBoxes, OutlineInTheFillColourChangesNoPixelOfTheFill) {
+    Paint(surface, GetParam(), false);
+    const auto drawn = Snapshot();
+    surface.NoClip();
+    surface.Clear();
+    Paint(surface, GetParam(), true);
+    EXPECT_EQ(drawn, Snapshot());
+    EXPECT_GT(InkPixels(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, SameColourBoxes,
+                         ::testing::Values(SameColourCase{"Box", false, false, 75, 75, 300, 300},
+                                           SameColourCase{"CornersReversed", true, false, 500, 400, 60, 37},
+                                           SameColourCase{"Clipped", false, true, 40, 50, 520, 380},
+                                           SameColourCase{"OffThePixelGrid", true, true, 97, 103, 322, 211},
+                                           SameColourCase{"OneColumn", false, false, 150, 30, 150, 400}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(WindowDrawing, InvertingARectangleTwiceRestoresEveryPixel) {
     surface.SetFontFace("Arial");
     surface.SetTextPosition(15, 15);

@@ -251,6 +251,12 @@ void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, dou
         p->setBrush(ToQColor(fillColor));
         p->drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
     }
+    // On pixels, a one-pixel outline in the fill's own colour lies on the
+    // filled edge and sets no pixel anew; stroking it costs more than the
+    // fill (every erased worksheet cell draws one).
+    const bool copies = s.drawMode != DrawModeInvert && s.drawMode != DrawModeXorPen;
+    if (fill && RasterOps() && copies && s.penWidth <= 1 && ResolveColor(s.penColor) == ResolveColor(fillColor))
+        return;
     if (outline && s.penStyle != 5) {
         p->setPen(MakePen(s));
         p->setBrush(own_->noBrush);
