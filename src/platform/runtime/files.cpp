@@ -524,12 +524,21 @@ void LineReader::SkipEnd() {
     ++ends_;
 }
 
-std::string LineReader::ReadLine() {
+std::string LineReader::ReadLine() { return std::string(ReadLineView()); }
+
+std::string_view LineReader::ReadLineView() {
     if (AtEnd()) Raise(ErrReadPastEnd);
-    // A plain scan: find_first_of would call memchr on the set for every byte.
+    // One test a byte: line ends and the string's closing NUL are below 14,
+    // as little else in a text is.
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
     std::size_t end = pos_;
-    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
-    std::string line = bytes_.substr(pos_, end - pos_);
+    for (;;) {
+        while (static_cast<unsigned char>(data[end]) > '\r') ++end;
+        if (end >= size || data[end] == '\r' || data[end] == '\n') break;
+        ++end;
+    }
+    const std::string_view line(data + pos_, end - pos_);
     line_ = ends_ + 1;
     pos_ = end;
     SkipEnd();

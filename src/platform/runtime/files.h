@@ -64,6 +64,8 @@ public:
     bool AtEnd() const;
     // Next whole line; error 62 past the end.
     std::string ReadLine();
+    // The same line without a copy, valid until the reader reads again.
+    std::string_view ReadLineView();
     // Next line as a number; a number beyond every double reads as infinite.
     double ReadNumber();
     // Next value separated by blanks, commas or line ends; a quoted value keeps
