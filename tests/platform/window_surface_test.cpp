@@ -1,6 +1,7 @@
 // tests/platform/window_surface_test.cpp: drawing in twips on a window's image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,42 @@ TEST_F(WindowDrawing, OnePixelPenStaysOnePixelWide) {
     EXPECT_EQ(surface.CurrentX(), 450);
     EXPECT_EQ(surface.CurrentY(), 150);
 }
+
+// A one-pixel solid line along a row or a column: the run between its ends,
+// both ends drawn, either way round, inside the clip and the image only.
+struct RunCase {
+    const char* name;
+    double x1, y1, x2, y2;  // twips
+    bool clipped;           // to pixels 10..19 both ways
+};
+class LineRuns : public WindowDrawing, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(LineRuns, CoverTheRunBetweenTheirEnds) {
+    const RunCase& c = GetParam();
+    if (c.clipped) surface.SetClip(150, 150, 300, 300);
+    surface.SetPenColor(kRed);
+    surface.DrawSegment(c.x1, c.y1, c.x2, c.y2);
+    const int ax = pf::TwipsToPixel(c.x1, 15), ay = pf::TwipsToPixel(c.y1, 15);
+    const int bx = pf::TwipsToPixel(c.x2, 15), by = pf::TwipsToPixel(c.y2, 15);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool onRun = x >= std::min(ax, bx) && x <= std::max(ax, bx) && y >= std::min(ay, by) &&
+                               y <= std::max(ay, by);
+            const bool inClip = !c.clipped || (x >= 10 && x <= 19 && y >= 10 && y <= 19);
+            EXPECT_EQ(Px(x, y), onRun && inClip ? kRed : pf::vbWhite) << x << "," << y;
+        }
+}
+INSTANTIATE_TEST_SUITE_P(Lines, LineRuns,
+                         ::testing::Values(RunCase{"Rightwards", 0, 150, 450, 150, false},
+                                           RunCase{"Leftwards", 450, 150, 0, 150, false},
+                                           RunCase{"Downwards", 75, 30, 75, 400, false},
+                                           RunCase{"Upwards", 75, 400, 75, 30, false},
+                                           RunCase{"TwoPixels", 30, 30, 45, 30, false},
+                                           RunCase{"OffTheImage", -150, 75, 300, 75, false},
+                                           RunCase{"PastTheCorner", 570, 420, 570, 600, false},
+                                           RunCase{"ClippedRow", 0, 225, 585, 225, true},
+                                           RunCase{"ClippedColumn", 240, 0, 240, 435, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowDrawing, WidePenCoversItsWidthInDevicePixels) {
     surface.SetPenWidth(3);
