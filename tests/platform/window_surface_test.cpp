@@ -92,17 +92,14 @@ TEST_P(LineRuns, CoverTheRunBetweenTheirEnds) {
             EXPECT_EQ(Px(x, y), onRun && inClip ? kRed : pf::vbWhite) << x << "," << y;
         }
 }
-INSTANTIATE_TEST_SUITE_P(Lines, LineRuns,
-                         ::testing::Values(RunCase{"Rightwards", 0, 150, 450, 150, false},
-                                           RunCase{"Leftwards", 450, 150, 0, 150, false},
-                                           RunCase{"Downwards", 75, 30, 75, 400, false},
-                                           RunCase{"Upwards", 75, 400, 75, 30, false},
-                                           RunCase{"TwoPixels", 30, 30, 45, 30, false},
-                                           RunCase{"OffTheImage", -150, 75, 300, 75, false},
-                                           RunCase{"PastTheCorner", 570, 420, 570, 600, false},
-                                           RunCase{"ClippedRow", 0, 225, 585, 225, true},
-                                           RunCase{"ClippedColumn", 240, 0, 240, 435, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineRuns,
+    ::testing::Values(RunCase{"Rightwards", 0, 150, 450, 150, false}, RunCase{"Leftwards", 450, 150, 0, 150, false},
+                      RunCase{"Downwards", 75, 30, 75, 400, false}, RunCase{"Upwards", 75, 400, 75, 30, false},
+                      RunCase{"TwoPixels", 30, 30, 45, 30, false}, RunCase{"OffTheImage", -150, 75, 300, 75, false},
+                      RunCase{"PastTheCorner", 570, 420, 570, 600, false},
+                      RunCase{"ClippedRow", 0, 225, 585, 225, true}, RunCase{"ClippedColumn", 240, 0, 240, 435, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowDrawing, WidePenCoversItsWidthInDevicePixels) {
     surface.SetPenWidth(3);
