@@ -1,5 +1,6 @@
 // bench/show_file_bench.cpp: writing and reading a version-3 show of 5000
-// items with every table full, the way File > Save and File > Open do.
+// items with every table full, the way File > Save and File > Open do; the
+// show's lists are in the order the program keeps them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,7 +34,7 @@ const std::string& BenchFolder() {
 
 // 5000 items, every phrase list at 2000 phrases, every note, range, dimmer
 // slot, universe and label in use.
-void MakeFullShow() {
+void MakeFullShow(bool listsInOrder = true) {
     ResetShowTables();
     std::mt19937 random(42);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -88,6 +89,11 @@ void MakeFullShow() {
     for (int slotNo = 0; slotNo <= 10; ++slotNo) HeaderOverrideFonts(slotNo) = "Arial";
     LastLayoutUsed = "Tour.qwl";
     FileIdentifier = "01-02-202603:04:05 1 2PC";
+    // Each list in the alphabetical order the program keeps it in, as a
+    // show it saved holds it.
+    if (!listsInOrder) return;
+    ListNeedsSort.Fill(-1);
+    Misc::ResortChangedLists();
 }
 
 void BM_WriteFullShow(benchmark::State& state) {
@@ -106,5 +112,16 @@ void BM_ReadFullShow(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(File::FNGetVer3File("Full.qw3", folder));
 }
 BENCHMARK(BM_ReadFullShow)->Unit(benchmark::kMillisecond);
+
+// A show whose lists are out of order (written by another program): the
+// open puts every list in order.
+void BM_ReadFullShowListsOutOfOrder(benchmark::State& state) {
+    StartWindowSystem();
+    const std::string& folder = BenchFolder();
+    MakeFullShow(false);
+    File4::FNSaveVer3File("Unsorted.qw3", folder, -1);
+    for (auto _ : state) benchmark::DoNotOptimize(File::FNGetVer3File("Unsorted.qw3", folder));
+}
+BENCHMARK(BM_ReadFullShowListsOutOfOrder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

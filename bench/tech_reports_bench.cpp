@@ -1,7 +1,7 @@
 // bench/tech_reports_bench.cpp: the technical reports of one control system
-// of a full show of 5000 items to the Reports window: the window opened,
-// every report written and the text handed to the window. The load and
-// circuit reports are ticked too and write nothing yet.
+// of a full show of 5000 items to the Reports window (the window opened,
+// every report written and the text handed to the window) and printed to a
+// PDF file. The load and circuit reports are ticked too.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "model/dimmer_storage.h"
 #include "platform/scripting/script.h"
 #include "print/report_output.h"
+#include "printed_report.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"
@@ -67,7 +68,7 @@ void MakeShow() {
     QW2::SysUsed();
 }
 
-void BM_TechReportsToWindow(benchmark::State& state) {
+void Prepare() {
     StartWindowSystem();
     pf::script::Reset();
     pf::script::SetUnscriptedHandler(ReportQuestion);
@@ -76,18 +77,34 @@ void BM_TechReportsToWindow(benchmark::State& state) {
     Init::ConnectReportsWindow();
     for (int report = 1; report <= 12; ++report) ScratchList(report) = -1;
     gSysNum = 0;
-    for (auto _ : state) {
-        gReportWhere = ReportToWindow;
-        gPwork = KindReport;
-        PrintSteps(KindReport, PrintStepPageNumber) = 1;
-        MainCode::ReportsInit();
-        Report::FNTechReports(1, 12, 0, gTN - 1);
-        Report::ReportsFinito(-1);
-    }
+}
+
+// The report opened on its destination, every report written and the report ended.
+void RunTechReports(ReportDestination where) {
+    gReportWhere = where;
+    gPwork = KindReport;
+    PrintSteps(KindReport, PrintStepPageNumber) = 1;
+    MainCode::ReportsInit();
+    Report::FNTechReports(1, 12, 0, gTN - 1);
+    Report::ReportsFinito(-1);
+}
+
+void BM_TechReportsToWindow(benchmark::State& state) {
+    Prepare();
+    for (auto _ : state) RunTechReports(ReportToWindow);
     state.counters["characters"] = static_cast<double>(TheReportsWnd().ReportTxt.Text().size());
     ReleaseWindow<ReportsWnd>();
     ReleaseWindow<DisplayWnd>();
 }
 BENCHMARK(BM_TechReportsToWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same reports printed, on the 600 dpi test printer writing a PDF file.
+void BM_TechReportsPrinted(benchmark::State& state) {
+    Prepare();
+    BenchPrintedReport(state, "tech_reports_bench.pdf", [] { RunTechReports(ReportToPrinter); });
+    ReleaseWindow<ReportsWnd>();
+    ReleaseWindow<DisplayWnd>();
+}
+BENCHMARK(BM_TechReportsPrinted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

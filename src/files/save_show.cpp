@@ -3,6 +3,8 @@
 // the file that was there before untouched.
 #include "files/save_show.h"
 
+#include <charconv>
+
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "core/progress.h"
@@ -41,18 +43,21 @@ public:
         out_ += text;
         out_ += "\r\n";
     }
-    void Trimmed(std::string_view text) { Text(QW2::TrimAll(text)); }
+    void Trimmed(std::string_view text) { Text(QW2::TrimAllView(text)); }
     void Fixed(std::string_view text, std::size_t width) {
         const std::size_t start = out_.size();
         out_ += text.substr(0, width);
         out_.resize(start + width, ' ');
         out_ += "\r\n";
     }
-    // " 12 " or "-3 ".
+    // " 12 " or "-3 ", made in place: a show writes some 200,000.
     void Number(int64_t value) {
-        if (value >= 0) out_ += ' ';
-        out_ += std::to_string(value);
-        out_ += " \r\n";
+        char line[32];
+        char* end = line;
+        if (value >= 0) *end++ = ' ';
+        end = std::to_chars(end, line + sizeof line, value).ptr;
+        for (char c : {' ', '\r', '\n'}) *end++ = c;
+        out_.append(line, std::size_t(end - line));
     }
     std::string& Bytes() { return out_; }
 

@@ -6,7 +6,6 @@
 #include "files/show_file_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,23 +70,33 @@ constexpr Format Formats[] = {
 // The number lines the writer makes (" 12 ", "-3 "), read without the full
 // number rules; anything else goes through them.
 bool PlainWholeNumber(std::string_view line, int64_t& value) {
-    std::size_t at = line.find_first_not_of(' ');
-    if (at == std::string_view::npos) return false;
-    std::size_t end = line.find_last_not_of(' ') + 1;
-    const char* first = line.data() + at;
-    const char* last = line.data() + end;
-    if (last - first > 12) return false;
-    const auto [stop, error] = std::from_chars(first, last, value);
-    return error == std::errc() && stop == last && *first != '+';
+    const char* first = line.data();
+    const char* last = first + line.size();
+    while (first < last && *first == ' ') ++first;
+    while (last > first && last[-1] == ' ') --last;
+    // Twelve characters at most: the value fits whatever its digits.
+    if (first == last || last - first > 12) return false;
+    const bool negative = *first == '-';
+    const char* digit = negative ? first + 1 : first;
+    if (digit == last) return false;
+    int64_t n = 0;
+    for (; digit < last; ++digit) {
+        if (*digit < '0' || *digit > '9') return false;
+        n = n * 10 + (*digit - '0');
+    }
+    value = negative ? -n : n;
+    return true;
 }
 
 class Ver3Reader {
 public:
     explicit Ver3Reader(pf::LineReader& in) : in_(in) {}
 
-    std::string Line() {
+    std::string Line() { return std::string(View()); }
+    // The next line, valid until the next read.
+    std::string_view View() {
         if (in_.AtEnd()) throw StructureError{};
-        return in_.ReadLine();
+        return in_.ReadLineView();
     }
     // The next line when there is one; "" at the end of the file.
     std::string LineOrEnd() {
@@ -96,16 +105,16 @@ public:
         return line;
     }
     void Header(const char* expected) {
-        if (Line() != expected) throw StructureError{};
+        if (View() != expected) throw StructureError{};
     }
     int16_t Number() {
-        const std::string line = Line();
+        const std::string_view line = View();
         int64_t value = 0;
         if (PlainWholeNumber(line, value) && value >= INT16_MIN && value <= INT16_MAX) return int16_t(value);
         return pf::CInt(pf::Val(line));
     }
     int32_t Long() {
-        const std::string line = Line();
+        const std::string_view line = View();
         int64_t value = 0;
         if (PlainWholeNumber(line, value) && value >= INT32_MIN && value <= INT32_MAX) return int32_t(value);
         return pf::CLng(pf::Val(line));
@@ -120,14 +129,19 @@ public:
         return value;
     }
     std::string Fixed(std::size_t width) {
-        std::string text = Line();
-        text.resize(width, ' ');
+        std::string text;
+        FixedInto(text, width);
         return text;
+    }
+    // Into a text kept: its room serves again.
+    void FixedInto(std::string& text, std::size_t width) {
+        text.assign(View());
+        text.resize(width, ' ');
     }
     // Skips lines up to and including the header; the end of the file first
     // is a structure error.
     void SkipTo(const char* header) {
-        while (Line() != header) {
+        while (View() != header) {
         }
     }
 
@@ -176,7 +190,7 @@ void ReadPhraseLists(Ver3Reader& r) {
     }
     r.Header(PhrasesHeader);
     for (int list = 0; list <= LastList; ++list)
-        for (int slot = 0; slot <= gHX(list); ++slot) SetPhrase(slot, list, r.Line());
+        for (int slot = 0; slot <= gHX(list); ++slot) SetPhrase(slot, list, r.View());
     r.Header(OrderHeader);
     for (int list = 0; list <= LastList; ++list)
         for (int position = 0; position <= gEX(list); ++position)
@@ -226,7 +240,7 @@ void ReadItemCount(Ver3Reader& r) {
 
 void ReadItem(Ver3Reader& r, int item) {
     ItemIds(item) = r.Long();
-    ExternalIds(item) = r.Fixed(ExternalIdWidth);
+    r.FixedInto(ExternalIds(item), ExternalIdWidth);
     for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = r.Number();
     if (ItemTable(item, SystemCategory) < 0 || ItemTable(item, SystemCategory) > LastSystem)
         ItemTable(item, SystemCategory) = 0;
@@ -322,12 +336,12 @@ void ReadNotes(Ver3Reader& r, const Format& format) {
     for (int slot = 0; slot <= lastLocked; ++slot) PositionLockFlags(slot) = r.Number();
     r.Header(PositionNotesHeader);
     if (r.Number() != gHX(PositionList)) throw StructureError{};
-    for (int slot = 0; slot <= gHX(PositionList); ++slot) SetPhraseNote(PositionNotes(slot), r.Line());
+    for (int slot = 0; slot <= gHX(PositionList); ++slot) SetPhraseNote(PositionNotes(slot), r.View());
     if (format.breakdownAndCircuitNotes) {
         r.Header(CircuitNotesHeader);
         const int last = r.Number();
         if (last != gHX(CircuitNameList) && last != gHX(PositionList)) throw StructureError{};
-        for (int slot = 0; slot <= last; ++slot) SetPhraseNote(CircuitNotes(slot), r.Line());
+        for (int slot = 0; slot <= last; ++slot) SetPhraseNote(CircuitNotes(slot), r.View());
     }
     r.Header(FootnotesHeader);
     r.Count(LastFootnote);

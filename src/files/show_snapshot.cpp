@@ -149,13 +149,19 @@ struct ShowSnapshot::Tables {
 
 ShowSnapshot::Tables* ShowSnapshot::aside_ = nullptr;
 
-ShowSnapshot::ShowSnapshot() : kept_(std::make_unique<Tables>()) {
+std::unique_ptr<ShowSnapshot::Tables>& ShowSnapshot::Spare() {
+    static std::unique_ptr<Tables> spare;
+    return spare;
+}
+
+ShowSnapshot::ShowSnapshot() : kept_(Spare() ? std::move(Spare()) : std::make_unique<Tables>()) {
     EachTable(*kept_, [](auto& live, auto& kept) { kept = live; });
     aside_ = kept_.get();
 }
 
 ShowSnapshot::~ShowSnapshot() {
     if (aside_ == kept_.get()) aside_ = nullptr;
+    if (!Spare()) Spare() = std::move(kept_);
 }
 
 void ShowSnapshot::Restore() {

@@ -28,6 +28,9 @@ private:
     std::unique_ptr<Tables> kept_;
     // The copy of the read in progress, if any.
     static Tables* aside_;
+    // The last copy ended, kept for the next: its texts keep their room, so
+    // taking a copy of a show like the last allocates nothing.
+    static std::unique_ptr<Tables>& Spare();
 };
 
 }  // namespace File

@@ -3,6 +3,8 @@
 #include "model/phrase_pruning.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +24,16 @@
 namespace {
 
 void AssignPadded(std::string& field, std::string_view text, std::size_t width) {
-    field.assign(text.substr(0, width));
-    field.resize(width, ' ');
+    const std::size_t length = std::min(text.size(), width);
+    if (field.size() != width) {
+        field.assign(text.substr(0, length));
+        field.resize(width, ' ');
+        return;
+    }
+    // A field of its width already is written over in place (the text may
+    // be a part of it).
+    if (length > 0) std::memmove(field.data(), text.data(), length);
+    std::fill(field.begin() + std::ptrdiff_t(length), field.end(), ' ');
 }
 
 bool Blankish(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -87,6 +97,7 @@ std::vector<Entry> DisplayOrder(int list) {
 bool CapitalsBefore(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] == b[i]) continue;
         const auto x = static_cast<unsigned char>(UCaseChar(a[i])), y = static_cast<unsigned char>(UCaseChar(b[i]));
         if (x != y) return x < y;
     }

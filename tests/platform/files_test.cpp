@@ -316,16 +316,26 @@ TEST_P(LineReading, EndsALineAtCarriageReturnLineFeedOrEither) {
     EXPECT_EQ(reader.LineNumber(), static_cast<int>(GetParam().lines.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, LineReading,
-                         ::testing::Values(LinesCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
-                                           LinesCase{"LineFeedAlone", "a\nb\n", {"a", "b"}},
-                                           LinesCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
-                                           LinesCase{"NoFinalEnd", "a\r\nb", {"a", "b"}},
-                                           LinesCase{"EmptyFile", "", {}}, LinesCase{"OneEmptyLine", "\r\n", {""}},
-                                           LinesCase{"EmptyLineBetween", "a\r\n\r\nb", {"a", "", "b"}},
-                                           LinesCase{"LineFeedThenCarriageReturnIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-                                           LinesCase{"KeepsBlanksAndSeparatorBytes", " x\xFEy \r\n", {" x\xFEy "}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LineReading,
+    ::testing::Values(
+        LinesCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}}, LinesCase{"LineFeedAlone", "a\nb\n", {"a", "b"}},
+        LinesCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}}, LinesCase{"NoFinalEnd", "a\r\nb", {"a", "b"}},
+        LinesCase{"EmptyFile", "", {}}, LinesCase{"OneEmptyLine", "\r\n", {""}},
+        LinesCase{"EmptyLineBetween", "a\r\n\r\nb", {"a", "", "b"}},
+        LinesCase{"LineFeedThenCarriageReturnIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+        LinesCase{"KeepsBlanksAndSeparatorBytes", " x\xFEy \r\n", {" x\xFEy "}},
+        // Lines longer than eight bytes, with bytes below and far above
+        // the line ends inside them and ends at every place in a word.
+        LinesCase{"TabsAndControlBytesInLongLines",
+                  std::string("\tone\ttwo\x01three\x0B\x0C\r\n\x0E\x0D\x7F", 21) + std::string("\0\x80\xFF end\n", 8),
+                  {"\tone\ttwo\x01three\x0B\x0C", "\x0E", std::string("\x7F\0\x80\xFF end", 8)}},
+        LinesCase{"EndsAtEveryPlaceOfAWord",
+                  "1\r\n22\r\n333\r\n4444\r\n55555\r\n666666\r\n7777777\r\n88888888\r\n"
+                  "999999999\r1234567890\n",
+                  {"1", "22", "333", "4444", "55555", "666666", "7777777", "88888888", "999999999", "1234567890"}},
+        LinesCase{"LongLastLineWithoutEnd", "a\r\nlast line of the file", {"a", "last line of the file"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NumberLines, ReadTheNumberAtTheStartWithBlanksIgnoredAndEmptyAsZero) {
     pf::LineReader reader = pf::LineReader::FromBytes(" 12 \r\n-3 \r\n\r\n .5 \r\nabc\r\n");

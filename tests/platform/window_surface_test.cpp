@@ -1,6 +1,7 @@
 // tests/platform/window_surface_test.cpp: drawing in twips on a window's image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -67,6 +68,39 @@ TEST_F(WindowDrawing, OnePixelPenStaysOnePixelWide) {
     EXPECT_EQ(surface.CurrentY(), 150);
 }
 
+// A one-pixel solid line along a row or a column: the run between its ends,
+// both ends drawn, either way round, inside the clip and the image only.
+struct RunCase {
+    const char* name;
+    double x1, y1, x2, y2;  // twips
+    bool clipped;           // to pixels 10..19 both ways
+};
+class LineRuns : public WindowDrawing, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(LineRuns, CoverTheRunBetweenTheirEnds) {
+    const RunCase& c = GetParam();
+    if (c.clipped) surface.SetClip(150, 150, 300, 300);
+    surface.SetPenColor(kRed);
+    surface.DrawSegment(c.x1, c.y1, c.x2, c.y2);
+    const int ax = pf::TwipsToPixel(c.x1, 15), ay = pf::TwipsToPixel(c.y1, 15);
+    const int bx = pf::TwipsToPixel(c.x2, 15), by = pf::TwipsToPixel(c.y2, 15);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool onRun = x >= std::min(ax, bx) && x <= std::max(ax, bx) && y >= std::min(ay, by) &&
+                               y <= std::max(ay, by);
+            const bool inClip = !c.clipped || (x >= 10 && x <= 19 && y >= 10 && y <= 19);
+            EXPECT_EQ(Px(x, y), onRun && inClip ? kRed : pf::vbWhite) << x << "," << y;
+        }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineRuns,
+    ::testing::Values(RunCase{"Rightwards", 0, 150, 450, 150, false}, RunCase{"Leftwards", 450, 150, 0, 150, false},
+                      RunCase{"Downwards", 75, 30, 75, 400, false}, RunCase{"Upwards", 75, 400, 75, 30, false},
+                      RunCase{"TwoPixels", 30, 30, 45, 30, false}, RunCase{"OffTheImage", -150, 75, 300, 75, false},
+                      RunCase{"PastTheCorner", 570, 420, 570, 600, false},
+                      RunCase{"ClippedRow", 0, 225, 585, 225, true}, RunCase{"ClippedColumn", 240, 0, 240, 435, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(WindowDrawing, WidePenCoversItsWidthInDevicePixels) {
     surface.SetPenWidth(3);
     surface.DrawSegment(75, 150, 375, 150);
@@ -114,6 +148,57 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Boxes,
                          ::testing::Values(BoxCase{"Transparent", false, false, kBlue, kRed},
                                            BoxCase{"SolidFill", true, false, 0x00FF00, kRed},
                                            BoxCase{"FilledWithPen", false, true, kRed, kRed}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A box outlined in its fill's colour: the same pixels as the fill alone
+// with the four edges drawn as lines, corners in any order, clipped or not.
+struct SameColourCase {
+    const char* name;
+    bool fillWithPen;  // FillBoxSolid
+    bool clipped;
+    double x1, y1, x2, y2;
+};
+class SameColourBoxes : public WindowDrawing, public ::testing::WithParamInterface<SameColourCase> {
+protected:
+    static void Paint(pf::WindowSurface& on, const SameColourCase& c, bool edgesAsLines) {
+        on.SetPenColor(pf::vbBlack);
+        on.SetFontFace("Arial");
+        on.SetTextPosition(30, 30);
+        on.PrintText("Wg Total");  // something under the box
+        if (c.clipped) on.SetClip(110, 95, 410, 290);
+        on.SetPenColor(kRed);
+        on.SetFillColor(kRed);
+        on.SetFillPattern(pf::FillSolid);
+        if (!edgesAsLines) {
+            if (c.fillWithPen) on.FillBoxSolid(c.x1, c.y1, c.x2, c.y2);
+            else on.DrawBox(c.x1, c.y1, c.x2, c.y2);
+            return;
+        }
+        on.SetPenStyle(5);  // the fill alone
+        on.DrawBox(c.x1, c.y1, c.x2, c.y2);
+        on.SetPenStyle(0);
+        on.DrawSegment(c.x1, c.y1, c.x2, c.y1);
+        on.DrawSegment(c.x2, c.y1, c.x2, c.y2);
+        on.DrawSegment(c.x2, c.y2, c.x1, c.y2);
+        on.DrawSegment(c.x1, c.y2, c.x1, c.y1);
+    }
+};
+
+TEST_P(SameColourBoxes, OutlineInTheFillColourChangesNoPixelOfTheFill) {
+    Paint(surface, GetParam(), false);
+    const auto drawn = Snapshot();
+    surface.NoClip();
+    surface.Clear();
+    Paint(surface, GetParam(), true);
+    EXPECT_EQ(drawn, Snapshot());
+    EXPECT_GT(InkPixels(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, SameColourBoxes,
+                         ::testing::Values(SameColourCase{"Box", false, false, 75, 75, 300, 300},
+                                           SameColourCase{"CornersReversed", true, false, 500, 400, 60, 37},
+                                           SameColourCase{"Clipped", false, true, 40, 50, 520, 380},
+                                           SameColourCase{"OffThePixelGrid", true, true, 97, 103, 322, 211},
+                                           SameColourCase{"OneColumn", false, false, 150, 30, 150, 400}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowDrawing, InvertingARectangleTwiceRestoresEveryPixel) {

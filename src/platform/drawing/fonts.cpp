@@ -113,6 +113,9 @@ struct FontEntry {
     QFont qfont;
     QFontMetricsF metrics;
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+    // Asked for at every line: Qt locks and looks the font engine up each time.
+    double lineSpacing = metrics.lineSpacing();
+    double ascent = metrics.ascent();
 };
 
 FontEntry& Entry(const FontSpec& font) {
@@ -128,8 +131,6 @@ FontEntry& Entry(const FontSpec& font) {
     if (recent.size() > 8) recent.pop_back();
     return recent.front();
 }
-
-const QFontMetricsF& Metrics(const FontSpec& font) { return Entry(font).metrics; }
 
 double LineWidth(const FontSpec& font, std::string_view line) {
     FontEntry& entry = Entry(font);
@@ -180,12 +181,12 @@ double TextWidthTwips(const FontSpec& font, std::string_view line1252) {
 
 double LineHeightTwips(const FontSpec& font) {
     if (IsSymbolFace(font.face)) return SymbolCell(font);
-    return Metrics(font).lineSpacing();
+    return Entry(font).lineSpacing;
 }
 
 double AscentTwips(const FontSpec& font) {
     if (IsSymbolFace(font.face)) return SymbolCell(font);
-    return Metrics(font).ascent();
+    return Entry(font).ascent;
 }
 
 void DrawSymbolGlyph(QPainter& painter, const QRectF& cell, char ch, const QColor& color) {

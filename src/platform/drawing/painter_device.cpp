@@ -37,6 +37,9 @@ Qt::PenStyle QtPenStyle(int style) {
     }
 }
 
+// Drawing that sets pixels to the pen's or fill's colour, with no raster operation.
+bool Copies(const DrawState& s) { return s.drawMode != DrawModeInvert && s.drawMode != DrawModeXorPen; }
+
 QPen MakePen(const DrawState& s) {
     QPen pen(ToQColor(s.penColor), s.penWidth, QtPenStyle(s.penStyle));
     pen.setCapStyle(s.penWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
@@ -236,8 +239,19 @@ void PainterDevice::Text(const DrawState& s, double x, double y, std::string_vie
 void PainterDevice::Line(const DrawState& s, double x1, double y1, double x2, double y2) {
     Session p(*this, s);
     if (!p) return;
+    const QPoint from(p.Px(x1), p.Py(y1)), to(p.Px(x2), p.Py(y2));
+    // On pixels, a solid one-pixel line along a row or a column covers the
+    // run between its ends, both ends drawn: filled as that run, it skips the
+    // stroker's walk pixel by pixel (the worksheet rules a line under every row).
+    if (RasterOps() && Copies(s) && s.penWidth <= 1 && s.penStyle == 0 && from != to &&
+        (from.x() == to.x() || from.y() == to.y())) {
+        p->fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                          QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                    ToQColor(s.penColor));
+        return;
+    }
     p->setPen(MakePen(s));
-    p->drawLine(QPoint(p.Px(x1), p.Py(y1)), QPoint(p.Px(x2), p.Py(y2)));
+    p->drawLine(from, to);
 }
 
 void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, double y2, bool outline, bool fill,
@@ -251,6 +265,11 @@ void PainterDevice::Box(const DrawState& s, double x1, double y1, double x2, dou
         p->setBrush(ToQColor(fillColor));
         p->drawRect(QRect(left, top, right - left + 1, bottom - top + 1));
     }
+    // On pixels, a one-pixel outline in the fill's own colour lies on the
+    // filled edge and sets no pixel anew; stroking it costs more than the
+    // fill (every erased worksheet cell draws one).
+    if (fill && RasterOps() && Copies(s) && s.penWidth <= 1 && ResolveColor(s.penColor) == ResolveColor(fillColor))
+        return;
     if (outline && s.penStyle != 5) {
         p->setPen(MakePen(s));
         p->setBrush(own_->noBrush);

@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -513,8 +515,6 @@ LineReader LineReader::FromBytes(std::string bytes) {
     return r;
 }
 
-bool LineReader::AtEnd() const { return pos_ >= bytes_.size(); }
-
 // Passes one line end: CR LF, CR or LF.
 void LineReader::SkipEnd() {
     if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
@@ -524,15 +524,51 @@ void LineReader::SkipEnd() {
     ++ends_;
 }
 
-std::string LineReader::ReadLine() {
-    if (AtEnd()) Raise(ErrReadPastEnd);
-    // A plain scan: find_first_of would call memchr on the set for every byte.
+std::string LineReader::ReadLine() { return std::string(ReadLineView()); }
+
+namespace {
+
+// The first byte from `from` on below 14 (line ends, a tab, the text's
+// closing NUL): little else in a text is, and a show file's lines are
+// short, so eight bytes are tested at once where they lie inside the text.
+std::size_t NextLowByte(const char* data, std::size_t from, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t Fourteens = 0x0E0E0E0E0E0E0E0Eull, HighBits = 0x8080808080808080ull;
+        while (from + 8 <= size) {
+            uint64_t word = 0;
+            std::memcpy(&word, data + from, 8);
+            // Marks every byte below 14; a mark above a marked byte may be
+            // false, so only the lowest is taken.
+            const uint64_t low = (word - Fourteens) & ~word & HighBits;
+            if (low != 0) return from + std::size_t(std::countr_zero(low) / 8);
+            from += 8;
+        }
+    }
+    while (static_cast<unsigned char>(data[from]) > '\r') ++from;
+    return from;
+}
+
+}  // namespace
+
+std::string_view LineReader::ReadLineView() {
+    const std::size_t size = bytes_.size();
+    if (pos_ >= size) Raise(ErrReadPastEnd);
+    const char* const data = bytes_.data();
     std::size_t end = pos_;
-    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
-    std::string line = bytes_.substr(pos_, end - pos_);
+    for (;;) {
+        end = NextLowByte(data, end, size);
+        if (end >= size || data[end] == '\r' || data[end] == '\n') break;
+        ++end;
+    }
+    const std::string_view line(data + pos_, end - pos_);
     line_ = ends_ + 1;
+    // The line end: CR LF, CR or LF (the text's closing NUL follows its last byte).
+    if (end < size) {
+        if (data[end] == '\r' && data[end + 1] == '\n') ++end;
+        ++end;
+        ++ends_;
+    }
     pos_ = end;
-    SkipEnd();
     return line;
 }
 

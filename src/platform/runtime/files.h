@@ -61,9 +61,11 @@ public:
     explicit LineReader(std::string_view path);
     // Reader over bytes already in memory.
     static LineReader FromBytes(std::string bytes);
-    bool AtEnd() const;
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
     // Next whole line; error 62 past the end.
     std::string ReadLine();
+    // The same line without a copy, valid until the reader reads again.
+    std::string_view ReadLineView();
     // Next line as a number; a number beyond every double reads as infinite.
     double ReadNumber();
     // Next value separated by blanks, commas or line ends; a quoted value keeps
