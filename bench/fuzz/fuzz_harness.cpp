@@ -13,8 +13,11 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "files/save_show.h"
+#include "interchange/import/import_records.h"
 #include "layouts/layout_file_format.h"
 #include "model/interpretation_codes.h"
+#include "model/phrase_lists.h"
+#include "model/text_to_num.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/heap.h"
 #include "platform/runtime/rt.h"
@@ -22,6 +25,8 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/application.h"
 #include "state/code_numbers.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
 #include "state/layout_tables.h"
 #include "state/phrase_tables.h"
 #include "state/reset.h"
@@ -94,6 +99,48 @@ void Fail(const std::string& why) {
     std::abort();
 }
 
+void SmallShow() {
+    struct Row {
+        const char* position;
+        const char* unit;
+        const char* purpose;
+    };
+    static constexpr Row rows[] = {{"FOH", "1", "Wash"},      {"FOH", "2", "Fill"},  {"1st Elec", "1", "Spot"},
+                                   {"1st Elec", "2", "Spot"}, {"", "", "Special"}, {"", "3", "Special"}};
+    for (const Row& row : rows) {
+        const int16_t item = gTN++;
+        // Names join their lists as typed, without the re-sort a later turn would do.
+        auto typed = [item](int category, const std::string& text) {
+            ItemTable(item, category) = QW1::FNTextToNum(text, category, QW1::AddWithoutResort);
+        };
+        typed(PositionCategory, row.position);
+        typed(UnitCategory, row.unit);
+        typed(PurposeCategory, row.purpose);
+        typed(ChannelCategory, std::to_string(10 * gTN));
+        ItemIds(item) = 100 + gTN;
+        ExternalIds(item) = "E" + std::to_string(gTN);
+        ExternalIds(item).resize(std::size_t(ExternalIdWidth), ' ');
+    }
+}
+
+int16_t ImportSettings(Input& input) {
+    const uint8_t options = input.TakeByte();
+    ImportSkipFirst = (options & 1) ? -1 : 0;
+    ImportOptionBits = (options & 2) ? ImportIgnoreBit : int16_t(0);
+    ImportIgnoreText = "n/a";
+    ImportFieldCount = int16_t(1 + input.TakeByte() % 30);
+    for (int field = 1; field <= MapFields; ++field) {
+        const int category = field <= ImportFieldCount ? input.TakeByte() % (LastExportCategory + 2) - 1 : -1;
+        ImportMap(field, MapCategory) = int16_t(category);
+        ImportMap(field, MapUse) = category < 0 ? 0 : -1;
+    }
+    ImportSeparator = (options & 4) ? 44 : 9;
+    FileImage = std::string(input.Bytes());
+    FileImageLength = int32_t(FileImage.size());
+    Import::FileImageTo1252();
+    return ImportSeparator;
+}
+
 Input::Input(const uint8_t* data, std::size_t size)
     : bytes_(reinterpret_cast<const char*>(data), size), folder_(RunFolder() + "/data/") {
     std::error_code ec;
@@ -137,6 +184,10 @@ void Input::KeepShow() {
     Errors().clear();
 }
 
+void Input::ShowAsKept(const std::string& after) const {
+    if (File4::ShowFileBytes() != kept_) Fail("the show is not as it was after " + after);
+}
+
 void Input::Refused(bool refused) {
     judged_ = true;
     CheckErrors(refused);
@@ -170,6 +221,17 @@ void Input::CheckTables() const {
     for (int flag = 1; flag <= 6; ++flag) {
         Within(FlagCategory(flag), 0, LastColumnCategory, "FlagCategory(" + std::to_string(flag) + ")");
         Within(FlagRelation(flag), 0, 3, "FlagRelation(" + std::to_string(flag) + ")");
+    }
+    Within(CurrentLimit, 0, LimitCount, "CurrentLimit");
+    for (int limit = 0; limit <= LimitCount; ++limit) {
+        Within(LimitCategory(limit), -1, LastColumnCategory, "LimitCategory(" + std::to_string(limit) + ")");
+        Within(LimitOperator(limit), 0, 3, "LimitOperator(" + std::to_string(limit) + ")");
+    }
+    Within(ImportFieldCount, 0, MapFields, "ImportFieldCount");
+    Within(ExportFieldCount, 0, MapFields, "ExportFieldCount");
+    for (int field = 1; field <= MapFields; ++field) {
+        Within(ImportMap(field, MapCategory), -1, LastExportCategory, "ImportMap(" + std::to_string(field) + ")");
+        Within(ExportMap(field, MapCategory), 0, LastExportCategory, "ExportMap(" + std::to_string(field) + ")");
     }
     for (int kind = 0; kind <= LastKind; ++kind) {
         for (int slot = 0; slot <= LastSlot; ++slot)

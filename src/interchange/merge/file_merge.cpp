@@ -289,7 +289,7 @@ private:
         ProgressCaption = "Merging General Info Step 3 of 5";
         Progress(2);
         const std::string dump = pf::ProgramFolder() + swap.MakeWorkFile();
-        WriteDump(dump);
+        WriteGeneralInfo(dump);
         ProgressCaption = "Merging General Info Step 4 of 5";
         Progress(8);
         if (!swap.ReadCurrentBack()) {
@@ -298,64 +298,7 @@ private:
         }
         ProgressCaption = "Merging General Info Step 5 of 5";
         Progress(9);
-        try {
-            ReadDump(dump);
-        } catch (const ListFull& full) {
-            Progress(CloseGeneralProgress);
-            QW2::NamesFull(full.list);
-            return false;
-        } catch (const DumpRefused&) {
-            Progress(CloseGeneralProgress);
-            pf::MsgBox(
-                "Sorry!\r\nThe general information of the merge file\r\ncould not be read, so only part of it "
-                "was brought in.",
-                pf::vbCritical);
-            return false;
-        }
-        Progress(CloseGeneralProgress);
-        return true;
-    }
-
-    void WriteDump(const std::string& path) {
-        DumpWriter w;
-        if (Chosen(MergeControlInfo)) w.ControlInfo();
-        Progress(3);
-        if (Chosen(MergeColorFrameInfo)) {
-            w.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
-            w.FrameSizeTable();
-        }
-        Progress(4);
-        if (Chosen(MergeStockQty)) w.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
-        Progress(5);
-        if (Chosen(MergePositionNotes)) w.Notes(PositionList, PositionNotes);
-        if (Chosen(MergeCircuitNotes)) w.Notes(CircuitNameList, CircuitNotes);
-        if (Chosen(MergeColumnNames)) w.Names(0);
-        Progress(6);
-        if (Chosen(MergeVocabulary)) w.Vocabulary();
-        Progress(7);
-        if (Chosen(MergeFootnotes)) w.Footnotes();
-        w.Save(path);
-    }
-
-    void ReadDump(const std::string& path) {
-        DumpReader r(path);
-        Progress(10);
-        if (Chosen(MergeControlInfo)) r.ControlInfo();
-        Progress(11);
-        if (Chosen(MergeColorFrameInfo)) {
-            r.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
-            r.FrameSizeTable();
-        }
-        Progress(12);
-        if (Chosen(MergeStockQty)) r.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
-        Progress(13);
-        if (Chosen(MergePositionNotes)) r.Notes(PositionList, PositionNotes);
-        if (Chosen(MergeCircuitNotes)) r.Notes(CircuitNameList, CircuitNotes);
-        if (Chosen(MergeColumnNames)) r.Names(0);
-        Progress(14);
-        if (Chosen(MergeVocabulary)) r.Vocabulary();
-        Progress(15);
-        if (Chosen(MergeFootnotes)) r.Footnotes();
+        return ReadGeneralInfo(dump);
     }
 
     bool ItemPhase() {
@@ -418,5 +361,62 @@ private:
 }  // namespace
 
 bool FNMergeDo() { return ShowFileMerge().Run(); }
+
+void WriteGeneralInfo(const std::string& path) {
+    DumpWriter w;
+    if (Chosen(MergeControlInfo)) w.ControlInfo();
+    Progress(3);
+    if (Chosen(MergeColorFrameInfo)) {
+        w.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
+        w.FrameSizeTable();
+    }
+    Progress(4);
+    if (Chosen(MergeStockQty)) w.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
+    Progress(5);
+    if (Chosen(MergePositionNotes)) w.Notes(PositionList, PositionNotes);
+    if (Chosen(MergeCircuitNotes)) w.Notes(CircuitNameList, CircuitNotes);
+    if (Chosen(MergeColumnNames)) w.Names(0);
+    Progress(6);
+    if (Chosen(MergeVocabulary)) w.Vocabulary();
+    Progress(7);
+    if (Chosen(MergeFootnotes)) w.Footnotes();
+    w.Save(path);
+}
+
+bool ReadGeneralInfo(const std::string& path) {
+    try {
+        DumpReader r(path);
+        Progress(10);
+        if (Chosen(MergeControlInfo)) r.ControlInfo();
+        Progress(11);
+        if (Chosen(MergeColorFrameInfo)) {
+            r.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
+            r.FrameSizeTable();
+        }
+        Progress(12);
+        if (Chosen(MergeStockQty)) r.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
+        Progress(13);
+        if (Chosen(MergePositionNotes)) r.Notes(PositionList, PositionNotes);
+        if (Chosen(MergeCircuitNotes)) r.Notes(CircuitNameList, CircuitNotes);
+        if (Chosen(MergeColumnNames)) r.Names(0);
+        Progress(14);
+        if (Chosen(MergeVocabulary)) r.Vocabulary();
+        Progress(15);
+        if (Chosen(MergeFootnotes)) r.Footnotes();
+    } catch (const ListFull& full) {
+        Progress(CloseGeneralProgress);
+        QW2::NamesFull(full.list);
+        return false;
+    } catch (const DumpRefused&) {
+        Progress(CloseGeneralProgress);
+        pf::MsgBox(
+            "Sorry!\r\nThe general information of the merge file\r\ncould not be read, so only part of it "
+            "was brought in.",
+            pf::vbCritical);
+        return false;
+    }
+    Progress(CloseGeneralProgress);
+    return true;
+}
 
 }  // namespace MainCode
