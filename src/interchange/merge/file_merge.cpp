@@ -20,6 +20,7 @@
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
@@ -218,7 +219,7 @@ private:
         return r_.ReadLine();
     }
     int Bounded(int first, int last) {
-        const double v = pf::Val(Text());
+        const double v = pf::ValUnbounded(Text());
         if (!(v >= first && v <= last) || v != int(v)) throw DumpRefused{};
         return int(v);
     }
