@@ -25,10 +25,13 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/application.h"
 #include "state/code_numbers.h"
+#include "state/compare_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/layout_tables.h"
+#include "state/output_state.h"
 #include "state/phrase_tables.h"
+#include "state/print_state.h"
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -105,8 +108,8 @@ void SmallShow() {
         const char* unit;
         const char* purpose;
     };
-    static constexpr Row rows[] = {{"FOH", "1", "Wash"},      {"FOH", "2", "Fill"},  {"1st Elec", "1", "Spot"},
-                                   {"1st Elec", "2", "Spot"}, {"", "", "Special"}, {"", "3", "Special"}};
+    static constexpr Row rows[] = {{"FOH", "1", "Wash"},      {"FOH", "2", "Fill"}, {"1st Elec", "1", "Spot"},
+                                   {"1st Elec", "2", "Spot"}, {"", "", "Special"},  {"", "3", "Special"}};
     for (const Row& row : rows) {
         const int16_t item = gTN++;
         // Names join their lists as typed, without the re-sort a later turn would do.
@@ -139,6 +142,14 @@ int16_t ImportSettings(Input& input) {
     FileImageLength = int32_t(FileImage.size());
     Import::FileImageTo1252();
     return ImportSeparator;
+}
+
+void CompareChoices(uint8_t choices) {
+    for (int part = CompareAddedItems; part <= LastCompareReport; ++part)
+        ScratchTable(CompareChoiceRow, part) = (choices >> part) & 1 ? int16_t(-1) : int16_t(0);
+    for (int kind = KindMarks; kind <= KindText4; ++kind) WhatToPrint(kind, WhatChoice) = ChoiceNone;
+    if (choices & 0x80) WhatToPrint(KindChannel, WhatChoice) = ChoiceAll;
+    gReportWhere = ReportToClipboard;
 }
 
 Input::Input(const uint8_t* data, std::size_t size)

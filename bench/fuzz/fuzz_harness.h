@@ -72,4 +72,8 @@ private:
 // encoding settled as the Importing window settles it.
 int16_t ImportSettings(Input& input);
 
+// The File Compare window's choices from a byte: bits 0 to 4 the five
+// reports (to the clipboard), bit 7 the Channel Hookup as paperwork.
+void CompareChoices(uint8_t choices);
+
 }  // namespace fuzz

@@ -5,8 +5,8 @@
 // window's settings, the input's first bytes choose the merge options: the
 // matching methods, "Add unmatched items", the added items' mark and the
 // categories copied into matched items.
-#include "fuzz_harness.h"
 #include "interchange/merge/import_merge.h"
+#include "fuzz_harness.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
