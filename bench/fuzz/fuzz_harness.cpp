@@ -67,9 +67,18 @@ bool Unchecked(int32_t number) {
            number == pf::ErrInternal;
 }
 
-void Within(int value, int low, int high, const std::string& what) {
-    if (value < low || value > high)
-        Fail(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." + std::to_string(high));
+// The value of table(indexes...) within low..high; the name is made only for
+// a failure, since every input checks thousands of entries.
+template <class... Indexes>
+void Within(int value, int low, int high, const char* table, Indexes... indexes) {
+    if (value >= low && value <= high) return;
+    std::string name = table;
+    if constexpr (sizeof...(indexes) > 0) {
+        const char* separator = "(";
+        ((name += separator + std::to_string(indexes), separator = ", "), ...);
+        name += ")";
+    }
+    Fail(name + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." + std::to_string(high));
 }
 
 void Start() {
@@ -222,36 +231,35 @@ void Input::CheckErrors(bool refused) const {
 void Input::CheckTables() const {
     Within(gTN, 0, 5000, "gTN");
     for (int list = 0; list < PhraseListCount; ++list) {
-        Within(gHX(list), 0, MaxPhrases, "gHX(" + std::to_string(list) + ")");
-        Within(gEX(list), 0, MaxPhrases, "gEX(" + std::to_string(list) + ")");
+        Within(gHX(list), 0, MaxPhrases, "gHX", list);
+        Within(gEX(list), 0, MaxPhrases, "gEX", list);
     }
     for (int category = 0; category <= LastStoredCategory; ++category)
         if (!StoredCodes::InterpretationKnown(category, Interpretations(category)))
             Fail("interpretation " + std::to_string(Interpretations(category)) + " of category " +
                  std::to_string(category));
     for (int flag = 1; flag <= 6; ++flag) {
-        Within(FlagCategory(flag), 0, LastColumnCategory, "FlagCategory(" + std::to_string(flag) + ")");
-        Within(FlagRelation(flag), 0, 3, "FlagRelation(" + std::to_string(flag) + ")");
+        Within(FlagCategory(flag), 0, LastColumnCategory, "FlagCategory", flag);
+        Within(FlagRelation(flag), 0, 3, "FlagRelation", flag);
     }
     Within(CurrentLimit, 0, LimitCount, "CurrentLimit");
     for (int limit = 0; limit <= LimitCount; ++limit) {
-        Within(LimitCategory(limit), -1, LastColumnCategory, "LimitCategory(" + std::to_string(limit) + ")");
-        Within(LimitOperator(limit), 0, 3, "LimitOperator(" + std::to_string(limit) + ")");
+        Within(LimitCategory(limit), -1, LastColumnCategory, "LimitCategory", limit);
+        Within(LimitOperator(limit), 0, 3, "LimitOperator", limit);
     }
     Within(ImportFieldCount, 0, MapFields, "ImportFieldCount");
     Within(ExportFieldCount, 0, MapFields, "ExportFieldCount");
     for (int field = 1; field <= MapFields; ++field) {
-        Within(ImportMap(field, MapCategory), -1, LastExportCategory, "ImportMap(" + std::to_string(field) + ")");
-        Within(ExportMap(field, MapCategory), 0, LastExportCategory, "ExportMap(" + std::to_string(field) + ")");
+        Within(ImportMap(field, MapCategory), -1, LastExportCategory, "ImportMap", field);
+        Within(ExportMap(field, MapCategory), 0, LastExportCategory, "ExportMap", field);
     }
     for (int kind = 0; kind <= LastKind; ++kind) {
         for (int slot = 0; slot <= LastSlot; ++slot)
             for (int attr = AttrTop; attr <= AttrRight; ++attr)
-                Within(
-                    PInfo(kind, slot, attr), -LayoutFile::LargestOffset, LayoutFile::LargestOffset,
-                    "PInfo(" + std::to_string(kind) + ", " + std::to_string(slot) + ", " + std::to_string(attr) + ")");
+                Within(PInfo(kind, slot, attr), -LayoutFile::LargestOffset, LayoutFile::LargestOffset, "PInfo", kind,
+                       slot, attr);
         for (int side = MarginTop; side <= MarginRight; ++side)
-            Within(Margins(kind, side), 0, LayoutFile::LargestMargin, "Margins(" + std::to_string(kind) + ")");
+            Within(Margins(kind, side), 0, LayoutFile::LargestMargin, "Margins", kind);
     }
 }
 
