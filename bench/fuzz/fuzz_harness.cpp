@@ -26,6 +26,7 @@
 #include "platform/windows/application.h"
 #include "state/code_numbers.h"
 #include "state/compare_state.h"
+#include "state/counting_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/layout_tables.h"
@@ -35,6 +36,7 @@
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 
@@ -241,6 +243,10 @@ void Input::CheckTables() const {
     for (int flag = 1; flag <= 6; ++flag) {
         Within(FlagCategory(flag), 0, LastColumnCategory, "FlagCategory", flag);
         Within(FlagRelation(flag), 0, 3, "FlagRelation", flag);
+    }
+    for (int slot = 0; slot <= MaxPhrases; ++slot) {
+        Within(TypeDetails(slot, TypeFrameLabel), 0, LastFrameLabel, "TypeDetails frame label", slot);
+        Within(TypeDetails(slot, TypeKind), KindLight, KindOther, "TypeDetails kind", slot);
     }
     Within(CurrentLimit, 0, LimitCount, "CurrentLimit");
     for (int limit = 0; limit <= LimitCount; ++limit) {

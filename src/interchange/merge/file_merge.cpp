@@ -13,6 +13,7 @@
 #include "core/watch_pointer.h"
 #include "dimmers/version2_dimmers.h"
 #include "files/file_kinds.h"
+#include "files/show_file_format.h"
 #include "files/show_swap.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
@@ -174,7 +175,11 @@ public:
         if (skipWhenNone && n == 0) return;
         for (int k = 0; k <= n; ++k) {
             const int16_t slot = SlotOf(Text(), InstrumentTypeList);
-            for (int row : rows) TypeDetails(slot, row) = Value();
+            for (int row : rows) {
+                const int16_t value = Value();
+                if (!ShowFile::TypeDetailKnown(row, value)) throw DumpRefused{};
+                TypeDetails(slot, row) = value;
+            }
         }
     }
     void FrameSizeTable() {

@@ -270,13 +270,17 @@ TEST_P(RefusedGeneral, IsToldAndReadsNoFurther) {
 
 // A frame size one value past the double range (a fuzz finding: it stopped
 // the merge with an overflow error); a count of ranges past its table; a
-// file cut in the middle of a block.
+// file cut in the middle of a block; a type's kind or frame label past what
+// their users index.
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedGeneral,
     ::testing::Values(RefusedGeneralCase{"FrameSizeBeyondAnyNumber", MergeColorFrameInfo,
                                          "0\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n71e532768\r\n"},
                       RefusedGeneralCase{"RangesPastTheirTable", MergeControlInfo, "A\r\n20\r\n20\r\n120\r\n61\r\n"},
-                      RefusedGeneralCase{"CutInANote", MergePositionNotes, "1\r\n\r\n\r\nFOH\r\n"}),
+                      RefusedGeneralCase{"CutInANote", MergePositionNotes, "1\r\n\r\n\r\nFOH\r\n"},
+                      RefusedGeneralCase{"KindPastOther", MergeStockQty,
+                                         "1\r\n\r\n0\r\n0\r\n0\r\nFresnel\r\n12\r\n575\r\n6\r\n"},
+                      RefusedGeneralCase{"FrameLabelPastTheLast", MergeColorFrameInfo, "0\r\n\r\n105\r\n1\r\n1\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The other show as the current one with three channels changed.
