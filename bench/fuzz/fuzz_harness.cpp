@@ -13,8 +13,11 @@
 #include "core/error_trap.h"
 #include "core/one_window.h"
 #include "files/save_show.h"
+#include "interchange/import/import_records.h"
 #include "layouts/layout_file_format.h"
 #include "model/interpretation_codes.h"
+#include "model/phrase_lists.h"
+#include "model/text_to_num.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/heap.h"
 #include "platform/runtime/rt.h"
@@ -22,11 +25,18 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/application.h"
 #include "state/code_numbers.h"
+#include "state/compare_state.h"
+#include "state/counting_state.h"
+#include "state/file_state.h"
+#include "state/interchange_state.h"
 #include "state/layout_tables.h"
+#include "state/output_state.h"
 #include "state/phrase_tables.h"
+#include "state/print_state.h"
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 
@@ -59,9 +69,18 @@ bool Unchecked(int32_t number) {
            number == pf::ErrInternal;
 }
 
-void Within(int value, int low, int high, const std::string& what) {
-    if (value < low || value > high)
-        Fail(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." + std::to_string(high));
+// The value of table(indexes...) within low..high; the name is made only for
+// a failure, since every input checks thousands of entries.
+template <class... Indexes>
+void Within(int value, int low, int high, const char* table, Indexes... indexes) {
+    if (value >= low && value <= high) return;
+    std::string name = table;
+    if constexpr (sizeof...(indexes) > 0) {
+        const char* separator = "(";
+        ((name += separator + std::to_string(indexes), separator = ", "), ...);
+        name += ")";
+    }
+    Fail(name + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." + std::to_string(high));
 }
 
 void Start() {
@@ -92,6 +111,56 @@ void Fail(const std::string& why) {
         std::fprintf(stderr, "  error %d in %s.%s statement %d\n", int(e.number), e.module.c_str(), e.procedure.c_str(),
                      int(e.line));
     std::abort();
+}
+
+void SmallShow() {
+    struct Row {
+        const char* position;
+        const char* unit;
+        const char* purpose;
+    };
+    static constexpr Row rows[] = {{"FOH", "1", "Wash"},      {"FOH", "2", "Fill"}, {"1st Elec", "1", "Spot"},
+                                   {"1st Elec", "2", "Spot"}, {"", "", "Special"},  {"", "3", "Special"}};
+    for (const Row& row : rows) {
+        const int16_t item = gTN++;
+        // Names join their lists as typed, without the re-sort a later turn would do.
+        auto typed = [item](int category, const std::string& text) {
+            ItemTable(item, category) = QW1::FNTextToNum(text, category, QW1::AddWithoutResort);
+        };
+        typed(PositionCategory, row.position);
+        typed(UnitCategory, row.unit);
+        typed(PurposeCategory, row.purpose);
+        typed(ChannelCategory, std::to_string(10 * gTN));
+        ItemIds(item) = 100 + gTN;
+        ExternalIds(item) = "E" + std::to_string(gTN);
+        ExternalIds(item).resize(std::size_t(ExternalIdWidth), ' ');
+    }
+}
+
+int16_t ImportSettings(Input& input) {
+    const uint8_t options = input.TakeByte();
+    ImportSkipFirst = (options & 1) ? -1 : 0;
+    ImportOptionBits = (options & 2) ? ImportIgnoreBit : int16_t(0);
+    ImportIgnoreText = "n/a";
+    ImportFieldCount = int16_t(1 + input.TakeByte() % 30);
+    for (int field = 1; field <= MapFields; ++field) {
+        const int category = field <= ImportFieldCount ? input.TakeByte() % (LastExportCategory + 2) - 1 : -1;
+        ImportMap(field, MapCategory) = int16_t(category);
+        ImportMap(field, MapUse) = category < 0 ? 0 : -1;
+    }
+    ImportSeparator = (options & 4) ? 44 : 9;
+    FileImage = std::string(input.Bytes());
+    FileImageLength = int32_t(FileImage.size());
+    Import::FileImageTo1252();
+    return ImportSeparator;
+}
+
+void CompareChoices(uint8_t choices) {
+    for (int part = CompareAddedItems; part <= LastCompareReport; ++part)
+        ScratchTable(CompareChoiceRow, part) = (choices >> part) & 1 ? int16_t(-1) : int16_t(0);
+    for (int kind = KindMarks; kind <= KindText4; ++kind) WhatToPrint(kind, WhatChoice) = ChoiceNone;
+    if (choices & 0x80) WhatToPrint(KindChannel, WhatChoice) = ChoiceAll;
+    gReportWhere = ReportToClipboard;
 }
 
 Input::Input(const uint8_t* data, std::size_t size)
@@ -137,6 +206,10 @@ void Input::KeepShow() {
     Errors().clear();
 }
 
+void Input::ShowAsKept(const std::string& after) const {
+    if (File4::ShowFileBytes() != kept_) Fail("the show is not as it was after " + after);
+}
+
 void Input::Refused(bool refused) {
     judged_ = true;
     CheckErrors(refused);
@@ -160,25 +233,39 @@ void Input::CheckErrors(bool refused) const {
 void Input::CheckTables() const {
     Within(gTN, 0, 5000, "gTN");
     for (int list = 0; list < PhraseListCount; ++list) {
-        Within(gHX(list), 0, MaxPhrases, "gHX(" + std::to_string(list) + ")");
-        Within(gEX(list), 0, MaxPhrases, "gEX(" + std::to_string(list) + ")");
+        Within(gHX(list), 0, MaxPhrases, "gHX", list);
+        Within(gEX(list), 0, MaxPhrases, "gEX", list);
     }
     for (int category = 0; category <= LastStoredCategory; ++category)
         if (!StoredCodes::InterpretationKnown(category, Interpretations(category)))
             Fail("interpretation " + std::to_string(Interpretations(category)) + " of category " +
                  std::to_string(category));
     for (int flag = 1; flag <= 6; ++flag) {
-        Within(FlagCategory(flag), 0, LastColumnCategory, "FlagCategory(" + std::to_string(flag) + ")");
-        Within(FlagRelation(flag), 0, 3, "FlagRelation(" + std::to_string(flag) + ")");
+        Within(FlagCategory(flag), 0, LastColumnCategory, "FlagCategory", flag);
+        Within(FlagRelation(flag), 0, 3, "FlagRelation", flag);
+    }
+    for (int slot = 0; slot <= MaxPhrases; ++slot) {
+        Within(TypeDetails(slot, TypeFrameLabel), 0, LastFrameLabel, "TypeDetails frame label", slot);
+        Within(TypeDetails(slot, TypeKind), KindLight, KindOther, "TypeDetails kind", slot);
+    }
+    Within(CurrentLimit, 0, LimitCount, "CurrentLimit");
+    for (int limit = 0; limit <= LimitCount; ++limit) {
+        Within(LimitCategory(limit), -1, LastColumnCategory, "LimitCategory", limit);
+        Within(LimitOperator(limit), 0, 3, "LimitOperator", limit);
+    }
+    Within(ImportFieldCount, 0, MapFields, "ImportFieldCount");
+    Within(ExportFieldCount, 0, MapFields, "ExportFieldCount");
+    for (int field = 1; field <= MapFields; ++field) {
+        Within(ImportMap(field, MapCategory), -1, LastExportCategory, "ImportMap", field);
+        Within(ExportMap(field, MapCategory), 0, LastExportCategory, "ExportMap", field);
     }
     for (int kind = 0; kind <= LastKind; ++kind) {
         for (int slot = 0; slot <= LastSlot; ++slot)
             for (int attr = AttrTop; attr <= AttrRight; ++attr)
-                Within(
-                    PInfo(kind, slot, attr), -LayoutFile::LargestOffset, LayoutFile::LargestOffset,
-                    "PInfo(" + std::to_string(kind) + ", " + std::to_string(slot) + ", " + std::to_string(attr) + ")");
+                Within(PInfo(kind, slot, attr), -LayoutFile::LargestOffset, LayoutFile::LargestOffset, "PInfo", kind,
+                       slot, attr);
         for (int side = MarginTop; side <= MarginRight; ++side)
-            Within(Margins(kind, side), 0, LayoutFile::LargestMargin, "Margins(" + std::to_string(kind) + ")");
+            Within(Margins(kind, side), 0, LayoutFile::LargestMargin, "Margins", kind);
     }
 }
 

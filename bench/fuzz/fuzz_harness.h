@@ -23,6 +23,12 @@ namespace fuzz {
 // Ends the run with the reason; libFuzzer keeps the input that led here.
 [[noreturn]] void Fail(const std::string& why);
 
+// Six items a merge or a comparison can match in every way: two on FOH
+// (Wash, Fill), two on 1st Elec (both Spot), a Special with neither Position
+// nor Unit#, a Special with a Unit# only; Channels 10 to 60, IDs 101 to 106,
+// External IDs E1 to E6.
+void SmallShow();
+
 class Input {
 public:
     Input(const uint8_t* data, std::size_t size);
@@ -40,6 +46,9 @@ public:
     std::string Write(const std::string& name) const;
     // The show's file bytes now: a refusal must leave them as they are.
     void KeepShow();
+    // Fails unless the show is as KeepShow found it, whatever the reader
+    // said: for the steps that must put the show back on every way out.
+    void ShowAsKept(const std::string& after) const;
     // What the reader said. A refused file must leave the show kept (when
     // KeepShow was called) and may have reported one error on its way to
     // the refusal; a file taken may report none.
@@ -55,5 +64,16 @@ private:
     bool keeping_ = false;
     bool judged_ = false;
 };
+
+// The Importing window's settings from the input's first bytes: the
+// separator (returned: tab or comma), skipping the first record, the ignore
+// text, the field count and each field's category (any an automated-action
+// file may hold); the rest of the input becomes the file image, its
+// encoding settled as the Importing window settles it.
+int16_t ImportSettings(Input& input);
+
+// The File Compare window's choices from a byte: bits 0 to 4 the five
+// reports (to the clipboard), bit 7 the Channel Hookup as paperwork.
+void CompareChoices(uint8_t choices);
 
 }  // namespace fuzz

@@ -2,6 +2,10 @@
 // headers, fixed counts and end, shared by its writer and reader.
 #pragma once
 
+#include "state/counting_state.h"
+#include "state/phrase_tables.h"
+#include "state/type_kinds.h"
+
 namespace ShowFile {
 
 inline constexpr const char* Extension = ".qw3";
@@ -50,6 +54,13 @@ constexpr int LastList = 9;
 constexpr int LastFrameSlot = 105;
 constexpr int FrameFormat = 1;
 constexpr int LastTypeDetail = 5;
+// Whether an instrument type's detail row may hold the value: the frame label
+// and the kind are indexes their users take; the other rows are plain numbers.
+constexpr bool TypeDetailKnown(int row, int value) {
+    if (row == TypeFrameLabel) return value >= 0 && value <= LastFrameLabel;
+    if (row == TypeKind) return value >= KindLight && value <= KindOther;
+    return true;
+}
 constexpr int LastSetting = 10;
 constexpr int LastRangeField = 12;
 constexpr int LastRangeFieldOneSystem = 10;

@@ -224,7 +224,11 @@ void ReadFrames(Ver3Reader& r) {
     if (r.Number() != gHX(InstrumentTypeList)) throw StructureError{};
     r.Count(LastTypeDetail);
     for (int slot = 0; slot <= gHX(InstrumentTypeList); ++slot)
-        for (int row = 0; row <= LastTypeDetail; ++row) TypeDetails(slot, row) = r.Number();
+        for (int row = 0; row <= LastTypeDetail; ++row) {
+            const int16_t value = r.Number();
+            if (!TypeDetailKnown(row, value)) throw StructureError{};
+            TypeDetails(slot, row) = value;
+        }
 }
 
 // The item count, before the items themselves are read.

@@ -1,6 +1,8 @@
 // files/show_snapshot.cpp: the tables a show reader replaces, kept whole.
 #include "files/show_snapshot.h"
 
+#include "model/empty_items.h"
+
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
@@ -173,6 +175,24 @@ void ShowSnapshot::KeepAside() { aside_ = kept_.get(); }
 
 void ShowSnapshot::PutBackKeptShow() {
     if (aside_) EachTable(*aside_, [](auto& live, const auto& kept) { live = kept; });
+}
+
+namespace {
+
+std::unique_ptr<ShowSnapshot>& ComparedShow() {
+    static std::unique_ptr<ShowSnapshot> kept;
+    return kept;
+}
+
+}  // namespace
+
+void KeepShowForComparison() { ComparedShow() = std::make_unique<ShowSnapshot>(); }
+
+void PutBackComparedShow() {
+    MainCode::CompareRestore();
+    if (!ComparedShow()) return;
+    ComparedShow()->Restore();
+    ComparedShow().reset();
 }
 
 }  // namespace File

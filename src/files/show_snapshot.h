@@ -1,5 +1,6 @@
 // files/show_snapshot.h: a copy of every show table a show reader replaces,
-// so that a file refused halfway leaves the show in memory as it was.
+// so that a file refused halfway leaves the show in memory as it was; and
+// the copy a comparison keeps of the show it began with.
 #pragma once
 #include <memory>
 
@@ -32,5 +33,14 @@ private:
     // taking a copy of a show like the last allocates nothing.
     static std::unique_ptr<Tables>& Spare();
 };
+
+// A comparison's copy of the show at its start: the other file's records
+// add items, and names to the phrase lists and control systems, that must
+// all go when the comparison ends. A later comparison's copy replaces it.
+void KeepShowForComparison();
+// The comparison's items removed (MainCode::CompareRestore) and the show put
+// back as the comparison found it, its copy then dropped; with no copy kept,
+// only the items are removed.
+void PutBackComparedShow();
 
 }  // namespace File

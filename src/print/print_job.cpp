@@ -12,10 +12,10 @@
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "draw/output_surface.h"
+#include "files/show_snapshot.h"
 #include "layouts/worksheet_restore.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
-#include "model/empty_items.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/form.h"
@@ -303,7 +303,7 @@ void EndJob() {
     });
     trap(3, [] { gPrintItOut = 0; });
     trap(4, [] {
-        if (ComparePaperwork != 0) MainCode::CompareRestore();
+        if (ComparePaperwork != 0) File::PutBackComparedShow();
     });
     trap(5, [] { MainCode4::WorksheetRestore(); });
     trap(6, [] {
@@ -365,7 +365,7 @@ void CancelJob() {
             pf::ThePrinter().EndDoc();
         });
         trap(2, [] {
-            if (ComparePaperwork == -1) MainCode::CompareRestore();
+            if (ComparePaperwork == -1) File::PutBackComparedShow();
         });
         trap(3, [] {
             gPwork = KindChannel;

@@ -22,6 +22,7 @@
 #include "state/code_numbers.h"
 #include "state/error_state.h"
 #include "state/file_state.h"
+#include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
 #include "state/show_state.h"
@@ -242,6 +243,46 @@ INSTANTIATE_TEST_SUITE_P(Codes, InterpretationCode,
                                            CodeCase{"UnitOrderAsAPhrase", UnitOrderCategory, " 1 ", false},
                                            CodeCase{"NumberInHundredths", Number2Category, " 7 ", true},
                                            CodeCase{"UniverseDimmer", DimmerCategory, " 10 ", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// An instrument type's frame label and kind index their users' tables (the
+// counts' label tallies, the type icons); a value past them refuses the file.
+struct DetailCase {
+    const char* name;
+    int linesBefore;  // of the Item Info header: slot 0's rows 5 (1) to 0 (6)
+    int row;
+    const char* value;
+    bool read;
+};
+class TypeDetail : public OpenSmallShow, public ::testing::WithParamInterface<DetailCase> {};
+
+TEST_P(TypeDetail, IsReadOnlyInsideWhatItsUsersIndex) {
+    const DetailCase& c = GetParam();
+    PutOpenShow();
+    std::string bytes = GoldenBytes("small_show.qw3");
+    std::size_t at = bytes.find("** Item Info:\r\n");
+    ASSERT_NE(at, std::string::npos);
+    for (int line = 0; line < c.linesBefore; ++line) at = bytes.rfind("\r\n", at - 3) + 2;
+    bytes.replace(at, bytes.find("\r\n", at) - at, c.value);
+    WriteBytes(Folder() + "Types.qw3", bytes);
+    if (!c.read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(File::FNGetVer3File("Types.qw3", Folder()), c.read ? -1 : 0);
+    if (c.read) {
+        EXPECT_EQ(TypeDetails(0, c.row), std::stoi(c.value));
+        return;
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+    ExpectOpenShowKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TypeDetail,
+                         ::testing::Values(DetailCase{"KindOther", 1, TypeKind, " 5 ", true},
+                                           DetailCase{"KindPastOther", 1, TypeKind, " 6 ", false},
+                                           DetailCase{"KindNegative", 1, TypeKind, "-1 ", false},
+                                           DetailCase{"LastFrameLabel", 5, TypeFrameLabel, " 104 ", true},
+                                           DetailCase{"FrameLabelPastTheLast", 5, TypeFrameLabel, " 105 ", false},
+                                           DetailCase{"FrameLabelNegative", 5, TypeFrameLabel, "-3 ", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Through the main window's File > Open, with the program folder inside a

@@ -72,7 +72,7 @@ void ExportLines(Lines& lines, AutoActionSettings& s) {
     lines.Number(s.limit, 0, LimitCount);
     lines.Text(s.limitLabel);
     lines.Number(s.limitKinds, Any16Min, Any16Max);
-    lines.Number(s.limitCategory, Any16Min, Any16Max);
+    lines.Number(s.limitCategory, -1, LastColumnCategory);
     lines.Number(s.limitOperator, 0, 3);
     lines.Text(s.limitText);
     lines.Number(s.limitValue, Any16Min, Any16Max);

@@ -3,6 +3,7 @@
 #include "interchange/compare/compare_matching.h"
 
 #include "core/text_edits.h"
+#include "files/show_snapshot.h"
 #include "model/dim_numbers.h"
 #include "model/item_ids.h"
 #include "model/patch_list.h"
@@ -43,6 +44,7 @@ void RecordTexts::Set(int category, std::string_view text) {
 }
 
 void StartComparison() {
+    File::KeepShowForComparison();
     for (int item = 0; item <= MaxItems; ++item) ScratchLongs(item) = CompareAdded;
     ScratchTable(PatchCountRow, PatchCountColumn) = 0;
 }

@@ -21,7 +21,9 @@ private:
     std::array<std::string, 21> texts_;
 };
 
-// Every item marked added (no record matched it yet) and the patch list empty.
+// Every item marked added (no record matched it yet), the patch list empty
+// and the show kept as it is, for Compare::PutShowBack and the paperwork's
+// end to put back.
 void StartComparison();
 
 // The items below `below` whose ID is id; none for an ID of 0.

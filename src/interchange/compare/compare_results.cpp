@@ -5,9 +5,9 @@
 #include "checks/reports_finish.h"
 #include "core/error_trap.h"
 #include "draw/widest_texts.h"
+#include "files/show_snapshot.h"
 #include "interchange/compare/compare_reports.h"
 #include "layouts/worksheet_restore.h"
-#include "model/empty_items.h"
 #include "platform/windows/msgbox.h"
 #include "print/print_job.h"
 #include "print/report_output.h"
@@ -68,7 +68,7 @@ bool ReportsWanted() {
 }
 
 void PutShowBack() {
-    MainCode::CompareRestore();
+    File::PutBackComparedShow();
     MainCode4::WorksheetRestore();
 }
 

@@ -12,7 +12,9 @@ bool ReportsWanted();
 // items the comparison appended are gone on every way out, and the
 // worksheet is back.
 void ProduceResults(int16_t startCount, bool tellNextStep);
-// Removes the appended items and gives the worksheet back.
+// Removes the appended items, puts the show back as the comparison found it
+// (the names its records added to the lists go too) and gives the
+// worksheet back.
 void PutShowBack();
 
 }  // namespace Compare

@@ -12,8 +12,6 @@
 #include "files/show_swap.h"
 #include "interchange/compare/compare_matching.h"
 #include "interchange/compare/compare_results.h"
-#include "layouts/worksheet_restore.h"
-#include "model/empty_items.h"
 #include "model/item_ids.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
@@ -39,12 +37,6 @@ std::string Caption(int part) { return "Comparing Items - Part " + std::to_strin
 
 void NotRead() { pf::MsgBox("Sorry!\r\nNot enough memory to get the file", pf::vbOKOnly + pf::vbCritical); }
 
-// An item of the other show as the work file holds it.
-struct OtherItem {
-    int32_t id = 0;
-    Compare::RecordTexts texts;
-};
-
 // One comparison: the starting count and whether the soft patch is wanted.
 class ShowComparison {
 public:
@@ -56,13 +48,8 @@ private:
     bool ReadAndMatch();
     // The other show's items, read while the current show is away; false
     // when they could not be had, the current show in the tables again.
-    bool ReadOthers(std::vector<OtherItem>& others);
+    bool ReadOthers(std::vector<Compare::OtherItem>& others);
     bool ReadOther(File::ShowSwap& swap);
-    void WriteOtherItems(const std::string& path);
-    std::vector<OtherItem> ReadWorkFile(const std::string& path);
-    // False when the comparison must end.
-    bool MatchRecords(const std::vector<OtherItem>& others);
-    bool MatchRecord(const Compare::RecordTexts& record, int32_t id);
     // True unless the user declines to go on with an unusual result.
     bool UsualEnough();
 
@@ -102,13 +89,13 @@ void ShowComparison::Run() {
 }
 
 bool ShowComparison::ReadAndMatch() {
-    std::vector<OtherItem> others;
+    std::vector<Compare::OtherItem> others;
     if (!ReadOthers(others)) {
         ProgressCaption.clear();
-        MainCode4::WorksheetRestore();
+        Compare::PutShowBack();
         return false;
     }
-    const bool matched = MatchRecords(others);
+    const bool matched = Compare::MatchOtherItems(others, start_, softPatch_);
     ProgressCaption.clear();
     if (matched) return true;
     PrintCancelled = 0;
@@ -116,7 +103,7 @@ bool ShowComparison::ReadAndMatch() {
     return false;
 }
 
-bool ShowComparison::ReadOthers(std::vector<OtherItem>& others) {
+bool ShowComparison::ReadOthers(std::vector<Compare::OtherItem>& others) {
     // The other show is in the tables only while the swap lasts: it puts
     // the current one back and deletes its files however it ends. What the
     // matching posts (the lists' re-sort) comes after it, so that it stays.
@@ -128,11 +115,11 @@ bool ShowComparison::ReadOthers(std::vector<OtherItem>& others) {
     }
     if (!ReadOther(swap)) return false;
     const std::string path = pf::ProgramFolder() + swap.MakeWorkFile();
-    WriteOtherItems(path);
+    Compare::WriteWorkFile(path);
     ProgressCaption = Caption(4);
     if (!swap.ReadCurrentBack()) return false;
     ProgressCaption = Caption(5);
-    others = ReadWorkFile(path);
+    others = Compare::ReadWorkFile(path);
     return true;
 }
 
@@ -155,7 +142,34 @@ bool ShowComparison::ReadOther(File::ShowSwap& swap) {
     return true;
 }
 
-void ShowComparison::WriteOtherItems(const std::string& path) {
+bool ShowComparison::UsualEnough() {
+    if (gTN <= start_ * UnusualShare + start_) return true;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    const int answer = pf::MsgBox(
+        "More than 30% of your items appear to have\r\nbeen added or deleted, which is VERY unusual.\r\n"
+        "(Positions & unit#s probably don't match.)\r\nContinue with the reports anyway?",
+        pf::vbYesNo + pf::vbExclamation);
+    return answer != pf::vbNo;
+}
+
+}  // namespace
+
+namespace Compare {
+
+namespace {
+
+bool MatchOtherItem(const OtherItem& other, int16_t start, bool softPatch) {
+    std::vector<int16_t> found = CandidatesById(other.id, start);
+    // The copy gave every current item an ID: an item without one came in after.
+    if (found.empty() && !CandidatesByPlace(other.texts, start, true, found)) return false;
+    if (found.empty()) return AppendDeleted(other.texts);
+    for (int16_t item : found) CompareItem(item, other.texts, softPatch);
+    return true;
+}
+
+}  // namespace
+
+void WriteWorkFile(const std::string& path) {
     ProgressCaption = Caption(3);
     const int32_t total = gTN;
     int32_t done = 1;
@@ -172,51 +186,37 @@ void ShowComparison::WriteOtherItems(const std::string& path) {
     out.Save(path);
 }
 
-std::vector<OtherItem> ShowComparison::ReadWorkFile(const std::string& path) {
+std::vector<OtherItem> ReadWorkFile(const std::string& path) {
     pf::LineReader in(path);
-    const int32_t last = pf::CLng(in.ReadNumber());
     std::vector<OtherItem> others;
-    for (int32_t n = 0; n <= last && n < MaxItems; ++n) {
-        OtherItem& other = others.emplace_back();
+    if (in.AtEnd()) return others;
+    const double last = in.ReadNumber();
+    // A file cut short ends with the last whole item.
+    for (int32_t n = 0; n <= last && n < MaxItems && !in.AtEnd(); ++n) {
+        OtherItem other;
         const double id = in.ReadNumber();
         other.id = id >= INT32_MIN && id <= INT32_MAX ? int32_t(id) : 0;
-        for (int category = 0; category <= LastColumnCategory; ++category) other.texts.Set(category, in.ReadLine());
+        int category = 0;
+        for (; category <= LastColumnCategory && !in.AtEnd(); ++category) other.texts.Set(category, in.ReadLine());
+        if (category <= LastColumnCategory) break;
+        others.push_back(std::move(other));
     }
     return others;
 }
 
-bool ShowComparison::MatchRecords(const std::vector<OtherItem>& others) {
+bool MatchOtherItems(const std::vector<OtherItem>& others, int16_t start, bool softPatch) {
     const int32_t total = int32_t(others.size()) - 1;
     int32_t done = 0;
     for (const OtherItem& other : others) {
         QW1::ShowProgress(++done, total, "");
-        if (!MatchRecord(other.texts, other.id)) return false;
+        if (!MatchOtherItem(other, start, softPatch)) return false;
     }
     // One more step closes the progress window.
     if (done <= total) QW1::ShowProgress(total + 1, total, "");
     return true;
 }
 
-bool ShowComparison::MatchRecord(const Compare::RecordTexts& record, int32_t id) {
-    std::vector<int16_t> found = Compare::CandidatesById(id, start_);
-    // The copy gave every current item an ID: an item without one came in after.
-    if (found.empty() && !Compare::CandidatesByPlace(record, start_, true, found)) return false;
-    if (found.empty()) return Compare::AppendDeleted(record);
-    for (int16_t item : found) Compare::CompareItem(item, record, softPatch_);
-    return true;
-}
-
-bool ShowComparison::UsualEnough() {
-    if (gTN <= start_ * UnusualShare + start_) return true;
-    pf::SetScreenMousePointer(pf::vbDefault);
-    const int answer = pf::MsgBox(
-        "More than 30% of your items appear to have\r\nbeen added or deleted, which is VERY unusual.\r\n"
-        "(Positions & unit#s probably don't match.)\r\nContinue with the reports anyway?",
-        pf::vbYesNo + pf::vbExclamation);
-    return answer != pf::vbNo;
-}
-
-}  // namespace
+}  // namespace Compare
 
 namespace MainCode5 {
 

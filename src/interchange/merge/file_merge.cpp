@@ -13,6 +13,7 @@
 #include "core/watch_pointer.h"
 #include "dimmers/version2_dimmers.h"
 #include "files/file_kinds.h"
+#include "files/show_file_format.h"
 #include "files/show_swap.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
@@ -20,6 +21,7 @@
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
@@ -173,7 +175,11 @@ public:
         if (skipWhenNone && n == 0) return;
         for (int k = 0; k <= n; ++k) {
             const int16_t slot = SlotOf(Text(), InstrumentTypeList);
-            for (int row : rows) TypeDetails(slot, row) = Value();
+            for (int row : rows) {
+                const int16_t value = Value();
+                if (!ShowFile::TypeDetailKnown(row, value)) throw DumpRefused{};
+                TypeDetails(slot, row) = value;
+            }
         }
     }
     void FrameSizeTable() {
@@ -218,7 +224,7 @@ private:
         return r_.ReadLine();
     }
     int Bounded(int first, int last) {
-        const double v = pf::Val(Text());
+        const double v = pf::ValUnbounded(Text());
         if (!(v >= first && v <= last) || v != int(v)) throw DumpRefused{};
         return int(v);
     }
@@ -289,7 +295,7 @@ private:
         ProgressCaption = "Merging General Info Step 3 of 5";
         Progress(2);
         const std::string dump = pf::ProgramFolder() + swap.MakeWorkFile();
-        WriteDump(dump);
+        WriteGeneralInfo(dump);
         ProgressCaption = "Merging General Info Step 4 of 5";
         Progress(8);
         if (!swap.ReadCurrentBack()) {
@@ -298,64 +304,7 @@ private:
         }
         ProgressCaption = "Merging General Info Step 5 of 5";
         Progress(9);
-        try {
-            ReadDump(dump);
-        } catch (const ListFull& full) {
-            Progress(CloseGeneralProgress);
-            QW2::NamesFull(full.list);
-            return false;
-        } catch (const DumpRefused&) {
-            Progress(CloseGeneralProgress);
-            pf::MsgBox(
-                "Sorry!\r\nThe general information of the merge file\r\ncould not be read, so only part of it "
-                "was brought in.",
-                pf::vbCritical);
-            return false;
-        }
-        Progress(CloseGeneralProgress);
-        return true;
-    }
-
-    void WriteDump(const std::string& path) {
-        DumpWriter w;
-        if (Chosen(MergeControlInfo)) w.ControlInfo();
-        Progress(3);
-        if (Chosen(MergeColorFrameInfo)) {
-            w.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
-            w.FrameSizeTable();
-        }
-        Progress(4);
-        if (Chosen(MergeStockQty)) w.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
-        Progress(5);
-        if (Chosen(MergePositionNotes)) w.Notes(PositionList, PositionNotes);
-        if (Chosen(MergeCircuitNotes)) w.Notes(CircuitNameList, CircuitNotes);
-        if (Chosen(MergeColumnNames)) w.Names(0);
-        Progress(6);
-        if (Chosen(MergeVocabulary)) w.Vocabulary();
-        Progress(7);
-        if (Chosen(MergeFootnotes)) w.Footnotes();
-        w.Save(path);
-    }
-
-    void ReadDump(const std::string& path) {
-        DumpReader r(path);
-        Progress(10);
-        if (Chosen(MergeControlInfo)) r.ControlInfo();
-        Progress(11);
-        if (Chosen(MergeColorFrameInfo)) {
-            r.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
-            r.FrameSizeTable();
-        }
-        Progress(12);
-        if (Chosen(MergeStockQty)) r.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
-        Progress(13);
-        if (Chosen(MergePositionNotes)) r.Notes(PositionList, PositionNotes);
-        if (Chosen(MergeCircuitNotes)) r.Notes(CircuitNameList, CircuitNotes);
-        if (Chosen(MergeColumnNames)) r.Names(0);
-        Progress(14);
-        if (Chosen(MergeVocabulary)) r.Vocabulary();
-        Progress(15);
-        if (Chosen(MergeFootnotes)) r.Footnotes();
+        return ReadGeneralInfo(dump);
     }
 
     bool ItemPhase() {
@@ -418,5 +367,62 @@ private:
 }  // namespace
 
 bool FNMergeDo() { return ShowFileMerge().Run(); }
+
+void WriteGeneralInfo(const std::string& path) {
+    DumpWriter w;
+    if (Chosen(MergeControlInfo)) w.ControlInfo();
+    Progress(3);
+    if (Chosen(MergeColorFrameInfo)) {
+        w.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
+        w.FrameSizeTable();
+    }
+    Progress(4);
+    if (Chosen(MergeStockQty)) w.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
+    Progress(5);
+    if (Chosen(MergePositionNotes)) w.Notes(PositionList, PositionNotes);
+    if (Chosen(MergeCircuitNotes)) w.Notes(CircuitNameList, CircuitNotes);
+    if (Chosen(MergeColumnNames)) w.Names(0);
+    Progress(6);
+    if (Chosen(MergeVocabulary)) w.Vocabulary();
+    Progress(7);
+    if (Chosen(MergeFootnotes)) w.Footnotes();
+    w.Save(path);
+}
+
+bool ReadGeneralInfo(const std::string& path) {
+    try {
+        DumpReader r(path);
+        Progress(10);
+        if (Chosen(MergeControlInfo)) r.ControlInfo();
+        Progress(11);
+        if (Chosen(MergeColorFrameInfo)) {
+            r.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
+            r.FrameSizeTable();
+        }
+        Progress(12);
+        if (Chosen(MergeStockQty)) r.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
+        Progress(13);
+        if (Chosen(MergePositionNotes)) r.Notes(PositionList, PositionNotes);
+        if (Chosen(MergeCircuitNotes)) r.Notes(CircuitNameList, CircuitNotes);
+        if (Chosen(MergeColumnNames)) r.Names(0);
+        Progress(14);
+        if (Chosen(MergeVocabulary)) r.Vocabulary();
+        Progress(15);
+        if (Chosen(MergeFootnotes)) r.Footnotes();
+    } catch (const ListFull& full) {
+        Progress(CloseGeneralProgress);
+        QW2::NamesFull(full.list);
+        return false;
+    } catch (const DumpRefused&) {
+        Progress(CloseGeneralProgress);
+        pf::MsgBox(
+            "Sorry!\r\nThe general information of the merge file\r\ncould not be read, so only part of it "
+            "was brought in.",
+            pf::vbCritical);
+        return false;
+    }
+    Progress(CloseGeneralProgress);
+    return true;
+}
 
 }  // namespace MainCode

@@ -282,6 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltCase{"ExportMapEntry99", "tab_export.qwa", 9, " 99 "},
         SpoiltCase{"IncludeFlagOne", "tab_export.qwa", 8, " 1 "}, SpoiltCase{"Limit12", "tab_export.qwa", 207, " 12 "},
         SpoiltCase{"OperatorFour", "tab_export.qwa", 211, " 4 "},
+        // The limit's category names a worksheet column (a fuzz finding: 300 was taken).
+        SpoiltCase{"LimitCategory21", "tab_export.qwa", 210, " 21 "},
+        SpoiltCase{"LimitCategory300", "tab_export.qwa", 210, " 300 "},
+        SpoiltCase{"LimitCategoryMinus2", "tab_export.qwa", 210, "-2 "},
         SpoiltCase{"WordForANumber", "tab_export.qwa", 3, "twenty"},
         SpoiltCase{"TwoNumbersOnALine", "tab_export.qwa", 3, " 20 4 "},
         SpoiltCase{"NumberBeyond16Bits", "tab_export.qwa", 213, " 40000 "},

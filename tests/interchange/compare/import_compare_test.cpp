@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "compare_fixture.h"
+#include "files/save_show.h"
 #include "interchange/compare/import_compare.h"
 #include "model/patch_list.h"
+#include "model/phrase_lists.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
+#include "state/phrase_tables.h"
 
 namespace import_compare_test {
 
@@ -398,6 +401,60 @@ TEST_F(ImportComparing, AnEmptyFileBeepsAndReportsEveryItemAsAdded) {
     ASSERT_EQ(lines.size(), 6u) << Report(ReportToClipboard);
     EXPECT_EQ(lines[3], "ADDED ITEMS:");
 }
+
+// How a comparison ends: its reports made, its paperwork refused at the print
+// dialog, or its records stopped by a list with no room for a name.
+enum class WayOut { Finished, PrintDialogCancelled, ListFull };
+
+class ComparedNames : public ImportComparing, public ::testing::WithParamInterface<WayOut> {
+protected:
+    static bool Listed(int list, const std::string& name) {
+        for (int slot = 1; slot <= MaxPhrases; ++slot)
+            if (PhraseEquals(slot, list, name)) return true;
+        return false;
+    }
+};
+
+TEST_P(ComparedNames, StayOutOfTheShowOnEveryWayOut) {
+    AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "1"}, {ColorCategory, "R02"}});
+    MapEveryCategory();
+    ChooseReports({CompareAddedItems, CompareDeletedItems});
+    // A unit the show lacks, its names in none of the show's lists.
+    Lines records = {Line({{PositionCategory, "Pipe 1"},
+                           {UnitCategory, "2"},
+                           {SystemCategory, "B"},
+                           {PurposeCategory, "Rover"},
+                           {ColorCategory, "L999"},
+                           {TemplateCategory, "Leaves"},
+                           {CircuitNameCategory, "Far Side"}},
+                          "")};
+    switch (GetParam()) {
+        case WayOut::Finished: break;
+        case WayOut::PrintDialogCancelled:
+            WhatToPrint(KindChannel, WhatChoice) = ChoiceAll;
+            pf::script::QueuePrintDialogAnswer({false});
+            break;
+        case WayOut::ListFull:
+            for (int n = gEX(PositionList); n < MaxPhrases; ++n) AddName(PositionList, "Pos " + std::to_string(n));
+            records.push_back(Line({{PositionCategory, "Truss"}, {UnitCategory, "1"}}, ""));
+            pf::script::QueueMsgBoxAnswer(pf::vbOK);
+            break;
+    }
+    const std::string before = File4::ShowFileBytes();
+
+    Compare(records);
+
+    EXPECT_EQ(gTN, 1);
+    EXPECT_EQ(ComparePaperwork, 0);
+    EXPECT_TRUE(pf::script::PrintedDocuments().empty());
+    for (const auto& [list, name] : {std::pair{PurposeList, "Rover"}, std::pair{ColorList, "L999"},
+                                     std::pair{TemplateList, "Leaves"}, std::pair{CircuitNameList, "Far Side"}})
+        EXPECT_FALSE(Listed(list, name)) << name;
+    EXPECT_EQ(File4::ShowFileBytes(), before) << "the show is as the comparison found it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ComparedNames,
+                         ::testing::Values(WayOut::Finished, WayOut::PrintDialogCancelled, WayOut::ListFull));
 
 }  // namespace
 

@@ -232,6 +232,43 @@ TEST_F(ShowComparing, PaperworkPrintsTheDeletedUnitsThenDropsThem) {
     ExpectShowAsItWas(9);
 }
 
+// The work file as the comparison wrote it, cut or spoilt: only whole items
+// are read, never past the file's end.
+struct WorkFileCase {
+    const char* name;
+    std::string bytes;
+    std::vector<int32_t> ids;  // of the items read
+};
+
+std::string WorkItem(int32_t id) {
+    std::string item = std::to_string(id) + "\r\n";
+    for (int category = 0; category <= LastColumnCategory; ++category)
+        item += (category == PositionCategory ? "Pipe 1" : "") + std::string("\r\n");
+    return item;
+}
+
+class WorkFiles : public ShowComparing, public ::testing::WithParamInterface<WorkFileCase> {};
+
+TEST_P(WorkFiles, GiveTheirWholeItemsOnly) {
+    const WorkFileCase& c = GetParam();
+    pf::SafeWrite(Folder() + "work.tmp", c.bytes);
+    std::vector<int32_t> ids;
+    for (const Compare::OtherItem& item : Compare::ReadWorkFile(Folder() + "work.tmp")) {
+        ids.push_back(item.id);
+        EXPECT_EQ(item.texts[PositionCategory], "Pipe 1");
+    }
+    EXPECT_EQ(ids, c.ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WorkFiles,
+    ::testing::Values(WorkFileCase{"Whole", " 1 \r\n" + WorkItem(7) + WorkItem(8), {7, 8}},
+                      WorkFileCase{"Empty", "", {}},
+                      WorkFileCase{"CutInTheSecondItem", " 1 \r\n" + WorkItem(7) + WorkItem(8).substr(0, 12), {7}},
+                      WorkFileCase{"CountPastTheItems", "1e300\r\n" + WorkItem(7), {7}},
+                      WorkFileCase{"CountNotANumberIsZero", "x\r\n" + WorkItem(7) + WorkItem(8), {7}}),
+    [](const ::testing::TestParamInfo<WorkFileCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace show_compare_test

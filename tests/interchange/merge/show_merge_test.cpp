@@ -242,6 +242,47 @@ TEST_F(ShowMerge, FullListStopsTheGeneralPartsAndTheItems) {
     ExpectShowFileKept(OptionBits);
 }
 
+// General-information files the merge cannot have written: each is refused
+// with its message, never with an error, the blocks before it brought in.
+struct RefusedGeneralCase {
+    const char* name;
+    int option;
+    std::string file;
+};
+
+class RefusedGeneral : public ShowMerge, public ::testing::WithParamInterface<RefusedGeneralCase> {};
+
+TEST_P(RefusedGeneral, IsToldAndReadsNoFurther) {
+    const RefusedGeneralCase& c = GetParam();
+    Choose({c.option, MergeFootnotes});
+    NoteTexts(FootnoteRow, 1) = "Mine";
+    pf::SafeWrite(Folder() + "general.tmp", c.file);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+
+    EXPECT_FALSE(MainCode::ReadGeneralInfo(Folder() + "general.tmp"));
+
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nThe general information of the merge file\r\ncould not be read, so only part of it was "
+              "brought in.");
+    EXPECT_EQ(NoteTexts(FootnoteRow, 1), "Mine") << "the footnotes after the refused block";
+}
+
+// A frame size one value past the double range (a fuzz finding: it stopped
+// the merge with an overflow error); a count of ranges past its table; a
+// file cut in the middle of a block; a type's kind or frame label past what
+// their users index.
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedGeneral,
+    ::testing::Values(RefusedGeneralCase{"FrameSizeBeyondAnyNumber", MergeColorFrameInfo,
+                                         "0\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n71e532768\r\n"},
+                      RefusedGeneralCase{"RangesPastTheirTable", MergeControlInfo, "A\r\n20\r\n20\r\n120\r\n61\r\n"},
+                      RefusedGeneralCase{"CutInANote", MergePositionNotes, "1\r\n\r\n\r\nFOH\r\n"},
+                      RefusedGeneralCase{"KindPastOther", MergeStockQty,
+                                         "1\r\n\r\n0\r\n0\r\n0\r\nFresnel\r\n12\r\n575\r\n6\r\n"},
+                      RefusedGeneralCase{"FrameLabelPastTheLast", MergeColorFrameInfo, "0\r\n\r\n105\r\n1\r\n1\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // The other show as the current one with three channels changed.
 class ItemRecords : public ShowMerge {
 protected:
