@@ -18,6 +18,7 @@
 #include "state/prefs_state.h"
 #include "state/reset.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "window_system.h"
 
 namespace {
@@ -51,6 +52,9 @@ void MakeFullShow(bool listsInOrder = true) {
         SetPhraseNote(CircuitNotes(slot), "Circuit note " + std::to_string(slot));
         PositionLockFlags(slot) = int16_t(slot % 2);
         for (int row = 0; row <= 5; ++row) TypeDetails(slot, row) = int16_t(pick(0, 500));
+        // The frame label and the kind index tables: a show holds only those the tables have.
+        TypeDetails(slot, TypeFrameLabel) = int16_t(pick(0, LastFrameLabel));
+        TypeDetails(slot, TypeKind) = int16_t(pick(KindLight, KindOther));
         FocusChartSetup(0, slot) = FocusChartSetup(1, slot) = int16_t(pick(1, 4000));
     }
     for (int slot = 1; slot <= ColorSheetSlot; ++slot) FrameSizes(slot, 0) = FrameSizes(slot, 1) = 750;
