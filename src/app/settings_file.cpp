@@ -270,7 +270,7 @@ void ReadMapBlocks(Reader& in) {
     in.SetBlock(6);
     for (int f = 1; f <= MapFields; ++f) {
         in.Int(ImportMap(f, MapUse));
-        in.Int(ImportMap(f, MapCategory), -1, 39);
+        in.Int(ImportMap(f, MapCategory), -1, LastExportCategory);
     }
     // Files older than the Device Type field get fields 22 to 24 back.
     if (!MapHasCategory(ImportMap, 22))
@@ -282,7 +282,7 @@ void ReadMapBlocks(Reader& in) {
     in.SetBlock(8);
     for (int p = 1; p <= MapFields; ++p) {
         in.Int(ExportMap(p, MapUse));
-        in.Int(ExportMap(p, MapCategory), -1, 39);
+        in.Int(ExportMap(p, MapCategory), 0, LastExportCategory);
     }
     if (!MapHasCategory(ExportMap, 22) || !MapHasCategory(ExportMap, 25))
         for (int p = 22; p <= 26; ++p) ExportMap(p, MapCategory) = int16_t(p);

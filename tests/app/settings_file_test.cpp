@@ -199,6 +199,23 @@ TEST_F(SettingsFile, ValuesThatIndexTablesAreCheckedOnReading) {
     EXPECT_LE(SortOrders(0, 0), 21);
 }
 
+// The import and export maps' categories index the category names and the
+// items' fields: one past the export's categories keeps the entry as it was.
+TEST_F(SettingsFile, MapCategoriesPastTheExportsAreNotTaken) {
+    ImportMap(96, MapCategory) = 12345;
+    ExportMap(96, MapCategory) = 12346;
+    std::vector<std::string> lines = Lines(Write());
+    for (std::string& line : lines) {
+        if (line == " 12345 ") line = " 27 ";
+        if (line == " 12346 ") line = " 30 ";
+    }
+    ImportMap(96, MapCategory) = -1;
+    ExportMap(96, MapCategory) = 7;
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(ImportMap(96, MapCategory), -1);
+    EXPECT_EQ(ExportMap(96, MapCategory), 7);
+}
+
 TEST_F(SettingsFile, SurplusEntriesOfACountedBlockAreReadAndDropped) {
     std::vector<std::string> lines = Lines(Write());
     // Two more font slots than the table holds, and three more toolbar entries.
