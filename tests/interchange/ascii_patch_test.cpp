@@ -137,14 +137,24 @@ TEST_F(SoftPatch, TheReaderRefusesWhatBreaksTheRules) {
 
 TEST_F(SoftPatch, CommentLinesStaySevenBitAndWithinEightyCharacters) {
     Unit(10, 10);
-    ShowInfo(1) = "Caf\xE9 \x93Noir\x94";
+    ShowInfo(1) = "Caf\xE9 \x93Noir\x94 " + std::string(80, 't');
     DocNames(DocShow) = std::string(100, 'n') + ".qw3";
     const std::string written = Export("title.asc");
-    EXPECT_NE(written.find("\r\n! Show Title: Caf? ?Noir?\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\n! Show Title: Caf? ?Noir? " + std::string(80 - 26, 't') + "\r\n"), std::string::npos);
     EXPECT_NE(written.find("\r\n! Source File: " + std::string(80 - 15, 'n') + "\r\n"), std::string::npos);
     const CommandReport read = ReadUsitt(Folder() + "title.asc");
     EXPECT_EQ(read.status, 0) << read.text;
     EXPECT_EQ(read.text, "1 1 1 100\n");
+}
+
+TEST_F(SoftPatch, AShowWithoutDateOrTimeIsStampedBeforeItsCommentLines) {
+    Unit(10, 10);
+    DatedText.clear();
+    TimeText.clear();
+    const std::string written = Export("stamped.asc");
+    EXPECT_EQ(DatedText, "05 Mar 2026");
+    EXPECT_FALSE(TimeText.empty());
+    EXPECT_NE(written.find("\r\n! Dated: 05 Mar 2026\r\n! Time: " + TimeText + "\r\n"), std::string::npos);
 }
 
 TEST_F(SoftPatch, OnePatchableUnitGivesOneRecordBeforeTheEnd) {

@@ -264,6 +264,27 @@ TEST_F(DelimitedExport, SelectedOnlyWritesTheWholeRowsInWorksheetOrder) {
     EXPECT_EQ(Written("some.tab"), "Position\r\nC\r\nB\r\n");
 }
 
+TEST_F(DelimitedExport, TheActiveLimitLeavesItemsOutOfBothRoads) {
+    Columns({PositionCategory});
+    LimitKinds(1) = LimitAnyKind;
+    LimitCategory(1) = PositionCategory;
+    LimitOperator(1) = 3;  // does not contain
+    LimitText(1) = "Out";
+    CurrentLimit = 1;
+    // The é goes out as its one Windows-1252 byte.
+    const int16_t a = AddTypedItem({{PositionCategory, "Caf\xE9"}});
+    const int16_t b = AddTypedItem({{PositionCategory, "Outside"}});
+    const int16_t c = AddTypedItem({{PositionCategory, "Box"}});
+    ASSERT_EQ(File3::FNSaveTabFile("all.tab", Folder()), -1);
+    EXPECT_EQ(Written("all.tab"), "Position\r\nCaf\xE9\r\nBox\r\n");
+
+    ListRows({c, b, a});
+    for (int row = 0; row < 3; ++row) gSel(row) = WholeRowMask;
+    ExportSelectedOnly = 1;
+    ASSERT_EQ(File3::FNSaveTabFile("rows.tab", Folder()), -1);
+    EXPECT_EQ(Written("rows.tab"), "Position\r\nBox\r\nCaf\xE9\r\n");
+}
+
 TEST_F(DelimitedExport, SeparatorsAndLineEndsInsideAFieldBecomeBlanks) {
     Columns({ExternalIdCategory, PositionCategory});
     const int16_t item = AddTypedItem({{PositionCategory, "FOH"}});
