@@ -332,6 +332,59 @@ INSTANTIATE_TEST_SUITE_P(Records, MatchingByPlace,
                                            PlaceCase{"UnknownIdGoesByPlace", true, "99", "Pipe 2", "3", "", {3}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Records taken together: their marks on the one item they share add up,
+// records alike that match nothing are each a deleted item, and a record cut
+// short leaves the categories it lacks empty.
+struct RecordSpec {
+    bool ofTheItem;  // the show's item's cells with these changed, else these alone
+    Cells cells;
+    std::string id;
+    int lastCategory = LastColumnCategory;  // the record ends with this category's field
+};
+struct RecordsCase {
+    const char* name;
+    std::vector<RecordSpec> records;
+    std::vector<int32_t> statuses;  // of the show's item, then of the items appended
+};
+class RecordsTogether : public ImportComparing, public ::testing::WithParamInterface<RecordsCase> {};
+
+TEST_P(RecordsTogether, MarkTheItemsTheyMatchOrAppend) {
+    const int16_t item = AddTypedItem(
+        {{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "11"}, {ColorCategory, "R02"}});
+    ItemIds(item) = 7;
+    MapEveryCategory();
+    ChooseReports({CompareDeletedItems});
+    Lines records;
+    for (const RecordSpec& spec : GetParam().records) {
+        std::string line = Line(spec.ofTheItem ? CellsOf(item, spec.cells) : spec.cells, spec.id);
+        std::size_t end = 0;
+        for (int field = 0; field <= spec.lastCategory; ++field) end = line.find('\t', end) + 1;
+        records.push_back(spec.lastCategory < LastColumnCategory ? line.substr(0, end - 1) : line);
+    }
+
+    Compare(records);
+
+    std::vector<int32_t> statuses;
+    for (std::size_t n = 0; n < GetParam().statuses.size(); ++n) statuses.push_back(ScratchLongs(int(n)));
+    EXPECT_EQ(statuses, GetParam().statuses);
+    EXPECT_NE(ScratchLongs(int(statuses.size())), CompareDeleted) << "no other item appended";
+    EXPECT_EQ(gTN, 1) << "the deleted items are gone again";
+}
+
+constexpr int32_t Bit(int category) { return int32_t{1} << category; }
+const Cells Truss = {{PositionCategory, "Truss"}, {UnitCategory, "1"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordsTogether,
+    ::testing::Values(RecordsCase{"OneIdTwice",
+                                  {{true, {{ChannelCategory, "21"}}, "7"}, {true, {{ColorCategory, "L201"}}, "7"}},
+                                  {Bit(ChannelCategory) | Bit(ColorCategory)}},
+                      RecordsCase{"TwoAlikeUnmatched",
+                                  {{false, Truss, ""}, {false, Truss, ""}},
+                                  {CompareAdded, CompareDeleted, CompareDeleted}},
+                      RecordsCase{"CutAfterThePosition", {{true, {}, "", PositionCategory}}, {Bit(ColorCategory)}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(ImportComparing, AskForTheReportFileOnceAndWriteTheChangedUnit) {
     const int16_t item = AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "2"}, {ChannelCategory, "12"}});
     ItemIds(item) = 12;

@@ -16,6 +16,7 @@
 #include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
 #include "state/other_show_state.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace show_compare_test {
@@ -200,6 +201,25 @@ TEST_F(ShowComparing, AnUnreadableOtherFileChangesNothing) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nNot enough memory to get the file");
     EXPECT_EQ(Report(ReportToClipboard), "");
+    ExpectShowAsItWas(3);
+}
+
+TEST_F(ShowComparing, AnUnwritableCopyEndsTheComparisonBeforeTheOtherShowIsRead) {
+    OlderShow(3);
+    ItemTable(0, ChannelCategory) = 70;
+    AllReports();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+
+    {
+        const FileSizeLimit limit(64);
+        CompareWithOlder(ReportToClipboard);
+    }
+
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nYour show could not be copied\r\nfor the comparison.");
+    EXPECT_EQ(Report(ReportToClipboard), "");
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 70) << "the show in memory is the current one";
+    EXPECT_EQ(OtherFilePath, OtherShow) << "the other show was never read";
     ExpectShowAsItWas(3);
 }
 
