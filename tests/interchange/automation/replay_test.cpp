@@ -18,9 +18,9 @@
 #include "files/file_kinds.h"
 #include "files/open_save.h"
 #include "interchange/automation/action_files.h"
+#include "interchange/compare/CompareWnd.h"
 #include "interchange/export/ExportWnd.h"
 #include "interchange/export/export_fields.h"
-#include "interchange/compare/CompareWnd.h"
 #include "interchange/import/ImportWnd.h"
 #include "interchange/merge/MatchingMethodWnd.h"
 #include "interchange/merge/merge_road.h"
@@ -413,47 +413,49 @@ TEST_P(OfferedAction, KeepsItsModeAndDataFileAndReplaysAskingForIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, OfferedAction,
-    ::testing::Values(
-        OfferedRoad{"Import", " 1 ",
-                    [](const std::string& data, const std::function<void()>& yes) {
-                        SuggestedFromTheLabels();
-                        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
-                        pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
-                        yes();
-                        pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
-                    },
-                    // The imported show not saved, the tab note, the count of items added.
-                    {pf::vbNo, pf::vbOK, pf::vbOK},
-                    [] {
-                        // Added to the show again, the label record skipped, by the map kept.
-                        ASSERT_EQ(gTN, 4);
-                        EXPECT_EQ(QW1::FNMakeStringStr(3, PositionCategory), "FOH");
-                        EXPECT_EQ(QW1::FNMakeStringStr(3, ChannelCategory), "(6)");
-                    }},
-        OfferedRoad{"Compare", " 3 ",
-                    [](const std::string& data, const std::function<void()>& yes) {
-                        PositionsAndUnits({});
-                        gReportWhere = ReportToClipboard;
-                        SuggestedFromTheLabels();
-                        pf::script::QueueModal(
-                            [](pf::Form& f) { pf::user::Click(static_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
-                        pf::script::QueueModal([](pf::Form& f) {
-                            auto& w = static_cast<CompareWnd&>(f);
-                            pf::user::Click(w.ChngItemsBtn);
-                            pf::user::Click(w.CompareOKBtn);
-                        });
-                        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
-                        yes();
-                        pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
-                        ScratchLongs(0) = ScratchLongs(1) = 0;
-                    },
-                    {},
-                    [] {
-                        // Both units matched a record, each with its channel differing.
-                        EXPECT_NE(ScratchLongs(0) & ChannelBit, 0);
-                        EXPECT_NE(ScratchLongs(1) & ChannelBit, 0);
-                        EXPECT_EQ(gTN, 2);
-                    }}),
+    ::testing::Values(OfferedRoad{"Import",
+                                  " 1 ",
+                                  [](const std::string& data, const std::function<void()>& yes) {
+                                      SuggestedFromTheLabels();
+                                      pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
+                                      pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+                                      yes();
+                                      pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+                                  },
+                                  // The imported show not saved, the tab note, the count of items added.
+                                  {pf::vbNo, pf::vbOK, pf::vbOK},
+                                  [] {
+                                      // Added to the show again, the label record skipped, by the map kept.
+                                      ASSERT_EQ(gTN, 4);
+                                      EXPECT_EQ(QW1::FNMakeStringStr(3, PositionCategory), "FOH");
+                                      EXPECT_EQ(QW1::FNMakeStringStr(3, ChannelCategory), "(6)");
+                                  }},
+                      OfferedRoad{"Compare",
+                                  " 3 ",
+                                  [](const std::string& data, const std::function<void()>& yes) {
+                                      PositionsAndUnits({});
+                                      gReportWhere = ReportToClipboard;
+                                      SuggestedFromTheLabels();
+                                      pf::script::QueueModal([](pf::Form& f) {
+                                          pf::user::Click(static_cast<MatchingMethodWnd&>(f).MatchOKBtn);
+                                      });
+                                      pf::script::QueueModal([](pf::Form& f) {
+                                          auto& w = static_cast<CompareWnd&>(f);
+                                          pf::user::Click(w.ChngItemsBtn);
+                                          pf::user::Click(w.CompareOKBtn);
+                                      });
+                                      pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
+                                      yes();
+                                      pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
+                                      ScratchLongs(0) = ScratchLongs(1) = 0;
+                                  },
+                                  {},
+                                  [] {
+                                      // Both units matched a record, each with its channel differing.
+                                      EXPECT_NE(ScratchLongs(0) & ChannelBit, 0);
+                                      EXPECT_NE(ScratchLongs(1) & ChannelBit, 0);
+                                      EXPECT_EQ(gTN, 2);
+                                  }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace replay_test
