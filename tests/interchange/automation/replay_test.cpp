@@ -259,6 +259,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    pf::script::QueueMsgBoxAnswer(pf::vbOK);
                                },
                                {"No useful matching categories are available,\r\nso you cannot merge or compare!"},
+                               1},
+                      // The repeated IDs leave nothing to match by: no record is added as unmatched.
+                      EarlyEnd{"MergeWhoseOnlyMethodRepeatsItsIds",
+                               Export::AutoModeMerge,
+                               [](const std::string& folder) {
+                                   ImportFieldCount = 2;
+                                   ImportMap(1, MapCategory) = ExternalIdCategory;
+                                   ImportMap(2, MapCategory) = ChannelCategory;
+                                   ImportMap(1, MapUse) = ImportMap(2, MapUse) = -1;
+                                   ScratchList(MergeAddUnmatched) = -1;
+                                   MatchByExternalId = MatchAnyMethod = -1;
+                                   std::ofstream(folder + "ids.tab", std::ios::binary) << "X1\t5\r\nX1\t6\r\n";
+                                   pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "ids.tab"));
+                                   pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                               },
+                               {"There are duplicate External IDs"},
                                1}),
     [](const auto& row) { return std::string(row.param.name); });
 
