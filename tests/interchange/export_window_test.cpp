@@ -140,8 +140,10 @@ TEST_F(ExportWindow, CancelKeepsTheIncludeFlagsButNotTheOptions) {
     ExportMap(3, MapCategory) = NoCategory;
     ExportMap(4, MapUse) = 0;
     Open([](ExportWnd& w) {
-        // Codes of no category left the list as it opened.
+        // Codes of no category left the list as it opened; the scroll bar
+        // keeps its maximum at its minimum.
         EXPECT_EQ(Order(), (Codes{MarkCategory, UnitCategory}));
+        EXPECT_EQ(w.ExportScroll.Max(), 1);
         pf::user::ClickAt(w, pf::vbLeftButton, 0, IncludeX, RowY(w, 1));
         EXPECT_EQ(ExportMap(1, MapUse), 0);
         EXPECT_TRUE(pf::script::Sounds().empty());

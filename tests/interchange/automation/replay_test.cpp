@@ -35,6 +35,7 @@
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
 #include "state/output_state.h"
+#include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/main_window.h"
@@ -220,6 +221,9 @@ TEST_P(ReplayEndsEarly, ChangesNoShowAndClearsTheReplay) {
     EXPECT_EQ(AutoActionNumber, 0);
     EXPECT_EQ(AutoActionRunning, 0);
     EXPECT_EQ(CurrentDoc, DocShow);
+    // No merge or compare left waiting for the next delimited file opened.
+    EXPECT_NE(ChooseRequester, RequesterImportMerge);
+    EXPECT_NE(ChooseRequester, RequesterImportCompare);
     EXPECT_EQ(SpecialQueue(0), 0);
 }
 
