@@ -102,6 +102,24 @@ TEST_F(ExportWindow, TheLastFieldDraggedAboveTheListScrollsUpAndLandsOnRowOne) {
     EXPECT_EQ(CurrentDoc, DocShow);
 }
 
+TEST_F(ExportWindow, TheFirstFieldHeldBelowTheListScrollsToTheLastPageAndLandsLast) {
+    Codes moved;
+    Open([&](ExportWnd& w) {
+        const Codes factory = Order();
+        moved.assign(factory.begin() + 1, factory.end());
+        moved.push_back(factory.front());
+        pf::user::MouseDown(w, pf::vbLeftButton, 0, FieldNameX, RowY(w, 1));
+        pf::user::MouseMove(w, pf::vbLeftButton, 0, FieldNameX, 1800);
+        ASSERT_TRUE(w.DragScrollTimer.Enabled());
+        for (int tick = 0; tick < 30; ++tick) w.DragScrollTimer.Tick();
+        EXPECT_EQ(w.ExportScroll.Value(), w.ExportScroll.Max());
+        pf::user::MouseMove(w, pf::vbLeftButton, 0, FieldNameX, RowY(w, 26));
+        pf::user::MouseUp(w, pf::vbLeftButton, 0, FieldNameX, RowY(w, 26));
+        pf::user::Click(w.ExportCancelBtn);
+    });
+    EXPECT_EQ(Order(), moved);
+}
+
 TEST_F(ExportWindow, ADropOnItsOwnRowOrOffTheRowsMovesNothing) {
     Open([](ExportWnd& w) {
         const Codes before = Order();
@@ -122,8 +140,10 @@ TEST_F(ExportWindow, CancelKeepsTheIncludeFlagsButNotTheOptions) {
     ExportMap(3, MapCategory) = NoCategory;
     ExportMap(4, MapUse) = 0;
     Open([](ExportWnd& w) {
-        // Codes of no category left the list as it opened.
+        // Codes of no category left the list as it opened; the scroll bar
+        // keeps its maximum at its minimum.
         EXPECT_EQ(Order(), (Codes{MarkCategory, UnitCategory}));
+        EXPECT_EQ(w.ExportScroll.Max(), 1);
         pf::user::ClickAt(w, pf::vbLeftButton, 0, IncludeX, RowY(w, 1));
         EXPECT_EQ(ExportMap(1, MapUse), 0);
         EXPECT_TRUE(pf::script::Sounds().empty());

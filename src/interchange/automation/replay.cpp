@@ -150,22 +150,22 @@ bool ReplayWithText(ErrorTrap& trap, int16_t mode) {
 
 void ReplayExport(ErrorTrap& trap, int16_t mode) {
     bool goOn = true;
-    trap(30, [&] {
+    trap(40, [&] {
         CurrentDoc = mode == AutoModeCommaExport ? DocCommaText : DocTabText;
         if (ExportSelectedOnly == 1) goOn = FNAnyRowSelected();
         else ExportSelectedOnly = 0;
     });
     std::string chosen;
-    if (goOn) trap(31, [&] { chosen = File4::FNFileSave(AutoDataPath, "All|*.*"); });
+    if (goOn) trap(41, [&] { chosen = File4::FNFileSave(AutoDataPath, "All|*.*"); });
     if (!chosen.empty()) {
-        trap(32, [&] {
+        trap(42, [&] {
             File4::FigureFilePath(chosen, SaveFileName, SaveFileFolder);
             // The keys the Unit Sequence column writes, as a manual export computes them.
             CalcUnSeqs();
         });
-        trap(33, [] { File4::FNSaveFile(); });
+        trap(43, [] { File4::FNSaveFile(); });
     }
-    trap(34, [] {
+    trap(44, [] {
         CurrentDoc = DocShow;
         SaveFileName = DocNames(DocShow);
         SaveFileFolder = DocFolders(DocShow);

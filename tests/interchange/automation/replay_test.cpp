@@ -18,9 +18,11 @@
 #include "files/file_kinds.h"
 #include "files/open_save.h"
 #include "interchange/automation/action_files.h"
+#include "interchange/compare/CompareWnd.h"
 #include "interchange/export/ExportWnd.h"
 #include "interchange/export/export_fields.h"
 #include "interchange/import/ImportWnd.h"
+#include "interchange/merge/MatchingMethodWnd.h"
 #include "interchange/merge/merge_road.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
@@ -32,6 +34,8 @@
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
+#include "state/output_state.h"
+#include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/main_window.h"
@@ -97,28 +101,48 @@ protected:
 
 }  // namespace
 
-TEST_F(Automated, AnExportSavedByTheOfferReplaysToAnEqualFile) {
+namespace {
+
+struct ExportKind {
+    const char* name;
+    int fileType;  // the Export File Type button
+    const char* extension;
+    const char* modeLine;
+};
+
+class ExportReplay : public Automated, public ::testing::WithParamInterface<ExportKind> {};
+
+}  // namespace
+
+TEST_P(ExportReplay, SavedByTheOfferReplaysToAnEqualFile) {
+    const ExportKind& c = GetParam();
     TwoItems();
-    const std::string first = Folder() + "first.tab", again = Folder() + "again.tab";
+    const std::string first = Folder() + "first" + c.extension, again = Folder() + "again" + c.extension;
     pf::script::QueueModal([&](pf::Form& f) {
         auto& w = static_cast<ExportWnd&>(f);
         pf::user::Paint(w);
+        pf::user::Click(w.TabSepBtn[c.fileType]);
         pf::user::Click(w.StripChanBtn);
         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(first));
         pf::script::QueueMsgBoxAnswer(pf::vbYes);
-        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Auto() + "Tab.qwa"));
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Auto() + "Kept.qwa"));
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
         pf::user::Click(w.ExportOKBtn);
     });
     pf::user::ChooseMenu(TheDisplayWnd().DataItem);
-    ASSERT_TRUE(pf::PathExists(Auto() + "Tab.qwa"));
+    ASSERT_TRUE(pf::PathExists(Auto() + "Kept.qwa"));
+    const std::string head = std::string("QW3 Automated Action Data File 11/24/98\r\n") + c.modeLine;
+    EXPECT_EQ(pf::ReadAll(Auto() + "Kept.qwa").substr(0, head.size()), head);
     Adding::AdjustMenus();  // as the File menu drops down
-    EXPECT_EQ(TheDisplayWnd().AutomatedItem[0].Caption(), "Tab.qwa");
+    EXPECT_EQ(TheDisplayWnd().AutomatedItem[0].Caption(), "Kept.qwa");
 
-    // Settings changed since: the replay puts back the stored ones.
+    // Settings changed since: the replay puts back the stored ones. The
+    // Unit Sequence column's keys, left by the first export, are another
+    // user's now: the replay computes its own.
     ExportOptionBits = 0;
     ExportNoLabels = -1;
     Export::MoveExportField(1, 5);
+    for (int item = 0; item < gTN; ++item) ScratchTable(item, 0) = 77;
     pf::script::QueueDialogAnswer(pf::DialogAnswer::File(again));
     ReplayFirst();
     EXPECT_EQ(pf::ReadAll(again), pf::ReadAll(first));
@@ -133,6 +157,11 @@ TEST_F(Automated, AnExportSavedByTheOfferReplaysToAnEqualFile) {
     EXPECT_EQ(AutoActionRunning, 0);
     EXPECT_EQ(CurrentDoc, DocShow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExportReplay,
+                         ::testing::Values(ExportKind{"Tab", 0, ".tab", " 5 \r\n"},
+                                           ExportKind{"Comma", 1, ".cma", " 4 \r\n"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Automated, AnImportReplaysWithItsMapAndAFileOpenedAfterShowsImporting) {
     ImportFieldCount = 2;
@@ -192,6 +221,9 @@ TEST_P(ReplayEndsEarly, ChangesNoShowAndClearsTheReplay) {
     EXPECT_EQ(AutoActionNumber, 0);
     EXPECT_EQ(AutoActionRunning, 0);
     EXPECT_EQ(CurrentDoc, DocShow);
+    // No merge or compare left waiting for the next delimited file opened.
+    EXPECT_NE(ChooseRequester, RequesterImportMerge);
+    EXPECT_NE(ChooseRequester, RequesterImportCompare);
     EXPECT_EQ(SpecialQueue(0), 0);
 }
 
@@ -231,6 +263,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    pf::script::QueueMsgBoxAnswer(pf::vbOK);
                                },
                                {"No useful matching categories are available,\r\nso you cannot merge or compare!"},
+                               1},
+                      // The repeated IDs leave nothing to match by: no record is added as unmatched.
+                      EarlyEnd{"MergeWhoseOnlyMethodRepeatsItsIds",
+                               Export::AutoModeMerge,
+                               [](const std::string& folder) {
+                                   ImportFieldCount = 2;
+                                   ImportMap(1, MapCategory) = ExternalIdCategory;
+                                   ImportMap(2, MapCategory) = ChannelCategory;
+                                   ImportMap(1, MapUse) = ImportMap(2, MapUse) = -1;
+                                   ScratchList(MergeAddUnmatched) = -1;
+                                   MatchByExternalId = MatchAnyMethod = -1;
+                                   std::ofstream(folder + "ids.tab", std::ios::binary) << "X1\t5\r\nX1\t6\r\n";
+                                   pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "ids.tab"));
+                                   pf::script::QueueMsgBoxAnswer(pf::vbOK);
+                               },
+                               {"There are duplicate External IDs"},
                                1}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -317,5 +365,117 @@ TEST_F(Automated, AMergeOfTextEndsWithTheOfferAndYesKeepsIt) {
     EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 238);
     EXPECT_EQ(AutoFileList(1), "Merge.qwa");
 }
+
+namespace {
+
+// An import or a compare done through its windows, the offer answered by
+// yes() (queued where the road asks it); then what its replay did.
+struct OfferedRoad {
+    const char* name;
+    const char* modeLine;
+    std::function<void(const std::string& data, const std::function<void()>& yes)> road;
+    // The questions and notes of the replay, answered.
+    std::vector<int> replayAnswers;
+    std::function<void()> afterReplay;
+};
+
+class OfferedAction : public Automated, public ::testing::WithParamInterface<OfferedRoad> {};
+
+// The Importing window: the map suggested from the label record, which is skipped.
+void SuggestedFromTheLabels() {
+    pf::script::QueueModal([](pf::Form& f) {
+        auto& w = static_cast<ImportWnd&>(f);
+        pf::user::Click(w.ImptSuggestBtn);
+        pf::user::Click(w.ImptFirstRecBtn);
+        pf::user::Click(w.ImptOKBtn);
+    });
+}
+
+}  // namespace
+
+TEST_P(OfferedAction, KeepsItsModeAndDataFileAndReplaysAskingForIt) {
+    const OfferedRoad& c = GetParam();
+    const std::string data = Write("data.tab", "Position\tUnit#\tChannel\r\nFOH\t1\t5\r\nFOH\t2\t6\r\n");
+    c.road(data, [this] {
+        pf::script::QueueMsgBoxAnswer(pf::vbYes);
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Auto() + "Kept.qwa"));
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);  // how to replay it
+    });
+    const Strings kept = [&] {
+        Strings lines;
+        const std::string bytes = pf::ReadAll(Auto() + "Kept.qwa");
+        for (std::size_t from = 0, end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
+            lines.push_back(bytes.substr(from, end - from));
+        return lines;
+    }();
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_EQ(kept[1], c.modeLine);
+    EXPECT_EQ(kept[kept.size() - 2], data);
+    EXPECT_EQ(AutoFileList(1), "Kept.qwa");
+
+    // Settings changed since: the replay puts back the stored ones.
+    pf::script::Reset();
+    AutoDataPath.clear();
+    ImportSkipFirst = 0;
+    ImportMap.Fill(0);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
+    for (int answer : c.replayAnswers) pf::script::QueueMsgBoxAnswer(answer);
+    ReplayFirst();
+    ASSERT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_EQ(pf::script::Dialogs()[0].settings.fileName, data);
+    const Strings prompts = Prompts();
+    EXPECT_EQ(std::count(prompts.begin(), prompts.end(), Offer), 0);
+    c.afterReplay();
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, OfferedAction,
+    ::testing::Values(OfferedRoad{"Import",
+                                  " 1 ",
+                                  [](const std::string& data, const std::function<void()>& yes) {
+                                      SuggestedFromTheLabels();
+                                      pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
+                                      pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+                                      yes();
+                                      pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+                                  },
+                                  // The imported show not saved, the tab note, the count of items added.
+                                  {pf::vbNo, pf::vbOK, pf::vbOK},
+                                  [] {
+                                      // Added to the show again, the label record skipped, by the map kept.
+                                      ASSERT_EQ(gTN, 4);
+                                      EXPECT_EQ(QW1::FNMakeStringStr(3, PositionCategory), "FOH");
+                                      EXPECT_EQ(QW1::FNMakeStringStr(3, ChannelCategory), "(6)");
+                                  }},
+                      OfferedRoad{"Compare",
+                                  " 3 ",
+                                  [](const std::string& data, const std::function<void()>& yes) {
+                                      PositionsAndUnits({});
+                                      gReportWhere = ReportToClipboard;
+                                      SuggestedFromTheLabels();
+                                      pf::script::QueueModal([](pf::Form& f) {
+                                          pf::user::Click(static_cast<MatchingMethodWnd&>(f).MatchOKBtn);
+                                      });
+                                      pf::script::QueueModal([](pf::Form& f) {
+                                          auto& w = static_cast<CompareWnd&>(f);
+                                          pf::user::Click(w.ChngItemsBtn);
+                                          pf::user::Click(w.CompareOKBtn);
+                                      });
+                                      pf::script::QueueDialogAnswer(pf::DialogAnswer::File(data));
+                                      yes();
+                                      pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
+                                      ScratchLongs(0) = ScratchLongs(1) = 0;
+                                  },
+                                  {},
+                                  [] {
+                                      // Both units matched a record, each with its channel differing.
+                                      EXPECT_NE(ScratchLongs(0) & ChannelBit, 0);
+                                      EXPECT_NE(ScratchLongs(1) & ChannelBit, 0);
+                                      EXPECT_EQ(gTN, 2);
+                                  }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace replay_test
