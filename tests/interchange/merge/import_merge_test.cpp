@@ -214,6 +214,18 @@ TEST_F(ImportMerge, AnUnknownPositionJoinsItsListEvenWhenTheRecordIsDropped) {
     EXPECT_NE(gHIX, 0);
 }
 
+// With no room for the record's Position name, the methods that need its
+// slot are not tried, nor the Purpose-only one after them: the record that
+// Purpose alone would have matched is dropped, after the one message.
+TEST_F(ImportMerge, AFullPositionListLeavesTheRecordWithoutCandidates) {
+    while (gEX(PositionList) < MaxPhrases) AddName(PositionList, "Pos " + std::to_string(gEX(PositionList)));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Image("\t\tBalcony\t\tSpecial\t50\r\n\t\tFOH\t2\t\t51\r\n");
+    EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    EXPECT_EQ(Prompts(), Strings{"Sorry!\r\nNo more room for Position"});
+    EXPECT_EQ(Channels(), (Strings{"1", "51", "3", "4", "5", "6"}));
+}
+
 TEST_F(ImportMerge, AnEmptyImageBeepsOnceForTheMergeAndOnceForTheScan) {
     Image("");
     EXPECT_EQ(Merge::FNImportMerge(9), 0);

@@ -202,7 +202,8 @@ TEST_P(PleaseMatchPress, ChoosesTheCandidateDrawnThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PleaseMatchPress,
-    ::testing::Values(PressCase{"FirstRowTop", 1, 0, 1, 2}, PressCase{"SecondRowFirstPixels", 2, 1, 1, 1},
+    ::testing::Values(PressCase{"FirstRowTop", 1, 0, 1, 2}, PressCase{"SecondRowTop", 2, 0, 1, 1},
+                      PressCase{"SecondRowFirstPixels", 2, 1, 1, 1},
                       PressCase{"FirstRowLastPixel", 2, -1, 1, 2}, PressCase{"Header", 1, -2, 1, -1},
                       PressCase{"BelowTheLastCandidate", 4, 2, 1, -1}, PressCase{"RecordRow", -3, 2, 1, -1},
                       PressCase{"ScrolledToTheEnd", 1, 2, 3, 0},
