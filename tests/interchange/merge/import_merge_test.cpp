@@ -391,6 +391,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DupeCase{"TwoIdNumbers", ItemIdCategory, "7\tA\n7.4\tB\n", false, -1},
                       DupeCase{"IdZeroNever", ItemIdCategory, "0\tA\r\nx\tB\r\n0\tC\r\n", false, 0},
                       DupeCase{"TheLabelRowIsNotScanned", ExternalIdCategory, "ID\tA\r\n1\tA\r\n", true, 0},
+                      // Compared as the merge compares them, cut to 25 characters.
+                      DupeCase{"ExternalIdsAlikeInTheirFirst25", ExternalIdCategory,
+                               "1\t" + std::string(25, 'A') + "1\r\n2\t" + std::string(25, 'A') + "2\r\n", false,
+                               -1},
                       DupeCase{"ALeadingEmptyFieldKeepsTheColumns", ItemIdCategory, "\t5\r\n\t5\r\n", false, 0},
                       DupeCase{"ALeadingEmptyFieldScansTheRightColumn", ExternalIdCategory, "\t5\r\n\t5\r\n", false,
                                -1}),
