@@ -270,6 +270,21 @@ TEST_F(FileMerge, ShowFileWithChannelTickedLeavesItsRecordsForTheImportMerge) {
     EXPECT_EQ(std::count(FileImage.begin(), FileImage.end(), '\n'), 3);
 }
 
+// General parts without a category: brought in, and nothing is left to
+// match, so the road ends there.
+TEST_F(FileMerge, ShowFileWithGeneralPartsOnlyEndsTheRoadAfterThem) {
+    NoteTexts(FootnoteRow, 2) = "Theirs";
+    const std::string other = SavedShow();
+    NoteTexts(FootnoteRow, 2) = "Mine";
+    MergeFile(other, [](MergeWnd& w) {
+        pf::user::Click(w.MergeFootsBtn);
+        pf::user::Click(w.MergeOKBtn);
+    });
+    EXPECT_EQ(NoteTexts(FootnoteRow, 2), "Theirs");
+    ExpectRoadEnded();
+    EXPECT_EQ(TempFiles(Folder()), Strings{});
+}
+
 // A show file's merge is not offered for automation: its replay takes
 // delimited text only. Its end leaves the program idle, the show the document.
 TEST_F(FileMerge, ShowFileMergeRunsToItsEndWithoutTheOffer) {
