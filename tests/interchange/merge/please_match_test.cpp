@@ -273,6 +273,27 @@ TEST_F(PleaseMatching, HoverShowsTheWholeTextOfTheCellUnderThePointer) {
     });
 }
 
+TEST_F(PleaseMatching, TheHoverBoxIsRewrittenOnlyWhenItsTextChanges) {
+    StartMerge("1st Elec,Spot,70,R33\r\n");
+    Turn([](PleaseMatchWnd& w) {
+        const int purposeX = WorkColLeft(0, PurposeCategory) + 30;
+        // A stroke at the right of the box, where no hover text reaches.
+        const int x = PleaseMatch::HoverRight - 60, y = (PleaseMatch::HoverTop + PleaseMatch::HoverBottom) / 2;
+        auto stroked = [&] { return (w.Surface().ReadPixel(x, y) & 0xFF) < 0x80; };
+        pf::user::MouseMove(w, 0, 0, purposeX, RowY(1, 3));
+        ASSERT_EQ(w.HoverText(), "Spot");
+        w.Surface().SetPenColor(0);
+        w.Surface().DrawSegment(x - 30, y, x + 30, y);
+        ASSERT_TRUE(stroked());
+        pf::user::MouseMove(w, 0, 0, purposeX, RowY(2, 3));
+        EXPECT_TRUE(stroked()) << "the same text written again";
+        pf::user::MouseMove(w, 0, 0, WorkColLeft(0, ColorCategory) + 30, PleaseMatch::RecordTop + 60);
+        EXPECT_EQ(w.HoverText(), "R33");
+        EXPECT_FALSE(stroked());
+        pf::user::Click(w.CancelImportBtn);
+    });
+}
+
 // Every shown column laid side by side from x 495, five pixels apart.
 void ExpectSideBySide() {
     int x = PleaseMatch::ColumnsLeft;
