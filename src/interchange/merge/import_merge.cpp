@@ -192,13 +192,18 @@ int16_t MergeMarkBits() {
 void FillItem(int item, int16_t isNew) {
     ScratchTable(item, MatchedColumn) = -1;
     qw::AssignItemID(item);
-    for (int c = MarkCategory; c <= LastColumnCategory; ++c) {
-        if (isNew != -1 && ScratchList(MergeCategories + c) != -1) continue;
+    auto write = [item, isNew](int c) {
+        if (isNew != -1 && ScratchList(MergeCategories + c) != -1) return;
         // Dimmer texts are read in the item's own control system.
         gSysNow = ItemTable(item, SystemCategory);
         const int16_t value = QW1::FNTextToNum(QW2::TrimAll(FieldTexts(c)), c, 0);
         if (value != InvalidValue) ItemTable(item, c) = value;
-    }
+    };
+    // The System first, so that the record's dimmer is read in the system it
+    // gives the item, not in the one the item had (system A for a new item).
+    write(SystemCategory);
+    for (int c = MarkCategory; c <= LastColumnCategory; ++c)
+        if (c != SystemCategory) write(c);
     // The kind belongs to the instrument type, so every item of the type gets it.
     if (!RecordDeviceType.empty())
         TypeDetails(ItemTable(item, TypeCategory), TypeKind) = ClipStuff::DeviceKind(RecordDeviceType);

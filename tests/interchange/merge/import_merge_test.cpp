@@ -15,6 +15,7 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/phrase_tables.h"
@@ -333,6 +334,27 @@ TEST_F(FillMatch, TheDeviceTypeSetsTheKindOfEveryItemOfThatType) {
     EXPECT_EQ(TypeDetails(mover, TypeKind), 1);
     EXPECT_EQ(TypeDetails(ItemTable(6, TypeCategory), TypeKind), 4);
     EXPECT_EQ(QW1::FNMakeStringStr(6, TypeCategory), "Par");
+}
+
+// A dimmer by DMX universe is read in the system the record gives the item,
+// whichever of the two comes first in the categories.
+TEST_F(FillMatch, ADimmerIsReadInTheSystemTheRecordGives) {
+    SetMap({ExternalIdCategory, DimmerCategory, SystemCategory});
+    FlagsFromMap();
+    ScratchList(MergeCategories + DimmerCategory) = -1;
+    ScratchList(MergeCategories + SystemCategory) = -1;
+    Interpretations(DimmerCategory) = InterpUniverseDimmer;
+    for (int u : {0, 1}) {
+        DmxUniverses(SystemB)(u, 0) = int16_t(512 * u + 1);
+        DmxUniverses(SystemB)(u, 1) = int16_t(512 * u + 512);
+    }
+    Image("E99\t2/5\tB\r\nE2\t2/6\tB\r\n");
+    EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    ASSERT_EQ(gTN, 7);
+    for (int item : {6, 1}) {
+        EXPECT_EQ(ItemTable(item, SystemCategory), SystemB) << "item " << item;
+        EXPECT_EQ(ItemTable(item, DimmerCategory), 10 * (512 + (item == 6 ? 5 : 6))) << "item " << item;
+    }
 }
 
 TEST_F(FillMatch, NewItemsTakeTheMergeMarkLettersMatchedOnesNone) {
