@@ -415,8 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DupeCase{"TheLabelRowIsNotScanned", ExternalIdCategory, "ID\tA\r\n1\tA\r\n", true, 0},
                       // Compared as the merge compares them, cut to 25 characters.
                       DupeCase{"ExternalIdsAlikeInTheirFirst25", ExternalIdCategory,
-                               "1\t" + std::string(25, 'A') + "1\r\n2\t" + std::string(25, 'A') + "2\r\n", false,
-                               -1},
+                               "1\t" + std::string(25, 'A') + "1\r\n2\t" + std::string(25, 'A') + "2\r\n", false, -1},
                       DupeCase{"ALeadingEmptyFieldKeepsTheColumns", ItemIdCategory, "\t5\r\n\t5\r\n", false, 0},
                       DupeCase{"ALeadingEmptyFieldScansTheRightColumn", ExternalIdCategory, "\t5\r\n\t5\r\n", false,
                                -1}),

@@ -203,10 +203,9 @@ TEST_P(PleaseMatchPress, ChoosesTheCandidateDrawnThere) {
 INSTANTIATE_TEST_SUITE_P(
     Places, PleaseMatchPress,
     ::testing::Values(PressCase{"FirstRowTop", 1, 0, 1, 2}, PressCase{"SecondRowTop", 2, 0, 1, 1},
-                      PressCase{"SecondRowFirstPixels", 2, 1, 1, 1},
-                      PressCase{"FirstRowLastPixel", 2, -1, 1, 2}, PressCase{"Header", 1, -2, 1, -1},
-                      PressCase{"BelowTheLastCandidate", 4, 2, 1, -1}, PressCase{"RecordRow", -3, 2, 1, -1},
-                      PressCase{"ScrolledToTheEnd", 1, 2, 3, 0},
+                      PressCase{"SecondRowFirstPixels", 2, 1, 1, 1}, PressCase{"FirstRowLastPixel", 2, -1, 1, 2},
+                      PressCase{"Header", 1, -2, 1, -1}, PressCase{"BelowTheLastCandidate", 4, 2, 1, -1},
+                      PressCase{"RecordRow", -3, 2, 1, -1}, PressCase{"ScrolledToTheEnd", 1, 2, 3, 0},
                       PressCase{"BelowTheLastCandidateScrolled", 2, 2, 3, -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
