@@ -209,6 +209,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"BelowTheLastCandidateScrolled", 2, 2, 3, -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Below the last row that fits, the body has room for part of a row: a
+// press there chooses nothing, for the candidate it would name is not drawn.
+TEST_F(PleaseMatching, APressBelowTheLastRowDrawnChoosesNoUndrawnCandidate) {
+    for (int unit = 4; unit <= 12; ++unit)
+        AddItem({{PositionCategory, ItemTable(0, PositionCategory)},
+                 {UnitCategory, unit},
+                 {PurposeCategory, ItemTable(0, PurposeCategory)}});
+    StartMerge("1st Elec,Spot,70,\r\n");
+    Turn([](PleaseMatchWnd& w) {
+        const int y = RowY(PleaseMatch::VisibleRows() + 1, 2);
+        ASSERT_LT(y, PleaseMatch::BodyBottom);
+        ASSERT_GT(gNF, PleaseMatch::VisibleRows());
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, 3000, y);
+        EXPECT_EQ(MatchChosenItem, -1);
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, 3000, RowY(PleaseMatch::VisibleRows(), 2));
+        EXPECT_EQ(MatchChosenItem, RowList(1, PleaseMatch::VisibleRows() - 1));
+        pf::user::Click(w.CancelImportBtn);
+    });
+}
+
 TEST_F(PleaseMatching, NoneOfTheAboveAddsTheRecordAsAnItem) {
     StartMerge("1st Elec,Spot,70,R02\r\n");
     Turn([](PleaseMatchWnd& w) { pf::user::Click(w.NoneOKBtn); });
