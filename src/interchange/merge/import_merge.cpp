@@ -64,6 +64,10 @@ void SplitRecord(int16_t separator, Take&& take) {
     }
 }
 
+// A record's External ID as the item stores it, so that the same file merged
+// again matches, and the duplicate scan tests what the matching compares.
+std::string StoredExternalId(const std::string& field) { return field.substr(0, std::size_t(ExternalIdWidth)); }
+
 // The next line of the file image, trimmed as records are: the separator
 // stays, so a record that begins with an empty tab field keeps it.
 void ReadRecord(int16_t separator) { ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(FileImageLength), separator); }
@@ -75,8 +79,7 @@ void DistributeRecord(int16_t separator) {
         if (ignoring && field == ImportIgnoreText) field.clear();
         switch (category) {
             case DeviceTypeCategory: RecordDeviceType = UCase(field); break;
-            // Cut as the item stores it, so that the same file merged again matches.
-            case ExternalIdCategory: RecordExternalId = field.substr(0, std::size_t(ExternalIdWidth)); break;
+            case ExternalIdCategory: RecordExternalId = StoredExternalId(field); break;
             case ItemIdCategory: RecordItemId = std::move(field); break;
             default:
                 if (field.size() > FieldTextWidth) field.resize(FieldTextWidth);
@@ -189,13 +192,18 @@ int16_t MergeMarkBits() {
 void FillItem(int item, int16_t isNew) {
     ScratchTable(item, MatchedColumn) = -1;
     qw::AssignItemID(item);
-    for (int c = MarkCategory; c <= LastColumnCategory; ++c) {
-        if (isNew != -1 && ScratchList(MergeCategories + c) != -1) continue;
+    auto write = [item, isNew](int c) {
+        if (isNew != -1 && ScratchList(MergeCategories + c) != -1) return;
         // Dimmer texts are read in the item's own control system.
         gSysNow = ItemTable(item, SystemCategory);
         const int16_t value = QW1::FNTextToNum(QW2::TrimAll(FieldTexts(c)), c, 0);
         if (value != InvalidValue) ItemTable(item, c) = value;
-    }
+    };
+    // The System first, so that the record's dimmer is read in the system it
+    // gives the item, not in the one the item had (system A for a new item).
+    write(SystemCategory);
+    for (int c = MarkCategory; c <= LastColumnCategory; ++c)
+        if (c != SystemCategory) write(c);
     // The kind belongs to the instrument type, so every item of the type gets it.
     if (!RecordDeviceType.empty())
         TypeDetails(ItemTable(item, TypeCategory), TypeKind) = ClipStuff::DeviceKind(RecordDeviceType);
@@ -299,7 +307,7 @@ int16_t FNImportDupeScan(int16_t separator, int16_t category) {
                 continue;
             }
             ++count;
-            if (category == ExternalIdCategory) DupeScanTexts(count) = std::move(value);
+            if (category == ExternalIdCategory) DupeScanTexts(count) = StoredExternalId(value);
             else if (category == ItemIdCategory) ScratchLongs(count) = ClipStuff::IdNumber(value);
         }
     });

@@ -15,6 +15,7 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/phrase_tables.h"
@@ -214,6 +215,18 @@ TEST_F(ImportMerge, AnUnknownPositionJoinsItsListEvenWhenTheRecordIsDropped) {
     EXPECT_NE(gHIX, 0);
 }
 
+// With no room for the record's Position name, the methods that need its
+// slot are not tried, nor the Purpose-only one after them: the record that
+// Purpose alone would have matched is dropped, after the one message.
+TEST_F(ImportMerge, AFullPositionListLeavesTheRecordWithoutCandidates) {
+    while (gEX(PositionList) < MaxPhrases) AddName(PositionList, "Pos " + std::to_string(gEX(PositionList)));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Image("\t\tBalcony\t\tSpecial\t50\r\n\t\tFOH\t2\t\t51\r\n");
+    EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    EXPECT_EQ(Prompts(), Strings{"Sorry!\r\nNo more room for Position"});
+    EXPECT_EQ(Channels(), (Strings{"1", "51", "3", "4", "5", "6"}));
+}
+
 TEST_F(ImportMerge, AnEmptyImageBeepsOnceForTheMergeAndOnceForTheScan) {
     Image("");
     EXPECT_EQ(Merge::FNImportMerge(9), 0);
@@ -323,6 +336,27 @@ TEST_F(FillMatch, TheDeviceTypeSetsTheKindOfEveryItemOfThatType) {
     EXPECT_EQ(QW1::FNMakeStringStr(6, TypeCategory), "Par");
 }
 
+// A dimmer by DMX universe is read in the system the record gives the item,
+// whichever of the two comes first in the categories.
+TEST_F(FillMatch, ADimmerIsReadInTheSystemTheRecordGives) {
+    SetMap({ExternalIdCategory, DimmerCategory, SystemCategory});
+    FlagsFromMap();
+    ScratchList(MergeCategories + DimmerCategory) = -1;
+    ScratchList(MergeCategories + SystemCategory) = -1;
+    Interpretations(DimmerCategory) = InterpUniverseDimmer;
+    for (int u : {0, 1}) {
+        DmxUniverses(SystemB)(u, 0) = int16_t(512 * u + 1);
+        DmxUniverses(SystemB)(u, 1) = int16_t(512 * u + 512);
+    }
+    Image("E99\t2/5\tB\r\nE2\t2/6\tB\r\n");
+    EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    ASSERT_EQ(gTN, 7);
+    for (int item : {6, 1}) {
+        EXPECT_EQ(ItemTable(item, SystemCategory), SystemB) << "item " << item;
+        EXPECT_EQ(ItemTable(item, DimmerCategory), 10 * (512 + (item == 6 ? 5 : 6))) << "item " << item;
+    }
+}
+
 TEST_F(FillMatch, NewItemsTakeTheMergeMarkLettersMatchedOnesNone) {
     ScratchList(MergeCategories + MarkCategory) = -1;
     Image("E1\t\tB\r\nE99\t70\tC\r\n");
@@ -379,6 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DupeCase{"TwoIdNumbers", ItemIdCategory, "7\tA\n7.4\tB\n", false, -1},
                       DupeCase{"IdZeroNever", ItemIdCategory, "0\tA\r\nx\tB\r\n0\tC\r\n", false, 0},
                       DupeCase{"TheLabelRowIsNotScanned", ExternalIdCategory, "ID\tA\r\n1\tA\r\n", true, 0},
+                      // Compared as the merge compares them, cut to 25 characters.
+                      DupeCase{"ExternalIdsAlikeInTheirFirst25", ExternalIdCategory,
+                               "1\t" + std::string(25, 'A') + "1\r\n2\t" + std::string(25, 'A') + "2\r\n", false, -1},
                       DupeCase{"ALeadingEmptyFieldKeepsTheColumns", ItemIdCategory, "\t5\r\n\t5\r\n", false, 0},
                       DupeCase{"ALeadingEmptyFieldScansTheRightColumn", ExternalIdCategory, "\t5\r\n\t5\r\n", false,
                                -1}),

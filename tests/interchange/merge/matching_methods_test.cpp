@@ -34,9 +34,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// The lines as the window shows them, an ampersand as written.
 Strings Lines(MatchingMethodWnd& w) {
     Strings lines;
-    w.MethodTxt.ForEach([&](pf::Label& line, int) { lines.push_back(line.Caption()); });
+    w.MethodTxt.ForEach([&](pf::Label& line, int) { lines.push_back(line.ShownText()); });
     return lines;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DetectIdleTimeWnd.h"
 #include "core/one_window.h"
 #include "files/save_show.h"
 #include "interchange/import/ImportWnd.h"
@@ -267,6 +268,40 @@ TEST_F(FileMerge, ShowFileWithChannelTickedLeavesItsRecordsForTheImportMerge) {
     EXPECT_EQ(CurrentDoc, DocTabText);
     EXPECT_EQ(TempFiles(Folder()), Strings{});
     EXPECT_EQ(std::count(FileImage.begin(), FileImage.end(), '\n'), 3);
+}
+
+// General parts without a category: brought in, and nothing is left to
+// match, so the road ends there.
+TEST_F(FileMerge, ShowFileWithGeneralPartsOnlyEndsTheRoadAfterThem) {
+    NoteTexts(FootnoteRow, 2) = "Theirs";
+    const std::string other = SavedShow();
+    NoteTexts(FootnoteRow, 2) = "Mine";
+    MergeFile(other, [](MergeWnd& w) {
+        pf::user::Click(w.MergeFootsBtn);
+        pf::user::Click(w.MergeOKBtn);
+    });
+    EXPECT_EQ(NoteTexts(FootnoteRow, 2), "Theirs");
+    ExpectRoadEnded();
+    EXPECT_EQ(TempFiles(Folder()), Strings{});
+}
+
+// A show file's merge is not offered for automation: its replay takes
+// delimited text only. Its end leaves the program idle, the show the document.
+TEST_F(FileMerge, ShowFileMergeRunsToItsEndWithoutTheOffer) {
+    const std::string other = SavedShow();
+    ItemTable(1, ChannelCategory) = 990;
+    MergeFile(other, [](MergeWnd& w) {
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, 1500, RowY(ChannelCategory));
+        pf::user::Click(w.MergeOKBtn);
+    });
+    DetectIdleTimeWnd idle;
+    idle.Load();
+    idle.DetectIdleTimeCtrl.SetEnabled(false);
+    for (int turn = 0; turn < 10 && SpecialQueue(0) > 0; ++turn) idle.CheckNulls();
+    EXPECT_EQ(ItemTable(1, ChannelCategory), 20);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    ExpectRoadEnded();
+    EXPECT_EQ(TempFiles(Folder()), Strings{});
 }
 
 TEST_F(FileMerge, FileOfAnotherKindIsRefused) {

@@ -202,12 +202,32 @@ TEST_P(PleaseMatchPress, ChoosesTheCandidateDrawnThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PleaseMatchPress,
-    ::testing::Values(PressCase{"FirstRowTop", 1, 0, 1, 2}, PressCase{"SecondRowFirstPixels", 2, 1, 1, 1},
-                      PressCase{"FirstRowLastPixel", 2, -1, 1, 2}, PressCase{"Header", 1, -2, 1, -1},
-                      PressCase{"BelowTheLastCandidate", 4, 2, 1, -1}, PressCase{"RecordRow", -3, 2, 1, -1},
-                      PressCase{"ScrolledToTheEnd", 1, 2, 3, 0},
+    ::testing::Values(PressCase{"FirstRowTop", 1, 0, 1, 2}, PressCase{"SecondRowTop", 2, 0, 1, 1},
+                      PressCase{"SecondRowFirstPixels", 2, 1, 1, 1}, PressCase{"FirstRowLastPixel", 2, -1, 1, 2},
+                      PressCase{"Header", 1, -2, 1, -1}, PressCase{"BelowTheLastCandidate", 4, 2, 1, -1},
+                      PressCase{"RecordRow", -3, 2, 1, -1}, PressCase{"ScrolledToTheEnd", 1, 2, 3, 0},
                       PressCase{"BelowTheLastCandidateScrolled", 2, 2, 3, -1}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Below the last row that fits, the body has room for part of a row: a
+// press there chooses nothing, for the candidate it would name is not drawn.
+TEST_F(PleaseMatching, APressBelowTheLastRowDrawnChoosesNoUndrawnCandidate) {
+    for (int unit = 4; unit <= 12; ++unit)
+        AddItem({{PositionCategory, ItemTable(0, PositionCategory)},
+                 {UnitCategory, unit},
+                 {PurposeCategory, ItemTable(0, PurposeCategory)}});
+    StartMerge("1st Elec,Spot,70,\r\n");
+    Turn([](PleaseMatchWnd& w) {
+        const int y = RowY(PleaseMatch::VisibleRows() + 1, 2);
+        ASSERT_LT(y, PleaseMatch::BodyBottom);
+        ASSERT_GT(gNF, PleaseMatch::VisibleRows());
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, 3000, y);
+        EXPECT_EQ(MatchChosenItem, -1);
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, 3000, RowY(PleaseMatch::VisibleRows(), 2));
+        EXPECT_EQ(MatchChosenItem, RowList(1, PleaseMatch::VisibleRows() - 1));
+        pf::user::Click(w.CancelImportBtn);
+    });
+}
 
 TEST_F(PleaseMatching, NoneOfTheAboveAddsTheRecordAsAnItem) {
     StartMerge("1st Elec,Spot,70,R02\r\n");
@@ -268,6 +288,27 @@ TEST_F(PleaseMatching, HoverShowsTheWholeTextOfTheCellUnderThePointer) {
         EXPECT_EQ(w.HoverText(), "");
         pf::user::MouseMove(w, 0, 0, purposeX, RowY(3, 3));
         EXPECT_EQ(w.HoverText(), "");
+        pf::user::Click(w.CancelImportBtn);
+    });
+}
+
+TEST_F(PleaseMatching, TheHoverBoxIsRewrittenOnlyWhenItsTextChanges) {
+    StartMerge("1st Elec,Spot,70,R33\r\n");
+    Turn([](PleaseMatchWnd& w) {
+        const int purposeX = WorkColLeft(0, PurposeCategory) + 30;
+        // A stroke at the right of the box, where no hover text reaches.
+        const int x = PleaseMatch::HoverRight - 60, y = (PleaseMatch::HoverTop + PleaseMatch::HoverBottom) / 2;
+        auto stroked = [&] { return (w.Surface().ReadPixel(x, y) & 0xFF) < 0x80; };
+        pf::user::MouseMove(w, 0, 0, purposeX, RowY(1, 3));
+        ASSERT_EQ(w.HoverText(), "Spot");
+        w.Surface().SetPenColor(0);
+        w.Surface().DrawSegment(x - 30, y, x + 30, y);
+        ASSERT_TRUE(stroked());
+        pf::user::MouseMove(w, 0, 0, purposeX, RowY(2, 3));
+        EXPECT_TRUE(stroked()) << "the same text written again";
+        pf::user::MouseMove(w, 0, 0, WorkColLeft(0, ColorCategory) + 30, PleaseMatch::RecordTop + 60);
+        EXPECT_EQ(w.HoverText(), "R33");
+        EXPECT_FALSE(stroked());
         pf::user::Click(w.CancelImportBtn);
     });
 }

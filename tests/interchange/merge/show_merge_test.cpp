@@ -33,6 +33,7 @@
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
 #include "support/ShowTables.h"
+#include "support/file_size_limit.h"
 #include "support/show_builder.h"
 #include "support/temp_files.h"
 
@@ -327,6 +328,22 @@ TEST_F(ItemRecords, OtherShowItemsBecomeRecordsOfTheShowFileMap) {
     ASSERT_EQ(gTN, 5);
     EXPECT_EQ(ItemTable(0, ChannelCategory), 10);
     ExpectShowFileKept(optionBits);
+}
+
+TEST_F(ItemRecords, ACopyThatCannotBeWrittenMergesNothing) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Choose({MergeFootnotes, MergeCategories + ChannelCategory});
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_FALSE(MainCode::FNMergeDo());
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nThe show could not be saved aside before merging,\r\nso nothing was merged.");
+    ASSERT_EQ(gTN, 5);
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 10);
+    EXPECT_EQ(FileImageLength, 0);
+    ExpectShowFileKept(OptionBits);
 }
 
 TEST_F(ItemRecords, NothingButUnmatchedItemsChosenMergesNothing) {
