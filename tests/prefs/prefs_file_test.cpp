@@ -270,9 +270,10 @@ TEST_F(PrefsFile, InterpretationCodesAreTakenOnlyWhereTheProgramGivesThem) {
     }
 }
 
+// The file's last number, after every other block was read.
 TEST_F(PrefsFile, NumberOutOfRangeInALaterLineIsRefusedToo) {
     gNCStr = "None";
-    WriteFactoryWithLine(122 + 3, " 99999 ");
+    WriteFactoryWithLine(239, " 1E+400 ");
     gNCStr = "N/C";
     const std::string before = Everything();
     pf::script::QueueMsgBoxAnswer(pf::vbOK);

@@ -367,14 +367,34 @@ TEST_F(AddingRun, ViewsOfMarksHaveACategoryButNoRow) {
     EXPECT_EQ(Adding::FNWorkingHere(), RowOf(PositionCategory));
 }
 
-TEST_F(AddingRun, OpeningPutsTheViewsValueIntoItsRow) {
+// The View's value goes into the working row, but a View of a group shows
+// "(GROUP) ..." as its value, which is no value to add units with: the row
+// keeps the text of the last add.
+struct OpeningCase {
+    const char* name;
+    int16_t group;  // ChosenIsGroup
+    const char* viewValue;
+    const char* want;
+};
+
+class OpeningInAPositionView : public AddingRun, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(OpeningInAPositionView, PutsTheViewsValueIntoItsRow) {
+    const OpeningCase& c = GetParam();
     gIT = 3;
-    ChosenText = "2ND ELEC";
+    Type(PositionCategory, "1ST ELEC");
+    ChosenIsGroup = c.group;
+    ChosenText = c.viewValue;
     AddingUnitsWnd::Open();
-    EXPECT_EQ(Adding::AddingRowText(RowOf(PositionCategory)), "2ND ELEC");
-    EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[RowOf(PositionCategory)].Text(), "2ND ELEC");
+    EXPECT_EQ(Adding::AddingRowText(RowOf(PositionCategory)), c.want);
+    EXPECT_EQ(TheAddingUnitsWnd().AddingEdit[RowOf(PositionCategory)].Text(), c.want);
     EXPECT_EQ(WindowOpen(WindowAddingUnits), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, OpeningInAPositionView,
+                         ::testing::Values(OpeningCase{"OneName", 0, "2ND ELEC", "2ND ELEC"},
+                                           OpeningCase{"AGroup", -1, "(GROUP) 2ND ELEC", "1ST ELEC"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The ten fields are one column in one font, and each row label's line is
 // centred on its field, whichever row the list starts with.
