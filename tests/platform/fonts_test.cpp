@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/drawing/fonts.h"
+#include "platform/drawing/fonts_internal.h"
 #include "platform/drawing/printer.h"
 #include "platform/drawing/window_surface.h"
 #include "support/ShowTables.h"
@@ -66,6 +70,45 @@ TEST(FontStyles, BoldIsWiderAndStylesSwitchIndependently) {
     s.SetFontBold(false);
     EXPECT_TRUE(s.FontUnderline());
     EXPECT_DOUBLE_EQ(s.MeasureWidth("Purpose"), plain);
+}
+
+// Plain text is measured from its characters and their pairs; every width
+// must be the one Qt gives the whole text shaped, or lines would break and
+// columns fit differently. Kerned pairs, letters that start ligatures and
+// random texts, in the faces the program uses, plain and styled.
+TEST(FontWidths, PlainTextMeasuresAsQtShapesItWhole) {
+    std::vector<std::string> texts = {"office",
+                                      "affluent",
+                                      "ffi ffl fft",
+                                      "AVAWAY To. Ty, L'T\"",
+                                      "Wa.",
+                                      "11/1",
+                                      "--...www",
+                                      "Pipe 1 #12",
+                                      "R 80",
+                                      "Color Schedule",
+                                      " lead ",
+                                      "(none)",
+                                      "x",
+                                      "",
+                                      "Position 30 #8",
+                                      "FOH Truss"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        for (int n = 1 + static_cast<int>(random() % 24); n > 0; --n) text += static_cast<char>(0x20 + random() % 95);
+        texts.push_back(text);
+    }
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif"}) {
+        for (double points : {8.25, 10.0, 14.0}) {
+            for (int style = 0; style < 4; ++style) {
+                const pf::FontSpec font{face, points, (style & 1) != 0, (style & 2) != 0};
+                for (const std::string& text : texts)
+                    ASSERT_EQ(pf::TextWidthTwips(font, text), pf::ShapedWidthTwips(font, text))
+                        << face << " " << points << " style " << style << " \"" << text << "\"";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/drawing/fonts_internal.h"
 #include "platform/runtime/text1252.h"
@@ -105,6 +110,65 @@ QFont BuildQFont(const FontSpec& font) {
     return q;
 }
 
+// Plain ASCII text is measured from each character's advance and the
+// adjustment each pair of neighbours gets, both asked of Qt once: a show's
+// thousands of different names would otherwise each be shaped whole. A font
+// whose shaping reaches past a pair (ligatures of three letters, contextual
+// forms) measures every text whole.
+class PairWidths {
+public:
+    static constexpr int kFirst = 0x20, kCount = 0x7f - kFirst;
+
+    explicit PairWidths(const QFontMetricsF& metrics) : metrics_(metrics) {
+        advance_.fill(kUnknown);
+        pair_.fill(kUnknownPair);
+        usable_ = std::all_of(std::begin(kProbes), std::end(kProbes), [&](std::string_view probe) {
+            return *Width(probe) == metrics_.horizontalAdvance(QString::fromLatin1(probe.data(), probe.size()));
+        });
+    }
+
+    // The text's width, or nothing when the text is not plain ASCII.
+    std::optional<double> Width(std::string_view text) {
+        double width = 0;
+        int before = -1;
+        for (unsigned char ch : text) {
+            const int c = ch - kFirst;
+            if (c < 0 || c >= kCount) return std::nullopt;
+            width += Advance(c);
+            if (before >= 0) width += Pair(before, c);
+            before = c;
+        }
+        return width;
+    }
+    bool Usable() const { return usable_; }
+
+private:
+    static constexpr double kUnknown = -1e300;
+    // A pair's adjustment is a small multiple of 1/64 twip: a float holds it exactly.
+    static constexpr float kUnknownPair = -1e30f;
+    // Pairs kerned in most faces, and the letters that start ligatures.
+    static constexpr std::string_view kProbes[] = {"office", "affluent", "ffl",  "ffi", "fft", "AVAWAY", "To.Ty,",
+                                                   "L'T\"",  "Wa.",      "11/1", "--",  "...", "www"};
+
+    double Advance(int c) {
+        if (advance_[c] == kUnknown) advance_[c] = metrics_.horizontalAdvance(QChar(c + kFirst));
+        return advance_[c];
+    }
+    double Pair(int a, int b) {
+        float& adjust = pair_[a * kCount + b];
+        if (adjust == kUnknownPair) {
+            const QChar both[2] = {QChar(a + kFirst), QChar(b + kFirst)};
+            adjust = static_cast<float>(metrics_.horizontalAdvance(QString(both, 2)) - Advance(a) - Advance(b));
+        }
+        return adjust;
+    }
+
+    QFontMetricsF metrics_;
+    std::array<double, kCount> advance_;
+    std::array<float, kCount * kCount> pair_;
+    bool usable_ = false;
+};
+
 // Measuring and drawing run for every cell, and the same names come back row
 // after row: the last few fonts stay, each with its Qt font, its metrics and
 // the widths it gave. Per thread, so that no Qt font is shared between threads.
@@ -113,10 +177,21 @@ struct FontEntry {
     QFont qfont;
     QFontMetricsF metrics;
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+    PairWidths& pairs;
     // Asked for at every line: Qt locks and looks the font engine up each time.
     double lineSpacing = metrics.lineSpacing();
     double ascent = metrics.ascent();
 };
+
+// A font's pair table is filled as texts ask for it, and outlives its place
+// among the recent fonts: a job cycles through more faces and sizes than
+// those few.
+PairWidths& PairsOf(const FontSpec& font, const QFontMetricsF& metrics) {
+    thread_local std::vector<std::pair<FontSpec, std::unique_ptr<PairWidths>>> tables;
+    for (auto& [spec, table] : tables)
+        if (spec == font) return *table;
+    return *tables.emplace_back(font, std::make_unique<PairWidths>(metrics)).second;
+}
 
 FontEntry& Entry(const FontSpec& font) {
     thread_local std::list<FontEntry> recent;
@@ -127,17 +202,20 @@ FontEntry& Entry(const FontSpec& font) {
         }
     }
     const QFont qfont = BuildQFont(font);
-    recent.push_front({font, qfont, QFontMetricsF(qfont, &TwipsDevice()), {}});
+    const QFontMetricsF metrics(qfont, &TwipsDevice());
+    recent.push_front({font, qfont, metrics, {}, PairsOf(font, metrics)});
     if (recent.size() > 8) recent.pop_back();
     return recent.front();
 }
 
 double LineWidth(const FontSpec& font, std::string_view line) {
     FontEntry& entry = Entry(font);
+    if (entry.pairs.Usable())
+        if (const std::optional<double> width = entry.pairs.Width(line)) return *width;
     auto found = entry.widths.find(line);
     if (found != entry.widths.end()) return found->second;
     if (entry.widths.size() >= 4096) entry.widths.clear();
-    const double width = entry.metrics.horizontalAdvance(ToQString(line));
+    const double width = ShapedWidthTwips(font, line);
     entry.widths.emplace(line, width);
     return width;
 }
@@ -162,6 +240,10 @@ std::vector<std::string> FontFaces() {
 bool IsSymbolFace(std::string_view face) { return face == kSymbolFace; }
 
 QFont MakeQFont(const FontSpec& font) { return Entry(font).qfont; }
+
+double ShapedWidthTwips(const FontSpec& font, std::string_view line1252) {
+    return Entry(font).metrics.horizontalAdvance(ToQString(line1252));
+}
 
 double TextWidthTwips(const FontSpec& font, std::string_view line1252) {
     double widest = 0;

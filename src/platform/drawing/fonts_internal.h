@@ -13,6 +13,10 @@ namespace pf {
 // widths scale with the resolution and measure alike on every device.
 QFont MakeQFont(const FontSpec& font);
 
+// The width of one line of text as Qt shapes it whole, without the widths
+// kept from earlier measuring.
+double ShapedWidthTwips(const FontSpec& font, std::string_view line1252);
+
 // Draws the symbol face's character ch in the em cell: "a" a check mark,
 // "h" a round dot, "3" to "6" the left, right, up and down arrows, "r" a
 // cross. Other characters draw nothing.
