@@ -14,8 +14,10 @@
 #include "interchange/import/ImportWnd.h"
 #include "interchange/import/import_lists.h"
 #include "interchange/import/import_map_reads.h"
+#include "interchange/readers.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/text1252.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/msgbox.h"
@@ -324,11 +326,18 @@ TEST_P(PythonFiles, ImportToPythonsValues) {
     if (c.comma) {
         EXPECT_EQ(Items(Twelve), (Strings{"(1)|101|1|575w|Front, warm|1st Electric|Source Four|R02||A|He said \"go\"|x",
                                           "(2)|102|2|750w|Say \"hi\", then go|FOH|Par 64|L201|R7873|B|a,b,c|y",
-                                          "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z"}));
+                                          "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z \"\"wide\"\""}));
     } else {
         EXPECT_EQ(Items(Twelve), (Strings{"(1)|101|1|575w|Front, warm|1st Electric|Source Four|R02||A|He said go|x",
                                           "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z"}));
     }
+    // The texts are the ones Python's csv module reads from the file.
+    const std::vector<Row> python = CsvRows(path, c.comma ? "comma" : "tab");
+    ASSERT_EQ(python.size(), std::size_t(gTN) + 1);
+    for (int item = 0; item < gTN; ++item)
+        for (std::size_t k = 4; k < Twelve.size(); ++k)
+            EXPECT_EQ(QW1::FNMakeStringStr(item, Twelve[k]), pf::Utf8To1252(python[std::size_t(item) + 1][k]))
+                << "item " << item << " field " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Writer, PythonFiles,
