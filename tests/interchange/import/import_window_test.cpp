@@ -11,6 +11,7 @@
 
 #include "core/one_window.h"
 #include "files/open_save.h"
+#include "interchange/export/delimited_export.h"
 #include "interchange/import/ImportWnd.h"
 #include "interchange/import/import_lists.h"
 #include "interchange/import/import_map_reads.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
@@ -27,10 +29,12 @@
 #include "state/interchange_state.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
+#include "state/text_reader_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace import_window_test {
@@ -347,6 +351,114 @@ INSTANTIATE_TEST_SUITE_P(Writer, PythonFiles,
                                            PythonCase{"CrLfWithoutAFinalEnd", "python_crlf_no_final_end.csv", true},
                                            PythonCase{"ByteOrderMark", "python_bom_crlf.csv", true},
                                            PythonCase{"Tab", "python_tab.txt", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The export's own files, with their label record, read back into a show
+// without items through Suggest Matches: every cell of the categories a
+// record carries.
+struct ExportedCase {
+    const char* name;
+    bool comma;
+};
+
+class ExportedFiles : public Importing, public ::testing::WithParamInterface<ExportedCase> {};
+
+TEST_P(ExportedFiles, ImportBackToTheSameCells) {
+    Categories carried;
+    for (int c = MarkCategory; c <= Text4Category; ++c) carried.push_back(c);
+    carried.push_back(ExternalIdCategory);
+    AddTypedItem({{MarkCategory, "AB"},
+                  {ChannelCategory, "1A"},
+                  {DimmerCategory, "N5"},
+                  {UnitCategory, "1"},
+                  {WattageCategory, "575w"},
+                  {CircuitNumCategory, "12B"},
+                  {SystemCategory, "B"},
+                  {Number1Category, "3"},
+                  {Number2Category, "2.5"},
+                  {Number3Category, "1.25"},
+                  {Number4Category, "-4"},
+                  {PurposeCategory, "say \"hi\" now"},
+                  {PositionCategory, "A, B"},
+                  {TypeCategory, "Source Four"},
+                  {ColorCategory, "6\""},
+                  {TemplateCategory, "R7873"},
+                  {CircuitNameCategory, "DS 1"},
+                  {Text1Category, "a \"\"run\"\""},
+                  {Text2Category, "x"},
+                  {Text3Category, "'y'"},
+                  {Text4Category, "Caf\xE9"}});
+    ExternalIds(0) = "A-1" + std::string(22, ' ');
+    AddTypedItem({{ChannelCategory, "12"}, {PositionCategory, "FOH"}});
+    AddTypedItem({{UnitCategory, "3"}});
+    ExportFieldCount = int16_t(carried.size());
+    for (std::size_t k = 0; k < carried.size(); ++k) {
+        ExportMap(int(k) + 1, MapCategory) = int16_t(carried[k]);
+        ExportMap(int(k) + 1, MapUse) = -1;
+    }
+    ExportNoLabels = 0;
+    ExportOptionBits = 4;  // channels without their parentheses
+    const Strings before = Items(carried);
+    const std::string name = GetParam().comma ? "out.cma" : "out.tab";
+    ASSERT_EQ(GetParam().comma ? File3::FNSaveCommaFile(name, Folder()) : File3::FNSaveTabFile(name, Folder()), -1);
+    gTN = 0;  // the items gone, their names kept
+    gNF = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);  // the show is not saved first
+    auto accept = [&](ImportWnd& w) {
+        pf::user::Click(w.ImptSuggestBtn);
+        EXPECT_EQ(Map(), carried);
+        pf::user::Click(w.ImptFirstRecBtn);
+        pf::user::Click(w.ImptOKBtn);
+    };
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    if (GetParam().comma) {
+        accept(OpenComma(Folder() + name));
+    } else {
+        ImportTab(Folder() + name, accept);
+    }
+    EXPECT_EQ(Items(carried), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, ExportedFiles,
+                         ::testing::Values(ExportedCase{"Tab", false}, ExportedCase{"Comma", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Either quote option goes back to the first record and splits it with its
+// quote; the field count stays as the window counted it.
+TEST_F(Importing, AQuoteOptionSplitsTheFirstRecordAgain) {
+    QuoteChar = "'";
+    ImportWnd& w = OpenComma(Write("quotes.csv", "'a,b',\"c,d\"\n1,2,3,4\n"));
+    EXPECT_TRUE(w.StripDoubleBtn[1].Value());
+    EXPECT_FALSE(w.StripDoubleBtn[0].Value());
+    EXPECT_EQ(Shown(), (Strings{"'a,b'", "\"c", "d\""}));
+    pf::user::Click(w.ImptScanBtn);
+    pf::user::Click(w.StripDoubleBtn[0]);
+    EXPECT_EQ(QuoteChar, "\"");
+    EXPECT_EQ(w.ImptDescTxt.Caption(), "Data being imported");
+    EXPECT_EQ(Shown(), (Strings{"'a", "b'", "\"c,d\""}));
+    pf::user::Click(w.StripDoubleBtn[1]);
+    EXPECT_EQ(Shown(), (Strings{"'a,b'", "\"c", "d\""}));
+    pf::user::Click(w.ImptCnclBtn);
+}
+
+// Enter presses OK, Esc presses Cancel.
+struct KeyCase {
+    const char* name;
+    int key;
+    int items;
+};
+
+class ImportKeys : public Importing, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ImportKeys, CloseTheWindow) {
+    if (GetParam().items > 0) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    ImportTab(Write("keys.tab", "A\t5\r\n"), [](ImportWnd& w) { pf::user::Key(w, GetParam().key); });
+    EXPECT_FALSE(TheImportWnd().Loaded());
+    EXPECT_EQ(gTN, GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ImportKeys,
+                         ::testing::Values(KeyCase{"Enter", pf::vbKeyReturn, 1}, KeyCase{"Esc", pf::vbKeyEscape, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Importing, AReplayedActionImportsWithTheStoredMapAndNoWindow) {
