@@ -14,9 +14,11 @@
 #include "interchange/export/delimited_export.h"
 #include "interchange/import/ImportWnd.h"
 #include "interchange/import/import_lists.h"
+#include "interchange/import/import_map.h"
 #include "interchange/import/import_map_reads.h"
 #include "interchange/readers.h"
 #include "model/value_text.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/script.h"
@@ -172,6 +174,34 @@ TEST_F(Importing, AOneRecordFileCannotBeScanned) {
     ImportTab(Write("one.tab", "a\tb\r\n"), [](ImportWnd& w) {
         EXPECT_FALSE(w.ImptScanBtn.Enabled());
         EXPECT_FALSE(w.ImptScanHomeBtn.Enabled());
+        pf::user::Click(w.ImptCnclBtn);
+    });
+}
+
+// Whether anything is drawn in x from..to (twips) of the k-th row shown.
+bool Ink(ImportWnd& w, int k, int from, int to) {
+    const int top = Import::FirstRowTop + k * Import::RowStep();
+    for (int y = top; y < top + Import::RowHeight(); y += Px)
+        for (int x = from; x < to; x += Px)
+            if (w.Surface().ReadPixel(x, y) != pf::vbWhite) return true;
+    return false;
+}
+
+// A matched field's value runs into a leader of dashes that ends 2880 twips
+// from the value's left, then its category's name; an unmatched one shows
+// its value alone.
+TEST_F(Importing, AMatchedRowLeadsItsValueToItsCategory) {
+    ImportTab(Write("rows.tab", "a\tb\r\n"), [](ImportWnd& w) {
+        Import::UnmatchField(2);
+        Import::ImportRefresh();
+        EXPECT_TRUE(Ink(w, 0, 420, 600));
+        EXPECT_TRUE(Ink(w, 0, 3150, 3300));
+        EXPECT_FALSE(Ink(w, 0, 3300, 3405));
+        EXPECT_TRUE(Ink(w, 0, 3405, 4000));
+        EXPECT_TRUE(Ink(w, 1, 420, 600));
+        EXPECT_FALSE(Ink(w, 1, 700, 5700));
+        EXPECT_FALSE(Ink(w, 2, 420, 5700));
+        EXPECT_TRUE(Ink(w, 0, 6200, 7000));  // the first free category
         pf::user::Click(w.ImptCnclBtn);
     });
 }
