@@ -253,6 +253,24 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"APressBelowTheAvailableListNothing", AvailableX, 30, ValueX, 3, {0, 1, NoCategory}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Rows are counted from each list's scroll bar.
+TEST_F(Importing, DragsCountRowsFromTheScrollBars) {
+    ImportTab(Write("wide.tab", Record(30, "f", '\t') + "\r\n"), [](ImportWnd& w) {
+        EXPECT_EQ(w.ImportScrollLeft.Max(), 30);
+        pf::user::DragThumb(w.ImportScrollLeft, 10);
+        Drag(w, MatchedX, RowY(1), ValueX, RowY(2));
+        EXPECT_EQ(ImportMap(10, MapCategory), NoCategory);
+        EXPECT_EQ(ImportMap(11, MapCategory), Number3Category);
+        EXPECT_EQ(Available(), (Categories{Number4Category}));
+        pf::user::Click(w.ImptClearAllBtn);
+        pf::user::DragThumb(w.ImportScrollRight, 5);
+        Drag(w, AvailableX, RowY(1), ValueX, RowY(3));
+        EXPECT_EQ(ImportMap(12, MapCategory), WattageCategory);
+        EXPECT_EQ(w.ImportScrollRight.Value(), 1);
+        pf::user::Click(w.ImptCnclBtn);
+    });
+}
+
 TEST_F(Importing, APressOnAnUnmatchedFieldBeeps) {
     ImportTab(Write("two.tab", "a\tb\r\n"), [](ImportWnd& w) {
         pf::user::Click(w.ImptClearAllBtn);
