@@ -309,6 +309,20 @@ TEST_F(Importing, CancelKeepsTheMapEditsAndNothingOfTheShowChanges) {
     EXPECT_EQ(DocDirty(DocSettings), 0);
 }
 
+// The comma window stays open after its caller; a file chosen then is the
+// one shown and imported, never the first file's fields over the second's text.
+TEST_F(Importing, AFileChosenWhileTheWindowIsOpenReplacesTheOneShown) {
+    OpenComma(Write("first.csv", "a,b,c\n"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    ImportTab(Write("second.tab", "A\t5\r\n"), [](ImportWnd& w) {
+        EXPECT_EQ(Shown(), (Strings{"A", "5"}));
+        EXPECT_EQ(w.ImportScrollLeft.Max(), 2);
+        pf::user::Click(w.ImptOKBtn);
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), Strings{"ImportWnd"});
+    EXPECT_EQ(Items({MarkCategory, ChannelCategory}), (Strings{"A|(5)"}));
+}
+
 TEST_F(Importing, AWindowManagerCloseIsCancel) {
     ImportWnd& w = OpenComma(Write("two.csv", "1,2\n"));
     pf::user::CloseBox(w);
