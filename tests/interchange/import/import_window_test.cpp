@@ -31,9 +31,9 @@
 #include "state/interchange_state.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
-#include "state/text_reader_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
@@ -429,27 +429,13 @@ TEST_P(ExportedFiles, ImportBackToTheSameCells) {
     Categories carried;
     for (int c = MarkCategory; c <= Text4Category; ++c) carried.push_back(c);
     carried.push_back(ExternalIdCategory);
-    AddTypedItem({{MarkCategory, "AB"},
-                  {ChannelCategory, "1A"},
-                  {DimmerCategory, "N5"},
-                  {UnitCategory, "1"},
-                  {WattageCategory, "575w"},
-                  {CircuitNumCategory, "12B"},
-                  {SystemCategory, "B"},
-                  {Number1Category, "3"},
-                  {Number2Category, "2.5"},
-                  {Number3Category, "1.25"},
-                  {Number4Category, "-4"},
-                  {PurposeCategory, "say \"hi\" now"},
-                  {PositionCategory, "A, B"},
-                  {TypeCategory, "Source Four"},
-                  {ColorCategory, "6\""},
-                  {TemplateCategory, "R7873"},
-                  {CircuitNameCategory, "DS 1"},
-                  {Text1Category, "a \"\"run\"\""},
-                  {Text2Category, "x"},
-                  {Text3Category, "'y'"},
-                  {Text4Category, "Caf\xE9"}});
+    AddTypedItem({{MarkCategory, "AB"},        {ChannelCategory, "1A"},       {DimmerCategory, "N5"},
+                  {UnitCategory, "1"},         {WattageCategory, "575w"},     {CircuitNumCategory, "12B"},
+                  {SystemCategory, "B"},       {Number1Category, "3"},        {Number2Category, "2.5"},
+                  {Number3Category, "1.25"},   {Number4Category, "-4"},       {PurposeCategory, "say \"hi\" now"},
+                  {PositionCategory, "A, B"},  {TypeCategory, "Source Four"}, {ColorCategory, "6\""},
+                  {TemplateCategory, "R7873"}, {CircuitNameCategory, "DS 1"}, {Text1Category, "a \"\"run\"\""},
+                  {Text2Category, "x"},        {Text3Category, "'y'"},        {Text4Category, "Caf\xE9"}});
     ExternalIds(0) = "A-1" + std::string(22, ' ');
     AddTypedItem({{ChannelCategory, "12"}, {PositionCategory, "FOH"}});
     AddTypedItem({{UnitCategory, "3"}});
