@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "core/one_window.h"
+#include "core/scoped_value.h"
 #include "files/open_save.h"
 #include "interchange/export/delimited_export.h"
 #include "interchange/import/ImportWnd.h"
 #include "interchange/import/import_lists.h"
 #include "interchange/import/import_map.h"
 #include "interchange/import/import_map_reads.h"
+#include "interchange/import/import_road.h"
 #include "interchange/readers.h"
 #include "model/value_text.h"
 #include "platform/drawing/window_surface.h"
@@ -507,6 +509,54 @@ TEST_P(ImportKeys, CloseTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ImportKeys,
                          ::testing::Values(KeyCase{"Enter", pf::vbKeyReturn, 1}, KeyCase{"Esc", pf::vbKeyEscape, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A merge's or compare's OK stores the ignore option and hands the map on
+// as it stands, matched or not: the road after the window decides.
+struct HandOnCase {
+    const char* name;
+    bool ignore;
+    int16_t bitsBefore;
+    int16_t bitsAfter;
+};
+
+class HandOn : public Importing, public ::testing::WithParamInterface<HandOnCase> {};
+
+TEST_P(HandOn, OKOfAMergeMakesNoCheck) {
+    const HandOnCase& c = GetParam();
+    int handedOn = 0;
+    const ScopedValue<std::function<void()>> matching(Import::Roads().matchExplain, [&] {
+        ++handedOn;
+        TheImportWnd().Unload();
+    });
+    ImportOptionBits = c.bitsBefore;
+    ImportSkipFirst = 0;
+    ChooseRequester = RequesterImportMerge;
+    pf::script::QueueModal([&](pf::Form& f) {
+        auto& w = static_cast<ImportWnd&>(f);
+        pf::user::Paint(w);
+        EXPECT_FALSE(w.MarkImportTxt.Enabled());
+        pf::user::Click(w.ImptClearAllBtn);
+        pf::user::Click(w.ImptFirstRecBtn);
+        if (c.ignore) pf::user::Click(w.IgnoreFieldsBtn);
+        w.IgnoreFieldsTxt.SetText("n/a");
+        pf::user::Click(w.ImptOKBtn);
+    });
+    FileImage = "a,b\r\n";
+    FileImageLength = int32_t(FileImage.size());
+    ImportSeparator = 44;
+    Import::ImportText(false);
+    EXPECT_EQ(handedOn, 1);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(ImportOptionBits, c.bitsAfter);
+    EXPECT_EQ(ImportIgnoreText, "n/a");
+    EXPECT_EQ(ImportSkipFirst, 0);  // the matching reads the box itself
+    EXPECT_EQ(gTN, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HandOn,
+                         ::testing::Values(HandOnCase{"IgnoreSetsItsBit", true, 1, 1 + ImportIgnoreBit},
+                                           HandOnCase{"NoIgnoreClearsIt", false, 1 + ImportIgnoreBit, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Importing, AReplayedActionImportsWithTheStoredMapAndNoWindow) {
