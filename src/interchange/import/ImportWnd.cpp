@@ -121,7 +121,9 @@ ImportWnd::ImportWnd() : Form("ImportWnd", 8985, 5280) {
 
 void ImportWnd::Open() {
     ImportWnd& window = TheImportWnd();
-    if (window.Visible()) return;
+    // A comma file's window stays open after its caller; a file read since
+    // has replaced the one it shows, so it loads again for the new one.
+    if (window.Loaded()) window.Unload();
     const bool plain = !ServesMergeOrCompare();
     window.ImportMarkTxt.SetEnabled(plain);
     window.MarkImportTxt.SetEnabled(plain);

@@ -33,8 +33,9 @@ public:
     pf::CommandButton ImptOKBtn{this, "ImptOKBtn"};
 
     // Shows the window for the text in FileImage (ImportSeparator and
-    // CurrentDoc set): modal for a tab-delimited file, and for a comma one
-    // while a merge or compare asks; else it stays open after its caller.
+    // CurrentDoc set), loaded afresh when it is still open for an earlier
+    // file: modal for a tab-delimited file, and for a comma one while a
+    // merge or compare asks; else it stays open after its caller.
     static void Open();
 
 private:

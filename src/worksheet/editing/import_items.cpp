@@ -156,10 +156,14 @@ namespace ClipStuff {
 std::string Unquoted(std::string field) {
     const char quote = QuoteChar.empty() || QuoteChar[0] == '\0' ? '"' : QuoteChar[0];
     if (field.size() >= 2 && field.front() == quote && field.back() == quote) field = field.substr(1, field.size() - 2);
+    // Quotes pair off from the left, as other programs double them: a run of
+    // four is two quotes of the text.
     std::string text;
     text.reserve(field.size());
-    for (char c : field)
-        if (c != quote || text.empty() || text.back() != quote) text += c;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        text += field[i];
+        if (field[i] == quote && i + 1 < field.size() && field[i + 1] == quote) ++i;
+    }
     return text;
 }
 

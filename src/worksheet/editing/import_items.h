@@ -8,7 +8,7 @@
 namespace ClipStuff {
 
 // The record rules the import shares with the merge of records into items.
-// A comma field without its enclosing QuoteChar pair, each run of quotes
+// A comma field without its enclosing QuoteChar pair, each doubled quote
 // made one; a lone quote stays, since it encloses nothing.
 std::string Unquoted(std::string field);
 // The instrument kind a Device Type text names, in any letter case: 1

@@ -10,14 +10,22 @@
 #include <vector>
 
 #include "core/one_window.h"
+#include "core/scoped_value.h"
 #include "files/open_save.h"
+#include "interchange/export/delimited_export.h"
 #include "interchange/import/ImportWnd.h"
 #include "interchange/import/import_lists.h"
+#include "interchange/import/import_map.h"
 #include "interchange/import/import_map_reads.h"
+#include "interchange/import/import_road.h"
+#include "interchange/readers.h"
 #include "model/value_text.h"
+#include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/text1252.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
@@ -27,8 +35,10 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace import_window_test {
@@ -170,6 +180,34 @@ TEST_F(Importing, AOneRecordFileCannotBeScanned) {
     });
 }
 
+// Whether anything is drawn in x from..to (twips) of the k-th row shown.
+bool Ink(ImportWnd& w, int k, int from, int to) {
+    const int top = Import::FirstRowTop + k * Import::RowStep();
+    for (int y = top; y < top + Import::RowHeight(); y += Px)
+        for (int x = from; x < to; x += Px)
+            if (w.Surface().ReadPixel(x, y) != pf::vbWhite) return true;
+    return false;
+}
+
+// A matched field's value runs into a leader of dashes that ends 2880 twips
+// from the value's left, then its category's name; an unmatched one shows
+// its value alone.
+TEST_F(Importing, AMatchedRowLeadsItsValueToItsCategory) {
+    ImportTab(Write("rows.tab", "a\tb\r\n"), [](ImportWnd& w) {
+        Import::UnmatchField(2);
+        Import::ImportRefresh();
+        EXPECT_TRUE(Ink(w, 0, 420, 600));
+        EXPECT_TRUE(Ink(w, 0, 3150, 3300));
+        EXPECT_FALSE(Ink(w, 0, 3300, 3405));
+        EXPECT_TRUE(Ink(w, 0, 3405, 4000));
+        EXPECT_TRUE(Ink(w, 1, 420, 600));
+        EXPECT_FALSE(Ink(w, 1, 700, 5700));
+        EXPECT_FALSE(Ink(w, 2, 420, 5700));
+        EXPECT_TRUE(Ink(w, 0, 6200, 7000));  // the first free category
+        pf::user::Click(w.ImptCnclBtn);
+    });
+}
+
 struct DragCase {
     const char* name;
     int fromX, fromRow;
@@ -217,6 +255,24 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"APressBelowTheAvailableListNothing", AvailableX, 30, ValueX, 3, {0, 1, NoCategory}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Rows are counted from each list's scroll bar.
+TEST_F(Importing, DragsCountRowsFromTheScrollBars) {
+    ImportTab(Write("wide.tab", Record(30, "f", '\t') + "\r\n"), [](ImportWnd& w) {
+        EXPECT_EQ(w.ImportScrollLeft.Max(), 30);
+        pf::user::DragThumb(w.ImportScrollLeft, 10);
+        Drag(w, MatchedX, RowY(1), ValueX, RowY(2));
+        EXPECT_EQ(ImportMap(10, MapCategory), NoCategory);
+        EXPECT_EQ(ImportMap(11, MapCategory), Number3Category);
+        EXPECT_EQ(Available(), (Categories{Number4Category}));
+        pf::user::Click(w.ImptClearAllBtn);
+        pf::user::DragThumb(w.ImportScrollRight, 5);
+        Drag(w, AvailableX, RowY(1), ValueX, RowY(3));
+        EXPECT_EQ(ImportMap(12, MapCategory), WattageCategory);
+        EXPECT_EQ(w.ImportScrollRight.Value(), 1);
+        pf::user::Click(w.ImptCnclBtn);
+    });
+}
+
 TEST_F(Importing, APressOnAnUnmatchedFieldBeeps) {
     ImportTab(Write("two.tab", "a\tb\r\n"), [](ImportWnd& w) {
         pf::user::Click(w.ImptClearAllBtn);
@@ -253,6 +309,20 @@ TEST_F(Importing, CancelKeepsTheMapEditsAndNothingOfTheShowChanges) {
     EXPECT_EQ(ChooseRequester, RequesterView);
     EXPECT_EQ(FileImageLength, 0);
     EXPECT_EQ(DocDirty(DocSettings), 0);
+}
+
+// The comma window stays open after its caller; a file chosen then is the
+// one shown and imported, never the first file's fields over the second's text.
+TEST_F(Importing, AFileChosenWhileTheWindowIsOpenReplacesTheOneShown) {
+    OpenComma(Write("first.csv", "a,b,c\n"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    ImportTab(Write("second.tab", "A\t5\r\n"), [](ImportWnd& w) {
+        EXPECT_EQ(Shown(), (Strings{"A", "5"}));
+        EXPECT_EQ(w.ImportScrollLeft.Max(), 2);
+        pf::user::Click(w.ImptOKBtn);
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), Strings{"ImportWnd"});
+    EXPECT_EQ(Items({MarkCategory, ChannelCategory}), (Strings{"A|(5)"}));
 }
 
 TEST_F(Importing, AWindowManagerCloseIsCancel) {
@@ -324,11 +394,18 @@ TEST_P(PythonFiles, ImportToPythonsValues) {
     if (c.comma) {
         EXPECT_EQ(Items(Twelve), (Strings{"(1)|101|1|575w|Front, warm|1st Electric|Source Four|R02||A|He said \"go\"|x",
                                           "(2)|102|2|750w|Say \"hi\", then go|FOH|Par 64|L201|R7873|B|a,b,c|y",
-                                          "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z"}));
+                                          "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z \"\"wide\"\""}));
     } else {
         EXPECT_EQ(Items(Twelve), (Strings{"(1)|101|1|575w|Front, warm|1st Electric|Source Four|R02||A|He said go|x",
                                           "(12)|7|3|1kw|Back|Box Boom|Fresnel|||C|Caf\xE9|z"}));
     }
+    // The texts are the ones Python's csv module reads from the file.
+    const std::vector<Row> python = CsvRows(path, c.comma ? "comma" : "tab");
+    ASSERT_EQ(python.size(), std::size_t(gTN) + 1);
+    for (int item = 0; item < gTN; ++item)
+        for (std::size_t k = 4; k < Twelve.size(); ++k)
+            EXPECT_EQ(QW1::FNMakeStringStr(item, Twelve[k]), pf::Utf8To1252(python[std::size_t(item) + 1][k]))
+                << "item " << item << " field " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Writer, PythonFiles,
@@ -338,6 +415,148 @@ INSTANTIATE_TEST_SUITE_P(Writer, PythonFiles,
                                            PythonCase{"CrLfWithoutAFinalEnd", "python_crlf_no_final_end.csv", true},
                                            PythonCase{"ByteOrderMark", "python_bom_crlf.csv", true},
                                            PythonCase{"Tab", "python_tab.txt", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The export's own files, with their label record, read back into a show
+// without items through Suggest Matches: every cell of the categories a
+// record carries.
+struct ExportedCase {
+    const char* name;
+    bool comma;
+};
+
+class ExportedFiles : public Importing, public ::testing::WithParamInterface<ExportedCase> {};
+
+TEST_P(ExportedFiles, ImportBackToTheSameCells) {
+    Categories carried;
+    for (int c = MarkCategory; c <= Text4Category; ++c) carried.push_back(c);
+    carried.push_back(ExternalIdCategory);
+    AddTypedItem({{MarkCategory, "AB"},        {ChannelCategory, "1A"},       {DimmerCategory, "N5"},
+                  {UnitCategory, "1"},         {WattageCategory, "575w"},     {CircuitNumCategory, "12B"},
+                  {SystemCategory, "B"},       {Number1Category, "3"},        {Number2Category, "2.5"},
+                  {Number3Category, "1.25"},   {Number4Category, "-4"},       {PurposeCategory, "say \"hi\" now"},
+                  {PositionCategory, "A, B"},  {TypeCategory, "Source Four"}, {ColorCategory, "6\""},
+                  {TemplateCategory, "R7873"}, {CircuitNameCategory, "DS 1"}, {Text1Category, "a \"\"run\"\""},
+                  {Text2Category, "x"},        {Text3Category, "'y'"},        {Text4Category, "Caf\xE9"}});
+    ExternalIds(0) = "A-1" + std::string(22, ' ');
+    AddTypedItem({{ChannelCategory, "12"}, {PositionCategory, "FOH"}});
+    AddTypedItem({{UnitCategory, "3"}});
+    ExportFieldCount = int16_t(carried.size());
+    for (std::size_t k = 0; k < carried.size(); ++k) {
+        ExportMap(int(k) + 1, MapCategory) = int16_t(carried[k]);
+        ExportMap(int(k) + 1, MapUse) = -1;
+    }
+    ExportNoLabels = 0;
+    ExportOptionBits = 4;  // channels without their parentheses
+    const Strings before = Items(carried);
+    const std::string name = GetParam().comma ? "out.cma" : "out.tab";
+    ASSERT_EQ(GetParam().comma ? File3::FNSaveCommaFile(name, Folder()) : File3::FNSaveTabFile(name, Folder()), -1);
+    gTN = 0;  // the items gone, their names kept
+    gNF = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);  // the show is not saved first
+    auto accept = [&](ImportWnd& w) {
+        pf::user::Click(w.ImptSuggestBtn);
+        EXPECT_EQ(Map(), carried);
+        pf::user::Click(w.ImptFirstRecBtn);
+        pf::user::Click(w.ImptOKBtn);
+    };
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    if (GetParam().comma) {
+        accept(OpenComma(Folder() + name));
+    } else {
+        ImportTab(Folder() + name, accept);
+    }
+    EXPECT_EQ(Items(carried), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, ExportedFiles,
+                         ::testing::Values(ExportedCase{"Tab", false}, ExportedCase{"Comma", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Either quote option goes back to the first record and splits it with its
+// quote; the field count stays as the window counted it.
+TEST_F(Importing, AQuoteOptionSplitsTheFirstRecordAgain) {
+    QuoteChar = "'";
+    ImportWnd& w = OpenComma(Write("quotes.csv", "'a,b',\"c,d\"\n1,2,3,4\n"));
+    EXPECT_TRUE(w.StripDoubleBtn[1].Value());
+    EXPECT_FALSE(w.StripDoubleBtn[0].Value());
+    EXPECT_EQ(Shown(), (Strings{"'a,b'", "\"c", "d\""}));
+    pf::user::Click(w.ImptScanBtn);
+    pf::user::Click(w.StripDoubleBtn[0]);
+    EXPECT_EQ(QuoteChar, "\"");
+    EXPECT_EQ(w.ImptDescTxt.Caption(), "Data being imported");
+    EXPECT_EQ(Shown(), (Strings{"'a", "b'", "\"c,d\""}));
+    pf::user::Click(w.StripDoubleBtn[1]);
+    EXPECT_EQ(Shown(), (Strings{"'a,b'", "\"c", "d\""}));
+    pf::user::Click(w.ImptCnclBtn);
+}
+
+// Enter presses OK, Esc presses Cancel.
+struct KeyCase {
+    const char* name;
+    int key;
+    int items;
+};
+
+class ImportKeys : public Importing, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ImportKeys, CloseTheWindow) {
+    if (GetParam().items > 0) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+    ImportTab(Write("keys.tab", "A\t5\r\n"), [](ImportWnd& w) { pf::user::Key(w, GetParam().key); });
+    EXPECT_FALSE(TheImportWnd().Loaded());
+    EXPECT_EQ(gTN, GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ImportKeys,
+                         ::testing::Values(KeyCase{"Enter", pf::vbKeyReturn, 1}, KeyCase{"Esc", pf::vbKeyEscape, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A merge's or compare's OK stores the ignore option and hands the map on
+// as it stands, matched or not: the road after the window decides.
+struct HandOnCase {
+    const char* name;
+    bool ignore;
+    int16_t bitsBefore;
+    int16_t bitsAfter;
+};
+
+class HandOn : public Importing, public ::testing::WithParamInterface<HandOnCase> {};
+
+TEST_P(HandOn, OKOfAMergeMakesNoCheck) {
+    const HandOnCase& c = GetParam();
+    int handedOn = 0;
+    const ScopedValue<std::function<void()>> matching(Import::Roads().matchExplain, [&] {
+        ++handedOn;
+        TheImportWnd().Unload();
+    });
+    ImportOptionBits = c.bitsBefore;
+    ImportSkipFirst = 0;
+    ChooseRequester = RequesterImportMerge;
+    pf::script::QueueModal([&](pf::Form& f) {
+        auto& w = static_cast<ImportWnd&>(f);
+        pf::user::Paint(w);
+        EXPECT_FALSE(w.MarkImportTxt.Enabled());
+        pf::user::Click(w.ImptClearAllBtn);
+        pf::user::Click(w.ImptFirstRecBtn);
+        if (c.ignore) pf::user::Click(w.IgnoreFieldsBtn);
+        w.IgnoreFieldsTxt.SetText("n/a");
+        pf::user::Click(w.ImptOKBtn);
+    });
+    FileImage = "a,b\r\n";
+    FileImageLength = int32_t(FileImage.size());
+    ImportSeparator = 44;
+    Import::ImportText(false);
+    EXPECT_EQ(handedOn, 1);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(ImportOptionBits, c.bitsAfter);
+    EXPECT_EQ(ImportIgnoreText, "n/a");
+    EXPECT_EQ(ImportSkipFirst, 0);  // the matching reads the box itself
+    EXPECT_EQ(gTN, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HandOn,
+                         ::testing::Values(HandOnCase{"IgnoreSetsItsBit", true, 1, 1 + ImportIgnoreBit},
+                                           HandOnCase{"NoIgnoreClearsIt", false, 1 + ImportIgnoreBit, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Importing, AReplayedActionImportsWithTheStoredMapAndNoWindow) {

@@ -7,6 +7,9 @@ import io
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 FILE_IMPORT_DATA = 5
+# The categories of the columns after Channel: Position, Purpose, Text 1.
+CHANNEL = 1
+LIST_COLUMNS = (12, 11, 17)
 ROWS = [["Channel", "Position", "Purpose", "Text 1"],
         ["5", "Truss 1", "Front, warm", 'He said "go"'],
         ["6", "Truss 1", 'Say "hi"', "plain"],
@@ -32,10 +35,13 @@ def journey(road):
     road.file_dialog("Save File", "imported.qw3")
     saved = os.path.join(road.home, "imported.qw3")
     show = road.program.wait_for("imported.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
-    values = [value for row in ROWS[1:] for value in row[1:]]
-    missing = [value for value in values if value not in show["phrases"]]
-    if len(show["items"]) != 3 or missing:
-        raise Failure(f"the saved show has {len(show['items'])} items, lacking {missing}: {show['phrases']}")
+    # Each item as Python's rows: its channel (stored ten times the number)
+    # and the names of its Position, Purpose and Text 1 slots.
+    sections = show_sections(saved)
+    names = {c: {slot: name for name, slot in list_slots(sections, c - 11)} for c in LIST_COLUMNS}
+    got = [[str(item[CHANNEL] // 10)] + [names[c].get(item[c], "") for c in LIST_COLUMNS] for item in show["items"]]
+    if got != ROWS[1:]:
+        raise Failure(f"the saved show holds {got}, not Python's {ROWS[1:]}")
     road.quit()
 
 

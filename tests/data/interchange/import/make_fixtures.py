@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the delimited files of other programs that the import tests read:
 Python's csv.writer with minimal quoting, its line ends with and without a
-final one, a UTF-8 byte-order mark, and a tab file."""
+final one, a UTF-8 byte-order mark, quoted commas, quotes doubled and runs
+of quotes, and a tab file."""
 import csv
 import io
 
@@ -10,7 +11,7 @@ HEADER = ["Channel", "Dimmer", "Unit#", "Wattage", "Purpose", "Position", "Instr
 ROWS = [
     ["1", "101", "1", "575", "Front, warm", "1st Electric", "Source Four", "R02", "", "A", 'He said "go"', "x"],
     ["2", "102", "2", "750", 'Say "hi", then go', "FOH", "Par 64", "L201", "R7873", "B", "a,b,c", "y"],
-    ["12", "7", "3", "1000", "Back", "Box Boom", "Fresnel", "", "", "C", "Café", "z"],
+    ["12", "7", "3", "1000", "Back", "Box Boom", "Fresnel", "", "", "C", "Café", 'z ""wide""'],
 ]
 # Tab files carry no quotes: their fields are taken as they stand.
 TAB_ROWS = [
