@@ -94,6 +94,14 @@ void GetFileList(int16_t listKind) {
     trap(2, [&] { std::sort(&list(1), &list(1) + count); });
 }
 
+bool FNTooBigToRead(std::string_view fileName, std::string_view folder) {
+    constexpr int64_t MostBytes = int64_t{256} * 1024 * 1024;
+    if (pf::FileLen(std::string(folder) + std::string(fileName)) <= MostBytes) return false;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox("Sorry!\r\n\"" + std::string(fileName) + "\"\r\nis too big to import.", pf::vbOKOnly + pf::vbCritical);
+    return true;
+}
+
 void GetFile(std::string_view fileName, std::string_view folder) {
     ErrorTrap trap("GetFile", "File2");
     const std::string path = std::string(folder) + std::string(fileName);

@@ -33,5 +33,9 @@ void GetFileList(int16_t listKind);
 // Reads the whole of folder + name into FileImage and FileImageLength, sets
 // OpenFileReadOnly, and gives the read-only note.
 void GetFile(std::string_view fileName, std::string_view folder);
+// Whether folder + name is too big to read into FileImage (FileImageLength is
+// 32-bit, and a text this size holds far more than a show's items): says so
+// and returns true, reading nothing.
+bool FNTooBigToRead(std::string_view fileName, std::string_view folder);
 
 }  // namespace File2

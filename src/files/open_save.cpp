@@ -49,9 +49,6 @@ constexpr const char* OpenFilter = "Qwendolrake 3|*.qw3|Qwendolrake 2|*.qw2|All|
 // The automated-action kinds of a tab and a comma export.
 constexpr int16_t AutoTabExport = 5;
 constexpr int16_t AutoCommaExport = 4;
-// The largest delimited text read: FileImageLength is 32-bit, and a file
-// this size holds far more than 5000 items.
-constexpr int64_t MaxTextImportBytes = int64_t{256} * 1024 * 1024;
 
 void PointerNormal() { pf::SetScreenMousePointer(pf::vbDefault); }
 
@@ -151,8 +148,7 @@ int16_t ReadByKind() {
         case FileTabText:
         case FileCommaText: {
             const bool tab = CurrentDoc == FileTabText;
-            if (pf::FileLen(OpenFileFolder + OpenFileName) > MaxTextImportBytes) {
-                Refusal("Sorry!\r\n" + Quoted(OpenFileName) + "\r\nis too big to import.");
+            if (File2::FNTooBigToRead(OpenFileName, OpenFileFolder)) {
                 CurrentDoc = DocShow;
                 break;
             }

@@ -94,7 +94,7 @@ void DropTextReplay() {
 bool ReplayWithText(ErrorTrap& trap, int16_t mode) {
     bool read = false;
     trap(20, [&] {
-        if (!ChooseDataFile()) return;
+        if (!ChooseDataFile() || File2::FNTooBigToRead(OpenFileName, OpenFileFolder)) return;
         File2::GetFile(OpenFileName, OpenFileFolder);
         read = FileImageLength > 0;
     });

@@ -121,10 +121,14 @@ void CompareWnd::OpenFromFileMenu() {
         trap(2, [] { gProgressType = 0; });
         return;
     }
+    File4::FigureFilePath(chosen, OtherFilePath, OtherFileFolder);
+    if (File2::FNTooBigToRead(OtherFilePath, OtherFileFolder)) {
+        EndWithoutComparing();
+        return;
+    }
     trap(3, [&] {
         gProgressType = 1;
         AutoDataPath = chosen;
-        File4::FigureFilePath(chosen, OtherFilePath, OtherFileFolder);
         File2::GetFile(OtherFilePath, OtherFileFolder);
         kind = File2::FNGetFileKind(OtherFilePath, OtherFileFolder);
         CurrentDoc = kind;

@@ -65,6 +65,10 @@ void MergeItem_Click() {
         chosen = File4::FNAskFile(false, "Open a File to Merge", "", MergeFilter, ShowFilterIndex, MergeOpenFlags);
     });
     if (chosen.empty()) return;
+    if (File2::FNTooBigToRead(chosen, "")) {
+        Import::CancelImport();
+        return;
+    }
     int16_t kind = FileUnknown;
     trap(2, [&] {
         gProgressType = 1;

@@ -4,6 +4,7 @@
 // and what every way out leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,18 @@ TEST_F(FileCompare, UnknownFileIsRefusedAndNothingStaysPending) {
     pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
     EXPECT_EQ(Prompts(), std::vector<std::string>{"Sorry!\r\nUnknown file type"});
     EXPECT_EQ(pf::script::Messages()[0].style & 0x70, pf::vbCritical);
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    ExpectNothingPending();
+}
+
+TEST_F(FileCompare, AFileTooBigToReadIsRefusedUnread) {
+    const std::string path = Write("Huge.tab", "10\tFOH\r\n");
+    std::filesystem::resize_file(path, (std::uintmax_t{256} << 20) + 1);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+    pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Sorry!\r\n\"Huge.tab\"\r\nis too big to import."});
+    EXPECT_EQ(FileImage.size(), 0u);
     EXPECT_TRUE(pf::script::ModalWindows().empty());
     ExpectNothingPending();
 }

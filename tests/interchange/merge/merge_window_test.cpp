@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -312,6 +313,19 @@ TEST_F(FileMerge, FileOfAnotherKindIsRefused) {
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,
               "Sorry!\r\nQwendolrake didn't recognize that file\r\nas one it knows how to use!");
+    ExpectRoadEnded();
+}
+
+TEST_F(FileMerge, AFileTooBigToReadIsRefusedUnread) {
+    const std::string path = Write("huge.tab", "10\tFOH\r\n");
+    std::filesystem::resize_file(path, (std::uintmax_t{256} << 20) + 1);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+    pf::user::ChooseMenu(TheDisplayWnd().MergeItem);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"" + path + "\"\r\nis too big to import.");
+    EXPECT_EQ(FileImage.size(), 0u);
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
     ExpectRoadEnded();
 }
 
