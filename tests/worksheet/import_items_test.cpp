@@ -12,6 +12,7 @@
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
+#include "state/dimmer_tables.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/phrase_tables.h"
@@ -212,6 +213,24 @@ TEST_F(ImportItems, DeviceKindWordsInAnyCase) {
     ASSERT_EQ(gTN, int(words.size()));
     for (std::size_t k = 0; k < words.size(); ++k)
         EXPECT_EQ(TypeDetails(ItemTable(int(k), TypeCategory), TypeKind), words[k].second) << words[k].first;
+}
+
+// A dimmer by DMX universe is read in the system the record gives the item,
+// whichever of the two fields comes first.
+TEST_F(ImportItems, ADimmerIsReadInTheSystemTheRecordGives) {
+    MapTo({DimmerCategory, SystemCategory, ChannelCategory});
+    Interpretations(DimmerCategory) = InterpUniverseDimmer;
+    for (int u : {0, 1}) {
+        DmxUniverses(SystemB)(u, 0) = int16_t(512 * u + 1);
+        DmxUniverses(SystemB)(u, 1) = int16_t(512 * u + 512);
+    }
+    Import("2/5,B,1\r\n2/6,B,2\r\n", CommaFile);
+    ASSERT_EQ(gTN, 2);
+    for (int item : {0, 1}) {
+        EXPECT_EQ(ItemTable(item, SystemCategory), SystemB) << "item " << item;
+        EXPECT_EQ(ItemTable(item, DimmerCategory), 10 * (512 + 5 + item)) << "item " << item;
+    }
+    EXPECT_EQ(Items({ChannelCategory}), (Strings{"1", "2"}));
 }
 
 TEST_F(ImportItems, ExternalIdIsCutToItsWidth) {

@@ -1,9 +1,12 @@
 // worksheet/editing/import_items.cpp: delimited records into new items.
 #include "worksheet/editing/import_items.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
@@ -68,7 +71,7 @@ private:
     int AddItem();
     void Fields(int item);
     // False when the user cancelled at this field.
-    bool Field(int item, int category);
+    bool Field(int item, int category, std::string field);
     void Store(int item, int category, const std::string& field, int16_t value);
 
     int16_t separator_;
@@ -104,13 +107,19 @@ int ImportRun::AddItem() {
 }
 
 void ImportRun::Fields(int item) {
+    std::vector<std::pair<int, std::string>> fields;
     for (int f = 1; f <= ImportFieldCount; ++f) {
         const int category = ImportMap(f, MapCategory);
-        if (ImportMap(f, MapUse) == 0 || category == NoCategory) QW1::FNParseTextStr(separator_);
-        else if (!Field(item, category)) break;
+        std::string field = QW1::FNParseTextStr(separator_);
+        if (ImportMap(f, MapUse) != 0 && category != NoCategory) fields.emplace_back(category, std::move(field));
         // A comma record has all its fields, the missing ones empty.
         if (separator_ != QW1::CommaSeparator && ParseLine.empty()) break;
     }
+    // The System first, so that a dimmer is read in the system the record
+    // gives the item, wherever its field stands.
+    std::stable_partition(fields.begin(), fields.end(), [](const auto& f) { return f.first == SystemCategory; });
+    for (auto& [category, field] : fields)
+        if (!Field(item, category, std::move(field))) break;
     // Every imported item carries the mark, whatever its fields did.
     if (!ImportMarkChar.empty()) {
         const int16_t bits = QW1::FNTextToNum(ImportMarkChar.substr(0, 1), MarkCategory, 0);
@@ -118,8 +127,7 @@ void ImportRun::Fields(int item) {
     }
 }
 
-bool ImportRun::Field(int item, int category) {
-    std::string field = QW1::FNParseTextStr(separator_);
+bool ImportRun::Field(int item, int category, std::string field) {
     if (separator_ == QW1::CommaSeparator) field = ClipStuff::Unquoted(field);
     if ((ImportOptionBits & ImportIgnoreBit) != 0 && field == ImportIgnoreText) field.clear();
     gSysNow = ItemTable(item, SystemCategory);
