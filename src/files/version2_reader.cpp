@@ -346,6 +346,10 @@ int16_t FNGetVer2File(std::string_view fileName, std::string_view folder) {
     TrapSteps steps(trap);
     const int16_t busyBefore = ShowFileBusy;
     ShowFileBusy = -1;
+    // A show put back after a refusal has nothing for the dimmer conversion
+    // to do, unless it was waiting for it already.
+    bool conversionWaiting = false;
+    IgnoreErrors([&] { conversionWaiting = QW2::SpecialWaiting(ActionConvertV2Dimmers); });
     int16_t result = 0;
     Version v;
     int32_t total = 10;
@@ -471,6 +475,7 @@ int16_t FNGetVer2File(std::string_view fileName, std::string_view folder) {
         });
     } else if (kept) {
         kept->Restore();
+        if (!conversionWaiting) QW2::WithdrawSpecial(ActionConvertV2Dimmers);
     }
     IgnoreErrors([] { pf::SetScreenMousePointer(pf::vbDefault); });
     ShowFileBusy = busyBefore;

@@ -16,6 +16,7 @@
 #include "files/save_version2.h"
 #include "files/version2_format.h"
 #include "files/version2_reader.h"
+#include "model/special_queue.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
@@ -147,6 +148,8 @@ protected:
         EXPECT_EQ(BadDimmerLastV2, -1);
         EXPECT_EQ(KeptTextV2, "before");
         EXPECT_EQ(ShowFileBusy, 0);
+        // Nothing waits to change it later: no dimmer conversion of the file refused.
+        EXPECT_EQ(SpecialQueue(0), 0);
     }
 };
 
@@ -494,6 +497,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TooBigCase{"VersionOneChannel", -1, "3277", "CH/MaxChannel 3277 3276"},
                       TooBigCase{"VersionOneNegativeChannel", -1, "-3277", "CH/MaxChannel-3277 3276"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The show put back was itself read from a version-2 file: its conversion,
+// still waiting, stays.
+TEST_F(Version2, ARefusalLeavesTheConversionTheShowBeforeWaitsFor) {
+    BuildShowBefore();
+    QW2::PushSpecial(ActionRecomputeHighs);
+    QW2::PushSpecial(ActionConvertV2Dimmers);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(WithLine("small_show.qw2", ItemHeaderLine, " 5001        10 ")), 0);
+    EXPECT_EQ(SpecialQueue(0), 2);
+    EXPECT_EQ(SpecialQueue(2), ActionConvertV2Dimmers);
+}
 
 TEST_F(Version2, AtTheLimitsTheFileIsRead) {
     std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
