@@ -12,11 +12,14 @@
 #include "files/LoseThingsWnd.h"
 #include "files/list_compression.h"
 #include "files/save_show.h"
+#include "files/save_version2.h"
 #include "files/version2_export.h"
 #include "files/version2_format.h"
 #include "files/version2_losses.h"
 #include "files/version2_reader.h"
+#include "model/color_templates.h"
 #include "model/phrase_lists.h"
+#include "model/phrase_pruning.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
@@ -470,6 +473,15 @@ TEST_F(Ver2Road, GoAheadWritesTheCompactedShowWithItsTemplatesJoined) {
     RunExport(Path(), [](LoseThingsWnd& w) { pf::user::Key(w, pf::vbKeyReturn); });
     ASSERT_TRUE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
+
+    // The writer's bytes for the show compacted and its templates joined by hand.
+    for (int16_t list = 0; list < PhraseListCount; ++list) {
+        Export::CompressList(list);
+        QW2::HardToSorted(list);
+        qw::Unused(list, -1);
+    }
+    ASSERT_EQ(Display2::CombineColorTemp(), -1);
+    EXPECT_EQ(pf::ReadAll(Path()), File::Ver2FileBytes());
 
     ASSERT_EQ(File::FNGetVer2File("Show (Ver2) .qw2", Folder()), -1);
     EXPECT_EQ(Slots(PositionList, 2), (std::vector<std::string>{"FOH", "1st Elec"}));

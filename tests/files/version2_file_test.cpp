@@ -341,6 +341,24 @@ TEST_F(Version2, SmallGoldenFileReadsBack) {
     EXPECT_EQ(DocDirty(Version2File::DocVersion2Export), -1);
 }
 
+// The display order the file gives, slots 1 and 2 the other way round.
+TEST_F(Version2, ListsKeptAlphabeticalAreSortedAgainTheOthersKeepTheFilesOrder) {
+    std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
+    constexpr int PositionOrder = 52, ColorOrder = 56, PositionReverse = 61, ColorReverse = 65;
+    for (const int at : {PositionOrder, ColorOrder, PositionReverse, ColorReverse})
+        std::swap(lines[std::size_t(at)], lines[std::size_t(at) + 1]);
+    KeepAlphabetized = int16_t(1 << ColorList);
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    const auto shown = [](int list) {
+        return std::vector<std::string>{QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(1, list), list)),
+                                        QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(2, list), list))};
+    };
+    EXPECT_EQ(shown(ColorList), (std::vector<std::string>{"R02", "R33\xb0\xb0"}));
+    EXPECT_EQ(CategoryReversePointers(1, ColorList), 1);
+    EXPECT_EQ(shown(PositionList), (std::vector<std::string>{"FOH", "1st Elec"}));
+    EXPECT_EQ(ListNeedsSort(PositionList), 0);
+}
+
 TEST_F(Version2, FileEndingAfterThePreferencesListReadsWhole) {
     std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
     lines.resize(LastPrefsLine + 1);
