@@ -452,12 +452,23 @@ INSTANTIATE_TEST_SUITE_P(Names, OfferedName,
                                            NameCase{"Untitled", "", " Ver 2"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Ver2Road, DoNotSaveWritesNothingAndLeavesTheShow) {
+namespace {
+
+struct NoSaveCase {
+    const char* name;
+    std::function<void(LoseThingsWnd&)> user;
+};
+
+class DoNotSave : public Ver2Road, public ::testing::WithParamInterface<NoSaveCase> {};
+
+}  // namespace
+
+TEST_P(DoNotSave, WritesNothingAndLeavesTheShow) {
     BuildShow();
     const std::string before = ShowState();
     RunExport(Path(), [](LoseThingsWnd& w) {
         EXPECT_EQ(WindowOpen(LoseThingsWnd::WindowNumber), -1);
-        pf::user::Key(w, pf::vbKeyEscape);
+        GetParam().user(w);
     });
     EXPECT_FALSE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
@@ -466,6 +477,13 @@ TEST_F(Ver2Road, DoNotSaveWritesNothingAndLeavesTheShow) {
     EXPECT_EQ(DocFolders(DocVersion2Export), Folder());
     EXPECT_EQ(WindowOpen(LoseThingsWnd::WindowNumber), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, DoNotSave,
+    ::testing::Values(NoSaveCase{"Escape", [](LoseThingsWnd& w) { pf::user::Key(w, pf::vbKeyEscape); }},
+                      NoSaveCase{"Button", [](LoseThingsWnd& w) { pf::user::Click(w.Ver2NOSaveBtn); }},
+                      NoSaveCase{"WindowManagerClose", [](LoseThingsWnd& w) { pf::user::CloseBox(w); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Ver2Road, GoAheadWritesTheCompactedShowWithItsTemplatesJoined) {
     BuildShow();
