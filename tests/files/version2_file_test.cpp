@@ -29,6 +29,7 @@
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
+#include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
@@ -652,6 +653,20 @@ TEST_F(OpenVersion2, TheShowOpensUnderItsVersionThreeName) {
     EXPECT_EQ(FileIdentifier, "");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Templates have been moved\r\ninto their own column.");
+}
+
+// The older file is not the show's file any more: closing the show, which
+// was never saved under its new name, gives the older file back writable.
+TEST_F(OpenVersion2, TheOlderFileLockedWhileOpenIsWritableAgainOnceClosed) {
+    WriteBytes(Folder() + "Hamlet.qw2", GoldenBytes("small_show.qw2"));
+    FileLocking = LockShowFiles;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the templates have their own column
+    File5::OpenMenuItem(Folder() + "Hamlet.qw2");
+    ASSERT_EQ(DocNames(DocShow), "Hamlet (Ver 3).qw3");
+    EXPECT_TRUE(pf::IsReadOnly(Folder() + "Hamlet.qw2"));
+    DocDirty(DocShow) = 0;
+    ASSERT_EQ(File4::FNCloseShowFile(), -1);
+    EXPECT_FALSE(pf::IsReadOnly(Folder() + "Hamlet.qw2"));
 }
 
 TEST_F(OpenVersion2, ARefusedFileLeavesTheShowUnderItsOwnName) {
