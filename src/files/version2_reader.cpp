@@ -57,7 +57,6 @@ constexpr int LastFunctionKeyRead = 9;
 constexpr int LastFrameSlotHeld = 105;
 // Lines of range data that fill ranges 1 to 60 and no more.
 constexpr int LastRangeLine = 2 * MaxDimRanges - 1;
-constexpr int LastBadDimmer = 100;
 // A version-1 channel times ten must fit 16 bits.
 constexpr int LargestOldChannel = 3276;
 constexpr int LastCharCode = 255;

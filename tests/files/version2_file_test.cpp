@@ -190,6 +190,8 @@ class WriterValues : public Version2, public ::testing::WithParamInterface<Write
 TEST_P(WriterValues, AreMappedDownAsTheFormatHoldsThem) {
     GetParam().build();
     GetParam().check(Lines(Written()));
+    // Whatever the show held, the file written reads back.
+    EXPECT_EQ(File::FNGetVer2File("Out.qw2", Folder()), -1);
 }
 
 // The line after the item header, for the first item.
@@ -254,6 +256,25 @@ INSTANTIATE_TEST_SUITE_P(
                                      const auto at = std::find(lines.begin(), lines.end(), bad);
                                      ASSERT_NE(at, lines.end());
                                      EXPECT_EQ(*(at - 1), " 1 ");
+                                 }},
+                      WriterCase{"BadDimmersPastWhatAReaderKeepsAreCut",
+                                 [] {
+                                     gHD(SystemA) = 1;
+                                     DimmerRanges(SystemA)(1, RangeStart) = 1;
+                                     DimmerRanges(SystemA)(1, RangeEnd) = 102;
+                                     DimmerRanges(SystemA)(1, RangeFirstSlot) = 1;
+                                     DimmerRanges(SystemA)(1, RangeLastSlot) = 102;
+                                     DimmerDetails(0, 0) = 102;
+                                     for (int slot = 1; slot <= 102; ++slot) {
+                                         DimmerDetails(slot, DetailNumber) = int16_t(slot);
+                                         DimmerDetails(slot, DetailStatus) = StatusBad;
+                                     }
+                                 },
+                                 [](const auto& lines) {
+                                     const auto at = std::find(lines.begin(), lines.end(), " 100 ");
+                                     ASSERT_NE(at, lines.end());
+                                     EXPECT_EQ((at + 1)->rfind(" 101 " + Eleven + " 0 "), (at + 1)->size() - 19);
+                                     EXPECT_EQ((at + 1)->find(" 102 "), std::string::npos);
                                  }},
                       WriterCase{"ItemsPastTwoThousandAndOneAreCut", [] { gTN = 2500; },
                                  [](const auto& lines) {
