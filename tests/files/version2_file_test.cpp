@@ -366,8 +366,8 @@ TEST_F(Version2, SmallGoldenFileReadsBack) {
 // The display order the file gives, slots 1 and 2 the other way round.
 TEST_F(Version2, ListsKeptAlphabeticalAreSortedAgainTheOthersKeepTheFilesOrder) {
     std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
-    constexpr int PositionOrder = 52, ColorOrder = 56, PositionReverse = 61, ColorReverse = 65;
-    for (const int at : {PositionOrder, ColorOrder, PositionReverse, ColorReverse})
+    constexpr int PositionOrderLine = 52, ColorOrderLine = 56, PositionReverseLine = 61, ColorReverseLine = 65;
+    for (const int at : {PositionOrderLine, ColorOrderLine, PositionReverseLine, ColorReverseLine})
         std::swap(lines[std::size_t(at)], lines[std::size_t(at) + 1]);
     KeepAlphabetized = int16_t(1 << ColorList);
     ASSERT_EQ(Read(Joined(lines)), -1);
