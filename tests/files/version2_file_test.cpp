@@ -194,6 +194,18 @@ TEST_P(WriterValues, AreMappedDownAsTheFormatHoldsThem) {
     EXPECT_EQ(File::FNGetVer2File("Out.qw2", Folder()), -1);
 }
 
+// System A's one range of the dimmers first to last, each with its entry.
+void OneRangeOfSystemA(int first, int last) {
+    const int count = last - first + 1;
+    gHD(SystemA) = 1;
+    DimmerRanges(SystemA)(1, RangeStart) = int16_t(first);
+    DimmerRanges(SystemA)(1, RangeEnd) = int16_t(last);
+    DimmerRanges(SystemA)(1, RangeFirstSlot) = 1;
+    DimmerRanges(SystemA)(1, RangeLastSlot) = int16_t(count);
+    DimmerDetails(0, 0) = int16_t(count);
+    for (int slot = 1; slot <= count; ++slot) DimmerDetails(slot, DetailNumber) = int16_t(first + slot - 1);
+}
+
 // The line after the item header, for the first item.
 int ItemLine(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -240,14 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       WriterCase{"BadDimmersShareTheFunctionKeyLine",
                                  [] {
-                                     gHD(SystemA) = 1;
-                                     DimmerRanges(SystemA)(1, RangeStart) = 101;
-                                     DimmerRanges(SystemA)(1, RangeEnd) = 105;
-                                     DimmerRanges(SystemA)(1, RangeFirstSlot) = 1;
-                                     DimmerRanges(SystemA)(1, RangeLastSlot) = 5;
-                                     DimmerDetails(0, 0) = 5;
-                                     for (int slot = 1; slot <= 5; ++slot)
-                                         DimmerDetails(slot, DetailNumber) = int16_t(100 + slot);
+                                     OneRangeOfSystemA(101, 105);
                                      DimmerDetails(1, DetailStatus) = StatusBad;
                                      DimmerDetails(5, DetailStatus) = StatusMissing;
                                  },
@@ -259,16 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       WriterCase{"BadDimmersPastWhatAReaderKeepsAreCut",
                                  [] {
-                                     gHD(SystemA) = 1;
-                                     DimmerRanges(SystemA)(1, RangeStart) = 1;
-                                     DimmerRanges(SystemA)(1, RangeEnd) = 102;
-                                     DimmerRanges(SystemA)(1, RangeFirstSlot) = 1;
-                                     DimmerRanges(SystemA)(1, RangeLastSlot) = 102;
-                                     DimmerDetails(0, 0) = 102;
-                                     for (int slot = 1; slot <= 102; ++slot) {
-                                         DimmerDetails(slot, DetailNumber) = int16_t(slot);
+                                     OneRangeOfSystemA(1, 102);
+                                     for (int slot = 1; slot <= 102; ++slot)
                                          DimmerDetails(slot, DetailStatus) = StatusBad;
-                                     }
                                  },
                                  [](const auto& lines) {
                                      const auto at = std::find(lines.begin(), lines.end(), " 100 ");
