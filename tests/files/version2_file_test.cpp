@@ -389,6 +389,31 @@ TEST_F(Version2, FileEndingAfterThePreferencesListReadsWhole) {
     EXPECT_EQ(SortFlagsV2, 0);
 }
 
+struct EndCase {
+    const char* name;
+    int lastLine;  // of the small golden file
+    const char* label;
+    int16_t sortFlags;
+};
+class FileEndingEarly : public Version2, public ::testing::WithParamInterface<EndCase> {};
+
+// After the rack line, the range labels or the "SortFlags" value.
+TEST_P(FileEndingEarly, ReadsWholeWithWhatItHolds) {
+    std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
+    lines.resize(std::size_t(GetParam().lastLine) + 1);
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(DimmerRanges(SystemA)(1, RangeRackSize), 12);
+    EXPECT_EQ(KeptRackPairsV2(1, 1), 7);
+    EXPECT_EQ(DimmerRangeLabels(SystemA, 1), GetParam().label);
+    EXPECT_EQ(SortFlagsV2, GetParam().sortFlags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FileEndingEarly,
+                         ::testing::Values(EndCase{"AfterTheRackLine", LastPrefsLine + 1, "", 0},
+                                           EndCase{"AfterTheLabels", LastPrefsLine + 31, "Main rack", 0},
+                                           EndCase{"AfterTheSortFlags", LastPrefsLine + 33, "Main rack", 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Version2, AnEmptyFirstLabelEndsTheReading) {
     ASSERT_EQ(Read(WithLine("small_show.qw2", LastPrefsLine + 2, "")), -1);
     EXPECT_EQ(DimmerRangeLabels(SystemA, 1), "");
