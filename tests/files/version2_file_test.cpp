@@ -414,6 +414,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, FileEndingEarly,
                                            EndCase{"AfterTheSortFlags", LastPrefsLine + 33, "Main rack", 3}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Positions 5 and 6 after the five lists: 5 gives the Circuit Name list
+// again, 6 no list at all; each is read past with its names and orders.
+TEST_F(Version2, ListPositionsPastTheFiveAreReadPast) {
+    std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
+    const auto insert = [&](int after, std::vector<std::string> added) {
+        lines.insert(lines.begin() + after + 1, added.begin(), added.end());
+    };
+    constexpr int LastPairLine = FirstPairLine + 4, LastNameLine = 50, LastOrderLine = 59, LastReverseLine = 68;
+    insert(LastReverseLine, {" 0 ", " 1 ", " 0 ", " 1 "});
+    insert(LastOrderLine, {" 0 ", " 1 ", " 0 ", " 1 "});
+    insert(LastNameLine, {"", "SR", "", "Text"});
+    insert(LastPairLine, {" 1 , 1 ", " 1 , 1 "});
+    lines[ListCountLine] = " 6 ";
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(gHX(CircuitNameList), 1);
+    EXPECT_EQ(QW2::TrimAll(CategoryPhrases(1, CircuitNameList)), "SR");
+    EXPECT_EQ(gHX(Text1Category - FirstListCategory), 0);
+    EXPECT_EQ(gTN, 3);
+    EXPECT_EQ(FrameSizes(1, 0), 750);
+}
+
 TEST_F(Version2, AnEmptyFirstLabelEndsTheReading) {
     ASSERT_EQ(Read(WithLine("small_show.qw2", LastPrefsLine + 2, "")), -1);
     EXPECT_EQ(DimmerRangeLabels(SystemA, 1), "");
