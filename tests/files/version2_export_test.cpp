@@ -17,6 +17,7 @@
 #include "files/version2_format.h"
 #include "files/version2_losses.h"
 #include "files/version2_reader.h"
+#include "layouts/ShowTitleWnd.h"
 #include "model/color_templates.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
@@ -522,6 +523,48 @@ TEST_F(Ver2Road, NothingLostWritesAtOnceWithoutTheWindow) {
     EXPECT_TRUE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
 }
+
+namespace {
+
+struct PendingCase {
+    const char* name;
+    const char* typed;  // into the shown Show Title window; nullptr: untouched
+    int16_t changed;
+};
+
+class PendingTitle : public Ver2Road, public ::testing::WithParamInterface<PendingCase> {
+protected:
+    void TearDown() override {
+        ReleaseWindow<ShowTitleWnd>();
+        Ver2Road::TearDown();
+    }
+};
+
+}  // namespace
+
+// An edit waiting in an open window reaches the file, and the show with it;
+// a window merely open changes nothing.
+TEST_P(PendingTitle, ReachesTheFileOnlyWhenTyped) {
+    BuildShow();
+    ItemTable(0, Text1Category) = 0;
+    PositionNotes(3).clear();
+    DropWhatEveryNewShowLoses();
+    ShowInfo(1) = "Hamlet";
+    TheShowTitleWnd().OpenFromSetupMenu();
+    if (GetParam().typed) TheShowTitleWnd().ShowTitleEF.SetText(GetParam().typed);
+    RunExport(Path());
+    const std::string title = GetParam().typed ? GetParam().typed : "Hamlet";
+    // The title is the file's third line.
+    const std::string bytes = pf::ReadAll(Path());
+    const std::size_t third = bytes.find("\r\n", bytes.find("\r\n") + 2) + 2;
+    EXPECT_EQ(bytes.substr(third, title.size() + 2), title + "\r\n");
+    EXPECT_EQ(ShowInfo(1), title);
+    EXPECT_EQ(ShowChanged, GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PendingTitle,
+                         ::testing::Values(PendingCase{"Untouched", nullptr, 0}, PendingCase{"Typed", "Macbeth", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Ver2Road, AFullColorListWritesNoFile) {
     BuildShow();
