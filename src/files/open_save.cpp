@@ -63,14 +63,20 @@ void CouldNotOpen(const char* what) {
     Refusal(Quoted(OpenFileName) + "\r\ncould not be opened!\r\nIt may be damaged or not\r\n" + what);
 }
 
-// Lifts the lock of a slot, but only from the file the program itself locked.
+// The file the program itself made read-only, writable again.
+void UnlockLockedFile() {
+    if (LockedFilePath.empty()) return;
+    std::string locked = LockedFilePath, name, folder;
+    FigureFilePath(locked, name, folder);
+    FNClearReadOnly(name, folder);
+    LockedFilePath.clear();
+}
+
+// Lifts the lock of a slot, but only from the file the program itself locked:
+// an older show renamed when opened has its own file locked, not the new name.
 void LiftLock(int slot) {
     if (!DocLocked(slot)) return;
-    const std::string path = DocFolders(slot) + DocNames(slot);
-    if (!LockedFilePath.empty() && path == LockedFilePath) {
-        FNClearReadOnly(DocNames(slot), DocFolders(slot));
-        LockedFilePath.clear();
-    }
+    UnlockLockedFile();
     DocLocked(slot) = 0;
 }
 
@@ -337,11 +343,7 @@ int16_t FNSaveFile() {
     trap(2, [&] {
         // The program's lock moves with a save under another name; a file
         // the user protected keeps its attribute and refuses the write.
-        if (!DocLocked(slot) || LockedFilePath.empty()) return;
-        std::string locked = LockedFilePath, name, folder;
-        FigureFilePath(locked, name, folder);
-        FNClearReadOnly(name, folder);
-        LockedFilePath.clear();
+        if (DocLocked(slot)) UnlockLockedFile();
     });
     SaveInProgress = -1;
     trap(3, [&] {

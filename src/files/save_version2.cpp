@@ -87,14 +87,16 @@ void RebuildRangeKinds() {
 }
 
 // The numbers of system A's dimmers whose status is Bad or Non-Existent, in
-// range order.
+// range order; the first 101, as many as a reader of the file keeps (the
+// export's warnings tell of the rest).
 std::vector<int32_t> BadDimmers() {
     std::vector<int32_t> bad;
     for (int range = 1; range <= gHD(SystemA); ++range) {
         const int first = std::max<int>(DimmerRanges(SystemA)(range, RangeFirstSlot), 1);
         const int last = std::min<int>(DimmerRanges(SystemA)(range, RangeLastSlot), MaxDimmerEntries);
         for (int entry = first; entry <= last; ++entry)
-            if (DimmerDetails(entry, DetailStatus) > 0) bad.push_back(DimmerDetails(entry, DetailNumber));
+            if (DimmerDetails(entry, DetailStatus) > 0 && bad.size() <= std::size_t(LastBadDimmer))
+                bad.push_back(DimmerDetails(entry, DetailNumber));
     }
     return bad;
 }

@@ -94,9 +94,11 @@ void Qwendolrake2Item_Click() {
         DocNames(DocVersion2Export) = name;
         DocFolders(DocVersion2Export) = folder;
     });
+    // Edits waiting in open windows go into the show; a window merely open
+    // changes nothing, so the export alone never marks the show changed.
     trap(2, [] {
-        MainCode::SaveShowTitleWnd();
-        MainCode::SaveControlWnd();
+        MainCode::SaveChangedShowTitleWnd();
+        MainCode::SaveChangedControlWnd();
         if (File4::Roads().syncNotes) File4::Roads().syncNotes();
     });
     bool warn = false;

@@ -39,6 +39,8 @@ constexpr int LastFootnoteWritten = 20;
 constexpr int LastPair = 20;
 constexpr int LastRackEntry = 60;
 constexpr int LastTypeDetailWritten = 4;
+// The last of the bad dimmers a file lists: its readers keep no more.
+constexpr int LastBadDimmer = 100;
 // Zeros of the line after the footnotes.
 constexpr int ZerosAfterFootnotes = 26;
 

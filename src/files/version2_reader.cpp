@@ -57,7 +57,6 @@ constexpr int LastFunctionKeyRead = 9;
 constexpr int LastFrameSlotHeld = 105;
 // Lines of range data that fill ranges 1 to 60 and no more.
 constexpr int LastRangeLine = 2 * MaxDimRanges - 1;
-constexpr int LastBadDimmer = 100;
 // A version-1 channel times ten must fit 16 bits.
 constexpr int LargestOldChannel = 3276;
 constexpr int LastCharCode = 255;
@@ -346,6 +345,10 @@ int16_t FNGetVer2File(std::string_view fileName, std::string_view folder) {
     TrapSteps steps(trap);
     const int16_t busyBefore = ShowFileBusy;
     ShowFileBusy = -1;
+    // A show put back after a refusal has nothing for the dimmer conversion
+    // to do, unless it was waiting for it already.
+    bool conversionWaiting = false;
+    IgnoreErrors([&] { conversionWaiting = QW2::SpecialWaiting(ActionConvertV2Dimmers); });
     int16_t result = 0;
     Version v;
     int32_t total = 10;
@@ -471,6 +474,7 @@ int16_t FNGetVer2File(std::string_view fileName, std::string_view folder) {
         });
     } else if (kept) {
         kept->Restore();
+        if (!conversionWaiting) QW2::WithdrawSpecial(ActionConvertV2Dimmers);
     }
     IgnoreErrors([] { pf::SetScreenMousePointer(pf::vbDefault); });
     ShowFileBusy = busyBefore;

@@ -11,15 +11,29 @@ void PushSpecial(int16_t code) {
     bool dropped = false;
     trap(1, [&] { dropped = SpecialQueue(0) >= 10; });
     if (dropped) return;
-    trap(2, [&] {
-        for (int k = 1; k <= SpecialQueue(0); ++k)
-            if (SpecialQueue(k) == code) dropped = true;
-    });
+    trap(2, [&] { dropped = SpecialWaiting(code); });
     if (dropped) return;
     trap(3, [&] {
         const int count = SpecialQueue(0) + 1;
         SpecialQueue(count) = code;
         SpecialQueue(0) = int16_t(count);
+    });
+}
+
+bool SpecialWaiting(int16_t code) {
+    for (int k = 1; k <= SpecialQueue(0); ++k)
+        if (SpecialQueue(k) == code) return true;
+    return false;
+}
+
+void WithdrawSpecial(int16_t code) {
+    ErrorTrap trap("WithdrawSpecial", "QW2");
+    trap(1, [&] {
+        int kept = 0;
+        for (int k = 1; k <= SpecialQueue(0); ++k)
+            if (SpecialQueue(k) != code) SpecialQueue(++kept) = SpecialQueue(k);
+        for (int k = kept + 1; k <= SpecialQueue(0); ++k) SpecialQueue(k) = 0;
+        SpecialQueue(0) = int16_t(kept);
     });
 }
 

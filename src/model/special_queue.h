@@ -7,5 +7,10 @@ namespace QW2 {
 
 // Appends the code unless the queue is full or the code is already waiting.
 void PushSpecial(int16_t code);
+// Whether the code is waiting in the queue.
+bool SpecialWaiting(int16_t code);
+// Takes the code out of the queue, the codes after it moving up; nothing
+// happens when it is not waiting.
+void WithdrawSpecial(int16_t code);
 
 }  // namespace QW2

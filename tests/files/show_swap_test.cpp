@@ -189,6 +189,22 @@ TEST_F(ShowSwapping, OlderShowIsReadAndTheCallersWorkKept) {
     EXPECT_EQ(SpecialQueue(1), ActionResortLists);
 }
 
+// As a version-2 export writes it, the Color of item 0 holds its template.
+TEST_F(ShowSwapping, OlderShowComesWithItsTemplatesInTheirOwnColumn) {
+    std::string older = GoldenBytes("small_show.qw2");
+    older.replace(older.find("\r\nR02\r\n"), 7, "\r\nR02,T:G1\r\n");
+    WriteBytes(Folder() + "Older.qw2", older);
+    {
+        File::ShowSwap swap;
+        ASSERT_TRUE(swap.SaveCurrent());
+        ASSERT_EQ(swap.ReadOther("Older.qw2", Folder()), FileShow12);
+        EXPECT_EQ(PhraseText(ItemTable(0, ColorCategory), ColorList), "R02");
+        EXPECT_EQ(PhraseText(ItemTable(0, TemplateCategory), TemplateList), "G1");
+        ASSERT_TRUE(swap.ReadCurrentBack());
+    }
+    ExpectCurrentShow();
+}
+
 TEST_F(ShowSwapping, RescueSaveWhileTheOtherShowIsInMemorySavesTheCurrentShow) {
     File::ShowSwap swap;
     ASSERT_TRUE(swap.SaveCurrent());

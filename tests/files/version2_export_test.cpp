@@ -12,11 +12,15 @@
 #include "files/LoseThingsWnd.h"
 #include "files/list_compression.h"
 #include "files/save_show.h"
+#include "files/save_version2.h"
 #include "files/version2_export.h"
 #include "files/version2_format.h"
 #include "files/version2_losses.h"
 #include "files/version2_reader.h"
+#include "layouts/ShowTitleWnd.h"
+#include "model/color_templates.h"
 #include "model/phrase_lists.h"
+#include "model/phrase_pruning.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
@@ -449,12 +453,23 @@ INSTANTIATE_TEST_SUITE_P(Names, OfferedName,
                                            NameCase{"Untitled", "", " Ver 2"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Ver2Road, DoNotSaveWritesNothingAndLeavesTheShow) {
+namespace {
+
+struct NoSaveCase {
+    const char* name;
+    std::function<void(LoseThingsWnd&)> user;
+};
+
+class DoNotSave : public Ver2Road, public ::testing::WithParamInterface<NoSaveCase> {};
+
+}  // namespace
+
+TEST_P(DoNotSave, WritesNothingAndLeavesTheShow) {
     BuildShow();
     const std::string before = ShowState();
     RunExport(Path(), [](LoseThingsWnd& w) {
         EXPECT_EQ(WindowOpen(LoseThingsWnd::WindowNumber), -1);
-        pf::user::Key(w, pf::vbKeyEscape);
+        GetParam().user(w);
     });
     EXPECT_FALSE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
@@ -464,12 +479,28 @@ TEST_F(Ver2Road, DoNotSaveWritesNothingAndLeavesTheShow) {
     EXPECT_EQ(WindowOpen(LoseThingsWnd::WindowNumber), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, DoNotSave,
+    ::testing::Values(NoSaveCase{"Escape", [](LoseThingsWnd& w) { pf::user::Key(w, pf::vbKeyEscape); }},
+                      NoSaveCase{"Button", [](LoseThingsWnd& w) { pf::user::Click(w.Ver2NOSaveBtn); }},
+                      NoSaveCase{"WindowManagerClose", [](LoseThingsWnd& w) { pf::user::CloseBox(w); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Ver2Road, GoAheadWritesTheCompactedShowWithItsTemplatesJoined) {
     BuildShow();
     const std::string before = ShowState();
     RunExport(Path(), [](LoseThingsWnd& w) { pf::user::Key(w, pf::vbKeyReturn); });
     ASSERT_TRUE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
+
+    // The writer's bytes for the show compacted and its templates joined by hand.
+    for (int16_t list = 0; list < PhraseListCount; ++list) {
+        Export::CompressList(list);
+        QW2::HardToSorted(list);
+        qw::Unused(list, -1);
+    }
+    ASSERT_EQ(Display2::CombineColorTemp(), -1);
+    EXPECT_EQ(pf::ReadAll(Path()), File::Ver2FileBytes());
 
     ASSERT_EQ(File::FNGetVer2File("Show (Ver2) .qw2", Folder()), -1);
     EXPECT_EQ(Slots(PositionList, 2), (std::vector<std::string>{"FOH", "1st Elec"}));
@@ -492,6 +523,48 @@ TEST_F(Ver2Road, NothingLostWritesAtOnceWithoutTheWindow) {
     EXPECT_TRUE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
 }
+
+namespace {
+
+struct PendingCase {
+    const char* name;
+    const char* typed;  // into the shown Show Title window; nullptr: untouched
+    int16_t changed;
+};
+
+class PendingTitle : public Ver2Road, public ::testing::WithParamInterface<PendingCase> {
+protected:
+    void TearDown() override {
+        ReleaseWindow<ShowTitleWnd>();
+        Ver2Road::TearDown();
+    }
+};
+
+}  // namespace
+
+// An edit waiting in an open window reaches the file, and the show with it;
+// a window merely open changes nothing.
+TEST_P(PendingTitle, ReachesTheFileOnlyWhenTyped) {
+    BuildShow();
+    ItemTable(0, Text1Category) = 0;
+    PositionNotes(3).clear();
+    DropWhatEveryNewShowLoses();
+    ShowInfo(1) = "Hamlet";
+    TheShowTitleWnd().OpenFromSetupMenu();
+    if (GetParam().typed) TheShowTitleWnd().ShowTitleEF.SetText(GetParam().typed);
+    RunExport(Path());
+    const std::string title = GetParam().typed ? GetParam().typed : "Hamlet";
+    // The title is the file's third line.
+    const std::string bytes = pf::ReadAll(Path());
+    const std::size_t third = bytes.find("\r\n", bytes.find("\r\n") + 2) + 2;
+    EXPECT_EQ(bytes.substr(third, title.size() + 2), title + "\r\n");
+    EXPECT_EQ(ShowInfo(1), title);
+    EXPECT_EQ(ShowChanged, GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PendingTitle,
+                         ::testing::Values(PendingCase{"Untouched", nullptr, 0}, PendingCase{"Typed", "Macbeth", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Ver2Road, AFullColorListWritesNoFile) {
     BuildShow();

@@ -16,6 +16,7 @@
 #include "files/save_version2.h"
 #include "files/version2_format.h"
 #include "files/version2_reader.h"
+#include "model/special_queue.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
@@ -28,6 +29,7 @@
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
+#include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
@@ -147,6 +149,8 @@ protected:
         EXPECT_EQ(BadDimmerLastV2, -1);
         EXPECT_EQ(KeptTextV2, "before");
         EXPECT_EQ(ShowFileBusy, 0);
+        // Nothing waits to change it later: no dimmer conversion of the file refused.
+        EXPECT_EQ(SpecialQueue(0), 0);
     }
 };
 
@@ -186,6 +190,20 @@ class WriterValues : public Version2, public ::testing::WithParamInterface<Write
 TEST_P(WriterValues, AreMappedDownAsTheFormatHoldsThem) {
     GetParam().build();
     GetParam().check(Lines(Written()));
+    // Whatever the show held, the file written reads back.
+    EXPECT_EQ(File::FNGetVer2File("Out.qw2", Folder()), -1);
+}
+
+// System A's one range of the dimmers first to last, each with its entry.
+void OneRangeOfSystemA(int first, int last) {
+    const int count = last - first + 1;
+    gHD(SystemA) = 1;
+    DimmerRanges(SystemA)(1, RangeStart) = int16_t(first);
+    DimmerRanges(SystemA)(1, RangeEnd) = int16_t(last);
+    DimmerRanges(SystemA)(1, RangeFirstSlot) = 1;
+    DimmerRanges(SystemA)(1, RangeLastSlot) = int16_t(count);
+    DimmerDetails(0, 0) = int16_t(count);
+    for (int slot = 1; slot <= count; ++slot) DimmerDetails(slot, DetailNumber) = int16_t(first + slot - 1);
 }
 
 // The line after the item header, for the first item.
@@ -234,14 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       WriterCase{"BadDimmersShareTheFunctionKeyLine",
                                  [] {
-                                     gHD(SystemA) = 1;
-                                     DimmerRanges(SystemA)(1, RangeStart) = 101;
-                                     DimmerRanges(SystemA)(1, RangeEnd) = 105;
-                                     DimmerRanges(SystemA)(1, RangeFirstSlot) = 1;
-                                     DimmerRanges(SystemA)(1, RangeLastSlot) = 5;
-                                     DimmerDetails(0, 0) = 5;
-                                     for (int slot = 1; slot <= 5; ++slot)
-                                         DimmerDetails(slot, DetailNumber) = int16_t(100 + slot);
+                                     OneRangeOfSystemA(101, 105);
                                      DimmerDetails(1, DetailStatus) = StatusBad;
                                      DimmerDetails(5, DetailStatus) = StatusMissing;
                                  },
@@ -250,6 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      const auto at = std::find(lines.begin(), lines.end(), bad);
                                      ASSERT_NE(at, lines.end());
                                      EXPECT_EQ(*(at - 1), " 1 ");
+                                 }},
+                      WriterCase{"BadDimmersPastWhatAReaderKeepsAreCut",
+                                 [] {
+                                     OneRangeOfSystemA(1, 102);
+                                     for (int slot = 1; slot <= 102; ++slot)
+                                         DimmerDetails(slot, DetailStatus) = StatusBad;
+                                 },
+                                 [](const auto& lines) {
+                                     const auto at = std::find(lines.begin(), lines.end(), " 100 ");
+                                     ASSERT_NE(at, lines.end());
+                                     EXPECT_EQ((at + 1)->rfind(" 101 " + Eleven + " 0 "), (at + 1)->size() - 19);
+                                     EXPECT_EQ((at + 1)->find(" 102 "), std::string::npos);
                                  }},
                       WriterCase{"ItemsPastTwoThousandAndOneAreCut", [] { gTN = 2500; },
                                  [](const auto& lines) {
@@ -338,6 +361,24 @@ TEST_F(Version2, SmallGoldenFileReadsBack) {
     EXPECT_EQ(DocDirty(Version2File::DocVersion2Export), -1);
 }
 
+// The display order the file gives, slots 1 and 2 the other way round.
+TEST_F(Version2, ListsKeptAlphabeticalAreSortedAgainTheOthersKeepTheFilesOrder) {
+    std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
+    constexpr int PositionOrderLine = 52, ColorOrderLine = 56, PositionReverseLine = 61, ColorReverseLine = 65;
+    for (const int at : {PositionOrderLine, ColorOrderLine, PositionReverseLine, ColorReverseLine})
+        std::swap(lines[std::size_t(at)], lines[std::size_t(at) + 1]);
+    KeepAlphabetized = int16_t(1 << ColorList);
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    const auto shown = [](int list) {
+        return std::vector<std::string>{QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(1, list), list)),
+                                        QW2::TrimAll(CategoryPhrases(CategoryOrderPointers(2, list), list))};
+    };
+    EXPECT_EQ(shown(ColorList), (std::vector<std::string>{"R02", "R33\xb0\xb0"}));
+    EXPECT_EQ(CategoryReversePointers(1, ColorList), 1);
+    EXPECT_EQ(shown(PositionList), (std::vector<std::string>{"FOH", "1st Elec"}));
+    EXPECT_EQ(ListNeedsSort(PositionList), 0);
+}
+
 TEST_F(Version2, FileEndingAfterThePreferencesListReadsWhole) {
     std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
     lines.resize(LastPrefsLine + 1);
@@ -346,6 +387,52 @@ TEST_F(Version2, FileEndingAfterThePreferencesListReadsWhole) {
     EXPECT_EQ(PrefsList(0), 1);
     EXPECT_EQ(DimmerRangeLabels(SystemA, 1), "");
     EXPECT_EQ(SortFlagsV2, 0);
+}
+
+struct EndCase {
+    const char* name;
+    int lastLine;  // of the small golden file
+    const char* label;
+    int16_t sortFlags;
+};
+class FileEndingEarly : public Version2, public ::testing::WithParamInterface<EndCase> {};
+
+// After the rack line, the range labels or the "SortFlags" value.
+TEST_P(FileEndingEarly, ReadsWholeWithWhatItHolds) {
+    std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
+    lines.resize(std::size_t(GetParam().lastLine) + 1);
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(DimmerRanges(SystemA)(1, RangeRackSize), 12);
+    EXPECT_EQ(KeptRackPairsV2(1, 1), 7);
+    EXPECT_EQ(DimmerRangeLabels(SystemA, 1), GetParam().label);
+    EXPECT_EQ(SortFlagsV2, GetParam().sortFlags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FileEndingEarly,
+                         ::testing::Values(EndCase{"AfterTheRackLine", LastPrefsLine + 1, "", 0},
+                                           EndCase{"AfterTheLabels", LastPrefsLine + 31, "Main rack", 0},
+                                           EndCase{"AfterTheSortFlags", LastPrefsLine + 33, "Main rack", 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Positions 5 and 6 after the five lists: 5 gives the Circuit Name list
+// again, 6 no list at all; each is read past with its names and orders.
+TEST_F(Version2, ListPositionsPastTheFiveAreReadPast) {
+    std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
+    const auto insert = [&](int after, std::vector<std::string> added) {
+        lines.insert(lines.begin() + after + 1, added.begin(), added.end());
+    };
+    constexpr int LastPairLine = FirstPairLine + 4, LastNameLine = 50, LastOrderLine = 59, LastReverseLine = 68;
+    insert(LastReverseLine, {" 0 ", " 1 ", " 0 ", " 1 "});
+    insert(LastOrderLine, {" 0 ", " 1 ", " 0 ", " 1 "});
+    insert(LastNameLine, {"", "SR", "", "Text"});
+    insert(LastPairLine, {" 1 , 1 ", " 1 , 1 "});
+    lines[ListCountLine] = " 6 ";
+    ASSERT_EQ(Read(Joined(lines)), -1);
+    EXPECT_EQ(gHX(CircuitNameList), 1);
+    EXPECT_EQ(QW2::TrimAll(CategoryPhrases(1, CircuitNameList)), "SR");
+    EXPECT_EQ(gHX(Text1Category - FirstListCategory), 0);
+    EXPECT_EQ(gTN, 3);
+    EXPECT_EQ(FrameSizes(1, 0), 750);
 }
 
 TEST_F(Version2, AnEmptyFirstLabelEndsTheReading) {
@@ -495,6 +582,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TooBigCase{"VersionOneNegativeChannel", -1, "-3277", "CH/MaxChannel-3277 3276"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The show put back was itself read from a version-2 file: its conversion,
+// still waiting, stays.
+TEST_F(Version2, ARefusalLeavesTheConversionTheShowBeforeWaitsFor) {
+    BuildShowBefore();
+    QW2::PushSpecial(ActionRecomputeHighs);
+    QW2::PushSpecial(ActionConvertV2Dimmers);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(Read(WithLine("small_show.qw2", ItemHeaderLine, " 5001        10 ")), 0);
+    EXPECT_EQ(SpecialQueue(0), 2);
+    EXPECT_EQ(SpecialQueue(2), ActionConvertV2Dimmers);
+}
+
 TEST_F(Version2, AtTheLimitsTheFileIsRead) {
     std::vector<std::string> lines = Lines(GoldenBytes("small_show.qw2"));
     lines[ItemHeaderLine] = " 5000        10 ";
@@ -619,6 +718,20 @@ TEST_F(OpenVersion2, TheShowOpensUnderItsVersionThreeName) {
     EXPECT_EQ(FileIdentifier, "");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Templates have been moved\r\ninto their own column.");
+}
+
+// The older file is not the show's file any more: closing the show, which
+// was never saved under its new name, gives the older file back writable.
+TEST_F(OpenVersion2, TheOlderFileLockedWhileOpenIsWritableAgainOnceClosed) {
+    WriteBytes(Folder() + "Hamlet.qw2", GoldenBytes("small_show.qw2"));
+    FileLocking = LockShowFiles;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the templates have their own column
+    File5::OpenMenuItem(Folder() + "Hamlet.qw2");
+    ASSERT_EQ(DocNames(DocShow), "Hamlet (Ver 3).qw3");
+    EXPECT_TRUE(pf::IsReadOnly(Folder() + "Hamlet.qw2"));
+    DocDirty(DocShow) = 0;
+    ASSERT_EQ(File4::FNCloseShowFile(), -1);
+    EXPECT_FALSE(pf::IsReadOnly(Folder() + "Hamlet.qw2"));
 }
 
 TEST_F(OpenVersion2, ARefusedFileLeavesTheShowUnderItsOwnName) {

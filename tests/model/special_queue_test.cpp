@@ -46,6 +46,15 @@ TEST_F(SpecialQueueTest, AWaitingCodeIsDroppedWhereverItStands) {
     EXPECT_EQ(Waiting(), (std::vector<int16_t>{50, 51, 54}));
 }
 
+TEST_F(SpecialQueueTest, AWithdrawnCodeLeavesTheOthersInTheirOrder) {
+    for (int16_t code : {50, 51, 54}) QW2::PushSpecial(code);
+    QW2::WithdrawSpecial(51);
+    EXPECT_EQ(Waiting(), (std::vector<int16_t>{50, 54}));
+    EXPECT_FALSE(QW2::SpecialWaiting(51));
+    QW2::WithdrawSpecial(3);  // not waiting
+    EXPECT_EQ(PopAll(), (std::vector<int16_t>{50, 54}));
+}
+
 TEST_F(SpecialQueueTest, APoppedCodeMayBePostedAgain) {
     QW2::PushSpecial(4);
     EXPECT_EQ(Display3::FNPopSpecial(), 4);

@@ -10,6 +10,7 @@
 #include "compare_fixture.h"
 #include "draw/widest_texts.h"
 #include "files/save_show.h"
+#include "files/save_version2.h"
 #include "interchange/compare/show_compare.h"
 #include "model/patch_list.h"
 #include "platform/scripting/printer_script.h"
@@ -54,8 +55,8 @@ protected:
             ItemIds(gTN) = 0;
         }
     }
-    void CompareWithOlder(ReportDestination where = ReportToWindow) {
-        OtherFilePath = OtherShow;
+    void CompareWithOlder(ReportDestination where = ReportToWindow, const char* other = OtherShow) {
+        OtherFilePath = other;
         OtherFileFolder = Folder();
         CurrentDoc = DocShow;
         BeforeComparing(where);
@@ -188,6 +189,29 @@ TEST_F(ShowComparing, ShowsThatDidNotStartAsOneAreComparedAfterAWarning) {
         pf::script::Messages()[0].prompt,
         "WARNING!\r\nThe two show files did not\r\nstart out as the same file!\r\nMerging may not be successful!");
     EXPECT_EQ(Report(ReportToClipboard), "COMPARISON\r\n\r\n") << "the units still match by their IDs";
+}
+
+// A version-2 file has no File Identifier: no warning. Its units come with
+// new IDs, so none is the same unit as one of the show's.
+TEST_F(ShowComparing, AVersion2FileIsComparedWithoutTheIdentityWarning) {
+    OlderShow(3);
+    ASSERT_EQ(File::FNSaveVer2File("Older.qw2", Folder()), -1);
+    ShowChanged = 0;
+    FileIdentifier = "another show";
+    AllReports();
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+
+    CompareWithOlder(ReportToClipboard, "Older.qw2");
+
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt.substr(0, 26), "More than 30% of your item");
+    const std::string report = Report(ReportToClipboard);
+    const std::size_t deleted = report.find("DELETED ITEMS:");
+    ASSERT_NE(deleted, std::string::npos) << report;
+    for (const char* unit : {"\t1\t\t\tWash\t\t(1)\t101\r\n", "\t3\t\t\tWash\t\t(3)\t103\r\n"})
+        EXPECT_NE(report.find(unit, deleted), std::string::npos) << report;
+    EXPECT_EQ(CompareFileText, "Older.qw2, dated " + DatedText);
+    ExpectShowAsItWas(3);
 }
 
 TEST_F(ShowComparing, AnUnreadableOtherFileChangesNothing) {

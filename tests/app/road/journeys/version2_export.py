@@ -9,9 +9,13 @@ FILE_EXPORT, EXPORT_QWENDOLRAKE_2 = 6, 0  # the File menu's and the Export subme
 WARNINGS = "Version 2 Export Warnings"
 
 
-def export(road, path, key):
-    """File > Export > Qwendolrake 2..., the path typed, the warnings answered by the key."""
+def export(road, path, key, asked=None):
+    """File > Export > Qwendolrake 2..., the path typed, the warnings answered
+    by the key; asked runs once the save dialog is up."""
     road.choose_in_submenu(0, FILE_EXPORT, EXPORT_QWENDOLRAKE_2, "export", 3)
+    if asked:
+        road.window(re.escape("Export as QW2"))
+        asked()
     road.file_dialog("Export as QW2", path)
     window = road.window(WARNINGS)
     road.shot(f"warnings-{key}")
@@ -25,14 +29,16 @@ def journey(road):
     channels = [item[FIELD_CHANNEL] for item in read_show(os.path.join(road.home, "road.qw3"))["items"]]
     path = os.path.join(road.home, "Road v2.qw2")
 
-    road.step("File > Export > Qwendolrake 2..., a name typed: the warnings; Escape writes nothing")
+    road.step("File > Export > Qwendolrake 2..., a name typed: the warnings; Escape")
     export(road, path, "Escape")
-    time.sleep(0.5 * road.slow)
-    if os.path.exists(path):
-        raise Failure("Do Not Save as Version 2 wrote the file")
 
-    road.step("again, Enter (Go Ahead and Save as Version 2): the version-2 file")
-    export(road, path, "Return")
+    def nothing_written():
+        # The menu command runs only once the first export has ended.
+        if os.path.exists(path):
+            raise Failure("Do Not Save as Version 2 wrote the file")
+
+    road.step("again: no file was written; Enter (Go Ahead and Save as Version 2) writes it")
+    export(road, path, "Return", nothing_written)
     road.program.wait_for("Road v2.qw2 written", lambda: os.path.exists(path))
     with open(path, "rb") as f:
         lines = f.read().split(b"\r\n")
