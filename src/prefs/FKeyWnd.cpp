@@ -24,6 +24,9 @@ constexpr int KeyCapHeight = 270;
 FKeyWnd::FKeyWnd() : Form("FKeyWnd", 9630, 765) {
     SetCaption("Qwendolrake Function Key Assignments");
     SetBorderStyle(pf::BorderStyle::FixedToolWindow);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
     const pf::FontSpec labelFont{"Arial", 9};
     pf::FontSpec keyFont{"System", 9.75};
     keyFont.bold = true;

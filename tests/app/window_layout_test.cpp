@@ -27,6 +27,7 @@
 #include "phrases/MaintenanceWnd.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
+#include "prefs/FKeyWnd.h"
 #include "prefs/SortingWnd.h"
 #include "print/CheatSetupWnd.h"
 #include "print/Focus2SetupWnd.h"
@@ -88,6 +89,7 @@ const WindowCase BuiltWindows[] = {
     {"NotesWnd", MakeWindow<NotesWnd>},
     {"MoveWnd", MakeWindow<MoveWnd>},
     {"FreeSpaceWnd", MakeWindow<FreeSpaceWnd>},
+    {"FKeyWnd", MakeWindow<FKeyWnd>},
     {"WorkColumnsWnd", MakeWindow<WorkColumnsWnd>},
     {"SortingWnd", MakeWindow<SortingWnd>},
     {"WorkColorWnd", MakeWindow<WorkColorWnd>},
@@ -153,6 +155,25 @@ TEST_P(WindowLayout, EveryCheckBoxAndOptionButtonShowsItsWholeCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, WindowLayout, ::testing::ValuesIn(BuiltWindows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+class SmallWindowTitleBar : public ShowTables, public ::testing::WithParamInterface<WindowCase> {};
+
+}  // namespace
+
+// The function-key strip and the Free Space window stand beside the
+// worksheet: fixed, closed by their close button only, no task-bar entry.
+TEST_P(SmallWindowTitleBar, AsksForTheCloseButtonAlone) {
+    std::unique_ptr<pf::Form> window = GetParam().make();
+    window->Show();
+    EXPECT_EQ(real::TitleBarAsked(*window), std::vector<std::string>{"close"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Beside, SmallWindowTitleBar,
+                         ::testing::Values(WindowCase{"FKeyWnd", MakeWindow<FKeyWnd>},
+                                           WindowCase{"FreeSpaceWnd", MakeWindow<FreeSpaceWnd>}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 namespace {

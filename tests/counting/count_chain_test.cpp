@@ -9,6 +9,7 @@
 
 #include "app/wiring.h"
 #include "counting/count_run.h"
+#include "model/phrase_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/dialogs.h"
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct EarlyEnd {
     const char* name;
     void (*prepare)();
-    const char* message;
+    std::vector<std::string> messages;
 };
 
 class TypeCountEarlyEnds : public CountChain, public ::testing::WithParamInterface<EarlyEnd> {};
@@ -145,12 +146,13 @@ class TypeCountEarlyEnds : public CountChain, public ::testing::WithParamInterfa
 TEST_P(TypeCountEarlyEnds, EndInTheAssemblyWithTheShowPutBack) {
     GetParam().prepare();
     const std::vector<std::string> before = Show();
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    for (size_t k = 0; k < GetParam().messages.size(); ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Start(TypeCategory, 1, ReportToWindow);
     EXPECT_EQ(Ran(), (Codes{3, 4}));
     EXPECT_FALSE(ListShown());
-    ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, GetParam().message);
+    std::vector<std::string> shown;
+    for (const auto& message : pf::script::Messages()) shown.push_back(message.prompt);
+    EXPECT_EQ(shown, GetParam().messages);
     EXPECT_EQ(gProgressType, 0);
     EXPECT_TRUE(NoSnapshotLeft());
     EXPECT_TRUE(CountTempFile.empty());
@@ -163,15 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                                [] {
                                    for (int item = 0; item < gTN; ++item) ItemTable(item, TypeCategory) = 0;
                                },
-                               "Sorry!\r\nNothing to count!"},
+                               {"Sorry!\r\nNothing to count!"}},
                       EarlyEnd{"FootnotePhraseBlank",
                                [] {
                                    NoteTexts(0, 4) = "Iris";
                                    FootnoteBreakdown(4) = 1;
                                    gFootnoteStr.clear();
                                },
-                               "Sorry!\r\n\r\nYour footnote phrase is blank!\r\n\r\nPlease enter one before "
-                               "counting.(Setup/Show Prefs/Vocabulary)"}),
+                               {"Sorry!\r\n\r\nYour footnote phrase is blank!\r\n\r\nPlease enter one before "
+                                "counting.(Setup/Show Prefs/Vocabulary)"}},
+                      // The accessory's name finds no room: the type was
+                      // already renamed to its base, which the snapshot undoes.
+                      EarlyEnd{"TypeListRunsFull",
+                               [] {
+                                   SetPhrase(1, InstrumentTypeList, "Source 4 w/ Iris");
+                                   for (int n = 2; n <= MaxPhrases; ++n)
+                                       AddItem({{TypeCategory, AddName(InstrumentTypeList, "T" + std::to_string(n))}});
+                               },
+                               {"Sorry!\r\nNo more room for Instrument Type", "Sorry!\r\nNothing to count!"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -245,6 +245,26 @@ TEST_F(Libraries, OlderFilesAndCellsNoUnitTakesAreRead) {
     EXPECT_EQ(Cell(0, ExternalIdCategory), "");
 }
 
+struct QuantityCase {
+    const char* name;
+    const char* typed;  // nullptr: Cancel
+    int16_t quantity;
+};
+class QuantityAsked : public Libraries, public ::testing::WithParamInterface<QuantityCase> {};
+
+TEST_P(QuantityAsked, IsTheNumberTypedFirst) {
+    const QuantityCase& c = GetParam();
+    pf::script::QueueInputBoxAnswer(c.typed ? c.typed : "", c.typed == nullptr);
+    EXPECT_EQ(File3::FNAskLibraryQty(), c.quantity);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, QuantityAsked,
+                         ::testing::Values(QuantityCase{"Cancel", nullptr, 0}, QuantityCase{"Empty", "", 0},
+                                           QuantityCase{"NoNumber", "twice", 0},
+                                           QuantityCase{"NumberThenWords", " 3 times", 3},
+                                           QuantityCase{"Rounded", "2.6", 3}, QuantityCase{"Negative", "-2", -2},
+                                           QuantityCase{"Beyond16Bits", "70000", 32767}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 struct HostileCase {
     const char* name;
     const char* body;      // after the four head lines

@@ -128,6 +128,17 @@ void WindowManagerActivates(pf::Form& form) {
     if (QApplication::activeWindow() != window) ADD_FAILURE() << "the window system did not activate the window";
 }
 
+std::vector<std::string> TitleBarAsked(pf::Form& form) {
+    const Qt::WindowFlags flags = pf::FormEvents::Of(form).window->windowFlags();
+    std::vector<std::string> asked;
+    if (flags & Qt::WindowCloseButtonHint) asked.push_back("close");
+    if (flags & Qt::WindowMinimizeButtonHint) asked.push_back("minimize");
+    if (flags & Qt::WindowMaximizeButtonHint) asked.push_back("maximize");
+    // A tool window has no task-bar entry.
+    if ((flags & Qt::WindowType_Mask) != Qt::Tool) asked.push_back("taskbar");
+    return asked;
+}
+
 void MoveTo(pf::Form& form, double x, double y) {
     pf::FormImpl& f = pf::FormEvents::Of(form);
     if (QWindow* w = HandleOf(f.window)) QTest::mouseMove(w, InWindow(f.client, ClientPixel(f, x, y)));

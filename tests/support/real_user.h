@@ -92,6 +92,10 @@ void WindowManagerMaximizes(pf::Form& form);
 // The window manager activates a shown window (a click on it, under a
 // manager that activates on a click before the click is delivered).
 void WindowManagerActivates(pf::Form& form);
+// What a window asks of the window manager for its title bar: the buttons
+// "close", "minimize" and "maximize" it asks for, in that order, and
+// "taskbar" last when it asks for an entry of its own there.
+std::vector<std::string> TitleBarAsked(pf::Form& form);
 
 // The platform's script off for a test: message boxes, dialogs and the
 // printer are real. A watchdog fails the test and closes every modal window

@@ -830,9 +830,19 @@ class Road:
         self.program.wait_for(f"{dialog} with the keyboard", lambda: self.screen.active() == dialog.name)
         # The file name box has the focus, its text selected: typing replaces it.
         self.screen.type(name)
-        self.shot(f"dialog-{title}-typed")
+        image = self.shot(f"dialog-{title}-typed")
+        # The dialog's upper half: the name's completions drop down over its lower half.
+        left, top = max(dialog.x, 0), max(dialog.y, 0)
+        box = (left, top, min(dialog.x + dialog.width, image.width) - left,
+               min(dialog.y + dialog.height // 2, image.height) - top)
+        typed = region(image, box)
         self.screen.key("Return")
         self.program.wait_gone(dialog)
+        # The screen keeps the dialog's last picture until the program, busy
+        # after the answer, paints what lay under it: a click before that is
+        # one the user could not have aimed.
+        self.program.wait_for(f"the windows under {dialog} painted again",
+                              lambda: region(self.screen.grab(), box) != typed)
 
     def titles_shown(self, main, count):
         return lambda: len(self.menu_titles(self.screen.grab(), main)) == count

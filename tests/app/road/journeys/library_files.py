@@ -110,7 +110,15 @@ def road_library(road):
     road.shot("details-next-range")
     road.screen.click(details.x + twips(4200 + 1387), details.y + twips(2580 + 150))
     road.file_dialog("Use a Phase Template", template)
-    road.shot("details-template-used")
+    # RackTempTxt at 4200, 2930 twips, 2775 x 300: the template's name, not its path.
+    x, y, width, height = details.x + twips(4200), details.y + twips(2930), twips(2775), twips(300)
+
+    def name_shown():
+        image = road.screen.grab()
+        words = text_groups(image, y, y + height, x, x + width)
+        return image if len(words) == 1 and words[0][1] - words[0][0] < twips(1200) else None
+    road.shot("details-template-used", road.program.wait_for("the template's name under Use Phase Template...",
+                                                             name_shown))
     items = saved(8)
     # The first two rows were units 1 and 3, appended twice in turn.
     for new, old in ((4, 0), (5, 2), (6, 0), (7, 2)):
