@@ -188,8 +188,8 @@ struct FontEntry {
 // those few.
 PairWidths& PairsOf(const FontSpec& font, const QFontMetricsF& metrics) {
     thread_local std::vector<std::pair<FontSpec, std::unique_ptr<PairWidths>>> tables;
-    for (auto& [spec, table] : tables)
-        if (spec == font) return *table;
+    for (auto& [kept, table] : tables)
+        if (kept == font) return *table;
     return *tables.emplace_back(font, std::make_unique<PairWidths>(metrics)).second;
 }
 

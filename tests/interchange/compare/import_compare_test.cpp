@@ -355,11 +355,11 @@ TEST_P(RecordsTogether, MarkTheItemsTheyMatchOrAppend) {
     MapEveryCategory();
     ChooseReports({CompareDeletedItems});
     Lines records;
-    for (const RecordSpec& spec : GetParam().records) {
-        std::string line = Line(spec.ofTheItem ? CellsOf(item, spec.cells) : spec.cells, spec.id);
+    for (const RecordSpec& record : GetParam().records) {
+        std::string line = Line(record.ofTheItem ? CellsOf(item, record.cells) : record.cells, record.id);
         std::size_t end = 0;
-        for (int field = 0; field <= spec.lastCategory; ++field) end = line.find('\t', end) + 1;
-        records.push_back(spec.lastCategory < LastColumnCategory ? line.substr(0, end - 1) : line);
+        for (int field = 0; field <= record.lastCategory; ++field) end = line.find('\t', end) + 1;
+        records.push_back(record.lastCategory < LastColumnCategory ? line.substr(0, end - 1) : line);
     }
 
     Compare(records);
