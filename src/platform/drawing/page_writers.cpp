@@ -185,7 +185,7 @@ private:
 class PdfSink final : public PageSink {
 public:
     PdfSink(const QPrinter& printer, std::unique_ptr<QSaveFile> file) : file_(std::move(file)) {
-        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 4);
+        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 8);
         for (int i = 0; i < count; ++i) parts_.push_back(std::make_unique<Part>(printer));
     }
     ~PdfSink() override { Finish(true); }
