@@ -62,7 +62,7 @@ struct PainterDevice::FontInUse {
 // newer is full it becomes the older and the older goes, and a text found in
 // the older comes back into the newer, so the names in use stay.
 struct PainterDevice::Shapes {
-    static constexpr std::size_t kMostKept = 2048;  // a generation's texts, all fonts
+    static constexpr std::size_t kMostKept = 512;  // a generation's texts, all fonts
 
     // Looked up by the text as it stands, without copying it into a key.
     struct TextHash {
