@@ -121,7 +121,7 @@ public:
 
     explicit PairWidths(const QFontMetricsF& metrics) : metrics_(metrics) {
         advance_.fill(kUnknown);
-        pair_.fill(kUnknownPair);
+        after_.fill(kUnknownAfter);
         usable_ = std::all_of(std::begin(kProbes), std::end(kProbes), [&](std::string_view probe) {
             return *Width(probe) == metrics_.horizontalAdvance(QString::fromLatin1(probe.data(), probe.size()));
         });
@@ -129,13 +129,14 @@ public:
 
     // The text's width, or nothing when the text is not plain ASCII.
     std::optional<double> Width(std::string_view text) {
-        double width = 0;
-        int before = -1;
-        for (unsigned char ch : text) {
-            const int c = ch - kFirst;
-            if (c < 0 || c >= kCount) return std::nullopt;
-            width += Advance(c);
-            if (before >= 0) width += Pair(before, c);
+        if (text.empty()) return 0.0;
+        int before = Index(text[0]);
+        if (before < 0) return std::nullopt;
+        double width = Advance(before);
+        for (unsigned char ch : text.substr(1)) {
+            const int c = Index(ch);
+            if (c < 0) return std::nullopt;
+            width += After(before, c);
             before = c;
         }
         return width;
@@ -144,28 +145,33 @@ public:
 
 private:
     static constexpr double kUnknown = -1e300;
-    // A pair's adjustment is a small multiple of 1/64 twip: a float holds it exactly.
-    static constexpr float kUnknownPair = -1e30f;
+    // Widths are multiples of 1/64 twip, small enough for a float to hold exactly.
+    static constexpr float kUnknownAfter = -1e30f;
     // Pairs kerned in most faces, and the letters that start ligatures.
     static constexpr std::string_view kProbes[] = {"office", "affluent", "ffl",  "ffi", "fft", "AVAWAY", "To.Ty,",
                                                    "L'T\"",  "Wa.",      "11/1", "--",  "...", "www"};
 
+    static int Index(unsigned char ch) {
+        const int c = ch - kFirst;
+        return c >= 0 && c < kCount ? c : -1;
+    }
     double Advance(int c) {
         if (advance_[c] == kUnknown) advance_[c] = metrics_.horizontalAdvance(QChar(c + kFirst));
         return advance_[c];
     }
-    double Pair(int a, int b) {
-        float& adjust = pair_[a * kCount + b];
-        if (adjust == kUnknownPair) {
+    // What character b adds after character a: its advance and the pair's adjustment.
+    double After(int a, int b) {
+        float& after = after_[a * kCount + b];
+        if (after == kUnknownAfter) {
             const QChar both[2] = {QChar(a + kFirst), QChar(b + kFirst)};
-            adjust = static_cast<float>(metrics_.horizontalAdvance(QString(both, 2)) - Advance(a) - Advance(b));
+            after = static_cast<float>(metrics_.horizontalAdvance(QString(both, 2)) - Advance(a));
         }
-        return adjust;
+        return after;
     }
 
     QFontMetricsF metrics_;
     std::array<double, kCount> advance_;
-    std::array<float, kCount * kCount> pair_;
+    std::array<float, kCount * kCount> after_;
     bool usable_ = false;
 };
 
