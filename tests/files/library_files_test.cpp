@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_trap.h"
 #include "files/library_files.h"
 #include "model/value_text.h"
 #include "platform/runtime/datetime.h"
@@ -129,6 +130,23 @@ TEST_F(Libraries, SavingRefusesNoSelectionAndAReadOnlyFile) {
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
     File3::SaveAsLibraryItem_Click();
     EXPECT_EQ(pf::script::Dialogs().back().settings.fileName, "");
+}
+
+// The file is written whole or not at all: a folder that cannot hold it
+// leaves no file, reports the error and is not remembered.
+TEST_F(Libraries, AFileThatCannotBeWrittenIsNotSavedNorRemembered) {
+    ListRow(AddTypedItem({{ChannelCategory, "10"}}));
+    gSel(0) = WholeRowMask;
+    const std::string nowhere = Folder() + "nowhere/";
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(nowhere + "lib.qwb"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    File3::SaveAsLibraryItem_Click();
+    EXPECT_EQ(LastError.procedure, "FNLibrarySave");
+    EXPECT_EQ(LastPrompt(), "Sorry!\r\nLibrary file wasn't saved");
+    EXPECT_FALSE(pf::PathExists(nowhere));
+    EXPECT_EQ(DocNames(DocLibrary), "");
+    EXPECT_EQ(Interpretations(DimmerCategory), InterpPlainDimmer);
 }
 
 TEST_F(Libraries, SavedRowsAppendAsOftenAsAskedEachRowSelected) {
