@@ -11,6 +11,7 @@
 #include "dimmers/dim_notes.h"
 #include "dimmers/phase_loads.h"
 #include "model/dimmer_storage.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
@@ -58,6 +59,12 @@ protected:
     static int16_t First() { return DimmerRanges(0)(CurrentDimRange, RangeFirstSlot); }
     static int16_t Slot(int dimmer) { return int16_t(First() + dimmer - DimmerRanges(0)(CurrentDimRange, RangeStart)); }
     static void TickLoads() { pf::user::Click(W().ShowLoadsBtn); }
+    // An attribute's label flashes for a quarter second without yielding:
+    // only the real clock lets that pass.
+    static void ClickAttribute(int n) {
+        pf::UseSystemClock();
+        pf::user::Click(W().DetailLabel[n]);
+    }
     // A press on the list's row showing the slot (the top row shows the bar's value).
     static void ClickSlot(int slot, int shift = 0) {
         const int pitch = DimNotes::DetailRowHeight(W()) + pf::CInt(pf::ScreenTwipsPerPixelY());
@@ -199,8 +206,8 @@ TEST_F(DetailsWindow, AttributesGoToTheSelectedDimmersOfTheRangeOnly) {
     const int16_t other = DimmerRanges(0)(2, RangeFirstSlot);
     DimSelection(other) = -1;
     ScratchList.Fill(-1);
-    pf::user::Click(W().DetailLabel[8]);
-    pf::user::Click(W().DetailLabel[15]);
+    ClickAttribute(8);
+    ClickAttribute(15);
     for (int s = First(); s <= First() + 19; ++s) {
         const bool chosen = s == First() + 3;
         EXPECT_EQ(DimmerDetails(s, DetailStatus), chosen ? 1 : 0) << s;
@@ -213,12 +220,12 @@ TEST_F(DetailsWindow, AttributesGoToTheSelectedDimmersOfTheRangeOnly) {
 TEST_F(DetailsWindow, AnotherTypeMakesTheRangeMixedForGood) {
     DimDetailsWnd::Open();
     ClickSlot(First());
-    pf::user::Click(W().DetailLabel[1]);
+    ClickAttribute(1);
     EXPECT_EQ(DimmerRanges(0)(1, RangeType), 0);
-    pf::user::Click(W().DetailLabel[2]);
+    ClickAttribute(2);
     EXPECT_EQ(DimmerDetails(First(), DetailType), 1);
     EXPECT_EQ(DimmerRanges(0)(1, RangeType), 5);
-    pf::user::Click(W().DetailLabel[1]);
+    ClickAttribute(1);
     EXPECT_EQ(DimmerRanges(0)(1, RangeType), 5);
 }
 

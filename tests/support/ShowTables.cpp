@@ -5,13 +5,22 @@
 #include <filesystem>
 
 #include "app/wiring.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "state/clipboard_state.h"
 #include "state/reset.h"
 
+namespace {
+// Every test reads this one moment unless it sets its own: what the clock
+// stamps into files, pages and names is then the same however long a test
+// takes. A test that needs time to pass moves the clock on.
+constexpr pf::DateTime ScriptedMoment{2026, 5, 4, 10, 0, 0};
+}  // namespace
+
 void ShowTables::SetUp() {
     pf::script::Reset();
+    pf::SetTestClock(ScriptedMoment);
     char pattern[] = "/tmp/qwtest-XXXXXX";
     folder_ = std::string(mkdtemp(pattern)) + "/";
     pf::SetProgramFolder(folder_);
