@@ -542,7 +542,7 @@ class Road:
                 None), 60)
         if box.name == MSGBOX_TITLE:
             self.shot("start-notice")
-            self.screen.key("Return")
+            self.key_to(box, "Return")
             self.program.wait_gone(box)
         return self.program.main(60)
 
@@ -556,28 +556,28 @@ class Road:
         top, bottom = self.menu_bar(main)
         return text_groups(image, top + 2, bottom - 2, main.x + 1, main.x + main.width - 1)
 
-    def menus_enabled(self, seconds=5):
-        """Waits for every menu title to be enabled again. A title stays greyed
-        (and reads as no text) while a command ends: the menus are enabled again
-        by the program's idle run, and a count holds the other windows' input
-        until it has put the show back and enabled its Utilities menu."""
+    def menus_enabled(self, seconds=5, titles=MENU_TITLES):
+        """Waits for every menu title to be enabled again; the titles' (left,
+        right) as read. A title stays greyed (and reads as no text) while a
+        command ends: the menus are enabled again by the program's idle run,
+        and a count holds the other windows' input until it has put the show
+        back and enabled its Utilities menu."""
         main = self.program.main()
         seen = []
 
         def every_title():
             seen[:] = self.menu_titles(self.screen.grab(), main)
-            return len(seen) == len(MENU_TITLES)
+            return len(seen) == len(titles)
         try:
             self.program.wait_for("every menu title enabled", every_title, seconds)
         except Failure:
-            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {MENU_TITLES}")
+            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {titles}")
+        return list(seen)
 
     def open_menu(self, index):
         main = self.program.main()
-        self.menus_enabled()
-        image = self.shot(f"menu-bar-{MENU_TITLES[index]}")
-        titles = self.menu_titles(image, main)
-        left, right = titles[index]
+        left, right = self.menus_enabled()[index]
+        self.shot(f"menu-bar-{MENU_TITLES[index]}")
         top, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}
         self.screen.click((left + right) // 2, (top + bottom) // 2)
@@ -591,8 +591,7 @@ class Road:
         """The menu the keys open drops down under its title, with its items; Escape
         closes it and a second Escape leaves the bar."""
         main = self.program.main()
-        titles = self.menu_titles(self.screen.grab(), main)
-        left, _ = titles[index]
+        left, _ = self.menus_enabled()[index]
         _, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}
         name = MENU_TITLES[index]
@@ -628,25 +627,47 @@ class Road:
             count += 1
         return count
 
-    def menu_items(self, popup, name, count=None):
-        """The centre ys of a menu's items, once painted (and, given a count, that many)."""
-        found = []
+    def painted_menu(self, popup, name, wanted, enough):
+        """The menu as it stands once painted whole: its window (the place
+        read again) and the centre ys of its items, once enough(ys) holds.
+        A menu is painted whole when two looks in a row find it alike: a
+        window just mapped shows black, or what its first paint has reached."""
+        last, seen = [None], []
 
         def painted():
-            image = self.screen.grab()
-            # Until the menu is painted its window is black.
-            edge = popup.x + popup.width - 8
-            if 2 * sum(image.lum(edge, y) >= 230 for y in range(popup.y, popup.y + popup.height)) < popup.height:
+            window = next((w for w in self.program.windows() if w.id == popup.id), None)
+            if window is None:
+                seen[:] = ["the menu closed"]
                 return None
-            found[:] = item_bands(image, popup)
-            return image if found and (count is None or len(found) == count) else None
+            image = self.screen.grab()
+            edge = window.x + window.width - 8
+            if 2 * sum(image.lum(edge, y) >= 230 for y in range(window.y, window.y + window.height)) < window.height:
+                seen[:] = [f"{window} not painted"]
+                last[0] = None
+                return None
+            look = (repr(window), item_bands(image, window))
+            seen[:] = [f"{window} with {len(look[1])} items at {look[1]}"]
+            alike, last[0] = look == last[0], look
+            return (window, look[1], image) if alike and enough(look[1]) else None
         try:
-            self.shot(name, self.program.wait_for(f"items of {name}", painted, 5))
-            return found
-        except Failure:
-            if count is None or not found:
-                raise
-            raise Failure(f"{name} shows {len(found)} items, not {count}")
+            window, ys, image = self.program.wait_for(f"{name} painted with {wanted}", painted, 10)
+        except Failure as failure:
+            raise Failure(f"{failure}; the menu: {seen[0] if seen else 'never seen'}")
+        self.shot(name, image)
+        return window, ys
+
+    def menu_items(self, popup, name, count=None):
+        """The centre ys of a menu's items, once painted (and, given a count, that many)."""
+        return self.painted_menu(popup, name, "its items" if count is None else f"{count} items",
+                                 lambda ys: ys and (count is None or len(ys) == count))[1]
+
+    def menu_item(self, popup, name, item, count=None):
+        """Where to click a menu's item (from the top; -1 the last), once the
+        menu is painted with it (and, given a count, with that many items)."""
+        window, ys = self.painted_menu(
+            popup, name, f"item {item}" if count is None else f"item {item} of {count}",
+            lambda ys: len(ys) > max(item, 0) and (count is None or len(ys) == count))
+        return window.x + window.width // 3, ys[item]
 
     def field_menu_choice(self, x, y, name, entry, count=4):
         """A click on a pop-up field at (x, y) opens its menu; its entry from
@@ -655,26 +676,23 @@ class Road:
         self.screen.click(x, y)
         popup = self.program.wait_for(f"the {name} menu", lambda: next(
             (w for w in self.program.windows() if w.id not in before), None))
-        items = self.menu_items(popup, re.sub("[^A-Za-z0-9]+", "-", name), count)
-        self.screen.click(popup.x + popup.width // 3, items[entry])
+        self.screen.click(*self.menu_item(popup, re.sub("[^A-Za-z0-9]+", "-", name), entry, count))
         self.program.wait_gone(popup)
 
     def choose_in_submenu(self, menu, item, entry, name, count=None):
         """The entry of the submenu that the menu's item opens (both from the
         top); name names the submenu's shot, count its entries when known."""
         popup = self.open_menu(menu)
-        items = self.menu_items(popup, f"menu-{MENU_TITLES[menu]}")
+        place = self.menu_item(popup, f"menu-{MENU_TITLES[menu]}", item)
         before = {w.id for w in self.program.windows()}
-        self.screen.click(popup.x + popup.width // 3, items[item])
+        self.screen.click(*place)
         sub = self.program.wait_for(f"the {name} submenu", lambda: next(
             (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
-        entries = self.menu_items(sub, f"menu-{name}", count)
-        self.screen.click(sub.x + sub.width // 3, entries[entry])
+        self.screen.click(*self.menu_item(sub, f"menu-{name}", entry, count))
 
     def choose(self, menu, item):
         popup = self.open_menu(menu)
-        items = self.menu_items(popup, f"menu-{MENU_TITLES[menu]}")
-        self.screen.click(popup.x + popup.width // 3, items[item])
+        self.screen.click(*self.menu_item(popup, f"menu-{MENU_TITLES[menu]}", item))
         return popup
 
     def quit(self, layouts_changed=None):
@@ -779,21 +797,27 @@ class Road:
         x = (dividers[column] + dividers[column + 1]) // 2
         return x, first_top + pitch * row + pitch // 2, dividers
 
+    def cell_at(self, main, row, column):
+        """The cell's centre and the column dividers, once the worksheet is drawn."""
+        def place():
+            try:
+                return self.cell(self.screen.grab(), main, row, column)
+            except Failure:
+                return None  # the worksheet not drawn yet
+        return self.program.wait_for(f"the worksheet's cell at row {row}, column {column}", place)
+
     def cell_is_selected(self, image, main, row, column):
-        x, y, dividers = self.cell(image, main, row, column)
+        try:
+            x, y, dividers = self.cell(image, main, row, column)
+        except Failure:
+            return False  # the worksheet not drawn yet
         left, right = dividers[column] + 2, dividers[column + 1] - 2
         inked = sum(dark(image.lum(xx, yy)) for xx in range(left, right) for yy in range(y - 4, y + 4))
         return inked > 0.6 * (right - left) * 8
 
     def type_into_cell(self, row, column, text, name):
         main = self.program.main()
-
-        def place():
-            try:
-                return self.cell(self.screen.grab(), main, row, column)
-            except Failure:
-                return None  # the worksheet not drawn yet
-        x, y, _ = self.program.wait_for(f"the worksheet's cell at row {row}, column {column}", place)
+        x, y, _ = self.cell_at(main, row, column)
         self.shot(f"before-{name}")
         self.screen.click(x, y)
         self.program.wait_for(f"the cell at row {row}, column {column} selected",
@@ -805,11 +829,12 @@ class Road:
     def select_block(self, first, last, name):
         """Cells from first to last (row, column) chosen by a click and a Shift+click."""
         main = self.program.main()
-        self.screen.click(*self.cell(self.screen.grab(), main, *first)[:2])
+        self.screen.click(*self.cell_at(main, *first)[:2])
         self.program.wait_for(f"the cell {first} selected",
                               lambda: self.cell_is_selected(self.screen.grab(), main, *first))
+        last_place = self.cell_at(main, *last)[:2]
         self.screen.xdo("keydown", "shift")
-        self.screen.click(*self.cell(self.screen.grab(), main, *last)[:2])
+        self.screen.click(*last_place)
         self.screen.xdo("keyup", "shift")
         self.program.wait_for(f"the cells {first} to {last} selected",
                               lambda: self.cell_is_selected(self.screen.grab(), main, *last))
@@ -849,23 +874,21 @@ class Road:
 
     def paperwork(self, main, item, name, title="Paperwork", count=PAPERWORK_ITEMS):
         """Chooses an entry of a page-layout menu, answering the margins notice a kind may give."""
-        image = self.screen.grab()
-        titles = self.menu_titles(image, main)
-        left, right = titles[PAGE_MENU_TITLES.index(title)]
+        left, right = self.menus_enabled(titles=PAGE_MENU_TITLES)[PAGE_MENU_TITLES.index(title)]
         top, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}
         self.screen.click((left + right) // 2, (top + bottom) // 2)
         popup = self.program.wait_for(f"the {title} menu", lambda: next(
             (w for w in self.program.windows() if w.id not in before), None))
-        items = self.menu_items(popup, f"{title.lower()}-menu-{name}", count)
-        self.screen.move(popup.x + popup.width // 3, items[item])
+        place = self.menu_item(popup, f"{title.lower()}-menu-{name}", item, count)
+        self.screen.move(*place)
         time.sleep(0.3 * self.slow)
-        self.screen.click(popup.x + popup.width // 3, items[item])
+        self.screen.click(*place)
         self.program.wait_gone(popup)
         time.sleep(0.5 * self.slow)
         for box in self.program.named(re.escape(MSGBOX_TITLE)):
             self.shot(f"paperwork-{name}-notice")
-            self.screen.key("Return")
+            self.key_to(box, "Return")
             self.program.wait_gone(box)
         time.sleep(0.3 * self.slow)
         return self.shot(f"paperwork-{name}")
@@ -874,12 +897,12 @@ class Road:
         """A window the last command opened, shot and closed by its OK (Return), answering any notice."""
         window = self.window(caption)
         self.shot(name)
-        self.screen.key("Return")
+        self.key_to(window, "Return")
         self.program.wait_gone(window)
         time.sleep(0.5 * self.slow)
         for box in self.program.named(re.escape(MSGBOX_TITLE)):
             self.shot(f"{name}-notice")
-            self.screen.key("Return")
+            self.key_to(box, "Return")
             self.program.wait_gone(box)
 
     def answer_notice(self, name):
@@ -962,13 +985,12 @@ class Road:
     def list_maintenance(self, index):
         """Setup > List Maintenance and the list of that index: the window shown."""
         popup = self.open_menu(3)
-        items = self.menu_items(popup, "menu-Setup")
+        place = self.menu_item(popup, "menu-Setup", 0)  # List Maintenance, a submenu
         before = {w.id for w in self.program.windows()}
-        self.screen.click(popup.x + popup.width // 3, items[0])  # List Maintenance, a submenu
+        self.screen.click(*place)
         lists = self.program.wait_for("the List Maintenance submenu", lambda: next(
             (w for w in self.program.windows() if w.id not in before and w.id != popup.id), None))
-        entries = self.menu_items(lists, "menu-list-maintenance")
-        self.screen.click(lists.x + lists.width // 3, entries[index])
+        self.screen.click(*self.menu_item(lists, "menu-list-maintenance", index))
         return self.window("List Maintenance")
 
     def column_dividers(self, image, main):
@@ -1012,7 +1034,7 @@ class Road:
         Waits for the file and for finished(); returns the PDF's text."""
         pdf = os.path.join(self.work, name)
         dialog = self.window("Print")
-        self.screen.key("alt+f", "ctrl+a")
+        self.key_to(dialog, "alt+f", "ctrl+a")
         self.screen.type(pdf)
         self.shot(f"{shot}-dialog-typed")
         self.screen.key("Return")
@@ -1024,7 +1046,7 @@ class Road:
                 if box.id not in notices:
                     notices.append(box.id)
                     self.shot(f"{shot}-notice-{len(notices)}")
-                    self.screen.key("Return")
+                    self.key_to(box, "Return")
             return finished() and pdf_pages(pdf)
         self.program.wait_for(f"{name} written", printed, 60)
         self.shot(shot)

@@ -81,7 +81,7 @@ def road_file_compare(road):
     road.step("the comparison's report in the Reports window, moved aside from under the main window")
     reports = road.program.window("Reports")
     road.move_aside(reports)
-    reports = road.program.named("Reports")[0]
+    reports = road.program.window("Reports")
     road.report_shown(reports, "compare-report")
 
     road.step("the show keeps its units")

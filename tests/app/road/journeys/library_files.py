@@ -65,7 +65,7 @@ def road_library(road):
     road.step("Edit > Use Library... with the Unit cell of channel 12's row selected: it alone takes unit 1")
     # The new rows stand below the four, which stand by channel: channel 12 last.
     road.scroll_to_top(4)
-    x, y, _ = road.cell(road.screen.grab(), main, 3, COL_UNIT)
+    x, y, _ = road.cell_at(main, 3, COL_UNIT)
     road.screen.click(x, y)
     road.program.wait_for("the cell selected", lambda: road.cell_is_selected(road.screen.grab(), main, 3, COL_UNIT))
     road.choose(1, edit_use_library)

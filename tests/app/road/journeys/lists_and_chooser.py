@@ -104,7 +104,7 @@ def road_list_order_and_fonts(road):
         # The first click on the window only makes it the active one: it
         # goes beside the list, over the column headers.
         road.screen.click(maint.x + twips(7000), maint.y + twips(750))
-        time.sleep(1.5 * road.slow)
+        road.program.wait_for(f"{maint} active", lambda: road.screen.active() == maint.name)
         return maint
 
     road.step("List Maintenance > Position: Keep Alphabetized ticked sorts the list")
@@ -158,14 +158,23 @@ def road_list_order_and_fonts(road):
     road.screen.click(main.x + twips(1890 + 320), road.client_origin(main)[1] + twips(30 + 140))
     chooser = road.program.wait_for("the name chooser", lambda: next(
         (w for w in road.program.windows() if w.id not in before and w.width > 200), None))
-    time.sleep(0.5 * road.slow)
 
     def ink(image):
         # The names, between the buttons and the scroll bar.
         return sum(1 for y in range(chooser.y + twips(1500), chooser.y + chooser.height - twips(700))
                    for x in range(chooser.x + twips(100), chooser.x + chooser.width - twips(100))
                    if dark(image.lum(x, y)))
-    small = ink(road.shot("chooser-font-before"))
+    # A window just mapped shows black: the names are read once two looks
+    # in a row find the same ink, less than half the box.
+    last = [None]
+
+    def names_drawn():
+        image = road.screen.grab()
+        found = ink(image)
+        alike, last[0] = found == last[0], found
+        whole = (chooser.height - twips(2200)) * (chooser.width - twips(200))
+        return image if alike and 0 < found < whole // 2 else None
+    small = ink(road.shot("chooser-font-before", road.program.wait_for("the chooser's names drawn", names_drawn)))
     before = {w.id for w in road.program.windows()}
     road.screen.xdo("mousemove", chooser.x + twips(3000), chooser.y + twips(2200), "click", 3)
     popup = road.program.wait_for("the chooser's context menu", lambda: next(

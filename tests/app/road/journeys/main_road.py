@@ -95,8 +95,8 @@ def journey(road):
     road.step("Save As writes the show and leaves the selected cell")
     # The cell of the invalid entry stays selected.
     main = road.program.main()
-    if not road.cell_is_selected(road.screen.grab(), main, 3, COL_CHANNEL):
-        raise Failure("the cell of the invalid entry is no longer selected")
+    road.program.wait_for("the cell of the invalid entry still selected",
+                          lambda: road.cell_is_selected(road.screen.grab(), main, 3, COL_CHANNEL))
     road.choose(0, FILE_SAVE_AS)
     # Typed without its extension: the dialog adds the kind's own.
     road.file_dialog("Save File", "road")

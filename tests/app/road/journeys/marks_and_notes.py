@@ -25,7 +25,7 @@ def road_marks_notes(road):
         return None if dividers is None else len(dividers)
 
     road.step("Setup > Worksheet Columns: the Mark box ticked, OK: a Mark column on the worksheet")
-    before = columns(road.screen.grab())
+    before = road.program.wait_for("the worksheet's columns", lambda: columns(road.screen.grab()))
     road.choose(3, -1)
     window = road.window("Worksheet Columns")
     # WorkCat(0), Mark, heads the first column of boxes at 240, 1020 twips.
@@ -47,10 +47,10 @@ def road_marks_notes(road):
         x, y, dividers = road.cell(image, main, row, mark)
         left = dividers[mark] + 2
         return sum(dark(image.lum(xx, yy)) for xx in range(left, left + 10) for yy in range(y - 4, y + 4)) > 60
-    x, y, _ = road.cell(road.screen.grab(), main, 0, mark)
+    x, y, _ = road.cell_at(main, 0, mark)
     road.screen.click(x, y)
     road.program.wait_for("the first Mark cell selected", lambda: selected(0))
-    x, y, _ = road.cell(road.screen.grab(), main, 1, mark)
+    x, y, _ = road.cell_at(main, 1, mark)
     road.screen.xdo("keydown", "shift")
     road.screen.click(x, y)
     road.screen.xdo("keyup", "shift")

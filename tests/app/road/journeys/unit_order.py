@@ -100,7 +100,7 @@ def road_unit_order(road):
     started = road.program.wait_for("the main window or a notice", lambda: road.program.named(
         re.escape(MSGBOX_TITLE)) or road.program.named(re.escape(MAIN_CAPTION) + ".*"), 60)
     if started[0].name == MSGBOX_TITLE:
-        road.screen.key("Return")
+        road.key_to(started[0], "Return")
         road.program.wait_gone(started[0])
     road.program.main(60)
     road.choose(0, FILE_OPEN)

@@ -46,7 +46,7 @@ def search_redraws(road, main):
     new name as the window goes, with no press on All."""
     edit_search = 13
     road.step("Edit > Search & Replace renames the position: the worksheet shows it without All")
-    x, y, dividers = road.cell(road.screen.grab(), main, 0, COL_POSITION)
+    x, y, dividers = road.cell_at(main, 0, COL_POSITION)
     box = (dividers[COL_POSITION] + 2, y - 5, dividers[COL_POSITION + 1] - dividers[COL_POSITION] - 4, 10)
     before = region(road.screen.grab(), box)
     position = read_show(road.shown_path())["items"][0][FIELD_POSITION]
