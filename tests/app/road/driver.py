@@ -556,13 +556,14 @@ class Road:
         top, bottom = self.menu_bar(main)
         return text_groups(image, top + 2, bottom - 2, main.x + 1, main.x + main.width - 1)
 
-    def menus_enabled(self, seconds=5, titles=MENU_TITLES):
+    def menus_enabled(self, seconds=5, titles=MENU_TITLES, main=None):
         """Waits for every menu title to be enabled again; the titles' (left,
-        right) as read. A title stays greyed (and reads as no text) while a
+        right) as read. In the page view the main window's caption names the
+        layouts: the window is given. A title stays greyed (and reads as no text) while a
         command ends: the menus are enabled again by the program's idle run,
         and a count holds the other windows' input until it has put the show
         back and enabled its Utilities menu."""
-        main = self.program.main()
+        main = main or self.program.main()
         seen = []
 
         def every_title():
@@ -874,7 +875,7 @@ class Road:
 
     def paperwork(self, main, item, name, title="Paperwork", count=PAPERWORK_ITEMS):
         """Chooses an entry of a page-layout menu, answering the margins notice a kind may give."""
-        left, right = self.menus_enabled(titles=PAGE_MENU_TITLES)[PAGE_MENU_TITLES.index(title)]
+        left, right = self.menus_enabled(titles=PAGE_MENU_TITLES, main=main)[PAGE_MENU_TITLES.index(title)]
         top, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}
         self.screen.click((left + right) // 2, (top + bottom) // 2)
@@ -968,9 +969,12 @@ class Road:
 
     def position_view(self, main, name):
         """The Hanging Position View of FOH, chosen by the "Pos" button and the name chooser."""
+        cx, cy = self.client_origin(main)
+        sheet = (cx + 4, cy + twips(1200), twips(7306) - 8, TABS_Y - twips(1200) - 12)
+        was = region(self.screen.grab(), sheet)
         # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280: the name chooser asks which position.
         before = {w.id for w in self.program.windows()}
-        self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
+        self.screen.click(main.x + twips(1890 + 320), cy + twips(30 + 140))
         chooser = self.program.wait_for("the name chooser", lambda: next(
             (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
         self.shot(f"{name}-chooser")
@@ -979,8 +983,24 @@ class Road:
         self.screen.type("FOH")
         self.screen.key("Return")
         self.program.wait_gone(chooser)
-        time.sleep(0.5 * self.slow)
-        return self.shot(f"{name}-position-view")
+        # The view is read once drawn whole, two looks in a row alike; a
+        # worksheet that shows as before (the view already chosen) is taken
+        # after half a second.
+        alike_after = time.monotonic() + 0.5 * self.slow
+        last = [None]
+
+        def drawn():
+            image = self.screen.grab()
+            look = region(image, sheet)
+            steady, last[0] = look == last[0], look
+            if not steady or (look == was and time.monotonic() < alike_after):
+                return None
+            try:
+                self.grid(image, main)
+            except Failure:
+                return None
+            return image
+        return self.shot(f"{name}-position-view", self.program.wait_for("the Hanging Position View drawn", drawn))
 
     def list_maintenance(self, index):
         """Setup > List Maintenance and the list of that index: the window shown."""
