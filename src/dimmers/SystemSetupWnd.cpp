@@ -55,8 +55,6 @@ SystemSetupWnd::SystemSetupWnd() : Form("SystemSetupWnd", 6465, 3945) {
 
     SysSetupOKBtn.Move(4950, 3435, 1320, 315);
     SysSetupOKBtn.SetCaption("OK");
-    // With no Cancel, Esc closes the window as OK does: no tick is lost.
-    SysSetupOKBtn.SetCancel(true);
     SysSetupOKBtn.Click = [this] { SysSetupOKBtn_Click(); };
 }
 

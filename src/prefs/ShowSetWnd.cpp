@@ -99,8 +99,6 @@ ShowSetWnd::ShowSetWnd() : Form("ShowSetWnd", 7020, 4785) {
     ShowOKBtn.Move(5385, 195, 1260, 330);
     ShowOKBtn.SetCaption("OK");
     ShowOKBtn.SetDefault(true);
-    // With no Cancel, Esc closes the window as OK does, which stores the page.
-    ShowOKBtn.SetCancel(true);
     ShowOKBtn.Click = [this] { ShowOKBtn_Click(); };
 
     for (int k = 0; k < VocabWords; ++k) {

@@ -59,11 +59,16 @@ TEST_F(SystemSetupWindow, TickingPositionBreaksItDownAndShowsTickedWhenReopened)
     EXPECT_EQ(SystemBreakdown(PositionCategory), -1);
 }
 
-// The window has OK alone: Esc closes it as OK does, the ticks kept.
-TEST_F(SystemSetupWindow, EscClosesItAsOK) {
+// The window has no Cancel button: Esc leaves it open with its ticks, which
+// its OK then stores.
+TEST_F(SystemSetupWindow, EscLeavesItOpenUntilOK) {
     Open([](SystemSetupWnd& w) {
         pf::user::Click(w.Boxes.SysPositionBtn);
         pf::user::Key(w, pf::vbKeyEscape);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(w.Boxes.SysPositionBtn.Value(), pf::vbChecked);
+        EXPECT_EQ(SystemBreakdown(PositionCategory), 0);
+        pf::user::Click(w.SysSetupOKBtn);
     });
     EXPECT_FALSE(LoadedWindow<SystemSetupWnd>());
     EXPECT_EQ(SystemBreakdown(PositionCategory), -1);

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drawing/printer.h"
@@ -136,6 +138,79 @@ protected:
 using DialogKeysRealPath = real::RealPath;
 
 }  // namespace
+
+namespace {
+
+// A dialog whose first control, in tab order, is a button: its Cancel when it
+// has one, else a plain one.
+class DialogWnd : public pf::Form {
+public:
+    explicit DialogWnd(bool cancelButton) : Form("DialogWnd", 6000, 2400) {
+        FirstBtn.Move(120, 120, 1200, 375);
+        FirstBtn.SetCaption(cancelButton ? "Cancel" : "Apply");
+        FirstBtn.SetCancel(cancelButton);
+        FirstBtn.Click = [this] { pressed.push_back(FirstBtn.Caption()); };
+        NameTxt.Move(120, 720, 3000, 315);
+        OKBtn.Move(3300, 120, 1200, 375);
+        OKBtn.SetCaption("OK");
+        OKBtn.SetDefault(true);
+        OKBtn.Click = [this] { pressed.push_back("OK"); };
+    }
+
+    std::vector<std::string> pressed;
+    pf::CommandButton FirstBtn{this, "FirstBtn"};
+    pf::TextBox NameTxt{this, "NameTxt"};
+    pf::CommandButton OKBtn{this, "OKBtn"};
+};
+
+struct DialogKeyCase {
+    const char* name;
+    bool cancelButton;
+    std::vector<std::pair<int, int>> keys;  // key codes with their shift, to the focus
+    const char* typed;                      // into the name box first, when given
+    std::vector<std::string> pressed;
+};
+
+void PrintTo(const DialogKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogKeys : public real::RealPath, public ::testing::WithParamInterface<DialogKeyCase> {};
+
+}  // namespace
+
+// Escape presses the window's Cancel button and does nothing in a window
+// without one; Enter presses the default button, or a button the user moved
+// the focus to, but not the first button the window's opening focused. The
+// window stays shown: only its buttons' handlers close it.
+TEST_P(DialogKeys, PressOnlyTheButtonsTheyName) {
+    const DialogKeyCase& c = GetParam();
+    DialogWnd w(c.cancelButton);
+    w.Show();
+    ASSERT_EQ(real::FocusedControlName(), "FirstBtn");
+    if (c.typed) {
+        real::ClickOn(w.NameTxt);
+        real::Type(c.typed);
+    }
+    for (const auto& [key, shift] : c.keys) real::Key(key, shift);
+    EXPECT_EQ(w.pressed, c.pressed);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_TRUE(w.Loaded());
+    if (c.typed) EXPECT_EQ(w.NameTxt.Text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeys,
+    ::testing::Values(
+        DialogKeyCase{"EscapeWithoutACancelButton", false, {{pf::vbKeyEscape, 0}}, "Fnote", {}},
+        DialogKeyCase{"EscapeOnTheFirstButtonWithoutACancelButton", false, {{pf::vbKeyEscape, 0}}, nullptr, {}},
+        DialogKeyCase{"EscapePressesTheCancelButton", true, {{pf::vbKeyEscape, 0}}, "Fnote", {"Cancel"}},
+        DialogKeyCase{"EnterAsTheWindowOpensPressesTheDefault", true, {{pf::vbKeyReturn, 0}}, nullptr, {"OK"}},
+        DialogKeyCase{"EnterInTheBoxPressesTheDefault", false, {{pf::vbKeyReturn, 0}}, "Fnote", {"OK"}},
+        DialogKeyCase{"EnterOnAButtonTabbedToPressesIt",
+                      true,
+                      {{pf::vbKeyTab, 0}, {pf::vbKeyTab, pf::vbShiftMask}, {pf::vbKeyReturn, 0}},
+                      nullptr,
+                      {"Cancel"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class WheelWnd : public pf::Form {
 public:
@@ -491,9 +566,10 @@ using FileDialogRealPath = real::RealPath;
 
 }  // namespace
 
-// The toolkit's file dialog keeps its own settings in the program folder,
-// never in the user's configuration.
-TEST_F(FileDialogRealPath, TheDialogsSettingsStayInTheProgramFolder) {
+// The toolkit's file dialog keeps its own settings in the program's cache
+// folder: neither the program folder, which the next dialog would list, nor
+// the user's configuration holds them.
+TEST_F(FileDialogRealPath, TheDialogsSettingsStayOutOfTheUsersFolders) {
     KeyWnd w;
     w.Show();
     pf::CommonDialog d;
@@ -504,7 +580,10 @@ TEST_F(FileDialogRealPath, TheDialogsSettingsStayInTheProgramFolder) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     ASSERT_NE(config, nullptr);
     EXPECT_FALSE(std::filesystem::exists(std::string(config) + "/QtProject.conf"));
-    EXPECT_TRUE(std::filesystem::exists(Folder() + "QtProject.conf"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "QtProject.conf"));
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(std::string(cache) + "/Qwendolrake/QtProject.conf"));
 }
 
 namespace {

@@ -216,6 +216,25 @@ TEST_F(PrefsWindow, FlipPairsShowBlanksAsUnderscoresInTheirColumns) {
     EXPECT_EQ(FlipPairs(11), "");
 }
 
+// The window has no Cancel button: Escape leaves it open with what was
+// typed, and OK then stores the page.
+TEST_F(PrefsWindow, EscapeLeavesTheWindowOpenWithItsText) {
+    Prefs(Preferences::FlipPairsPage, [](PrefsWnd& w) {
+        w.FlipLeft(9).SetText("");
+        w.FlipRight(9).SetText("");
+        w.FlipLeft(9).SetFocus();
+        pf::user::Type(w, "in");
+        w.FlipRight(9).SetFocus();
+        pf::user::Type(w, "out");
+        pf::user::Key(w, pf::vbKeyEscape);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(WindowOpen(WindowPrefs), -1);
+        EXPECT_EQ(w.FlipLeft(9).Text(), "in");
+        EXPECT_EQ(w.FlipRight(9).Text(), "out");
+    });
+    EXPECT_EQ(FlipPairs(9), "in" + Sep + "out");
+}
+
 TEST_F(PrefsWindow, ANewPairFlipsAPurposeAtOnce) {
     Prefs(Preferences::FlipPairsPage, [](PrefsWnd& w) {
         w.FlipLeft(0).SetText("Stage_Left");

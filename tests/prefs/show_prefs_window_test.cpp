@@ -107,6 +107,22 @@ INSTANTIATE_TEST_SUITE_P(Words, VocabWords,
                                            WordCase{"Unchanged", 2, "T:", &gGBOStr, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The window has no Cancel button: Escape leaves it open with what was
+// typed, and OK then stores the page.
+TEST_F(ShowPrefsWindow, EscapeLeavesTheWindowOpenWithItsText) {
+    ShowPrefs(Preferences::VocabPage, [](ShowSetWnd& w) {
+        w.VocabTxt(1).SetText("");
+        w.VocabTxt(1).SetFocus();
+        pf::user::Type(w, "Fnote");
+        pf::user::Key(w, pf::vbKeyEscape);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(WindowOpen(WindowShowPrefs), -1);
+        EXPECT_EQ(w.VocabTxt(1).Text(), "Fnote");
+        EXPECT_NE(gFootnoteStr, "Fnote");
+    });
+    EXPECT_EQ(gFootnoteStr, "Fnote");
+}
+
 TEST_F(ShowPrefsWindow, APressOnTheCurrentTabOnlySetsTheHelpTopic) {
     ShowPrefs(Preferences::VocabPage, [](ShowSetWnd& w) {
         EXPECT_EQ(w.HelpContextID(), Preferences::VocabHelp);

@@ -25,10 +25,11 @@ void FailHandlerError(const pf::HandlerError& e) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The toolkit's own settings land in a folder of the run, never in the
-    // user's configuration.
+    // user's configuration or cache.
     char config[] = "/tmp/qwtest-config-XXXXXX";
     if (mkdtemp(config)) {
         setenv("XDG_CONFIG_HOME", config, 1);
+        setenv("XDG_CACHE_HOME", config, 1);
         static const std::string folder = config;
         std::atexit([] {
             std::error_code ec;

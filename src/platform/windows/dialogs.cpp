@@ -3,11 +3,11 @@
 #include "platform/windows/dialogs.h"
 
 #include <QColorDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/drawing/fonts_internal.h"
@@ -102,10 +102,12 @@ QString SingleExtension(const QString& qtFilter) {
 }
 
 // The toolkit's dialogs keep what they remember (places, views, custom
-// colours) in a settings file of their own: it goes to the program folder,
-// never into the user's configuration.
-void KeepDialogSettingsInProgramFolder() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::cleanPath(ToQString(ProgramFolder())));
+// colours) in a settings file of their own: it goes to the program's cache
+// folder, out of the folders the user keeps files in (the file dialogs would
+// list it there) and out of the configuration other programs share.
+void KeepDialogSettingsInCache() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 }
 
 void ApplyAnswer(CommonDialog& d, DialogKind kind, const DialogAnswer& a) {
@@ -149,7 +151,7 @@ bool Scripted(CommonDialog& d, DialogKind kind) {
 
 bool ShowFile(CommonDialog& d, DialogKind kind) {
     if (script::Active()) return Scripted(d, kind);
-    KeepDialogSettingsInProgramFolder();
+    KeepDialogSettingsInCache();
     const DialogOwnerWindow owner = DialogOwner();
     QFileDialog dialog(owner.widget, ToQString(d.dialogTitle));
     KeepAboveOwner(dialog, owner);
@@ -207,7 +209,7 @@ bool ShowFontDialog(CommonDialog& d) {
     asked.italic = d.fontItalic;
     asked.underline = d.fontUnderline;
     asked.strikethrough = d.fontStrikethru;
-    KeepDialogSettingsInProgramFolder();
+    KeepDialogSettingsInCache();
     const DialogOwnerWindow owner = DialogOwner();
     QFontDialog dialog(MakeQFont(asked), owner.widget);
     dialog.setWindowTitle(ToQString(d.dialogTitle));
@@ -228,7 +230,7 @@ bool ShowColorDialog(CommonDialog& d) {
     const int32_t c = d.color;
     const QColor initial((d.flags & cdlCCRGBInit) ? QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)
                                                   : QColor(Qt::black));
-    KeepDialogSettingsInProgramFolder();
+    KeepDialogSettingsInCache();
     const DialogOwnerWindow owner = DialogOwner();
     QColorDialog dialog(initial, owner.widget);
     dialog.setWindowTitle(ToQString(d.dialogTitle));

@@ -154,19 +154,20 @@ bool HandleKeyPress(FormImpl& f, QWidget* target, QKeyEvent* e) {
     const int shift = VbShift(e->modifiers()) | gSentModifiers;
     if (code == 0) return false;
 
-    // The dialog keys: Enter presses the focused button or the default
-    // button, Esc the cancel button; the key events do not run.
+    // The dialog keys: Enter presses the default button, or a button the
+    // user moved the focus to (the focus the window's activation put on its
+    // first button does not take it from the default); Esc presses the
+    // cancel button. The key events do not run.
     if (code == vbKeyReturn && !(shift & (vbCtrlMask | vbAltMask))) {
-        if (control && control->Kind() == ControlKind::CommandButton) {
+        const bool multiLine = control && control->Kind() == ControlKind::TextBox && c->multiLine;
+        CommandButton* byDefault = multiLine ? nullptr : FindButton(f, false);
+        if (control && control->Kind() == ControlKind::CommandButton && (f.focusMovedByUser || !byDefault)) {
             static_cast<QAbstractButton*>(c->widget.data())->click();
             return true;
         }
-        const bool multiLine = control && control->Kind() == ControlKind::TextBox && c->multiLine;
-        if (!multiLine) {
-            if (CommandButton* b = FindButton(f, false)) {
-                static_cast<QAbstractButton*>(b->Impl().widget.data())->click();
-                return true;
-            }
+        if (byDefault) {
+            static_cast<QAbstractButton*>(byDefault->Impl().widget.data())->click();
+            return true;
         }
     }
     if (code == vbKeyEscape && shift == 0) {
@@ -364,6 +365,11 @@ void MoveAndActivateBeforePress(QWidget* w, QMouseEvent* e) {
     QApplication::sendEvent(w, &move);
 }
 
+bool MovedByUser(Qt::FocusReason why) {
+    return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason ||
+           why == Qt::ShortcutFocusReason;
+}
+
 class EventRouter : public QObject {
 public:
     using QObject::QObject;
@@ -434,6 +440,7 @@ protected:
                 ControlImpl* c = ControlOf(object);
                 if (!c || !c->self || c->widget != object) return false;
                 if (event->type() == QEvent::FocusIn) {
+                    if (MovedByUser(static_cast<QFocusEvent*>(event)->reason())) c->OwnerForm().focusMovedByUser = true;
                     Control* previous = c->OwnerForm().activeControl;
                     c->OwnerForm().activeControl = c->self;
                     if (previous != c->self && c->self->GotFocus) FromToolkit(*c->self, "GotFocus", c->self->GotFocus);

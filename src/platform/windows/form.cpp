@@ -633,6 +633,7 @@ void Form::Show(int modal) {
     Load();
     if (!d_->loaded) return;  // Form_Load unloaded it
     const bool first = !d_->shownOnce;
+    if (first) d_->focusMovedByUser = false;
     if (modal == vbModal) {
         d_->modal = true;
         if (!d_->window->isVisible()) d_->window->setWindowModality(Qt::ApplicationModal);

@@ -96,6 +96,9 @@ struct FormImpl {
     std::vector<Control*> controls;  // in tab order
     std::vector<Menu*> barMenus;
     Control* activeControl = nullptr;
+    // The user moved the focus (Tab, a click) since the window was shown:
+    // a focused button takes Enter from the default button only then.
+    bool focusMovedByUser = false;
 
     // The frame stand-ins in pixels.
     int FrameX() const;

@@ -324,6 +324,7 @@ class Program:
         env = screen.env()
         env.update(QT_QPA_PLATFORM="xcb", QWENDOLRAKE_HOME=home, HOME=userhome)
         env.pop("XDG_CONFIG_HOME", None)
+        env.pop("XDG_CACHE_HOME", None)
         self.log = open(log, "a")
         self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT, preexec_fn=die_with_parent)

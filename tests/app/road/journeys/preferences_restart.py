@@ -9,9 +9,11 @@ def journey(road):
 
 
 def road_preferences_windows(road):
-    """Setup > Show Prefs > Names: Channel renamed in its three boxes, OK: the
-    worksheet's column header shows the new name (Channel, as the Purpose
-    column may have been taken off the worksheet). Every page of both windows
+    """Setup > Show Prefs > Names: Channel renamed in its three boxes, a
+    footnote phrase typed on the Vocab page around an Escape (the window has
+    no Cancel button and stays open), OK: the worksheet's column header shows
+    the new name (Channel, as the Purpose column may have been taken off the
+    worksheet), the show saved holds the phrase. Every page of both windows
     is shot. Setup > Qwendolrake Prefs > Flip Pairs: a pair typed, OK; the show
     saved, a quit and a new start: the pair is in the preferences file and
     shown again on the Flip Pairs page."""
@@ -49,6 +51,14 @@ def road_preferences_windows(road):
     road.shot("show-prefs-names")
     for tab_x, name in ((185, "show-prefs-numbers"), (250, "show-prefs-fkeys"), (40, "show-prefs-vocab")):
         page_shot(window, (90, 555), tab_x, name)
+
+    road.step("Show Preferences' Vocab page: a footnote phrase typed, Escape, more typed, Enter (OK)")
+    # The window has no Cancel button: Escape leaves it open, and what is typed
+    # after it lands in the same box. VocabTxt(1), "Footnote key phrase is:", at 5115, 1801.
+    select_all_and_type(window.x + twips(5115 + 555), window.y + twips(1801 + 180), "Fnote")
+    road.screen.key("Escape")
+    road.screen.type("s")
+    road.shot("show-prefs-after-escape")
     road.screen.key("Return")
     road.program.wait_gone(window)
     road.shot("show-prefs-closed", road.program.wait_for("the renamed Channel in the header", lambda: (
@@ -72,6 +82,8 @@ def road_preferences_windows(road):
     saved_before = os.path.getmtime(show)
     road.screen.key("ctrl+s")
     road.program.wait_for("the renamed category saved with the show", lambda: os.path.getmtime(show) != saved_before)
+    if b"\nFnotes\r\n" not in open(show, "rb").read():
+        raise Failure("the footnote phrase typed around the Escape, Fnotes, is not in the show saved")
     road.quit()
     prefs = next((os.path.join(folder, name) for folder, _, names in os.walk(road.home) for name in names
                   if name == "QW3 Prefs"), None)

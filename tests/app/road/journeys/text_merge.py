@@ -2,9 +2,9 @@
 a comma file written by Python's csv module whose record names that Position
 and Unit# with a new Channel; File > Merge... of the file goes through the
 Importing window (Suggest Matches, the first record skipped), the Matching
-Methods window and the File Merge window (Channel ticked) to the Please Match
-window, where row 2 is chosen: the show saved holds the Channel in the second
-unit only."""
+Methods window (Enter, its default button OK) and the File Merge window
+(Channel ticked) to the Please Match window, where row 2 is chosen: the show
+saved holds the Channel in the second unit only."""
 import csv
 import io
 
@@ -13,8 +13,6 @@ from please_match import FILE_MERGE, MERGE_OK, MERGE_ROW_PITCH, MERGE_ROW_TOP, N
     SECOND_ROW, one_place_for_two, saved_into_second_only
 
 POSITION_LIST = 1
-# MatchOKBtn at 6045, 4125, 1560 x 375.
-MATCH_OK = (6045 + 780, 4125 + 187)
 
 
 def journey(road):
@@ -36,6 +34,9 @@ def journey(road):
 
     road.step("the Importing window: Suggest Matches, Do not import first record, OK")
     window = road.window("Importing")
+    # The file dialog's own settings are kept out of the folder it lists.
+    if os.path.exists(os.path.join(road.home, "QtProject.conf")):
+        raise Failure("the file dialog left its settings, QtProject.conf, in the program folder")
     # The same controls as a plain import's (import_data.py).
     road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
     road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
@@ -43,9 +44,9 @@ def journey(road):
     road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
     road.program.wait_gone(window)
 
-    road.step("the Matching Methods window names Position and Unit#; OK")
+    road.step("the Matching Methods window names Position and Unit#; Enter presses its default button, OK")
     methods = road.window("Matching Methods")
-    road.screen.click(methods.x + twips(MATCH_OK[0]), methods.y + twips(MATCH_OK[1]))
+    road.key_to(methods, "Return")
     road.program.wait_gone(methods)
 
     road.step("the File Merge window: Channel ticked, OK")

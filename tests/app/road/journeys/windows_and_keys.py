@@ -111,7 +111,8 @@ def count_brings_reports_forward(road, main):
 
 def new_window_and_escape(road, main):
     """Rearrange Hookup opens below the main window's menu bar and Escape
-    closes it; Escape closes System Setup too."""
+    presses its Cancel; System Setup, which has no Cancel button, stays open
+    on Escape and closes by its OK."""
     utilities_rearrange, setup_control_systems = 6, 2
     road.step("Utilities > Rearrange Hookup opens below the main window's menu bar; Escape closes it")
     road.choose(2, utilities_rearrange)
@@ -122,8 +123,20 @@ def new_window_and_escape(road, main):
     road.screen.key("Escape")
     road.program.wait_gone(window)
 
-    road.step("Setup > Control Systems..., Escape: the window closes")
+    road.step("Setup > Control Systems..., Escape: the window stays open; OK closes it")
     road.choose(3, setup_control_systems)
     window = road.window("System Setup")
-    road.screen.key("Escape")
+    # SysPositionBtn at 465, 2595 twips, 1875 x 240: its box at the left.
+    box = (window.x + twips(465 + 100) - 8, window.y + twips(2595 + 120) - 8, 17, 17)
+    unticked = region(road.screen.grab(), box)
+    road.key_to(window, "Escape")
+    # A press after the Escape ticks the box: the window took the Escape
+    # and stayed open. A second press leaves the show's flags as they were.
+    road.screen.click(box[0] + 8, box[1] + 8)
+    ticked = road.program.wait_for("Position ticked after Escape", lambda: (
+        lambda shown: shown if shown != unticked else None)(region(road.screen.grab(), box)))
+    road.shot("control-systems-after-escape")
+    road.screen.click(box[0] + 8, box[1] + 8)
+    road.program.wait_for("Position unticked", lambda: region(road.screen.grab(), box) != ticked)
+    road.screen.click(window.x + twips(4950 + 660), window.y + twips(3435 + 157))  # OK
     road.program.wait_gone(window)
