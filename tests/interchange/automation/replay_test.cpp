@@ -346,6 +346,21 @@ TEST_F(Automated, ACompareRightAfterStartUpMatchesByItsMap) {
     EXPECT_EQ(CurrentDoc, DocShow);
 }
 
+TEST_F(Automated, AComparisonPutsTheShowBackUnchanged) {
+    PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
+    AutoDataPath = Write("compare.tab", "FOH\t1\t5\r\nFOH\t3\t7\r\n");
+    Keep(Export::AutoModeCompare);
+    DocDirty(DocShow) = 0;
+    ShowChanged = 0;
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    ReplayFirst();
+    EXPECT_GT(ScratchLongs(0), 0) << "compared";
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(DocDirty(DocShow), 0) << "no save question for a comparison";
+    EXPECT_EQ(ShowChanged, 0);
+}
+
 TEST_F(Automated, AMergeOfTextEndsWithTheOfferAndYesKeepsIt) {
     PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
     MatchHasPosition = MatchHasUnit = MatchAnyMethod = -1;

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checks/ReportsWnd.h"
 #include "core/one_window.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
 #include "files/show_file_format.h"
 #include "interchange/compare/CompareWnd.h"
@@ -488,6 +490,90 @@ TEST_F(ComparedShow, PrintoutGivesTheReportPagesThenTheComparisonPaperwork) {
     EXPECT_EQ(gProgressType, 0);
     EXPECT_EQ(ComparePaperwork, 0);
 }
+
+// A show compared with comma files a spreadsheet wrote (tests/data/interchange/
+// compare): the file it was imported from, or that file with ten changes. The
+// import map's use flags are a plain import's: the factory's in a fresh program
+// folder, an earlier import's of seven fields in one used before.
+struct SpreadsheetCase {
+    const char* name;
+    const char* show;
+    const char* file;
+    bool usedFolder;
+    // Position, Unit# and the category changed, for each unit the file changes.
+    std::vector<std::tuple<std::string, std::string, int>> changes;
+};
+class SpreadsheetCompare : public FileCompare, public ::testing::WithParamInterface<SpreadsheetCase> {
+protected:
+    static std::string Fixture(const char* name) { return std::string(QW_TEST_DATA) + "/interchange/compare/" + name; }
+};
+
+TEST_P(SpreadsheetCompare, ReportsTheFilesChangesAloneAndLeavesTheShowUnchanged) {
+    const SpreadsheetCase& c = GetParam();
+    File5::OpenMenuItem(Fixture(c.show));
+    ASSERT_GT(gTN, 1) << c.show;
+    DocDirty(DocShow) = 0;
+    ShowChanged = 0;
+    if (c.usedFolder)
+        for (int field = 1; field <= MapFields; ++field) ImportMap(field, MapUse) = field <= 7 ? int16_t(-1) : 0;
+    const int16_t items = gTN;
+    gReportWhere = ReportToWindow;
+    pf::script::QueueModal([](pf::Form& f) {
+        auto& w = dynamic_cast<ImportWnd&>(f);
+        pf::user::Click(w.ImptSuggestBtn);
+        pf::user::Click(w.ImptFirstRecBtn);
+        pf::user::Click(w.ImptOKBtn);
+    });
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
+    pf::script::QueueModal([](pf::Form& f) {
+        auto& w = dynamic_cast<CompareWnd&>(f);
+        for (pf::CheckBox* box :
+             {&w.AddItemsListBtn, &w.DelItemsListBtn, &w.SoftPChgBtn, &w.ChngItemsBtn, &w.ChngCatsBtn})
+            pf::user::Click(*box);
+        pf::user::Click(w.CompareOKBtn);
+    });
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Fixture(c.file)));
+    pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
+
+    ASSERT_EQ(gTN, items);
+    std::vector<std::tuple<std::string, std::string, int>> changes;
+    for (int16_t item = 0; item < gTN; ++item) {
+        const int32_t status = ScratchLongs(item);
+        EXPECT_GE(status, CompareSame) << "item " << item << " matched by its record";
+        for (int category = 0; category <= LastColumnCategory && status > 0; ++category)
+            if ((status & (int32_t{1} << category)) != 0)
+                changes.emplace_back(QW1::FNMakeStringStr(item, PositionCategory),
+                                     QW1::FNMakeStringStr(item, UnitCategory), category);
+    }
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_NE(ScratchLongs(gTN), CompareDeleted) << "every record matched a unit";
+    const std::string report = TheReportsWnd().ReportTxt.Text();
+    EXPECT_EQ(report.find("ADDED ITEMS:"), std::string::npos) << report;
+    EXPECT_EQ(report.find("DELETED ITEMS:"), std::string::npos) << report;
+    if (c.changes.empty()) EXPECT_EQ(report, "COMPARISON\r\n\r\n\r\n----- End of Report -----\r\n");
+    EXPECT_EQ(DocDirty(DocShow), 0) << "the comparison put everything back";
+    EXPECT_EQ(ShowChanged, 0);
+    ExpectNothingPending();
+}
+
+// The ten changes the electrician's copy makes (its changes.txt).
+const std::vector<std::tuple<std::string, std::string, int>> ElectriciansChanges = {
+    {"1st Electric", "1", ColorCategory},   {"1st Electric", "6", ColorCategory},
+    {"2nd Electric", "2", ColorCategory},   {"3rd Electric", "3", ChannelCategory},
+    {"4th Electric", "6", PurposeCategory}, {"Box Boom SL", "7", ColorCategory},
+    {"FOH Truss", "11", ChannelCategory},   {"FOH Truss", "21", ColorCategory},
+    {"Boom SR", "1", PurposeCategory},      {"Cyc Electric", "20", ColorCategory}};
+
+INSTANTIATE_TEST_SUITE_P(Files, SpreadsheetCompare,
+                         ::testing::Values(SpreadsheetCase{"SmallFresh", "small5.qw3", "small.csv", false, {}},
+                                           SpreadsheetCase{"SmallUsed", "small5.qw3", "small.csv", true, {}},
+                                           SpreadsheetCase{"ItsOwnFresh", "show200.qw3", "show200.csv", false, {}},
+                                           SpreadsheetCase{"ItsOwnUsed", "show200.qw3", "show200.csv", true, {}},
+                                           SpreadsheetCase{"ElectriciansFresh", "show200.qw3", "show200-elec.csv",
+                                                           false, ElectriciansChanges},
+                                           SpreadsheetCase{"ElectriciansUsed", "show200.qw3", "show200-elec.csv", true,
+                                                           ElectriciansChanges}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 
