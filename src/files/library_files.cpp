@@ -18,6 +18,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -25,6 +26,7 @@
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
+#include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -66,14 +68,14 @@ struct Library {
 // External ID, say), which is skipped. The unit order within a locked
 // position belongs to the show it was saved from.
 int16_t CellCategory(const std::string& line) {
-    const double c = pf::Val(line);
+    const double c = pf::ValUnbounded(line);
     if (c < int(MarkCategory) || c >= int(UnitOrderCategory) || c != int(c)) return -1;
     return int16_t(c);
 }
 
 // A "*Sys*" value outside the six systems counts as system A.
 int16_t RowSystem(const std::string& line) {
-    const double s = pf::Val(line);
+    const double s = pf::ValUnbounded(line);
     return s >= 0 && s <= LastSystem && s == int(s) ? int16_t(s) : 0;
 }
 
@@ -93,7 +95,9 @@ Library ReadLibrary(const std::string& path) {
     lib.readable = true;
     next(line);  // the day it was saved
     if (!next(line)) return lib;
-    const double count = pf::Val(line);
+    // A count past any number claims more than the show can take, as a
+    // large one does.
+    const double count = pf::ValUnbounded(line);
     lib.count = count >= 1 ? int64_t(std::min(count, double(MaxItems) + 1)) : 0;
     int16_t system = -1;
     bool inBlock = false;
@@ -265,8 +269,9 @@ int16_t FNAskLibraryQty() {
         const pf::InputBoxAnswer answer =
             pf::InputBox("How many times do you want to add\r\nthe contents of the library?", pf::AppTitle, " 1");
         if (answer.cancelled) return;
-        // Far beyond the show's capacity is as good as the largest number.
-        const double typed = pf::Val(answer.text);
+        // Far beyond the show's capacity, or beyond any number, is as good
+        // as the largest number.
+        const double typed = pf::ValUnbounded(answer.text);
         quantity = pf::CInt(std::clamp(typed, -32768.0, 32767.0));
     });
     return quantity;
@@ -275,6 +280,8 @@ int16_t FNAskLibraryQty() {
 bool FNLibraryGet(const std::string& name, const std::string& folder) {
     ErrorTrap trap("FNLibraryGet", "File3");
     const ScopedValue universeDimmers(Interpretations(DimmerCategory), int16_t(InterpUniverseDimmer));
+    // Long cells, read as often as the library is added, are told of once.
+    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
     bool result = false;
     bool added = false;
     const std::string path = folder + name;

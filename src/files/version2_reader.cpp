@@ -6,6 +6,8 @@
 #include "files/version2_reader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,7 @@
 #include "model/vocab_crc.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
@@ -76,8 +79,8 @@ public:
     explicit Ver2Reader(pf::LineReader& in) : in_(in) {}
     std::string Line() { return in_.ReadLine(); }
     // A count standing at the start of its line; 0 when none does.
-    int16_t Count() { return pf::CInt(pf::Val(in_.ReadLine())); }
-    int16_t Value() { return pf::CInt(pf::Val(in_.ReadValue())); }
+    int16_t Count() { return Whole(in_.ReadLine()); }
+    int16_t Value() { return Whole(in_.ReadValue()); }
     // A value that must lie in first..last.
     int16_t Bounded(int first, int last) {
         const int16_t value = Value();
@@ -90,6 +93,14 @@ public:
     bool AtEnd() const { return in_.AtEnd(); }
 
 private:
+    // The format holds 16-bit numbers: one past them, or past any number,
+    // is damage.
+    static int16_t Whole(const std::string& text) {
+        const double whole = std::nearbyint(pf::ValUnbounded(text));
+        if (!(whole >= INT16_MIN && whole <= INT16_MAX)) throw Damaged{};
+        return int16_t(whole);
+    }
+
     pf::LineReader& in_;
 };
 

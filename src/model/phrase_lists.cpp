@@ -186,9 +186,12 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
     if (name.empty() || name == ".") return result;
     trap(4, [&] {
         if (name.size() <= std::size_t(PhraseWidth)) return;
-        pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.",
-                   pf::vbOKOnly);
+        if (LongTextNotice != LongTextTold) {
+            pf::SetScreenMousePointer(pf::vbDefault);
+            pf::MsgBox("Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.",
+                       pf::vbOKOnly);
+        }
+        if (LongTextNotice == TellFirstLongText) LongTextNotice = LongTextTold;
         // Trimmed again: the phrase is stored and compared without trailing blanks.
         name = QW2::TrimAll(name.substr(0, PhraseWidth));
     });

@@ -27,7 +27,8 @@ constexpr int16_t AddWithoutResort = 2;
 // Looks text up in the list and, unless mode is 1, adds it when missing
 // (mode 2 leaves the re-sort to the caller, others queue deferred action 50).
 // Leaves the slot in gHIX (0 none) and the list in gSC. Returns 1 when the
-// list is full and nothing was added, else 0.
+// list is full and nothing was added, else 0. A text past PhraseWidth is cut,
+// told as LongTextNotice says.
 int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode);
 // Sorts the display order: alphabetically when honourKeep is 0 or the list's
 // KeepAlphabetized bit is set; the Instrument Type list is grouped by kind

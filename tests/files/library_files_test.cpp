@@ -23,6 +23,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 
 namespace library_files_test {
@@ -33,6 +34,7 @@ constexpr int32_t Bit(int category) { return int32_t{1} << category; }
 
 const std::string Head = "Qwendolrake 3 for Windows Library File\r\nVer 3\r\n2/8/99\r\n12/16/2026\r\n";
 const std::string NothingAdded = "Nothing was added from the library because\r\nno matching cells were selected.";
+const std::string QuantityPrompt = "How many times do you want to add\r\nthe contents of the library?";
 const std::string TooMany = "Sorry!\r\nLibrary would add too many lights,\r\nexceeding Qwendolrake's capacity.";
 
 class Libraries : public ShowTables {
@@ -280,7 +282,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, QuantityAsked,
                                            QuantityCase{"NoNumber", "twice", 0},
                                            QuantityCase{"NumberThenWords", " 3 times", 3},
                                            QuantityCase{"Rounded", "2.6", 3}, QuantityCase{"Negative", "-2", -2},
-                                           QuantityCase{"Beyond16Bits", "70000", 32767}),
+                                           QuantityCase{"Beyond16Bits", "70000", 32767},
+                                           QuantityCase{"BeyondAnyNumber", "1e400", 32767},
+                                           QuantityCase{"NegativeBeyondAnyNumber", "-1e400", -32768}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct HostileCase {
@@ -304,6 +308,7 @@ TEST_P(HostileLibraries, ChangeNothingOrOnlyWhatTheFileHolds) {
     EXPECT_EQ(gTN, c.units);
     EXPECT_EQ(gNF, c.units - 1);
     EXPECT_EQ(Interpretations(DimmerCategory), InterpPlainDimmer);
+    EXPECT_EQ(LastError.number, 0) << "no error window";
     if (c.units == 0) return;
     EXPECT_EQ(ItemTable(0, DimmerCategory), c.dimmer);
     EXPECT_EQ(Cell(0, ChannelCategory), c.channel);
@@ -314,6 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"HugeCountTwice", " 32000 \r\n*Sys*\r\n 0 \r\n 1 \r\n5\r\n-End-\r\n", "2", true, 0, 0, ""},
         HostileCase{"CountBeyondAnyNumber", " 1e300 \r\n*Sys*\r\n 0 \r\n-End-\r\n", "1", true, 0, 0, ""},
         HostileCase{"QuantityBeyondAnyNumber", " 1 \r\n*Sys*\r\n 0 \r\n-End-\r\n", "99999999", true, 0, 0, ""},
+        HostileCase{"CountPastTheDoubles", " 1e400 \r\n*Sys*\r\n 0 \r\n-End-\r\n", "1", true, 0, 0, ""},
+        HostileCase{"QuantityPastTheDoubles", " 1 \r\n*Sys*\r\n 0 \r\n-End-\r\n", "1e400", true, 0, 0, ""},
+        // Read as any system or category outside the file's: system A, a cell skipped.
+        HostileCase{"SystemPastTheDoubles", " 1 \r\n*Sys*\r\n 1e400 \r\n 2 \r\n2/18\r\n-End-\r\n", "1", false, 1, 5300,
+                    ""},
+        HostileCase{"CategoryPastTheDoubles", " 1 \r\n*Sys*\r\n 0 \r\n-1e400 \r\nX\r\n 1 \r\n6\r\n-End-\r\n", "1",
+                    false, 1, 0, "6"},
         HostileCase{"NegativeCount", "-5 \r\n*Sys*\r\n 0 \r\n 1 \r\n5\r\n-End-\r\n", "1", false, 0, 0, ""},
         HostileCase{"NegativeQuantity", " 1 \r\n*Sys*\r\n 0 \r\n 1 \r\n5\r\n-End-\r\n", "-1", false, 0, 0, ""},
         // System 9 reads as system A, whose universe 2 gives the dimmer.
@@ -326,6 +338,66 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"EndsBetweenRows", " 3 \r\n*Sys*\r\n 0 \r\n 1 \r\n5\r\n-End-\r\n", "2", false, 4, 0, "5"},
         HostileCase{"EndsAfterTheCount", " 1 \r\n", "1", false, 1, 0, ""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A library the program wrote, its count line changed to a number past any
+// number: appended, it claims more units than the show takes and the
+// capacity refuses it; pasted, its rows go into the selected rows as those of
+// any count past its rows do. No error on the way.
+TEST_F(Libraries, ACountPastAnyNumberIsTheCapacitysToRefuse) {
+    ListRow(AddTypedItem({{ChannelCategory, "10"}, {PurposeCategory, "Wash"}}));
+    ListRow(AddTypedItem({{ChannelCategory, "20"}, {ColorCategory, "R02"}}));
+    gSel(0) = gSel(1) = WholeRowMask;
+    ASSERT_TRUE(File3::FNLibrarySave("lib.qwb", Folder()));
+    std::string bytes = pf::ReadAll(Path());
+    const std::size_t count = bytes.find(" 2 \r\n*Sys*");
+    ASSERT_NE(count, std::string::npos);
+    Library(bytes.replace(count, 3, " 1e400 "));
+
+    gSel(0) = gSel(1) = 0;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Path()));
+    pf::script::QueueInputBoxAnswer(" 1");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    File3::UseLibrary();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{QuantityPrompt, TooMany}));
+    EXPECT_EQ(pf::script::Messages().back().style, pf::vbCritical);
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(DocNames(DocLibrary), "") << "a refused library is not remembered";
+
+    ListRow(AddTypedItem({{ChannelCategory, "30"}}));
+    gSel(2) = Bit(ChannelCategory);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Path()));
+    File3::UseLibrary();
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Cell(2, ChannelCategory), "10");
+    EXPECT_EQ(DocNames(DocLibrary), "lib.qwb");
+    EXPECT_EQ(LastError.number, 0);
+}
+
+// Long names in the cells: the first one cut in a reading is told of, the
+// others are cut without a word, however often the library is added.
+TEST_F(Libraries, LongNamesAreToldOfOnceInAReading) {
+    auto note = [](int k) { return "note " + std::to_string(k) + std::string(120, '.'); };
+    std::string body = Head + " 3 \r\n";
+    for (int k = 1; k <= 3; ++k)
+        body += "*Sys*\r\n 0 \r\n 11 \r\n" + note(k) + "\r\n 12 \r\n" + note(k + 3) + "\r\n-End-\r\n";
+    Library(body);
+    pf::script::QueueInputBoxAnswer("4");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_TRUE(Get());
+    ASSERT_EQ(gTN, 12);
+    for (int item = 0; item < 12; ++item) {
+        EXPECT_EQ(Cell(item, PurposeCategory), note(item % 3 + 1).substr(0, 80)) << item;
+        EXPECT_EQ(Cell(item, PositionCategory), note(item % 3 + 4).substr(0, 80)) << item;
+    }
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{QuantityPrompt, TooLongText(note(1))}));
+
+    // Pasted into the first three rows' Purpose: told of once more.
+    for (int row = 0; row <= gNF; ++row) gSel(row) = row < 3 ? Bit(PurposeCategory) : 0;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_TRUE(Get());
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{QuantityPrompt, TooLongText(note(1)), TooLongText(note(1))}));
+    EXPECT_EQ(gTN, 12);
+}
 
 TEST_F(Libraries, OtherFilesAddNothing) {
     for (const std::string& body : {std::string("Qwendolrake 3 for Windows Library File\r\nVer 2\r\n2/8/99\r\n"),

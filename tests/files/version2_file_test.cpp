@@ -617,17 +617,26 @@ TEST_P(DamagedVersion2File, IsRefusedAndTheShowStaysAsItWas) {
     BuildShowBefore();
     EXPECT_EQ(Read(WithLine("small_show.qw2", GetParam().line, GetParam().text)), 0);
     EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(LastError.number, 0) << "no error window";
     ExpectShowBefore();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedVersion2File,
-                         ::testing::Values(DamageCase{"NegativeListCount", FirstPairLine, " 2 ,-2 "},
-                                           DamageCase{"OrderPastTheList", 51, " 2001 "},
-                                           DamageCase{"ItemPhrasePastTheList", 92,
-                                                      " 50 , 1 , 0 , 575 , 120 , 3000 , 0 , 1 , 0 , 0 , 0 "},
-                                           DamageCase{"FrameSlotOfAType", 90, " 0 , 200 , 0 , 0 , 0 "},
-                                           DamageCase{"NegativeItemCount", ItemHeaderLine, "-2        10 "}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedVersion2File,
+    ::testing::Values(
+        DamageCase{"NegativeListCount", FirstPairLine, " 2 ,-2 "}, DamageCase{"OrderPastTheList", 51, " 2001 "},
+        DamageCase{"ItemPhrasePastTheList", 92, " 50 , 1 , 0 , 575 , 120 , 3000 , 0 , 1 , 0 , 0 , 0 "},
+        DamageCase{"FrameSlotOfAType", 90, " 0 , 200 , 0 , 0 , 0 "},
+        DamageCase{"NegativeItemCount", ItemHeaderLine, "-2        10 "},
+        // The format holds 16-bit numbers only.
+        DamageCase{"ProgressCountPast16Bits", 1, " 70000 "}, DamageCase{"OriginPastTheDoubles", 5, " 1e400 "},
+        DamageCase{"ListCountPastTheDoubles", ListCountLine, " 1e400 "},
+        DamageCase{"ItemCountPast16Bits", ItemHeaderLine, " 70000        10 "},
+        DamageCase{"ItemValuePast16Bits", 92, " 50 , 1 , 0 , 575 , 120 , 2 , 0 , 1 , 0 , 0 , 32768 "},
+        DamageCase{"ItemValueRoundedPast16Bits", 92, " 50 , 1 , 0 , 32767.5 , 120 , 2 , 0 , 1 , 0 , 0 , 0 "},
+        DamageCase{"ItemValuePastTheDoubles", 93, "-1e400 , 0 , 0 , 0 , 10 , 1 , 0 , 2 , 0 , 0 , 0 "},
+        DamageCase{"RangeCountPastTheDoubles", RangeCountLine, " 1e400 "}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Version2, AnUnknownFirstLineIsRefusedSilentlyWithNothingPosted) {
     BuildShowBefore();

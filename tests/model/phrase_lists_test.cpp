@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
@@ -146,6 +147,37 @@ TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
               "Sorry!\r\nThis text was too long:\r\n" + longText + "\r\nIt has been shortened to 80 char.");
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly);
     EXPECT_EQ(PhraseText(gHIX, PurposeList), std::string(80, 'a'));
+}
+
+// Texts typed one by one are told of each time; a run of many holds the
+// notice, which tells of its first long text and cuts the rest silently.
+TEST_F(PhraseLookup, EachLongTextTypedIsToldARunTellsOfItsFirstOnly) {
+    auto cut = [](char letter) {
+        QW1::FNOneFifty(std::string(90, letter), PurposeList, QW1::AddWithoutResort);
+        return PhraseText(gHIX, PurposeList);
+    };
+    auto told = [] {
+        std::size_t count = 0;
+        for (const auto& m : pf::script::Messages())
+            count += m.prompt.find("This text was too long:") != std::string::npos;
+        return count;
+    };
+    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(cut('a'), std::string(80, 'a'));
+    EXPECT_EQ(cut('b'), std::string(80, 'b'));
+    EXPECT_EQ(told(), 2u);
+    {
+        const ScopedValue run(LongTextNotice, TellFirstLongText);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        for (char letter : {'c', 'd', 'e'}) EXPECT_EQ(cut(letter), std::string(80, letter));
+        EXPECT_EQ(told(), 3u);
+        EXPECT_EQ(pf::script::Messages().back().prompt, "Sorry!\r\nThis text was too long:\r\n" + std::string(90, 'c') +
+                                                            "\r\nIt has been shortened to 80 char.");
+    }
+    EXPECT_EQ(LongTextNotice, TellEachLongText);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(cut('f'), std::string(80, 'f'));
+    EXPECT_EQ(told(), 4u);
 }
 
 TEST_F(PhraseLookup, TextEndingInABlankAfterTheCutFindsItsPhrase) {

@@ -1,6 +1,7 @@
 // tests/support/expected_messages.h: message texts that tests of more than
 // one subsystem expect word for word.
 #pragma once
+#include <string>
 
 // Reading a show.
 inline constexpr const char* Structure =
@@ -12,3 +13,8 @@ inline constexpr const char* Dimmers =
 // Margins the printer cannot reach.
 inline constexpr char kNarrowMargins[] =
     "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n";
+
+// A name longer than a phrase, cut by the lookup.
+inline std::string TooLongText(const std::string& name) {
+    return "Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.";
+}

@@ -24,6 +24,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
+#include "support/expected_messages.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
@@ -366,6 +367,26 @@ TEST_F(EditMenu, ARowLongerThanAnyLineIsRefusedWholeAndSpillsIntoNoOtherRow) {
     EXPECT_EQ(asked[1].prompt, AddQuestion);
     EXPECT_EQ(asked[2].prompt, refused);
     EXPECT_EQ(asked[3].prompt.substr(0, 26), "NOTE!\r\n 1 items were added");
+}
+
+// Rows of long names: the first name cut is told of, the others are cut
+// without a word. A paste of one long name tells of it again.
+TEST_F(EditMenu, LongNamesPastedAreToldOfOnceInAPaste) {
+    auto note = [](int k) { return "note " + std::to_string(k) + std::string(120, '.'); };
+    std::string rows;
+    for (int k = 1; k <= 20; ++k) {
+        Select(Row({{ChannelCategory, "1"}}), {PurposeCategory});
+        rows += note(k) + "\r\n";
+    }
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Paste(rows);
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(Cell(k - 1, PurposeCategory), note(k).substr(0, 80)) << k;
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, TooLongText(note(1)));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Paste(note(30) + "\r\n");
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, TooLongText(note(30)));
 }
 
 TEST_F(EditMenu, MoreLinesThanRowsAndNoAddsNothingAndTellsNothing) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
@@ -20,6 +21,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 #include "worksheet/editing/import_items.h"
 
@@ -284,6 +286,27 @@ TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {
     EXPECT_EQ(Items({ChannelCategory}), (Strings{"1", "3"}));
     EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nA record longer than 32000 characters\r\nwas not imported.",
                                   "NOTE!\r\n 2 items were added."}));
+}
+
+// A spreadsheet's notes column mapped to Purpose, its positions as long: the
+// first name cut is told of, the others are cut without a word, and every
+// record comes in. A name typed afterwards is told of again.
+TEST_F(ImportItems, LongNamesAreToldOfOnceAndEveryRecordComesIn) {
+    MapTo({ChannelCategory, PurposeCategory, PositionCategory});
+    auto note = [](int k) { return "note " + std::to_string(k) + std::string(120, '.'); };
+    std::string file;
+    for (int k = 1; k <= 50; ++k) file += std::to_string(k) + ",\"" + note(k) + "\"," + note(k + 50) + "\r\n";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import(file, CommaFile);
+    ASSERT_EQ(gTN, 50);
+    for (int k = 1; k <= 50; ++k) {
+        EXPECT_EQ(Cell(k - 1, PurposeCategory), note(k).substr(0, 80)) << k;
+        EXPECT_EQ(Cell(k - 1, PositionCategory), note(k + 50).substr(0, 80)) << k;
+    }
+    EXPECT_EQ(Prompts(), (Strings{TooLongText(note(1)), "NOTE!\r\n 50 items were added."}));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    QW1::FNTextToNum(note(200), PurposeCategory, 0);
+    EXPECT_EQ(Prompts().back(), TooLongText(note(200)));
 }
 
 // An invalid Channel in the second of three records: OK leaves it 0 and goes

@@ -18,6 +18,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 #include "worksheet/editing/search_replace.h"
 
@@ -137,6 +138,21 @@ TEST_F(SearchReplace, AppendJoinsTheTextToEachHitsPhrase) {
     EXPECT_EQ(Cell(0, PositionCategory), "Pipe 1");
     EXPECT_EQ(Cell(1, PositionCategory), "1");
     EXPECT_EQ(Cell(2, PositionCategory), "Pipe");
+}
+
+// Names that the appended text makes too long: the first one cut is told of,
+// the others are cut without a word.
+TEST_F(SearchReplace, AppendingPastAPhraseTellsOfTheFirstNameCutOnly) {
+    auto name = [](int k) { return "Pipe " + std::to_string(k) + std::string(70, '.'); };
+    for (int k = 1; k <= 10; ++k) Row({{PositionCategory, name(k)}, {ChannelCategory, "1"}});
+    ReplaceOptions = ReplaceAppend;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    RunSearch(ChannelCategory, "1", false, PositionCategory, " moved");
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(Cell(k - 1, PositionCategory), (name(k) + " moved").substr(0, 80)) << k;
+    const auto& shown = pf::script::Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].prompt, TooLongText(name(1) + " moved"));
+    EXPECT_EQ(shown[1].prompt, "Success!\r\n 10 found");
 }
 
 TEST_F(SearchReplace, AppendOnMarksAddsThemWithoutItReplacesThem) {

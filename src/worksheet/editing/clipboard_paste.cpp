@@ -5,6 +5,7 @@
 
 #include "core/error_trap.h"
 #include "core/one_window.h"
+#include "core/scoped_value.h"
 #include "core/watch_pointer.h"
 #include "model/delimited_text.h"
 #include "model/doc_slots.h"
@@ -184,6 +185,8 @@ int16_t FNFindNextChosen(int16_t row) {
 void TextToQW(const std::string& text) {
     ErrorTrap trap("TextToQW", "ClipStuff");
     PasteRun run;
+    // Rows of long texts tell of the first one cut, not of each.
+    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
     trap(1, [&] {
         if (!text.empty()) run.Run(text);
     });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
 #include "model/delimited_text.h"
@@ -225,6 +226,8 @@ void ImportToQW(int32_t length, int16_t separator) {
         return;
     }
     ImportRun run(separator);
+    // A file of long texts tells of the first one cut, not of each.
+    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
     trap(3, [] {
         ImportRunning = -1;
         ImportCancelled = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
@@ -76,6 +77,8 @@ namespace Display3 {
 
 void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doReplace) {
     ErrorTrap trap("SearchReplace", "Display3");
+    // Names appended to in every hit tell of the first one cut, not of each.
+    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
     int count = 0;
     bool go = gNF >= 0;
     int16_t v = 0, w = 0;

@@ -35,9 +35,11 @@
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
 #include "state/output_state.h"
+#include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "support/expected_messages.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
@@ -360,6 +362,61 @@ TEST_F(Automated, AComparisonPutsTheShowBackUnchanged) {
     EXPECT_EQ(DocDirty(DocShow), 0) << "no save question for a comparison";
     EXPECT_EQ(ShowChanged, 0);
 }
+
+namespace {
+
+// A replayed action on thirty records of names past a phrase, each unit's
+// Position and Purpose; what the user is told and the items after it.
+struct LongNamesCase {
+    const char* name;
+    int16_t mode;
+    Strings prompts;
+    int16_t items;
+};
+class LongNamesReplay : public Automated, public ::testing::WithParamInterface<LongNamesCase> {};
+
+std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, '.'); }
+
+}  // namespace
+
+// The import tells of the first name it cuts and no other; a merge and a
+// compare read each record's texts at a phrase's width and tell of none.
+// Every run ends, its replay done.
+TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
+    const LongNamesCase& c = GetParam();
+    PositionsAndUnits({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
+    MatchHasPosition = MatchHasUnit = MatchHasPurpose = MatchAnyMethod = -1;
+    ScratchList(MergeAddUnmatched) = -1;
+    std::string records;
+    for (int k = 1; k <= 30; ++k) records += Note(k + 30) + "\t1\t" + Note(k) + "\t" + std::to_string(k) + "\r\n";
+    AutoDataPath = Write("long.tab", records);
+    Keep(c.mode);
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    for (std::size_t k = 0; k < c.prompts.size(); ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ReplayFirst();
+    EXPECT_EQ(Prompts(), c.prompts);
+    ASSERT_EQ(gTN, c.items);
+    for (int item = 2; item < gTN; ++item) {
+        EXPECT_EQ(QW1::FNMakeStringStr(item, PositionCategory), Note(item + 29).substr(0, 80)) << item;
+        EXPECT_EQ(QW1::FNMakeStringStr(item, PurposeCategory), Note(item - 1).substr(0, 80)) << item;
+    }
+    EXPECT_EQ(AutoActionNumber, 0);
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(LongTextNotice, TellEachLongText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LongNamesReplay,
+    ::testing::Values(LongNamesCase{"Import",
+                                    Export::AutoModeImport,
+                                    {"\"long.tab\"\r\nis being opened as a\r\ntab-delimited file.\r\n",
+                                     TooLongText(Note(31)), "NOTE!\r\n 30 items were added."},
+                                    32},
+                      LongNamesCase{"Merge", Export::AutoModeMerge, {}, 32},
+                      LongNamesCase{"Compare", Export::AutoModeCompare, {}, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Automated, AMergeOfTextEndsWithTheOfferAndYesKeepsIt) {
     PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});

@@ -1,0 +1,86 @@
+"""Long texts: a comma file whose Purpose column holds 200 characters a
+record, as a spreadsheet's notes column, imported by File > Import Data...
+with Suggest Matches and "Do not import first record": one box tells of the
+first text cut, Enter closes it, and the import runs to its end; the show
+saved holds every unit, each Purpose cut to 80 characters."""
+import csv
+import io
+
+from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+from import_data import FILE_IMPORT_DATA
+
+RECORDS = 50
+PURPOSE = 11
+CUT = 80
+
+
+def purpose(i):
+    return ("note %d " % i) * 25
+
+
+def journey(road):
+    rows = [["Position", "Unit#", "Purpose", "Channel"]]
+    rows += [["Pipe %d" % (i // 10 + 1), str(i % 10 + 1), purpose(i), str(i + 1)] for i in range(RECORDS)]
+    text = io.StringIO()
+    csv.writer(text, lineterminator="\r\n").writerows(rows)
+    with open(os.path.join(road.home, "long.csv"), "wb") as f:
+        f.write(text.getvalue().encode("cp1252"))
+
+    road.step("start on an empty show; File > Import Data..., long.csv typed, Enter, the comma note closed")
+    main = road.start_program()
+    road.choose(0, FILE_IMPORT_DATA)
+    road.file_dialog("Open a File", "long.csv")
+    road.answer_notice("comma-note")
+
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
+    window = road.window("Importing")
+    # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
+    # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
+    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
+    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
+    road.shot("import-suggested")
+    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
+
+    road.step("one box tells of the first text cut; Enter closes it, and the next box is the count of items added")
+    boxes = lambda: road.program.named(re.escape(MSGBOX_TITLE))  # noqa: E731
+    told = road.program.wait_for("the too-long box", boxes)[0]
+    road.shot("too-long")
+    road.key_to(told, "Return")
+    road.program.wait_gone(told)
+    # Every record's text is as long as the first: a second box about one
+    # would be the first's size.
+    added = road.program.wait_for("the box after the too-long one", boxes)[0]
+    road.shot("import-added")
+    if (added.width, added.height) == (told.width, told.height):
+        raise Failure("a second box came like the one telling of the first text cut")
+    road.key_to(added, "Return")
+    road.program.wait_gone(added)
+    road.program.wait_gone(window)
+
+    road.step("the offer to automate declined; no further box comes")
+    offer = road.program.wait_for("the offer to automate", boxes)[0]
+    road.shot("automate-offer")
+    road.key_to(offer, "Escape")  # No
+    road.program.wait_gone(offer)
+    # A box left would come at once; a while without one is enough.
+    deadline = time.monotonic() + 1.5 * road.slow
+    while time.monotonic() < deadline:
+        if boxes():
+            road.shot("unexpected-box")
+            raise Failure("a box came after the import had ended")
+        time.sleep(0.1)
+
+    road.step("Save As: the show holds every unit, each Purpose cut to 80 characters")
+    road.choose(0, FILE_SAVE_AS)
+    road.file_dialog("Save File", "long.qw3")
+    saved = os.path.join(road.home, "long.qw3")
+    show = road.program.wait_for("long.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
+    if len(show["items"]) != RECORDS:
+        raise Failure(f"the saved show holds {len(show['items'])} units, not {RECORDS}")
+    names = {slot: name for name, slot in list_slots(show_sections(saved), PURPOSE - 11)}
+    got = [names.get(item[PURPOSE], "") for item in show["items"]]
+    wanted = [purpose(i)[:CUT].strip() for i in range(RECORDS)]
+    if got != wanted:
+        wrong = next(k for k in range(RECORDS) if got[k] != wanted[k])
+        raise Failure(f"unit {wrong + 1} holds the Purpose '{got[wrong]}', not '{wanted[wrong]}'")
+    road.quit()
