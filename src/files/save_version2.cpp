@@ -140,22 +140,58 @@ std::string OldPhrase(int slot, int list) {
     return text;
 }
 
-void WriteLists(Ver2Writer& w) {
-    int16_t shown[LastListWritten + 1], highest[LastListWritten + 1];
+// A list as the file holds it: its slots up to the format's cap, and its
+// display order cut to the positions naming those slots, closed up. A name
+// past the cap is dropped with every reference to it, so the file's order,
+// reverse order and items agree.
+struct OldList {
+    int list = 0;
+    int16_t highest = 0;
+    std::vector<int16_t> order;      // slot of each position; position 0 as the show has it
+    std::vector<int16_t> positions;  // position of each slot 0 to highest; 0 for a slot not in the order
+
+    int16_t Kept(int16_t slot) const { return slot > 0 && slot <= highest && positions[slot] > 0 ? slot : 0; }
+};
+
+using OldLists = std::vector<OldList>;
+
+OldLists ListsWritten() {
+    OldLists lists;
     for (int16_t k = 0; k <= LastListWritten; ++k) {
-        const int list = FNOldListToList(k);
-        shown[k] = std::min(gEX(list), ListCaps[k]);
-        highest[k] = std::min(gHX(list), ListCaps[k]);
+        OldList old;
+        old.list = FNOldListToList(k);
+        old.highest = std::min(gHX(old.list), ListCaps[k]);
+        old.positions.assign(std::size_t(old.highest) + 1, 0);
+        old.order.push_back(CategoryOrderPointers(0, old.list));
+        for (int position = 1; position <= gEX(old.list); ++position) {
+            const int16_t slot = CategoryOrderPointers(position, old.list);
+            if (slot < 1 || slot > old.highest || old.positions[slot] > 0) continue;
+            old.positions[slot] = int16_t(old.order.size());
+            old.order.push_back(slot);
+        }
+        lists.push_back(std::move(old));
     }
+    return lists;
+}
+
+// An item's value as the file holds it: mark 15 alone of the marks, no name
+// for a name the file drops.
+int16_t ValueWritten(const OldLists& lists, int category, int16_t value) {
+    if (category == MarkCategory) return int16_t(value & KeptMarkMask);
+    for (const OldList& old : lists)
+        if (category == FirstListCategory + old.list) return old.Kept(value);
+    return value;
+}
+
+void WriteLists(Ver2Writer& w, const OldLists& lists) {
     w.Number(LastListWritten);
-    for (int k = 0; k <= LastListWritten; ++k) w.Text(Joined({shown[k], highest[k]}, ","));
-    for (int16_t k = 0; k <= LastListWritten; ++k)
-        for (int slot = 0; slot <= highest[k]; ++slot) w.Text(OldPhrase(slot, FNOldListToList(k)));
-    for (int16_t k = 0; k <= LastListWritten; ++k)
-        for (int position = 0; position <= shown[k]; ++position)
-            w.Number(CategoryOrderPointers(position, FNOldListToList(k)));
-    for (int16_t k = 0; k <= LastListWritten; ++k)
-        for (int slot = 0; slot <= highest[k]; ++slot) w.Number(CategoryReversePointers(slot, FNOldListToList(k)));
+    for (const OldList& old : lists) w.Text(Joined({int32_t(old.order.size()) - 1, old.highest}, ","));
+    for (const OldList& old : lists)
+        for (int slot = 0; slot <= old.highest; ++slot) w.Text(OldPhrase(slot, old.list));
+    for (const OldList& old : lists)
+        for (const int16_t slot : old.order) w.Number(slot);
+    for (const OldList& old : lists)
+        for (const int16_t position : old.positions) w.Number(position);
     w.Step();
 }
 
@@ -171,15 +207,13 @@ void WriteFramesAndTypes(Ver2Writer& w) {
     w.Step();
 }
 
-void WriteItems(Ver2Writer& w, int lastItem) {
+void WriteItems(Ver2Writer& w, int lastItem, const OldLists& lists) {
     w.Text(Joined({lastItem + 1, LastField}, SevenBlanks));
     for (int item = 0; item <= lastItem; ++item) {
         w.Step();
         std::vector<int32_t> values;
-        for (const Field& field : Fields) {
-            const int16_t value = ItemTable(item, field.category);
-            values.push_back(field.category == MarkCategory ? int16_t(value & KeptMarkMask) : value);
-        }
+        for (const Field& field : Fields)
+            values.push_back(ValueWritten(lists, field.category, ItemTable(item, field.category)));
         w.Text(Joined(values, ","));
     }
     w.Step();
@@ -249,9 +283,10 @@ std::string BuildFile(const std::function<void()>& step) {
     const int lastItem = std::min<int>(gTN - 1, LastItemWritten);
     Ver2Writer w(step);
     WriteHead(w, lastItem);
-    WriteLists(w);
+    const OldLists lists = ListsWritten();
+    WriteLists(w, lists);
     WriteFramesAndTypes(w);
-    WriteItems(w, lastItem);
+    WriteItems(w, lastItem, lists);
     WriteControl(w);
     WriteNotes(w);
     WriteEnd(w);

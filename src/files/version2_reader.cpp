@@ -23,6 +23,7 @@
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
+#include "model/verify_lists.h"
 #include "model/vocab_crc.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
@@ -162,6 +163,12 @@ void ReadLists(Ver2Reader& r) {
             if (list >= 0) CategoryReversePointers(slot, list) = position;
         }
     }
+    // An order naming a slot twice, slot 0 or none past the list's end would
+    // leave the list checks to repair a list they cannot: refused whole.
+    for (int16_t k = 0; k <= last; ++k) {
+        const int list = FNOldListToList(k);
+        if (list >= 0 && !OrderIsSound(list)) throw Damaged{};
+    }
 }
 
 void ReadFramesAndTypes(Ver2Reader& r, const Version& v) {
@@ -192,7 +199,9 @@ void ReadItems(Ver2Reader& r, const Version& v, const std::function<void()>& ste
         if (!v.one) step();
         for (int16_t field = 0; field <= lastField; ++field) {
             const int16_t category = FNOldFieldToCat(field);
-            const int16_t value = IsListCategory(category) ? r.Bounded(0, MaxPhrases) : r.Value();
+            const int16_t value = r.Value();
+            // A name the list does not hold would be lost at the list checks.
+            if (IsListCategory(category) && !SlotIsNamed(value, category - FirstListCategory)) throw Damaged{};
             if (category < 0) continue;
             ItemTable(item, category) = category == MarkCategory && value != 0 ? KeptMarkBit : value;
         }

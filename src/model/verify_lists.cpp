@@ -24,6 +24,21 @@ void RebuildOrder(int list) {
 
 }  // namespace
 
+bool OrderIsSound(int list) {
+    for (int position = 1; position <= gEX(list); ++position) {
+        const int slot = CategoryOrderPointers(position, list);
+        if (slot < 1 || slot > gHX(list) || CategoryReversePointers(slot, list) != position) return false;
+    }
+    return true;
+}
+
+bool SlotIsNamed(int slot, int list) {
+    if (slot == 0) return true;
+    if (slot < 1 || slot > gHX(list)) return false;
+    const int position = CategoryReversePointers(slot, list);
+    return position >= 1 && position <= gEX(list) && CategoryOrderPointers(position, list) == slot;
+}
+
 namespace MainCode {
 
 void VerifyLists() {

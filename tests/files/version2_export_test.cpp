@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/text_edits.h"
 #include "files/LoseThingsWnd.h"
 #include "files/list_compression.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
 #include "files/save_version2.h"
 #include "files/version2_export.h"
@@ -28,6 +30,7 @@
 #include "platform/windows/dialogs.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
+#include "show_samples.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
@@ -522,6 +525,57 @@ TEST_F(Ver2Road, NothingLostWritesAtOnceWithoutTheWindow) {
     RunExport(Path());
     EXPECT_TRUE(pf::PathExists(Path()));
     ExpectUnchanged(before, ShowState());
+}
+
+// A show whose Circuit Name list runs past what the file holds: the names
+// the file drops take their references with them, so the file reopens
+// without a list to repair and with every name it kept.
+TEST_F(Ver2Road, NamesPastAListsLimitGoWithTheirReferences) {
+    File4::Roads().readVer2Show = [](const std::string& name, const std::string& folder) {
+        return File::FNGetVer2File(name, folder);
+    };
+    WriteBytes(Folder() + "show200.qw3", GoldenBytes("show200.qw3"));
+    File5::OpenMenuItem(Folder() + "show200.qw3");
+    ASSERT_EQ(gTN, 200);
+    ASSERT_EQ(gHX(CircuitNameList), 182);
+    std::vector<std::string> names;
+    std::set<int> usedSlots;
+    for (int item = 0; item < gTN; ++item) {
+        names.push_back(PhraseText(ItemTable(item, CircuitNameCategory), CircuitNameList));
+        usedSlots.insert(ItemTable(item, CircuitNameCategory));
+    }
+    usedSlots.erase(0);
+    // The file keeps the first 150 names the units use, in slot order.
+    std::set<std::string> kept;
+    for (const int slot : usedSlots)
+        if (kept.size() < 150) kept.insert(PhraseText(slot, CircuitNameList));
+    std::vector<std::string> keptOrder;
+    for (const std::string& name : DisplayOrder(CircuitNameList))
+        if (kept.count(name) > 0) keptOrder.push_back(name);
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Path()));
+    pf::script::QueueModal([](pf::Form& f) {
+        auto& w = dynamic_cast<LoseThingsWnd&>(f);
+        EXPECT_NE(w.LoseThingsTxt.Text().find("The last  32 items on the Circuit Names list.\r\n"), std::string::npos);
+        pf::user::Click(w.Ver2SaveBtn);
+    });
+    Export::Qwendolrake2Item_Click();
+    ASSERT_TRUE(pf::PathExists(Path()));
+
+    // The one note an older show brings; a list to repair would bring another.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    const std::size_t before = pf::script::Messages().size();
+    File5::OpenMenuItem(Path());
+    ASSERT_EQ(gTN, 200);
+    ASSERT_EQ(pf::script::Messages().size(), before + 1);
+    EXPECT_EQ(pf::script::Messages().back().prompt, "Templates have been moved\r\ninto their own column.");
+    for (int item = 0; item < gTN; ++item) {
+        if (kept.count(names[std::size_t(item)]) > 0)
+            EXPECT_EQ(PhraseText(ItemTable(item, CircuitNameCategory), CircuitNameList), names[std::size_t(item)]);
+        else EXPECT_EQ(ItemTable(item, CircuitNameCategory), 0) << names[std::size_t(item)];
+    }
+    EXPECT_EQ(DisplayOrder(CircuitNameList), keptOrder);
+    File4::Roads().readVer2Show = nullptr;
 }
 
 namespace {

@@ -63,9 +63,9 @@ std::string WithLine(std::string name, int index, const std::string& line) {
 }
 
 // Lines of the small golden file.
-constexpr int DefinitionCountLine = 13, ListCountLine = 36, FirstPairLine = 37, FrameCountLine = 69,
-              ItemHeaderLine = 91, RangeCountLine = 95, BadCountLine = 103, BadLine = 104, FootnoteCountLine = 111,
-              PairCountLine = 155, LastPrefsLine = 197;
+constexpr int DefinitionCountLine = 13, ListCountLine = 36, FirstPairLine = 37, FirstOrderLine = 51,
+              FirstReverseLine = 60, FrameCountLine = 69, ItemHeaderLine = 91, RangeCountLine = 95, BadCountLine = 103,
+              BadLine = 104, FootnoteCountLine = 111, PairCountLine = 155, LastPrefsLine = 197;
 
 void BuildSmallVer2Show() {
     ShowInfo(1) = "Hamlet";
@@ -628,6 +628,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ItemPhrasePastTheList", 92, " 50 , 1 , 0 , 575 , 120 , 3000 , 0 , 1 , 0 , 0 , 0 "},
         DamageCase{"FrameSlotOfAType", 90, " 0 , 200 , 0 , 0 , 0 "},
         DamageCase{"NegativeItemCount", ItemHeaderLine, "-2        10 "},
+        DamageCase{"OrderNamesSlotZero", FirstOrderLine + 1, " 0 "},
+        DamageCase{"OrderNamesASlotTwice", FirstOrderLine + 2, " 2 "},
+        DamageCase{"OrderPastTheHighestSlot", FirstOrderLine + 1, " 3 "},
+        DamageCase{"ReverseOrderNotTheOrdersInverse", FirstReverseLine + 1, " 1 "},
+        DamageCase{"ItemNameJustPastItsList", ItemHeaderLine + 1, " 50 , 1 , 0 , 575 , 120 , 3 , 0 , 1 , 0 , 0 , 0 "},
         // The format holds 16-bit numbers only.
         DamageCase{"ProgressCountPast16Bits", 1, " 70000 "}, DamageCase{"OriginPastTheDoubles", 5, " 1e400 "},
         DamageCase{"ListCountPastTheDoubles", ListCountLine, " 1e400 "},
@@ -759,6 +764,36 @@ TEST_F(OpenVersion2, ARefusedFileLeavesTheShowUnderItsOwnName) {
     EXPECT_EQ(pf::script::Messages()[1].prompt,
               "\"Big.qw2\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 2 file.");
 }
+
+struct HostileCase {
+    const char* name;
+    const char* file;
+};
+class HostileVersion2File : public OpenVersion2, public ::testing::WithParamInterface<HostileCase> {};
+
+// Lists whose order a show's list checks cannot repair, or items naming what
+// no list position holds: the file is refused whole, as a damaged one.
+TEST_P(HostileVersion2File, IsRefusedWholeAndTheShowKept) {
+    BuildShowBefore();
+    DocNames(DocShow) = "Before.qw3";
+    SaveFileName = "Before.qw3";
+    WriteBytes(Folder() + "Hostile.qw2", GoldenBytes(GetParam().file));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    File5::OpenMenuItem(Folder() + "Hostile.qw2");
+    ExpectShowBefore();
+    EXPECT_EQ(DocNames(DocShow), "Before.qw3");
+    EXPECT_EQ(SaveFileName, "Before.qw3");
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "\"Hostile.qw2\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 2 file.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileVersion2File,
+                         ::testing::Values(HostileCase{"OrderNamesSlotZeroSaveUnopenable",
+                                                       "v2-order-slot0-save-unopenable.qw2"},
+                                           HostileCase{"OrderNamesSlotZeroNameLost", "v2-order-slot0-name-lost.qw2"},
+                                           HostileCase{"ItemNameOutsideItsList", "v2-item-name-outside-list.qw2"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 

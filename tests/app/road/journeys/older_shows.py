@@ -1,7 +1,8 @@
 """Older shows: File > Open of a show of the program's version 2 names it
 " (Ver 3).qw3" in place of ".qw2" and shows its units on the worksheet;
 File > Save writes it as a version-3 show of that name, holding the older
-file's units and names, and leaves the older file as it was."""
+file's units and names, and leaves the older file as it was. A version-2
+file whose list order names slot 0 is refused, the open show kept."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 
@@ -51,3 +52,15 @@ def journey(road):
     with open(older, "rb") as f:
         if f.read() != older_bytes:
             raise Failure("saving the show read from Older.qw2 changed that file")
+
+    road.step("File > Open of a version-2 file whose list order names slot 0: refused, the show kept")
+    road.given("v2-order-slot0-save-unopenable.qw2")
+    road.choose(0, FILE_OPEN)
+    road.file_dialog("Open a File", "v2-order-slot0-save-unopenable.qw2")
+    box = road.window(re.escape(MSGBOX_TITLE))
+    road.shot("refused")
+    road.screen.key("Return")
+    road.program.wait_gone(box)
+    road.menus_enabled()
+    if road.program.main().name != MAIN_CAPTION + "Older (Ver 3).qw3" or road.program.named(re.escape(MSGBOX_TITLE)):
+        raise Failure(f"after the refusal the main window is {road.program.main().name!r}")

@@ -2,7 +2,8 @@
 the Version 2 Export Warnings (a new show's systems B-F carry ratings the
 older file cannot keep); Escape writes nothing, Enter writes the .qw2 file,
 and the show stays unchanged (File > Open asks nothing). The file opened
-holds the road's units."""
+holds the road's units. show200's export, whose Circuit Names run past what
+the older file keeps, opens again with the templates note alone."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 FILE_EXPORT, EXPORT_QWENDOLRAKE_2 = 6, 0  # the File menu's and the Export submenu's items from the top
@@ -71,3 +72,27 @@ def journey(road):
     read = [item[FIELD_CHANNEL] for item in read_show(saved)["items"]]
     if read != channels:
         raise Failure(f"the units read back have channels {read}, the road's show {channels}")
+
+    road.step("File > Open show200.qw3, its Circuit Names past what version 2 keeps; export it, Enter")
+    road.given("show200.qw3")
+    road.open_show("show200.qw3")
+    path = os.path.join(road.home, "show200 (Ver2) .qw2")
+    export(road, path, "Return")
+    road.program.wait_for("show200 (Ver2) .qw2 written", lambda: os.path.exists(path))
+
+    road.step("File > Open of that file: the templates note alone, no list to repair")
+    road.choose(0, FILE_OPEN)
+    road.file_dialog("Open a File", path)
+    caption = re.escape(MAIN_CAPTION + "show200 (Ver 3).qw3")
+    notes = []
+
+    def reopened():
+        for box in road.program.named(re.escape(MSGBOX_TITLE)):
+            notes.append(box)
+            road.shot(f"reopened-note-{len(notes)}")
+            road.screen.key("Return")
+            road.program.wait_gone(box)
+        return next(iter(road.program.named(caption)), None)
+    road.program.wait_for("the caption naming the show read", reopened)
+    if len(notes) != 1:
+        raise Failure(f"{len(notes)} messages on opening the export, not the templates note alone")
