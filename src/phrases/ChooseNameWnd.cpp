@@ -29,6 +29,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/row_list.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ void ChooseNameWnd::Form_DblClick() {
             ChooseFromOKBtn_Click();
             return;
         }
-        ChosenName = ChooseFromBox.Text();
+        TakeBoxName();
         ChosenEditIndex = AddingEditIndex;
         if (ChooseRequester == RequesterSearchText) Unload();
         else Hide();
@@ -254,6 +255,13 @@ void ChooseNameWnd::Form_DblClick() {
         QW2::PushSpecial(ActionHandBackChosenName);
         gProgressType = 1;
     });
+}
+
+void ChooseNameWnd::TakeBoxName() {
+    ChosenName = ChooseFromBox.Text();
+    // The user's own choice of a View: a name its list lacks is asked about
+    // again, unlike the relists that hand the same name back.
+    if (ChooseRequester == RequesterView) Display::ForgetContainingAnswer();
 }
 
 void ChooseNameWnd::ChooseFromAllBtn_Click() {
@@ -269,7 +277,7 @@ void ChooseNameWnd::ChooseFromAllBtn_Click() {
 void ChooseNameWnd::ChooseFromOKBtn_Click() {
     ErrorTrap trap("ChooseFromOKBtn_Click", "ChooseNameWnd");
     trap(1, [this] {
-        ChosenName = ChooseFromBox.Text();
+        TakeBoxName();
         gProgressType = BusyHandingBack;
     });
     // Adding Units hides and unloads the chooser in its own hand-back.

@@ -52,6 +52,8 @@ private:
     void Form_Click() override;
     void Form_DblClick() override;
 
+    // ChosenName from the box, as the user chose it.
+    void TakeBoxName();
     void ChooseFromAllBtn_Click();
     void ChooseFromOKBtn_Click();
     void ChooseFromCancelBtn_Click();

@@ -5,10 +5,12 @@ int16_t CellMode;
 int16_t LastClickCat;
 int16_t AnchorRow;
 int16_t AnchorCol;
+bool EditLineTyped;
 
 void ResetKeyboardState() {
     CellMode = -1;
     LastClickCat = 0;
     AnchorRow = -1;
     AnchorCol = -1;
+    EditLineTyped = false;
 }

@@ -13,6 +13,9 @@ extern int16_t LastClickCat;
 // The cell a Shift click extends a block selection from: row, screen column.
 extern int16_t AnchorRow;
 extern int16_t AnchorCol;
+// True once the edit line's text was changed since it last showed the
+// selection: only then do Enter and the arrows write it into cells.
+extern bool EditLineTyped;
 
-// Start values: arrows between cells, no anchor.
+// Start values: arrows between cells, no anchor, nothing typed.
 void ResetKeyboardState();

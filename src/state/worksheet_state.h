@@ -65,6 +65,12 @@ extern int16_t WorksheetLeft;
 extern std::string WorksheetWarning;  // the warning under the body (WarningText), "" = none
 extern std::string ChosenText;        // the value the View is restricted to
 extern std::string ChosenShown;       // that value as the window shows it
+// The answer (vbYes or vbNo) to looking for items containing a name the text
+// View's list lacks, and the View and text it was given for (ContainingView
+// -1: none), so that listing the same choice again asks nothing.
+extern int16_t ContainingView;
+extern std::string ContainingText;
+extern int ContainingAnswer;
 // The top row of the last painting (DrawnTopRow), -1 when no drawn row may
 // be reused; the previous cursor cell
 // (row, screen column), -1 none; -1 after a double click until the next press.

@@ -98,6 +98,7 @@ DisplayWnd::DisplayWnd() : Form("DisplayWnd", DesignWidth, DesignHeight) {
     DisplayListBtn.Click = [this] { DisplayListBtn_Click(); };
     DisplayAppendBtn.Click = [this] { DisplayAppendBtn_Click(); };
     DisplayEditBox.Click = [this] { DisplayEditBox_Click(); };
+    DisplayEditBox.Change = [] { EditLineTyped = true; };
     DisWndVScroll.Change = [this] { DisWndVScroll_Change(); };
     DisWndHScroll.Change = [this] { DisWndHScroll_Change(); };
     DragScrollTimer.SetInterval(Lists::DragScrollMilliseconds);

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int WholeText = 999;
-
 bool IsListedRow(int16_t row) { return row >= 0 && row <= gNF; }
 
 // Writes the edit line into the clicked cell alone.
@@ -63,9 +61,6 @@ void SelectClickedCell(DisplayWnd& w) {
     gChosen = HoverRow;
     gCid = HoverCat;
     gCsc = HoverCol;
-    w.DisplayEditBox.SetText(w.DisplayMouseOver.Caption());
-    w.DisplayEditBox.SetSelStart(0);
-    w.DisplayEditBox.SetSelLength(WholeText);
     if (!IsListedRow(gChosen)) return;
     if (CtrlDown && !ShiftDown) {
         Display3::ToggleSel(0, gChosen, gCid);
@@ -129,7 +124,8 @@ void EndofDisplayMouse() {
         CellMode = 0;
     });
     trap(2, [] { Display3::DoAllDots(); });
-    trap(3, [] { Display2::MarksMakeNow(); });
+    trap(3, [] { Display3::RefreshEditLine(); });
+    trap(4, [] { Display2::MarksMakeNow(); });
 }
 
 void BodyDoubleClick() {

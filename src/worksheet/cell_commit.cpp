@@ -22,6 +22,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
 #include "worksheet/worksheet_rows.h"
 
 namespace {
@@ -204,7 +205,10 @@ int16_t FNEditGo(int16_t category, int16_t append, int16_t showCombined, int16_t
     }
     trap(3, [] { EditOneRow = 0; });
     trap(4, [&] {
-        if (commit.Changed()) QW2::MarkAllChanged();
+        if (!commit.Changed()) return;
+        QW2::MarkAllChanged();
+        // Written, the text is no longer typed: the edit line shows the cells.
+        Display3::RefreshEditLine();
     });
     trap(5, [] { Misc::ResortChangedLists(); });
     trap(6, [] { QW2::PushSpecial(ActionRecomputeHighs); });

@@ -3,14 +3,19 @@
 #include "worksheet/cell_selection.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/error_trap.h"
+#include "core/one_window.h"
 #include "draw/fonts_styles.h"
 #include "draw/invalidate.h"
 #include "draw/wrapped_text.h"
 #include "model/selection.h"
+#include "model/value_text.h"
 #include "platform/drawing/surface.h"
 #include "platform/windows/form.h"
+#include "state/code_numbers.h"
+#include "state/keyboard_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_geometry_state.h"
@@ -28,7 +33,53 @@ int16_t LastVisibleRow() {
     return int16_t(std::min<int>(gNF, TopRow + VisibleRows - 1));
 }
 
+int16_t EditLineCategory() {
+    if (gCid >= 0 && gCid <= LastStoredCategory) return gCid;
+    return LastClickCat >= 0 && LastClickCat <= LastStoredCategory ? LastClickCat : int16_t{-1};
+}
+
+// The text every selected cell of the category shows, "" when they differ
+// or none is selected.
+std::string SelectionText(int16_t category) {
+    if (category < 0) return {};
+    std::string common;
+    bool any = false;
+    for (int16_t row = 0; row <= gNF; ++row) {
+        if (QW2::FNTestTheBit(row, category) == 0) continue;
+        const std::string text = QW1::FNMakeStringStr(RowList(1, row), category);
+        if (any && text != common) return {};
+        common = text;
+        any = true;
+    }
+    return common;
+}
+
 }  // namespace
+
+namespace Display3 {
+
+void RefreshEditLine() {
+    ErrorTrap trap("RefreshEditLine", "Display3");
+    trap(1, [] {
+        DisplayWnd* w = ExistingWindow<DisplayWnd>();
+        if (!w) return;
+        w->DisplayEditBox.SetText(SelectionText(EditLineCategory()));
+        w->DisplayEditBox.SetSelStart(0);
+        w->DisplayEditBox.SetSelLength(static_cast<int>(w->DisplayEditBox.Text().size()));
+        EditLineTyped = false;
+    });
+}
+
+void EditLineFollowsCells() {
+    ErrorTrap trap("EditLineFollowsCells", "Display3");
+    trap(1, [] {
+        const DisplayWnd* w = ExistingWindow<DisplayWnd>();
+        if (!w || EditLineTyped || w->DisplayEditBox.Text() == SelectionText(EditLineCategory())) return;
+        RefreshEditLine();
+    });
+}
+
+}  // namespace Display3
 
 namespace Display {
 
@@ -42,6 +93,7 @@ void SelectAllCommand() {
     trap(1, [] {
         if (pf::ActiveFormName() != "DisplayWnd" || gWorkMode != 0) return;
         for (int r = 0; r <= gNF; ++r) gSel(r) = WholeRowMask;
+        Display3::RefreshEditLine();
         qw::RefreshWorksheet();
     });
 }

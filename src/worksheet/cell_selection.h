@@ -21,6 +21,15 @@ void InvertRow(int32_t selMask, int16_t bandTop, int16_t bandHeight);
 void DoAllInverts();
 // Writes every visible row's marker: the dot for a whole row, blank otherwise.
 void DoAllDots();
+// The edit line shows what the selected cells of the column a commit writes
+// into (the current column, else the one Enter writes into) hold: their text
+// when they all show the same, else nothing. All of it is selected, so
+// typing replaces it, and it counts as not typed.
+void RefreshEditLine();
+// The same unless the user has typed into the edit line since it was last
+// refreshed: the worksheet's painting calls it, so that a command that
+// changed the selected cells leaves the edit line showing their new text.
+void EditLineFollowsCells();
 
 }  // namespace Display3
 

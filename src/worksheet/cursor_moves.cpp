@@ -2,13 +2,11 @@
 // the paging of the worksheet.
 #include "worksheet/cursor_moves.h"
 
-#include <string>
 #include <string_view>
 
 #include "core/error_trap.h"
 #include "draw/invalidate.h"
 #include "model/selection.h"
-#include "model/value_text.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "state/show_state.h"
@@ -66,13 +64,6 @@ int16_t VerticalMove(std::string_view procedure, int16_t direction) {
 }  // namespace
 
 namespace Display3 {
-
-void RefreshEditLine() {
-    pf::TextBox& editLine = TheDisplayWnd().DisplayEditBox;
-    editLine.SetText(QW1::FNMakeStringStr(RowList(1, gChosen), gCid));
-    editLine.SetSelStart(0);
-    editLine.SetSelLength(static_cast<int>(editLine.Text().size()));
-}
 
 int16_t FNUpArrow() { return VerticalMove("FNUpArrow", -1); }
 

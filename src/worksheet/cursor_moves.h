@@ -19,8 +19,6 @@ int16_t FNDownArrow();
 // The current cell moves one shown column left (-1) or right (1) on its row,
 // wrapping at the ends, and becomes the one selected cell. Always 0.
 int16_t FNLeftRightArrow(int16_t direction);
-// The edit line shows the current cell's text, all of it selected.
-void RefreshEditLine();
 
 }  // namespace Display3
 

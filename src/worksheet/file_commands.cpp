@@ -20,6 +20,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/popup_fields.h"
 #include "worksheet/row_list.h"
@@ -133,11 +134,11 @@ void SaveShowAsCommand() {
 void CaptionShow(const std::string& name) { TheDisplayWnd().SetDisplayCaption(name, DocShow); }
 
 void ListOpenedShow() {
-    // No cell of the new show is current: the last show's text goes.
-    TheDisplayWnd().DisplayEditBox.SetText("");
     Pops::DrawViewMenu157(int16_t(gIT - 1));
     Display::Chosen();
     Display::Findem();
+    // No cell of the new show is selected: the last show's text goes.
+    Display3::RefreshEditLine();
     QW1::SortF(gDIO, 1, 6, pf::ToInt16(gNF + 1));
     FullRedraw = -1;
 }

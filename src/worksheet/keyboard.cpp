@@ -45,24 +45,33 @@ void AfterMove(int16_t scrolled) {
     else SelectAllOfEditLine();
 }
 
+// Enter writes what was typed, or with Ctrl the held text; an edit line
+// that only shows the selection is written nowhere.
 void EnterCommit() {
     DisplayWnd& w = TheDisplayWnd();
-    Undo::UndoSave(CellEditUndo);
-    pf::SetScreenMousePointer(pf::vbDefault);
-    int16_t append = 0;
-    if (w.DisplayAppendBtn.Value() == pf::vbChecked &&
-        pf::MsgBox("Okay to Append?", pf::vbYesNo + pf::vbExclamation) == pf::vbYes)
-        append = -1;
-    if (CtrlDown) w.DisplayEditBox.SetText(w.HoldTxt.Caption());
-    else w.HoldTxt.SetCaption(w.DisplayEditBox.Text());
-    Display::FNEditGo(LastClickCat, append, -1, 0);
+    if (CtrlDown || EditLineTyped) {
+        Undo::UndoSave(CellEditUndo);
+        pf::SetScreenMousePointer(pf::vbDefault);
+        int16_t append = 0;
+        if (w.DisplayAppendBtn.Value() == pf::vbChecked &&
+            pf::MsgBox("Okay to Append?", pf::vbYesNo + pf::vbExclamation) == pf::vbYes)
+            append = -1;
+        if (CtrlDown) w.DisplayEditBox.SetText(w.HoldTxt.Caption());
+        else w.HoldTxt.SetCaption(w.DisplayEditBox.Text());
+        Display::FNEditGo(LastClickCat, append, -1, 0);
+    }
     SelectAllOfEditLine();
     CellMode = -1;
 }
 
+// The arrows write the edit line only when it was typed into.
+void CommitTyped() {
+    if (EditLineTyped) Display::FNEditGo(gCid, 0, 0, -1);
+}
+
 void CommitAndMoveVertically(int16_t (*move)()) {
     CellMode = -1;
-    Display::FNEditGo(gCid, 0, 0, -1);
+    CommitTyped();
     AfterMove(move());
     AnchorCol = gCsc;
     AnchorRow = gChosen;
@@ -74,8 +83,9 @@ void StepAndMoveDown(int16_t (*step)()) {
     w.DisplayEditBox.SetText(w.HoldTxt.Caption());
     const int16_t category = step();
     if (category == 0) return;
-    Display::FNEditGo(category, 0, 0, -1);
+    // Held as stepped: the commit shows the cells' text after it.
     w.HoldTxt.SetCaption(w.DisplayEditBox.Text());
+    Display::FNEditGo(category, 0, 0, -1);
     AfterMove(Display3::FNDownArrow());
     AnchorRow = gChosen;
 }
@@ -83,7 +93,7 @@ void StepAndMoveDown(int16_t (*step)()) {
 void CommitAndMoveAcross(int16_t direction) {
     // Right keeps an undo copy of its own; Left leaves it to the commit.
     if (direction > 0) Undo::UndoSave(CellEditUndo);
-    Display::FNEditGo(gCid, 0, 0, -1);
+    CommitTyped();
     Display3::FNLeftRightArrow(direction);
     LastClickCat = gCid;
     AnchorCol = gCsc;

@@ -105,7 +105,6 @@ void RowHandlePress(int button, int x, int y) {
         EditOneRow = 0;
         HoverRow = Display::FNBodyFind();
         gChosen = HoverRow;
-        w.DisplayEditBox.SetText(w.DisplayMouseOver.Caption());
     });
     if (gChosen < 0 || gChosen > gNF) return;
     trap(2, [&] {
@@ -129,6 +128,7 @@ void Elsewhere() {
     AnchorRow = -1;
     AnchorCol = -1;
     CellMode = 0;
+    Display3::RefreshEditLine();
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void ColumnRoad() {
         });
         trap(12, [] { qw::RefreshWorksheet(); });
         trap(13, [] { Display::ListBtnEnable(); });
+        trap(16, [] { Display3::RefreshEditLine(); });
         return;
     }
     trap(14, [] {
@@ -102,6 +103,7 @@ void ColumnRoad() {
         Display3::DoAllInverts();
     });
     trap(15, [] { Display::ListBtnEnable(); });
+    trap(16, [] { Display3::RefreshEditLine(); });
 }
 
 // A release without Ctrl or Shift: the row moves where it was dropped, else

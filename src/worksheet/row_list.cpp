@@ -85,11 +85,16 @@ void FindText() {
     if (gNF != -1 || ChosenText.empty() || gSC < 0 || gSC >= PhraseListCount || gEX(gSC) == 0 ||
         !IsListCategory(gWhere))
         return;
-    pf::SetScreenMousePointer(pf::vbDefault);
-    const int answer =
-        pf::MsgBox("Nothing found under that exact text.\r\n\r\nDo you want to look for items\r\nCONTAINING this text?",
-                   pf::vbYesNo | pf::vbExclamation);
-    if (answer == pf::vbYes) FindContaining();
+    // Asked once for each choice: a relist of it keeps the answer.
+    if (ContainingView != gIT || ContainingText != ChosenText) {
+        pf::SetScreenMousePointer(pf::vbDefault);
+        ContainingAnswer = pf::MsgBox(
+            "Nothing found under that exact text.\r\n\r\nDo you want to look for items\r\nCONTAINING this text?",
+            pf::vbYesNo | pf::vbExclamation);
+        ContainingView = gIT;
+        ContainingText = ChosenText;
+    }
+    if (ContainingAnswer == pf::vbYes) FindContaining();
 }
 
 }  // namespace
@@ -157,6 +162,8 @@ void Chosen() {
         }
     });
 }
+
+void ForgetContainingAnswer() { ContainingView = -1; }
 
 void Findem() {
     ErrorTrap trap("Findem", "Display");

@@ -18,7 +18,9 @@ void Chosen();
 // Lists the items of the View, in item order, in RowList list 1 (gNF the last
 // row) and clears every selection mask. It never sorts, scrolls or redraws.
 // A name the text View's list lacks asks whether to look for items
-// containing the text.
+// containing the text, once for each choice of View and text.
 void Findem();
+// The user chose the View anew: a name its list lacks is asked about again.
+void ForgetContainingAnswer();
 
 }  // namespace Display

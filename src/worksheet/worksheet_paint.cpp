@@ -26,6 +26,7 @@
 #include "state/worksheet_geometry_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
 #include "worksheet/column_geometry.h"
 #include "worksheet/scrolling.h"
 #include "worksheet/worksheet_extents.h"
@@ -241,6 +242,7 @@ void Paint(DisplayWnd& window, pf::Surface& surface) {
         FullRedraw = 0;
     });
     trap(29, [&] { QW2::ValidateWindow(window); });
+    trap(30, [] { Display3::EditLineFollowsCells(); });
 }
 
 }  // namespace

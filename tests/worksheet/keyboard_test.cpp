@@ -32,6 +32,7 @@
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
 #include "worksheet/cursor_moves.h"
 #include "worksheet/keyboard.h"
 #include "worksheet/worksheet_paint.h"

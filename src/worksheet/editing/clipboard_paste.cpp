@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/error_trap.h"
-#include "core/one_window.h"
 #include "core/scoped_value.h"
 #include "core/watch_pointer.h"
 #include "model/delimited_text.h"
@@ -13,7 +12,6 @@
 #include "model/selection.h"
 #include "model/text_to_num.h"
 #include "model/undo.h"
-#include "model/value_text.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/form.h"
@@ -28,7 +26,7 @@
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
 #include "worksheet/editing/clipboard_copy.h"
 
 namespace {
@@ -146,21 +144,6 @@ void PasteRun::PasteLine(int16_t row) {
     }
 }
 
-// The edit line shows the first selected cell, in row then screen column
-// order, when its column is shown.
-void ShowFirstSelectedCell() {
-    DisplayWnd* w = ExistingWindow<DisplayWnd>();
-    if (!w) return;
-    for (int16_t row = 0; row <= gNF; ++row) {
-        for (int k = 1; k <= WorkColumns(gDIO, 0); ++k) {
-            const int16_t c = WorkColumns(gDIO, k);
-            if (QW2::FNTestTheBit(row, c) == 0) continue;
-            if (WorkColShown(gDIO, c) == 1) w->DisplayEditBox.SetText(QW1::FNMakeStringStr(RowList(1, row), c));
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 namespace ClipStuff {
@@ -197,7 +180,7 @@ void TextToQW(const std::string& text) {
                        {"NOTE!", count, "They are at the bottom of this", "display and have been selected."}),
                    pf::vbInformation);
     });
-    trap(3, [] { ShowFirstSelectedCell(); });
+    trap(3, [] { Display3::RefreshEditLine(); });
 }
 
 }  // namespace ClipStuff

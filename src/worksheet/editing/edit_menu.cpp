@@ -29,6 +29,7 @@
 #include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/cell_selection.h"
 #include "worksheet/editing/AddingUnitsWnd.h"
 #include "worksheet/editing/BalanceWnd.h"
 #include "worksheet/editing/ClipboardWnd.h"
@@ -100,9 +101,9 @@ void UndoItem_Click() {
     trap(3, [&] {
         if (restored) {
             RefindAndSort();
-            // The re-find leaves no cell selected, and the text a paste put in
-            // the edit line is undone with it.
-            TheDisplayWnd().DisplayEditBox.SetText("");
+            // The re-find leaves no cell selected; what was typed or pasted
+            // into the edit line goes with the cells it was meant for.
+            Display3::RefreshEditLine();
             qw::RefreshWorksheet();
         } else {
             pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "Could not find undo data"}), pf::vbExclamation);

@@ -1,12 +1,17 @@
-"""Editing commands: Renumber, Rearrange Hookup, Balance, Clone and Search &
-Replace, each taken back by Undo where it can be."""
+"""Editing commands: Renumber, Rearrange Hookup, the edit line after a column
+selected and after Search & Replace, a View chosen by part of a name, Balance,
+Clone and Search & Replace, each taken back by Undo where it can be."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+
+POSITION_LIST = 1  # the phrase list of FIELD_POSITION
 
 
 def journey(road):
     road.begin()
     renumber(road)
     rearrange_hookup(road)
+    edit_line(road)
+    containing_view(road)
     balance_clone_search(road)
 
 
@@ -88,7 +93,7 @@ def balance_clone_search(road):
     units numbered on; Ctrl+K (Clone), a new position typed, OK copies the eight
     to it; Edit > Search & Replace with Position in both pickers renames that
     position, and Edit > Undo takes the renaming back."""
-    edit_undo, edit_balance, edit_search = 0, 11, 13
+    edit_undo, edit_balance = 0, 11
     road.step("a second show of four units on one position, in its Hanging Position View")
     road.four_units_show("balance.qw3")
     ordered = os.path.join(road.home, "balance.qw3")
@@ -153,19 +158,7 @@ def balance_clone_search(road):
     road.shot("cloned")
 
     road.step("Edit > Search & Replace, Position in both pickers: Road Tower becomes Road Truss")
-    road.choose(1, edit_search)
-    window = road.window("Search & Replace")
-    for top in (180, 1890):  # the Search for and Replace pickers, 2500 x 315 twips at 1530
-        road.field_menu_choice(window.x + twips(1530 + 1250), window.y + twips(top + 157),
-                               f"category {top}", 12, 21)  # Position
-    # SearchText at 2385, 915 twips, ReplaceText at 2385, 2385, both 3945 x 360.
-    for top, text in ((915, "Road Tower"), (2385, "Road Truss")):
-        road.screen.click(window.x + twips(2385 + 1970), window.y + twips(top + 180))
-        road.screen.type(text)
-    road.shot("search-typed")
-    road.screen.key("Return")  # "&Search && Replace"
-    road.answer_notice("search-success")  # shown before the window closes
-    road.program.wait_gone(window)
+    search_replace_position(road, "Road Tower", "Road Truss", "search")
 
     def renamed(show):
         moved = [item for item in show["items"] if item[FIELD_POSITION] not in (pipe, tower)]
@@ -178,3 +171,92 @@ def balance_clone_search(road):
     saved("the show saved with Road Tower again", lambda show: len(on_tower(show)) == 8 and all(
         item[FIELD_POSITION] == tower for item in on_tower(show)))
     road.shot("search-undone")
+
+
+def search_replace_position(road, old, new, name):
+    """Edit > Search & Replace with Position in both pickers: the name old
+    replaced by new in every row, the success notice answered."""
+    edit_search = 13
+    road.choose(1, edit_search)
+    window = road.window("Search & Replace")
+    for top in (180, 1890):  # the Search for and Replace pickers, 2500 x 315 twips at 1530
+        road.field_menu_choice(window.x + twips(1530 + 1250), window.y + twips(top + 157),
+                               f"category {top}", 12, 21)  # Position
+    # SearchText at 2385, 915 twips, ReplaceText at 2385, 2385, both 3945 x 360.
+    for top, text in ((915, old), (2385, new)):
+        road.screen.click(window.x + twips(2385 + 1970), window.y + twips(top + 180))
+        road.screen.type(text)
+    road.shot(f"{name}-typed")
+    road.screen.key("Return")  # "&Search && Replace"
+    road.answer_notice(f"{name}-success")  # shown before the window closes
+    road.program.wait_gone(window)
+
+
+def edit_line(road):
+    """Tower typed into the first row's Position; a click on the Position
+    column's title, then Down, writes nothing into the column; Search &
+    Replace makes Tower Truss, and Enter after it writes nothing back: the
+    show saved holds Truss in that unit and the other units as they were."""
+    shown = road.shown_path()
+    before = read_show(shown)["items"]
+    main = road.program.main()
+
+    def saved(name, position):
+        """The show saved by Ctrl+S holds the position in one unit, the others as before."""
+        road.screen.key("ctrl+s")
+
+        def one_changed():
+            items = read_show(shown)["items"]
+            slots = dict(list_slots(show_sections(shown), POSITION_LIST))
+            changed = [k for k, item in enumerate(items) if item != before[k]]
+            if len(changed) != 1 or position not in slots:
+                return False
+            item, was = items[changed[0]], before[changed[0]]
+            return item[FIELD_POSITION] == slots[position] and \
+                item[:FIELD_POSITION] + item[FIELD_POSITION + 1:] == was[:FIELD_POSITION] + was[FIELD_POSITION + 1:]
+        road.program.wait_for(name, one_changed)
+
+    road.step("Tower typed into the first row's Position; its column's title clicked, then Down: no other unit changes")
+    road.type_into_cell(0, COL_POSITION, "Tower", "tower")
+    x, y, _ = road.cell(road.screen.grab(), main, -1, COL_POSITION)  # the title above the first row
+    road.screen.click(x, y)
+    road.program.wait_for("the Position column selected", lambda: all(
+        road.cell_is_selected(road.screen.grab(), main, row, COL_POSITION) for row in range(len(before))))
+    road.shot("position-column")
+    road.screen.key("Down")
+    saved("Tower in one unit alone in the show saved", "Tower")
+    road.shot("column-kept")
+
+    road.step("the first row's Position clicked; Search & Replace makes Tower Truss; Enter writes no Tower back")
+    x, y, _ = road.cell(road.screen.grab(), main, 0, COL_POSITION)
+    road.screen.click(x, y)
+    road.program.wait_for("the first row's Position selected alone", lambda: not road.cell_is_selected(
+        road.screen.grab(), main, 1, COL_POSITION))
+    search_replace_position(road, "Tower", "Truss", "edit-line")
+    road.screen.key("Return")
+    saved("Truss in that unit in the show saved", "Truss")
+    road.shot("truss-kept")
+
+
+def containing_view(road):
+    """The Hanging Position View chosen by part of a name, FO, with Yes to the
+    question about items containing it: the FOH units; the Layout tab and the
+    Worksheet tab again show them without asking again."""
+    road.step("the Pos button, FO typed into the chooser, Yes to CONTAINING: the FOH units")
+    shown = road.shown_path()
+    names = {slot: name for name, slot in list_slots(show_sections(shown), POSITION_LIST)}
+    count = sum("FO" in names.get(item[FIELD_POSITION], "") for item in read_show(shown)["items"])
+    main = road.program.main()
+    road.position_view(main, "fo", "FO", question=True)
+    road.units_shown(main, count, "fo-units")
+
+    road.step("the Layout tab and the Worksheet tab: the FOH units again, nothing asked")
+    left, top = road.client_origin(main)
+    road.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
+    road.program.wait_for("the Paperwork menu on the menu bar", road.titles_shown(main, len(PAGE_MENU_TITLES)))
+    road.shot("fo-page-view")
+    road.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
+    road.program.wait_for("the worksheet's menu bar", road.titles_shown(main, len(MENU_TITLES)))
+    road.units_shown(main, count, "fo-units-again")
+    if road.program.named(re.escape(MSGBOX_TITLE)):
+        raise Failure("the View asked again about items containing FO")
