@@ -280,8 +280,9 @@ TEST_F(FileRules, TheNextSaveRemovesTheTemporaryFileAKilledSaveLeft) {
     const std::string writing = folder + ".qw-write-Ef34Gh";
     WriteRaw(killed, std::string(3000, 'k'));
     WriteRaw(writing, std::string(3000, 'w'));
-    const timespec minuteAgo[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
-    for (const std::string& path : {killed, writing}) ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), minuteAgo, 0), 0);
+    // Both last written long ago (the start of 1970), whatever the wall clock says.
+    const timespec longAgo[2] = {{0, 0}, {0, 0}};
+    for (const std::string& path : {killed, writing}) ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
     const int held = ::open(writing.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     const std::string unrelated = folder + ".qw-write-notes";

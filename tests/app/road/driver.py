@@ -557,24 +557,38 @@ class Road:
         top, bottom = self.menu_bar(main)
         return text_groups(image, top + 2, bottom - 2, main.x + 1, main.x + main.width - 1)
 
-    def menus_enabled(self, seconds=5, titles=MENU_TITLES, main=None):
+    def menus_enabled(self, seconds=5):
         """Waits for every menu title to be enabled again; the titles' (left,
-        right) as read. In the page view the main window's caption names the
-        layouts: the window is given. A title stays greyed (and reads as no text) while a
+        right) as read. A title stays greyed (and reads as no text) while a
         command ends: the menus are enabled again by the program's idle run,
         and a count holds the other windows' input until it has put the show
         back and enabled its Utilities menu."""
-        main = main or self.program.main()
+        main = self.program.main()
         seen = []
 
         def every_title():
             seen[:] = self.menu_titles(self.screen.grab(), main)
-            return len(seen) == len(titles)
+            return len(seen) == len(MENU_TITLES)
         try:
             self.program.wait_for("every menu title enabled", every_title, seconds)
         except Failure:
-            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {titles}")
+            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {MENU_TITLES}")
         return list(seen)
+
+    def page_menu_title(self, main, title):
+        """A page-view menu title's (left, right), once the bar shows it. The
+        titles after Header may stand greyed (Body and Ganging for a report),
+        and a greyed one reads as no text."""
+        index = PAGE_MENU_TITLES.index(title)
+        seen = []
+
+        def shown():
+            seen[:] = self.menu_titles(self.screen.grab(), main)
+            return seen[index] if len(seen) > index else None
+        try:
+            return self.program.wait_for(f"the {title} menu's title", shown, 5)
+        except Failure:
+            raise Failure(f"the menu bar shows {len(seen)} items at {seen}, not {title} among {PAGE_MENU_TITLES}")
 
     def open_menu(self, index):
         main = self.program.main()
@@ -876,7 +890,7 @@ class Road:
 
     def paperwork(self, main, item, name, title="Paperwork", count=PAPERWORK_ITEMS):
         """Chooses an entry of a page-layout menu, answering the margins notice a kind may give."""
-        left, right = self.menus_enabled(titles=PAGE_MENU_TITLES, main=main)[PAGE_MENU_TITLES.index(title)]
+        left, right = self.page_menu_title(main, title)
         top, bottom = self.menu_bar(main)
         before = {w.id for w in self.program.windows()}
         self.screen.click((left + right) // 2, (top + bottom) // 2)

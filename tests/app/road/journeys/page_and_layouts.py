@@ -148,7 +148,7 @@ def block_menu(road, image, left, top):
 
 
 def header_entry_greyed(road, main, item):
-    left, right = road.menus_enabled(titles=PAGE_MENU_TITLES, main=main)[PAGE_MENU_TITLES.index("Header")]
+    left, right = road.page_menu_title(main, "Header")
     top, bottom = road.menu_bar(main)
     before = {w.id for w in road.program.windows()}
     road.screen.click((left + right) // 2, (top + bottom) // 2)
