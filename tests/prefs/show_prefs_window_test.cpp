@@ -289,13 +289,14 @@ TEST_F(ShowPrefsWindow, TabStopsRunThroughThePagesBoxes) {
     });
 }
 
-// The close box would lose the page shown; Esc closes the window as OK does.
-TEST_F(ShowPrefsWindow, TheCloseBoxLeavesItOpenAndEscClosesItAsOK) {
+// The close box would lose the page shown, and the window has no Cancel
+// button for Esc: both leave it open, and its OK closes it.
+TEST_F(ShowPrefsWindow, TheCloseBoxAndEscLeaveItOpenForItsOK) {
     ShowPrefs(Preferences::FKeysPage, [](ShowSetWnd& w) {
         pf::user::CloseBox(w);
         EXPECT_TRUE(w.Visible());
         pf::user::Key(w, pf::vbKeyEscape);
-        EXPECT_FALSE(w.Visible());
+        EXPECT_TRUE(w.Visible());
     });
     EXPECT_FALSE(TheShowSetWnd().Visible());
     EXPECT_EQ(DocDirty(DocPrefs), -1);
