@@ -85,6 +85,21 @@ protected:
         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
         pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
     }
+    // File > Compare... of a delimited file: Suggest Matches, the first record
+    // skipped and OK in the Importing window, OK in the Matching Methods
+    // window, then act in the File Compare window, which must close it.
+    static void CompareText(const std::string& path, const std::function<void(CompareWnd&)>& act) {
+        pf::script::QueueModal([](pf::Form& f) {
+            auto& w = dynamic_cast<ImportWnd&>(f);
+            pf::user::Click(w.ImptSuggestBtn);
+            pf::user::Click(w.ImptFirstRecBtn);
+            pf::user::Click(w.ImptOKBtn);
+        });
+        pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
+        pf::script::QueueModal([act](pf::Form& f) { act(dynamic_cast<CompareWnd&>(f)); });
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+        pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
+    }
     // The list's row pitch, as the window measures it in its own font.
     static int Pitch(CompareWnd& w) {
         pf::Surface& s = w.Surface();
@@ -427,21 +442,11 @@ TEST_F(FileCompare, TabFileComparedThroughEveryWindowEndsWithTheShowTheDocument)
     const std::string path = Write("Older.tab", "Position\tUnit#\tChannel\r\nFOH\t1\t1\r\nFOH\t2\t7\r\n");
     const int16_t items = gTN;
     gReportWhere = ReportToWindow;
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<ImportWnd&>(f);
-        pf::user::Click(w.ImptSuggestBtn);
-        pf::user::Click(w.ImptFirstRecBtn);
-        pf::user::Click(w.ImptOKBtn);
-    });
-    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<CompareWnd&>(f);
+    CompareText(path, [](CompareWnd& w) {
         EXPECT_EQ(w.CompareFileTxt.Caption(), "Older.tab");
         pf::user::Click(w.ChngItemsBtn);
         pf::user::Click(w.CompareOKBtn);
     });
-    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
-    pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
     EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"ImportWnd", "MatchingMethodWnd", "CompareWnd"}));
     const std::string report = TheReportsWnd().ReportTxt.Text();
     EXPECT_NE(report.find("ITEMS WITH CHANGES:"), std::string::npos) << report;
@@ -522,22 +527,12 @@ TEST_P(SpreadsheetCompare, ReportsWhatTheFileChangesAloneAndLeavesTheShowUnchang
         for (int field = 1; field <= MapFields; ++field) ImportMap(field, MapUse) = field <= 7 ? int16_t(-1) : 0;
     const int16_t items = gTN;
     gReportWhere = ReportToWindow;
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<ImportWnd&>(f);
-        pf::user::Click(w.ImptSuggestBtn);
-        pf::user::Click(w.ImptFirstRecBtn);
-        pf::user::Click(w.ImptOKBtn);
-    });
-    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<CompareWnd&>(f);
+    CompareText(Fixture(c.file), [](CompareWnd& w) {
         for (pf::CheckBox* box :
              {&w.AddItemsListBtn, &w.DelItemsListBtn, &w.SoftPChgBtn, &w.ChngItemsBtn, &w.ChngCatsBtn})
             pf::user::Click(*box);
         pf::user::Click(w.CompareOKBtn);
     });
-    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Fixture(c.file)));
-    pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
 
     ASSERT_EQ(gTN, items);
     std::vector<Found> found;
