@@ -499,7 +499,8 @@ TEST_F(ComparedShow, PrintoutGivesTheReportPagesThenTheComparisonPaperwork) {
 // A show compared with comma files a spreadsheet wrote (tests/data/interchange/
 // compare). show200.qw3 holds show200.csv's units with two cells edited and
 // dimmers assigned, which the file has no column for; small5.qw3 names as
-// "Strasse Pipe" the position small.csv names "Straße Pipe". The import map's
+// "Strasse Pipe" the position small.csv names "Straße Pipe", and holds for
+// its first unit a Purpose other than the file's text. The import map's
 // use flags are a plain import's: the factory's in a fresh program folder, an
 // earlier import's of seven fields in a folder used before.
 using Found = std::tuple<std::string, std::string, int>;  // Position, Unit#, category changed or Added
@@ -565,8 +566,9 @@ const std::vector<Found> ElectriciansChanges = {
     {"4th Electric", "6", PurposeCategory}, {"Box Boom SL", "7", ColorCategory},
     {"FOH Truss", "11", ChannelCategory},   {"FOH Truss", "21", ColorCategory},
     {"Boom SR", "1", PurposeCategory},      {"Cyc Electric", "20", ColorCategory}};
-// The units of the position small.csv spells otherwise.
-const std::vector<Found> Strasse = {{"Strasse Pipe", "1", Added}, {"Strasse Pipe", "2", Added}};
+// The first unit's Purpose and the units of the position small.csv spells otherwise.
+const std::vector<Found> Strasse = {
+    {"FOH, left", "1", PurposeCategory}, {"Strasse Pipe", "1", Added}, {"Strasse Pipe", "2", Added}};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SpreadsheetCompare,

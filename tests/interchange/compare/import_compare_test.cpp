@@ -194,8 +194,8 @@ TEST_P(SpreadsheetRecord, IsComparedInTheCategoriesItsMapFeedsByTheirValues) {
     Compare({c.record});
 
     EXPECT_EQ(ScratchLongs(0), c.status);
-    std::string want = "COMPARISON\r\n\r\n\r\n";
-    if (!c.patch.empty()) want += "SOFT PATCH CHANGES:\r\n";
+    std::string want = "COMPARISON\r\n\r\n";
+    if (!c.patch.empty()) want += "\r\nSOFT PATCH CHANGES:\r\n";
     for (const std::string& line : c.patch) want += "\t" + line + "\r\n";
     EXPECT_EQ(Report(ReportToClipboard), want);
 }
