@@ -550,9 +550,7 @@ TEST_P(SpreadsheetCompare, ReportsWhatTheFileChangesAloneAndLeavesTheShowUnchang
     while (ScratchLongs(gTN + deleted) == CompareDeleted) ++deleted;
     EXPECT_EQ(deleted, c.deleted);
     const std::string report = TheReportsWnd().ReportTxt.Text();
-    if (c.found.empty() && c.deleted == 0) {
-        EXPECT_EQ(report, "COMPARISON\r\n\r\n\r\n----- End of Report -----\r\n");
-    }
+    EXPECT_EQ(report.find("DELETED ITEMS:") != std::string::npos, c.deleted > 0) << report;
     EXPECT_EQ(DocDirty(DocShow), 0) << "the comparison put everything back";
     EXPECT_EQ(ShowChanged, 0);
     ExpectNothingPending();
