@@ -144,7 +144,7 @@ bool ReplayWithText(ErrorTrap& trap, int16_t mode) {
         ChooseRequester = RequesterView;
         Import::ReleaseFileImage();
     });
-    Import::AfterImport();
+    Import::AfterTextCompare();
     return false;
 }
 

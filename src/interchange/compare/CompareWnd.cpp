@@ -267,5 +267,5 @@ void CompareWnd::CompareOKBtn_Click() {
         if (AutoActionRunning != 0 || !save || !Dialogs::FNWantToAutomate()) return;
         if (save(AutoCompareAction)) File2::GetFileList(AutoActionFiles);
     });
-    Import::AfterImport();
+    Import::AfterTextCompare();
 }

@@ -2,6 +2,7 @@
 // to the current items and recording what differs.
 #include "interchange/compare/compare_matching.h"
 
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "files/show_snapshot.h"
 #include "model/dim_numbers.h"
@@ -26,11 +27,25 @@ constexpr std::size_t RecordTextLength = 80;
 // Names missing from a list join it and the lists are sorted afterwards.
 constexpr int16_t AddAndSort = 0;
 
-// The record's values are read in its own control system: a dimmer written
-// by universe names that system's universes.
-void RecordSystem(const Compare::RecordTexts& record) {
-    const int16_t system = QW1::FNTextToNum(record[SystemCategory], SystemCategory, AddAndSort);
-    gSysNow = system == InvalidValue ? int16_t(0) : system;
+// The control system a record's values are read in, its System's text:
+// a dimmer written by universe names that system's universes.
+int16_t SystemOf(const std::string& text) {
+    const int16_t system = QW1::FNTextToNum(text, SystemCategory, AddAndSort);
+    return system == InvalidValue ? int16_t(0) : system;
+}
+
+// Whether the record's text of a category differs from the item's value. A
+// spreadsheet writes numbers its own way ("1" for the channel the cell shows
+// as "(1)"), so a text unlike the cell's is read as typing would store it,
+// in the record's system, quietly: one it cannot read differs. A name
+// differs unless it is the same.
+bool Differs(int16_t item, int category, const std::string& text, int16_t system) {
+    if (QW2::TrimAllView(QW1::FNMakeStringStr(item, category)) == text) return false;
+    if (Interpretations(category) == InterpPhrase) return true;
+    const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
+    gSysNow = system;
+    const int16_t value = QW1::FNTextToNum(text, category, QW1::LookUpOnly);
+    return value == InvalidValue || value != ItemTable(item, category);
 }
 
 int32_t Bit(int category) { return int32_t{1} << category; }
@@ -41,6 +56,7 @@ namespace Compare {
 
 void RecordTexts::Set(int category, std::string_view text) {
     texts_[static_cast<std::size_t>(category)] = QW2::TrimAll(text.substr(0, RecordTextLength));
+    held_ |= Bit(category);
 }
 
 void StartComparison() {
@@ -89,17 +105,21 @@ bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdO
 }
 
 void CompareItem(int16_t item, const RecordTexts& record, bool softPatch) {
+    // What the file does not hold is as the item has it.
+    const auto was = [&](int category) {
+        return record.Holds(category) ? record[category] : QW2::TrimAll(QW1::FNMakeStringStr(item, category));
+    };
+    const int16_t system = SystemOf(was(SystemCategory));
     int32_t differs = 0;
     for (int category = 0; category <= LastColumnCategory; ++category)
-        // Blanks around a cell's text are no change.
-        if (QW2::TrimAllView(QW1::FNMakeStringStr(item, category)) != record[category]) differs |= Bit(category);
+        if (record.Holds(category) && Differs(item, category, record[category], system)) differs |= Bit(category);
     int32_t& status = ScratchLongs(item);
     if (status == CompareAdded) status = CompareSame;
     status |= differs;
     if (!softPatch || (differs & (Bit(ChannelCategory) | Bit(DimmerCategory))) == 0) return;
-    RecordSystem(record);
-    const int16_t oldDimmer = QW1::FNTextToNum(record[DimmerCategory], DimmerCategory, AddAndSort);
-    const int16_t oldChannel = QW2::ParseDimNumber(record[ChannelCategory]);
+    gSysNow = system;
+    const int16_t oldDimmer = QW1::FNTextToNum(was(DimmerCategory), DimmerCategory, AddAndSort);
+    const int16_t oldChannel = QW2::ParseDimNumber(was(ChannelCategory));
     const int16_t channel = ItemTable(item, ChannelCategory);
     // Each entry tells where its dimmer is now: a dimmer left behind by the
     // unit is in no channel, the dimmer it moved to is in the unit's channel.
@@ -118,7 +138,7 @@ bool AppendDeleted(const RecordTexts& record) {
     }
     const int16_t item = gTN;
     gTN = pf::ToInt16(gTN + 1);
-    RecordSystem(record);
+    gSysNow = SystemOf(record[SystemCategory]);
     for (int category = 0; category <= LastStoredCategory; ++category) {
         const int16_t value = category <= LastColumnCategory ? QW1::FNTextToNum(record[category], category, AddAndSort)
                                                              : int16_t(0);

@@ -10,15 +10,18 @@
 
 namespace Compare {
 
-// One record of the other show: the texts of categories 0..20, trimmed.
+// One record of the other show: the texts of categories 0..20, trimmed, and
+// which of them it holds (a delimited file holds those its map feeds).
 class RecordTexts {
 public:
-    // Keeps the text's first 80 characters, trimmed.
+    // Keeps the text's first 80 characters, trimmed; the record holds the category.
     void Set(int category, std::string_view text);
     const std::string& operator[](int category) const { return texts_[static_cast<std::size_t>(category)]; }
+    bool Holds(int category) const { return (held_ >> category & 1) != 0; }
 
 private:
     std::array<std::string, 21> texts_;
+    int32_t held_ = 0;
 };
 
 // Every item marked added (no record matched it yet), the patch list empty
@@ -36,8 +39,8 @@ std::vector<int16_t> CandidatesById(int32_t id, int16_t below);
 bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdOnly, std::vector<int16_t>& found);
 
 // The record compared with a matched item: the item marked matched, a bit for
-// each category whose cell text differs, and, when softPatch, the Channel and
-// Dimmer changes added to the patch list.
+// each category the record holds whose value differs from the item's, and,
+// when softPatch, the Channel and Dimmer changes added to the patch list.
 void CompareItem(int16_t item, const RecordTexts& record, bool softPatch);
 
 // The record appended as a deleted item, its values read as typed (names

@@ -37,13 +37,15 @@ struct ImportRecord {
 };
 
 // The record's fields taken off ParseLine by the field map; fields the
-// record lacks are empty.
+// record lacks are empty. A field is read when the map gives it a category:
+// the map's use flags are a plain import's, set at its OK and kept in the
+// settings, so they may be another file's.
 ImportRecord SplitRecord(int16_t separator) {
     ImportRecord record;
     for (int field = 1; field <= ImportFieldCount; ++field) {
         std::string text = QW1::FNParseTextStr(separator);
         const int category = ImportMap(field, MapCategory);
-        if (ImportMap(field, MapUse) == 0 || category == NoCategory) continue;
+        if (category == NoCategory) continue;
         if (separator == QW1::CommaSeparator) text = ClipStuff::Unquoted(text);
         if ((ImportOptionBits & ImportIgnoreBit) != 0 && text == ImportIgnoreText) text.clear();
         if (category == ExternalIdCategory) record.externalId = text;

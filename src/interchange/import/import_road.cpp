@@ -29,19 +29,24 @@ constexpr const char* ImportFilter = "All|*.*|Tab-delimited|*.tab";
 // The automated action an import is saved as.
 constexpr int16_t AutoImportAction = 1;
 
-}  // namespace
-
-void AfterImport() {
+// What every road of delimited text ends with; only an import changes the show.
+void EndTextRoad(bool imported) {
     ErrorTrap trap("AfterImport", "Import");
-    trap(1, [] {
+    trap(1, [imported] {
         AutoActionRunning = 0;
         CurrentDoc = DocShow;
-        QW2::MarkShowChanged();
+        if (imported) QW2::MarkShowChanged();
         gProgressType = 0;
         gIT = ViewAll;
     });
     RefindWorksheet(trap);
 }
+
+}  // namespace
+
+void AfterImport() { EndTextRoad(true); }
+
+void AfterTextCompare() { EndTextRoad(false); }
 
 ImportRoads& Roads() {
     static ImportRoads roads;

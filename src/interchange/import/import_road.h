@@ -37,8 +37,11 @@ void RefindWorksheet(ErrorTrap& trap);
 void HandToMatching();
 // FileImage emptied and its memory given back.
 void ReleaseFileImage();
-// Every road that ends an import or a text compare: no action replaying, the
-// show the document, changed and idle, the worksheet showing every item, sorted.
+// Every road that ends an import: no action replaying, the show the document,
+// changed and idle, the worksheet showing every item, sorted.
 void AfterImport();
+// The end of a text compare: as an import's, but the comparison put the show
+// back as it found it, so it is not marked changed.
+void AfterTextCompare();
 
 }  // namespace Import

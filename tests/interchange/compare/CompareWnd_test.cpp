@@ -85,6 +85,21 @@ protected:
         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
         pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
     }
+    // File > Compare... of a delimited file: Suggest Matches, the first record
+    // skipped and OK in the Importing window, OK in the Matching Methods
+    // window, then act in the File Compare window, which must close it.
+    static void CompareText(const std::string& path, const std::function<void(CompareWnd&)>& act) {
+        pf::script::QueueModal([](pf::Form& f) {
+            auto& w = dynamic_cast<ImportWnd&>(f);
+            pf::user::Click(w.ImptSuggestBtn);
+            pf::user::Click(w.ImptFirstRecBtn);
+            pf::user::Click(w.ImptOKBtn);
+        });
+        pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
+        pf::script::QueueModal([act](pf::Form& f) { act(dynamic_cast<CompareWnd&>(f)); });
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+        pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
+    }
     // The list's row pitch, as the window measures it in its own font.
     static int Pitch(CompareWnd& w) {
         pf::Surface& s = w.Surface();
@@ -427,21 +442,11 @@ TEST_F(FileCompare, TabFileComparedThroughEveryWindowEndsWithTheShowTheDocument)
     const std::string path = Write("Older.tab", "Position\tUnit#\tChannel\r\nFOH\t1\t1\r\nFOH\t2\t7\r\n");
     const int16_t items = gTN;
     gReportWhere = ReportToWindow;
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<ImportWnd&>(f);
-        pf::user::Click(w.ImptSuggestBtn);
-        pf::user::Click(w.ImptFirstRecBtn);
-        pf::user::Click(w.ImptOKBtn);
-    });
-    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<CompareWnd&>(f);
+    CompareText(path, [](CompareWnd& w) {
         EXPECT_EQ(w.CompareFileTxt.Caption(), "Older.tab");
         pf::user::Click(w.ChngItemsBtn);
         pf::user::Click(w.CompareOKBtn);
     });
-    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
-    pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
     EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"ImportWnd", "MatchingMethodWnd", "CompareWnd"}));
     const std::string report = TheReportsWnd().ReportTxt.Text();
     EXPECT_NE(report.find("ITEMS WITH CHANGES:"), std::string::npos) << report;
@@ -492,23 +497,28 @@ TEST_F(ComparedShow, PrintoutGivesTheReportPagesThenTheComparisonPaperwork) {
 }
 
 // A show compared with comma files a spreadsheet wrote (tests/data/interchange/
-// compare): the file it was imported from, or that file with ten changes. The
-// import map's use flags are a plain import's: the factory's in a fresh program
-// folder, an earlier import's of seven fields in one used before.
+// compare). show200.qw3 holds show200.csv's units with two cells edited and
+// dimmers assigned, which the file has no column for; small5.qw3 names as
+// "Strasse Pipe" the position small.csv names "Straße Pipe", and holds for
+// its first unit a Purpose other than the file's text. The import map's
+// use flags are a plain import's: the factory's in a fresh program folder, an
+// earlier import's of seven fields in a folder used before.
+using Found = std::tuple<std::string, std::string, int>;  // Position, Unit#, category changed or Added
+constexpr int Added = NoCategory;
 struct SpreadsheetCase {
     const char* name;
     const char* show;
     const char* file;
     bool usedFolder;
-    // Position, Unit# and the category changed, for each unit the file changes.
-    std::vector<std::tuple<std::string, std::string, int>> changes;
+    std::vector<Found> found;  // in the show's order
+    int deleted;               // records that name no unit of the show
 };
 class SpreadsheetCompare : public FileCompare, public ::testing::WithParamInterface<SpreadsheetCase> {
 protected:
     static std::string Fixture(const char* name) { return std::string(QW_TEST_DATA) + "/interchange/compare/" + name; }
 };
 
-TEST_P(SpreadsheetCompare, ReportsTheFilesChangesAloneAndLeavesTheShowUnchanged) {
+TEST_P(SpreadsheetCompare, ReportsWhatTheFileChangesAloneAndLeavesTheShowUnchanged) {
     const SpreadsheetCase& c = GetParam();
     File5::OpenMenuItem(Fixture(c.show));
     ASSERT_GT(gTN, 1) << c.show;
@@ -518,62 +528,58 @@ TEST_P(SpreadsheetCompare, ReportsTheFilesChangesAloneAndLeavesTheShowUnchanged)
         for (int field = 1; field <= MapFields; ++field) ImportMap(field, MapUse) = field <= 7 ? int16_t(-1) : 0;
     const int16_t items = gTN;
     gReportWhere = ReportToWindow;
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<ImportWnd&>(f);
-        pf::user::Click(w.ImptSuggestBtn);
-        pf::user::Click(w.ImptFirstRecBtn);
-        pf::user::Click(w.ImptOKBtn);
-    });
-    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(dynamic_cast<MatchingMethodWnd&>(f).MatchOKBtn); });
-    pf::script::QueueModal([](pf::Form& f) {
-        auto& w = dynamic_cast<CompareWnd&>(f);
+    CompareText(Fixture(c.file), [](CompareWnd& w) {
         for (pf::CheckBox* box :
              {&w.AddItemsListBtn, &w.DelItemsListBtn, &w.SoftPChgBtn, &w.ChngItemsBtn, &w.ChngCatsBtn})
             pf::user::Click(*box);
         pf::user::Click(w.CompareOKBtn);
     });
-    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Fixture(c.file)));
-    pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
 
     ASSERT_EQ(gTN, items);
-    std::vector<std::tuple<std::string, std::string, int>> changes;
+    std::vector<Found> found;
     for (int16_t item = 0; item < gTN; ++item) {
         const int32_t status = ScratchLongs(item);
-        EXPECT_GE(status, CompareSame) << "item " << item << " matched by its record";
+        const std::string position = QW1::FNMakeStringStr(item, PositionCategory);
+        const std::string unit = QW1::FNMakeStringStr(item, UnitCategory);
+        if (status == CompareAdded) found.emplace_back(position, unit, Added);
         for (int category = 0; category <= LastColumnCategory && status > 0; ++category)
-            if ((status & (int32_t{1} << category)) != 0)
-                changes.emplace_back(QW1::FNMakeStringStr(item, PositionCategory),
-                                     QW1::FNMakeStringStr(item, UnitCategory), category);
+            if ((status & (int32_t{1} << category)) != 0) found.emplace_back(position, unit, category);
     }
-    EXPECT_EQ(changes, c.changes);
-    EXPECT_NE(ScratchLongs(gTN), CompareDeleted) << "every record matched a unit";
+    EXPECT_EQ(found, c.found);
+    int deleted = 0;
+    while (ScratchLongs(gTN + deleted) == CompareDeleted) ++deleted;
+    EXPECT_EQ(deleted, c.deleted);
     const std::string report = TheReportsWnd().ReportTxt.Text();
-    EXPECT_EQ(report.find("ADDED ITEMS:"), std::string::npos) << report;
-    EXPECT_EQ(report.find("DELETED ITEMS:"), std::string::npos) << report;
-    if (c.changes.empty()) EXPECT_EQ(report, "COMPARISON\r\n\r\n\r\n----- End of Report -----\r\n");
+    EXPECT_EQ(report.find("DELETED ITEMS:") != std::string::npos, c.deleted > 0) << report;
     EXPECT_EQ(DocDirty(DocShow), 0) << "the comparison put everything back";
     EXPECT_EQ(ShowChanged, 0);
     ExpectNothingPending();
 }
 
-// The ten changes the electrician's copy makes (its changes.txt).
-const std::vector<std::tuple<std::string, std::string, int>> ElectriciansChanges = {
+// The two cells edited in show200.qw3 since its import.
+const std::vector<Found> EditedCells = {{"1st Electric", "12", ColorCategory}, {"1st Electric", "20", PurposeCategory}};
+// Those and the ten changes of the electrician's copy (its changes.txt), in the show's order.
+const std::vector<Found> ElectriciansChanges = {
     {"1st Electric", "1", ColorCategory},   {"1st Electric", "6", ColorCategory},
+    {"1st Electric", "12", ColorCategory},  {"1st Electric", "20", PurposeCategory},
     {"2nd Electric", "2", ColorCategory},   {"3rd Electric", "3", ChannelCategory},
     {"4th Electric", "6", PurposeCategory}, {"Box Boom SL", "7", ColorCategory},
     {"FOH Truss", "11", ChannelCategory},   {"FOH Truss", "21", ColorCategory},
     {"Boom SR", "1", PurposeCategory},      {"Cyc Electric", "20", ColorCategory}};
+// The first unit's Purpose and the units of the position small.csv spells otherwise.
+const std::vector<Found> Strasse = {
+    {"FOH, left", "1", PurposeCategory}, {"Strasse Pipe", "1", Added}, {"Strasse Pipe", "2", Added}};
 
-INSTANTIATE_TEST_SUITE_P(Files, SpreadsheetCompare,
-                         ::testing::Values(SpreadsheetCase{"SmallFresh", "small5.qw3", "small.csv", false, {}},
-                                           SpreadsheetCase{"SmallUsed", "small5.qw3", "small.csv", true, {}},
-                                           SpreadsheetCase{"ItsOwnFresh", "show200.qw3", "show200.csv", false, {}},
-                                           SpreadsheetCase{"ItsOwnUsed", "show200.qw3", "show200.csv", true, {}},
-                                           SpreadsheetCase{"ElectriciansFresh", "show200.qw3", "show200-elec.csv",
-                                                           false, ElectriciansChanges},
-                                           SpreadsheetCase{"ElectriciansUsed", "show200.qw3", "show200-elec.csv", true,
-                                                           ElectriciansChanges}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpreadsheetCompare,
+    ::testing::Values(
+        SpreadsheetCase{"SmallFresh", "small5.qw3", "small.csv", false, Strasse, 2},
+        SpreadsheetCase{"SmallUsed", "small5.qw3", "small.csv", true, Strasse, 2},
+        SpreadsheetCase{"ItsOwnFresh", "show200.qw3", "show200.csv", false, EditedCells, 0},
+        SpreadsheetCase{"ItsOwnUsed", "show200.qw3", "show200.csv", true, EditedCells, 0},
+        SpreadsheetCase{"ElectriciansFresh", "show200.qw3", "show200-elec.csv", false, ElectriciansChanges, 0},
+        SpreadsheetCase{"ElectriciansUsed", "show200.qw3", "show200-elec.csv", true, ElectriciansChanges, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 

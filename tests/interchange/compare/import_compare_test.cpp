@@ -31,6 +31,7 @@ using Lines = std::vector<std::string>;
 constexpr int16_t TabRecords = 9;
 // The field of the ID# in a record of Line: after the 21 categories.
 constexpr int IdColumnOfRecords = 22;
+constexpr int32_t Bit(int category) { return int32_t{1} << category; }
 
 // Fields 1..21 are categories 0..20 and field 22 the ID#; withId false leaves
 // the ID# field unused.
@@ -160,6 +161,54 @@ INSTANTIATE_TEST_SUITE_P(
                   "2/18",
                   true,
                   {"Dimmer#530 was in channel 5 and is now in channel 7"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file of Position, Unit#, Channel and Wattage alone, as a spreadsheet
+// writes them, compared with a unit in system B on dimmer 12. The map's use
+// flags are left as the factory sets them: a compare reads every field the
+// map gives a category.
+struct SpreadsheetRecordCase {
+    const char* name;
+    const char* record;
+    int32_t status;
+    Lines patch;
+};
+class SpreadsheetRecord : public ImportComparing, public ::testing::WithParamInterface<SpreadsheetRecordCase> {};
+
+TEST_P(SpreadsheetRecord, IsComparedInTheCategoriesItsMapFeedsByTheirValues) {
+    const SpreadsheetRecordCase& c = GetParam();
+    AddTypedItem({{PositionCategory, "Pipe 1"},
+                  {UnitCategory, "1"},
+                  {ChannelCategory, "11"},
+                  {DimmerCategory, "12"},
+                  {WattageCategory, "1kw"},
+                  {SystemCategory, "B"}});
+    ImportFieldCount = 4;
+    const int fields[] = {PositionCategory, UnitCategory, ChannelCategory, WattageCategory};
+    for (int field = 1; field <= MapFields; ++field) {
+        ImportMap(field, MapCategory) = field <= 4 ? int16_t(fields[field - 1]) : int16_t(NoCategory);
+        ImportMap(field, MapUse) = 0;
+    }
+    ChooseReports({CompareSoftPatch});
+
+    Compare({c.record});
+
+    EXPECT_EQ(ScratchLongs(0), c.status);
+    std::string want = "COMPARISON\r\n\r\n";
+    if (!c.patch.empty()) want += "\r\nSOFT PATCH CHANGES:\r\n";
+    for (const std::string& line : c.patch) want += "\t" + line + "\r\n";
+    EXPECT_EQ(Report(ReportToClipboard), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SpreadsheetRecord,
+    ::testing::Values(SpreadsheetRecordCase{"TheSameValues", "Pipe 1\t1\t11\t1000", CompareSame, {}},
+                      SpreadsheetRecordCase{"AsTheCellsShowThem", "Pipe 1\t1\t(11)\t1kw", CompareSame, {}},
+                      SpreadsheetRecordCase{"AnotherChannel",
+                                            "Pipe 1\t1\t5\t1kw",
+                                            Bit(ChannelCategory),
+                                            {"Dimmer#12 was in channel 5 and is now in channel 11"}},
+                      SpreadsheetRecordCase{"NoNumber", "Pipe 1\t1\t11\tn/a", Bit(WattageCategory), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Two changed units under "ITEMS WITH CHANGES:" and under their categories,
@@ -371,7 +420,6 @@ TEST_P(RecordsTogether, MarkTheItemsTheyMatchOrAppend) {
     EXPECT_EQ(gTN, 1) << "the deleted items are gone again";
 }
 
-constexpr int32_t Bit(int category) { return int32_t{1} << category; }
 const Cells Truss = {{PositionCategory, "Truss"}, {UnitCategory, "1"}};
 
 INSTANTIATE_TEST_SUITE_P(
