@@ -39,7 +39,6 @@
 #include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
-#include "support/expected_messages.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
@@ -379,9 +378,8 @@ std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, 
 
 }  // namespace
 
-// The import tells of the first name it cuts and no other; a merge and a
-// compare read each record's texts at a phrase's width and tell of none.
-// Every run ends, its replay done.
+// A merge and a compare read each record's texts at a phrase's width and
+// tell of none; both runs end, their replay done.
 TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
     const LongNamesCase& c = GetParam();
     PositionsAndUnits({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
@@ -407,16 +405,10 @@ TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
     EXPECT_EQ(LongTextNotice, TellEachLongText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, LongNamesReplay,
-    ::testing::Values(LongNamesCase{"Import",
-                                    Export::AutoModeImport,
-                                    {"\"long.tab\"\r\nis being opened as a\r\ntab-delimited file.\r\n",
-                                     TooLongText(Note(31)), "NOTE!\r\n 30 items were added."},
-                                    32},
-                      LongNamesCase{"Merge", Export::AutoModeMerge, {}, 32},
-                      LongNamesCase{"Compare", Export::AutoModeCompare, {}, 2}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, LongNamesReplay,
+                         ::testing::Values(LongNamesCase{"Merge", Export::AutoModeMerge, {}, 32},
+                                           LongNamesCase{"Compare", Export::AutoModeCompare, {}, 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Automated, AMergeOfTextEndsWithTheOfferAndYesKeepsIt) {
     PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});

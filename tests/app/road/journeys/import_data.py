@@ -17,17 +17,7 @@ ROWS = [["Channel", "Position", "Purpose", "Text 1"],
 
 
 def journey(road):
-    text = io.StringIO()
-    csv.writer(text, lineterminator="\n").writerows(ROWS)
-    with open(os.path.join(road.home, "python.csv"), "wb") as f:
-        f.write(text.getvalue().encode("cp1252"))
-
-    road.step("start on an empty show; File > Import Data..., python.csv typed, Enter, the comma note closed")
-    main = road.start_program()
-    road.choose(0, FILE_IMPORT_DATA)
-    road.file_dialog("Open a File", "python.csv")
-    road.answer_notice("comma-note")
-
+    main = import_rows(road, "python.csv", ROWS, "\n")
     import_suggested(road, main, 3)
 
     road.step("Save As: the show holds Python's values")
@@ -45,11 +35,26 @@ def journey(road):
     road.quit()
 
 
-def import_suggested(road, main, units):
-    """The Importing window: Suggest Matches, "Do not import first record",
-    OK; the note of the items added closed and the offer to automate
-    declined: the worksheet shows the units imported."""
-    road.step("the Importing window: Suggest Matches, Do not import first record, OK; the offer to automate declined")
+def import_rows(road, name, rows, line_end):
+    """The rows written by Python's csv.writer to the named file; the program
+    started on an empty show, File > Import Data... of the file and its comma
+    note closed: the main window."""
+    text = io.StringIO()
+    csv.writer(text, lineterminator=line_end).writerows(rows)
+    with open(os.path.join(road.home, name), "wb") as f:
+        f.write(text.getvalue().encode("cp1252"))
+
+    road.step(f"start on an empty show; File > Import Data..., {name} typed, Enter, the comma note closed")
+    main = road.start_program()
+    road.choose(0, FILE_IMPORT_DATA)
+    road.file_dialog("Open a File", name)
+    road.answer_notice("comma-note")
+    return main
+
+
+def suggested_ok(road):
+    """In the Importing window Suggest Matches, "Do not import first record"
+    and OK: the window."""
     window = road.window("Importing")
     # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
     # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
@@ -57,6 +62,15 @@ def import_suggested(road, main, units):
     road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
     road.shot("import-suggested")
     road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
+    return window
+
+
+def import_suggested(road, main, units):
+    """The Importing window: Suggest Matches, "Do not import first record",
+    OK; the note of the items added closed and the offer to automate
+    declined: the worksheet shows the units imported."""
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK; the offer to automate declined")
+    window = suggested_ok(road)
     road.answer_notice("import-added")
     road.program.wait_gone(window)
     offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]

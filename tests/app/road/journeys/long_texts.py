@@ -3,11 +3,8 @@ record, as a spreadsheet's notes column, imported by File > Import Data...
 with Suggest Matches and "Do not import first record": one box tells of the
 first text cut, Enter closes it, and the import runs to its end; the show
 saved holds every unit, each Purpose cut to 80 characters."""
-import csv
-import io
-
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import FILE_IMPORT_DATA
+from import_data import import_rows, suggested_ok
 
 RECORDS = 50
 PURPOSE = 11
@@ -21,25 +18,9 @@ def purpose(i):
 def journey(road):
     rows = [["Position", "Unit#", "Purpose", "Channel"]]
     rows += [["Pipe %d" % (i // 10 + 1), str(i % 10 + 1), purpose(i), str(i + 1)] for i in range(RECORDS)]
-    text = io.StringIO()
-    csv.writer(text, lineterminator="\r\n").writerows(rows)
-    with open(os.path.join(road.home, "long.csv"), "wb") as f:
-        f.write(text.getvalue().encode("cp1252"))
-
-    road.step("start on an empty show; File > Import Data..., long.csv typed, Enter, the comma note closed")
-    main = road.start_program()
-    road.choose(0, FILE_IMPORT_DATA)
-    road.file_dialog("Open a File", "long.csv")
-    road.answer_notice("comma-note")
-
+    import_rows(road, "long.csv", rows, "\r\n")
     road.step("the Importing window: Suggest Matches, Do not import first record, OK")
-    window = road.window("Importing")
-    # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
-    # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
-    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
-    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
-    road.shot("import-suggested")
-    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
+    window = suggested_ok(road)
 
     road.step("one box tells of the first text cut; Enter closes it, and the next box is the count of items added")
     boxes = lambda: road.program.named(re.escape(MSGBOX_TITLE))  # noqa: E731
