@@ -25,6 +25,7 @@ void RebuildOrder(int list) {
 }  // namespace
 
 bool OrderIsSound(int list) {
+    if (!PhraseIsFree(0, list)) return false;
     for (int position = 1; position <= gEX(list); ++position) {
         const int slot = CategoryOrderPointers(position, list);
         if (slot < 1 || slot > gHX(list) || CategoryReversePointers(slot, list) != position) return false;

@@ -1,8 +1,8 @@
 // model/verify_lists.h: checking the phrase lists after a show is read.
 #pragma once
 
-// Whether the list's display order names only slots 1 to gHX, each at one
-// position whose reverse pointer points back to it.
+// Whether slot 0 holds no name and the list's display order names only
+// slots 1 to gHX, each at one position whose reverse pointer points back to it.
 bool OrderIsSound(int list);
 // Whether the slot is 0 (no name) or one that a position of the list's
 // display order names; the order must be sound.

@@ -332,8 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [](const auto& lines) {
                                      EXPECT_EQ(lines[4], "From QW3 for Windows" + std::string(20, ' '));
-                                     // Only the highest slot drops; the display count stays.
-                                     EXPECT_EQ(lines[37], " 2 , 1 ");
+                                     // The highest slot drops, and the display order with it, so
+                                     // that no position names a slot the file does not hold.
+                                     EXPECT_EQ(lines[37], " 1 , 1 ");
                                      EXPECT_EQ(gHX(PositionList), 1);
                                  }}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -628,6 +629,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ItemPhrasePastTheList", 92, " 50 , 1 , 0 , 575 , 120 , 3000 , 0 , 1 , 0 , 0 , 0 "},
         DamageCase{"FrameSlotOfAType", 90, " 0 , 200 , 0 , 0 , 0 "},
         DamageCase{"NegativeItemCount", ItemHeaderLine, "-2        10 "},
+        DamageCase{"SlotZeroHoldsAName", FirstOrderLine - 9, "Stage"},
         DamageCase{"OrderNamesSlotZero", FirstOrderLine + 1, " 0 "},
         DamageCase{"OrderNamesASlotTwice", FirstOrderLine + 2, " 2 "},
         DamageCase{"OrderPastTheHighestSlot", FirstOrderLine + 1, " 3 "},

@@ -83,7 +83,7 @@ def journey(road):
     road.step("File > Open of that file: the templates note alone, no list to repair")
     road.choose(0, FILE_OPEN)
     road.file_dialog("Open a File", path)
-    caption = re.escape(MAIN_CAPTION + "show200 (Ver 3).qw3")
+    caption = re.escape(MAIN_CAPTION + "show200 (Ver2)  (Ver 3).qw3")
     notes = []
 
     def reopened():
