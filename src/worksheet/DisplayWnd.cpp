@@ -208,10 +208,7 @@ MainWindowRoads& Roads() {
 void DisplayWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "DisplayWnd");
     trap(1, [] { WindowOpen(WindowMain) = -1; });
-    trap(2, [&] {
-        pf::SetHelpFile(pf::HelpFileIn(pf::ProgramFolder()));
-        SetHelpContextID(MainHelpContext);
-    });
+    trap(2, [&] { SetHelpContextID(MainHelpContext); });
     trap(3, [] { Display::LoadLayoutsAtStart(); });
     trap(4, [this] { Init::RestoreWindowPlace(WindowMain, *this, true); });
     trap(5, [&] { SetDisplayCaption("", DocShow); });

@@ -1,5 +1,5 @@
 // tests/app/help_test.cpp: the help the Help menu and F1 open: its contents,
-// a topic of its own for every window's help id, and the help file's name.
+// a topic of its own for every window's help id, and the window's caption.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,24 +45,6 @@ TEST(HelpTopics, ContentsTellWhatTheProgramIsForItsMenusWorksheetAndPaperwork) {
     }
 }
 
-struct FolderCase {
-    const char* name;
-    const char* folder;
-    const char* path;
-};
-
-class HelpFile : public ::testing::TestWithParam<FolderCase> {};
-
-TEST_P(HelpFile, OneSeparatorBeforeTheName) { EXPECT_EQ(pf::HelpFileIn(GetParam().folder), GetParam().path); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Folders, HelpFile,
-    ::testing::Values(FolderCase{"EndingInASlash", "/home/lx/Qwendolrake/", "/home/lx/Qwendolrake/Qwendolrake.HLP"},
-                      FolderCase{"WithoutOne", "/home/lx/Qwendolrake", "/home/lx/Qwendolrake/Qwendolrake.HLP"},
-                      FolderCase{"TheRoot", "/", "/Qwendolrake.HLP"},
-                      FolderCase{"EndingInABackslash", "C:\\", "C:\\Qwendolrake.HLP"}),
-    [](const auto& row) { return std::string(row.param.name); });
-
 class HelpFromTheMainWindow : public MainWindowShown {};
 
 TEST_F(HelpFromTheMainWindow, MenuShowsTheContentsAndF1TheWorksheetsTopic) {
@@ -78,12 +60,15 @@ TEST_F(HelpFromTheMainWindow, WindowShowsTheTopicsTextBeneathItsTitleAndCloses) 
     pf::script::Stop();
     pf::ShowHelpContents();
     const std::string shown = pf::HelpWindowText();
+    const std::string caption = pf::HelpWindowCaption();
     pf::ShowHelpTopic(Preferences::FKeysHelp);
     const std::string topic = pf::HelpWindowText();
     pf::CloseHelp();
     const std::string closed = pf::HelpWindowText();
     pf::script::Reset();
     EXPECT_EQ(shown, "Contents\n\n" + pf::HelpTopicText(0));
+    // The help is the program's own: the caption names no help file.
+    EXPECT_EQ(caption, "Qwendolrake Help");
     EXPECT_EQ(topic, pf::HelpTopicTitle(Preferences::FKeysHelp) + "\n\n" + pf::HelpTopicText(Preferences::FKeysHelp));
     EXPECT_EQ(closed, "");
 }

@@ -18,7 +18,6 @@ extern const char* const HelpTopicsText;
 
 namespace {
 
-std::string gHelpFile;
 QPointer<QWidget> gWindow;
 QPointer<QPlainTextEdit> gText;
 
@@ -72,8 +71,8 @@ void Open(int topic) {
         QObject::connect(escape, &QShortcut::activated, gWindow, &QWidget::close);
         gWindow->resize(560, 460);
     }
-    const std::string caption = gHelpFile.empty() ? "Qwendolrake Help" : "Qwendolrake Help - " + gHelpFile;
-    gWindow->setWindowTitle(ToQString(caption));
+    // The help shown is the program's own: no help file stands behind it.
+    gWindow->setWindowTitle(QStringLiteral("Qwendolrake Help"));
     gText->setPlainText(ToQString(HelpTopicTitle(topic) + "\n\n" + HelpTopicText(topic)));
     gWindow->show();
     gWindow->raise();
@@ -81,14 +80,6 @@ void Open(int topic) {
 }
 
 }  // namespace
-
-void SetHelpFile(std::string_view path) { gHelpFile = std::string(path); }
-
-std::string HelpFileIn(std::string_view folder) {
-    const std::size_t last = folder.find_last_not_of(' ');
-    const bool separated = last != std::string_view::npos && (folder[last] == '/' || folder[last] == '\\');
-    return std::string(folder) + (separated ? "" : "/") + "Qwendolrake.HLP";
-}
 
 std::string HelpTopicTitle(int topic) {
     auto it = Topics().find(topic);
@@ -105,6 +96,11 @@ std::string HelpTopicText(int topic) {
 std::string HelpWindowText() {
     if (!gWindow || !gText || !gWindow->isVisible()) return "";
     return FromUnicode(gText->toPlainText());
+}
+
+std::string HelpWindowCaption() {
+    if (!gWindow || !gWindow->isVisible()) return "";
+    return FromUnicode(gWindow->windowTitle());
 }
 
 void ShowHelpTopic(int topic) { Open(topic); }

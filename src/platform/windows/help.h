@@ -3,15 +3,9 @@
 // shows the topic's text from the help the program carries in its resources.
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace pf {
 
-// The help file the program names (kept for the window's caption).
-void SetHelpFile(std::string_view path);
-// "Qwendolrake.HLP" in a folder: a separator goes between them only when the
-// folder, blanks aside, does not already end in one.
-std::string HelpFileIn(std::string_view folder);
 // Opens (or brings up) the help window at a topic.
 void ShowHelpTopic(int topic);
 // Opens the help window at its contents (topic 0).
@@ -24,5 +18,7 @@ std::string HelpTopicTitle(int topic);
 std::string HelpTopicText(int topic);
 // What the open help window shows, title and text; empty when it is closed.
 std::string HelpWindowText();
+// The open help window's caption; empty when it is closed.
+std::string HelpWindowCaption();
 
 }  // namespace pf
