@@ -60,19 +60,16 @@ TwipsRect GrownByBox(TwipsRect rect, int16_t style) {
     return rect;
 }
 
-int16_t LongHeaderEnd(int16_t top, int16_t rowsBottom, int16_t h, bool anyLine, TwipsRect* boxed) {
-    int16_t y = rowsBottom;
+int16_t LongHeaderEnd(int16_t top, int16_t rowsBottom, bool anyLine, TwipsRect* boxed) {
     TwipsRect current{rowsBottom, gPrintL, rowsBottom, gPrintR};
-    if (ComparePaperwork == -1) {
-        y = pf::ToInt16(int32_t{rowsBottom} + OutputPixelsY(2));
-        current = {y, gPrintL, pf::ToInt16(int32_t{y} + 2 * h), gPrintR};
-    }
-    if (!anyLine) return y;
+    if (ComparePaperwork == -1) current = ComparisonBannerRect(rowsBottom);
+    const int16_t below = current.bottom;
+    if (!anyLine) return below;
     const int16_t style = Attr(SlotLongHeader1, AttrBox);
-    if (style != 0) current = {top, gPrintL, y, gPrintR};
+    if (style != 0) current = {top, gPrintL, current.top, gPrintR};
     current = GrownByBox(current, style);
     if (boxed) *boxed = current;
-    return std::max(y, current.bottom);
+    return std::max(below, current.bottom);
 }
 
 namespace PrePrint {
@@ -176,7 +173,7 @@ int16_t FNPreLongHeader(int16_t y) {
     int16_t end = y;
     trap(6, [&] {
         TwipsRect boxed{};
-        end = LongHeaderEnd(top, y, h, anyLine, &boxed);
+        end = LongHeaderEnd(top, y, anyLine, &boxed);
         if (anyLine) BoxRect = boxed;
     });
     return end;

@@ -13,12 +13,12 @@
 // shadow, and the frame box's 2 pixels beyond its outline; other styles none.
 TwipsRect GrownByBox(TwipsRect rect, int16_t style);
 
-// The y below a long header that began at top, whose rows end at rowsBottom,
-// h being the height of the last row that had a text: 2 pixels more for the
-// comparison banner; when any line was shown, the box of slot 5's style
-// around it all, or without a box style the banner itself, sets the bottom.
-// The rectangle that counted goes to boxed when given.
-int16_t LongHeaderEnd(int16_t top, int16_t rowsBottom, int16_t h, bool anyLine, TwipsRect* boxed);
+// The y below a long header that began at top, whose rows end at rowsBottom:
+// below the comparison banner's two lines on comparison paperwork, and when
+// any line was shown below the box of slot 5's style around the rows (to the
+// banner's top). The rectangle that counted, the box or else the banner,
+// goes to boxed when given.
+int16_t LongHeaderEnd(int16_t top, int16_t rowsBottom, bool anyLine, TwipsRect* boxed);
 
 namespace PrePrint {
 

@@ -176,6 +176,12 @@ std::string ComparisonBannerText() {
     return "COMPARISON PAPERWORK:\r\nChanges made since " + CompareFileText + ", are highlighted";
 }
 
+TwipsRect ComparisonBannerRect(int16_t rowsBottom) {
+    SetLongHeaderFont(SlotColumnHeaders, Attr(SlotColumnHeaders, AttrStyle) | StyleBold);
+    const int16_t top = pf::ToInt16(int32_t{rowsBottom} + OutputPixelsY(2));
+    return {top, gPrintL, pf::ToInt16(int32_t{top} + 2 * QW1::FNTextHeight(HeightSample)), gPrintR};
+}
+
 namespace qw {
 
 int16_t FNPrintShortHeader(int16_t page, int16_t y) {
@@ -279,10 +285,9 @@ int16_t FNPrintLongHeader(int16_t y) {
     }
     trap(8, [&] {
         if (ComparePaperwork != -1) return;
-        SetLongHeaderFont(SlotColumnHeaders, Attr(SlotColumnHeaders, AttrStyle) | StyleBold);
-        const int16_t bannerTop = pf::ToInt16(int32_t{y} + OutputPixelsX(2));
-        QW2::TextBox(OutputSurface(), ComparisonBannerText(), bannerTop, gPrintL,
-                     pf::ToInt16(int32_t{bannerTop} + 3 * h), gPrintR, AlignLeft);
+        const TwipsRect banner = ComparisonBannerRect(y);
+        QW2::TextBox(OutputSurface(), ComparisonBannerText(), banner.top, banner.left, banner.bottom, banner.right,
+                     AlignLeft);
     });
     trap(9, [&] {
         const int16_t style = Attr(SlotLongHeader1, AttrBox);
@@ -291,7 +296,7 @@ int16_t FNPrintLongHeader(int16_t y) {
         QW1::BoxIt(style);
     });
     int16_t end = y;
-    trap(10, [&] { end = LongHeaderEnd(top, y, h, drawn, nullptr); });
+    trap(10, [&] { end = LongHeaderEnd(top, y, drawn, nullptr); });
     return end;
 }
 

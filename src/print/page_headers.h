@@ -33,6 +33,9 @@ std::string ShortHeaderText(int16_t slot, std::string_view pageText);
 std::string ShowTitleText();
 // The comparison banner's two lines.
 std::string ComparisonBannerText();
+// Sets the banner's font (the column headers' made bold) and gives the room
+// of its two lines, 2 pixels below the long header's rows.
+TwipsRect ComparisonBannerRect(int16_t rowsBottom);
 
 // A row of the long header: the ShowInfo lines and slots of its left and right texts.
 struct LongHeaderRow {
