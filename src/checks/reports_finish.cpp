@@ -49,7 +49,9 @@ void ReportsFinito(int16_t isFinal) {
             trap(2, [] { qw::AddToReport(std::string(CrLf) + "----- End of Report -----" + CrLf); });
             trap(3, [] {
                 ReportsWnd& window = TheReportsWnd();
-                if (!window.Visible()) window.Show(pf::vbModeless);
+                // Shown also when open: a report lands where the user sees it,
+                // not in a window left behind another.
+                window.Show(pf::vbModeless);
                 window.ReportTxt.SetText(ReportText);
                 ReportText.clear();
             });
