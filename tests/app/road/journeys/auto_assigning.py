@@ -1,5 +1,5 @@
 """Automatic dimmer assigning: by capacity, then within the ranges with twofers
-by groups of positions, its report in front of the maximized main window."""
+by groups of positions, its report brought in front of the main window."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 
@@ -15,7 +15,7 @@ def road_auto_dimmer_assigning(road):
     the show saved as assigned.qw3 gives that unit a dimmer. Again with the
     existing ranges, erasing, twofers By Groups of Positions: the groups
     window opens, a name clicked into Group B, OK: the unit has a dimmer
-    again in the show saved; the main window maximized over the Reports
+    again in the show saved; the main window made active over the Reports
     window in between, that report brings the Reports window forward."""
     utilities_auto_assign = 7  # Utilities menu items from the top
     col_position, col_wattage, col_channel = COL_POSITION, COL_WATTAGE, COL_CHANNEL
@@ -75,13 +75,12 @@ def road_auto_dimmer_assigning(road):
     road.program.wait_for("assigned.qw3 with a dimmer for the unit on channel 12", dimmered)
     road.program.window(re.escape(MAIN_CAPTION + "assigned.qw3"))
 
-    road.step("the main window maximized by a double click on its title bar, over the Reports window")
-    main = road.program.main()
-    road.screen.xdo("mousemove", main.x + main.width // 2, main.y - 8, "click", "--repeat", 2, "--delay", 80, 1)
-    main = road.program.wait_for("the main window maximized", lambda: next(
-        (w for w in [road.program.main()] if w.width >= 1000), None))
+    road.step("the main window clicked: the Reports window left behind it")
+    # The "View:" label of the main window: a click there makes it active.
+    left, top = road.client_origin(main)
+    road.screen.click(left + 40, top + 52)
     road.program.wait_for("the Reports window behind the main window", lambda: not reports_on_top(road))
-    road.shot("main-maximized")
+    road.shot("reports-behind")
 
     road.step("again within the ranges, erasing, twofers By Groups of Positions: the groups window")
     road.choose(2, utilities_auto_assign)
@@ -105,7 +104,7 @@ def road_auto_dimmer_assigning(road):
     road.program.wait_gone(groups)
     before = os.path.getmtime(assigned)
     # The report comes back where its window was left, in front of the
-    # maximized main window: File > Save by the mouse.
+    # main window: File > Save by the mouse.
     road.window("Reports")
     road.program.wait_for("the Reports window active above the main window", lambda: reports_on_top(road))
     road.shot("report-in-front")
