@@ -2,6 +2,7 @@
 // in the Reports window.
 #include "print/report_output.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/error_trap.h"
@@ -9,6 +10,7 @@
 #include "draw/lines_boxes.h"
 #include "draw/output_surface.h"
 #include "draw/report_text.h"
+#include "model/value_text.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
@@ -22,10 +24,12 @@
 #include "print/page_geometry.h"
 #include "print/page_headers.h"
 #include "print/page_notes.h"
+#include "state/dimmer_tables.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/report_open_state.h"
+#include "state/show_tables.h"
 
 namespace {
 
@@ -34,6 +38,20 @@ constexpr int MinColumnChars = 3;
 constexpr int SaveReportFlags = pf::cdlOFNOverwritePrompt | pf::cdlOFNHideReadOnly | pf::cdlOFNPathMustExist;
 
 int16_t& PageStarted() { return PrintSteps(0, PrintStepPageStarted); }
+
+// The characters of the longest text an item of the show gives the column,
+// read in the item's own control system as a row reads it: the window cuts a
+// cell to its column's width.
+int64_t LongestCell(int16_t code) {
+    const int16_t system = gSysNow;
+    std::size_t longest = 0;
+    for (int item = 0; item < gTN; ++item) {
+        gSysNow = ItemTable(item, SystemCategory);
+        longest = std::max(longest, QW1::FNMakeStringStr(item, code).size());
+    }
+    gSysNow = system;
+    return static_cast<int64_t>(longest);
+}
 
 void ToScreen() {
     gRouteToPrinter = 0;
@@ -208,9 +226,13 @@ void ReportsWndWidths() {
     trap(3, [&] { chars = pf::IntDiv(boxTwips, QW1::FNTextWidth("e")); });
     trap(4, [&] {
         for (int i = 1; i <= PrintSeq(KindReport, 0); ++i) {
-            if (PrintSeq(KindReport, i) == ItemEndMarker) break;
-            const int64_t share = pf::IntDiv(chars * ColumnWidths(KindReport, i), boxTwips);
-            ColumnWidths(KindReport, i) = pf::ToInt16(share < MinColumnChars ? MinColumnChars : share);
+            const int16_t item = PrintSeq(KindReport, i);
+            if (item == ItemEndMarker) break;
+            int64_t share =
+                std::max<int64_t>(pf::IntDiv(chars * ColumnWidths(KindReport, i), boxTwips), MinColumnChars);
+            // The share of the window is no reason to cut what a cell shows.
+            if (item < ItemDottedLine) share = std::max(share, LongestCell(item));
+            ColumnWidths(KindReport, i) = pf::ToInt16(share);
         }
     });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/report_text.h"
+#include "model/value_text.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/clipboard.h"
@@ -231,6 +232,23 @@ TEST_F(ReportOutput, WindowWidthsAreCharactersOfAtLeastThree) {
     EXPECT_EQ(ColumnWidths(KindReport, 2), 3);
     EXPECT_EQ(ColumnWidths(KindReport, 4), 777);
     EXPECT_EQ(QW1::FNTextWidth("e"), QW1::FNTextWidth("W")) << "the window measures in its fixed-pitch font";
+}
+
+// A column whose share of the window is narrower than what its cells show
+// takes the longest; each row then shows every cell whole.
+TEST_F(ReportOutput, WindowColumnsShowTheirLongestCellsWhole) {
+    const int16_t wide = AddItem({{ChannelCategory, 3010}, {UnitCategory, 99}});
+    const int16_t narrow = AddItem({{ChannelCategory, 10}, {UnitCategory, 1}});
+    Open(ReportToWindow);
+    SetColumns(KindReport, {{ChannelCategory, 30}, {UnitCategory, 30}});
+    qw::ReportsWndWidths();
+    ASSERT_EQ(QW1::FNMakeStringStr(wide, ChannelCategory), "(301)");
+    EXPECT_EQ(ColumnWidths(KindReport, 1), 5);
+    EXPECT_EQ(ColumnWidths(KindReport, 2), 3) << "a share under three characters still gives three";
+    ReportText.clear();
+    qw::FNShowErrorRow(wide, ReportLineY, 1);
+    qw::FNShowErrorRow(narrow, ReportLineY, 1);
+    EXPECT_EQ(ReportText, "(301) 99  \r\n(1)   1   \r\n");
 }
 
 TEST_F(ReportOutput, WindowWidthsAreLeftAloneForOtherDestinations) {

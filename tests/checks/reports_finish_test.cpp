@@ -113,6 +113,22 @@ TEST_F(ReportJob, WindowOfACancelledReportGetsItsTextWithoutTheClosingLine) {
     EXPECT_EQ(ReportText, "");
 }
 
+// Every report to the window ends here: one left open behind another window
+// comes forward with its text, as a fresh one does.
+TEST_F(ReportJob, WindowLeftBehindAnotherComesForwardWithTheReport) {
+    TheReportsWnd().Show(pf::vbModeless);
+    pf::Form other("OtherWnd", 3000, 2000);
+    other.Show(pf::vbModeless);
+    ASSERT_EQ(pf::ActiveFormName(), "OtherWnd");
+    gReportWhere = ReportToWindow;
+    PrintCancelled = 0;
+    ReportText = "Body";
+    Report::ReportsFinito(-1);
+    EXPECT_EQ(pf::ActiveFormName(), "ReportsWnd");
+    EXPECT_EQ(TheReportsWnd().ReportTxt.Text(), "Body\r\n----- End of Report -----\r\n");
+    other.Unload();
+}
+
 TEST_F(ReportJob, FileDestinationWithNoFileOpenEndsQuietly) {
     gReportWhere = ReportToFile;
     Report::ReportsFinito(-1);

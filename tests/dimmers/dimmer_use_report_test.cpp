@@ -11,6 +11,7 @@
 #include "checks/ReportsWnd.h"
 #include "core/one_window.h"
 #include "dimmers/dimmer_use_report.h"
+#include "platform/windows/form.h"
 #include "state/dimmer_tables.h"
 #include "state/output_state.h"
 #include "state/show_tables.h"
@@ -172,6 +173,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, PadWidth,
                          ::testing::Values(PadCase{"Shorter", "ab", 4, "ab  "}, PadCase{"Exact", "abcd", 4, "abcd"},
                                            PadCase{"Longer", "abcdef", 4, "abcd"}, PadCase{"Empty", "", 3, "   "}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A second report goes to the open window, after a line of dashes, and
+// brings it forward from behind the window the user went on in.
+TEST_F(DimmerUseReport, ASecondReportBringsTheOpenWindowForward) {
+    Range(1, "Rack 1", 1, 24, 2400);
+    UseDimmers({10});
+    Shown();
+    pf::Form other("OtherWnd", 3000, 2000);
+    other.Show(pf::vbModeless);
+    ASSERT_EQ(pf::ActiveFormName(), "OtherWnd");
+    const std::string second = Shown();
+    EXPECT_EQ(pf::ActiveFormName(), "ReportsWnd");
+    EXPECT_NE(second.find("------\r\n\r\nDIMMER USE REPORT"), std::string::npos);
+    other.Unload();
+}
 
 }  // namespace
 

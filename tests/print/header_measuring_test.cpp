@@ -7,6 +7,7 @@
 
 #include "draw/lines_boxes.h"
 #include "draw/pictures.h"
+#include "platform/drawing/surface.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "print/header_measuring.h"
@@ -160,20 +161,44 @@ TEST_F(HeaderPage, EmptyRowTakesNoRoomAndItsSlotsStayOff) {
     EXPECT_EQ(Attr(6, AttrDrawnBottom), 2000 + Attr(6, AttrLineHt));
 }
 
-TEST_F(HeaderPage, BannerWithoutLinesAddsOnlyItsGap) {
-    Route(Output::Screen);
+// The comparison banner's two lines take their room in the column headers'
+// font made bold, with or without long-header lines above, boxed or not.
+struct BannerCase {
+    const char* name;
+    Output output;
+    bool line;
+    int16_t longBox;
+};
+class BannerRoom : public HeaderPage, public ::testing::WithParamInterface<BannerCase> {
+protected:
+    static int BannerLineHeight() {
+        QW1::SetFontSizeSty(SlotColumnHeaders);
+        OutputSurface().SetFontBold(true);
+        return QW1::FNTextHeight(HeightSample);
+    }
+};
+
+TEST_P(BannerRoom, LongHeaderEndsBelowTheBannersSecondLine) {
+    const BannerCase& c = GetParam();
+    Route(c.output);
     ComparePaperwork = -1;
-    EXPECT_EQ(PrePrint::FNPreLongHeader(2000), 2000 + 2 * gOutputTwipsY);
+    CompareFileText = "Old.qw3, dated 01 Mar 2026";
+    if (c.line) ShowInfo(2) = "Head A";
+    PInfo(gPwork, SlotLongHeader1, AttrBox) = c.longBox;
+    const int rows = c.line ? Attr(5, AttrLineHt) : 0;
+    const int bannerBottom = 2000 + rows + 2 * gOutputTwipsY + 2 * BannerLineHeight();
+    const int16_t measured = PrePrint::FNPreLongHeader(2000);
+    EXPECT_EQ(measured, bannerBottom);
+    EXPECT_EQ(qw::FNPrintLongHeader(2000), measured);
 }
 
-TEST_F(HeaderPage, UnboxedBannerAfterLinesEndsBelowTwoRows) {
-    Route(Output::Screen);
-    ComparePaperwork = -1;
-    ShowInfo(2) = "Head A";
-    PInfo(gPwork, SlotLongHeader1, AttrBox) = BoxNone;
-    const int16_t h = Attr(5, AttrLineHt);
-    EXPECT_EQ(PrePrint::FNPreLongHeader(2000), 2000 + h + 2 * gOutputTwipsY + 2 * h);
-}
+INSTANTIATE_TEST_SUITE_P(Headers, BannerRoom,
+                         ::testing::Values(BannerCase{"NoLinesScreen", Output::Screen, false, BoxNone},
+                                           BannerCase{"NoLinesBoxedPrinter", Output::Printer, false, BoxPlain},
+                                           BannerCase{"LineUnboxedScreen", Output::Screen, true, BoxNone},
+                                           BannerCase{"LineUnboxedPrinter", Output::Printer, true, BoxNone},
+                                           BannerCase{"LineBoxedPrinter", Output::Printer, true, BoxPlain}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HeaderPage, ShortHeaderHeightIsTheLeastBand) {
     Route(Output::Screen);

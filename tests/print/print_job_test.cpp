@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ProgressWnd.h"
@@ -399,6 +400,78 @@ TEST_F(PrintJob, AComparisonsItemsAreRemovedAtTheEnd) {
     EXPECT_EQ(gTN, 3);
     EXPECT_EQ(ComparePaperwork, 0);
 }
+
+// Margins fitted to the printer stay fitted: the next job says nothing of
+// them; only a margin moved inside the printer's border again is noted.
+TEST_F(PrintJob, MarginsFittedOnceAreNotNotedAgain) {
+    Channels(2);
+    WorksheetKept();
+    Choose({KindChannel, KindFocus2});
+    PrintChosen();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    const auto narrow = pf::script::Messages()[0].prompt;
+    EXPECT_NE(narrow.find("margins were too narrow"), std::string::npos);
+    for (int job = 2; job <= 3; ++job) {
+        WorksheetKept();
+        Choose({KindChannel, KindFocus2});
+        pf::script::QueuePrintDialogAnswer({true});
+        PartialPageView = 0;
+        gPrintItOut = -1;
+        MainCode4::PrintoutInit();
+        PrintChoices::DoPrinting();
+        EXPECT_EQ(pf::script::Messages().size(), 1u) << "job " << job;
+    }
+    Margins(KindChannel, MarginLeft) = 0;
+    WorksheetKept();
+    Choose({KindChannel});
+    PrintChosen();
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, narrow);
+}
+
+// The comparison banner's two lines on the printed page, the column headings
+// and rows below the second, whether the long header printed a line or none.
+class ComparisonBanner : public PrintJob, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Each text line's text and y on the first page, in the order drawn.
+    static std::vector<std::pair<std::string, double>> TextsAndTops() {
+        std::vector<std::pair<std::string, double>> texts;
+        for (const std::string& line : PrintedDocuments().back().pages.at(0)) {
+            if (line.rfind("Text ", 0) != 0) continue;
+            const size_t open = line.find('"');
+            const size_t comma = line.find(',');
+            texts.emplace_back(line.substr(open + 1, line.rfind('"') - open - 1),
+                               std::stod(line.substr(comma + 1, line.find(' ', comma) - comma - 1)));
+        }
+        return texts;
+    }
+};
+
+TEST_P(ComparisonBanner, BothLinesPrintedAndTheColumnHeadingsStartBelowTheSecond) {
+    Channels(3);
+    ShowInfo(2) = GetParam();
+    WorksheetKept();
+    ComparePaperwork = -1;
+    CompareFileText = "Old.qw3, dated 01 Mar 2026";
+    Choose({KindChannel});
+    PrintChosen();
+    const auto texts = TextsAndTops();
+    const auto named = [&](const std::string& text) {
+        return std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
+    };
+    const auto first = named("COMPARISON PAPERWORK:");
+    const auto second = named("Changes made since Old.qw3, dated 01 Mar 2026, are highlighted");
+    ASSERT_NE(first, texts.end());
+    ASSERT_NE(second, texts.end());
+    const double lineHeight = second->second - first->second;
+    ASSERT_GT(lineHeight, 0);
+    ASSERT_NE(second + 1, texts.end());
+    for (auto after = second + 1; after != texts.end(); ++after)
+        EXPECT_GE(after->second, second->second + lineHeight) << after->first;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongHeaders, ComparisonBanner, ::testing::Values("", "Lighting: A. Designer"),
+                         [](const auto& row) { return std::string(*row.param ? "OneLine" : "NoLine"); });
 
 // Each blank form starts a page of its own, also with no item to find.
 TEST_F(PrintJob, TwoBlankFormsOfAnEmptyShowPrintOnTwoPages) {

@@ -111,6 +111,26 @@ int16_t NaturalWidth(const Column& c) {
     }
 }
 
+// What a cell of the column shows: the record's text, a candidate's value.
+std::string CellText(int16_t item, int16_t category) {
+    return item == RecordRow ? QW2::TrimAll(FieldTexts(category)) : QW1::FNMakeStringStr(item, category);
+}
+
+// The width a cell needs to show its text whole: a line fits with 2 twips to
+// spare within the pixel the text box keeps clear on either side.
+int16_t WholeCellWidth(std::string_view text) {
+    return pf::ToInt16(pf::CLng(WindowSurface().MeasureWidth(text) + 2) + 2 * gOutputTwipsX);
+}
+
+// The width the widest text of a whole-text column needs, over the record and
+// every candidate: values the show's highest does not foretell (the record's,
+// a longer letter) are shown whole too.
+int16_t ShownTextsWidth(int16_t category) {
+    int16_t widest = WholeCellWidth(CellText(RecordRow, category));
+    for (int row = 0; row <= gNF; ++row) widest = std::max(widest, WholeCellWidth(CellText(RowList(1, row), category)));
+    return widest;
+}
+
 // One twip a pass from the phrase column whose category the counter names,
 // the counter going round 11 to 20, until the phrase columns fit the rest.
 // Stops when a whole round takes nothing (every phrase column at 0).
@@ -182,8 +202,7 @@ void PlsDrawRow(int16_t item, int16_t top, int16_t h) {
     for (const Column& c : ShownColumns()) {
         const int16_t left = WorkColLeft(Sort, c.category);
         const int16_t width = WorkColWidth(Sort, c.category);
-        std::string text = item == RecordRow ? QW2::TrimAll(FieldTexts(c.category))
-                                             : QW1::FNMakeStringStr(item, c.category);
+        std::string text = CellText(item, c.category);
         const bool phrase = c.category >= FirstListCategory;
         if (phrase) text = QW2::FNChopStr(s, text, width - 2 * gOutputTwipsX);
         QW2::TextBox(s, text, top, left, bottom, pf::ToInt16(left + width), phrase ? AlignLeft : AlignCentre);
@@ -222,10 +241,12 @@ void PlsMatchFig() {
         int16_t previous = 0;
         for (const Column& c : shown) {
             const int16_t natural = NaturalWidth(c);
-            width[std::size_t(c.category)] = natural < 0 ? previous : natural;
-            previous = width[std::size_t(c.category)];
+            int16_t& w = width[std::size_t(c.category)];
+            w = natural < 0 ? previous : natural;
+            previous = w;
+            if (c.category < FirstListCategory) w = std::max(w, ShownTextsWidth(c.category));
             if (natural < 0) continue;
-            (IsPhrase(c.category) ? phraseTotal : fixedTotal) += natural;
+            (IsPhrase(c.category) ? phraseTotal : fixedTotal) += w;
         }
     });
     const int32_t rest = room - fixedTotal;
@@ -320,8 +341,7 @@ std::string FNPleaseBodyText(int x, int y) {
             return left > 0 && left < x;
         });
         if (under == listed.rend() || under->category > LastFieldText) return;
-        text = row == RecordRow ? QW2::TrimAll(FieldTexts(under->category))
-                                : QW1::FNMakeStringStr(RowList(1, row), under->category);
+        text = CellText(row == RecordRow ? RecordRow : RowList(1, row), under->category);
     });
     return text;
 }

@@ -13,6 +13,8 @@
 #include "app/DetectIdleTimeWnd.h"
 #include "core/common.h"
 #include "core/one_window.h"
+#include "core/text_edits.h"
+#include "draw/wrapped_text.h"
 #include "interchange/merge/PleaseMatchWnd.h"
 #include "interchange/merge/please_match.h"
 #include "layouts/builtin/view_flags.h"
@@ -351,6 +353,29 @@ TEST_F(PleaseMatching, WithoutPhraseColumnsEveryColumnKeepsItsNaturalWidth) {
         EXPECT_EQ(WorkColLeft(0, PositionCategory), 0);
         EXPECT_EQ(WorkColWidth(0, UnitCategory), int(std::round(w.Surface().MeasureWidth("322BW"))));
         EXPECT_EQ(WorkColWidth(0, ChannelCategory), int(std::round(w.Surface().MeasureWidth("(3)W"))));
+        pf::user::Click(w.CancelImportBtn);
+    });
+}
+
+// A record's text wider than the show's highest value, and every other cell
+// of a column of whole texts, is written whole: no line of it is cut.
+TEST_F(PleaseMatching, EveryCellOfAWholeTextColumnShowsItsTextWhole) {
+    StartMerge("1st Elec,Spot,1000,\r\n");
+    Turn([](PleaseMatchWnd& w) {
+        ExpectSideBySide();
+        int checked = 0;
+        for (int i = 1; i <= WorkColumns(0, 0); ++i) {
+            const int16_t c = WorkColumns(0, i);
+            if (WorkColShown(0, c) != 1 || c >= FirstListCategory || c > LastColumnCategory) continue;
+            Strings texts = {QW2::TrimAll(FieldTexts(c))};
+            for (int row = 0; row <= gNF; ++row) texts.push_back(QW1::FNMakeStringStr(RowList(1, row), c));
+            const int line = WorkColWidth(0, c) - 2 * gOutputTwipsX;
+            for (const std::string& text : texts) {
+                EXPECT_EQ(qw::FNBreakStr(w.Surface(), text, int16_t(line)), text) << "category " << c;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 8);
         pf::user::Click(w.CancelImportBtn);
     });
 }

@@ -1,5 +1,5 @@
 """Automatic dimmer assigning: by capacity, then within the ranges with twofers
-by groups of positions."""
+by groups of positions, its report brought in front of the main window."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 
@@ -15,7 +15,8 @@ def road_auto_dimmer_assigning(road):
     the show saved as assigned.qw3 gives that unit a dimmer. Again with the
     existing ranges, erasing, twofers By Groups of Positions: the groups
     window opens, a name clicked into Group B, OK: the unit has a dimmer
-    again in the show saved."""
+    again in the show saved; the main window made active over the Reports
+    window in between, that report brings the Reports window forward."""
     utilities_auto_assign = 7  # Utilities menu items from the top
     col_position, col_wattage, col_channel = COL_POSITION, COL_WATTAGE, COL_CHANNEL
     field_dimmer = 2
@@ -74,6 +75,13 @@ def road_auto_dimmer_assigning(road):
     road.program.wait_for("assigned.qw3 with a dimmer for the unit on channel 12", dimmered)
     road.program.window(re.escape(MAIN_CAPTION + "assigned.qw3"))
 
+    road.step("the main window clicked: the Reports window left behind it")
+    # The "View:" label of the main window: a click there makes it active.
+    left, top = road.client_origin(main)
+    road.screen.click(left + 40, top + 52)
+    road.program.wait_for("the Reports window behind the main window", lambda: not reports_on_top(road))
+    road.shot("reports-behind")
+
     road.step("again within the ranges, erasing, twofers By Groups of Positions: the groups window")
     road.choose(2, utilities_auto_assign)
     window = road.window("Automatic Dimmer Assigning")
@@ -95,12 +103,24 @@ def road_auto_dimmer_assigning(road):
     road.screen.click(groups.x + twips(5430 + 750), groups.y + twips(3870 + 210))  # OK
     road.program.wait_gone(groups)
     before = os.path.getmtime(assigned)
-    # The report comes back where its window was left: File > Save by the mouse.
+    # The report comes back where its window was left, in front of the
+    # main window: File > Save by the mouse.
     road.window("Reports")
+    road.program.wait_for("the Reports window active above the main window", lambda: reports_on_top(road))
+    road.shot("report-in-front")
     road.choose(0, FILE_SAVE)
     road.program.wait_for("assigned.qw3 saved again", lambda: os.path.getmtime(assigned) != before)
     if not dimmered():
         raise Failure("after the grouped run the unit on channel 12 has no dimmer in assigned.qw3")
     road.move_aside(road.window("Reports"))
     road.shot("auto-assign-done")
+
+
+def reports_on_top(road):
+    """The Reports window active and stacked above the main window."""
+    names = [w.name for w in road.program.windows()]
+    if "Reports" not in names or road.screen.active() != "Reports":
+        return False
+    mains = [i for i, name in enumerate(names) if name.startswith(MAIN_CAPTION)]
+    return bool(mains) and names.index("Reports") > max(mains)
 
