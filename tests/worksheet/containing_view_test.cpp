@@ -44,7 +44,8 @@ protected:
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         const char* positions[] = {"Pipe 1", "Box Boom", "Pipe 2", "Box Boom", "Pipe 1"};
         for (int k = 0; k < 5; ++k)
-            AddTypedItem({{PositionCategory, positions[k]}, {ChannelCategory, std::to_string(k + 1)},
+            AddTypedItem({{PositionCategory, positions[k]},
+                          {ChannelCategory, std::to_string(k + 1)},
                           {UnitCategory, std::to_string(k + 1)}},
                          2);
         gIT = ViewAll;
@@ -138,8 +139,7 @@ void UndoAnEdit() {
 
 INSTANTIATE_TEST_SUITE_P(Roads, Relists,
                          ::testing::Values(RelistCase{"LayoutTabAndBack", LayoutTabAndBack},
-                                           RelistCase{"Balance", BalanceAllUnits},
-                                           RelistCase{"Undo", UndoAnEdit},
+                                           RelistCase{"Balance", BalanceAllUnits}, RelistCase{"Undo", UndoAnEdit},
                                            RelistCase{"FindAgain", [] { Display::Findem(); }}),
                          [](const auto& row) { return std::string(row.param.name); });
 
