@@ -28,6 +28,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/BalanceWnd.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/refind.h"
 #include "worksheet/row_list.h"
 
 namespace containing_view_test {
