@@ -218,11 +218,11 @@ def edit_line(road):
 
     road.step("Tower typed into the first row's Position; its column's title clicked, then Down: no other unit changes")
     road.type_into_cell(0, COL_POSITION, "Tower", "tower")
+    # A Channel cell clicked first: a title click on a column holding a selected cell clears it instead.
+    road.screen.click(*road.cell(road.screen.grab(), main, 1, COL_CHANNEL)[:2])
+    road.program.wait_for("the second row's Channel selected", lambda: road.cell_is_selected(
+        road.screen.grab(), main, 1, COL_CHANNEL))
     x, y, _ = road.cell(road.screen.grab(), main, -1, COL_POSITION)  # the title above the first row
-    # The typed cell is selected in the column: the first click clears it, the second selects the column.
-    road.screen.click(x, y)
-    road.program.wait_for("the Position column cleared", lambda: not road.cell_is_selected(
-        road.screen.grab(), main, 0, COL_POSITION))
     road.screen.click(x, y)
     road.program.wait_for("the Position column selected", lambda: all(
         road.cell_is_selected(road.screen.grab(), main, row, COL_POSITION) for row in range(len(before))))
