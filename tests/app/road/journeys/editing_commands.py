@@ -252,7 +252,7 @@ def containing_view(road):
     count = sum("FO" in names.get(item[FIELD_POSITION], "") for item in read_show(shown)["items"])
     main = road.program.main()
     road.position_view(main, "fo", "FO", question=True)
-    road.units_shown(main, count, "fo-units")
+    view_rows(road, main, count, "fo-units")
 
     road.step("the Layout tab and the Worksheet tab: the FOH units again, nothing asked")
     left, top = road.client_origin(main)
@@ -261,6 +261,17 @@ def containing_view(road):
     road.shot("fo-page-view")
     road.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
     road.program.wait_for("the worksheet's menu bar", road.titles_shown(main, len(MENU_TITLES)))
-    road.units_shown(main, count, "fo-units-again")
+    view_rows(road, main, count, "fo-units-again")
     if road.program.named(re.escape(MSGBOX_TITLE)):
         raise Failure("the View asked again about items containing FO")
+
+
+def view_rows(road, main, count, shot):
+    """Waits for count rows in the Hanging Position View, whose first column is Position; the shot."""
+    def shown():
+        try:
+            return road.rows_with_positions(road.screen.grab(), main, column=0) == count
+        except Failure:
+            return False  # no rows drawn yet
+    road.program.wait_for(f"{count} units in the View", shown)
+    road.shot(shot)
