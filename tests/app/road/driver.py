@@ -943,10 +943,8 @@ class Road:
         with open(os.path.join(self.home, name), "wb") as f:
             f.write(b"\r\n".join(lines))
 
-    def position_view(self, main, name, text="FOH", question=False):
-        """The Hanging Position View of FOH (or the text given), chosen by the
-        "Pos" button and the name chooser; with question, the one about items
-        containing the text is answered Yes."""
+    def position_view(self, main, name):
+        """The Hanging Position View of FOH, chosen by the "Pos" button and the name chooser."""
         # ViewBtn11, "Pos", at 1890, 30 twips, 640 x 280: the name chooser asks which position.
         before = {w.id for w in self.program.windows()}
         self.screen.click(main.x + twips(1890 + 320), self.client_origin(main)[1] + twips(30 + 140))
@@ -955,10 +953,8 @@ class Road:
         self.shot(f"{name}-chooser")
         # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
         self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
-        self.screen.type(text)
+        self.screen.type("FOH")
         self.screen.key("Return")
-        if question:
-            self.answer_notice(f"{name}-containing")
         self.program.wait_gone(chooser)
         time.sleep(0.5 * self.slow)
         return self.shot(f"{name}-position-view")

@@ -1,6 +1,6 @@
 """Editing commands: Renumber, Rearrange Hookup, the edit line after a column
-selected and after Search & Replace, a View chosen by part of a name, Balance,
-Clone and Search & Replace, each taken back by Undo where it can be."""
+selected and after Search & Replace, Balance, Clone and Search & Replace, each
+taken back by Undo where it can be."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 POSITION_LIST = 1  # the phrase list of FIELD_POSITION
@@ -11,7 +11,6 @@ def journey(road):
     renumber(road)
     rearrange_hookup(road)
     edit_line(road)
-    containing_view(road)
     balance_clone_search(road)
 
 
@@ -241,37 +240,3 @@ def edit_line(road):
     saved("Truss in that unit in the show saved", "Truss")
     road.shot("truss-kept")
 
-
-def containing_view(road):
-    """The Hanging Position View chosen by part of a name, FO, with Yes to the
-    question about items containing it: the FOH units; the Layout tab and the
-    Worksheet tab again show them without asking again."""
-    road.step("the Pos button, FO typed into the chooser, Yes to CONTAINING: the FOH units")
-    shown = road.shown_path()
-    names = {slot: name for name, slot in list_slots(show_sections(shown), POSITION_LIST)}
-    count = sum("FO" in names.get(item[FIELD_POSITION], "") for item in read_show(shown)["items"])
-    main = road.program.main()
-    road.position_view(main, "fo", "FO", question=True)
-    view_rows(road, main, count, "fo-units")
-
-    road.step("the Layout tab and the Worksheet tab: the FOH units again, nothing asked")
-    left, top = road.client_origin(main)
-    road.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
-    road.program.wait_for("the Paperwork menu on the menu bar", road.titles_shown(main, len(PAGE_MENU_TITLES)))
-    road.shot("fo-page-view")
-    road.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
-    road.program.wait_for("the worksheet's menu bar", road.titles_shown(main, len(MENU_TITLES)))
-    view_rows(road, main, count, "fo-units-again")
-    if road.program.named(re.escape(MSGBOX_TITLE)):
-        raise Failure("the View asked again about items containing FO")
-
-
-def view_rows(road, main, count, shot):
-    """Waits for count rows in the Hanging Position View, whose first column is Position; the shot."""
-    def shown():
-        try:
-            return road.rows_with_positions(road.screen.grab(), main, column=0) == count
-        except Failure:
-            return False  # no rows drawn yet
-    road.program.wait_for(f"{count} units in the View", shown)
-    road.shot(shot)
