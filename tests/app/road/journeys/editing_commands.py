@@ -184,6 +184,7 @@ def search_replace_position(road, old, new, name):
     # SearchText at 2385, 915 twips, ReplaceText at 2385, 2385, both 3945 x 360.
     for top, text in ((915, old), (2385, new)):
         road.screen.click(window.x + twips(2385 + 1970), window.y + twips(top + 180))
+        road.screen.key("ctrl+a")  # the texts of the last search are kept
         road.screen.type(text)
     road.shot(f"{name}-typed")
     road.screen.key("Return")  # "&Search && Replace"
