@@ -33,6 +33,7 @@ int16_t LastVisibleRow() {
     return int16_t(std::min<int>(gNF, TopRow + VisibleRows - 1));
 }
 
+// The column a commit writes into: the current one, else the one Enter writes into.
 int16_t EditLineCategory() {
     if (gCid >= 0 && gCid <= LastStoredCategory) return gCid;
     return LastClickCat >= 0 && LastClickCat <= LastStoredCategory ? LastClickCat : int16_t{-1};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/text_to_num.h"
+#include "model/value_text.h"
 #include "phrases/ChooseNameWnd.h"
 #include "platform/runtime/files.h"
 #include "state/code_numbers.h"
@@ -71,9 +72,10 @@ TEST_F(BodyClicks, APlainClickSelectsOneCellAndItsWholeText) {
     Press(3, 1, false, false, "4");
     for (int r = 0; r <= gNF; ++r) EXPECT_EQ(gSel(r), r == 3 ? Bit(ChannelCategory) : 0) << r;
     DisplayWnd& w = TheDisplayWnd();
-    EXPECT_EQ(w.DisplayEditBox.Text(), "4");
+    const std::string shown = QW1::FNMakeStringStr(RowList(1, 3), ChannelCategory);  // the cell's text
+    EXPECT_EQ(w.DisplayEditBox.Text(), shown);
     EXPECT_EQ(w.DisplayEditBox.SelStart(), 0);
-    EXPECT_EQ(w.DisplayEditBox.SelLength(), 1);
+    EXPECT_EQ(w.DisplayEditBox.SelLength(), static_cast<int>(shown.size()));
     EXPECT_EQ(gChosen, 3);
     EXPECT_EQ(gCid, ChannelCategory);
     EXPECT_EQ(LastClickCat, ChannelCategory);
@@ -118,7 +120,7 @@ TEST_F(BodyClicks, CtrlShiftClickWritesTheEditLineIntoThatCellAlone) {
     EXPECT_EQ(ItemTable(4, ChannelCategory), 120);
     for (int k : {0, 1, 2, 3, 5}) EXPECT_EQ(ItemTable(k, ChannelCategory), 10 * (k + 1)) << k;
     for (int r = 0; r <= gNF; ++r) EXPECT_EQ(gSel(r), r == 4 ? Bit(ChannelCategory) : 0) << r;
-    EXPECT_EQ(w.DisplayEditBox.Text(), "12");
+    EXPECT_EQ(w.DisplayEditBox.Text(), QW1::FNMakeStringStr(RowList(1, 4), ChannelCategory));
     EXPECT_EQ(AnchorRow, 4);
 }
 

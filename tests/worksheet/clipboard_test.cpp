@@ -292,6 +292,7 @@ TEST_F(EditMenu, PasteSetsTheEditLineFromTheFirstSelectedCell) {
     Row({{PurposeCategory, "Warm"}, {ChannelCategory, "1"}});
     Row({{PurposeCategory, "Cool"}, {ChannelCategory, "2"}});
     Select(1, {PurposeCategory, ChannelCategory});
+    gCid = PurposeCategory;  // the current cell
     Paste("Blue\t7\r\n");
     EXPECT_EQ(W().DisplayEditBox.Text(), "Blue");
 }
@@ -300,6 +301,7 @@ TEST_F(EditMenu, UndoOfAPasteTakesThePastedTextOffTheEditLine) {
     Row({{PurposeCategory, "Warm"}, {ChannelCategory, "1"}});
     Row({{PurposeCategory, "Cool"}, {ChannelCategory, "2"}});
     Select(1, {PurposeCategory, ChannelCategory});
+    gCid = PurposeCategory;  // the current cell
     Paste("Blue\t7\r\n");
     ASSERT_EQ(W().DisplayEditBox.Text(), "Blue");
     Choose(W().UndoItem);

@@ -28,6 +28,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/editing/BalanceWnd.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/refind.h"
 #include "worksheet/row_list.h"
 
 namespace containing_view_test {
@@ -44,7 +45,8 @@ protected:
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         const char* positions[] = {"Pipe 1", "Box Boom", "Pipe 2", "Box Boom", "Pipe 1"};
         for (int k = 0; k < 5; ++k)
-            AddTypedItem({{PositionCategory, positions[k]}, {ChannelCategory, std::to_string(k + 1)},
+            AddTypedItem({{PositionCategory, positions[k]},
+                          {ChannelCategory, std::to_string(k + 1)},
                           {UnitCategory, std::to_string(k + 1)}},
                          2);
         gIT = ViewAll;
@@ -138,8 +140,7 @@ void UndoAnEdit() {
 
 INSTANTIATE_TEST_SUITE_P(Roads, Relists,
                          ::testing::Values(RelistCase{"LayoutTabAndBack", LayoutTabAndBack},
-                                           RelistCase{"Balance", BalanceAllUnits},
-                                           RelistCase{"Undo", UndoAnEdit},
+                                           RelistCase{"Balance", BalanceAllUnits}, RelistCase{"Undo", UndoAnEdit},
                                            RelistCase{"FindAgain", [] { Display::Findem(); }}),
                          [](const auto& row) { return std::string(row.param.name); });
 

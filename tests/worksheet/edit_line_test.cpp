@@ -85,6 +85,7 @@ protected:
         int height = 3950;
         while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
         W().Move(0, 0, 9000, height);
+        W().DisWndVScroll.SetValue(0);
         Paint();
         W().DisplayEditBox.SetFocus();
         DocDirty(DocShow) = 0;

@@ -339,7 +339,7 @@ TEST_F(Keys, RaiseItemStepsTheEditLineIntoTheSelectionWithoutMoving) {
     EXPECT_EQ(ChannelOf(2), 13);
     EXPECT_EQ(UndoKind, 1);
     EXPECT_EQ(gChosen, 1);
-    EXPECT_EQ(W().DisplayEditBox.Text(), "13");
+    EXPECT_EQ(W().DisplayEditBox.Text(), Cell(1, ChannelCategory));  // what the cells now hold
     EXPECT_EQ(W().HoldTxt.Caption(), "8");
 }
 

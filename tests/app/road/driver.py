@@ -982,10 +982,8 @@ class Road:
         with open(os.path.join(self.home, name), "wb") as f:
             f.write(b"\r\n".join(lines))
 
-    def position_view(self, main, name, text="FOH", question=False):
-        """The Hanging Position View of FOH (or the text given), chosen by the
-        "Pos" button and the name chooser; with question, the one about items
-        containing the text is answered Yes."""
+    def position_view(self, main, name):
+        """The Hanging Position View of FOH, chosen by the "Pos" button and the name chooser."""
         cx, cy = self.client_origin(main)
         sheet = (cx + 4, cy + twips(1200), twips(7306) - 8, TABS_Y - twips(1200) - 12)
         was = region(self.screen.grab(), sheet)
@@ -997,10 +995,8 @@ class Road:
         self.shot(f"{name}-chooser")
         # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
         self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
-        self.screen.type(text)
+        self.screen.type("FOH")
         self.screen.key("Return")
-        if question:
-            self.answer_notice(f"{name}-containing")
         self.program.wait_gone(chooser)
         # The view is read once drawn whole, two looks in a row alike; a
         # worksheet that shows as before (the view already chosen) is taken

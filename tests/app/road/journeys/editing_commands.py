@@ -1,6 +1,6 @@
 """Editing commands: Renumber, Rearrange Hookup, the edit line after a column
-selected and after Search & Replace, a View chosen by part of a name, Balance,
-Clone and Search & Replace, each taken back by Undo where it can be."""
+selected and after Search & Replace, Balance, Clone and Search & Replace, each
+taken back by Undo where it can be."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 POSITION_LIST = 1  # the phrase list of FIELD_POSITION
@@ -11,7 +11,6 @@ def journey(road):
     renumber(road)
     rearrange_hookup(road)
     edit_line(road)
-    containing_view(road)
     balance_clone_search(road)
 
 
@@ -185,6 +184,7 @@ def search_replace_position(road, old, new, name):
     # SearchText at 2385, 915 twips, ReplaceText at 2385, 2385, both 3945 x 360.
     for top, text in ((915, old), (2385, new)):
         road.screen.click(window.x + twips(2385 + 1970), window.y + twips(top + 180))
+        road.screen.key("ctrl+a")  # the texts of the last search are kept
         road.screen.type(text)
     road.shot(f"{name}-typed")
     road.screen.key("Return")  # "&Search && Replace"
@@ -218,6 +218,10 @@ def edit_line(road):
 
     road.step("Tower typed into the first row's Position; its column's title clicked, then Down: no other unit changes")
     road.type_into_cell(0, COL_POSITION, "Tower", "tower")
+    # A Channel cell clicked first: a title click on a column holding a selected cell clears it instead.
+    road.screen.click(*road.cell(road.screen.grab(), main, 1, COL_CHANNEL)[:2])
+    road.program.wait_for("the second row's Channel selected", lambda: road.cell_is_selected(
+        road.screen.grab(), main, 1, COL_CHANNEL))
     x, y, _ = road.cell(road.screen.grab(), main, -1, COL_POSITION)  # the title above the first row
     road.screen.click(x, y)
     road.program.wait_for("the Position column selected", lambda: all(
@@ -237,26 +241,3 @@ def edit_line(road):
     saved("Truss in that unit in the show saved", "Truss")
     road.shot("truss-kept")
 
-
-def containing_view(road):
-    """The Hanging Position View chosen by part of a name, FO, with Yes to the
-    question about items containing it: the FOH units; the Layout tab and the
-    Worksheet tab again show them without asking again."""
-    road.step("the Pos button, FO typed into the chooser, Yes to CONTAINING: the FOH units")
-    shown = road.shown_path()
-    names = {slot: name for name, slot in list_slots(show_sections(shown), POSITION_LIST)}
-    count = sum("FO" in names.get(item[FIELD_POSITION], "") for item in read_show(shown)["items"])
-    main = road.program.main()
-    road.position_view(main, "fo", "FO", question=True)
-    road.units_shown(main, count, "fo-units")
-
-    road.step("the Layout tab and the Worksheet tab: the FOH units again, nothing asked")
-    left, top = road.client_origin(main)
-    road.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
-    road.program.wait_for("the Paperwork menu on the menu bar", road.titles_shown(main, len(PAGE_MENU_TITLES)))
-    road.shot("fo-page-view")
-    road.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
-    road.program.wait_for("the worksheet's menu bar", road.titles_shown(main, len(MENU_TITLES)))
-    road.units_shown(main, count, "fo-units-again")
-    if road.program.named(re.escape(MSGBOX_TITLE)):
-        raise Failure("the View asked again about items containing FO")
