@@ -194,7 +194,9 @@ TEST_P(DialogKeys, PressOnlyTheButtonsTheyName) {
     EXPECT_EQ(w.pressed, c.pressed);
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(w.Loaded());
-    if (c.typed) EXPECT_EQ(w.NameTxt.Text(), c.typed);
+    if (c.typed) {
+        EXPECT_EQ(w.NameTxt.Text(), c.typed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
