@@ -34,11 +34,12 @@ def journey(road):
     road.shot("partial-chosen")
     road.print_chosen(printouts, "partial.pdf", "partial-printed")
 
-    road.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF")
+    road.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF; the margins "
+              "the first job fitted are not noted again")
     road.choose(0, FILE_PRINT)
     printouts = road.window("Printouts")
     cheat_sheet_dragged(road, printouts)
-    road.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup")
+    road.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup", fitted=True)
 
     road.step("the Printouts list scrolled to the focus charts opens their setup; a drag pairs the positions")
     road.choose(0, FILE_PRINT)
@@ -62,7 +63,7 @@ def journey(road):
     road.screen.click(setup.x + twips(5970 + 577), setup.y + twips(3585 + 180))  # OK
     road.program.wait_gone(setup)
     road.shot("focus-charts-chosen")
-    road.print_chosen(printouts, "focus.pdf", "focus-charts-printed", "Focus Charts")
+    road.print_chosen(printouts, "focus.pdf", "focus-charts-printed", "Focus Charts", fitted=True)
     text = subprocess.run(["pdftotext", "-layout", os.path.join(road.work, "focus.pdf"), "-"],
                           capture_output=True, text=True).stdout
     # Side by side: both positions' titles on one line of the first page.
