@@ -531,7 +531,8 @@ class Road:
     def start_program(self, notice=None):
         """Starts the program and waits for its main window. A notice the
         start-up shows first (the layouts' margins fitted to the printer) is
-        shot and closed with Enter; with notice True it must come."""
+        shot and closed with Enter; with notice True it must come, with False
+        it must not."""
         self.program = Program(self.screen, self.args.program, self.home, self.userhome,
                                os.path.join(self.work, "program.log"))
         if notice:
@@ -542,6 +543,8 @@ class Road:
                 None), 60)
         if box.name == MSGBOX_TITLE:
             self.shot("start-notice")
+            if notice is False:
+                raise Failure("the start showed a notice")
             self.screen.key("Return")
             self.program.wait_gone(box)
         return self.program.main(60)
