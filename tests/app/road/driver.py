@@ -532,7 +532,8 @@ class Road:
     def start_program(self, notice=None):
         """Starts the program and waits for its main window. A notice the
         start-up shows first (the layouts' margins fitted to the printer) is
-        shot and closed with Enter; with notice True it must come."""
+        shot and closed with Enter; with notice True it must come, with False
+        it must not."""
         self.program = Program(self.screen, self.args.program, self.home, self.userhome,
                                os.path.join(self.work, "program.log"))
         if notice:
@@ -543,6 +544,8 @@ class Road:
                 None), 60)
         if box.name == MSGBOX_TITLE:
             self.shot("start-notice")
+            if notice is False:
+                raise Failure("the start showed a notice")
             self.key_to(box, "Return")
             self.program.wait_gone(box)
         return self.program.main(60)
@@ -1043,9 +1046,10 @@ class Road:
             y += 1
         return [x for x in range(cx, right) if 100 <= image.lum(x, y + 1) <= 160]
 
-    def print_chosen(self, printouts, name, shot, title="Channel Hookup"):
+    def print_chosen(self, printouts, name, shot, title="Channel Hookup", fitted=False):
         """OK in the Printouts window, the PDF file named in the print dialog;
-        the file must hold the title given."""
+        the file must hold the title given. With fitted, an earlier job has
+        fitted the margins to the printer: a margins notice is a failure."""
         self.screen.click(printouts.x + twips(6255 + 787), printouts.y + twips(3825 + 187))  # OK
         pdf = os.path.join(self.work, name)
         elsewhere = os.path.join(self.home, "Printout.pdf")
@@ -1055,17 +1059,18 @@ class Road:
             if done and not os.path.exists(pdf) and os.path.exists(elsewhere):
                 raise Failure(f"the printout went to {elsewhere}, not to the file chosen")
             return done
-        text = self.print_to_pdf(name, shot, printouts_closed)
+        text = self.print_to_pdf(name, shot, printouts_closed, fitted)
         if title.upper() not in text.upper():  # page titles print in capitals
             raise Failure(f"{pdf} does not hold {title!r}: {text[:200]!r}")
         if os.path.exists(elsewhere):
             raise Failure(f"the printout also went to {elsewhere}")
 
-    def print_to_pdf(self, name, shot, finished=lambda: True):
+    def print_to_pdf(self, name, shot, finished=lambda: True, fitted=False):
         """The print dialog a printout opens answered with a PDF file of that name
         (with no system printer it prints to a PDF file, named in its "Output
         file" box, Alt+F); the notices that the PDF printer's narrower margins
-        were adjusted answered with Enter (a printer error would leave no PDF).
+        were adjusted answered with Enter (a printer error would leave no PDF),
+        or, with fitted (margins an earlier job fitted), shot and failed.
         Waits for the file and for finished(); returns the PDF's text."""
         pdf = os.path.join(self.work, name)
         dialog = self.window("Print")
@@ -1081,6 +1086,8 @@ class Road:
                 if box.id not in notices:
                     notices.append(box.id)
                     self.shot(f"{shot}-notice-{len(notices)}")
+                    if fitted:
+                        raise Failure(f"printing {name} noted the margins fitted by an earlier job again")
                     self.key_to(box, "Return")
             return finished() and pdf_pages(pdf)
         self.program.wait_for(f"{name} written", printed, 60)

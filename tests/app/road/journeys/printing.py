@@ -1,5 +1,6 @@
 """Printing to PDF files: the Channel Hookup in part, the Cheat Sheet set up by
-dragging, the focus charts paired side by side, Print Setup."""
+dragging, the focus charts paired side by side, Print Setup; the margins the
+first job fitted are noted no more, nor once saved and opened again."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 
@@ -34,11 +35,12 @@ def journey(road):
     road.shot("partial-chosen")
     road.print_chosen(printouts, "partial.pdf", "partial-printed")
 
-    road.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF")
+    road.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF; the margins "
+              "the first job fitted are not noted again")
     road.choose(0, FILE_PRINT)
     printouts = road.window("Printouts")
     cheat_sheet_dragged(road, printouts)
-    road.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup")
+    road.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup", fitted=True)
 
     road.step("the Printouts list scrolled to the focus charts opens their setup; a drag pairs the positions")
     road.choose(0, FILE_PRINT)
@@ -62,7 +64,7 @@ def journey(road):
     road.screen.click(setup.x + twips(5970 + 577), setup.y + twips(3585 + 180))  # OK
     road.program.wait_gone(setup)
     road.shot("focus-charts-chosen")
-    road.print_chosen(printouts, "focus.pdf", "focus-charts-printed", "Focus Charts")
+    road.print_chosen(printouts, "focus.pdf", "focus-charts-printed", "Focus Charts", fitted=True)
     text = subprocess.run(["pdftotext", "-layout", os.path.join(road.work, "focus.pdf"), "-"],
                           capture_output=True, text=True).stdout
     # Side by side: both positions' titles on one line of the first page.
@@ -105,6 +107,23 @@ def journey(road):
     if not road.program.alive():
         raise Failure(f"the program ended (code {road.program.process.returncode}) after Print Setup")
     road.shot("print-setup-closed")
+
+    road.step("a quit saving the layouts the printing fitted; a new start and File > Open Layout of them bring "
+              "no margins notice")
+    road.quit(layouts_changed=True)
+    road.start_program(notice=False)
+    road.choose(0, FILE_OPEN_LAYOUT)
+    road.file_dialog("Open a Layout File", os.path.join(road.home, "Layouts", "Qwendolrake Layouts"))
+    # "opened successfully" is the one box: a margins notice would come before it.
+    opened = road.window(re.escape(MSGBOX_TITLE))
+    road.shot("layouts-opened")
+    road.screen.key("Return")
+    road.program.wait_gone(opened)
+    road.menus_enabled()
+    boxes = road.program.named(re.escape(MSGBOX_TITLE))
+    if boxes:
+        road.shot("open-layout-second-box")
+        raise Failure(f"File > Open Layout of the layouts saved noted their margins: {boxes}")
 
 
 def cheat_sheet_dragged(road, printouts):
