@@ -29,7 +29,6 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
-#include "worksheet/row_list.h"
 
 namespace {
 
@@ -261,7 +260,7 @@ void ChooseNameWnd::TakeBoxName() {
     ChosenName = ChooseFromBox.Text();
     // The user's own choice of a View: a name its list lacks is asked about
     // again, unlike the relists that hand the same name back.
-    if (ChooseRequester == RequesterView) Display::ForgetContainingAnswer();
+    if (ChooseRequester == RequesterView) ContainingView = -1;
 }
 
 void ChooseNameWnd::ChooseFromAllBtn_Click() {

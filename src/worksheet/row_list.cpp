@@ -163,8 +163,6 @@ void Chosen() {
     });
 }
 
-void ForgetContainingAnswer() { ContainingView = -1; }
-
 void Findem() {
     ErrorTrap trap("Findem", "Display");
     trap(1, [] {

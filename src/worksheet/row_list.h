@@ -20,7 +20,5 @@ void Chosen();
 // A name the text View's list lacks asks whether to look for items
 // containing the text, once for each choice of View and text.
 void Findem();
-// The user chose the View anew: a name its list lacks is asked about again.
-void ForgetContainingAnswer();
 
 }  // namespace Display

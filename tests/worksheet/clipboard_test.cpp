@@ -38,7 +38,6 @@ namespace {
 using Strings = std::vector<std::string>;
 using Cells = std::initializer_list<std::pair<int, std::string_view>>;
 
-constexpr int16_t ChannelParentheses = 2;  // OptionBits
 constexpr char AddQuestion[] =
     "The number of rows on the clipboard\r\nexceeds the number of rows you\r\nselected.  Do you want to add "
     "items\r\nfor each row on the clipboard?";
@@ -116,14 +115,14 @@ protected:
         pf::MkDir(Folder() + "Settings");  // the undo copy's folder
         gDIO = 0;
         Columns({PurposeCategory, ChannelCategory});
-        OptionBits = int16_t(OptionBits & ~ChannelParentheses);
+        OptionBits = int16_t(OptionBits & ~ChannelInParentheses);
     }
 };
 
 }  // namespace
 
 TEST_F(EditMenu, CopyPutsTheSelectedCellsAsTabSeparatedLinesWithTheChannelBare) {
-    OptionBits = int16_t(OptionBits | ChannelParentheses);
+    OptionBits = int16_t(OptionBits | ChannelInParentheses);
     Row({{PurposeCategory, "Warm"}, {ChannelCategory, "12"}});
     Row({{PurposeCategory, "Back"}, {ChannelCategory, "14"}});
     Row({{PurposeCategory, "Cool"}, {ChannelCategory, "13A"}});
@@ -266,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(ChannelTexts, PasteChannel,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditMenu, ABlockCopiedAndPastedOntoTheSameShapeWritesTheSameValues) {
-    OptionBits = int16_t(OptionBits | ChannelParentheses);
+    OptionBits = int16_t(OptionBits | ChannelInParentheses);
     Columns({PositionCategory, UnitCategory, ChannelCategory, PurposeCategory, WattageCategory});
     Row({{PositionCategory, "1st Electric"},
          {UnitCategory, "3"},

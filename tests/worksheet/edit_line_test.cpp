@@ -42,11 +42,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr int Rows = 5;
+constexpr int LineRows = 5;
 constexpr int HandleX = 5 * 15;
 // Screen columns.
 constexpr int ChannelColumn = 1, PositionColumn = 2, PurposeColumn = 3;
-constexpr int16_t ChannelParentheses = 2;  // OptionBits
 
 DisplayWnd& W() { return TheDisplayWnd(); }
 
@@ -65,15 +64,15 @@ protected:
         WindowFontAttr(WindowMain, FontAttrSize) = 10;
         WindowFontAttr(WindowMain, FontAttrLineHeight) = Th;
         gDIO = 0;
-        OptionBits = int16_t(OptionBits & ~ChannelParentheses);
+        OptionBits = int16_t(OptionBits & ~ChannelInParentheses);
         const int16_t columns[] = {ChannelCategory, PositionCategory, PurposeCategory};
         WorkColumns(gDIO, 0) = 3;
         for (int k = 0; k < 3; ++k) {
             WorkColumns(gDIO, k + 1) = columns[k];
             WorkColShown(gDIO, columns[k]) = 1;
         }
-        const char* purposes[Rows] = {"Warm", "Cool", "Warm", "Cool", "Warm"};
-        for (int k = 0; k < Rows; ++k)
+        const char* purposes[LineRows] = {"Warm", "Cool", "Warm", "Cool", "Warm"};
+        for (int k = 0; k < LineRows; ++k)
             ListRow(AddTypedItem(
                 {{ChannelCategory, std::to_string(k + 1)}, {PositionCategory, "Pipe"}, {PurposeCategory, purposes[k]}},
                 2));
@@ -151,7 +150,7 @@ TEST_F(EditLine, TextTypedOverAWholeColumnStillGoesIntoEveryCell) {
     ClickTitle(PurposeColumn);
     Type("Amber");
     Key(pf::vbKeyDown);
-    EXPECT_EQ(Purposes(), Strings(Rows, "Amber"));
+    EXPECT_EQ(Purposes(), Strings(LineRows, "Amber"));
     EXPECT_EQ(EditText(), "Amber");  // what the column now holds
     EXPECT_EQ(DocDirty(DocShow), -1);
 }
@@ -176,7 +175,7 @@ TEST_P(CommittingKeys, WriteWhatWasTyped) {
     ClickTitle(PurposeColumn);
     Type("Amber");
     Key(GetParam().keyCode);
-    EXPECT_EQ(Purposes(), Strings(Rows, "Amber"));
+    EXPECT_EQ(Purposes(), Strings(LineRows, "Amber"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CommittingKeys,
