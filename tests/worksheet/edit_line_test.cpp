@@ -43,7 +43,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr int LineRows = 5;
-constexpr int HandleX = 5 * 15;
+constexpr int MarkerX = 5 * 15;
 // Screen columns.
 constexpr int ChannelColumn = 1, PositionColumn = 2, PurposeColumn = 3;
 
@@ -104,7 +104,7 @@ protected:
         pf::user::MouseUp(W(), pf::vbLeftButton, 0, x, y);
     }
     void ClickCell(int row, int screenColumn) const { ClickAt(ColumnX(screenColumn), RowY(row)); }
-    void ClickMarker(int row) const { ClickAt(HandleX, RowY(row)); }
+    void ClickMarker(int row) const { ClickAt(MarkerX, RowY(row)); }
     static void ClickTitle(int screenColumn) { ClickAt(ColumnX(screenColumn), HeaderHotRect.top + 2 * 15); }
     static void Key(int keyCode) { pf::user::Key(W(), keyCode); }
     static void Type(const std::string& text) { pf::user::Type(W(), text); }

@@ -10,7 +10,9 @@ import shutil
 from compare_report_file import FILE_COMPARE, reports_to_file
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 from import_data import FILE_IMPORT_DATA
-from text_merge import MATCH_OK
+
+# The Matching Methods window's OK, its middle in twips (TextMerge presses Enter there instead).
+MATCH_OK = (6045 + 780, 4125 + 187)
 
 FIXTURES = os.path.join(SHOWS, "..", "..", "interchange", "compare")
 SHOW = "imported.qw3"
