@@ -111,6 +111,68 @@ bool RaiseMargin(int kind, int side, int32_t minimum) {
     return true;
 }
 
+// Every margin of the kinds which covers raised out of the printer's borders;
+// tell says whether a raise is reported.
+void CheckMargins(int16_t which, bool tell) {
+    ErrorTrap trap("MarginsCheck", "Print");
+    PrinterSheet sheet;
+    trap(1, [&] { sheet = ReadPrinter(); });
+    trap(2, [&] {
+        // Against the geometry the last measuring left.
+        if (sheet.right > gPaperR - SmallestSide) sheet.right = 0;
+        if (sheet.bottom > gPaperB - SmallestSide) sheet.bottom = 0;
+        if (sheet.left > PrintableWidth || sheet.left > gPaperR) sheet.left = 0;
+        if (sheet.right > PrintableWidth || sheet.right > gPaperR) sheet.right = 0;
+    });
+    trap(3, [&] {
+        // Paper twips on both axes: the printable corner lies where the
+        // printer's borders put it on the sheet.
+        const double originX = sheet.left == 0 ? 0.0 : sheet.offsetXPixels * sheet.pixelX;
+        const double originY = sheet.top == 0 ? 0.0 : sheet.offsetYPixels * sheet.pixelY;
+        pf::ThePrinter().SetOrigin(originX, originY);
+    });
+    trap(4, [&] {
+        if (sheet.tooLarge)
+            pf::MsgBox(
+                "Sorry!\r\nQwendolrake cannot use a printer with a\r\npaper size larger than 22 inches on any "
+                "side.\r\n\r\nPlease choose another printer.",
+                pf::vbCritical);
+    });
+    int first = gPwork, last = gPwork;
+    trap(5, [&] {
+        if (which == -1) {
+            first = 0;
+            last = LastCheckedKind;
+        }
+    });
+    trap(6, [&] {
+        gPaperT = 0;
+        gPaperB = pf::ToInt16(sheet.height);
+        PrinterOffsetY = pf::ToInt16(sheet.top);
+        PrintableHeight = pf::ToInt16(gPaperB - sheet.bottom);
+        gPaperL = 0;
+        gPaperR = pf::ToInt16(sheet.width);
+        PrinterOffsetX = pf::ToInt16(sheet.left);
+        PrintableWidth = pf::ToInt16(gPaperR - sheet.right);
+    });
+    bool anyRaised = false;
+    trap(7, [&] {
+        const Print::SideMinimums least = Print::PrinterMinimums();
+        for (int kind = first; kind <= last; ++kind) {
+            bool raised = RaiseMargin(kind, MarginTop, least.top);
+            raised = RaiseMargin(kind, MarginBottom, least.bottom) || raised;
+            raised = RaiseMargin(kind, MarginLeft, least.left) || raised;
+            raised = RaiseMargin(kind, MarginRight, least.right) || raised;
+            if (!raised) continue;
+            anyRaised = true;
+            PrintAreaOf(kind);
+        }
+    });
+    trap(8, [&] {
+        if (anyRaised && tell) Print::ReportNarrowMargins();
+    });
+}
+
 }  // namespace
 
 namespace Print {
@@ -160,64 +222,11 @@ void SetMargins() {
     });
 }
 
-void MarginsCheck(int16_t which) {
-    ErrorTrap trap("MarginsCheck", "Print");
-    PrinterSheet sheet;
-    trap(1, [&] { sheet = ReadPrinter(); });
-    trap(2, [&] {
-        // Against the geometry the last measuring left.
-        if (sheet.right > gPaperR - SmallestSide) sheet.right = 0;
-        if (sheet.bottom > gPaperB - SmallestSide) sheet.bottom = 0;
-        if (sheet.left > PrintableWidth || sheet.left > gPaperR) sheet.left = 0;
-        if (sheet.right > PrintableWidth || sheet.right > gPaperR) sheet.right = 0;
-    });
-    trap(3, [&] {
-        // Paper twips on both axes: the printable corner lies where the
-        // printer's borders put it on the sheet.
-        const double originX = sheet.left == 0 ? 0.0 : sheet.offsetXPixels * sheet.pixelX;
-        const double originY = sheet.top == 0 ? 0.0 : sheet.offsetYPixels * sheet.pixelY;
-        pf::ThePrinter().SetOrigin(originX, originY);
-    });
-    trap(4, [&] {
-        if (sheet.tooLarge)
-            pf::MsgBox(
-                "Sorry!\r\nQwendolrake cannot use a printer with a\r\npaper size larger than 22 inches on any "
-                "side.\r\n\r\nPlease choose another printer.",
-                pf::vbCritical);
-    });
-    int first = gPwork, last = gPwork;
-    trap(5, [&] {
-        if (which == -1) {
-            first = 0;
-            last = LastCheckedKind;
-        }
-    });
-    trap(6, [&] {
-        gPaperT = 0;
-        gPaperB = pf::ToInt16(sheet.height);
-        PrinterOffsetY = pf::ToInt16(sheet.top);
-        PrintableHeight = pf::ToInt16(gPaperB - sheet.bottom);
-        gPaperL = 0;
-        gPaperR = pf::ToInt16(sheet.width);
-        PrinterOffsetX = pf::ToInt16(sheet.left);
-        PrintableWidth = pf::ToInt16(gPaperR - sheet.right);
-    });
-    bool anyRaised = false;
-    trap(7, [&] {
-        const SideMinimums least = PrinterMinimums();
-        for (int kind = first; kind <= last; ++kind) {
-            bool raised = RaiseMargin(kind, MarginTop, least.top);
-            raised = RaiseMargin(kind, MarginBottom, least.bottom) || raised;
-            raised = RaiseMargin(kind, MarginLeft, least.left) || raised;
-            raised = RaiseMargin(kind, MarginRight, least.right) || raised;
-            if (!raised) continue;
-            anyRaised = true;
-            PrintAreaOf(kind);
-        }
-    });
-    trap(8, [&] {
-        if (anyRaised) ReportNarrowMargins();
-    });
+void MarginsCheck(int16_t which) { CheckMargins(which, true); }
+
+void FitBuiltinMargins() {
+    GetPageDimensions();
+    CheckMargins(-1, false);
 }
 
 void MeasurePrintableArea() {

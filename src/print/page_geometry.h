@@ -18,6 +18,11 @@ void SetMargins();
 // one warning per call. which -1 checks kinds 0 to 22, any other value the
 // current kind only.
 void MarginsCheck(int16_t which);
+// The built-in layouts' margins fitted to the printer as MarginsCheck(-1)
+// fits them, without a word: they are the program's, not the user's, and a
+// layout file written from them must hold margins the printer can print, or
+// every later reading of it would raise and report them again.
+void FitBuiltinMargins();
 
 // Measures the printer into the paper and its printable area, as it reports
 // them, without the limits of GetPageDimensions.

@@ -83,9 +83,11 @@ namespace Display {
 void LoadLayoutsAtStart() {
     ErrorTrap trap("Form_Load", "DisplayWnd");
     trap(3, [] {
+        bool read = false;
         const std::string name = DocNames(DocLayouts), folder = DocFolders(DocLayouts);
         if (!name.empty() && qw::FileExists(folder + name)) {
-            if (ReadLayouts(name, folder)) {
+            read = ReadLayouts(name, folder);
+            if (read) {
                 MeasurePrinter();
                 PrintableHeight = gPaperB = pf::ToInt16(pf::CInt(pf::ThePrinter().PageHeight()));
                 PrintableWidth = gPaperR = pf::ToInt16(pf::CInt(pf::ThePrinter().PageWidth()));
@@ -93,13 +95,12 @@ void LoadLayoutsAtStart() {
                 DocNames(DocLayouts).clear();
                 DocFolders(DocLayouts).clear();
             }
-            return;
-        }
-        std::string full = pf::ProgramFolder() + File4::LayoutsFolder + LayoutFile::DefaultName;
-        if (qw::FileExists(full)) {
+        } else if (std::string full = pf::ProgramFolder() + File4::LayoutsFolder + LayoutFile::DefaultName;
+                   qw::FileExists(full)) {
             std::string defaultName, defaultFolder;
             File4::FigureFilePath(full, defaultName, defaultFolder);
-            if (ReadLayouts(defaultName, defaultFolder)) {
+            read = ReadLayouts(defaultName, defaultFolder);
+            if (read) {
                 MeasurePrinter();
                 DocNames(DocLayouts) = defaultName;
                 DocFolders(DocLayouts) = defaultFolder;
@@ -110,6 +111,9 @@ void LoadLayoutsAtStart() {
             DocFolders(DocLayouts).clear();
             DocDirty(DocLayouts) = -1;
         }
+        // The built-in layouts stay in force: fitted now, so that the layouts
+        // the quit or Save Layout write from them are fitted too.
+        if (!read) Print::FitBuiltinMargins();
     });
 }
 

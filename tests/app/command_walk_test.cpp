@@ -431,7 +431,7 @@ std::vector<Command> WorksheetCommands() {
              std::ofstream(pf::ProgramFolder() + "Sounds/camera.WAV") << "RIFF";
              SoundsOn = -1;
          }},
-        {"PageSetupItem", -1, "", "", MarginsWidened, pf::vbOK,
+        {"PageSetupItem", -1, "", "", "", pf::vbOK,
          [] { return pf::script::PrintDialogs().size() == 1 && pf::script::PrintDialogs()[0].setup; },
          [] { pf::script::QueuePrintDialogAnswer({false}); }},
         {"UseLibraryItem", -1, "", "Open a Library"},
@@ -550,7 +550,7 @@ int16_t ColumnsBefore = 0;
 std::vector<Command> LayoutCommands() {
     std::vector<Command> rows = {
         {"CloneItem", -1, "LayoutDupeWnd"},
-        {"PageSetupItem", -1, "", "", MarginsWidened, pf::vbOK,
+        {"PageSetupItem", -1, "", "", "", pf::vbOK,
          [] { return pf::script::PrintDialogs().size() == 1 && pf::script::PrintDialogs()[0].setup; },
          [] { pf::script::QueuePrintDialogAnswer({false}); }},
         {"HeaderGraphicItem", -1, "", "Choose a graphics file for the header"},
@@ -579,12 +579,13 @@ std::vector<Command> LayoutCommands() {
                         },
                         [k] { HugOnBefore = (Layout::FNSelectedHugs() & HugBits[k]) != 0; }});
     }
-    // A paperwork kind is shown and checked. The factory margins of some
-    // kinds lie inside the test printer's unprintable strip: they are widened
-    // with a message as the kind is first shown.
+    // A paperwork kind is shown and checked. The window's start fitted the
+    // built-in margins of kinds 0 to 22 to the test printer without a word;
+    // the Report's right margin of 0 is widened with a message as it is
+    // first shown.
     for (int k = 6; k <= 32; ++k) {
         if (QW2::PaperworkKindOfEntry(k) < 0) continue;
-        const bool widened = k == 12 || k == 13 || k == 28 || k == 29 || k == 31;
+        const bool widened = k == 31;
         rows.push_back({"PaperworkItem", k, "", "", widened ? MarginsWidened : "", pf::vbOK,
                         [k] { return gPwork == QW2::PaperworkKindOfEntry(k) && Checks("PaperworkItem", k)(); }});
     }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "files/open_save.h"
+#include "layouts/builtin/builtin_layouts.h"
 #include "layouts/layout_file.h"
 #include "layouts/layout_file_commands.h"
 #include "platform/runtime/files.h"
@@ -13,6 +15,7 @@
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/msgbox.h"
 #include "print/PrintChoicesWnd.h"
+#include "print/page_geometry.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/prefs_state.h"
@@ -20,6 +23,7 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/main_window_life.h"
 
 namespace layout_file_commands_test {
 
@@ -118,6 +122,37 @@ TEST_F(LayoutCommands, OpenLayoutReadsTheChosenFileAndNamesIt) {
     EXPECT_EQ(DocDirty(DocSettings), -1);
     EXPECT_EQ(gProgressType, 0);
     EXPECT_EQ(LastMessage().prompt, "Other.qwl\r\nopened successfully");
+}
+
+// A start without a layout file keeps the built-in layouts, some of whose
+// margins are 0: they are fitted to the printer there and then, without a
+// word, so that a layout file written from them opens with no margins notice.
+TEST_F(LayoutCommands, BuiltinLayoutsAreFittedAtAStartWithoutAFileAndWrittenFitted) {
+    Builtin::StoreFactoryLayouts();
+    for (int k = 0; k <= LastKind; ++k)
+        for (int s = 0; s <= LastSlot; ++s) PFontStr(k, s) = "Arial";
+    ASSERT_EQ(Margins(KindFocus, MarginTop), 0);
+    File4::Roads().readLayouts = Layout::FNLayoutGet;
+    Display::LoadLayoutsAtStart();
+    File4::Roads().readLayouts = nullptr;
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(DocDirty(DocLayouts), 0);
+    const Print::SideMinimums least = Print::PrinterMinimums();
+    ASSERT_GT(least.top, 0);
+    for (int kind = 0; kind <= KindFootnotes; ++kind) {
+        EXPECT_GE(Margins(kind, MarginTop), least.top) << kind;
+        EXPECT_GE(Margins(kind, MarginLeft), least.left) << kind;
+        EXPECT_GE(Margins(kind, MarginBottom), least.bottom) << kind;
+        EXPECT_GE(Margins(kind, MarginRight), least.right) << kind;
+    }
+
+    ASSERT_EQ(Layout::FNLayoutSave("Written.qwl", Layouts()), -1);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Layouts() + "Written.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(LastMessage().prompt, "Written.qwl\r\nopened successfully");
 }
 
 TEST_F(LayoutCommands, CancelledOpenAfterSavingKeepsTheSavedFileOpen) {

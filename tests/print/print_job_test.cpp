@@ -405,6 +405,8 @@ TEST_F(PrintJob, AComparisonsItemsAreRemovedAtTheEnd) {
 // them; only a margin moved inside the printer's border again is noted.
 TEST_F(PrintJob, MarginsFittedOnceAreNotNotedAgain) {
     Channels(2);
+    // A margin of 0, as a layout file read without fitting may hold.
+    Margins(KindFocus2, MarginTop) = 0;
     WorksheetKept();
     Choose({KindChannel, KindFocus2});
     PrintChosen();

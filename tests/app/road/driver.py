@@ -531,7 +531,7 @@ class Road:
 
     def start_program(self, notice=None):
         """Starts the program and waits for its main window. A notice the
-        start-up shows first (the layouts' margins fitted to the printer) is
+        start-up shows first (the margins of a layout file fitted to the printer) is
         shot and closed with Enter; with notice True it must come, with False
         it must not."""
         self.program = Program(self.screen, self.args.program, self.home, self.userhome,

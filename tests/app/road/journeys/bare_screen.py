@@ -10,8 +10,11 @@ def journey(road):
     dialog = road.window("Print Setup")
     road.screen.key("Return")  # OK, the default button
     road.program.wait_gone(dialog)
-    # The printer's margins are narrower than the factory layouts': a notice.
-    road.answer_notice("print-setup-notice")
+    # The same printer: the layouts, fitted to it at the start, need no notice.
+    road.menus_enabled()
+    if road.program.named(re.escape(MSGBOX_TITLE)):
+        road.shot("print-setup-notice")
+        raise Failure("Print Setup's OK noted the margins the start fitted")
 
     road.step("Utilities > Loads && Channels Report shows the report in the Reports window")
     road.loads_channels_aside("bare-loads-channels")

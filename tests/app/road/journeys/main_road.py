@@ -120,10 +120,11 @@ def journey(road):
         raise Failure(f"the first quit did not save the layouts to {layouts}")
 
     road_show = os.path.join(road.home, "road.qw3")
-    # The layouts saved at the first quit are read at the start, their
-    # margins fitted to the PDF printer with a notice.
-    road.step("start again; File > Open reads the show back, named in the caption, its rows on the worksheet")
-    road.start_program(notice=True)
+    # The layouts saved at the first quit were fitted to the printer when
+    # the program started with them: read at this start, nothing to note.
+    road.step("start again with no margins notice; File > Open reads the show back, named in the caption, its rows "
+              "on the worksheet")
+    road.start_program(notice=False)
     road.choose(0, FILE_OPEN)
     road.file_dialog("Open a File", "road.qw3")
     main = road.program.window(re.escape(MAIN_CAPTION + "road.qw3"))

@@ -170,10 +170,13 @@ def layout_edit(road, main):
         before = f.read()
     road.choose(0, FILE_OPEN_LAYOUT)
     road.file_dialog("Open a Layout File", path)
-    # The layouts keep the factory margins, narrower than the PDF printer's:
-    # fitted at every reading, with a notice before the file's.
-    road.answer_notice("layout-margins")
+    # The layouts the program wrote hold margins fitted to the printer:
+    # "opened successfully" is the one box.
     road.answer_notice("layout-opened")
+    road.menus_enabled()
+    if road.program.named(re.escape(MSGBOX_TITLE)):
+        road.shot("layout-second-box")
+        raise Failure("File > Open Layout of the layouts the program wrote noted their margins")
     left, top = road.client_origin(main)
     road.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
     road.program.wait_for("the Paperwork menu on the menu bar", road.titles_shown(main, len(PAGE_MENU_TITLES)))
