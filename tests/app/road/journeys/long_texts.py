@@ -43,13 +43,12 @@ def journey(road):
     road.shot("automate-offer")
     road.key_to(offer, "Escape")  # No
     road.program.wait_gone(offer)
-    # A box left would come at once; a while without one is enough.
-    deadline = time.monotonic() + 1.5 * road.slow
-    while time.monotonic() < deadline:
-        if boxes():
-            road.shot("unexpected-box")
-            raise Failure("a box came after the import had ended")
-        time.sleep(0.1)
+    # The menus are enabled again once the command has ended: a box still
+    # to come would stand by then.
+    road.menus_enabled()
+    if boxes():
+        road.shot("unexpected-box")
+        raise Failure("a box came after the import had ended")
 
     road.step("Save As: the show holds every unit, each Purpose cut to 80 characters")
     road.choose(0, FILE_SAVE_AS)
