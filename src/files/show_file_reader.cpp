@@ -6,6 +6,7 @@
 #include "files/show_file_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "model/vocab_crc.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
@@ -88,6 +90,19 @@ bool PlainWholeNumber(std::string_view line, int64_t& value) {
     return true;
 }
 
+// A number line's value. The format holds 16-bit numbers (32-bit IDs): one
+// past its field, or past any number, cannot be what the writer made.
+int32_t WholeNumber(std::string_view line, int32_t lowest, int32_t highest) {
+    int64_t value = 0;
+    if (!PlainWholeNumber(line, value)) {
+        const double whole = std::nearbyint(pf::ValUnbounded(line));
+        if (!(whole >= lowest && whole <= highest)) throw StructureError{};
+        return int32_t(whole);
+    }
+    if (value < lowest || value > highest) throw StructureError{};
+    return int32_t(value);
+}
+
 class Ver3Reader {
 public:
     explicit Ver3Reader(pf::LineReader& in) : in_(in) {}
@@ -107,18 +122,8 @@ public:
     void Header(const char* expected) {
         if (View() != expected) throw StructureError{};
     }
-    int16_t Number() {
-        const std::string_view line = View();
-        int64_t value = 0;
-        if (PlainWholeNumber(line, value) && value >= INT16_MIN && value <= INT16_MAX) return int16_t(value);
-        return pf::CInt(pf::Val(line));
-    }
-    int32_t Long() {
-        const std::string_view line = View();
-        int64_t value = 0;
-        if (PlainWholeNumber(line, value) && value >= INT32_MIN && value <= INT32_MAX) return int32_t(value);
-        return pf::CLng(pf::Val(line));
-    }
+    int16_t Number() { return int16_t(WholeNumber(View(), INT16_MIN, INT16_MAX)); }
+    int32_t Long() { return WholeNumber(View(), INT32_MIN, INT32_MAX); }
     void Count(int expected) {
         if (Number() != expected) throw StructureError{};
     }
@@ -245,7 +250,10 @@ void ReadItemCount(Ver3Reader& r) {
 void ReadItem(Ver3Reader& r, int item) {
     ItemIds(item) = r.Long();
     r.FixedInto(ExternalIds(item), ExternalIdWidth);
-    for (int field = 0; field <= LastStoredCategory; ++field) ItemTable(item, field) = r.Number();
+    // A name's slot outside the table is no slot of any list; one inside it
+    // that holds no name is left to the list checks after the read.
+    for (int field = 0; field <= LastStoredCategory; ++field)
+        ItemTable(item, field) = IsListCategory(field) ? r.Bounded(0, MaxPhrases) : r.Number();
     if (ItemTable(item, SystemCategory) < 0 || ItemTable(item, SystemCategory) > LastSystem)
         ItemTable(item, SystemCategory) = 0;
     qw::AssignItemID(item);

@@ -2,19 +2,66 @@
 // after a show has been read.
 #include "model/verify_lists.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "core/error_trap.h"
+#include "model/doc_slots.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
+#include "state/show_tables.h"
 
 namespace {
 
-// Rebuilds the display order from the phrases in slot order.
+// Which slots 0..gHX of the list hold a name.
+std::vector<bool> NamedSlots(int list) {
+    std::vector<bool> named(std::size_t(std::max<int>(gHX(list), 0)) + 1);
+    for (int slot = 0; slot <= gHX(list); ++slot) named[std::size_t(slot)] = !PhraseIsFree(slot, list);
+    return named;
+}
+
+// Gives no name to each item whose slot in the list is none of 1..gHX
+// holding a name: it showed none, and a name stored there later would land
+// on it. True when an item was changed; the show is then marked changed.
+bool ForgetSlotsWithoutNames(int list, const std::vector<bool>& named) {
+    const int field = FirstListCategory + list;
+    bool changed = false;
+    for (int item = 0; item < gTN; ++item) {
+        const int slot = ItemTable(item, field);
+        if (slot == 0 || (slot >= 1 && slot <= gHX(list) && named[std::size_t(slot)])) continue;
+        ItemTable(item, field) = 0;
+        changed = true;
+    }
+    if (changed) QW2::MarkShowChanged();
+    return changed;
+}
+
+// Whether position 0 stands for slot 0, which holds no name, and positions
+// 1..gEX name each slot of 1..gHX that holds a name once, and nothing else.
+bool OrderNamesEachNameOnce(int list, const std::vector<bool>& named) {
+    if (named[0] || CategoryOrderPointers(0, list) != 0) return false;
+    if (gEX(list) != std::count(named.begin(), named.end(), true)) return false;
+    std::vector<bool> shown(named.size());
+    for (int position = 1; position <= gEX(list); ++position) {
+        const int slot = CategoryOrderPointers(position, list);
+        if (slot < 1 || slot > gHX(list) || !named[std::size_t(slot)] || shown[std::size_t(slot)]) return false;
+        shown[std::size_t(slot)] = true;
+    }
+    return true;
+}
+
+// Rebuilds the display order from the names in slot order; a name in slot 0,
+// which no item can hold, is dropped.
 void RebuildOrder(int list) {
+    SetPhrase(0, list, "");
+    CategoryOrderPointers(0, list) = 0;
     int16_t position = 0;
-    for (int slot = 0; slot <= gHX(list); ++slot) {
+    for (int slot = 1; slot <= gHX(list); ++slot) {
         if (PhraseIsFree(slot, list)) continue;
         ++position;
         CategoryOrderPointers(position, list) = int16_t(slot);
@@ -48,12 +95,9 @@ void VerifyLists() {
     for (int16_t list = 0; list < PhraseListCount; ++list) {
         bool consistent = true;
         trap(1, [&] {
-            int inSlots = 0, inOrder = 0;
-            for (int slot = 0; slot <= gHX(list); ++slot)
-                if (!PhraseIsFree(slot, list)) ++inSlots;
-            for (int p = 1; p <= gEX(list); ++p)
-                if (!PhraseIsFree(CategoryOrderPointers(p, list), list)) ++inOrder;
-            consistent = inSlots == inOrder;
+            const std::vector<bool> named = NamedSlots(list);
+            if (ForgetSlotsWithoutNames(list, named)) repaired = true;
+            consistent = OrderNamesEachNameOnce(list, named);
         });
         if (consistent) {
             trap(2, [&] { QW2::HardToSorted(list); });

@@ -10,8 +10,9 @@ bool SlotIsNamed(int slot, int list);
 
 namespace MainCode {
 
-// Checks the ten lists after a show is read and repairs a list whose display
-// order misses phrases, with one message for all.
+// Checks the ten lists after a show is read, with one message for all
+// repairs: an item whose slot holds no name gets none, and a list whose
+// display order does not show each of its names once is rebuilt from them.
 void VerifyLists();
 
 }  // namespace MainCode

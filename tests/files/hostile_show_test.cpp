@@ -5,13 +5,20 @@
 // outside the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
+#include "model/clear_show.h"
+#include "model/phrase_lists.h"
+#include "model/text_to_num.h"
+#include "model/value_text.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/scripting/script.h"
@@ -29,6 +36,7 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
+#include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace hostile_show_test {
@@ -50,21 +58,18 @@ std::string Damaged(std::string bytes, const std::string& after, const std::stri
     return bytes;
 }
 
-// Answers the error window that a number out of its field's range opens.
-void ContinueAfterTheErrorWindow() {
-    pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdContinue")); });
+// No error window opened, and none wrote its report.
+void ExpectNoErrorReported() {
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    EXPECT_FALSE(std::filesystem::exists(pf::ProgramFolder() + "Errors.log"));
 }
 
-void ExpectOverflowReported() {
-    EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"frmError"});
-    EXPECT_EQ(LastError.procedure, "FNGetVer3File");
-    EXPECT_EQ(LastError.module, "File");
-    EXPECT_EQ(LastError.number, pf::ErrOverflow);
+std::string CouldNotOpen(const std::string& name) {
+    return "\"" + name + "\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 3 file.";
 }
 
 enum class Outcome {
     Refused,        // the structure error
-    Overflow,       // the error window, then the structure error
     TooBig,         // the too-big refusal
     DimmersErased,  // read, without the dimmers, with their warning
     Read,           // read without a word: a text where a number stands reads 0
@@ -85,7 +90,7 @@ constexpr const char* DamageNames[] = {"PastMaximum", "Negative", "PastSixteenBi
 // Every section of the current format that carries a count.
 constexpr Outcome R = Outcome::Refused;
 constexpr Section HostileSections[] = {
-    {"ShowInfo", "** Show Info:", " 32768 ", Outcome::Overflow, R, R},
+    {"ShowInfo", "** Show Info:", " 32768 ", R, R, R},
     {"Vocabulary", "** Vocabulary:", " 40 ", R, R, R},
     {"Interpretations", "** Interpretations:", " 22 ", R, R, R},
     {"CategoryHighest", "** Category Highest:", " 10 ", R, R, R},
@@ -146,7 +151,7 @@ protected:
         switch (damage) {
             case Damage::PastMaximum: return section.overMaximum;
             case Damage::Negative: return section.negative;
-            case Damage::PastSixteenBits: return Outcome::Overflow;
+            case Damage::PastSixteenBits: return Outcome::Refused;
             case Damage::Text: return section.text;
             case Damage::Cut: break;
         }
@@ -173,7 +178,6 @@ TEST_P(HostileSection, IsRefusedWholeOrReadWhole) {
     PutOpenShow();
     WriteBytes(Folder() + "Hostile.qw3", DamagedBytes());
     const Outcome outcome = Expected();
-    if (outcome == Outcome::Overflow) ContinueAfterTheErrorWindow();
     if (outcome != Outcome::Read) pf::script::QueueMsgBoxAnswer(pf::vbOK);
     const int16_t read = File::FNGetVer3File("Hostile.qw3", Folder());
     const bool accepted = outcome == Outcome::Read || outcome == Outcome::DimmersErased;
@@ -188,8 +192,7 @@ TEST_P(HostileSection, IsRefusedWholeOrReadWhole) {
     } else {
         EXPECT_TRUE(pf::script::Messages().empty());
     }
-    if (outcome == Outcome::Overflow) ExpectOverflowReported();
-    else EXPECT_TRUE(pf::script::ModalWindows().empty());
+    ExpectNoErrorReported();
     if (!accepted) ExpectOpenShowKept();
 }
 
@@ -361,38 +364,43 @@ TEST_F(OpenThroughTheMenu, ARefusedFileLeavesTheOpenShowUnchanged) {
 struct ReportedCase {
     const char* name;
     const char* fixture;
-    const char* after;  // the line before the number made too large
+    const char* after;   // the line before the number made too large
+    const char* number;  // the number put there
 };
 class ReportedFile : public OpenThroughTheMenu, public ::testing::WithParamInterface<ReportedCase> {};
 
-TEST_P(ReportedFile, ANumberPastSixteenBitsRefusesItAfterTheErrorWindow) {
+TEST_P(ReportedFile, ANumberPastSixteenBitsOrAnyNumberRefusesItWithoutAnError) {
     const ReportedCase& c = GetParam();
-    WriteBytes(Shows() + "Broken.qw3", Damaged(GoldenBytes(c.fixture), c.after, " 99999 "));
-    ContinueAfterTheErrorWindow();
+    WriteBytes(Shows() + "Broken.qw3", Damaged(GoldenBytes(c.fixture), c.after, c.number));
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Open(Shows() + "Broken.qw3");
-    ExpectOverflowReported();
+    ExpectNoErrorReported();
     ASSERT_EQ(pf::script::Messages().size(), 2u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
-    EXPECT_EQ(pf::script::Messages()[1].prompt,
-              "\"Broken.qw3\"\r\ncould not be opened!\r\nIt may be damaged or not\r\na Qwendolrake Version 3 file.");
+    EXPECT_EQ(pf::script::Messages()[1].prompt, CouldNotOpen("Broken.qw3"));
     ExpectOpenShowKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reproductions, ReportedFile,
-    ::testing::Values(ReportedCase{"FirstLockFlag", "small_show.qw3", "** Position Lock Flags:\r\n 1 \r\n"},
-                      ReportedCase{"MacFocusChartEntry", "mac_100596.qw3", "** 2 Focus Charts:\r\n 0 \r\n"}),
+    ::testing::Values(
+        ReportedCase{"FirstLockFlag", "small_show.qw3", "** Position Lock Flags:\r\n 1 \r\n", " 99999 "},
+        ReportedCase{"MacFocusChartEntry", "mac_100596.qw3", "** 2 Focus Charts:\r\n 0 \r\n", " 99999 "},
+        ReportedCase{"ItemIdPast32Bits", "small_show.qw3", "** Item Info:\r\n 1 \r\n 21 \r\n", " 2147483648 "},
+        ReportedCase{"IdCounterPastAnyNumber", "small_show.qw3", "5:06\r\n", " 1e400 "},
+        ReportedCase{"ItemChannelBelowAnyNumber", "small_show.qw3", "EXT-1                    \r\n 1 \r\n", "-1e400 "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Terminate in the error window a half-read file opens: the rescue saves the
 // show the user had, with its changes, not what was read of the other file.
+// The error: an item without an ID while the show's ID counter stands at its
+// largest, so that the ID it is given overflows.
 TEST_F(OpenThroughTheMenu, TerminateDuringAReadRescuesTheShowTheUserHad) {
     ShowInfo(1) = "Hamlet, changed";
     DocDirty(DocShow) = -1;
-    WriteBytes(Shows() + "Broken.qw3",
-               Damaged(GoldenBytes("small_show.qw3"), "** Position Lock Flags:\r\n 1 \r\n", " 99999 "));
+    const std::string bytes = Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " 2147483647 ");
+    WriteBytes(Shows() + "Broken.qw3", Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "));
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdEnd")); });
     for (int box = 0; box < 3; ++box) pf::script::QueueMsgBoxAnswer(pf::vbOK);
@@ -444,6 +452,262 @@ TEST_P(ItemCountOfShowInfo, OpensTheShow) {
 
 INSTANTIATE_TEST_SUITE_P(LargestCounts, ItemCountOfShowInfo, ::testing::Values(" 32749 ", " 32767 "),
                          [](const auto& row) { return "Count" + std::to_string(std::stoi(row.param)); });
+
+// Lists and items' slots damaged. A version-3 show is either refused whole
+// with the reader's message, or repaired with the lists' note: each item
+// shows the name it showed, a name typed later gets a slot of its own, and
+// File > Save writes a show that opens again as it was, without a word.
+constexpr const char* ListsNote =
+    "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
+    "but you should use List Maintenance\r\nto check the order of all the lists.";
+
+// The name each item shows in each list, item by item.
+std::vector<std::vector<std::string>> ShownNames() {
+    std::vector<std::vector<std::string>> shown;
+    for (int item = 0; item < gTN; ++item) {
+        auto& names = shown.emplace_back();
+        for (int category = FirstListCategory; category <= LastListCategory; ++category)
+            names.push_back(QW1::FNMakeStringStr(item, category));
+    }
+    return shown;
+}
+
+class DamagedLists : public OpenThroughTheMenu {
+protected:
+    // The file read alone, as the reader left it for the list checks: the
+    // names its items showed before they were repaired.
+    std::vector<std::vector<std::string>> NamesShownOnReading(const std::string& name) {
+        EXPECT_EQ(File::FNGetVer3File(name, Shows()), -1);
+        EXPECT_TRUE(pf::script::Messages().empty());
+        DocDirty(DocShow) = 0;
+        return ShownNames();
+    }
+    void ExpectRefused(const std::string& name) {
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        Open(Shows() + name);
+        ExpectNoErrorReported();
+        ASSERT_EQ(pf::script::Messages().size(), 2u);
+        EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+        EXPECT_EQ(pf::script::Messages()[1].prompt, CouldNotOpen(name));
+        ExpectOpenShowKept();
+    }
+    void ExpectRepaired(const std::string& name) {
+        const auto shown = NamesShownOnReading(name);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        Open(Shows() + name);
+        ExpectNoErrorReported();
+        ASSERT_EQ(pf::script::Messages().size(), 1u);
+        EXPECT_EQ(pf::script::Messages()[0].prompt, ListsNote);
+        EXPECT_EQ(DocNames(DocShow), name);
+        EXPECT_EQ(ShownNames(), shown);
+        ExpectEachNameFoundAtItsSlot();
+        for (int list = 0; list < PhraseListCount; ++list) ExpectATypedNameLandsAlone(list);
+        ExpectSavedShowOpensAsItWas(name);
+    }
+
+private:
+    // A name an item shows is the one the list finds for it; an item showing
+    // none holds no slot a name could be stored in later.
+    static void ExpectEachNameFoundAtItsSlot() {
+        for (int item = 0; item < gTN; ++item)
+            for (int list = 0; list < PhraseListCount; ++list) {
+                const int16_t slot = ItemTable(item, FirstListCategory + list);
+                const std::string name = QW1::FNMakeStringStr(item, FirstListCategory + list);
+                if (name.empty()) {
+                    EXPECT_EQ(slot, 0) << "item " << item << " list " << list;
+                    continue;
+                }
+                QW1::FNOneFifty(name, int16_t(list), QW1::LookUpOnly);
+                EXPECT_EQ(gHIX, slot) << name;
+            }
+    }
+    static void ExpectATypedNameLandsAlone(int list) {
+        const int category = FirstListCategory + list;
+        const std::string typed = "Typed " + std::to_string(list);
+        const int16_t item = AddTypedItem({{category, typed}});
+        EXPECT_EQ(QW1::FNMakeStringStr(item, category), typed);
+        for (int other = 0; other < item; ++other)
+            EXPECT_NE(QW1::FNMakeStringStr(other, category), typed) << "item " << other;
+    }
+    void ExpectSavedShowOpensAsItWas(const std::string& name) {
+        pf::user::ChooseMenu(TheDisplayWnd().SaveItem);
+        const std::string saved = FileBytes(Shows() + name);
+        const auto shown = ShownNames();
+        const std::size_t told = pf::script::Messages().size();
+        Open(Shows() + name);
+        EXPECT_EQ(pf::script::Messages().size(), told);
+        EXPECT_TRUE(pf::script::ModalWindows().empty());
+        EXPECT_EQ(DocNames(DocShow), name);
+        EXPECT_EQ(ShownNames(), shown);
+        pf::user::ChooseMenu(TheDisplayWnd().SaveItem);
+        EXPECT_EQ(FirstDifference(FileBytes(Shows() + name), saved), "");
+    }
+};
+
+// The files reported: each a show the program wrote with one list or item
+// line changed.
+struct HostileCase {
+    const char* file;
+    bool repaired;
+};
+class HostileVersion3File : public DamagedLists, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileVersion3File, IsRefusedWholeOrRepairedKeepingItsNames) {
+    const HostileCase& c = GetParam();
+    std::filesystem::copy_file(DataFolder() + c.file, Shows() + c.file);
+    if (c.repaired) ExpectRepaired(c.file);
+    else ExpectRefused(c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reported, HostileVersion3File,
+                         ::testing::Values(HostileCase{"v3-color-name-in-slot0-items-past-highest.qw3", true},
+                                           HostileCase{"v3-item-names-next-free-slot.qw3", true},
+                                           HostileCase{"v3-item-names-slot-past-highest.qw3", true},
+                                           HostileCase{"v3-item-names-negative-slot.qw3", false},
+                                           HostileCase{"v3-item-names-slot-past-table.qw3", false},
+                                           HostileCase{"v3-order-names-slot-twice.qw3", true},
+                                           HostileCase{"v3-order-position0-names-a-name.qw3", true},
+                                           HostileCase{"v3-order-names-slot0-extra-positions.qw3", true},
+                                           HostileCase{"v3-list-count-99999.qw3", false},
+                                           HostileCase{"v3-list-highest-1e400.qw3", false},
+                                           HostileCase{"v3-item-count-99999.qw3", false}),
+                         [](const auto& row) {
+                             std::string name;
+                             for (const char* c = row.param.file + 3; *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// Every list damaged each way: a show of two names in each of the ten lists,
+// all kept alphabetical, item 0 naming the first of each and item 1 the
+// second.
+enum class ListDamage {
+    ItemAtTheNextFreeSlot,
+    ItemPastTheHighestSlot,
+    ItemBelowTheTable,
+    ItemPastTheTable,
+    OrderNamesASlotTwice,
+    NameInSlotZeroItemsPastTheHighest,
+    PositionZeroNamesAName,
+    PositionsPastTheNames,
+    HighestPastSixteenBits,
+    ShownPastAnyNumber,
+};
+constexpr const char* ListDamageNames[] = {
+    "ItemAtTheNextFreeSlot",  "ItemPastTheHighestSlot", "ItemBelowTheTable",
+    "ItemPastTheTable",       "OrderNamesASlotTwice",   "NameInSlotZeroItemsPastTheHighest",
+    "PositionZeroNamesAName", "PositionsPastTheNames",  "HighestPastSixteenBits",
+    "ShownPastAnyNumber",
+};
+
+class DamagedList : public DamagedLists, public ::testing::WithParamInterface<std::tuple<int, ListDamage>> {
+protected:
+    void SetUp() override {
+        DamagedLists::SetUp();
+        QW1::ClearSys();
+        KeepAlphabetized = (1 << PhraseListCount) - 1;
+        for (int list = 0; list < PhraseListCount; ++list)
+            FillNames(list, {"B" + std::to_string(list), "A" + std::to_string(list)});
+        for (int16_t slot = 1; slot <= 2; ++slot) {
+            const int16_t item = AddItem({});
+            for (int list = 0; list < PhraseListCount; ++list) ItemTable(item, FirstListCategory + list) = slot;
+        }
+        ASSERT_EQ(File4::FNSaveVer3File("Lists.qw3", Shows(), 0), -1);
+        DocDirty(DocShow) = 0;
+        Open(Shows() + "Hamlet.qw3");
+        ASSERT_TRUE(pf::script::Messages().empty());
+    }
+    // The show's lines, the damage done, written back as Damaged.qw3.
+    void WriteDamaged() {
+        const auto& [list, damage] = GetParam();
+        std::vector<std::string> lines;
+        const std::string bytes = FileBytes(Shows() + "Lists.qw3");
+        for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(bytes.substr(at, end - at));
+        auto after = [&](const char* header) {
+            return std::size_t(std::find(lines.begin(), lines.end(), header) - lines.begin()) + 1;
+        };
+        // Each list holds slots and positions 0 to 2: three lines a list.
+        const std::size_t highest = after("** Category Highest:") + 1 + 2 * std::size_t(list);
+        const std::size_t phrases = after("** Category Phrases:") + 3 * std::size_t(list);
+        const std::size_t order = after("** Category Order Pointers:") + 3 * std::size_t(list);
+        // The last index, the field count, then item 0: its ID, External ID and fields.
+        const std::size_t itemSlot = after("** Item Info:") + 4 + std::size_t(FirstListCategory + list);
+        switch (damage) {
+            case ListDamage::ItemAtTheNextFreeSlot: lines[itemSlot] = " 3 "; break;
+            case ListDamage::ItemPastTheHighestSlot: lines[itemSlot] = " 7 "; break;
+            case ListDamage::ItemBelowTheTable: lines[itemSlot] = "-3 "; break;
+            case ListDamage::ItemPastTheTable: lines[itemSlot] = " 2001 "; break;
+            case ListDamage::OrderNamesASlotTwice: lines[order + 2] = lines[order + 1]; break;
+            case ListDamage::NameInSlotZeroItemsPastTheHighest: {
+                // The list holds its slot 0 alone, with a name in it, and so do
+                // the tables sized by its highest slot; the items keep slots 1 and 2.
+                auto slotZeroAlone = [&](std::size_t slotZero, std::size_t linesPerSlot) {
+                    lines.erase(lines.begin() + std::ptrdiff_t(slotZero + linesPerSlot),
+                                lines.begin() + std::ptrdiff_t(slotZero + 3 * linesPerSlot));
+                };
+                if (list == CircuitNameCategory - FirstListCategory) {
+                    const std::size_t count = after("** Circuit Notes:");
+                    lines[count] = " 0 ";
+                    slotZeroAlone(count + 1, 1);
+                }
+                if (list == PositionList) {
+                    const std::size_t count = after("** Position Notes:");
+                    lines[count] = " 0 ";
+                    slotZeroAlone(count + 1, 1);
+                }
+                if (list == InstrumentTypeList) {
+                    // After the frame sizes' count, their format and 105 pairs;
+                    // the last row's line stands between it and the rows.
+                    const std::size_t count = after("** Frame & Equipment Info:") + 2 + 2 * 105;
+                    lines[count] = " 0 ";
+                    slotZeroAlone(count + 2, TypeKind + 1);
+                }
+                for (std::size_t first :
+                     {after("** Category Reverse Pointers:") + 3 * std::size_t(list), order, phrases})
+                    slotZeroAlone(first, 1);
+                lines[phrases] = "Stray";
+                lines[highest] = lines[highest + 1] = " 0 ";
+                break;
+            }
+            case ListDamage::PositionZeroNamesAName: lines[order] = " 1 "; break;
+            case ListDamage::PositionsPastTheNames:
+                lines[highest] = " 4 ";
+                lines.insert(lines.begin() + std::ptrdiff_t(order + 3), {" 0 ", " 0 "});
+                break;
+            case ListDamage::HighestPastSixteenBits: lines[highest + 1] = " 99999 "; break;
+            case ListDamage::ShownPastAnyNumber: lines[highest] = " 1e400 "; break;
+        }
+        std::string damaged;
+        for (const std::string& line : lines) damaged += line + "\r\n";
+        WriteBytes(Shows() + "Damaged.qw3", damaged + bytes.substr(bytes.rfind("\r\n") + 2));
+    }
+};
+
+TEST_P(DamagedList, IsRefusedWholeOrRepairedKeepingItsNames) {
+    WriteDamaged();
+    switch (std::get<1>(GetParam())) {
+        case ListDamage::ItemBelowTheTable:
+        case ListDamage::ItemPastTheTable:
+        case ListDamage::HighestPastSixteenBits:
+        case ListDamage::ShownPastAnyNumber: ExpectRefused("Damaged.qw3"); break;
+        default: ExpectRepaired("Damaged.qw3");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryList, DamagedList,
+    ::testing::Combine(::testing::Range(0, PhraseListCount),
+                       ::testing::Values(ListDamage::ItemAtTheNextFreeSlot, ListDamage::ItemPastTheHighestSlot,
+                                         ListDamage::ItemBelowTheTable, ListDamage::ItemPastTheTable,
+                                         ListDamage::OrderNamesASlotTwice,
+                                         ListDamage::NameInSlotZeroItemsPastTheHighest,
+                                         ListDamage::PositionZeroNamesAName, ListDamage::PositionsPastTheNames,
+                                         ListDamage::HighestPastSixteenBits, ListDamage::ShownPastAnyNumber)),
+    [](const auto& row) {
+        return "List" + std::to_string(std::get<0>(row.param)) + ListDamageNames[int(std::get<1>(row.param))];
+    });
 
 }  // namespace
 

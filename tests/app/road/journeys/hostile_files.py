@@ -1,6 +1,6 @@
-"""Hostile files: a show whose first channel overflows opens the error window,
-which takes the mouse and the keys; the reading ends with its messages. A
-layout file cut in half is refused."""
+"""Hostile files: a show whose first channel is past what a channel can hold
+is refused with the reader's messages and no error window, the open show
+kept; a layout file cut in half is refused."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 
@@ -12,32 +12,25 @@ def journey(road):
     road.start_program()
     road.open_show("road.qw3")
     road_show = os.path.join(road.home, "road.qw3")
-    road.step("the mouse over the error window's description box leaves the program running")
+    road.step("File > Open of a show whose first channel overflows: the structure message, then the refusal")
     broken = os.path.join(road.home, "broken.qw3")
     write_overflowing_show(road_show, broken)
     road.choose(0, FILE_OPEN)
     road.file_dialog("Open a File", "broken.qw3")
-    error = road.window(re.escape(ERROR_TITLE))
-    # txtDesc stands at 2595, 2520, 4950 x 855 twips.
-    left, top = error.x + twips(2595), error.y + twips(2520)
-    for dx, dy in ((20, 10), (150, 25), (300, 50), (160, 30)):
-        road.screen.move(left + dx, top + dy)
-        time.sleep(0.2)
-    road.screen.click(left + 160, top + 30)
-    road.screen.type("road test")
-    time.sleep(1 * road.slow)
-    if not road.program.alive():
-        raise Failure(f"the program ended (code {road.program.process.returncode}) under the mouse")
-    road.shot("error-window-desc")
-    road.screen.click(error.x + twips(120 + 1140), error.y + twips(1560 + 217))  # Continue working
-    road.program.wait_gone(error)
-    # The reading then ends with its two messages: the file's structure is
-    # damaged, and it could not be opened.
-    for _ in range(2):
+    for name in ("structure-message", "could-not-be-opened"):
         box = road.window(re.escape(MSGBOX_TITLE))
+        road.shot(name)
         road.screen.key("Return")
         road.program.wait_gone(box)
-    road.shot("error-window-closed")
+    road.step("the road's show stays, and no error was reported")
+    road.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
+    road.menus_enabled()
+    if road.program.named(re.escape(ERROR_TITLE)) or road.program.named(re.escape(MSGBOX_TITLE)):
+        raise Failure("a window is left open after the refusal")
+    errors_log = os.path.join(road.home, "Errors.log")
+    if os.path.exists(errors_log):
+        raise Failure(f"{errors_log} was written")
+    road.shot("refused-show-kept")
     cut_layout_file(road)
 
 
