@@ -9,6 +9,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 
 AskFPI::AskFPI() : Form("AskFPI", 4680, 2550) {
     SetCaption("Frames Per Color Circuit");
@@ -40,7 +41,7 @@ void AskFPI::Form_Activate() {
 int16_t FramesAnswerOf(const std::string& text) {
     // Tested before making it a 16-bit number, so that any huge or negative
     // entry is 1 rather than an overflow.
-    const double whole = pf::CLng(std::max(-1.0, std::min(1000.0, pf::Val(QW2::TrimAll(text)))));
+    const double whole = pf::CLng(std::max(-1.0, std::min(1000.0, pf::ValUnbounded(QW2::TrimAll(text)))));
     if (whole < 0 || whole > 999) return 1;
     return static_cast<int16_t>(whole);
 }

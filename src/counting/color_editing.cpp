@@ -16,6 +16,7 @@
 #include "model/ucase.h"
 #include "platform/drawing/strings.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/sound.h"
 #include "state/counting_state.h"
@@ -141,7 +142,7 @@ bool StoreTypeSize(int16_t slot, int dimension, int16_t size) {
 // (halves to even). False, after a beep, when it lies beyond a 16-bit
 // count's room or above 32000.
 bool TypedCount(std::string_view text, int16_t& count) {
-    const double whole = std::nearbyint(pf::Val(text));
+    const double whole = std::nearbyint(pf::ValUnbounded(text));
     if (whole > MostTyped || whole < LeastStored) {
         pf::Beep();
         return false;
@@ -264,7 +265,7 @@ void DetailsEditReturn() {
             case DetailsStockColumn:
             case DetailsPerSheetColumn: {
                 int16_t count = 0;
-                if (pf::Val(text) >= 0 && !TypedCount(text, count)) break;
+                if (pf::ValUnbounded(text) >= 0 && !TypedCount(text, count)) break;
                 changed = count != TypeDetails(slot, DetailsColumn);
                 TypeDetails(slot, DetailsColumn) = count;
                 break;
@@ -292,7 +293,7 @@ int16_t FNCalcSizeNumber(std::string_view text) {
     int16_t size = 0;
     trap(1, [&] {
         const double factor = (UseMetric & MetricBit) ? SizeHundredthsPerMillimetre : 100.0;
-        const float x = QW2::FNRound(float(pf::Val(text) * factor));
+        const float x = QW2::FNRound(pf::SngUnbounded(pf::ValUnbounded(text) * factor));
         if (x > MostTyped || x < LeastStored) {
             pf::MsgBox("SORRY!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
             return;

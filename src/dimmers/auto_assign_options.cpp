@@ -10,6 +10,7 @@
 #include "model/ucase.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "state/auto_assign_state.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -24,31 +25,19 @@ constexpr int16_t TwoferByPositions = 2, TwoferByPositionGroups = 3, TwoferByCir
                   TwoferByCircuitGroups = 5;
 constexpr int16_t RangeTypeDimmer = 0;
 
-// The leading number of the text, or false when it is beyond what a number
-// can hold at all.
-bool LeadingNumber(std::string_view text, double& value) {
-    try {
-        value = pf::Val(text);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
 bool FitsInt16(double value) { return value >= -32768.5 && value < 32767.5; }
 
 }  // namespace
 
 bool FNCapacityWatts(std::string_view text, int16_t& watts) {
-    double kilowatts = 0;
-    if (!LeadingNumber(text, kilowatts) || !FitsInt16(kilowatts * 1000)) return false;
+    const double kilowatts = pf::ValUnbounded(text);
+    if (!FitsInt16(kilowatts * 1000)) return false;
     watts = pf::CInt(kilowatts * 1000);
     return true;
 }
 
 bool FNSparesWanted(std::string_view text, int16_t& spares) {
-    double value = 0;
-    if (!LeadingNumber(text, value)) return false;
+    double value = pf::ValUnbounded(text);
     if (value < 0) value = 0;
     if (!FitsInt16(value)) return false;
     spares = pf::CInt(value);

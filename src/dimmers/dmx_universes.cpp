@@ -12,6 +12,7 @@
 #include "model/doc_slots.h"
 #include "model/phrase_pruning.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
 
@@ -22,7 +23,7 @@ std::string NumberField(int16_t number) { return number > 0 ? pf::Str(int(number
 
 // Takes one number field into the stored end; true when it differed.
 bool TakeNumber(const std::string& text, int16_t& stored) {
-    float v = pf::CSng(pf::Val(text));
+    float v = pf::SngUnbounded(pf::ValUnbounded(text));
     if (v == float(stored)) return false;
     v = DimNotes::FNCheckDMXDimmer(v);
     stored = v == DimNotes::RefusedDmxDimmer ? int16_t(0) : int16_t(std::floor(v));

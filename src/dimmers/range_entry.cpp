@@ -3,6 +3,7 @@
 #include "dimmers/range_entry.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "model/ucase.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
@@ -36,7 +38,8 @@ constexpr float LargestCapacity = 32000.0f;
 // Ratings and volts above these are worth a second look.
 constexpr int HighestUsualAmps = 100;
 constexpr int HighestUsualVolts = 600;
-// A system rating is stored up to this value; below it there is no bound.
+// A system rating is stored up to this value; below it, down to the 16-bit
+// bound.
 constexpr double LargestRating = 32009;
 // A "+" count's reading that can stand for a number of dimmers.
 constexpr int LargestCountValue = 30009;
@@ -47,7 +50,7 @@ constexpr int LargestHighNumber = 30009;
 int DimmerCount(int start, int end) { return start != 0 && end != 0 ? std::abs(end - start) + 1 : 0; }
 
 // Val of the text rounded to a whole number, halves to the even one.
-double WholeVal(std::string_view text) { return std::nearbyint(pf::Val(text)); }
+double WholeVal(std::string_view text) { return std::nearbyint(pf::ValUnbounded(text)); }
 
 // One typed range row taken into range r of system s, step by step; a
 // refusal stops the steps, and the recount still follows.
@@ -153,11 +156,13 @@ private:
     }
 
     // Watts in single precision, so that "2.4K" is 2400; "K" alone is no number.
+    // Below the 16-bit range there is no capacity, as above 32000.
     void TakeCapacity() {
         const std::string& text = texts_.capacity;
-        float watts = pf::CSng(pf::Val(text));
+        float watts = pf::SngUnbounded(pf::ValUnbounded(text));
         if (text.size() > 1 && UCase(text).find('K') != std::string::npos) watts = watts * 1000.0f;
-        range_(r_, RangeCapacity) = watts > LargestCapacity ? int16_t(0) : pf::CInt(pf::Int(watts));
+        const double whole = pf::Int(watts);
+        range_(r_, RangeCapacity) = watts > LargestCapacity || whole < INT16_MIN ? int16_t(0) : pf::CInt(whole);
     }
 
     const RangeRowTexts& texts_;
@@ -170,11 +175,11 @@ private:
     int start_ = 0, end_ = 0;
 };
 
-// A rating or the volts: stored when changed, up to 32009 and with no lower
-// bound (a value below the 16-bit range is an overflow).
+// A rating or the volts: stored when changed, from the 16-bit range's bottom
+// up to 32009; a value outside stays out.
 void TakeRating(std::string_view text, int16_t& stored) {
     const double value = WholeVal(text);
-    if (value == stored || value > LargestRating) return;
+    if (value == stored || value > LargestRating || value < INT16_MIN) return;
     stored = pf::CInt(value);
     QW2::MarkShowChanged();
 }

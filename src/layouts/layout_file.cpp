@@ -23,6 +23,7 @@
 #include "platform/drawing/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
@@ -83,7 +84,7 @@ public:
 
     // A number line by the decimal rules, blanks ignored; it must fit 16 bits.
     int16_t Number() {
-        const double value = pf::Val(Line());
+        const double value = pf::ValUnbounded(Line());
         Require(value >= INT16_MIN - 0.5 && value < INT16_MAX + 0.5);
         return pf::CInt(value);
     }
@@ -102,7 +103,7 @@ public:
     // A text of a length given on its own line: the bytes as they stand, line
     // ends inside included, then the line end after them.
     std::string Text() {
-        const double length = pf::Val(Line());
+        const double length = pf::ValUnbounded(Line());
         Require(length >= 0 && length <= double(bytes_.size() - pos_));
         std::string text = bytes_.substr(pos_, std::size_t(pf::CLng(length)));
         pos_ += text.size();

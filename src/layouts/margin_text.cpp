@@ -7,6 +7,7 @@
 #include "core/error_trap.h"
 #include "model/numbers.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/prefs_state.h"
 
@@ -34,10 +35,11 @@ std::string FNMakeMarginStr(int16_t hundredths) {
 }
 
 std::optional<int16_t> FNCalcMarginNumber(std::string_view text) {
+    const double read = pf::ValUnbounded(text);
     // Far outside, the number would not even fit a single.
-    const double scaled = pf::Val(text) * (Metric() ? HundredthsPerMillimetre : 100.0);
+    const double scaled = read * (Metric() ? HundredthsPerMillimetre : 100.0);
     if (!(std::abs(scaled) <= LargestDimension + 1)) return std::nullopt;
-    const float typed = pf::CSng(pf::Val(text));
+    const float typed = pf::CSng(read);
     const float rounded = QW2::FNRound(pf::CSng(typed * (Metric() ? HundredthsPerMillimetre : 100.0f)));
     if (rounded > LargestDimension || rounded < -LargestDimension) return std::nullopt;
     return pf::ToInt16(static_cast<int64_t>(pf::Int(rounded)));

@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "platform/drawing/strings.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "state/counting_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
@@ -19,14 +20,9 @@ constexpr int LettersPerRound = 26;
 constexpr int LastDetailRow = 5;
 
 // The footnote the text after the phrase names, or 0 when its number is not
-// 1 to 100 after rounding; a number too large even to read names none.
+// 1 to 100 after rounding.
 int16_t FootnoteAfter(std::string_view after, bool dropSign) {
-    double value = 0;
-    try {
-        value = pf::Val(after);
-    } catch (const pf::RtError&) {
-        return 0;
-    }
+    double value = pf::ValUnbounded(after);
     if (dropSign && value < 0) value = -value;
     if (value < 0 || value > HighestFootnote + 1) return 0;
     const int16_t n = pf::CInt(value);

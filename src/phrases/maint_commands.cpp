@@ -18,6 +18,7 @@
 #include "phrases/maint_list.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
@@ -86,7 +87,7 @@ void SetSelectedDetails(int row, int16_t value) {
 
 void SetDefaultWattage(const std::string& typed) {
     const std::string upper = UCase(typed);
-    float watts = float(pf::Val(upper));
+    float watts = pf::SngUnbounded(pf::ValUnbounded(upper));
     if (upper.find('K') != std::string::npos) watts *= 1000.0f;
     if (watts < 0 || watts > LargestDetail) {
         pf::MsgBox("SORRY!\r\nDefault wattage must be\r\nbetween 0-32000.", pf::vbCritical);
@@ -97,7 +98,7 @@ void SetDefaultWattage(const std::string& typed) {
 
 void SetStock(const std::string& typed) {
     // Halves go to the even neighbour.
-    const double stock = std::nearbyint(pf::Val(QW2::TrimAll(typed)));
+    const double stock = std::nearbyint(pf::ValUnbounded(QW2::TrimAll(typed)));
     if (stock < 0 || stock > LargestDetail) {
         pf::MsgBox("SORRY!\r\nStock number must be\r\nbetween 0-32000.", pf::vbCritical);
         return;

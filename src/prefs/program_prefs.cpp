@@ -10,6 +10,7 @@
 #include "draw/pictures.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
 #include "prefs/PrefsWnd.h"
@@ -106,12 +107,7 @@ void BuildDangerous(PrefsWnd& w) {
 // The minutes typed, as the reminder's seconds: nothing usable gives the
 // factory half hour, more than the seconds can hold gives the longest.
 int16_t ReminderSeconds(const std::string& typed) {
-    double minutes = 0;
-    try {
-        minutes = pf::Val(typed);
-    } catch (const pf::RtError&) {
-        minutes = MostReminderMinutes + 1;
-    }
+    const double minutes = pf::ValUnbounded(typed);
     if (minutes >= MostReminderMinutes + 0.5) {
         pf::MsgBox("Sorry!\r\nThe longest time between reminders is" + pf::Str(MostReminderMinutes) +
                        " minutes.\r\nIt has been set to" + pf::Str(MostReminderMinutes) + " minutes.",

@@ -6,6 +6,7 @@
 #include "core/common.h"
 #include "core/one_window.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "state/print_state.h"
 #include "state/settings_state.h"
@@ -60,7 +61,7 @@ void SetPageNum() {
 }
 
 void GetPageNum() {
-    const double typed = pf::Val(ThePageNumWnd().PageNumEF.Text());
+    const double typed = pf::ValUnbounded(ThePageNumWnd().PageNumEF.Text());
     // Beyond 16 bits the number cannot be a page number either.
     const int16_t page = std::fabs(typed) < 32767.5 ? pf::CInt(typed) : int16_t(0);
     if (page >= 1 && page <= LastPageNumber) {

@@ -9,6 +9,7 @@
 #include "draw/wrapped_text.h"
 #include "platform/drawing/printer.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "print/page_blocks.h"
@@ -73,7 +74,7 @@ void StoreRect(int16_t slot, int16_t top, int16_t left, int16_t bottom, int16_t 
 int16_t ReferencedNumber(const std::string& after) {
     const size_t blank = after.find(' ');
     const std::string word = blank == std::string::npos ? after : QW2::TrimAll(after.substr(0, blank));
-    const double value = pf::Val(word);
+    const double value = pf::ValUnbounded(word);
     if (value <= -32768.5 || value >= 32767.5) return 0;
     return pf::CInt(value);
 }

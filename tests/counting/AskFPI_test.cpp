@@ -35,16 +35,16 @@ TEST_P(FramesAnswer, OkTakesTheLeadingNumberWithinRange) {
     EXPECT_FALSE(window.Loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FramesAnswer,
-                         ::testing::Values(AnswerCase{"Empty", "", 0}, AnswerCase{"Letters", "abc", 0},
-                                           AnswerCase{"Largest", "999", 999}, AnswerCase{"TooLarge", "1000", 1},
-                                           AnswerCase{"Negative", "-3", 1}, AnswerCase{"NumberThenLetters", "12ab", 12},
-                                           AnswerCase{"HalfDown", "2.5", 2}, AnswerCase{"HalfUp", "3.5", 4},
-                                           AnswerCase{"Blanks", "  7 ", 7},
-                                           // Beyond 16 bits: still 1, never an overflow.
-                                           AnswerCase{"Huge", "99999999", 1},
-                                           AnswerCase{"HugeNegative", "-99999999", 1}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FramesAnswer,
+    ::testing::Values(AnswerCase{"Empty", "", 0}, AnswerCase{"Letters", "abc", 0}, AnswerCase{"Largest", "999", 999},
+                      AnswerCase{"TooLarge", "1000", 1}, AnswerCase{"Negative", "-3", 1},
+                      AnswerCase{"NumberThenLetters", "12ab", 12}, AnswerCase{"HalfDown", "2.5", 2},
+                      AnswerCase{"HalfUp", "3.5", 4}, AnswerCase{"Blanks", "  7 ", 7},
+                      // Beyond 16 bits: still 1, never an overflow.
+                      AnswerCase{"Huge", "99999999", 1}, AnswerCase{"HugeNegative", "-99999999", 1},
+                      AnswerCase{"PastEveryNumber", "1e400", 1}, AnswerCase{"BelowEveryNumber", "-1e400", 1}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 using FramesQuestion = ShowTables;
 

@@ -184,15 +184,23 @@ TEST_P(CountEntry, StoresWholeCountsAndRefusesTooLargeOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CountEntry,
-    ::testing::Values(CountCase{"PerCircuitNA", PerCircuitX, TypeFramesPerCircuit, 2, "n/a", -1, "N/A", 0},
-                      CountCase{"PerCircuitNone", PerCircuitX, TypeFramesPerCircuit, 2, "none", -1, "N/A", 0},
-                      CountCase{"PerCircuitTooMany", PerCircuitX, TypeFramesPerCircuit, 2, "40000", 2, " 2", 1},
-                      CountCase{"PerCircuitNegativeShownEmpty", PerCircuitX, TypeFramesPerCircuit, 2, "-3", -3, "", 0},
-                      CountCase{"PerCircuitHalvesToEven", PerCircuitX, TypeFramesPerCircuit, 0, "2.5", 2, " 2", 0},
-                      CountCase{"PerCircuitUnchanged", PerCircuitX, TypeFramesPerCircuit, 2, "2", 2, " 2", 0},
-                      CountCase{"PerSheetUnsizedKept", PerSheetX, TypeFramesPerSheet, 0, "200", 200, " 200", 0},
-                      CountCase{"PerSheetNegativeIsZero", PerSheetX, TypeFramesPerSheet, 9, "-5", 0, " 0", 0},
-                      CountCase{"PerSheetTooMany", PerSheetX, TypeFramesPerSheet, 9, "32001", 9, " 9", 1}),
+    ::testing::Values(
+        CountCase{"PerCircuitNA", PerCircuitX, TypeFramesPerCircuit, 2, "n/a", -1, "N/A", 0},
+        CountCase{"PerCircuitNone", PerCircuitX, TypeFramesPerCircuit, 2, "none", -1, "N/A", 0},
+        CountCase{"PerCircuitTooMany", PerCircuitX, TypeFramesPerCircuit, 2, "40000", 2, " 2", 1},
+        CountCase{"PerCircuitNegativeShownEmpty", PerCircuitX, TypeFramesPerCircuit, 2, "-3", -3, "", 0},
+        CountCase{"PerCircuitHalvesToEven", PerCircuitX, TypeFramesPerCircuit, 0, "2.5", 2, " 2", 0},
+        CountCase{"PerCircuitUnchanged", PerCircuitX, TypeFramesPerCircuit, 2, "2", 2, " 2", 0},
+        CountCase{"PerSheetUnsizedKept", PerSheetX, TypeFramesPerSheet, 0, "200", 200, " 200", 0},
+        CountCase{"PerSheetNegativeIsZero", PerSheetX, TypeFramesPerSheet, 9, "-5", 0, " 0", 0},
+        CountCase{"PerSheetTooMany", PerSheetX, TypeFramesPerSheet, 9, "32001", 9, " 9", 1},
+        // Past every number as past 16 bits: a beep, the count kept; below, as a negative.
+        CountCase{"PerCircuitPastEveryNumber", PerCircuitX, TypeFramesPerCircuit, 2, "1e400", 2, " 2", 1},
+        CountCase{"PerCircuitBelow16Bits", PerCircuitX, TypeFramesPerCircuit, 2, "-40000", 2, " 2", 1},
+        CountCase{"PerCircuitBelowEveryNumber", PerCircuitX, TypeFramesPerCircuit, 2, "-1e400", 2, " 2", 1},
+        CountCase{"PerSheetPastEveryNumber", PerSheetX, TypeFramesPerSheet, 9, "1e400", 9, " 9", 1},
+        CountCase{"PerSheetPast64Bits", PerSheetX, TypeFramesPerSheet, 9, "99999999999999999999", 9, " 9", 1},
+        CountCase{"PerSheetBelowEveryNumberIsZero", PerSheetX, TypeFramesPerSheet, 9, "-1e400", 0, " 0", 0}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ColorFrames, PerSheetOfASizedTypeIsComputedAgainWithoutMarkingTheShow) {
@@ -320,7 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, SizeText,
                                            SizeCase{"NegativeNotRefused", false, "-2", -200, false},
                                            SizeCase{"FarTooNegative", false, "-400", 0, true},
                                            SizeCase{"Millimetres", true, "190", 748, false},
-                                           SizeCase{"TooLargeMillimetres", true, "8200", 0, true}),
+                                           SizeCase{"TooLargeMillimetres", true, "8200", 0, true},
+                                           SizeCase{"PastEveryNumber", false, "1e400", 0, true},
+                                           SizeCase{"BelowEveryNumber", false, "-1e400", 0, true},
+                                           SizeCase{"MillimetresPastASingle", true, "1e39", 0, true}),
                          [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ColorFrames, ACtrlShiftPressOnALabelWritesTheSizeFieldsIntoIt) {

@@ -255,7 +255,9 @@ TEST_P(Spares, AreRoundedAndNeverNegative) {
 INSTANTIATE_TEST_SUITE_P(Fields, Spares,
                          ::testing::Values(SparesCase{"UpFromPointSix", "2.6", 3},
                                            SparesCase{"NegativeIsNone", "-3", 0}, SparesCase{"HalfToEven", "2.5", 2},
-                                           SparesCase{"EmptyIsNone", "", 0}, SparesCase{"TextIsNone", "some", 0}),
+                                           SparesCase{"EmptyIsNone", "", 0}, SparesCase{"TextIsNone", "some", 0},
+                                           SparesCase{"BelowSixteenBitsIsNone", "-40000", 0},
+                                           SparesCase{"BelowEveryNumberIsNone", "-1e400", 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AssignWindow, SparesAboveARackAskAndNoPostsNothing) {

@@ -171,7 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumbersTyped,
                                                       600,
                                                       {OutOfRange(" 3500"), Inconsistent('A', "missing number(s).")}},
                                            NumberCase{"NegativeStoredAsNothing", "-5", "", 0, 0, {OutOfRange("-5")}},
-                                           NumberCase{"TextIsNothing", "stage", "", 0, 0, {}}),
+                                           NumberCase{"TextIsNothing", "stage", "", 0, 0, {}},
+                                           // Past a single, or any number: refused as 3500 is.
+                                           NumberCase{"PastASingle", "1e39", "", 0, 0, {OutOfRange(" 1.#INF")}},
+                                           NumberCase{"PastEveryNumber", "1e400", "", 0, 0, {OutOfRange(" 1.#INF")}},
+                                           NumberCase{"BelowEveryNumber", "-1e400", "", 0, 0, {OutOfRange("-1.#INF")}},
+                                           NumberCase{
+                                               "Past64Bits", "99999999999999999999", "", 0, 0, {OutOfRange(" 1E+20")}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DmxWindow, AfterAConsistencyMessageTheWindowStaysOnTheNumbersKept) {

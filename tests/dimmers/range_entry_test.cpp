@@ -8,11 +8,8 @@
 #include "dimmers/range_entry.h"
 #include "model/dimmer_storage.h"
 #include "platform/scripting/script.h"
-#include "platform/scripting/user_actions.h"
-#include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
-#include "state/error_state.h"
 #include "state/output_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
@@ -229,15 +226,15 @@ TEST_P(RackSize, OutsideTheRangeKeepsTheOldOneAndZeroBecomesTheCount) {
     EXPECT_EQ(DimmerRanges(0)(1, RangeRackSize), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RackSize,
-                         ::testing::Values(SizeCase{"NotANumberIsTheCount", "abc", "12", 12},
-                                           SizeCase{"NotANumberOnAnIncompleteRange", "abc", "", 0},
-                                           SizeCase{"PastTheLargest", "40000", "12", 7},
-                                           SizeCase{"Negative", "-1", "12", 7},
-                                           SizeCase{"Largest", "32000", "12", 32000},
-                                           SizeCase{"HalfToEvenDown", "12.5", "12", 12},
-                                           SizeCase{"HalfToEvenUp", "13.5", "12", 14}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RackSize,
+    ::testing::Values(SizeCase{"NotANumberIsTheCount", "abc", "12", 12},
+                      SizeCase{"NotANumberOnAnIncompleteRange", "abc", "", 0},
+                      SizeCase{"PastTheLargest", "40000", "12", 7}, SizeCase{"Negative", "-1", "12", 7},
+                      SizeCase{"Largest", "32000", "12", 32000}, SizeCase{"HalfToEvenDown", "12.5", "12", 12},
+                      SizeCase{"HalfToEvenUp", "13.5", "12", 14}, SizeCase{"PastEveryNumber", "1e400", "12", 7},
+                      SizeCase{"BelowEveryNumber", "-1e400", "12", 7}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct CapacityCase {
     const char* name;
@@ -253,23 +250,25 @@ TEST_P(Capacity, IsWattsWithKForThousandsRoundedDown) {
     EXPECT_EQ(DimmerRanges(0)(1, RangeCapacity), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Capacity,
-                         ::testing::Values(CapacityCase{"KiloInSinglePrecision", "2.4k", 2400},
-                                           CapacityCase{"KiloCapital", "2.4K", 2400}, CapacityCase{"KAlone", "K", 0},
-                                           CapacityCase{"PastTheLargest", "32001", 0},
-                                           CapacityCase{"KiloPastTheLargest", "40K", 0},
-                                           CapacityCase{"FractionDropped", "999.9", 999},
-                                           CapacityCase{"Plain", "1500", 1500}, CapacityCase{"Blank", "", 0}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Capacity,
+    ::testing::Values(CapacityCase{"KiloInSinglePrecision", "2.4k", 2400}, CapacityCase{"KiloCapital", "2.4K", 2400},
+                      CapacityCase{"KAlone", "K", 0}, CapacityCase{"PastTheLargest", "32001", 0},
+                      CapacityCase{"KiloPastTheLargest", "40K", 0}, CapacityCase{"FractionDropped", "999.9", 999},
+                      CapacityCase{"Plain", "1500", 1500}, CapacityCase{"Blank", "", 0},
+                      // Outside 16 bits, or any number, no capacity either way.
+                      CapacityCase{"Below16Bits", "-40000", 0}, CapacityCase{"PastEveryNumber", "1e400", 0},
+                      CapacityCase{"BelowEveryNumber", "-1e400", 0}, CapacityCase{"PastASingle", "1e39", 0},
+                      CapacityCase{"Past64Bits", "99999999999999999999", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(RangeEntry, ACapacityBelowSixteenBitsIsReportedAndTheRowStillStored) {
-    pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdContinue")); });
+TEST_F(RangeEntry, ACapacityBelowSixteenBitsIsNoCapacityAndTheRowStillStored) {
+    DimmerRanges(0)(1, RangeCapacity) = 1200;
     Take(0, 1, {"", "", "1", "12", "-40000"});
-    EXPECT_EQ(LastError.procedure, "GetDimEF");
-    EXPECT_EQ(LastError.line, 15);
-    EXPECT_EQ(LastError.number, pf::ErrOverflow);
+    EXPECT_EQ(DimmerRanges(0)(1, RangeCapacity), 0);
     EXPECT_EQ(Entries(0, 1), DimmerRun(1, 12));
     EXPECT_EQ(ShowChanged, -1);
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 TEST_F(RangeEntry, EveryAcceptedRowMarksTheShowAndEveryTakeRecounts) {
@@ -356,7 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RatingCase{"VoltsHigh", Fields("20", "15", "601"), 20, 15, 601, true},
                       RatingCase{"HalfToEven", Fields("20.5", "15.5", "120"), 20, 16, 120, false},
                       RatingCase{"PastTheLargestKept", Fields("32010", "15", "120"), 20, 15, 120, false},
-                      RatingCase{"LargestStored", Fields("32009", "15", "120"), 32009, 15, 120, true}),
+                      RatingCase{"LargestStored", Fields("32009", "15", "120"), 32009, 15, 120, true},
+                      // Outside 16 bits, or any number, a rating stays as it was.
+                      RatingCase{"Below16BitsKept", Fields("-40000", "15", "120"), 20, 15, 120, false},
+                      RatingCase{"PastEveryNumberKept", Fields("1e400", "1e400", "1e400"), 20, 15, 0, false},
+                      RatingCase{"BelowEveryNumberKept", Fields("-1e400", "-1e400", "-1e400"), 20, 15, 0, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RangeEntry, HighestNumbersAreStoredInTheWorksheetFormAndRaiseTheHighestInUse) {

@@ -337,6 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"NegativeBodyTextLength", "Body Text", 3, "-1 ", [] { return BodyText(KindWorksheet) == "old"; }},
         BadValue{"FlagWord", "Body Text", 2, "Yes", [] { return BodyText(KindWorksheet) == "old"; }},
         BadValue{"NumberBeyond16Bits", "ShortHt", 1 + KindColor, " 40000 ", [] { return ShortHt(KindColor) == 9; }},
+        BadValue{"NumberBeyondEveryNumber", "ShortHt", 1 + KindColor, " 1e400 ",
+                 [] { return ShortHt(KindColor) == 9; }},
+        BadValue{"BodyTextLengthBeyondEveryNumber", "Body Text", 3, " 1e400 ",
+                 [] { return BodyText(KindWorksheet) == "old"; }},
         BadValue{"Orientation", "Printer Info", 4, " 3 ", [] { return PrinterInfo(1) == 0; }}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"LeftAndRightMeet", false, ".5", ".5", "4", "4.3", "0", "4.3"},
                       RefusedCase{"MillimetresBeyondThePaper", true, "280", "13", "13", "13", "0", "280"},
                       RefusedCase{"ShortHeaderBelowThePrintArea", false, ".5", ".5", ".5", ".5", "10.5", "10.5"},
-                      RefusedCase{"ShortHeaderBeyondTheTable", false, ".5", ".5", ".5", ".5", "-1e9", "-1e9"}),
+                      RefusedCase{"ShortHeaderBeyondTheTable", false, ".5", ".5", ".5", ".5", "-1e9", "-1e9"},
+                      RefusedCase{"BeyondEveryNumber", false, ".5", ".5", ".5", "1e400", "0", "1e400"},
+                      RefusedCase{"MillimetresBelowEveryNumber", true, "-1e400", "13", "13", "13", "0", "-1e400"},
+                      RefusedCase{"ShortHeaderBeyondEveryNumber", false, ".5", ".5", ".5", ".5", "1e400", "1e400"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MarginsWindow, MarginsLeavingHalfAnInchAreTaken) {

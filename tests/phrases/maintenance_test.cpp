@@ -325,23 +325,30 @@ TEST_P(DetailCommit, StoresTheNumberOrRefusesIt) {
 constexpr char WattageRange[] = "SORRY!\r\nDefault wattage must be\r\nbetween 0-32000.";
 constexpr char StockRange[] = "SORRY!\r\nStock number must be\r\nbetween 0-32000.";
 
-INSTANTIATE_TEST_SUITE_P(Maintenance, DetailCommit,
-                         ::testing::Values(DetailCase{"KiloCapital", EditNoteOrWatts, "1.5K", 1500, ""},
-                                           DetailCase{"KiloSmall", EditNoteOrWatts, "1.5k", 1500, ""},
-                                           DetailCase{"AsTheColumnShowsIt", EditNoteOrWatts, "2kw", 2000, ""},
-                                           DetailCase{"Watts", EditNoteOrWatts, "1500w", 1500, ""},
-                                           DetailCase{"FractionCut", EditNoteOrWatts, "750.9", 750, ""},
-                                           DetailCase{"EmptyWattage", EditNoteOrWatts, "", 0, ""},
-                                           DetailCase{"LargestWattage", EditNoteOrWatts, "32000", 32000, ""},
-                                           DetailCase{"WattageTooHigh", EditNoteOrWatts, "33k", -99, WattageRange},
-                                           DetailCase{"NegativeWattage", EditNoteOrWatts, "-5", -99, WattageRange},
-                                           DetailCase{"HalfDown", EditStock, "2.5", 2, ""},
-                                           DetailCase{"HalfUp", EditStock, "3.5", 4, ""},
-                                           DetailCase{"Blanks", EditStock, " 12 ", 12, ""},
-                                           DetailCase{"NotApplicable", EditStock, "N/A", 0, ""},
-                                           DetailCase{"NegativeStock", EditStock, "-1", -99, StockRange},
-                                           DetailCase{"HugeStock", EditStock, "123456789012", -99, StockRange}),
-                         [](const ::testing::TestParamInfo<DetailCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Maintenance, DetailCommit,
+    ::testing::Values(DetailCase{"KiloCapital", EditNoteOrWatts, "1.5K", 1500, ""},
+                      DetailCase{"KiloSmall", EditNoteOrWatts, "1.5k", 1500, ""},
+                      DetailCase{"AsTheColumnShowsIt", EditNoteOrWatts, "2kw", 2000, ""},
+                      DetailCase{"Watts", EditNoteOrWatts, "1500w", 1500, ""},
+                      DetailCase{"FractionCut", EditNoteOrWatts, "750.9", 750, ""},
+                      DetailCase{"EmptyWattage", EditNoteOrWatts, "", 0, ""},
+                      DetailCase{"LargestWattage", EditNoteOrWatts, "32000", 32000, ""},
+                      DetailCase{"WattageTooHigh", EditNoteOrWatts, "33k", -99, WattageRange},
+                      DetailCase{"NegativeWattage", EditNoteOrWatts, "-5", -99, WattageRange},
+                      DetailCase{"HalfDown", EditStock, "2.5", 2, ""}, DetailCase{"HalfUp", EditStock, "3.5", 4, ""},
+                      DetailCase{"Blanks", EditStock, " 12 ", 12, ""},
+                      DetailCase{"NotApplicable", EditStock, "N/A", 0, ""},
+                      DetailCase{"NegativeStock", EditStock, "-1", -99, StockRange},
+                      DetailCase{"HugeStock", EditStock, "123456789012", -99, StockRange},
+                      // Past every number: refused as a number past 16 bits is.
+                      DetailCase{"StockPastEveryNumber", EditStock, "1e400", -99, StockRange},
+                      DetailCase{"StockBelowEveryNumber", EditStock, "-1e400", -99, StockRange},
+                      DetailCase{"WattagePast16Bits", EditNoteOrWatts, "70000", -99, WattageRange},
+                      DetailCase{"WattagePastEveryNumber", EditNoteOrWatts, "1e400", -99, WattageRange},
+                      DetailCase{"WattageBelowEveryNumber", EditNoteOrWatts, "-1e400", -99, WattageRange},
+                      DetailCase{"KilowattsPastASingle", EditNoteOrWatts, "1e39k", -99, WattageRange}),
+    [](const ::testing::TestParamInfo<DetailCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Maintenance, ANumberGoesToEverySelectedRowAndANameToTheCurrentOnly) {
     const std::vector<int16_t> slots = Names(InstrumentTypeList, {"Leko", "Fresnel", "Par", "Cyc"});

@@ -62,6 +62,14 @@ TEST(ReadingNumbers, UnboundedReadsBeyondTheDoubleRangeAsInfinityOfItsSign) {
     EXPECT_EQ(pf::ValUnbounded("1e-400"), 0);
 }
 
+TEST(ReadingNumbers, SingleUnboundedGivesInfinityOfItsSignBeyondTheSingleRange) {
+    EXPECT_EQ(pf::SngUnbounded(1e39), HUGE_VALF);
+    EXPECT_EQ(pf::SngUnbounded(-1e39), -HUGE_VALF);
+    EXPECT_EQ(pf::SngUnbounded(pf::ValUnbounded("-1e400")), -HUGE_VALF);
+    EXPECT_EQ(pf::SngUnbounded(2.5), 2.5f);
+    EXPECT_EQ(pf::SngUnbounded(3.4e38), 3.4e38f);
+}
+
 TEST(ReadingNumbers, NeverGivesNegativeZero) { EXPECT_FALSE(std::signbit(pf::Val("-0"))); }
 
 struct RoundCase {

@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Minutes, Reminder,
                                            ReminderCase{"TheLongest", true, "546", 32760, false},
                                            ReminderCase{"TooLong", true, "600", 32760, true},
                                            ReminderCase{"BeyondSixteenBits", true, "100000", 32760, true},
+                                           ReminderCase{"BeyondEveryNumber", true, "1e400", 32760, true},
+                                           ReminderCase{"BelowSixteenBits", true, "-100000", 1800, false},
+                                           ReminderCase{"BelowEveryNumber", true, "-1e400", 1800, false},
                                            ReminderCase{"ClearedBox", false, "30", 0, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 

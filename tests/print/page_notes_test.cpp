@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FootCase{"ZeroIsNone", "Note 0", 1, 0, 0}, FootCase{"PastTheLast", "Note 101", 100, 0, 0},
                       FootCase{"EndsWithThePhrase", "Focus per Note", 1, 0, 0},
                       FootCase{"HugeNumberIsNone", "Note 1e9", 1, 0, 0},
+                      FootCase{"PastEveryNumberIsNone", "Note 1e400 and Note 3", 3, 1, 1},
+                      FootCase{"BelowEveryNumberIsNone", "Note -1e400", 1, 0, 0},
                       FootCase{"HundredIsTheLast", "Note 100 and Note 100.4", 100, 2, 2}),
     [](const auto& row) { return std::string(row.param.name); });
 

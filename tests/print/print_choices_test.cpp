@@ -259,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, FirstPage,
                          ::testing::Values(PageNumberCase{"0", 1, true}, PageNumberCase{"1000", 1, true},
                                            PageNumberCase{"abc", 1, true}, PageNumberCase{"40000", 1, true},
                                            PageNumberCase{"1", 1, false}, PageNumberCase{"2.5", 2, false},
-                                           PageNumberCase{"12abc", 12, false}, PageNumberCase{"999", 999, false}));
+                                           PageNumberCase{"12abc", 12, false}, PageNumberCase{"999", 999, false},
+                                           PageNumberCase{"1e400", 1, true}, PageNumberCase{"-1e400", 1, true}));
 
 using NumRanges = ShowTables;
 

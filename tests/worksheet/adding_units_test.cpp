@@ -314,6 +314,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, Multiplier,
                                            MultiplierCase{"2.5", 2, "2.5"}, MultiplierCase{"3.5", 4, "3.5"},
                                            MultiplierCase{"3", 3, "3"}));
 
+// A copies count past 16 bits, or past any number, is as no count: one
+// copy, and the box shows it.
+class PastEveryRange : public AddingWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PastEveryRange, JustAddMakesOneCopyAsForACountPast16Bits) {
+    W().AddingEdit[RowOf(PositionCategory)].SetText("1ST ELECTRIC");
+    W().AddingEdit[RowOf(UnitCategory)].SetText("5");
+    W().AddQtyEF.SetText(GetParam());
+    pf::user::Click(W().AddingGoBtn);
+    EXPECT_EQ(gTN, 1);
+    EXPECT_EQ(AddingMultiplier, 1);
+    EXPECT_EQ(W().AddQtyEF.Text(), "1");
+    EXPECT_EQ(W().AddedQtyTxt.Caption(), " 1 items added");
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastEveryRange,
+                         ::testing::Values("70000", "1e400", "-1e400", "99999999999999999999", "&H100000000"));
+
 TEST_F(AddingWindow, DownArrowScrollsOneRowPastTheTenShown) {
     Focus(9);
     ASSERT_EQ(AddingFocusRow, 9);

@@ -555,6 +555,30 @@ TEST_F(BalanceAndCloneWindows, BalanceCountIsRoundedHalfToEvenAndRefusedOutside0
     EXPECT_EQ(gTN, 12);
 }
 
+// A count past any number is refused as one past 16 bits: the message, the
+// window left open, nothing made and no undo copy.
+class BalanceCountPastEveryRange : public BalanceAndCloneWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BalanceCountPastEveryRange, IsRefusedAsACountPast16Bits) {
+    pf::script::QueueModal([](pf::Form&) {
+        BalanceWnd& w = TheBalanceWnd();
+        pf::user::Click(w.BalanceMirrorBtn[1]);
+        w.RepeatQty.SetText(GetParam());
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::user::Click(w.BalanceOKBtn);
+        EXPECT_TRUE(w.Visible());
+        pf::user::Click(w.BalanceCancelBtn);
+    });
+    BalanceWnd::Open();
+    EXPECT_EQ(gTN, 4);
+    EXPECT_NE(UndoKind, BalanceUndo);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nThe count must be from 0 to 32767");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BalanceCountPastEveryRange,
+                         ::testing::Values("40000", "1e400", "-1e400", "99999999999999999999"));
+
 TEST_F(BalanceAndCloneWindows, CloneOkShowsTheNewPositionWithTheSameUnits) {
     gSel(2) = ChannelBit;
     Adding::AdjustMenus();

@@ -1,4 +1,4 @@
-// platform/runtime/val_unbounded.cpp: Val without its overflow error.
+// platform/runtime/val_unbounded.cpp: Val and CSng without their overflow error.
 #include "platform/runtime/val_unbounded.h"
 
 #include <limits>
@@ -18,6 +18,13 @@ double ValUnbounded(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\n");
     const bool negative = first != std::string_view::npos && text[first] == '-';
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+float SngUnbounded(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (value > largest) return std::numeric_limits<float>::infinity();
+    if (value < -largest) return -std::numeric_limits<float>::infinity();
+    return CSng(value);
 }
 
 }  // namespace pf

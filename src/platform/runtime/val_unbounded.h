@@ -9,4 +9,8 @@ namespace pf {
 // sign instead of raising error 6, so that the caller's range check refuses it.
 double ValUnbounded(std::string_view text);
 
+// CSng, except that a number beyond the single range becomes infinity of its
+// sign instead of raising error 6, for a reading kept in single precision.
+float SngUnbounded(double value);
+
 }  // namespace pf

@@ -12,6 +12,7 @@
 #include "model/special_queue.h"
 #include "model/undo.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "platform/windows/msgbox.h"
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
@@ -92,7 +93,7 @@ void BalanceWnd::BalanceOKBtn_Click() {
     // The count is a 16-bit number: a Repeat count outside 0 to 32767 is
     // refused before anything is written, and the window stays for another.
     double count = 0;
-    trap(1, [&] { count = std::nearbyint(pf::Val(RepeatQty.Text())); });
+    trap(1, [&] { count = std::nearbyint(pf::ValUnbounded(RepeatQty.Text())); });
     if (mirror == 0 && (count < 0 || count > INT16_MAX)) {
         pf::MsgBox("Sorry!\r\nThe count must be from 0 to 32767", pf::vbExclamation);
         return;

@@ -9,6 +9,7 @@
 #include "model/phrase_pruning.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
+#include "platform/runtime/val_unbounded.h"
 #include "state/adding_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
@@ -82,7 +83,7 @@ void SaveAddingFields() {
     });
     trap(2, [&] {
         // Rounded half to even; what is no number of at least 1 counts as 1.
-        const double typed = std::nearbyint(pf::Val(w->AddQtyEF.Text()));
+        const double typed = std::nearbyint(pf::ValUnbounded(w->AddQtyEF.Text()));
         if (typed >= 1 && typed <= 32767) {
             AddingMultiplier = int16_t(typed);
         } else {
