@@ -272,11 +272,13 @@ TEST_F(ImportItems, AnIdBeyondAnyNumberGetsANewIdAndTheImportGoesOn) {
 
 TEST_F(ImportItems, ANumberBeyondAnyNumberIsRefusedAsTheCategoryRefusesIt) {
     MapTo({ChannelCategory, UnitCategory, WattageCategory});
-    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the two warnings
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the first warning; the note counts both
     Import("1,1e400,1e400\r\n2,3,575\r\n", CommaFile);
     ASSERT_EQ(gTN, 2);
     EXPECT_EQ(Items({ChannelCategory, UnitCategory, WattageCategory}), (Strings{"1||", "2|3|575w"}));
-    EXPECT_EQ(Prompts().size(), 3u);
+    ASSERT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Prompts()[0].rfind("Sorry!\r\n\"1E400\"", 0), 0u);  // the Unit# read in capitals
+    EXPECT_EQ(Prompts()[1], "NOTE!\r\n 2 items were added.\r\n 2 entries were not valid.");
 }
 
 TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {

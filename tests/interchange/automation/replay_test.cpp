@@ -419,9 +419,10 @@ const std::string TBDBox = "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channe
 
 }  // namespace
 
-// Thirty records whose Channel no unit takes, replayed as an import, a merge
-// (each record added) and a compare (each record a unit of the file alone):
-// one box, and the import's note counts them.
+// Thirty records whose Channel no unit takes, replayed as a merge (each
+// record added) and a compare (each record a unit of the file alone): one
+// box, saying that the rest will not be shown. (An import's replay reads its
+// records as Import Data does.)
 TEST_P(TroubledReplay, ShowsOneBoxForManyUnreadableEntries) {
     const ReplayCase& c = GetParam();
     PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
@@ -446,10 +447,6 @@ TEST_P(TroubledReplay, ShowsOneBoxForManyUnreadableEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, TroubledReplay,
     ::testing::Values(
-        ReplayCase{"Import",
-                   Export::AutoModeImport,
-                   {TBDBox, "NOTE!\r\n 30 items were added.\r\n 30 entries were not valid."},
-                   32},
         ReplayCase{"Merge", Export::AutoModeMerge, {TBDBox + "\r\nAny more in this merge will not be shown."}, 32},
         ReplayCase{
             "Compare", Export::AutoModeCompare, {TBDBox + "\r\nAny more in this comparison will not be shown."}, 2}),

@@ -365,7 +365,6 @@ TEST_P(ManyTroubledRecords, ShowOneBoxAndTheMergeEnds) {
             pf::user::Click(w.MergeOKBtn);
         });
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
-        pf::script::QueueMsgBoxAnswer(pf::vbNo);  // the offer to automate
         MergeWnd::Open();
     }
     DetectIdleTimeWnd idle;
@@ -374,7 +373,7 @@ TEST_P(ManyTroubledRecords, ShowOneBoxAndTheMergeEnds) {
     for (int turn = 0; turn < 10 && SpecialQueue(0) > 0; ++turn) idle.CheckNulls();
     ASSERT_FALSE(pf::script::Messages().empty());
     EXPECT_EQ(pf::script::Messages()[0].prompt, c.box + "\r\nAny more in this merge will not be shown.");
-    EXPECT_EQ(pf::script::Messages().size(), c.showFile ? 1u : 2u);
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ((Strings{QW1::FNMakeBareStringStr(ItemTable(0, category), category),
                        QW1::FNMakeBareStringStr(ItemTable(1, category), category)}),
               c.cells);
@@ -383,7 +382,7 @@ TEST_P(ManyTroubledRecords, ShowOneBoxAndTheMergeEnds) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     QW1::FNTextToNum("TBD", ChannelCategory, 0);
     EXPECT_EQ(pf::script::Messages().back().prompt.rfind("Sorry!\r\n\"TBD\"", 0), 0u);
-    EXPECT_EQ(pf::script::Messages().size(), c.showFile ? 2u : 3u);
+    EXPECT_EQ(pf::script::Messages().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
