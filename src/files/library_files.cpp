@@ -9,6 +9,7 @@
 #include "core/error_trap.h"
 #include "core/scoped_value.h"
 #include "files/file_paths.h"
+#include "model/bulk_run.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
 #include "model/numbers.h"
@@ -26,7 +27,6 @@
 #include "state/code_numbers.h"
 #include "state/dimmer_tables.h"
 #include "state/file_state.h"
-#include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -280,8 +280,8 @@ int16_t FNAskLibraryQty() {
 bool FNLibraryGet(const std::string& name, const std::string& folder) {
     ErrorTrap trap("FNLibraryGet", "File3");
     const ScopedValue universeDimmers(Interpretations(DimmerCategory), int16_t(InterpUniverseDimmer));
-    // Long cells, read as often as the library is added, are told of once.
-    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
+    // Troubled cells, read as often as the library is added, are told of once.
+    const BulkRun oneBoxEach("library");
     bool result = false;
     bool added = false;
     const std::string path = folder + name;

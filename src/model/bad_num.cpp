@@ -2,6 +2,7 @@
 #include "model/bad_num.h"
 
 #include "core/error_trap.h"
+#include "model/bulk_run.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
@@ -20,8 +21,9 @@ void BadNum(int category, std::string_view text) {
         name.resize(std::size_t(CategoryNameWidth[LongName]), ' ');
     });
     trap(2, [&] {
+        std::string prompt = "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
+        if (!TellTrouble(UnreadableEntry, prompt)) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        const std::string prompt = "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
         if (ImportRunning == -1) {
             const int answer = pf::MsgBox(prompt, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
             if (answer == pf::vbCancel) ImportCancelled = -1;

@@ -11,6 +11,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "model/bulk_run.h"
 #include "model/doc_slots.h"
 #include "model/special_queue.h"
 #include "model/ucase.h"
@@ -19,6 +20,7 @@
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/settings_state.h"
+#include "state/show_state.h"
 #include "state/show_tables.h"
 
 namespace {
@@ -186,12 +188,11 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
     if (name.empty() || name == ".") return result;
     trap(4, [&] {
         if (name.size() <= std::size_t(PhraseWidth)) return;
-        if (LongTextNotice != LongTextTold) {
+        std::string prompt = "Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.";
+        if (QW2::TellTrouble(LongText, prompt)) {
             pf::SetScreenMousePointer(pf::vbDefault);
-            pf::MsgBox("Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.",
-                       pf::vbOKOnly);
+            pf::MsgBox(prompt, pf::vbOKOnly);
         }
-        if (LongTextNotice == TellFirstLongText) LongTextNotice = LongTextTold;
         // Trimmed again: the phrase is stored and compared without trailing blanks.
         name = QW2::TrimAll(name.substr(0, PhraseWidth));
     });
@@ -269,9 +270,10 @@ namespace QW2 {
 void NamesFull(int16_t list) {
     ErrorTrap trap("NamesFull", "QW2");
     trap(1, [&] {
+        std::string prompt = "Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + 11, LongName));
+        if (!TellTrouble(FullList, prompt)) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + 11, LongName)),
-                   pf::vbOKOnly + pf::vbCritical);
+        pf::MsgBox(prompt, pf::vbOKOnly + pf::vbCritical);
     });
 }
 

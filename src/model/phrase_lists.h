@@ -28,7 +28,8 @@ constexpr int16_t AddWithoutResort = 2;
 // (mode 2 leaves the re-sort to the caller, others queue deferred action 50).
 // Leaves the slot in gHIX (0 none) and the list in gSC. Returns 1 when the
 // list is full and nothing was added, else 0. A text past PhraseWidth is cut,
-// told as LongTextNotice says.
+// told unless a command reading many values told of one already
+// (model/bulk_run.h).
 int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode);
 // Sorts the display order: alphabetically when honourKeep is 0 or the list's
 // KeepAlphabetized bit is set; the Instrument Type list is grouped by kind
@@ -39,7 +40,8 @@ void Asortex(int16_t list, int16_t honourKeep);
 
 namespace QW2 {
 
-// "Sorry!" / "No more room for <list name>".
+// "Sorry!" / "No more room for <list name>", unless a command reading many
+// values told of a full list already (model/bulk_run.h).
 void NamesFull(int16_t list);
 // Rebuilds CategoryReversePointers of the list from its display order.
 void HardToSorted(int16_t list);

@@ -14,7 +14,6 @@ pf::Arr<std::string, 0, MaxPhrases> CircuitNotes;
 pf::Arr<int16_t, 0, MaxPhrases> PositionLockFlags;
 int16_t gHIX;
 int16_t gSC;
-int16_t LongTextNotice;
 
 void ResetPhraseLists() {
     CategoryPhrases.Fill(std::string(PhraseWidth, ' '));
@@ -30,5 +29,4 @@ void ResetPhraseLists() {
     PositionLockFlags.Fill(0);
     gHIX = 0;
     gSC = 0;
-    LongTextNotice = TellEachLongText;
 }

@@ -57,14 +57,5 @@ extern pf::Arr<int16_t, 0, MaxPhrases> PositionLockFlags;
 // The slot found or added by the last lookup (0 none), and its list.
 extern int16_t gHIX;
 extern int16_t gSC;
-// How the lookup tells of a text it cuts to PhraseWidth. Each one typed is
-// told; a run that stores many texts at once (an import, a paste, a library's
-// cells) holds TellFirstLongText, which the first telling turns into
-// LongTextTold, so that the later ones are cut without a word.
-extern int16_t LongTextNotice;
-constexpr int16_t TellEachLongText = 0;
-constexpr int16_t TellFirstLongText = 1;
-constexpr int16_t LongTextTold = 2;
-
-// Empty lists, KeepAlphabetized at its factory value, each long text told.
+// Empty lists, KeepAlphabetized at its factory value.
 void ResetPhraseLists();

@@ -1,7 +1,8 @@
 // state/show_state.h: what the model keeps beside the show's tables: the row
 // lists and selection, the shared work arrays, the deferred-action queue, the
 // document slots and changed marks, the undo copy's kind, the printout limits,
-// the progress of a long job, and the registers of the unit-number codec.
+// the progress of a long job, the registers of the unit-number codec, and how
+// the troubles met in the values a command reads are told.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -102,6 +103,25 @@ extern int16_t ImportCancelled;
 // -1 while stored values are worked out from texts the user is not typing
 // now (the flags' values after a show is opened): QW2::BadNum stays silent.
 extern int16_t EntryWarningsOff;
+
+// Troubles met in the values a command reads, by kind.
+constexpr int UnreadableEntry = 0;  // a text its category does not take
+constexpr int LongRecord = 1;       // a record or pasted row past the longest line
+constexpr int FullList = 2;         // a name its phrase list has no room for
+constexpr int LongText = 3;         // a name cut to a phrase's width
+constexpr int TroubleKinds = 4;
+// How they are told: each one while values are typed one by one. A command
+// that reads many values at once (model/bulk_run.h) tells of the first of each
+// kind only and either counts the rest in its last message or, having none,
+// says in that first box that the rest will not be shown.
+constexpr int16_t TellEachTrouble = 0;
+constexpr int16_t TellFirstCountRest = 1;
+constexpr int16_t TellFirstOnly = 2;
+extern int16_t TroubleTelling;
+// The command a first box names under TellFirstOnly ("merge").
+extern std::string TroubleRunName;
+// Troubles met in the running command, by kind, told or not.
+extern pf::Arr<int32_t, 0, TroubleKinds - 1> TroublesMet;
 
 // Everything above at its start value; the document slots point the
 // preferences at the program's Settings folder.

@@ -399,6 +399,35 @@ TEST_F(Libraries, LongNamesAreToldOfOnceInAReading) {
     EXPECT_EQ(gTN, 12);
 }
 
+// A library whose rows bring a Channel no unit takes and Colors a full list
+// has no room for, added ten times: one box of each kind, saying that the
+// rest will not be shown; the cells the library cannot fill stay empty.
+TEST_F(Libraries, TroubledCellsShowOneBoxOfEachKindInAReading) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= MaxPhrases; ++n) names.push_back("Color " + std::to_string(n));
+    FillNames(ColorList, names);
+    std::string body = Head + " 3 \r\n";
+    for (int k = 1; k <= 3; ++k)
+        body += "*Sys*\r\n 0 \r\n 1 \r\nTBD\r\n 11 \r\nWash " + std::to_string(k) + "\r\n 14 \r\nL" +
+                std::to_string(k) + "\r\n-End-\r\n";
+    Library(body);
+    pf::script::QueueInputBoxAnswer("10");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_TRUE(Get());
+    ASSERT_EQ(gTN, 30);
+    for (int item = 0; item < 30; ++item) {
+        EXPECT_EQ(Cell(item, ChannelCategory), "") << item;
+        EXPECT_EQ(Cell(item, ColorCategory), "") << item;
+        EXPECT_EQ(Cell(item, PurposeCategory), "Wash " + std::to_string(item % 3 + 1)) << item;
+    }
+    const std::string more = "\r\nAny more in this library will not be shown.";
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{
+                  QuantityPrompt, "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' ') + more,
+                  "Sorry!\r\nNo more room for Color" + more}));
+}
+
 TEST_F(Libraries, OtherFilesAddNothing) {
     for (const std::string& body : {std::string("Qwendolrake 3 for Windows Library File\r\nVer 2\r\n2/8/99\r\n"),
                                     std::string("Qwendolrake 3 for Windows Library File\r\n"), std::string()}) {

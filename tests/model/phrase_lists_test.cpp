@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scoped_value.h"
 #include "core/text_edits.h"
+#include "model/bulk_run.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 #include "model/text_to_num.h"
@@ -167,14 +167,14 @@ TEST_F(PhraseLookup, EachLongTextTypedIsToldARunTellsOfItsFirstOnly) {
     EXPECT_EQ(cut('b'), std::string(80, 'b'));
     EXPECT_EQ(told(), 2u);
     {
-        const ScopedValue run(LongTextNotice, TellFirstLongText);
+        const BulkRun run;
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
         for (char letter : {'c', 'd', 'e'}) EXPECT_EQ(cut(letter), std::string(80, letter));
         EXPECT_EQ(told(), 3u);
         EXPECT_EQ(pf::script::Messages().back().prompt, "Sorry!\r\nThis text was too long:\r\n" + std::string(90, 'c') +
                                                             "\r\nIt has been shortened to 80 char.");
     }
-    EXPECT_EQ(LongTextNotice, TellEachLongText);
+    EXPECT_EQ(TroubleTelling, TellEachTrouble);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(cut('f'), std::string(80, 'f'));
     EXPECT_EQ(told(), 4u);

@@ -4,6 +4,8 @@
 // that takes back exactly the last of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -356,19 +358,72 @@ TEST_F(EditMenu, ARowLongerThanAnyLineIsRefusedWholeAndSpillsIntoNoOtherRow) {
     const std::string refused = "Sorry!\r\nA row longer than 32000 characters\r\nwas not pasted.";
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::script::QueueMsgBoxAnswer(pf::vbYes);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the note
     const std::string longRow = std::string(32001, 'x') + "\ty";
     Paste(longRow + "\r\nd\r\n" + longRow + "\r\ne\r\n");
     ASSERT_EQ(gTN, 3);
     EXPECT_EQ(Texts({PurposeCategory}), (Strings{"a", "d", "e"}));
+    // The second row refused is not told of: the first box said so.
     const auto& asked = pf::script::Messages();
-    ASSERT_EQ(asked.size(), 4u);
-    EXPECT_EQ(asked[0].prompt, refused);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].prompt, refused + "\r\nAny more in this paste will not be shown.");
     EXPECT_EQ(asked[1].prompt, AddQuestion);
-    EXPECT_EQ(asked[2].prompt, refused);
-    EXPECT_EQ(asked[3].prompt.substr(0, 26), "NOTE!\r\n 1 items were added");
+    EXPECT_EQ(asked[2].prompt.substr(0, 26), "NOTE!\r\n 1 items were added");
 }
+
+// Forty selected cells, each line with the same trouble: the first box alone
+// comes, saying so, and each cell is written as a paste writes it (0 for a
+// text its column refuses or a name its full list has no room for).
+struct PasteTroubleCase {
+    const char* name;
+    int column;
+    std::string (*line)(int k);  // line k of 1..40
+    std::string box;
+    Strings firstCells;  // the column's first cells after the paste
+    std::ptrdiff_t emptied;
+};
+
+class ManyTroubledLines : public EditMenu, public ::testing::WithParamInterface<PasteTroubleCase> {};
+
+TEST_P(ManyTroubledLines, ShowOneBoxSayingTheRestWillNotBeShown) {
+    const PasteTroubleCase& c = GetParam();
+    std::vector<std::string> names;
+    for (int n = 1; n < MaxPhrases; ++n) names.push_back("Purpose " + std::to_string(n));
+    FillNames(PurposeList, names);
+    std::string text;
+    for (int k = 1; k <= 40; ++k) {
+        Select(Row({{PurposeCategory, "Purpose 9"}, {ChannelCategory, std::to_string(k)}}), {c.column});
+        text += c.line(k) + "\r\n";
+    }
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Paste(text);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, c.box + "\r\nAny more in this paste will not be shown.");
+    const Strings cells = ItemTexts({c.column});
+    ASSERT_EQ(cells.size(), 40u);
+    EXPECT_EQ(Strings(cells.begin(), cells.begin() + std::ptrdiff_t(c.firstCells.size())), c.firstCells);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), ""), c.emptied);
+    // A value typed after the paste is told of again.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    QW1::FNTextToNum("TBD", ChannelCategory, 0);
+    EXPECT_EQ(pf::script::Messages().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ManyTroubledLines,
+                         ::testing::Values(PasteTroubleCase{"Unreadable",
+                                                            ChannelCategory,
+                                                            [](int) { return std::string("TBD"); },
+                                                            "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" +
+                                                                std::string(23, ' '),
+                                                            {""},
+                                                            40},
+                                           PasteTroubleCase{"NoRoom",
+                                                            PurposeCategory,
+                                                            [](int k) { return "New " + std::to_string(k); },
+                                                            "Sorry!\r\nNo more room for Purpose",
+                                                            {"New 1", ""},
+                                                            39}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Rows of long names: the first name cut is told of, the others are cut
 // without a word. A paste of one long name tells of it again.

@@ -3,6 +3,7 @@
 // IDs, the user's Cancel, the item limit and settings that cannot be used.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,11 +272,13 @@ TEST_F(ImportItems, AnIdBeyondAnyNumberGetsANewIdAndTheImportGoesOn) {
 
 TEST_F(ImportItems, ANumberBeyondAnyNumberIsRefusedAsTheCategoryRefusesIt) {
     MapTo({ChannelCategory, UnitCategory, WattageCategory});
-    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the two warnings
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the first warning; the note counts both
     Import("1,1e400,1e400\r\n2,3,575\r\n", CommaFile);
     ASSERT_EQ(gTN, 2);
     EXPECT_EQ(Items({ChannelCategory, UnitCategory, WattageCategory}), (Strings{"1||", "2|3|575w"}));
-    EXPECT_EQ(Prompts().size(), 3u);
+    ASSERT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Prompts()[0].rfind("Sorry!\r\n\"1E400\"", 0), 0u);  // the Unit# read in capitals
+    EXPECT_EQ(Prompts()[1], "NOTE!\r\n 2 items were added.\r\n 2 entries were not valid.");
 }
 
 TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {
@@ -336,6 +339,95 @@ INSTANTIATE_TEST_SUITE_P(Answers, InvalidField,
                          ::testing::Values(InvalidCase{"Ok", pf::vbOK, {"1|A", "|B", "3|C"}},
                                            InvalidCase{"Cancel", pf::vbCancel, {"1|A", "|"}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Thirty records, each with the same trouble: its first box alone comes (an
+// import's entry box offers Cancel, answered OK), the note of the items
+// added counts them all, and the cells are as the import leaves each.
+struct TroubleCase {
+    const char* name;
+    std::string (*record)(int k);  // record k of 1..30
+    std::string box;
+    int added;
+    std::string counted;
+    Strings firstItems;  // Channel|Purpose of the first items
+};
+
+class ManyTroubledRecords : public ShowTables, public ::testing::WithParamInterface<TroubleCase> {};
+
+// Purpose's 2000 slots, the last left free for the first record's name.
+void NearlyFullPurposes() {
+    std::vector<std::string> names;
+    for (int n = 1; n < MaxPhrases; ++n) names.push_back("Purpose " + std::to_string(n));
+    FillNames(PurposeList, names);
+}
+
+TEST_P(ManyTroubledRecords, ShowOneBoxAndTheNoteCountsThem) {
+    const TroubleCase& c = GetParam();
+    MapTo({ChannelCategory, PurposeCategory});
+    NearlyFullPurposes();
+    std::string file;
+    for (int k = 1; k <= 30; ++k) file += c.record(k) + "\r\n";
+    file += "99,Purpose 5\r\n";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import(file, CommaFile);
+    ASSERT_EQ(gTN, c.added);
+    EXPECT_EQ(Prompts(),
+              (Strings{c.box, "NOTE!\r\n " + std::to_string(c.added) + " items were added.\r\n" + c.counted}));
+    const Strings items = Items({ChannelCategory, PurposeCategory});
+    EXPECT_EQ(Strings(items.begin(), items.begin() + std::ptrdiff_t(c.firstItems.size())), c.firstItems);
+    EXPECT_EQ(items.back(), "99|Purpose 5");
+    EXPECT_EQ(ImportRunning, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ManyTroubledRecords,
+    ::testing::Values(TroubleCase{"Unreadable",
+                                  [](int k) { return "TBD,Purpose " + std::to_string(k); },
+                                  "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' '),
+                                  31,
+                                  " 30 entries were not valid.",
+                                  {"|Purpose 1", "|Purpose 2"}},
+                      TroubleCase{"NoRoom",
+                                  [](int k) { return std::to_string(k) + ",New " + std::to_string(k); },
+                                  "Sorry!\r\nNo more room for Purpose",
+                                  31,
+                                  " 29 names could not be stored.",
+                                  {"1|New 1", "2|"}},
+                      TroubleCase{"TooLong",
+                                  [](int k) { return std::to_string(k) + "," + std::string(32001, 'x'); },
+                                  "Sorry!\r\nA record longer than 32000 characters\r\nwas not imported.",
+                                  1,
+                                  " 30 records were too long.",
+                                  {"99|Purpose 5"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Cancel in the first entry box stops the import there: the items read so
+// far stay, each with its own ID and listed, the names they brought in their
+// list, and the next value typed is told of again.
+TEST_F(ImportItems, CancelInTheFirstBoxOfARunLeavesTheShowWhole) {
+    MapTo({PositionCategory, ChannelCategory});
+    std::string file;
+    for (int k = 1; k <= 30; ++k)
+        file += "Pipe " + std::to_string(k) + "," + (k < 3 ? std::to_string(k) : "TBD") + "\r\n";
+    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
+    Import(file, CommaFile);
+    EXPECT_EQ(Items({PositionCategory, ChannelCategory}), (Strings{"Pipe 1|1", "Pipe 2|2", "Pipe 3|"}));
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Prompts().back(), "NOTE!\r\n 3 items were added.");
+    EXPECT_EQ(gNF, 2);
+    EXPECT_EQ(gEX(PositionList), 3);
+    for (int item = 0; item < gTN; ++item) {
+        EXPECT_EQ(RowList(1, item), item);
+        EXPECT_NE(ItemIds(item), 0) << item;
+        for (int other = 0; other < item; ++other) EXPECT_NE(ItemIds(item), ItemIds(other)) << item;
+    }
+    EXPECT_EQ(ImportRunning, 0);
+    EXPECT_EQ(ImportCancelled, 0);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(QW1::FNTextToNum("TBD", ChannelCategory, 0), InvalidValue);
+    EXPECT_EQ(Prompts().size(), 3u);
+    EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKOnly + pf::vbExclamation);
+}
 
 TEST_F(ImportItems, StopsAtTheItemLimit) {
     gTN = int16_t(MaxItems - 1);

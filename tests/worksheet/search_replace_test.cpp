@@ -227,22 +227,29 @@ TEST_F(SearchReplace, ANameAFullListCannotTakeChangesNoCell) {
     EXPECT_EQ(shown[1].prompt, NothingFound);
 }
 
-TEST_F(SearchReplace, AppendingToAFullListSaysSoOnceAndLeavesEveryHitAlone) {
+// Names joined in a full list: the first without room is told of, the
+// rest are counted in the result; a joined name the list holds already is
+// written, wherever its hit stands.
+TEST_F(SearchReplace, AppendingToAFullListSaysSoOnceAndCountsTheNamesLeftOut) {
     std::vector<std::string> names;
-    for (int n = 1; n <= MaxPhrases; ++n) names.push_back("P" + std::to_string(n));
+    for (int n = 1; n < MaxPhrases; ++n) names.push_back("P" + std::to_string(n));
+    names.push_back("P9P1");
     FillNames(PositionList, names);
     const int16_t first = Row({{ChannelCategory, "1"}, {PositionCategory, "P7"}});
     const int16_t second = Row({{ChannelCategory, "1"}, {PositionCategory, "P8"}});
+    const int16_t third = Row({{ChannelCategory, "1"}, {PositionCategory, "P9"}});
     ReplaceOptions = ReplaceAppend;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the list's own message
-    // "P1" is listed already; "P7P1" and "P8P1" are not, and find no room.
+    // "P1" is listed already, and so is "P9P1"; "P7P1" and "P8P1" are not,
+    // and find no room.
     RunSearch(ChannelCategory, "1", false, PositionCategory, "P1");
     EXPECT_EQ(Cell(first, PositionCategory), "P7");
     EXPECT_EQ(Cell(second, PositionCategory), "P8");
+    EXPECT_EQ(Cell(third, PositionCategory), "P9P1");
     const auto& shown = pf::script::Messages();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].prompt.rfind("Sorry!\r\nNo more room for ", 0), 0u);
-    EXPECT_EQ(shown[1].prompt, NothingFound);
+    EXPECT_EQ(shown[0].prompt, "Sorry!\r\nNo more room for Position");
+    EXPECT_EQ(shown[1].prompt, "Success!\r\n 1 found\r\n 2 names could not be stored.");
 }
 
 TEST_F(SearchReplace, AnUnreadableSearchTextBeepsAndChangesNothing) {

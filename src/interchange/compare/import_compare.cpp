@@ -9,6 +9,7 @@
 #include "core/watch_pointer.h"
 #include "interchange/compare/compare_matching.h"
 #include "interchange/compare/compare_results.h"
+#include "model/bulk_run.h"
 #include "model/delimited_text.h"
 #include "model/item_ids.h"
 #include "platform/runtime/rt.h"
@@ -146,6 +147,7 @@ bool ImportComparison::Match(const ImportRecord& record) {
 namespace MainCode5 {
 
 void ImportCompare() {
+    const BulkRun oneBoxEach("comparison");
     ImportComparison comparison;
     comparison.Run();
 }

@@ -12,6 +12,7 @@
 #include "files/show_swap.h"
 #include "interchange/compare/compare_matching.h"
 #include "interchange/compare/compare_results.h"
+#include "model/bulk_run.h"
 #include "model/item_ids.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
@@ -221,6 +222,7 @@ bool MatchOtherItems(const std::vector<OtherItem>& others, int16_t start, bool s
 namespace MainCode5 {
 
 void CompareDo() {
+    const BulkRun oneBoxEach("comparison");
     ShowComparison comparison;
     comparison.Run();
 }

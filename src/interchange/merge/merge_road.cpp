@@ -13,6 +13,7 @@
 #include "interchange/merge/MergeWnd.h"
 #include "interchange/merge/file_merge.h"
 #include "layouts/worksheet_restore.h"
+#include "model/bulk_run.h"
 #include "model/special_queue.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/msgbox.h"
@@ -37,6 +38,9 @@ constexpr int ShowRecordFields = 25;
 }  // namespace
 
 void StartImportMerge(int16_t skipFirst) {
+    // Its turns and windows are one command: a trouble met in many records
+    // is told of once.
+    BulkRun::Begin("merge");
     ReadPos = 0;
     SkipFirstPending = skipFirst;
     for (int row = 0; row <= 7000; ++row) ScratchTable(row, MatchedColumn) = 0;

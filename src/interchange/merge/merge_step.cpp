@@ -10,6 +10,7 @@
 #include "interchange/merge/PleaseMatchWnd.h"
 #include "interchange/merge/import_merge.h"
 #include "layouts/worksheet_restore.h"
+#include "model/bulk_run.h"
 #include "model/doc_slots.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -27,9 +28,10 @@ namespace {
 
 // What every end of the road leaves: no job under way (the save reminder
 // comes back), the name chooser's requester neutral again (the next tab
-// file opened is not taken for a merge), the show current and the file
-// image gone.
+// file opened is not taken for a merge), the show current, the file image
+// gone and each trouble of a typed value told again.
 void EndOfRoad() {
+    BulkRun::End();
     gProgressType = 0;
     ChooseRequester = RequesterView;
     CurrentDoc = DocShow;

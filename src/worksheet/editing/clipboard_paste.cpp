@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/error_trap.h"
-#include "core/scoped_value.h"
 #include "core/watch_pointer.h"
+#include "model/bulk_run.h"
 #include "model/delimited_text.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
@@ -39,11 +39,11 @@ constexpr int16_t AddNamesUnsorted = 2;
 // end cannot spill into the next row.
 bool Refused(const std::string& line) {
     if (static_cast<int32_t>(line.size()) <= QW1::MaxLineLength) return false;
+    std::string prompt = ClipStuff::MessageLines(
+        {"Sorry!", "A row longer than " + std::to_string(QW1::MaxLineLength) + " characters", "was not pasted."});
+    if (!QW2::TellTrouble(LongRecord, prompt)) return true;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(
-        ClipStuff::MessageLines(
-            {"Sorry!", "A row longer than " + std::to_string(QW1::MaxLineLength) + " characters", "was not pasted."}),
-        pf::vbExclamation);
+    pf::MsgBox(prompt, pf::vbExclamation);
     return true;
 }
 
@@ -168,8 +168,8 @@ int16_t FNFindNextChosen(int16_t row) {
 void TextToQW(const std::string& text) {
     ErrorTrap trap("TextToQW", "ClipStuff");
     PasteRun run;
-    // Rows of long texts tell of the first one cut, not of each.
-    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
+    // Many troubled rows tell of the first of each kind, not of each.
+    const BulkRun oneBoxEach("paste");
     trap(1, [&] {
         if (!text.empty()) run.Run(text);
     });

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/error_trap.h"
-#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "model/bulk_run.h"
 #include "model/delimited_text.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
@@ -180,10 +180,12 @@ bool TakeRecord(int32_t length, int16_t separator, std::string_view notDone) {
     ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(length), separator);
     if (ParseLine.empty()) return false;
     if (static_cast<int32_t>(ParseLine.size()) <= QW1::MaxLineLength) return true;
+    std::string prompt =
+        MessageLines({"Sorry!", "A record longer than " + std::to_string(QW1::MaxLineLength) + " characters",
+                      "was not " + std::string(notDone) + "."});
+    if (!QW2::TellTrouble(LongRecord, prompt)) return false;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(MessageLines({"Sorry!", "A record longer than " + std::to_string(QW1::MaxLineLength) + " characters",
-                             "was not " + std::string(notDone) + "."}),
-               pf::vbExclamation);
+    pf::MsgBox(prompt, pf::vbExclamation);
     return false;
 }
 
@@ -226,8 +228,9 @@ void ImportToQW(int32_t length, int16_t separator) {
         return;
     }
     ImportRun run(separator);
-    // A file of long texts tells of the first one cut, not of each.
-    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
+    // A file of many troubled records tells of the first of each kind, and
+    // the note of the items added counts the rest.
+    const BulkRun oneBoxEach;
     trap(3, [] {
         ImportRunning = -1;
         ImportCancelled = 0;
@@ -244,7 +247,9 @@ void ImportToQW(int32_t length, int16_t separator) {
         DocFolders(CurrentDoc) = OpenFileFolder;
         DocDirty(CurrentDoc) = 0;
         QW2::MarkAllChanged();
-        pf::MsgBox(ClipStuff::MessageLines({"NOTE!", pf::Str(run.Added()) + " items were added."}), pf::vbInformation);
+        std::string note = ClipStuff::MessageLines({"NOTE!", pf::Str(run.Added()) + " items were added."});
+        for (const std::string& line : QW2::LeftOutLines()) note += "\r\n" + line;
+        pf::MsgBox(note, pf::vbInformation);
         FullRedraw = -1;
     });
     trap(6, [] {

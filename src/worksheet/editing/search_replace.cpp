@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/error_trap.h"
-#include "core/scoped_value.h"
 #include "core/text_edits.h"
+#include "model/bulk_run.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
 #include "model/selection.h"
@@ -44,8 +44,8 @@ void WattageRule(int item, int16_t category) {
     ItemTable(item, WattageCategory) = TypeDetails(ItemTable(item, TypeCategory), TypeDefaultWatts);
 }
 
-// False when the joined name found no room in a full list (which has said
-// so): the cell is left as it was.
+// False when the joined name found no room in a full list (told of once a
+// run): the cell is left as it was.
 bool WriteHit(int16_t row, int item, int16_t category, int16_t w) {
     const bool append = (ReplaceOptions & ReplaceAppend) != 0;
     if (append && IsListCategory(category)) {
@@ -77,8 +77,9 @@ namespace Display3 {
 
 void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doReplace) {
     ErrorTrap trap("SearchReplace", "Display3");
-    // Names appended to in every hit tell of the first one cut, not of each.
-    const ScopedValue oneNotice(LongTextNotice, TellFirstLongText);
+    // Names appended to in every hit tell of the first one cut or without
+    // room, and the result counts the rest.
+    const BulkRun oneBoxEach;
     int count = 0;
     bool go = gNF >= 0;
     int16_t v = 0, w = 0;
@@ -125,19 +126,20 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
                 ScrollToItem = int16_t(item);
                 break;
             }
-            // A full list says so once; the hits after it are left alone.
-            if (!WriteHit(r, item, replaceCategory, w)) break;
-            ++count;
+            // A joined name a full list has no room for leaves its cell alone.
+            if (WriteHit(r, item, replaceCategory, w)) ++count;
         }
     });
     trap(8, [&] {
         pf::SetScreenMousePointer(pf::vbDefault);
+        std::string leftOut;
+        for (const std::string& line : QW2::LeftOutLines()) leftOut += "\r\n" + line;
         if (count > 0) {
             std::string text = "Success!";
             if (doReplace) text += "\r\n " + std::to_string(count) + " found";
-            pf::MsgBox(text, pf::vbInformation);
+            pf::MsgBox(text + leftOut, pf::vbInformation);
         } else {
-            pf::MsgBox("Sorry!\r\nNothing found", pf::vbExclamation);
+            pf::MsgBox("Sorry!\r\nNothing found" + leftOut, pf::vbExclamation);
         }
     });
     trap(9, [] {

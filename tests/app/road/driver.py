@@ -925,12 +925,57 @@ class Road:
             self.program.wait_gone(box)
 
     def answer_notice(self, name):
-        """The message box the last command gives, shot and answered by Return."""
+        """The message box the last command gives, shot and answered by Return: the box."""
         box = self.program.wait_for(f"the {name} message", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
         self.shot(name)
         # A key sent before the box has the keyboard goes to the window under it.
         self.key_to(box, "Return")
         self.program.wait_gone(box)
+        return box
+
+    def box_unlike(self, told, what):
+        """The message box that follows the one told of, shot: a box of the
+        same size would be a second of its kind."""
+        box = self.program.wait_for(f"the box after {what}", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
+        self.shot("box-after")
+        if (box.width, box.height) == (told.width, told.height):
+            raise Failure(f"a second box came like the one telling of {what}")
+        return box
+
+    def no_box_after(self, what):
+        """No message box stands once the menus are enabled again: the command
+        has ended by then, and a box still to come would stand."""
+        self.menus_enabled()
+        boxes = self.program.named(re.escape(MSGBOX_TITLE))
+        if boxes:
+            self.shot("unexpected-box")
+            raise Failure(f"a box came after {what}: {boxes}")
+
+    def clipboard_text(self):
+        """The system clipboard's text as xclip reads it, "" when it holds none."""
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.screen.env(),
+                                capture_output=True, timeout=10 * self.slow)
+        return result.stdout.decode("cp1252") if result.returncode == 0 else ""
+
+    def put_on_clipboard(self, data):
+        """The bytes put on the system clipboard as another program does, once
+        there: the xclip serving them, which the caller ends (kill, wait)."""
+        if not shutil.which("xclip"):
+            raise Failure("xclip is missing (scripts/setup installs it)")
+        # xclip -quiet stays in the foreground, serving the clipboard until it is ended.
+        owner = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"], env=self.screen.env(),
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 preexec_fn=die_with_parent)
+        owner.stdin.write(data)
+        owner.stdin.close()
+        text = data.decode("cp1252")
+        try:
+            self.program.wait_for("the text on the clipboard", lambda: self.clipboard_text() == text)
+        except BaseException:
+            owner.kill()
+            owner.wait()
+            raise
+        return owner
 
     def report_title(self, reports, image=None):
         """The pixels of the Reports window's first line (ReportTxt at 0, 15),

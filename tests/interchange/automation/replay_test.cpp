@@ -364,15 +364,16 @@ TEST_F(Automated, AComparisonPutsTheShowBackUnchanged) {
 
 namespace {
 
-// A replayed action on thirty records of names past a phrase, each unit's
-// Position and Purpose; what the user is told and the items after it.
-struct LongNamesCase {
+// A replayed action on thirty records of a trouble: what the user is told
+// and the items after it.
+struct ReplayCase {
     const char* name;
     int16_t mode;
     Strings prompts;
     int16_t items;
 };
-class LongNamesReplay : public Automated, public ::testing::WithParamInterface<LongNamesCase> {};
+// Names past a phrase, each unit's Position and Purpose.
+class LongNamesReplay : public Automated, public ::testing::WithParamInterface<ReplayCase> {};
 
 std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, '.'); }
 
@@ -381,7 +382,7 @@ std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, 
 // A merge and a compare read each record's texts at a phrase's width and
 // tell of none; both runs end, their replay done.
 TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
-    const LongNamesCase& c = GetParam();
+    const ReplayCase& c = GetParam();
     PositionsAndUnits({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
     MatchHasPosition = MatchHasUnit = MatchHasPurpose = MatchAnyMethod = -1;
     ScratchList(MergeAddUnmatched) = -1;
@@ -402,13 +403,54 @@ TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
     EXPECT_EQ(AutoActionNumber, 0);
     EXPECT_EQ(AutoActionRunning, 0);
     EXPECT_EQ(FileImageLength, 0);
-    EXPECT_EQ(LongTextNotice, TellEachLongText);
+    EXPECT_EQ(TroubleTelling, TellEachTrouble);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LongNamesReplay,
-                         ::testing::Values(LongNamesCase{"Merge", Export::AutoModeMerge, {}, 32},
-                                           LongNamesCase{"Compare", Export::AutoModeCompare, {}, 2}),
+                         ::testing::Values(ReplayCase{"Merge", Export::AutoModeMerge, {}, 32},
+                                           ReplayCase{"Compare", Export::AutoModeCompare, {}, 2}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+class TroubledReplay : public Automated, public ::testing::WithParamInterface<ReplayCase> {};
+
+const std::string TBDBox = "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' ');
+
+}  // namespace
+
+// Thirty records whose Channel no unit takes, replayed as a merge (each
+// record added) and a compare (each record a unit of the file alone): one
+// box, saying that the rest will not be shown. (An import's replay reads its
+// records as Import Data does.)
+TEST_P(TroubledReplay, ShowsOneBoxForManyUnreadableEntries) {
+    const ReplayCase& c = GetParam();
+    PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
+    MatchHasPosition = MatchHasUnit = MatchAnyMethod = -1;
+    ScratchList(MergeAddUnmatched) = -1;
+    ScratchList(int(MergeCategories) + ChannelCategory) = -1;
+    std::string records;
+    for (int k = 1; k <= 30; ++k) records += "Pipe " + std::to_string(k) + "\t1\tTBD\r\n";
+    AutoDataPath = Write("tbd.tab", records);
+    Keep(c.mode);
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    for (std::size_t k = 0; k < c.prompts.size(); ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ReplayFirst();
+    EXPECT_EQ(Prompts(), c.prompts);
+    EXPECT_EQ(gTN, c.items);
+    for (int item = 0; item < gTN; ++item) EXPECT_EQ(ItemTable(item, ChannelCategory), 0) << item;
+    EXPECT_EQ(AutoActionRunning, 0);
+    EXPECT_EQ(TroubleTelling, TellEachTrouble);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TroubledReplay,
+    ::testing::Values(
+        ReplayCase{"Merge", Export::AutoModeMerge, {TBDBox + "\r\nAny more in this merge will not be shown."}, 32},
+        ReplayCase{
+            "Compare", Export::AutoModeCompare, {TBDBox + "\r\nAny more in this comparison will not be shown."}, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Automated, AMergeOfTextEndsWithTheOfferAndYesKeepsIt) {
     PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});

@@ -18,6 +18,8 @@
 #include "interchange/import/ImportWnd.h"
 #include "interchange/merge/MergeWnd.h"
 #include "interchange/merge/merge_choices.h"
+#include "model/text_to_num.h"
+#include "model/value_text.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
@@ -27,6 +29,7 @@
 #include "state/file_state.h"
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
+#include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -304,6 +307,92 @@ TEST_F(FileMerge, ShowFileMergeRunsToItsEndWithoutTheOffer) {
     ExpectRoadEnded();
     EXPECT_EQ(TempFiles(Folder()), Strings{});
 }
+
+// Thirty units on a Pipe, each merged from a record with the same trouble: a
+// Channel no unit takes in a comma file, or a Purpose of a show file that a
+// full list has no room for. One box comes, saying that the rest will not
+// be shown, and the merge runs to its end: a Channel refused leaves each
+// unit's own, a Purpose without room leaves the cell empty.
+struct MergeTroubleCase {
+    const char* name;
+    bool showFile;
+    std::string box;
+    int category;
+    Strings cells;  // of the first two units after the merge
+};
+
+class ManyTroubledRecords : public FileMerge, public ::testing::WithParamInterface<MergeTroubleCase> {
+protected:
+    void BeforeShown() override {
+        for (int k = 1; k <= 30; ++k)
+            ListRow(AddTypedItem({{PositionCategory, "Pipe"},
+                                  {UnitCategory, std::to_string(k)},
+                                  {PurposeCategory, "Theirs " + std::to_string(k)},
+                                  {ChannelCategory, std::to_string(k)}}));
+    }
+};
+
+TEST_P(ManyTroubledRecords, ShowOneBoxAndTheMergeEnds) {
+    const MergeTroubleCase& c = GetParam();
+    const int category = c.category;
+    if (c.showFile) {
+        const std::string other = SavedShow();
+        std::vector<std::string> names;
+        for (int n = 1; n <= MaxPhrases; ++n) names.push_back("Mine " + std::to_string(n));
+        FillNames(PurposeList, names);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        MergeFile(other, [category](MergeWnd& w) {
+            pf::user::DragThumb(w.MergeScrollBar, category);
+            pf::user::ClickAt(w, pf::vbLeftButton, 0, 1500, RowY(category, category));
+            pf::user::Click(w.MergeOKBtn);
+        });
+    } else {
+        std::string records;
+        for (int k = 1; k <= 30; ++k) records += "Pipe," + std::to_string(k) + ",TBD\r\n";
+        const int fields[] = {PositionCategory, UnitCategory, ChannelCategory};
+        ImportFieldCount = 3;
+        for (int f = 0; f < 3; ++f) ImportMap(f + 1, MapCategory) = int16_t(fields[f]);
+        MatchHasPosition = MatchHasUnit = -1;
+        ImportSeparator = 44;
+        OtherFileKind = CurrentDoc = DocCommaText;
+        ChooseRequester = RequesterImportMerge;
+        FileImage = records;
+        FileImageLength = int32_t(FileImage.size());
+        pf::script::QueueModal([category](pf::Form& f) {
+            auto& w = static_cast<MergeWnd&>(f);
+            pf::user::Paint(w);
+            pf::user::ClickAt(w, pf::vbLeftButton, 0, 1500, RowY(category));
+            pf::user::Click(w.MergeOKBtn);
+        });
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        MergeWnd::Open();
+    }
+    DetectIdleTimeWnd idle;
+    idle.Load();
+    idle.DetectIdleTimeCtrl.SetEnabled(false);
+    for (int turn = 0; turn < 10 && SpecialQueue(0) > 0; ++turn) idle.CheckNulls();
+    ASSERT_FALSE(pf::script::Messages().empty());
+    EXPECT_EQ(pf::script::Messages()[0].prompt, c.box + "\r\nAny more in this merge will not be shown.");
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ((Strings{QW1::FNMakeBareStringStr(ItemTable(0, category), category),
+                       QW1::FNMakeBareStringStr(ItemTable(1, category), category)}),
+              c.cells);
+    ExpectRoadEnded();
+    // A value typed after the merge is told of again.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    QW1::FNTextToNum("TBD", ChannelCategory, 0);
+    EXPECT_EQ(pf::script::Messages().back().prompt.rfind("Sorry!\r\n\"TBD\"", 0), 0u);
+    EXPECT_EQ(pf::script::Messages().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ManyTroubledRecords,
+    ::testing::Values(MergeTroubleCase{"UnreadableInCommaText", false,
+                                       "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' '),
+                                       ChannelCategory, Strings{"1", "2"}},
+                      MergeTroubleCase{"NoRoomFromAShowFile", true, "Sorry!\r\nNo more room for Purpose",
+                                       PurposeCategory, Strings{"", ""}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FileMerge, FileOfAnotherKindIsRefused) {
     const std::string path = Write("notes.txt", "QW3 Layout? no\r\n");

@@ -18,20 +18,14 @@ def clipboard(road):
     edit_undo, edit_paste, edit_show_clipboard = 0, 3, 17  # Edit menu items from the top
     if not shutil.which("xclip"):
         raise Failure("xclip is missing (scripts/setup installs it)")
-    env = road.screen.env()
     shown = road.shown_path()
     before = read_show(shown)["items"]
-
-    def clip_text():
-        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
-                                timeout=10 * road.slow)
-        return result.stdout.decode("cp1252") if result.returncode == 0 else ""
 
     road.step("Ctrl+C copies two rows' cells, chosen by a click and a Shift+click, to the system clipboard")
     road.select_block((0, COL_CHANNEL), (1, COL_UNIT), "copy")
     road.screen.key("ctrl+c")
     text = road.program.wait_for("the copied cells on the clipboard",
-                                 lambda: (lambda t: t if t.count("\r\n") == 2 else None)(clip_text()))
+                                 lambda: (lambda t: t if t.count("\r\n") == 2 else None)(road.clipboard_text()))
     if not text.endswith("\r\n") or text.count("\n") != 2:
         raise Failure(f"the clipboard holds {text!r}, not two lines ending in CR LF")
     rows = list(csv.reader(io.StringIO(text, newline=""), dialect="excel-tab"))
@@ -41,14 +35,8 @@ def clipboard(road):
         raise Failure(f"the clipboard's cells read {rows}, not two rows of {sorted(items)}")
 
     road.step("text with LF line ends from another program: Edit > Paste writes it into two selected cells")
-    # xclip -quiet stays in the foreground, serving the clipboard until it is ended.
-    owner = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"], env=env,
-                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                             preexec_fn=die_with_parent)
+    owner = road.put_on_clipboard(b"500\n600\n")
     try:
-        owner.stdin.write(b"500\n600\n")
-        owner.stdin.close()
-        road.program.wait_for("the text on the clipboard", lambda: clip_text() == "500\n600\n")
         main = road.program.main()
         image = road.shot("paste-before")
         cells = [road.cell(image, main, row, COL_WATTAGE) for row in (0, 1)]
@@ -79,13 +67,8 @@ def clipboard(road):
     road.program.wait_for("the show saved as before the paste", lambda: read_show(shown)["items"] == before)
 
     road.step("Edit > Show Clipboard shows the clipboard's text")
-    clip = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"], env=env,
-                            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=die_with_parent)
+    clip = road.put_on_clipboard(b"Road clip\n")
     try:
-        clip.stdin.write(b"Road clip\n")
-        clip.stdin.close()
-        road.program.wait_for("the text on the clipboard", lambda: clip_text() == "Road clip\n")
         road.choose(1, edit_show_clipboard)
         window = road.window("Windows Clipboard")
         image = road.shot("show-clipboard")

@@ -5,6 +5,7 @@ first text cut, Enter closes it, and the import runs to its end; the show
 saved holds every unit, each Purpose cut to 80 characters."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 from import_data import import_rows, suggested_ok
+from spreadsheet_compare import decline_offer
 
 RECORDS = 50
 PURPOSE = 11
@@ -18,49 +19,44 @@ def purpose(i):
 def journey(road):
     rows = [["Position", "Unit#", "Purpose", "Channel"]]
     rows += [["Pipe %d" % (i // 10 + 1), str(i % 10 + 1), purpose(i), str(i + 1)] for i in range(RECORDS)]
-    import_rows(road, "long.csv", rows, "\r\n")
+    # Every record's text is as long as the first: a second box about one
+    # would be the first's size.
+    import_told_once(road, "long.csv", rows, "too-long", "the first text cut",
+                     [purpose(i)[:CUT].strip() for i in range(RECORDS)])
+    road.quit()
+
+
+def import_told_once(road, name, rows, notice, what, purposes):
+    """The rows written to the named comma file by Python's csv module and
+    imported by File > Import Data... (Suggest Matches, the first record
+    skipped) on an empty show: one box tells of what, Enter, and the next box,
+    of another size, is the count of items added; the offer declined, no box
+    after. The show saved by Save As holds a unit for each record, with these
+    Purposes."""
+    import_rows(road, name, rows, "\r\n")
     road.step("the Importing window: Suggest Matches, Do not import first record, OK")
     window = suggested_ok(road)
 
-    road.step("one box tells of the first text cut; Enter closes it, and the next box is the count of items added")
-    boxes = lambda: road.program.named(re.escape(MSGBOX_TITLE))  # noqa: E731
-    told = road.program.wait_for("the too-long box", boxes)[0]
-    road.shot("too-long")
-    road.key_to(told, "Return")
-    road.program.wait_gone(told)
-    # Every record's text is as long as the first: a second box about one
-    # would be the first's size.
-    added = road.program.wait_for("the box after the too-long one", boxes)[0]
-    road.shot("import-added")
-    if (added.width, added.height) == (told.width, told.height):
-        raise Failure("a second box came like the one telling of the first text cut")
+    road.step(f"one box tells of {what}; Enter closes it, and the next box is the count of items added")
+    added = road.box_unlike(road.answer_notice(notice), what)
     road.key_to(added, "Return")
     road.program.wait_gone(added)
     road.program.wait_gone(window)
 
     road.step("the offer to automate declined; no further box comes")
-    offer = road.program.wait_for("the offer to automate", boxes)[0]
-    road.shot("automate-offer")
-    road.key_to(offer, "Escape")  # No
-    road.program.wait_gone(offer)
-    # The menus are enabled again once the command has ended: a box still
-    # to come would stand by then.
-    road.menus_enabled()
-    if boxes():
-        road.shot("unexpected-box")
-        raise Failure("a box came after the import had ended")
+    decline_offer(road, "import")
+    road.no_box_after("the import had ended")
 
-    road.step("Save As: the show holds every unit, each Purpose cut to 80 characters")
+    shown = os.path.splitext(name)[0] + ".qw3"
+    road.step(f"Save As {shown}: the show holds every unit, each with its Purpose")
     road.choose(0, FILE_SAVE_AS)
-    road.file_dialog("Save File", "long.qw3")
-    saved = os.path.join(road.home, "long.qw3")
-    show = road.program.wait_for("long.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
-    if len(show["items"]) != RECORDS:
-        raise Failure(f"the saved show holds {len(show['items'])} units, not {RECORDS}")
-    names = {slot: name for name, slot in list_slots(show_sections(saved), PURPOSE - 11)}
+    road.file_dialog("Save File", shown)
+    saved = os.path.join(road.home, shown)
+    show = road.program.wait_for(f"{shown} written", lambda: os.path.exists(saved) and read_show(saved))
+    if len(show["items"]) != len(purposes):
+        raise Failure(f"the saved show holds {len(show['items'])} units, not {len(purposes)}")
+    names = {slot: text for text, slot in list_slots(show_sections(saved), PURPOSE - 11)}
     got = [names.get(item[PURPOSE], "") for item in show["items"]]
-    wanted = [purpose(i)[:CUT].strip() for i in range(RECORDS)]
-    if got != wanted:
-        wrong = next(k for k in range(RECORDS) if got[k] != wanted[k])
-        raise Failure(f"unit {wrong + 1} holds the Purpose '{got[wrong]}', not '{wanted[wrong]}'")
-    road.quit()
+    if got != purposes:
+        wrong = next(k for k in range(len(purposes)) if got[k] != purposes[k])
+        raise Failure(f"unit {wrong + 1} holds the Purpose '{got[wrong]}', not '{purposes[wrong]}'")

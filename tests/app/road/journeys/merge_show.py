@@ -3,13 +3,7 @@ a second file, the first reopened; File > Merge... of the second with only
 Channel ticked in the File Merge window: the first show, saved, holds the
 second's channels, and no temporary file is left in the program folder."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-
-FILE_MERGE = 3
-# The File Merge window's category list: rows from 3075 twips down, one
-# "Testy" line of Arial 9.75 and a pixel apart; Channel is the second row.
-MERGE_ROW_TOP, MERGE_ROW_PITCH = 3075, 240 + TWIPS_PER_PIXEL
-# MergeOKBtn at 5940, 4020, 1110 x 375.
-MERGE_OK = (5940 + 555, 4020 + 187)
+from please_match import FILE_MERGE, channel_ticked
 
 
 def channels(path):
@@ -42,11 +36,7 @@ def journey(road):
     road.file_dialog("Open a File to Merge", "second.qw3")
 
     road.step("the File Merge window: Channel ticked, OK")
-    window = road.window("File Merge")
-    road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
-    road.shot("channel-ticked")
-    road.screen.click(window.x + twips(MERGE_OK[0]), window.y + twips(MERGE_OK[1]))
-    road.program.wait_gone(window)
+    channel_ticked(road)
 
     road.step("the merge done: any question after it answered No; File > Save")
     def merged():

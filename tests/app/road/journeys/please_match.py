@@ -22,6 +22,15 @@ ITEM_FIELDS = 24  # the ID line, the External ID line, categories 0 to 21
 NEW_CHANNEL = 770  # channel 77
 
 
+def channel_ticked(road):
+    """The File Merge window: Channel ticked, OK."""
+    window = road.window("File Merge")
+    road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
+    road.shot("channel-ticked")
+    road.screen.click(window.x + twips(MERGE_OK[0]), window.y + twips(MERGE_OK[1]))
+    road.program.wait_gone(window)
+
+
 def edited(path, change):
     """The show file with its item lines changed by change(item, fields)."""
     with open(path, "rb") as f:
@@ -87,11 +96,7 @@ def journey(road):
     road.step("File > Merge... of second.qw3; the File Merge window: Channel ticked, OK")
     road.choose(0, FILE_MERGE)
     road.file_dialog("Open a File to Merge", "second.qw3")
-    window = road.window("File Merge")
-    road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
-    road.shot("channel-ticked")
-    road.screen.click(window.x + twips(MERGE_OK[0]), window.y + twips(MERGE_OK[1]))
-    road.program.wait_gone(window)
+    channel_ticked(road)
 
     road.step("the Please Match window for the record on both units: row 2, OK")
     please = road.window(re.escape("Please Match..."))

@@ -9,10 +9,36 @@ import csv
 import io
 
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from please_match import FILE_MERGE, MERGE_OK, MERGE_ROW_PITCH, MERGE_ROW_TOP, NEW_CHANNEL, PLEASE_OK, \
-    SECOND_ROW, one_place_for_two, saved_into_second_only
+from import_data import suggested_ok
+from please_match import FILE_MERGE, NEW_CHANNEL, PLEASE_OK, SECOND_ROW, channel_ticked, one_place_for_two, \
+    saved_into_second_only
 
 POSITION_LIST = 1
+
+
+def merge_text(road, show, name):
+    """Started on the show in the program folder, File > Merge... of the named
+    comma file through the Importing window (Suggest Matches, the first record
+    skipped), the Matching Methods window (Enter, its default button OK) and
+    the File Merge window (Channel ticked, OK)."""
+    road.start_program()
+    road.open_show(show)
+    road.choose(0, FILE_MERGE)
+    road.file_dialog("Open a File to Merge", name)
+
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
+    road.program.wait_gone(suggested_ok(road))
+    # The file dialog's own settings are kept out of the folder it lists.
+    if os.path.exists(os.path.join(road.home, "QtProject.conf")):
+        raise Failure("the file dialog left its settings, QtProject.conf, in the program folder")
+
+    road.step("the Matching Methods window names Position and Unit#; Enter presses its default button, OK")
+    methods = road.window("Matching Methods")
+    road.key_to(methods, "Return")
+    road.program.wait_gone(methods)
+
+    road.step("the File Merge window: Channel ticked, OK")
+    channel_ticked(road)
 
 
 def journey(road):
@@ -27,34 +53,7 @@ def journey(road):
         f.write(text.getvalue().encode("cp1252"))
 
     road.step(f"start on first.qw3; File > Merge... of changes.csv ({name} unit {int(unit)})")
-    road.start_program()
-    road.open_show("first.qw3")
-    road.choose(0, FILE_MERGE)
-    road.file_dialog("Open a File to Merge", "changes.csv")
-
-    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
-    window = road.window("Importing")
-    # The file dialog's own settings are kept out of the folder it lists.
-    if os.path.exists(os.path.join(road.home, "QtProject.conf")):
-        raise Failure("the file dialog left its settings, QtProject.conf, in the program folder")
-    # The same controls as a plain import's (import_data.py).
-    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
-    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
-    road.shot("merge-import-suggested")
-    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
-    road.program.wait_gone(window)
-
-    road.step("the Matching Methods window names Position and Unit#; Enter presses its default button, OK")
-    methods = road.window("Matching Methods")
-    road.key_to(methods, "Return")
-    road.program.wait_gone(methods)
-
-    road.step("the File Merge window: Channel ticked, OK")
-    window = road.window("File Merge")
-    road.screen.click(window.x + twips(1500), window.y + twips(MERGE_ROW_TOP + MERGE_ROW_PITCH + MERGE_ROW_PITCH // 2))
-    road.shot("text-channel-ticked")
-    road.screen.click(window.x + twips(MERGE_OK[0]), window.y + twips(MERGE_OK[1]))
-    road.program.wait_gone(window)
+    merge_text(road, "first.qw3", "changes.csv")
 
     road.step("the Please Match window for the record on both units: row 2, OK")
     please = road.window(re.escape("Please Match..."))
