@@ -123,11 +123,13 @@ int16_t WholeCellWidth(std::string_view text) {
     return pf::ToInt16(pf::CLng(WindowSurface().MeasureWidth(text) + 2) + 2 * gOutputTwipsX);
 }
 
-// The width the widest text of a column needs, over the record and every
-// candidate: values the show's highest or list does not foretell (the
+// The width the widest text of a column needs, over its heading, the record
+// and every candidate: values the show's highest or list does not foretell (the
 // record's, a longer letter) are shown whole too.
 int16_t ShownTextsWidth(int16_t category) {
-    int16_t widest = WholeCellWidth(CellText(RecordRow, category));
+    // The heading's shortest name too.
+    int16_t widest = WholeCellWidth(QW2::TrimAll(CategoryNames(category, ShortName)));
+    widest = std::max(widest, WholeCellWidth(CellText(RecordRow, category)));
     for (int row = 0; row <= gNF; ++row) widest = std::max(widest, WholeCellWidth(CellText(RowList(1, row), category)));
     return widest;
 }

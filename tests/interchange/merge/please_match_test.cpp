@@ -370,7 +370,7 @@ void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
 class WholeCells : public PleaseMatching, public ::testing::WithParamInterface<WholeCase> {};
 
 // Each cell drawn shows its text whole, the record's and every candidate's,
-// in every column: a phrase is not shortened to its column, a number breaks
+// in every column, under at least the heading's shortest name: a phrase is not shortened to its column, a number breaks
 // onto no second line. Texts wider than the window's grid widen the window.
 TEST_P(WholeCells, EveryCellShowsItsTextWhole) {
     const WholeCase& c = GetParam();
@@ -386,6 +386,8 @@ TEST_P(WholeCells, EveryCellShowsItsTextWhole) {
             if (category > LastColumnCategory || WorkColShown(0, category) != 1) continue;
             const int right = WorkColLeft(0, category) + WorkColWidth(0, category);
             EXPECT_LE(right, PleaseMatch::BodyRight + w.Widening()) << "category " << category;
+            const std::string heading = QW2::TrimAll(CategoryNames(category, ShortName));
+            EXPECT_EQ(QW2::FNChopStr(s, heading, WorkColWidth(0, category)), heading);
             Strings texts = {QW2::TrimAll(FieldTexts(category))};
             for (int row = 0; row <= gNF; ++row) texts.push_back(QW1::FNMakeStringStr(RowList(1, row), category));
             const int line = WorkColWidth(0, category) - 2 * gOutputTwipsX;
