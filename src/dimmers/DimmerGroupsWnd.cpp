@@ -47,6 +47,7 @@ DimmerGroupsWnd::DimmerGroupsWnd() : Form("DimmerGroupsWnd", 7560, 4485) {
     GroupScrollBar.Change = [this] { Utilities::GroupWndShow(*this); };
     GrpCancelBtn.Move(3645, 3870, GroupsButtonWidth, GroupsButtonHeight);
     GrpCancelBtn.SetCaption("Cancel");
+    GrpCancelBtn.SetCancel(true);
     GrpCancelBtn.Click = [this] { GrpCancelBtn_Click(); };
     GrpOKBtn.Move(5430, 3870, GroupsButtonWidth, GroupsButtonHeight);
     GrpOKBtn.SetCaption("OK");

@@ -156,12 +156,31 @@ void UnhandledItems(const pf::Menu& menu, const std::string& window, std::vector
     }
 }
 
+// A button whose caption starts with "Cancel", the mnemonic's "&" aside.
+bool CancelLike(const pf::Control& c) {
+    std::string caption = c.Text();
+    std::erase(caption, '&');
+    return c.Kind() == pf::ControlKind::CommandButton && caption.rfind("Cancel", 0) == 0;
+}
+
+bool HasCancelButton(const pf::Form& form) {
+    for (pf::Control* c : form.Controls()) {
+        const auto* button = dynamic_cast<const pf::CommandButton*>(c);
+        if (button && button->Cancel()) return true;
+    }
+    return false;
+}
+
 // The command buttons of a window, and the entries of its pop-up menus (its
-// own menus, which it never shows as a bar), that reach no handler.
+// own menus, which it never shows as a bar), that reach no handler; and a
+// Cancel button shown in a window where Escape presses no button.
 std::vector<std::string> Unhandled(const pf::Form& form) {
     std::vector<std::string> out;
     for (const pf::Control* c : form.Controls())
         if (c->Kind() == pf::ControlKind::CommandButton && !c->Click) out.push_back(form.Name() + "." + c->Name());
+    for (const pf::Control* c : form.Controls())
+        if (CancelLike(*c) && c->Visible() && !HasCancelButton(form))
+            out.push_back(form.Name() + "." + c->Name() + " (Escape)");
     if (form.Name() != "DisplayWnd")
         for (const pf::Menu* menu : form.Menus()) UnhandledItems(*menu, form.Name(), out);
     return out;

@@ -1,7 +1,7 @@
 // tests/dimmers/DimmerGroupsWnd_test.cpp: the dimmer groups window opened by
 // the options' OK: the names units use listed with their group letters,
 // presses and Shift-presses putting names into the chosen group, and the
-// three ways out.
+// ways out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/form.h"
+#include "platform/windows/key_codes.h"
 #include "state/auto_assign_state.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
@@ -164,7 +165,7 @@ TEST_F(GroupsWindow, TheBandBelowTheLastRowShownHitsTheNextName) {
 
 namespace {
 
-enum class Way { OK, Cancel, CloseBox };
+enum class Way { OK, Cancel, Escape, CloseBox };
 struct WayCase {
     const char* name;
     Way way;
@@ -191,6 +192,7 @@ TEST_P(WaysOut, KeepEveryNameAndNoteOfTheList) {
     gSC = ColorList;
     if (c.way == Way::OK) pf::user::Click(w.GrpOKBtn);
     if (c.way == Way::Cancel) pf::user::Click(w.GrpCancelBtn);
+    if (c.way == Way::Escape) pf::user::Key(w, pf::vbKeyEscape);
     if (c.way == Way::CloseBox) pf::user::CloseBox(w);
     EXPECT_FALSE(LoadedWindow<DimmerGroupsWnd>());
     EXPECT_EQ(WindowOpen(DimmerGroupsWnd::WindowNumber), 0);
@@ -207,6 +209,7 @@ TEST_P(WaysOut, KeepEveryNameAndNoteOfTheList) {
 INSTANTIATE_TEST_SUITE_P(Ways, WaysOut,
                          ::testing::Values(WayCase{"OKPostsTheRun", Way::OK, true, 1},
                                            WayCase{"CancelRunsNothing", Way::Cancel, false, 0},
+                                           WayCase{"EscapeIsCancel", Way::Escape, false, 0},
                                            WayCase{"CloseBoxIsCancel", Way::CloseBox, false, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -102,9 +102,9 @@ CompareWnd::CompareWnd() : Form("CompareWnd", 7920, 4545) {
     ChngCatsBtn.Move(3120, 4125, ReportBoxWidth, ReportBoxHeight);
     ChngCatsBtn.SetCaption("Changes by Category");
 
-    // No button answers Escape: the window closes only by its two buttons.
     CompareCnclBtn.Move(6285, 3600, CompareButtonWidth, CompareButtonHeight);
     CompareCnclBtn.SetCaption("Cancel");
+    CompareCnclBtn.SetCancel(true);
     CompareCnclBtn.Click = [this] { CompareCnclBtn_Click(); };
     CompareOKBtn.Move(6270, 4050, CompareButtonWidth, CompareButtonHeight);
     CompareOKBtn.SetCaption("OK");

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int32_t White = 0xFFFFFF;
+constexpr int ScrollBarLeft = 6765;
 
 int Twips(float v) { return pf::CInt(std::round(v)); }
 
@@ -49,7 +50,7 @@ PleaseMatchWnd::PleaseMatchWnd() : Form("PleaseMatchWnd", 7275, 4620) {
     Label3.Move(75, 1365, 3750, 285);
     Label3.SetFont(bold);
     Label3.SetCaption("Possible matches in Qwendolrake:");
-    UseThisScrollBar.Move(6765, 1770, 300, 1830);
+    UseThisScrollBar.Move(ScrollBarLeft, 1770, 300, 1830);
     UseThisScrollBar.SetMin(1);
     UseThisScrollBar.Change = [] { PleaseMatch::PlsMatchRefresh(); };
     CancelImportBtn.Move(300, 3945, 2235, 375);
@@ -71,6 +72,12 @@ void PleaseMatchWnd::Open() {
     window.Show(pf::vbModal);
 }
 
+void PleaseMatchWnd::Widen(int16_t twips) {
+    SetWidth(Width() + twips - widening_);
+    UseThisScrollBar.SetLeft(ScrollBarLeft + twips);
+    widening_ = twips;
+}
+
 void PleaseMatchWnd::Form_Load() {
     ErrorTrap trap("Form_Load", "PleaseMatchWnd");
     trap(1, [this] {
@@ -79,8 +86,9 @@ void PleaseMatchWnd::Form_Load() {
         qw::SetTwips();
         magicBoxText_.clear();
     });
-    trap(2, [this] { Misc::CenterForm(*this); });
-    trap(3, [] { PleaseMatch::PlsMatchInit(); });
+    // Laid out first: the columns may widen the window.
+    trap(2, [] { PleaseMatch::PlsMatchInit(); });
+    trap(3, [this] { Misc::CenterForm(*this); });
     trap(4, [this] {
         UseThisScrollBar.SetValue(1);
         UseThisScrollBar.SetMax(std::max(gNF + 1, 1));

@@ -3,6 +3,7 @@
 // (interchange/merge/please_match.h draws them), for the user to choose
 // the item it belongs to, to add it as a new item or to stop the import.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/windows/controls.h"
@@ -27,6 +28,11 @@ public:
     static void Open();
     // The text the hover box shows.
     const std::string& HoverText() const { return magicBoxText_; }
+    // Twips the window and its grid are wider than designed, so that the
+    // columns show their texts whole; Widen sets it, moving the grid's
+    // scroll bar with the right edge.
+    int16_t Widening() const { return widening_; }
+    void Widen(int16_t twips);
 
 private:
     void Form_Load() override;
@@ -41,6 +47,7 @@ private:
 
     // Rewritten only when the text under the pointer changes.
     std::string magicBoxText_;
+    int16_t widening_ = 0;
 };
 
 // The program's one Please Match window, made when first asked for.

@@ -22,6 +22,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/interchange_state.h"
 #include "state/output_state.h"
@@ -122,11 +123,13 @@ int16_t WholeCellWidth(std::string_view text) {
     return pf::ToInt16(pf::CLng(WindowSurface().MeasureWidth(text) + 2) + 2 * gOutputTwipsX);
 }
 
-// The width the widest text of a whole-text column needs, over the record and
-// every candidate: values the show's highest does not foretell (the record's,
-// a longer letter) are shown whole too.
+// The width the widest text of a column needs, over its heading, the record
+// and every candidate: values the show's highest or list does not foretell (the
+// record's, a longer letter) are shown whole too.
 int16_t ShownTextsWidth(int16_t category) {
-    int16_t widest = WholeCellWidth(CellText(RecordRow, category));
+    // The heading's shortest name too.
+    int16_t widest = WholeCellWidth(QW2::TrimAll(CategoryNames(category, ShortName)));
+    widest = std::max(widest, WholeCellWidth(CellText(RecordRow, category)));
     for (int row = 0; row <= gNF; ++row) widest = std::max(widest, WholeCellWidth(CellText(RowList(1, row), category)));
     return widest;
 }
@@ -162,7 +165,10 @@ void GreyLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     s.SetPenColor(Black);
 }
 
-void PlsHorizLine(int16_t y) { GreyLine(BodyLeft, y, BodyRight, y); }
+// The grid's right edges, moved by the window's widening.
+int16_t Widened(int16_t x) { return pf::ToInt16(x + ThePleaseMatchWnd().Widening()); }
+
+void PlsHorizLine(int16_t y) { GreyLine(BodyLeft, y, Widened(BodyRight), y); }
 
 void PlsVertLine(int16_t x) { GreyLine(x, BodyTop, x, BodyBottom); }
 
@@ -244,14 +250,23 @@ void PlsMatchFig() {
             int16_t& w = width[std::size_t(c.category)];
             w = natural < 0 ? previous : natural;
             previous = w;
-            if (c.category < FirstListCategory) w = std::max(w, ShownTextsWidth(c.category));
+            w = std::max(w, ShownTextsWidth(c.category));
             if (natural < 0) continue;
             (IsPhrase(c.category) ? phraseTotal : fixedTotal) += w;
         }
     });
-    const int32_t rest = room - fixedTotal;
+    // Columns that need more room than the design gives widen the window, as
+    // far as the screen allows; past that the phrase columns share the rest.
+    int32_t widening = 0;
+    trap(3, [&] {
+        PleaseMatchWnd& window = ThePleaseMatchWnd();
+        const int32_t most = pf::ScreenWidthTwips() - (window.Width() - window.Widening());
+        widening = std::clamp<int32_t>(fixedTotal + phraseTotal - room, 0, std::max<int32_t>(most, 0));
+        window.Widen(pf::ToInt16(widening));
+    });
+    const int32_t rest = room + widening - fixedTotal;
     if (phraseTotal > 0) {
-        trap(3, [&] {
+        trap(4, [&] {
             const float ratio = float(rest) / float(phraseTotal);
             phraseTotal = 0;
             for (const Column& c : shown) {
@@ -261,9 +276,9 @@ void PlsMatchFig() {
                 phraseTotal += w;
             }
         });
-        trap(4, [&] { TrimPhraseColumns(shown, width, rest, phraseTotal); });
+        trap(5, [&] { TrimPhraseColumns(shown, width, rest, phraseTotal); });
     }
-    trap(5, [&] {
+    trap(6, [&] {
         int32_t x = ColumnsLeft;
         for (const Column& c : shown) {
             WorkColWidth(Sort, c.category) = width[std::size_t(c.category)];
@@ -282,8 +297,8 @@ void PlsMatchRefresh() {
     });
     trap(2, [] {
         pf::Surface& s = WindowSurface();
-        QW2::FrameRect(s, FrameTop, FrameLeft, FrameBottom, FrameRight);
-        QW2::EraseRect(s, BodyTop, BodyLeft, BodyBottom, BodyRight);
+        QW2::FrameRect(s, FrameTop, FrameLeft, FrameBottom, Widened(FrameRight));
+        QW2::EraseRect(s, BodyTop, BodyLeft, BodyBottom, Widened(BodyRight));
     });
     const int16_t h = RowHeight();
     trap(3, [] {
@@ -334,7 +349,7 @@ std::string FNPleaseBodyText(int x, int y) {
         int16_t row = NoRow;
         if (y > RecordTop && y < RecordBottom) row = RecordRow;
         else if (y > BodyTop && y < BodyBottom) row = FNPlsFindRow(y);
-        if (row == NoRow || x > BodyRight || x < ColumnsLeft) return;
+        if (row == NoRow || x > Widened(BodyRight) || x < ColumnsLeft) return;
         const std::vector<Column> listed = ListedColumns();
         const auto under = std::find_if(listed.rbegin(), listed.rend(), [x](const Column& c) {
             const int16_t left = WorkColLeft(Sort, c.category);

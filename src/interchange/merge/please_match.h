@@ -8,11 +8,13 @@
 
 namespace PleaseMatch {
 
-// The grid's body inside its black frame, and the marker column at its left.
+// The grid's body inside its black frame, and the marker column at its left;
+// the right edges as designed, moved by the window's Widening().
 constexpr int16_t BodyTop = 1770, BodyLeft = 195, BodyBottom = 3600, BodyRight = 6780;
 constexpr int16_t FrameTop = 1755, FrameLeft = 180, FrameBottom = 3615, FrameRight = 6795;
 constexpr int16_t MarkerRight = 480;
-// The shown columns fit into ColumnsRoom twips from ColumnsLeft.
+// The shown columns fit into ColumnsRoom twips from ColumnsLeft, and the
+// window's Widening() more.
 constexpr int16_t ColumnsLeft = 495;
 constexpr int16_t ColumnsRoom = 6135;
 // The imported record's row.
@@ -35,8 +37,9 @@ int16_t VisibleRows();
 // At load: the column layout, then the candidates in the Position order.
 void PlsMatchInit();
 // The shown columns of sort order 0 into WorkColLeft(0, c) and
-// WorkColWidth(0, c): numbers at the width of their largest value, the
-// phrase columns sharing what is left.
+// WorkColWidth(0, c): each as wide as its largest value and every text it
+// shows, the window widened when they need more room than it has (up to the
+// screen's width), the phrase columns sharing what is left.
 void PlsMatchFig();
 // The whole window: header, the candidate rows the scroll bar shows, the
 // imported record and the lines.

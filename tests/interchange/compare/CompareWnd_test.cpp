@@ -146,10 +146,8 @@ TEST_F(FileCompare, ShowFileOpensTheWindowWithKindsTwoToSixClearedAndTheFileName
         EXPECT_EQ(gProgressType, 1);
         EXPECT_EQ(w.FileCompareBar.Max(), PrintChoices::LastCompareKind);
         EXPECT_EQ(w.FileCompareBar.LargeChange(), PrintChoices::CompareRowsShown());
-        // Escape does nothing: only the buttons close the window.
+        // Escape presses Cancel.
         pf::user::Key(w, pf::vbKeyEscape);
-        EXPECT_TRUE(w.Visible());
-        pf::user::Click(w.CompareCnclBtn);
     });
     EXPECT_EQ(pf::script::ModalWindows(), std::vector<std::string>{"CompareWnd"});
     for (int k = KindChannel; k <= KindCircuitNum; ++k) EXPECT_EQ(WhatToPrint(k, WhatChoice), 0) << k;
@@ -394,6 +392,7 @@ TEST_P(TextCompareWayOut, LeavesTheShowTheDocumentAndTheFileReleased) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, TextCompareWayOut,
     ::testing::Values(WayOutCase{"Cancel", [](CompareWnd& w) { pf::user::Click(w.CompareCnclBtn); }},
+                      WayOutCase{"Escape", [](CompareWnd& w) { pf::user::Key(w, pf::vbKeyEscape); }},
                       WayOutCase{"OKWithNothingChosen", [](CompareWnd& w) { pf::user::Key(w, pf::vbKeyReturn); }},
                       WayOutCase{"CloseBox", [](CompareWnd& w) { pf::user::CloseBox(w); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DetectIdleTimeWnd.h"
@@ -18,6 +19,7 @@
 #include "interchange/merge/PleaseMatchWnd.h"
 #include "interchange/merge/please_match.h"
 #include "layouts/builtin/view_flags.h"
+#include "model/chop_text.h"
 #include "model/special_queue.h"
 #include "model/value_text.h"
 #include "platform/drawing/window_surface.h"
@@ -357,28 +359,75 @@ TEST_F(PleaseMatching, WithoutPhraseColumnsEveryColumnKeepsItsNaturalWidth) {
     });
 }
 
-// A record's text wider than the show's highest value, and every other cell
-// of a column of whole texts, is written whole: no line of it is cut.
-TEST_F(PleaseMatching, EveryCellOfAWholeTextColumnShowsItsTextWhole) {
-    StartMerge("1st Elec,Spot,1000,\r\n");
-    Turn([](PleaseMatchWnd& w) {
+struct WholeCase {
+    const char* name;
+    std::function<void()> show;  // what the show holds besides the fixture's units
+    std::string record;
+    bool widened;  // the texts need more room than the window is designed with
+};
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeCells : public PleaseMatching, public ::testing::WithParamInterface<WholeCase> {};
+
+// Each cell drawn shows its text whole, the record's and every candidate's,
+// in every column, under at least the heading's shortest name: a phrase is not shortened to its column, a number breaks
+// onto no second line. Texts wider than the window's grid widen the window.
+TEST_P(WholeCells, EveryCellShowsItsTextWhole) {
+    const WholeCase& c = GetParam();
+    if (c.show) c.show();
+    StartMerge(c.record);
+    Turn([&c](PleaseMatchWnd& w) {
         ExpectSideBySide();
+        EXPECT_EQ(w.Widening() > 0, c.widened);
+        pf::Surface& s = w.Surface();
         int checked = 0;
         for (int i = 1; i <= WorkColumns(0, 0); ++i) {
-            const int16_t c = WorkColumns(0, i);
-            if (WorkColShown(0, c) != 1 || c >= FirstListCategory || c > LastColumnCategory) continue;
-            Strings texts = {QW2::TrimAll(FieldTexts(c))};
-            for (int row = 0; row <= gNF; ++row) texts.push_back(QW1::FNMakeStringStr(RowList(1, row), c));
-            const int line = WorkColWidth(0, c) - 2 * gOutputTwipsX;
+            const int16_t category = WorkColumns(0, i);
+            if (category > LastColumnCategory || WorkColShown(0, category) != 1) continue;
+            const int right = WorkColLeft(0, category) + WorkColWidth(0, category);
+            EXPECT_LE(right, PleaseMatch::BodyRight + w.Widening()) << "category " << category;
+            const std::string heading = QW2::TrimAll(CategoryNames(category, ShortName));
+            EXPECT_EQ(QW2::FNChopStr(s, heading, WorkColWidth(0, category)), heading);
+            Strings texts = {QW2::TrimAll(FieldTexts(category))};
+            for (int row = 0; row <= gNF; ++row) texts.push_back(QW1::FNMakeStringStr(RowList(1, row), category));
+            const int line = WorkColWidth(0, category) - 2 * gOutputTwipsX;
             for (const std::string& text : texts) {
-                EXPECT_EQ(qw::FNBreakStr(w.Surface(), text, int16_t(line)), text) << "category " << c;
+                const std::string shown = category >= FirstListCategory ? QW2::FNChopStr(s, text, line)
+                                                                        : qw::FNBreakStr(s, text, int16_t(line));
+                EXPECT_EQ(shown, text) << "category " << category;
                 ++checked;
             }
         }
-        EXPECT_GT(checked, 8);
+        EXPECT_GT(checked, 20);
+        // The grid and its scroll bar inside the window.
+        EXPECT_EQ(w.UseThisScrollBar.Left(), 6765 + w.Widening());
+        EXPECT_LE(w.UseThisScrollBar.Left() + w.UseThisScrollBar.Width(), w.ScaleWidth());
         pf::user::Click(w.CancelImportBtn);
     });
 }
+
+// A spreadsheet's names, as a designer types them, on the three Spot units.
+void SpreadsheetNames() {
+    const std::vector<std::pair<int, std::string>> names = {
+        {PositionCategory, "1st Electric"},         {PurposeCategory, "Area 2 cool from the house"},
+        {TypeCategory, "Source Four 19 degree"},    {ColorCategory, "L201+R119"},
+        {TemplateCategory, "Breakup leaves 77733"}, {CircuitNameCategory, "1ST-1 SL"}};
+    for (const auto& [category, name] : names) {
+        const int16_t slot = AddName(int16_t(category - FirstListCategory), name);
+        for (int16_t item = 0; item < 3; ++item) ItemTable(item, category) = slot;
+    }
+    for (int16_t item = 0; item < 3; ++item) {
+        ItemTable(item, WattageCategory) = 750;
+        ItemTable(item, CircuitNumCategory) = int16_t(100 + item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WholeCells,
+    ::testing::Values(WholeCase{"ARecordWiderThanTheShowsHighest", {}, "1st Elec,Spot,1000,\r\n", false},
+                      WholeCase{"ASpreadsheetsNamesWiderThanTheGrid", SpreadsheetNames,
+                                "1st Electric,Area 2 cool from the house,1000,L201+R119\r\n", true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 
