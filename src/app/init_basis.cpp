@@ -12,8 +12,8 @@ void InitBasis() {
     ErrorTrap trap("InitBasis", "Init");
     trap(1, [] { pf::Randomize(); });
     trap(2, [] {
-        const double draw = pf::Int(double(pf::Rnd()) * 9999 + 1);
-        ItemIdBase = pf::CLng(draw * 100000);
+        const double draw = pf::Int(double(pf::Rnd()) * (LargestItemIdBase / ItemIdBaseStep) + 1);
+        ItemIdBase = pf::CLng(draw * ItemIdBaseStep);
     });
 }
 

@@ -123,7 +123,7 @@ public:
         if (View() != expected) throw StructureError{};
     }
     int16_t Number() { return int16_t(WholeNumber(View(), INT16_MIN, INT16_MAX)); }
-    int32_t Long() { return WholeNumber(View(), INT32_MIN, INT32_MAX); }
+    int32_t Long(int32_t highest = INT32_MAX) { return WholeNumber(View(), INT32_MIN, highest); }
     void Count(int expected) {
         if (Number() != expected) throw StructureError{};
     }
@@ -531,7 +531,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         DatedText = r->Line();
         ShowNote = r->Fixed(ShowNoteWidth);
         TimeText = r->Line();
-        ItemIdCounter = r->Long();
+        ItemIdCounter = r->Long(LargestItemIdCounter);
         KeepAlphabetized = r->Number();
         origin = r->Number();
         progress(2);

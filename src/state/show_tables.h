@@ -42,9 +42,14 @@ extern pf::Arr<int32_t, 0, MaxItems> ItemIds;
 // External ID of each item (category 23), always ExternalIdWidth characters.
 extern pf::Arr<std::string, 0, MaxItems> ExternalIds;
 // A new ID is ItemIdBase + ++ItemIdCounter. The base is drawn at each start
-// (Init::InitBasis); the counter travels with the show.
+// (Init::InitBasis), a multiple of ItemIdBaseStep up to LargestItemIdBase;
+// the counter travels with the show. A counter past LargestItemIdCounter
+// could not give a full show's items their IDs: no show written holds one.
 extern int32_t ItemIdBase;
 extern int32_t ItemIdCounter;
+constexpr int32_t ItemIdBaseStep = 100000;
+constexpr int32_t LargestItemIdBase = 9999 * ItemIdBaseStep;
+constexpr int32_t LargestItemIdCounter = INT32_MAX - LargestItemIdBase - (MaxItems + 1);
 
 // The three name tables: long (30), medium (20) and short (10 characters),
 // stored blank-padded to their width.

@@ -392,15 +392,34 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"ItemChannelBelowAnyNumber", "small_show.qw3", "EXT-1                    \r\n 1 \r\n", "-1e400 "}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// An ID counter at its largest, with an item that has no ID yet: the ID that
+// item would be given lies past 32 bits, so the file is refused before any
+// error.
+TEST_F(OpenThroughTheMenu, AnIdCounterLeavingNoRoomForANewIdIsRefusedWithoutAnError) {
+    const std::string bytes = Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " 2147483647 ");
+    WriteBytes(Shows() + "Broken.qw3", Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + "Broken.qw3");
+    ExpectNoErrorReported();
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+    EXPECT_EQ(pf::script::Messages()[1].prompt, CouldNotOpen("Broken.qw3"));
+    ExpectOpenShowKept();
+}
+
 // Terminate in the error window a half-read file opens: the rescue saves the
 // show the user had, with its changes, not what was read of the other file.
-// The error: an item without an ID while the show's ID counter stands at its
-// largest, so that the ID it is given overflows.
+// The error: a failure no file can cause, met on the first item.
 TEST_F(OpenThroughTheMenu, TerminateDuringAReadRescuesTheShowTheUserHad) {
     ShowInfo(1) = "Hamlet, changed";
     DocDirty(DocShow) = -1;
-    const std::string bytes = Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " 2147483647 ");
-    WriteBytes(Shows() + "Broken.qw3", Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "));
+    const std::string bytes = GoldenBytes("small_show.qw3");
+    const std::size_t items = bytes.find("** Item Info:");
+    ASSERT_NE(items, std::string::npos);
+    WriteBytes(Shows() + "Broken.qw3", bytes);
+    const auto linesBefore = std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(items), '\n');
+    pf::FailReadingAt(Shows() + "Broken.qw3", int(linesBefore) + 4, pf::ErrInternal);
     pf::script::QueueMsgBoxAnswer(pf::vbNo);
     pf::script::QueueModal([](pf::Form& form) { pf::user::Click(*form.FindControl("cmdEnd")); });
     for (int box = 0; box < 3; ++box) pf::script::QueueMsgBoxAnswer(pf::vbOK);

@@ -507,7 +507,33 @@ void AppendToFile(std::string_view path, std::string_view bytes) {
     if (::close(fd) != 0) RaiseFor(errno, native);
 }
 
-LineReader::LineReader(std::string_view path) : bytes_(ReadAll(path)) {}
+namespace {
+
+struct FailingRead {
+    std::string path;
+    int line = 0;
+    int32_t number = 0;
+};
+
+FailingRead& NextFailingRead() {
+    static FailingRead failing;
+    return failing;
+}
+
+}  // namespace
+
+void FailReadingAt(std::string_view path, int line, int32_t number) {
+    NextFailingRead() = {line > 0 ? ResolvePath(path) : std::string(), line, number};
+}
+
+LineReader::LineReader(std::string_view path) : bytes_(ReadAll(path)) {
+    FailingRead& failing = NextFailingRead();
+    if (failing.line > 0 && failing.path == ResolvePath(path)) {
+        failLine_ = failing.line;
+        failNumber_ = failing.number;
+        failing = {};
+    }
+}
 
 LineReader LineReader::FromBytes(std::string bytes) {
     LineReader r;
@@ -562,6 +588,7 @@ std::string_view LineReader::ReadLineView() {
     }
     const std::string_view line(data + pos_, end - pos_);
     line_ = ends_ + 1;
+    if (line_ == failLine_) Raise(failNumber_);
     // The line end: CR LF, CR or LF (the text's closing NUL follows its last byte).
     if (end < size) {
         if (data[end] == '\r' && data[end + 1] == '\n') ++end;

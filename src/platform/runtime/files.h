@@ -53,6 +53,11 @@ void SafeWrite(std::string_view path, std::string_view bytes);
 // Adds to the end of a file (the error log), making it when missing.
 void AppendToFile(std::string_view path, std::string_view bytes);
 
+// Tests stand in for a failure while a file is read: the next reading
+// of the file at path raises error number at its line (from 1). A script
+// reset clears it.
+void FailReadingAt(std::string_view path, int line, int32_t number);
+
 // Reads a text file line by line: a line ends at CR, CR LF or LF; the last
 // line needs no end. Also reads values separated by blanks, commas and line
 // ends across lines, as the old show formats do.
@@ -81,7 +86,9 @@ private:
     std::string bytes_;
     std::size_t pos_ = 0;
     int line_ = 0;
-    int ends_ = 0;  // line ends passed
+    int ends_ = 0;      // line ends passed
+    int failLine_ = 0;  // the line a test fails the read at; 0 none
+    int32_t failNumber_ = 0;
 };
 
 // Builds a text file's bytes: lines end with CR LF; numbers are written with one

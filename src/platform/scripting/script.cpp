@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 #include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
 #include "platform/windows/form.h"
@@ -58,6 +59,7 @@ void Reset() {
     // Each test starts on the real clock, whatever the one before it set.
     if (F().on) SetTestClock(FuzzClock);
     else UseSystemClock();
+    FailReadingAt("", 0, 0);
     for (auto clear : ResetHooks()) clear();
 }
 
