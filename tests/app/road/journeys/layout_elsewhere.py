@@ -1,6 +1,8 @@
 """A layout file kept in a folder of the user's own: File > Open Layout... of
 it, a column widened in the page view and File > Save Layout; after a quit and
-a new start, no box, and that file's layouts are the ones in use."""
+a new start, no box, and that file's layouts are the ones in use. Once the
+file holds notes instead, the next start says so in a box Enter closes, and
+leaves the file alone."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 from show_story import FILE_SAVE_LAYOUT, layout_edit
 
@@ -40,3 +42,15 @@ def journey(road):
         if f.read() != usual:
             raise Failure(f"Save Layout wrote {kept}, not Stage.qwl")
     road.shot("stage-layouts-saved")
+
+    road.step("Stage.qwl turned into notes: the next start's box closed by Enter, the notes left alone")
+    road.quit(layouts_changed=False)
+    notes = b"Rehearsal notes\r\n"
+    with open(path, "wb") as f:
+        f.write(notes)
+    road.start_program(notice=True)
+    # The usual layouts may be offered for saving: into the Layouts folder.
+    road.quit()
+    with open(path, "rb") as f:
+        if f.read() != notes:
+            raise Failure("the quit wrote into Stage.qwl, which holds notes, not layouts")
