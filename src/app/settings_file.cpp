@@ -13,7 +13,9 @@
 #include "core/kept_tables.h"
 #include "core/window_placements.h"
 #include "draw/line_heights.h"
+#include "files/file_kinds.h"
 #include "files/file_paths.h"
+#include "layouts/layout_file_format.h"
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
@@ -299,12 +301,33 @@ bool SameFolder(std::string a, std::string b) {
     return a == b;
 }
 
-// The layouts' and the preferences' file the settings name are taken only as
-// a bare name in the program's own folder for them, so that no file read
-// chooses where the quit writes; otherwise the slot keeps what it holds.
+// A layout file the user opened from another folder: the quit writes the
+// layouts back into it, so the next start takes it again. The settings can
+// name such a file only when it already is a layout file, so that they never
+// make the quit create or replace any other.
+bool IsLayoutFileElsewhere(const std::string& name, const std::string& folder) {
+    const std::string extension = LayoutFile::Extension;
+    if (!File4::IsBareFileName(name) || name.size() <= extension.size() || folder.empty()) return false;
+    std::string ending = name.substr(name.size() - extension.size());
+    for (char& c : ending) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ending != extension) return false;
+    // The kind is read from the file's first line; a folder, a missing file or
+    // an empty one has none.
+    return !qw::FolderExists(folder + name) && File2::FNGetFileKind(name, folder) == FileLayouts;
+}
+
+// The layouts' and the preferences' file the settings name are taken as a bare
+// name in the program's own folder for them, and the layouts' also as a layout
+// file elsewhere, so that no file read chooses where the quit writes anything
+// but a layout file; otherwise the slot keeps what it holds.
 void TakeNamedFile(int slot, const std::string& name, const std::string& folder) {
     const bool layouts = slot == DocLayouts;
     const std::string ownFolder = pf::ProgramFolder() + (layouts ? File4::LayoutsFolder : SettingsFolderName);
+    if (layouts && IsLayoutFileElsewhere(name, folder)) {
+        DocNames(slot) = name;
+        DocFolders(slot) = folder;
+        return;
+    }
     if ((name.empty() || File4::IsBareFileName(name)) && (folder.empty() || SameFolder(folder, ownFolder))) {
         DocNames(slot) = name;
         DocFolders(slot) = folder.empty() && !name.empty() ? ownFolder : folder;

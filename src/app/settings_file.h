@@ -27,8 +27,10 @@ int16_t FNSaveOptions(const std::string& name, const std::string& folder);
 // ends inside a block or has a text where a number stands is refused (a text
 // with a message of its own) and leaves every table as it was. The name and
 // folder the file gives for itself are passed over; those it gives for the
-// layouts' and the preferences' files are taken only as a bare name in the
-// program's own folder for them, else the user is told and the slot kept.
+// layouts' and the preferences' files are taken as a bare name in the
+// program's own folder for them, the layouts' also as a file elsewhere that
+// already is a layout file (one opened there by File > Open Layout...), else
+// the user is told and the slot kept.
 int16_t FNGetOptions(const std::string& name, const std::string& folder);
 // The quit road's settings step: the main window's placement stored, then the
 // file written in the Settings folder ("QW3 Settings" unless another was opened).

@@ -7,7 +7,6 @@
 #include "state/layout_tables.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
-#include "state/worksheet_state.h"
 
 namespace Print2 {
 
@@ -16,7 +15,9 @@ int16_t FNChoosePrinter() {
     int16_t result = 0;
     IgnoreErrors([] { SpecialsOnHold = -1; });
     IgnoreErrors([] { pf::ThePrinter().SetOrientation(PrinterInfo(1)); });
-    IgnoreErrors([&] { result = PrinterAPI::ShowPrinterDialog(DisplayWndForm); });
+    // Owned by the window the user is in, not the main window: a report the
+    // job's road has just shown must not end up behind the main window.
+    IgnoreErrors([&] { result = PrinterAPI::ShowPrinterDialog(nullptr); });
     IgnoreErrors([] { SpecialsOnHold = 0; });
     IgnoreErrors([&] {
         const int orientation = pf::ThePrinter().Orientation();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -277,62 +278,170 @@ TEST_F(StartUp, ASettingsFileWithATextForANumberIsRefused) {
     EXPECT_TRUE(TheDisplayWnd().Loaded());
 }
 
-// Settings that name the layouts' file (read at start-up) or the preferences'
-// file (opened by File > Open) outside the program folder: neither name is
-// taken, each is said, and the quit, saving layouts and preferences without
-// asking, writes nothing outside the program folder.
-TEST_F(StartUp, SettingsNamingFilesOutsideTheProgramFolderAreNotTaken) {
-    pf::SetTestClock({2026, 5, 4, 10, 0, 0});
-    const std::string home = Folder() + "Program/";
-    pf::MkDir(home);
-    pf::SetProgramFolder(home);
-    ResetShowTables();
-    ASSERT_TRUE(Init2::Initialize());
-    pf::MkDir(home + "Settings");
+namespace {
+
+// Every file in the folder, with its bytes ("/" for a folder).
+std::map<std::string, std::string> FilesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        files[name] = entry.is_directory() ? "/" : pf::ReadAll(folder + name);
+    }
+    return files;
+}
+
+// The layouts in force with the Color Schedule titled so, written as folder + name.
+void WriteLayouts(const std::string& name, const std::string& folder,
+                  const std::string& colorTitle = "Elsewhere Colors") {
     const std::string factoryTitle = PaperworkTitles(KindColor);
-    PaperworkTitles(KindColor) = "Outside Colors";
-    ASSERT_EQ(Layout::FNLayoutSave("Outside.qwl", Folder()), -1);
+    PaperworkTitles(KindColor) = colorTitle;
+    ASSERT_EQ(Layout::FNLayoutSave(name, folder), -1);
     PaperworkTitles(KindColor) = factoryTitle;
-    const std::string outsideLayouts = pf::ReadAll(Folder() + "Outside.qwl");
-    const std::string prefsName = DocNames(DocPrefs), prefsFolder = DocFolders(DocPrefs);
-    DocNames(DocPrefs) = "../../x";
-    ASSERT_EQ(Init::FNSaveOptions("Other Settings", home + "Settings/"), -1);
-    DocNames(DocPrefs) = prefsName;
-    DocNames(DocLayouts) = "Outside.qwl";
-    DocFolders(DocLayouts) = Folder();
-    ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, home + "Settings/"), -1);
+}
+
+// A program folder inside the test's folder, which stands for the rest of
+// the user's files.
+class ProgramInside : public StartUp {
+protected:
+    void SetUp() override {
+        StartUp::SetUp();
+        pf::SetTestClock({2026, 5, 4, 10, 0, 0});
+        pf::MkDir(Home());
+        pf::SetProgramFolder(Home());
+        ResetShowTables();
+    }
+    std::string Home() const { return Folder() + "Program/"; }
+    // The quit, saving layouts and preferences without asking.
+    static void QuitSavingWithoutAsking() {
+        PrefWords(7) = int16_t(PrefWords(7) | 8 | 4);
+        DocDirty(DocLayouts) = -1;
+        DocDirty(DocPrefs) = -1;
+        pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
+        EXPECT_FALSE(TheDisplayWnd().Loaded());
+    }
+};
+
+}  // namespace
+
+// File > Open Layout... of a layout file in another folder: the quit writes
+// the layouts back into it, and the next start reads it again, without a word.
+TEST_F(ProgramInside, ALayoutFileOpenedFromAnotherFolderIsInUseAtTheNextStart) {
+    Run();
+    WriteLayouts("Stage.qwl", Folder(), "Stage Colors");
+    Init::ConnectMainWindow();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Stage.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // opened successfully
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    ASSERT_EQ(PaperworkTitles(KindColor), "Stage Colors");
+    PaperworkTitles(KindColor) = "Stage Colors Retitled";
+    QuitSavingWithoutAsking();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+
+    // A new start of the program.
+    ReleaseWindow<DisplayWnd>();
+    ReleaseWindow<DetectIdleTimeWnd>();
     ResetShowTables();
+    Run();
+    EXPECT_EQ(pf::script::Messages().size(), 1u) << pf::script::Messages().back().prompt;
+    EXPECT_EQ(PaperworkTitles(KindColor), "Stage Colors Retitled");
+    EXPECT_EQ(DocNames(DocLayouts), "Stage.qwl");
+    EXPECT_EQ(DocFolders(DocLayouts), Folder());
+    EXPECT_EQ(DocDirty(DocLayouts), 0);
+}
+
+// The layouts' file the settings name outside the Layouts folder when it is
+// no layout file already: made by make in the test's folder (outside the
+// program folder) or the program folder.
+struct NotLayoutsCase {
+    const char* name;
+    const char* fileName;
+    std::function<void(const std::string& outside, const std::string& home)> make;
+    bool inHome;  // the name is given with the program folder's Layouts folder
+};
+
+class SettingsNamingLayoutsElsewhere : public ProgramInside, public ::testing::WithParamInterface<NotLayoutsCase> {};
+
+// The settings name it, the start says so and keeps the usual layouts, and the
+// quit, saving layouts and preferences without asking, changes nothing outside
+// the program folder: a settings file no person chose never makes the program
+// write anything but a layout file.
+TEST_P(SettingsNamingLayoutsElsewhere, IsNotTakenAndNothingOutsideIsWritten) {
+    const NotLayoutsCase& c = GetParam();
+    ASSERT_TRUE(Init2::Initialize());
+    pf::MkDir(Home() + "Settings");
+    c.make(Folder(), Home());
+    const std::string folder = c.inHome ? Home() + "Layouts/" : Folder();
+    DocNames(DocLayouts) = c.fileName;
+    DocFolders(DocLayouts) = folder;
+    ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, Home() + "Settings/"), -1);
+    ResetShowTables();
+    const auto outside = FilesIn(Folder());
 
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Run();
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nThe settings name the layout file\r\n\"" + Folder() +
-                                                    "Outside.qwl\"\r\noutside Qwendolrake's Layouts folder.\r\n"
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nThe settings name the layout file\r\n\"" + folder +
+                                                    c.fileName +
+                                                    "\"\r\noutside Qwendolrake's Layouts folder.\r\n"
                                                     "The usual layout file is used instead.");
-    EXPECT_NE(PaperworkTitles(KindColor), "Outside Colors");
-    EXPECT_NE(DocFolders(DocLayouts), Folder());
+    EXPECT_NE(DocNames(DocLayouts), c.fileName);
+    EXPECT_NE(PaperworkTitles(KindColor), "Elsewhere Colors");
 
     Init::ConnectMainWindow();
-    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(home + "Settings/Other Settings"));
+    QuitSavingWithoutAsking();
+    EXPECT_EQ(FilesIn(Folder()), outside);
+    EXPECT_TRUE(pf::PathExists(Home() + "Settings/QW3 Prefs"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsNamingLayoutsElsewhere,
+    ::testing::Values(
+        NotLayoutsCase{"TextWithTheLayoutsExtension", "Notes.qwl",
+                       [](const std::string& outside, const std::string&) {
+                           pf::SafeWrite(outside + "Notes.qwl", "Rehearsal notes\r\n");
+                       },
+                       false},
+        NotLayoutsCase{"LayoutsUnderAnotherExtension", "Elsewhere.txt",
+                       [](const std::string& outside, const std::string&) { WriteLayouts("Elsewhere.txt", outside); },
+                       false},
+        NotLayoutsCase{"Missing", "Gone.qwl", [](const std::string&, const std::string&) {}, false},
+        NotLayoutsCase{"Folder", "Folder.qwl",
+                       [](const std::string& outside, const std::string&) { pf::MkDir(outside + "Folder.qwl"); },
+                       false},
+        NotLayoutsCase{"EmptyFile", "Empty.qwl",
+                       [](const std::string& outside, const std::string&) { pf::SafeWrite(outside + "Empty.qwl", ""); },
+                       false},
+        NotLayoutsCase{"NameWithAPath", "../../Elsewhere.qwl",
+                       [](const std::string& outside, const std::string&) { WriteLayouts("Elsewhere.qwl", outside); },
+                       true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Settings that name the preferences' file outside the Settings folder,
+// opened by File > Open: the name is not taken, the user is told, and the
+// quit writes the preferences into the Settings folder alone.
+TEST_F(ProgramInside, SettingsNamingThePreferencesFileElsewhereAreNotTaken) {
+    ASSERT_TRUE(Init2::Initialize());
+    pf::MkDir(Home() + "Settings");
+    const std::string prefsName = DocNames(DocPrefs), prefsFolder = DocFolders(DocPrefs);
+    DocNames(DocPrefs) = "../../x";
+    ASSERT_EQ(Init::FNSaveOptions("Other Settings", Home() + "Settings/"), -1);
+    DocNames(DocPrefs) = prefsName;
+    ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, Home() + "Settings/"), -1);
+    ResetShowTables();
+    Run();
+    ASSERT_TRUE(pf::script::Messages().empty());
+
+    Init::ConnectMainWindow();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Home() + "Settings/Other Settings"));
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::user::ChooseMenu(TheDisplayWnd().OpenItem);
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, "Sorry!\r\nThe settings name the preferences file\r\n\"" + prefsFolder +
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nThe settings name the preferences file\r\n\"" + prefsFolder +
                                                     "../../x\"\r\noutside Qwendolrake's Settings "
                                                     "folder.\r\nThe usual preferences file is used instead.");
-
-    PrefWords(7) = int16_t(PrefWords(7) | 8 | 4);
-    DocDirty(DocLayouts) = -1;
-    DocDirty(DocPrefs) = -1;
-    pf::user::ChooseMenu(TheDisplayWnd().QuitItem);
-    EXPECT_FALSE(TheDisplayWnd().Loaded());
-    std::vector<std::string> beside;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
-        beside.push_back(entry.path().filename().string());
-    std::sort(beside.begin(), beside.end());
-    EXPECT_EQ(beside, (std::vector<std::string>{"Outside.qwl", "Program"}));
-    EXPECT_EQ(pf::ReadAll(Folder() + "Outside.qwl"), outsideLayouts);
-    EXPECT_TRUE(pf::PathExists(home + "Settings/QW3 Prefs"));
+    QuitSavingWithoutAsking();
+    EXPECT_EQ(FilesIn(Folder()), (std::map<std::string, std::string>{{"Program", "/"}}));
+    EXPECT_TRUE(pf::PathExists(Home() + "Settings/QW3 Prefs"));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "checks/reports_finish.h"
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "draw/widest_texts.h"
 #include "files/show_snapshot.h"
 #include "interchange/compare/compare_reports.h"
@@ -35,6 +36,20 @@ bool PrintoutsWanted() {
         wanted = true;
     }
     return wanted;
+}
+
+// The table the comparison's print job runs on: the kinds chosen in the File
+// Compare window alone. What File > Print left chosen (the focus charts, the
+// Cheat Sheet, a partial or blank printout) is no comparison paperwork; it is
+// back in File > Print's table once the job is over.
+decltype(WhatToPrint) ComparedKindsOnly() {
+    decltype(WhatToPrint) table = WhatToPrint;
+    for (int kind = 0; kind <= LastKind; ++kind) {
+        const bool compared = kind >= FirstComparedKind && kind <= LastComparedKind &&
+                              table(kind, WhatChoice) == ChoiceAll;
+        if (!compared) table(kind, WhatChoice) = ChoiceNone;
+    }
+    return table;
 }
 
 // The numbered kinds print from 1 to the highest number in use: for the
@@ -102,6 +117,7 @@ void ProduceResults(int16_t startCount, bool tellNextStep) {
         trap(7, [] { pf::MsgBox("The next step is Printouts", pf::vbOKOnly + pf::vbInformation); });
     if (printouts) {
         const HighestNumbersWithDeleted highest;
+        const ScopedValue<decltype(WhatToPrint)> kinds(WhatToPrint, ComparedKindsOnly());
         trap(8, [] {
             ComparePaperwork = -1;
             PartialPageView = 0;

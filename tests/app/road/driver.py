@@ -998,6 +998,14 @@ class Road:
             return image if shown and title != replacing else None
         self.shot(shot, self.program.wait_for("the report's text in the Reports window", text_shown))
 
+    def reports_on_top(self):
+        """The Reports window active and stacked above the main window."""
+        names = [w.name for w in self.program.windows()]
+        if "Reports" not in names or self.screen.active() != "Reports":
+            return False
+        mains = [i for i, name in enumerate(names) if name.startswith(MAIN_CAPTION)]
+        return bool(mains) and names.index("Reports") > max(mains)
+
     def loads_channels_aside(self, shot):
         """Utilities > Loads && Channels Report: the Reports window with the
         report, moved aside and left open (a tool window used)."""

@@ -495,6 +495,82 @@ TEST_F(ComparedShow, PrintoutGivesTheReportPagesThenTheComparisonPaperwork) {
     EXPECT_EQ(ComparePaperwork, 0);
 }
 
+// What an earlier File > Print left chosen: a kind the File Compare window
+// does not offer, or one of its kinds chosen otherwise than whole.
+struct LeftChoiceCase {
+    const char* name;
+    int kind;
+    int16_t choice;
+};
+class LeftByFilePrint : public ComparedShow, public ::testing::WithParamInterface<LeftChoiceCase> {
+protected:
+    // Every kind left chosen has something to print: the units hang on a
+    // position and carry a Number 1, the dimmers have a range, the show a
+    // footnote.
+    void BeforeShown() override {
+        const int16_t foh = AddName(PositionCategory - FirstListCategory, "FOH");
+        ListRows(
+            {AddItem({{ChannelCategory, 10}, {DimmerCategory, 10}, {PositionCategory, foh}, {Number1Category, 5}}),
+             AddItem({{ChannelCategory, 20}, {DimmerCategory, 20}, {PositionCategory, foh}, {Number1Category, 5}})});
+        DimmerRanges(0)(1, RangeStart) = 1;
+        DimmerRanges(0)(1, RangeEnd) = 24;
+        DimmerRanges(0)(1, RangeCapacity) = 2400;
+        DimmerRangeLabels(0, 1) = "Rack 1";
+        gHD(0) = 1;
+        NoteTexts(FootnoteRow, 1) = "Rain cover on the FOH units";
+    }
+    // File > Compare... of the older show with the Channel Hookup alone
+    // ticked: the pages printed.
+    std::vector<std::vector<std::string>> CompareChannelHookup(const std::string& older) {
+        const std::size_t before = pf::script::PrintedDocuments().size();
+        Compare(older, [](CompareWnd& w) {
+            PressRow(w, 1);  // Channel Hookup, the list's second kind
+            pf::script::QueuePrintDialogAnswer({true});
+            pf::user::Key(w, pf::vbKeyReturn);
+        });
+        const auto& documents = pf::script::PrintedDocuments();
+        EXPECT_EQ(documents.size(), before + 1);
+        return documents.size() > before ? documents.back().pages : std::vector<std::vector<std::string>>{};
+    }
+};
+
+// The comparison paperwork is the kinds ticked in the File Compare window
+// alone: what File > Print left chosen adds no page to it, and is File >
+// Print's choice again afterwards.
+TEST_P(LeftByFilePrint, AddsNoPageToTheComparisonAndStaysChosen) {
+    const LeftChoiceCase& c = GetParam();
+    ShowInfo(2) = "Main Stage";
+    const std::string older = SaveOlder();
+    const auto alone = CompareChannelHookup(older);
+    ASSERT_FALSE(alone.empty());
+    WhatToPrint(c.kind, WhatChoice) = c.choice;
+    if (c.choice == ChoiceAll) {
+        WhatToPrint(c.kind, WhatWhole) = -1;
+        WhatToPrint(c.kind, WhatNonDims) = -1;
+    }
+    if (c.choice == ChoicePartial) {
+        WhatToPrint(c.kind, WhatLow) = 1;
+        WhatToPrint(c.kind, WhatHigh) = 100;
+    }
+    const auto pages = CompareChannelHookup(older);
+    EXPECT_EQ(pages.size(), alone.size());
+    EXPECT_EQ(pages, alone);
+    EXPECT_EQ(WhatToPrint(c.kind, WhatChoice), c.choice);
+    EXPECT_EQ(WhatToPrint(KindChannel, WhatChoice), ChoiceAll);
+    EXPECT_EQ(gTN, 2);
+    EXPECT_EQ(ComparePaperwork, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LeftByFilePrint,
+                         ::testing::Values(LeftChoiceCase{"FocusCharts", KindFocus2, ChoiceAll},
+                                           LeftChoiceCase{"CheatSheet", KindCheatSheet, ChoiceAll},
+                                           LeftChoiceCase{"CurrentWorksheet", KindWorksheet, ChoiceAll},
+                                           LeftChoiceCase{"DimmerInformation", KindDimmerInfo, ChoiceAll},
+                                           LeftChoiceCase{"Footnotes", KindFootnotes, ChoiceAll},
+                                           LeftChoiceCase{"BlankColorSchedule", KindColor, ChoiceBlank},
+                                           LeftChoiceCase{"PartialNumber1Hookup", KindNumber1, ChoicePartial}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A show compared with comma files a spreadsheet wrote (tests/data/interchange/
 // compare). show200.qw3 holds show200.csv's units with two cells edited and
 // dimmers assigned, which the file has no column for; small5.qw3 names as

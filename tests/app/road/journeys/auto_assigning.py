@@ -79,7 +79,7 @@ def road_auto_dimmer_assigning(road):
     # The "View:" label of the main window: a click there makes it active.
     left, top = road.client_origin(main)
     road.screen.click(left + 40, top + 52)
-    road.program.wait_for("the Reports window behind the main window", lambda: not reports_on_top(road))
+    road.program.wait_for("the Reports window behind the main window", lambda: not road.reports_on_top())
     road.shot("reports-behind")
 
     road.step("again within the ranges, erasing, twofers By Groups of Positions: the groups window")
@@ -106,7 +106,7 @@ def road_auto_dimmer_assigning(road):
     # The report comes back where its window was left, in front of the
     # main window: File > Save by the mouse.
     road.window("Reports")
-    road.program.wait_for("the Reports window active above the main window", lambda: reports_on_top(road))
+    road.program.wait_for("the Reports window active above the main window", lambda: road.reports_on_top())
     road.shot("report-in-front")
     road.choose(0, FILE_SAVE)
     road.program.wait_for("assigned.qw3 saved again", lambda: os.path.getmtime(assigned) != before)
@@ -114,13 +114,3 @@ def road_auto_dimmer_assigning(road):
         raise Failure("after the grouped run the unit on channel 12 has no dimmer in assigned.qw3")
     road.move_aside(road.window("Reports"))
     road.shot("auto-assign-done")
-
-
-def reports_on_top(road):
-    """The Reports window active and stacked above the main window."""
-    names = [w.name for w in road.program.windows()]
-    if "Reports" not in names or road.screen.active() != "Reports":
-        return False
-    mains = [i for i, name in enumerate(names) if name.startswith(MAIN_CAPTION)]
-    return bool(mains) and names.index("Reports") > max(mains)
-

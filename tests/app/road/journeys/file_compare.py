@@ -1,8 +1,11 @@
-"""File > Compare... of an edited copy of the show: Channel Hookup and "Soft
-Patch Changes" ticked in the File Compare window, Report Format "Window", OK:
-the Channel Hookup as comparison paperwork printed to a PDF file, the report
-in the Reports window, the show's units as before."""
+"""File > Compare... of an edited copy of the show, after the focus charts and
+the Cheat Sheet were printed by File > Print: Channel Hookup and "Soft Patch
+Changes" ticked in the File Compare window, Report Format "Window", OK: the
+Channel Hookup alone as comparison paperwork printed to a PDF file, the report
+in the Reports window in front of the main window, the show's units as
+before."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+from printing import cheat_sheet_dragged
 
 FILE_COMPARE = 4  # the File menu's items from the top
 FIELD_DIMMER = 2
@@ -17,7 +20,34 @@ def journey(road):
     edit_show(road, SHOW, venue)
     road.start_program()
     road.open_show(SHOW)
+    focus_charts_and_cheat_sheet(road)
     road_file_compare(road)
+
+
+def focus_charts_and_cheat_sheet(road):
+    """File > Print: the focus charts (the list scrolled to its last kind, All,
+    their setup's OK) and the Cheat Sheet (its setup by dragging) printed to a
+    PDF file; File > Compare offers neither."""
+    road.step("File > Print of the focus charts and the Cheat Sheet")
+    road.choose(0, FILE_PRINT)
+    printouts = road.window("Printouts")
+    # PrintChoicesBar at 5385, 885, 270 x 2265 twips: its down arrow, clicked
+    # until the focus charts (row 18, the bar's maximum) stand on the first row.
+    first_row = (printouts.x + twips(210), printouts.y + twips(915) + 2, twips(2400), 12)
+    for _ in range(17):
+        title = region(road.screen.grab(), first_row)
+        road.screen.click(printouts.x + twips(5385 + 135), printouts.y + twips(885 + 2265) - 8)
+        road.program.wait_for("the next kind on the first row", lambda: region(road.screen.grab(), first_row) != title)
+    road.screen.click(printouts.x + twips(2760 + 440), printouts.y + twips(915) + 8)  # All
+    setup = road.window("2-Column Focus Charts Setup")
+    road.screen.click(setup.x + twips(5970 + 577), setup.y + twips(3585 + 180))  # OK
+    road.program.wait_gone(setup)
+    cheat_sheet_dragged(road, printouts)
+    road.print_chosen(printouts, "earlier.pdf", "earlier-printed", "This is NOT a hookup")
+    text = subprocess.run(["pdftotext", os.path.join(road.work, "earlier.pdf"), "-"],
+                          capture_output=True, text=True).stdout.upper()
+    if "FOCUS CHARTS" not in text:
+        raise Failure(f"earlier.pdf holds no focus charts: {text[:400]!r}")
 
 
 def edit_show(road, name, edit):
@@ -49,9 +79,10 @@ def road_file_compare(road):
     """The File Compare window: the Channel Hookup's row (the list's second,
     from 1905 twips, rows "Testy" in Arial 9.75 and a pixel apart) and "Soft
     Patch Changes" (270, 4125) ticked, Report Format (4320, 3165) "Window", OK
-    (6270, 4050); the Channel Hookup printed to a PDF file named in the print
-    dialog, under the banner naming the other show; the report in the Reports
-    window, which the print job leaves under the main window."""
+    (6270, 4050); the Channel Hookup alone printed to a PDF file named in the
+    print dialog, under the banner naming the other show, none of the kinds
+    File > Print printed before; the report in the Reports window, in front of
+    the main window after the print dialog."""
     path = edit_show(road, OTHER_SHOW, older)
     main = road.program.main()
     units = road.count_box(road.shot("before-compare"), main)
@@ -77,12 +108,20 @@ def road_file_compare(road):
     text = road.print_to_pdf("compare.pdf", "compare-printed")
     if "COMPARISON PAPERWORK:" not in text or OTHER_SHOW not in text:
         raise Failure(f"the comparison paperwork lacks its banner or the other show's name: {text[:400]!r}")
+    # The Channel Hookup alone: every page under its title, none of the
+    # focus charts or the Cheat Sheet File > Print printed before.
+    pages = [page.upper() for page in text.split("\f") if page.strip()]
+    if len(pages) != pdf_pages(os.path.join(road.work, "compare.pdf")) or not all(
+            "CHANNEL HOOKUP" in page for page in pages):
+        raise Failure(f"compare.pdf holds pages of other kinds than the Channel Hookup: {text[:600]!r}")
+    if "FOCUS CHARTS" in text.upper() or "THIS IS NOT A HOOKUP" in text.upper():
+        raise Failure(f"compare.pdf holds the focus charts or the Cheat Sheet: {text[:600]!r}")
 
-    road.step("the comparison's report in the Reports window, moved aside from under the main window")
+    road.step("the comparison's report in the Reports window, in front of the main window")
     reports = road.program.window("Reports")
-    road.move_aside(reports)
-    reports = road.program.window("Reports")
+    road.program.wait_for("the Reports window active above the main window", road.reports_on_top)
     road.report_shown(reports, "compare-report")
+    road.move_aside(reports)
 
     road.step("the show keeps its units")
     road.program.wait_for("the count of units as before", lambda: road.count_box(road.screen.grab(), main) == units)

@@ -161,10 +161,13 @@ def merge_channels(road, second, story):
         and read_dimmer_ranges(story)[0] == [("Main rack", 1, 24)])
 
 
-def layout_edit(road, main):
+def layout_edit(road, main, path=None):
+    """File > Open Layout... of a copy of the layouts the quit saved, made as
+    path (story.qwl beside them unless given); a column widened in the page
+    view; File > Save Layout writes that file alone."""
     road.step("File > Open Layout... of a copy of the layouts; a column widened in the page view; File > Save Layout")
     folder = os.path.join(road.home, "Layouts")
-    path, kept = os.path.join(folder, "story.qwl"), os.path.join(folder, "Qwendolrake Layouts")
+    path, kept = path or os.path.join(folder, "story.qwl"), os.path.join(folder, "Qwendolrake Layouts")
     shutil.copy(kept, path)
     with open(path, "rb") as f:
         before = f.read()
