@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int32_t White = 0xFFFFFF;
-constexpr int ScrollBarLeft = 6765;
+constexpr int UseThisScrollBarLeft = 6765;
 
 int Twips(float v) { return pf::CInt(std::round(v)); }
 
@@ -50,7 +50,7 @@ PleaseMatchWnd::PleaseMatchWnd() : Form("PleaseMatchWnd", 7275, 4620) {
     Label3.Move(75, 1365, 3750, 285);
     Label3.SetFont(bold);
     Label3.SetCaption("Possible matches in Qwendolrake:");
-    UseThisScrollBar.Move(ScrollBarLeft, 1770, 300, 1830);
+    UseThisScrollBar.Move(UseThisScrollBarLeft, 1770, 300, 1830);
     UseThisScrollBar.SetMin(1);
     UseThisScrollBar.Change = [] { PleaseMatch::PlsMatchRefresh(); };
     CancelImportBtn.Move(300, 3945, 2235, 375);
@@ -74,7 +74,7 @@ void PleaseMatchWnd::Open() {
 
 void PleaseMatchWnd::Widen(int16_t twips) {
     SetWidth(Width() + twips - widening_);
-    UseThisScrollBar.SetLeft(ScrollBarLeft + twips);
+    UseThisScrollBar.SetLeft(UseThisScrollBarLeft + twips);
     widening_ = twips;
 }
 
