@@ -13,6 +13,7 @@ namespace QW2 {
 
 void BadNum(int category, std::string_view text) {
     ErrorTrap trap("BadNum", "QW2");
+    ++ValuesRefused;
     if (EntryWarningsOff == -1) return;
     // The long name as its 30-character field holds it, blanks and all.
     std::string name;

@@ -269,6 +269,7 @@ namespace QW2 {
 
 void NamesFull(int16_t list) {
     ErrorTrap trap("NamesFull", "QW2");
+    ++ValuesRefused;
     trap(1, [&] {
         std::string prompt = "Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + 11, LongName));
         if (!TellTrouble(FullList, prompt)) return;

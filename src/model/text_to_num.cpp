@@ -238,6 +238,12 @@ int16_t FNTextToNum(std::string_view text, int field, int16_t mode) {
     return result;
 }
 
+int16_t FNTextToKeptNum(std::string_view text, int field, int16_t mode) {
+    const int32_t refusedBefore = ValuesRefused;
+    const int16_t value = FNTextToNum(text, field, mode);
+    return ValuesRefused == refusedBefore ? value : InvalidValue;
+}
+
 bool StoredNumberRange(int field, int32_t& low, int32_t& high) {
     if (field < 0 || field > 21) return false;
     switch (Interpretations(field)) {

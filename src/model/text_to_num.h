@@ -14,6 +14,10 @@ constexpr int16_t LookUpOnly = 1;
 // mode goes to the phrase lookup (FNOneFifty): 1 looks up only, 2 adds without
 // queueing the re-sort, others add and queue it.
 int16_t FNTextToNum(std::string_view text, int field, int16_t mode);
+// As FNTextToNum, but InvalidValue also for a text whose warning came with a
+// value all the same (a number past its field's range, a name its full list
+// has no room for, a unit number past 250), so that the cell keeps its value.
+int16_t FNTextToKeptNum(std::string_view text, int field, int16_t mode);
 // The lowest and highest stored value a typed text of field 0-21 can give,
 // for numbers with a letter, dimmers, and whole, tenth and hundredth
 // numbers; false for the other interpretations.

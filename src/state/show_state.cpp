@@ -46,6 +46,7 @@ int16_t UnitCode;
 int16_t ImportRunning;
 int16_t ImportCancelled;
 int16_t EntryWarningsOff;
+int32_t ValuesRefused;
 int16_t TroubleTelling;
 std::string TroubleRunName;
 pf::Arr<int32_t, 0, TroubleKinds - 1> TroublesMet;
@@ -97,6 +98,7 @@ void ResetRegisters() {
     ImportRunning = 0;
     ImportCancelled = 0;
     EntryWarningsOff = 0;
+    ValuesRefused = 0;
     TroubleTelling = TellEachTrouble;
     TroubleRunName.clear();
     TroublesMet.Fill(0);

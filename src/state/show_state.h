@@ -103,6 +103,9 @@ extern int16_t ImportCancelled;
 // -1 while stored values are worked out from texts the user is not typing
 // now (the flags' values after a show is opened): QW2::BadNum stays silent.
 extern int16_t EntryWarningsOff;
+// Texts refused so far (QW2::BadNum, QW2::NamesFull), told or not: a reader
+// that must store no refused value compares it before and after a reading.
+extern int32_t ValuesRefused;
 
 // Troubles met in the values a command reads, by kind.
 constexpr int UnreadableEntry = 0;  // a text its category does not take

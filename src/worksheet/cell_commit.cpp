@@ -1,12 +1,14 @@
 // worksheet/cell_commit.cpp: the commit of the edit line into cells.
 #include "worksheet/cell_commit.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "model/bulk_run.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
@@ -62,6 +64,14 @@ public:
     }
     void Redraw(int16_t item, int16_t row) { Display::DrawOneUnit(item, row); }
     bool Changed() const { return changed_; }
+    // Whether more than one row is written.
+    bool ManyRows() const {
+        if (EditOneRow == 1) return false;
+        int rows = 0;
+        for (int16_t row = 0; row <= gNF && rows < 2; ++row)
+            if (QW2::FNTestTheBit(row, category_)) ++rows;
+        return rows > 1;
+    }
 
 private:
     int16_t category_;
@@ -185,7 +195,10 @@ int16_t FNEditGo(int16_t category, int16_t append, int16_t showCombined, int16_t
     ErrorTrap trap("FNEditGo", "Display");
     int16_t full = 0;
     Commit commit(category, undoEachCell);
+    // A text written into many cells tells of each trouble once.
+    std::optional<BulkRun> oneBoxEach;
     if (gNF >= 0 && category >= 0) {
+        if (commit.ManyRows()) oneBoxEach.emplace("entry");
         std::string text;
         trap(1, [&] { text = qw::CleanControlChars(TheDisplayWnd().DisplayEditBox.Text()); });
         const bool namesOrMarks = category == MarkCategory || IsListCategory(category);

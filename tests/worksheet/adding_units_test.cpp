@@ -146,6 +146,37 @@ TEST_F(AddingRun, UnreadableRowStopsBeforeAnyItem) {
     EXPECT_NE(pf::script::Messages()[0].prompt.find("is not a valid entry for"), std::string::npos);
 }
 
+// Unit numbers past 250, read once per Position or once per token: the first
+// box alone comes, saying any more will not be shown, and every item is made.
+struct BadUnitsCase {
+    const char* name;
+    const char* positions;
+    const char* units;
+    std::vector<std::string> want;
+};
+
+class BadUnits : public AddingRun, public ::testing::WithParamInterface<BadUnitsCase> {};
+
+TEST_P(BadUnits, ShowOneBox) {
+    const BadUnitsCase& c = GetParam();
+    Type(PositionCategory, c.positions);
+    Type(UnitCategory, c.units);
+    for (int k = 0; k < 3; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Adding::AddingGo();
+    EXPECT_EQ(Made(0), c.want);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\n\"300\"\r\nis not a valid entry for " +
+                                                    CategoryNames(UnitCategory, LongName) +
+                                                    "\r\nAny more in this list of units will not be shown.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, BadUnits,
+                         ::testing::Values(
+                             BadUnitsCase{
+                                 "OnePerPosition", "Pipe 1\\Pipe 2\\Pipe 3", "300", {"Pipe 1 ", "Pipe 2 ", "Pipe 3 "}},
+                             BadUnitsCase{"OnePerToken", "Pipe", "300,400,500", {"Pipe ", "Pipe ", "Pipe "}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(AddingRun, ItemLimitWarnsBeforeTheLastItemAndStopsOnce) {
     gTN = 4998;
     Type(PositionCategory, "Pipe");

@@ -183,6 +183,72 @@ TEST_F(CellCommit, DimmerReadsInEachItemsSystemAndARefusedOneKeepsItsDimmer) {
     EXPECT_EQ(ItemTable(inB, DimmerCategory), 60);
 }
 
+// A text written into many selected cells tells of the first trouble of each
+// kind only; where the trouble leaves a cell out, that box says any more will
+// not be shown. Written into one cell, the box reads as it always did.
+struct ManyCellsCase {
+    const char* name;
+    int16_t category;
+    std::vector<const char*> cells;
+    int16_t inSystemB;  // the last rows this many, in system B
+    const char* typed;
+    int16_t append;
+    std::string (*box)();
+};
+
+const std::string LongPurpose(78, 'n');
+
+class ManyCells : public CellCommit, public ::testing::WithParamInterface<ManyCellsCase> {};
+
+TEST_P(ManyCells, ShowOneBoxForEachKindOfTrouble) {
+    const ManyCellsCase& c = GetParam();
+    DmxUniverses(0)(1, 0) = 513;   // system A: universe 2 starts at 513
+    DmxUniverses(1)(1, 0) = 3001;  // system B: universe 2 starts past every dimmer
+    std::vector<int16_t> items;
+    for (const char* text : c.cells) items.push_back(Row(c.category, text));
+    for (std::size_t k = items.size() - std::size_t(c.inSystemB); k < items.size(); ++k)
+        ItemTable(items[k], SystemCategory) = 1;
+    std::vector<int16_t> before;
+    for (int16_t item : items) before.push_back(ItemTable(item, c.category));
+    for (int k = 0; k < 5; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Commit(c.category, c.typed, c.append);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, c.box());
+    // The cells left out keep their values.
+    for (std::size_t k = items.size() - std::size_t(c.inSystemB); k < items.size(); ++k)
+        EXPECT_EQ(ItemTable(items[k], c.category), before[k]) << k;
+    // The next text typed is told of again.
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Commit(ChannelCategory, "TBD");
+    EXPECT_EQ(pf::script::Messages().size(), 2u);
+}
+
+std::string RefusedDimmer() {
+    return "Sorry!\r\n\"2/10\"\r\nis not a valid entry for " + CategoryNames(DimmerCategory, LongName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Troubles, ManyCells,
+    ::testing::Values(ManyCellsCase{"DimmerRefusedInManyRows",
+                                    DimmerCategory,
+                                    {"5", "6", "7", "8"},
+                                    3,
+                                    "2/10",
+                                    0,
+                                    [] { return RefusedDimmer() + "\r\nAny more in this entry will not be shown."; }},
+                      ManyCellsCase{"DimmerRefusedInOneCell", DimmerCategory, {"6"}, 1, "2/10", 0, RefusedDimmer},
+                      ManyCellsCase{"NamesCutInManyRows",
+                                    PurposeCategory,
+                                    {LongPurpose.c_str(), LongPurpose.c_str(), LongPurpose.c_str()},
+                                    0,
+                                    " xyz",
+                                    -1,
+                                    [] {
+                                        return "Sorry!\r\nThis text was too long:\r\n" + LongPurpose +
+                                               " xyz\r\nIt has been shortened to 80 char.";
+                                    }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(CellCommit, NoRowsStillEndsTheCommit) {
     Commit(ChannelCategory, "12");
     ASSERT_GE(SpecialQueue(0), 1);

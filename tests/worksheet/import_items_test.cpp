@@ -401,6 +401,37 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"99|Purpose 5"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Every record refused: the first one's box, then the note says that no item
+// came in and counts the rest; the show is left as it was.
+struct AllRefusedCase {
+    const char* name;
+    int records;
+    std::string note;
+};
+
+class AllRecordsRefused : public ShowTables, public ::testing::WithParamInterface<AllRefusedCase> {};
+
+TEST_P(AllRecordsRefused, StillEndWithTheNote) {
+    const AllRefusedCase& c = GetParam();
+    MapTo({ChannelCategory, PurposeCategory});
+    OpenFileName = "long.csv";
+    std::string file;
+    for (int k = 1; k <= c.records; ++k) file += std::to_string(k) + "," + std::string(32001, 'x') + "\r\n";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import(file, CommaFile);
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nA record longer than 32000 characters\r\nwas not imported.", c.note}));
+    EXPECT_EQ(DocNames(CurrentDoc), "");
+    EXPECT_EQ(ShowChanged, 0);
+    EXPECT_EQ(ImportRunning, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, AllRecordsRefused,
+    ::testing::Values(AllRefusedCase{"One", 1, "NOTE!\r\n 0 items were added."},
+                      AllRefusedCase{"Thirty", 30, "NOTE!\r\n 0 items were added.\r\n 30 records were too long."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Cancel in the first entry box stops the import there: the items read so
 // far stay, each with its own ID and listed, the names they brought in their
 // list, and the next value typed is told of again.

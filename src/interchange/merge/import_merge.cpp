@@ -196,7 +196,8 @@ void FillItem(int item, int16_t isNew) {
         if (isNew != -1 && ScratchList(MergeCategories + c) != -1) return;
         // Dimmer texts are read in the item's own control system.
         gSysNow = ItemTable(item, SystemCategory);
-        const int16_t value = QW1::FNTextToNum(QW2::TrimAll(FieldTexts(c)), c, 0);
+        // A value refused or not storable leaves the cell as it was.
+        const int16_t value = QW1::FNTextToKeptNum(QW2::TrimAll(FieldTexts(c)), c, 0);
         if (value != InvalidValue) ItemTable(item, c) = value;
     };
     // The System first, so that the record's dimmer is read in the system it

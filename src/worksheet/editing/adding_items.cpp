@@ -11,6 +11,7 @@
 #include "core/common.h"
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "model/bulk_run.h"
 #include "model/chop_text.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
@@ -245,7 +246,10 @@ void AddingGo() {
     bool readable = false;
     trap(1, [&] { readable = run.Convert(); });
     trap(2, [&] {
-        if (readable) run.MakeAll();
+        if (!readable) return;
+        // Units read again for each Position tell of each trouble once.
+        const BulkRun oneBoxEach("list of units");
+        run.MakeAll();
     });
     trap(3, [] { Misc::ResortChangedLists(); });
     trap(4, [] {

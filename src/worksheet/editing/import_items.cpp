@@ -241,12 +241,15 @@ void ImportToQW(int32_t length, int16_t separator) {
     });
     trap(5, [&] {
         pf::SetScreenMousePointer(pf::vbDefault);
-        if (run.Added() == 0) return;
-        qw::RepairItemIDs();
-        DocNames(CurrentDoc) = OpenFileName;
-        DocFolders(CurrentDoc) = OpenFileFolder;
-        DocDirty(CurrentDoc) = 0;
-        QW2::MarkAllChanged();
+        // Records all refused still get the note, saying what was left out.
+        if (run.Added() == 0 && TroublesMet(LongRecord) == 0) return;
+        if (run.Added() > 0) {
+            qw::RepairItemIDs();
+            DocNames(CurrentDoc) = OpenFileName;
+            DocFolders(CurrentDoc) = OpenFileFolder;
+            DocDirty(CurrentDoc) = 0;
+            QW2::MarkAllChanged();
+        }
         std::string note = ClipStuff::MessageLines({"NOTE!", pf::Str(run.Added()) + " items were added."});
         for (const std::string& line : QW2::LeftOutLines()) note += "\r\n" + line;
         pf::MsgBox(note, pf::vbInformation);

@@ -318,6 +318,46 @@ TEST_F(FillMatch, ATextTheCategoryRefusesKeepsTheOldValueAfterTheWarning) {
     EXPECT_NE(Prompts()[0].find("\"abc\""), std::string::npos);
 }
 
+// A value its category refuses, or reads but cannot store, leaves the
+// matched cell as it was after the warning: a number past the range of its
+// tenths or hundredths, a unit number past 250, a name a full list has no
+// room for.
+struct KeptCase {
+    const char* name;
+    int category;
+    int16_t interpretation;  // 0: the category's own
+    const char* text;
+};
+
+class KeptCells : public FillMatch, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptCells, KeepTheirValueAfterTheWarning) {
+    const KeptCase& c = GetParam();
+    SetMap({ExternalIdCategory, c.category});
+    FlagsFromMap();
+    ScratchList(MergeCategories + c.category) = -1;
+    if (c.interpretation != 0) Interpretations(c.category) = c.interpretation;
+    if (c.category == PurposeCategory) {
+        std::vector<std::string> names;
+        for (int n = 1; n <= MaxPhrases; ++n) names.push_back("Purpose " + std::to_string(n));
+        FillNames(PurposeList, names);
+    }
+    ItemTable(0, c.category) = 7;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Image(std::string("E1\t") + c.text + "\r\n");
+    EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    EXPECT_EQ(ItemTable(0, c.category), 7);
+    EXPECT_EQ(Prompts().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, KeptCells,
+                         ::testing::Values(KeptCase{"TenthsPastTheirRange", Number2Category, 6, "5000"},
+                                           KeptCase{"HundredthsPastTheirRange", Number3Category, 7, "-400"},
+                                           KeptCase{"UnitNumberPast250", UnitCategory, 0, "300"},
+                                           KeptCase{"NameWithoutRoom", PurposeCategory, 0, "Another"},
+                                           KeptCase{"TextNoNumber", ChannelCategory, 0, "TBD"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(FillMatch, AnUncheckedCategoryOfAMatchedItemStays) {
     ScratchList(MergeCategories + ChannelCategory) = 0;
     Image("E1\t99\r\n");

@@ -311,8 +311,8 @@ TEST_F(FileMerge, ShowFileMergeRunsToItsEndWithoutTheOffer) {
 // Thirty units on a Pipe, each merged from a record with the same trouble: a
 // Channel no unit takes in a comma file, or a Purpose of a show file that a
 // full list has no room for. One box comes, saying that the rest will not
-// be shown, and the merge runs to its end: a Channel refused leaves each
-// unit's own, a Purpose without room leaves the cell empty.
+// be shown, and the merge runs to its end: a Channel refused, or a Purpose
+// without room, leaves each unit's own.
 struct MergeTroubleCase {
     const char* name;
     bool showFile;
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' '),
                                        ChannelCategory, Strings{"1", "2"}},
                       MergeTroubleCase{"NoRoomFromAShowFile", true, "Sorry!\r\nNo more room for Purpose",
-                                       PurposeCategory, Strings{"", ""}}),
+                                       PurposeCategory, Strings{"Mine 1", "Mine 2"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FileMerge, FileOfAnotherKindIsRefused) {
