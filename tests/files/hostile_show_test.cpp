@@ -340,6 +340,19 @@ protected:
         EXPECT_EQ(FirstDifference(Saved(), before_), "");
         EXPECT_EQ(EverythingOutsideTheProgramFolder(), outside_);
     }
+    // Opens Shows()/Broken.qw3 holding these bytes: refused as damaged, with
+    // no error reported, and the open show kept.
+    void ExpectRefusedWithoutAnError(const std::string& bytes) {
+        WriteBytes(Shows() + "Broken.qw3", bytes);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        Open(Shows() + "Broken.qw3");
+        ExpectNoErrorReported();
+        ASSERT_EQ(pf::script::Messages().size(), 2u);
+        EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
+        EXPECT_EQ(pf::script::Messages()[1].prompt, CouldNotOpen("Broken.qw3"));
+        ExpectOpenShowKept();
+    }
 
 private:
     std::string before_;
@@ -371,15 +384,7 @@ class ReportedFile : public OpenThroughTheMenu, public ::testing::WithParamInter
 
 TEST_P(ReportedFile, ANumberPastSixteenBitsOrAnyNumberRefusesItWithoutAnError) {
     const ReportedCase& c = GetParam();
-    WriteBytes(Shows() + "Broken.qw3", Damaged(GoldenBytes(c.fixture), c.after, c.number));
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Open(Shows() + "Broken.qw3");
-    ExpectNoErrorReported();
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, CouldNotOpen("Broken.qw3"));
-    ExpectOpenShowKept();
+    ExpectRefusedWithoutAnError(Damaged(GoldenBytes(c.fixture), c.after, c.number));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,15 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
 // error.
 TEST_F(OpenThroughTheMenu, AnIdCounterLeavingNoRoomForANewIdIsRefusedWithoutAnError) {
     const std::string bytes = Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " 2147483647 ");
-    WriteBytes(Shows() + "Broken.qw3", Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "));
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Open(Shows() + "Broken.qw3");
-    ExpectNoErrorReported();
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, Structure);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, CouldNotOpen("Broken.qw3"));
-    ExpectOpenShowKept();
+    ExpectRefusedWithoutAnError(Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "));
 }
 
 // Terminate in the error window a half-read file opens: the rescue saves the
