@@ -158,16 +158,19 @@ void ShellSort(std::vector<Entry>& entries) {
 }
 
 // By kind, and within a kind alphabetically when asked; equal entries keep
-// their order.
+// their order. Position 0 stands for no name, whatever kind a damaged file
+// gave its slot: it stays first.
 void SortByKind(std::vector<Entry>& entries, bool alphabetical) {
+    if (entries.empty()) return;
     std::vector<std::pair<int16_t, Entry>> keyed;
-    keyed.reserve(entries.size());
-    for (Entry& e : entries) keyed.emplace_back(TypeDetails(e.slot, TypeKind), std::move(e));
+    keyed.reserve(entries.size() - 1);
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        keyed.emplace_back(TypeDetails(entries[i].slot, TypeKind), std::move(entries[i]));
     std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
         return alphabetical && a.second.key < b.second.key;
     });
-    for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
+    for (std::size_t i = 0; i < keyed.size(); ++i) entries[i + 1] = std::move(keyed[i].second);
 }
 
 }  // namespace

@@ -579,6 +579,7 @@ TEST_P(HostileVersion3File, IsRefusedWholeOrRepairedKeepingItsNames) {
 INSTANTIATE_TEST_SUITE_P(Reported, HostileVersion3File,
                          ::testing::Values(HostileCase{"v3-color-name-in-slot0-items-past-highest.qw3", true},
                                            HostileCase{"v3-item-names-next-free-slot.qw3", true},
+                                           HostileCase{"v3-type-slot0-kind-items-next-free-slot.qw3", true},
                                            HostileCase{"v3-item-names-slot-past-highest.qw3", true},
                                            HostileCase{"v3-item-names-negative-slot.qw3", false},
                                            HostileCase{"v3-item-names-slot-past-table.qw3", false},
