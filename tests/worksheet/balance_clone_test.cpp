@@ -38,6 +38,7 @@
 #include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/balance.h"
 #include "worksheet/editing/clone.h"
+#include "worksheet/editing/item_copies.h"
 #include "worksheet/editing/stage_flips.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/refind.h"
@@ -156,6 +157,18 @@ TEST_F(StageFlips, TheQuestionShowsBothTexts) {
     FlipOf("SL Boom");
     EXPECT_EQ(Only().prompt, "Is it okay to flip \r\nSL Boom\r\n to become \r\nSR Boom?");
     EXPECT_EQ(Only().style, pf::vbYesNo | pf::vbQuestion);
+}
+
+// A copy's flipped Purpose that a full list cannot hold: the copy keeps the
+// Purpose it was made from, not none.
+TEST_F(StageFlips, AFlipAFullListCannotHoldKeepsThePurposeCopied) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= MaxPhrases; ++n) names.push_back("Special " + std::to_string(n));
+    names[0] = "SL Boom";
+    FillNames(PurposeList, names);
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    EXPECT_EQ(Adding::FlippedPurpose(1), 1);
+    EXPECT_EQ(Only().prompt, "Is it okay to flip \r\nSL Boom\r\n to become \r\nSR Boom?");
 }
 
 TEST_F(StageFlips, AnEmptyPurposeGivesSlotZeroWithoutAQuestion) {

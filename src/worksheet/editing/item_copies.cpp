@@ -48,7 +48,9 @@ void ListAppendedItem(int item, bool scrollTo) {
 
 int16_t FlippedPurpose(int16_t purpose) {
     Transpose(PhraseText(purpose, PurposeList), PurposeList);
-    return gHIX;
+    // A flipped name the full list has no room for: the copy keeps the
+    // Purpose it was copied from rather than losing it.
+    return gHIX == 0 ? purpose : gHIX;
 }
 
 }  // namespace Adding

@@ -14,7 +14,8 @@ int AppendItem();
 // A new item's worksheet row at the bottom, fully selected; with scrollTo,
 // the next full redraw brings it to the top.
 void ListAppendedItem(int item, bool scrollTo);
-// The slot of the Purpose (slot of list 0) flipped stage side for stage side.
+// The slot of the Purpose (slot of list 0) flipped stage side for stage side;
+// the Purpose given when the list has no room for the flipped name.
 int16_t FlippedPurpose(int16_t purpose);
 
 }  // namespace Adding
