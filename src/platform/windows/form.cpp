@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -394,6 +395,12 @@ void FormClient::mouseDoubleClickEvent(QMouseEvent*) {
 FormWindow::FormWindow(FormImpl* f) : QWidget(nullptr), form(f) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void FormWindow::ReleaseNativeWindow() {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != windowHandle()) return;
+    destroy();
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -155,7 +155,12 @@ public:
     // does on the desktop: shown again, it is a new one. A window hidden
     // and mapped again at once is otherwise lost by a window manager that
     // handles the withdrawal after the new map (the window stays unmapped).
-    void ReleaseNativeWindow() { destroy(); }
+    // Not while another modal window blocks it: as the native window goes,
+    // the toolkit hands that window the focus and, with a window manager,
+    // asks for this window's native window again half-way through its
+    // going, which leaves the widget created without one (shown again, it
+    // crashes).
+    void ReleaseNativeWindow();
 
 protected:
     bool event(QEvent* event) override;
