@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -274,10 +275,10 @@ void NamesFull(int16_t list) {
     ErrorTrap trap("NamesFull", "QW2");
     ++ValuesRefused;
     trap(1, [&] {
-        std::string prompt = "Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + 11, LongName));
-        if (!TellTrouble(FullList, prompt)) return;
+        std::string prompt = "Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + FirstListCategory, LongName));
+        if (!TellTrouble(FullList + list, prompt)) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(prompt, pf::vbOKOnly + pf::vbCritical);
+        pf::MsgBox(prompt, pf::vbOKOnly + pf::vbCritical, pf::AppTitle, {std::source_location::current(), list});
     });
 }
 

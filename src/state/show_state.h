@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/runtime/checked_array.h"
+#include "state/code_numbers.h"
 
 // Item number on each row: list 1 the rows of the current find (worksheet and
 // printing), list 0 a second list (focus charts, reports, dimmer assigning).
@@ -110,9 +111,11 @@ extern int32_t ValuesRefused;
 // Troubles met in the values a command reads, by kind.
 constexpr int UnreadableEntry = 0;  // a text its category does not take
 constexpr int LongRecord = 1;       // a record or pasted row past the longest line
-constexpr int FullList = 2;         // a name its phrase list has no room for
-constexpr int LongText = 3;         // a name cut to a phrase's width
-constexpr int TroubleKinds = 4;
+constexpr int LongText = 2;         // a name cut to a phrase's width
+// A name its phrase list has no room for: a kind of its own for each list,
+// FullList + the list, so that each full list is named.
+constexpr int FullList = 3;
+constexpr int TroubleKinds = FullList + LastListCategory - FirstListCategory + 1;
 // How they are told: each one while values are typed one by one. A command
 // that reads many values at once (model/bulk_run.h) tells of the first of each
 // kind only and either counts the rest in its last message or, having none,

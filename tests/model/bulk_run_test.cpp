@@ -97,11 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                                "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' '),
                                " 3 entries were not valid."},
                       KindCase{"NoRoom", [](int k) { QW1::FNTextToNum("New " + std::to_string(k), ColorCategory, 0); },
-                               "Sorry!\r\nNo more room for Color", " 3 names could not be stored."},
+                               "Sorry!\r\nNo more room for Color",
+                               " 3 names could not be stored: no more room for Color."},
                       KindCase{"TooLongText", [](int) { QW1::FNOneFifty(std::string(90, 'a'), PurposeList, 2); },
                                "Sorry!\r\nThis text was too long:\r\n" + std::string(90, 'a') +
                                    "\r\nIt has been shortened to 80 char.",
                                ""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Each full list is a trouble of its own: its first name without room names
+// the list, and the last message counts each list's names.
+using FullLists = ShowTables;
+
+TEST_F(FullLists, EachFullListIsNamedOnceAndCountedApart) {
+    for (int list : {ColorList, PurposeList}) {
+        std::vector<std::string> names;
+        for (int n = 1; n <= MaxPhrases; ++n) names.push_back("Name " + std::to_string(n));
+        FillNames(list, names);
+    }
+    const BulkRun run;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    for (int k = 1; k <= 3; ++k) {
+        QW1::FNTextToNum("New " + std::to_string(k), PurposeCategory, 0);
+        QW1::FNTextToNum("New " + std::to_string(k), ColorCategory, 0);
+        QW1::FNTextToNum("Other " + std::to_string(k), ColorCategory, 0);
+    }
+    EXPECT_EQ(Prompts(0), (Strings{"Sorry!\r\nNo more room for Purpose", "Sorry!\r\nNo more room for Color"}));
+    EXPECT_EQ(QW2::LeftOutLines(), (Strings{" 3 names could not be stored: no more room for Purpose.",
+                                            " 6 names could not be stored: no more room for Color."}));
+}
 
 }  // namespace bulk_run_test

@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](int k) { return std::to_string(k) + ",New " + std::to_string(k); },
                                   "Sorry!\r\nNo more room for Purpose",
                                   31,
-                                  " 29 names could not be stored.",
+                                  " 29 names could not be stored: no more room for Purpose.",
                                   {"1|New 1", "2|"}},
                       TroubleCase{"TooLong",
                                   [](int k) { return std::to_string(k) + "," + std::string(32001, 'x'); },

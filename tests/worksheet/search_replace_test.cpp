@@ -249,7 +249,7 @@ TEST_F(SearchReplace, AppendingToAFullListSaysSoOnceAndCountsTheNamesLeftOut) {
     const auto& shown = pf::script::Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].prompt, "Sorry!\r\nNo more room for Position");
-    EXPECT_EQ(shown[1].prompt, "Success!\r\n 1 found\r\n 2 names could not be stored.");
+    EXPECT_EQ(shown[1].prompt, "Success!\r\n 1 found\r\n 2 names could not be stored: no more room for Position.");
 }
 
 TEST_F(SearchReplace, AnUnreadableSearchTextBeepsAndChangesNothing) {

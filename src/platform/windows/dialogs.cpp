@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/drawing/fonts_internal.h"
+#include "platform/windows/box_rounds_internal.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
@@ -244,6 +245,7 @@ bool ShowColorDialog(CommonDialog& d) {
 }
 
 void Finish(const CommonDialog& d, bool accepted) {
+    NewBoxRound();
     if (!accepted && d.cancelError) Raise(ErrCancel);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/script_internal.h"
+#include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/cursor_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
@@ -681,6 +682,7 @@ void Form::Show(int modal) {
     }
     d_->modal = false;
     d_->window->setWindowModality(Qt::NonModal);
+    NewBoxRound();
 }
 
 void Form::Hide() {

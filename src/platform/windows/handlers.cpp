@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/runtime/rt.h"
+#include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/handler_internal.h"
@@ -65,6 +66,7 @@ bool RunHandler(const HandlerSite& site, Caller caller, void (*handler)(void*), 
         return true;
     }
     HandlerError error = SiteNames(site);
+    const CommandScope command;
     try {
         handler(context);
         return true;

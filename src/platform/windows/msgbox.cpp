@@ -11,7 +11,9 @@
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
+#include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/form_internal.h"
+#include "platform/windows/msgbox_internal.h"
 
 namespace pf {
 
@@ -73,7 +75,7 @@ int DefaultAnswer(int style) {
 
 }  // namespace
 
-int MsgBox(std::string_view prompt, int style, std::string_view title) {
+int ShowMsgBox(std::string_view prompt, int style, std::string_view title) {
     const int buttons = style & 7;
     const DialogOwnerWindow owner = DialogOwner();
     script::ShownMessage shown{std::string(prompt), std::string(title), style, 0, {}, owner.name};
@@ -116,6 +118,13 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     return CloseAnswer(buttons);
 }
 
+int MsgBox(std::string_view prompt, int style, std::string_view title, BoxSite site) {
+    if (BoxLeftOut(site, prompt, title, style)) return vbOK;
+    const int answer = ShowMsgBox(prompt, style, title);
+    if ((style & 7) != vbOKOnly) NewBoxRound();
+    return answer;
+}
+
 InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     InputBoxAnswer answer;
     const DialogOwnerWindow owner = DialogOwner();
@@ -128,6 +137,7 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::st
             if (script::FuzzMode()) answer.text = shown.defaultText;
         }
         script::RecordMessage(shown);
+        NewBoxRound();
         return answer;
     }
     bool ok = false;
@@ -137,6 +147,7 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::st
                                          ToQString(defaultText), &ok, flags);
     answer.cancelled = !ok;
     answer.text = ok ? FromUnicode(text) : std::string();
+    NewBoxRound();
     return answer;
 }
 
