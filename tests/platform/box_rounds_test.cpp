@@ -118,9 +118,9 @@ TEST_F(CommandBoxes, EachVariantOfASiteIsAKindOfItsOwn) {
             pf::MsgBox("No more room for list " + std::to_string(list), pf::vbCritical, pf::AppTitle,
                        {std::source_location::current(), list});
     });
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"No more room for list 0", "No more room for list 1",
-                                                   LeftOut("No more room for list 0", 1),
-                                                   LeftOut("No more room for list 1", 2)}));
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"No more room for list 0", "No more room for list 1",
+                                        LeftOut("No more room for list 0", 1), LeftOut("No more room for list 1", 2)}));
 }
 
 // A job that runs over several calls (idle steps, its own windows) is one
@@ -137,8 +137,8 @@ TEST_F(CommandBoxes, AHeldCommandSpansItsCallsAndCountsAtItsEnd) {
     Run([] { Trouble(3); });
     EXPECT_EQ(Prompts().size(), 1u);
     Run([] { pf::EndHeldCommand(); });
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
-                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 2)}));
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.", LeftOut("Sorry!\r\nUnit 1 is too long.", 2)}));
 }
 
 // Outside any command (start-up, a test calling a procedure itself) a box

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 #include "platform/drawing/fonts_internal.h"
-#include "platform/windows/box_rounds_internal.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
+#include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/form_internal.h"
 
 namespace pf {
