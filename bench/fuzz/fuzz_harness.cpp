@@ -18,6 +18,7 @@
 #include "model/interpretation_codes.h"
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
+#include "model/verify_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/heap.h"
 #include "platform/runtime/rt.h"
@@ -134,6 +135,28 @@ void SmallShow() {
         ItemIds(item) = 100 + gTN;
         ExternalIds(item) = "E" + std::to_string(gTN);
         ExternalIds(item).resize(std::size_t(ExternalIdWidth), ' ');
+    }
+}
+
+void VerifyListsAsOpenDoes() {
+    MainCode::VerifyLists();
+    for (int list = 0; list < PhraseListCount; ++list) {
+        if (!OrderIsSound(list)) Fail("list " + std::to_string(list) + " unsound after its checks");
+        for (int item = 0; item < gTN; ++item)
+            if (!SlotIsNamed(ItemTable(item, FirstListCategory + list), list))
+                Fail("item " + std::to_string(item) + " names no name of list " + std::to_string(list));
+    }
+    auto named = [](int slot, int list) { return slot <= gHX(list) && !PhraseIsFree(slot, list); };
+    for (int slot = 1; slot <= MaxPhrases; ++slot) {
+        const std::string at = " in slot " + std::to_string(slot) + " holding no name";
+        if (!named(slot, PositionList) &&
+            (PositionLockFlags(slot) != 0 || PositionNotes(slot).find_first_not_of(' ') != std::string::npos))
+            Fail("a position's note or lock flag" + at);
+        if (!named(slot, CircuitNameList) && CircuitNotes(slot).find_first_not_of(' ') != std::string::npos)
+            Fail("a circuit's note" + at);
+        if (named(slot, InstrumentTypeList)) continue;
+        for (int row = TypeStock; row < TypeKind; ++row)
+            if (TypeDetails(slot, row) != 0) Fail("a type's detail" + at);
     }
 }
 

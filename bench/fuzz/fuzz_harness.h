@@ -29,6 +29,12 @@ namespace fuzz {
 // External IDs E1 to E6.
 void SmallShow();
 
+// The list checks File > Open runs on a show read, then what they leave:
+// every list in a sound order, every item naming a name its list shows, and
+// no slot without a name keeping a note, a lock flag or a type's detail but
+// its kind for the next name stored there.
+void VerifyListsAsOpenDoes();
+
 class Input {
 public:
     Input(const uint8_t* data, std::size_t size);

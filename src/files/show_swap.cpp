@@ -14,6 +14,7 @@
 #include "files/show_snapshot.h"
 #include "files/version2_reader.h"
 #include "model/color_templates.h"
+#include "model/verify_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/input_hold.h"
 #include "platform/windows/msgbox.h"
@@ -69,6 +70,8 @@ struct ShowSwap::Kept {
     int16_t locked = DocLocked(DocShow);
     int16_t changed = ShowChanged;
     int16_t dataChanged = DataChanged;
+    // The list checks on the other show end the undo; the current show's stays.
+    int16_t undoKind = UndoKind;
     int16_t sysNum = gSysNum;
     std::string lockedPath = LockedFilePath;
     std::string identifier = ReadFileIdentifier;
@@ -91,6 +94,7 @@ struct ShowSwap::Kept {
         DocLocked(DocShow) = locked;
         ShowChanged = changed;
         DataChanged = dataChanged;
+        UndoKind = undoKind;
         gSysNum = sysNum;
         LockedFilePath = lockedPath;
         ReadFileIdentifier = identifier;
@@ -151,18 +155,18 @@ int16_t ShowSwap::ReadOther(std::string_view name, std::string_view folder) {
     if (!show_ || (kind != FileShow3 && kind != FileShow12)) return FileUnknown;
     swapped_ = true;
     bool read = false;
-    if (kind == FileShow3) {
-        read = FNGetVer3File(name, folder) == -1;
-    } else {
-        read = FNGetVer2File(name, folder) == -1;
-        if (read) Display2::SplitColorToTemp();
-    }
+    if (kind == FileShow3) read = FNGetVer3File(name, folder) == -1;
+    else read = FNGetVer2File(name, folder) == -1;
     // A reader refusing the file leaves the show as it was: the current one.
     if (!read) {
         swapped_ = false;
         kept_->PutBack();
         return FileUnknown;
     }
+    // The lists checked as File > Open checks them, so that nothing the
+    // current show takes from this one comes from a slot holding no name.
+    listsRepaired_ = MainCode::RepairLists();
+    if (kind == FileShow12) Display2::SplitColorToTemp();
     ScratchList = kept_->scratchList;
     ScratchLongs = kept_->scratchLongs;
     ScratchTable = kept_->scratchTable;

@@ -18,7 +18,7 @@ class ShowSnapshot;
 // dropped; the shared work arrays (ScratchList, ScratchLongs, ScratchTable)
 // hold what they held before, once either show is read. Every temporary file
 // it made is deleted when it ends, but a copy that could not be read back. The current show's file name, folder, changed
-// marks and lock stay as they were throughout.
+// marks, lock and undo stay as they were throughout.
 class ShowSwap {
 public:
     ShowSwap();
@@ -32,11 +32,15 @@ public:
     // it in memory too: false when it could not be written.
     bool SaveCurrent();
     // Reads folder + name (an empty folder takes the whole path) into the show
-    // tables by its kind, a version-2 show with its templates split off: the
-    // kind read (FileShow3, FileShow12), or FileUnknown when the file is of
-    // another kind, empty, missing or refused; the current show is then still
-    // in memory.
+    // tables by its kind, its lists checked and repaired as File > Open does
+    // (MainCode::RepairLists), a version-2 show with its templates split off:
+    // the kind read (FileShow3, FileShow12), or FileUnknown when the file is
+    // of another kind, empty, missing or refused; the current show is then
+    // still in memory.
     int16_t ReadOther(std::string_view name, std::string_view folder);
+    // Whether the lists of the show read were repaired. The caller tells the
+    // user (MainCode::ListsRepairedNote), once for the command.
+    bool ListsRepaired() const { return listsRepaired_; }
     // A new empty file in the program folder for what is taken from the other
     // show: its bare name, also left in WorkTempName.
     std::string MakeWorkFile();
@@ -57,6 +61,7 @@ private:
     bool swapped_ = false;
     bool keepCopy_ = false;
     bool heldInput_ = false;
+    bool listsRepaired_ = false;
 };
 
 }  // namespace File

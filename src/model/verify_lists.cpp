@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error_trap.h"
+#include "core/text_edits.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
@@ -69,6 +70,38 @@ void RebuildOrder(int list) {
     gEX(list) = position;
 }
 
+// Whether a name stands in the slot, 1 to MaxPhrases, once the lists are repaired.
+bool HoldsName(int slot, int list) { return slot <= gHX(list) && !PhraseIsFree(slot, list); }
+
+// Empties what a slot holding no name keeps for the next name stored there.
+// True when a note or a type's detail went, which only a damaged file leaves;
+// a position's lock flag goes without a word, since removing a name left it
+// in older files. A type's kind stays: a name added into the slot later
+// starts with it, as after List Maintenance's Remove.
+bool ForgetWhatNamelessSlotsKeep() {
+    bool forgot = false;
+    auto forgetNote = [&](std::string& note) {
+        if (QW2::TrimAllView(note).empty()) return;
+        SetPhraseNote(note, {});
+        forgot = true;
+    };
+    for (int slot = 1; slot <= MaxPhrases; ++slot) {
+        if (!HoldsName(slot, PositionList)) {
+            forgetNote(PositionNotes(slot));
+            PositionLockFlags(slot) = 0;
+        }
+        if (!HoldsName(slot, CircuitNameList)) forgetNote(CircuitNotes(slot));
+        if (HoldsName(slot, InstrumentTypeList)) continue;
+        for (int row = TypeStock; row < TypeKind; ++row) {
+            if (TypeDetails(slot, row) == 0) continue;
+            TypeDetails(slot, row) = 0;
+            forgot = true;
+        }
+    }
+    if (forgot) QW2::MarkShowChanged();
+    return forgot;
+}
+
 }  // namespace
 
 bool OrderIsSound(int list) {
@@ -89,7 +122,7 @@ bool SlotIsNamed(int slot, int list) {
 
 namespace MainCode {
 
-void VerifyLists() {
+bool RepairLists() {
     ErrorTrap trap("VerifyLists", "MainCode");
     bool repaired = false;
     for (int16_t list = 0; list < PhraseListCount; ++list) {
@@ -112,13 +145,24 @@ void VerifyLists() {
         });
     }
     trap(4, [&] {
-        if (!repaired) return;
+        if (ForgetWhatNamelessSlotsKeep()) repaired = true;
+    });
+    return repaired;
+}
+
+void ListsRepairedNote() {
+    ErrorTrap trap("VerifyLists", "MainCode");
+    trap(5, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox(
             "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
             "but you should use List Maintenance\r\nto check the order of all the lists.",
             pf::vbOKOnly + pf::vbExclamation);
     });
+}
+
+void VerifyLists() {
+    if (RepairLists()) ListsRepairedNote();
 }
 
 }  // namespace MainCode

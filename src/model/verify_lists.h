@@ -10,9 +10,14 @@ bool SlotIsNamed(int slot, int list);
 
 namespace MainCode {
 
-// Checks the ten lists after a show is read, with one message for all
-// repairs: an item whose slot holds no name gets none, and a list whose
-// display order does not show each of its names once is rebuilt from them.
+// Checks the ten lists after a show is read: an item whose slot holds no
+// name gets none, a list whose display order does not show each of its
+// names once is rebuilt from them, and a slot holding no name keeps nothing
+// for the next name stored there. True when it repaired any; it tells nothing.
+bool RepairLists();
+// The one message for all the repairs of the lists of a show read.
+void ListsRepairedNote();
+// RepairLists, then its message when it repaired any.
 void VerifyLists();
 
 }  // namespace MainCode

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/text_edits.h"
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "model/clear_show.h"
@@ -34,6 +35,7 @@
 #include "state/reset.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 #include "support/show_builder.h"
@@ -473,9 +475,6 @@ INSTANTIATE_TEST_SUITE_P(LargestCounts, ItemCountOfShowInfo, ::testing::Values("
 // with the reader's message, or repaired with the lists' note: each item
 // shows the name it showed, a name typed later gets a slot of its own, and
 // File > Save writes a show that opens again as it was, without a word.
-constexpr const char* ListsNote =
-    "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
-    "but you should use List Maintenance\r\nto check the order of all the lists.";
 
 // The name each item shows in each list, item by item.
 std::vector<std::vector<std::string>> ShownNames() {
@@ -586,6 +585,7 @@ INSTANTIATE_TEST_SUITE_P(Reported, HostileVersion3File,
                                            HostileCase{"v3-order-names-slot-twice.qw3", true},
                                            HostileCase{"v3-order-position0-names-a-name.qw3", true},
                                            HostileCase{"v3-order-names-slot0-extra-positions.qw3", true},
+                                           HostileCase{"v3-notes-locks-details-in-free-slots.qw3", true},
                                            HostileCase{"v3-list-count-99999.qw3", false},
                                            HostileCase{"v3-list-highest-1e400.qw3", false},
                                            HostileCase{"v3-item-count-99999.qw3", false}),
@@ -595,6 +595,54 @@ INSTANTIATE_TEST_SUITE_P(Reported, HostileVersion3File,
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+// A show whose slots holding no name keep a Position's note and lock flag,
+// a Circuit Name's note and an Instrument Type's details: repaired with the
+// lists' note, and the name typed next into each list
+// starts with none of them, but for the type's kind, which a name added
+// into the slot after List Maintenance's Remove starts with too.
+TEST_F(DamagedLists, NamesTypedIntoSlotsHoldingNoNameInheritNothingTheFileGaveThem) {
+    const std::string name = "v3-notes-locks-details-in-free-slots.qw3";
+    std::filesystem::copy_file(DataFolder() + name, Shows() + name);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + name);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, ListsNote);
+    const int16_t item = AddTypedItem(
+        {{PositionCategory, "New Pipe"}, {TypeCategory, "New Type"}, {CircuitNameCategory, "New Circuit"}});
+    // The slots the file gave its notes and details to.
+    const int16_t position = ItemTable(item, PositionCategory);
+    const int16_t type = ItemTable(item, TypeCategory);
+    const int16_t circuit = ItemTable(item, CircuitNameCategory);
+    ASSERT_EQ(position, 3);
+    ASSERT_EQ(type, 2);
+    ASSERT_EQ(circuit, 1);
+    EXPECT_EQ(QW2::TrimAll(PositionNotes(position)), "");
+    EXPECT_EQ(PositionLockFlags(position), 0);
+    EXPECT_EQ(QW2::TrimAll(CircuitNotes(circuit)), "");
+    for (int row = TypeStock; row < TypeKind; ++row) EXPECT_EQ(TypeDetails(type, row), 0) << "row " << row;
+    EXPECT_EQ(TypeDetails(type, TypeKind), KindMovingLight);
+}
+
+// A lock flag past the Position list's last name, as removing a locked
+// Position left it in older files: the show opens without a word, and the
+// next Position typed keeps no fixed unit order.
+TEST_F(OpenThroughTheMenu, ALockFlagOfASlotHoldingNoNameIsDroppedWithoutAWord) {
+    // Slots 0 to 3 of a list whose last name stands in slot 2.
+    const std::string flags = "** Position Lock Flags:\r\n 1 \r\n 0 \r\n 1 \r\n";
+    std::string bytes = GoldenBytes("small_show.qw3");
+    const std::size_t at = bytes.find(flags);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, flags.size(), "** Position Lock Flags:\r\n 3 \r\n 0 \r\n 1 \r\n 0 \r\n 1 \r\n");
+    WriteBytes(Shows() + "Locked.qw3", bytes);
+    Open(Shows() + "Locked.qw3");
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(DocNames(DocShow), "Locked.qw3");
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    const int16_t item = AddTypedItem({{PositionCategory, "New Pipe"}});
+    ASSERT_EQ(ItemTable(item, PositionCategory), 3);
+    EXPECT_EQ(PositionLockFlags(3), 0);
+}
 
 // Every list damaged each way: a show of two names in each of the ten lists,
 // all kept alphabetical, item 0 naming the first of each and item 1 the

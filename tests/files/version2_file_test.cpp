@@ -33,6 +33,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 
 namespace version2_file_test {
@@ -734,6 +735,21 @@ TEST_F(OpenVersion2, TheShowOpensUnderItsVersionThreeName) {
     EXPECT_EQ(FileIdentifier, "");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, "Templates have been moved\r\ninto their own column.");
+}
+
+// A type's stock, frame label, frames and wattage in a slot holding no name:
+// repaired with the lists' note, and the next type typed starts without them.
+TEST_F(OpenVersion2, DetailsOfATypeSlotHoldingNoNameGoToNoTypeTypedLater) {
+    WriteBytes(Folder() + "Hamlet.qw2", GoldenBytes("v2-type-details-in-free-slot.qw2"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the templates have their own column
+    File5::OpenMenuItem(Folder() + "Hamlet.qw2");
+    ASSERT_EQ(DocNames(DocShow), "Hamlet (Ver 3).qw3");
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, ListsNote);
+    const int16_t item = AddTypedItem({{TypeCategory, "Leko"}});
+    ASSERT_EQ(ItemTable(item, TypeCategory), 2);
+    for (int row = TypeStock; row <= TypeKind; ++row) EXPECT_EQ(TypeDetails(2, row), 0) << "row " << row;
 }
 
 // The older file is not the show's file any more: closing the show, which

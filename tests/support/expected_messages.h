@@ -9,6 +9,10 @@ inline constexpr const char* Structure =
 inline constexpr const char* TooBigText = "Sorry - \r\nThis file is too big to open!";
 inline constexpr const char* Dimmers =
     "Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease re-enter it.";
+// The lists of a show read, repaired.
+inline constexpr const char* ListsNote =
+    "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
+    "but you should use List Maintenance\r\nto check the order of all the lists.";
 
 // Margins the printer cannot reach.
 inline constexpr char kNarrowMargins[] =

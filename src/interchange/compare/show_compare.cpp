@@ -15,6 +15,7 @@
 #include "model/bulk_run.h"
 #include "model/item_ids.h"
 #include "model/value_text.h"
+#include "model/verify_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
@@ -128,6 +129,7 @@ bool ShowComparison::ReadOther(File::ShowSwap& swap) {
     ProgressCaption = Caption(2);
     const std::string identifier = FileIdentifier;
     const int16_t kind = swap.ReadOther(OtherFilePath, OtherFileFolder);
+    if (swap.ListsRepaired()) MainCode::ListsRepairedNote();
     FileImage.clear();
     FileImageLength = 0;
     if (kind == FileUnknown) {

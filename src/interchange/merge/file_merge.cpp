@@ -19,6 +19,7 @@
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
 #include "model/value_text.h"
+#include "model/verify_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/val_unbounded.h"
@@ -98,14 +99,15 @@ public:
         for (int slot = 1; slot <= slots; ++slot)
             for (int f = 0; f <= DetailMultiplexed; ++f) w_.Number(DimmerDetails(slot, f));
     }
-    // Types in display order with rows of TypeDetails; position 0 is no type.
-    void Types(std::initializer_list<int> rows, bool skipWhenNone) {
+    // The types the list shows, in display order, with rows of TypeDetails.
+    // What slot 0 holds is no type's: the current show's items without a
+    // type keep their own.
+    void Types(std::initializer_list<int> rows) {
         const int n = gEX(InstrumentTypeList);
         w_.Number(n);
-        if (skipWhenNone && n <= 0) return;
-        for (int k = 0; k <= n; ++k) {
-            const int slot = k == 0 ? 0 : CategoryOrderPointers(k, InstrumentTypeList);
-            w_.Line(k == 0 ? std::string() : Phrase(slot, InstrumentTypeList));
+        for (int k = 1; k <= n; ++k) {
+            const int slot = CategoryOrderPointers(k, InstrumentTypeList);
+            w_.Line(Phrase(slot, InstrumentTypeList));
             for (int row : rows) w_.Number(TypeDetails(slot, row));
         }
     }
@@ -115,10 +117,13 @@ public:
             w_.Number(FrameSizes(f, 1));
         }
     }
+    // The names the list shows, in display order, with their notes.
     void Notes(int list, const pf::Arr<std::string, 0, MaxPhrases>& notes) {
-        w_.Number(gHX(list));
-        for (int slot = 0; slot <= gHX(list); ++slot) {
-            w_.Line(slot == 0 ? std::string() : Phrase(slot, list));
+        const int n = gEX(list);
+        w_.Number(n);
+        for (int k = 1; k <= n; ++k) {
+            const int slot = CategoryOrderPointers(k, list);
+            w_.Line(Phrase(slot, list));
             w_.Line(QW2::TrimAll(notes(slot)));
         }
     }
@@ -170,15 +175,15 @@ public:
         for (int slot = 1; slot <= DimmerDetails(0, 0); ++slot)
             for (int f = 0; f <= DetailMultiplexed; ++f) DimmerDetails(slot, f) = Value();
     }
-    void Types(std::initializer_list<int> rows, bool skipWhenNone) {
+    void Types(std::initializer_list<int> rows) {
         const int n = Bounded(0, MaxPhrases);
-        if (skipWhenNone && n == 0) return;
-        for (int k = 0; k <= n; ++k) {
+        for (int k = 1; k <= n; ++k) {
+            // No name is no type: slot 0 takes nothing.
             const int16_t slot = SlotOf(Text(), InstrumentTypeList);
             for (int row : rows) {
                 const int16_t value = Value();
                 if (!ShowFile::TypeDetailKnown(row, value)) throw DumpRefused{};
-                TypeDetails(slot, row) = value;
+                if (slot != 0) TypeDetails(slot, row) = value;
             }
         }
     }
@@ -190,12 +195,10 @@ public:
     }
     void Notes(int16_t list, pf::Arr<std::string, 0, MaxPhrases>& notes) {
         const int n = Bounded(0, MaxPhrases);
-        for (int k = 0; k <= n; ++k) {
-            const std::string name = Text();
+        for (int k = 1; k <= n; ++k) {
+            const int16_t slot = SlotOf(Text(), list);
             const std::string note = Text();
-            // A free slot of the other list names nothing.
-            if (k > 0 && name.empty()) continue;
-            SetPhraseNote(notes(SlotOf(name, list)), note);
+            if (slot != 0) SetPhraseNote(notes(slot), note);
         }
     }
     void Names(int first) {
@@ -268,6 +271,11 @@ private:
     // its message.
     int16_t ReadOther(File::ShowSwap& swap) {
         const int16_t kind = swap.ReadOther(OtherFilePath, "");
+        // Both phases read the file: its lists' repair is told once.
+        if (swap.ListsRepaired() && !listsTold_) {
+            MainCode::ListsRepairedNote();
+            listsTold_ = true;
+        }
         if (kind != FileUnknown) return kind;
         const int16_t onDisk = File2::FNGetFileKind(OtherFilePath, "");
         // A show file its reader refused has had its message.
@@ -344,7 +352,8 @@ private:
         return true;
     }
 
-    // One line per item: its ID, the cells of categories 0 to 22, its External ID.
+    // One line per item: its ID, the cells of categories 0 to 22, its External
+    // ID. An item without a type has no kind to give: what slot 0 holds is no type's.
     static void WriteRecords(const std::string& path) {
         std::string bytes;
         int32_t count = 1;
@@ -353,7 +362,9 @@ private:
             qw::AssignItemID(item);
             QW1::ShowProgress(++count, gTN, "");
             std::string line = pf::Str(ItemIds(item));
-            for (int c = 0; c <= DeviceTypeCategory; ++c) line += '\t' + QW1::FNMakeStringStr(item, c);
+            for (int c = 0; c < DeviceTypeCategory; ++c) line += '\t' + QW1::FNMakeStringStr(item, c);
+            line += '\t';
+            if (ItemTable(item, TypeCategory) != 0) line += QW1::FNMakeStringStr(item, DeviceTypeCategory);
             line += '\t' + ExternalIds(item);
             bytes += line + "\r\n";
         }
@@ -362,6 +373,7 @@ private:
 
     ErrorTrap trap_{"FNMergeDo", "MainCode"};
     std::string identifier_;
+    bool listsTold_ = false;
 };
 
 }  // namespace
@@ -373,11 +385,11 @@ void WriteGeneralInfo(const std::string& path) {
     if (Chosen(MergeControlInfo)) w.ControlInfo();
     Progress(3);
     if (Chosen(MergeColorFrameInfo)) {
-        w.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
+        w.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet});
         w.FrameSizeTable();
     }
     Progress(4);
-    if (Chosen(MergeStockQty)) w.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
+    if (Chosen(MergeStockQty)) w.Types({TypeStock, TypeDefaultWatts, TypeKind});
     Progress(5);
     if (Chosen(MergePositionNotes)) w.Notes(PositionList, PositionNotes);
     if (Chosen(MergeCircuitNotes)) w.Notes(CircuitNameList, CircuitNotes);
@@ -396,11 +408,11 @@ bool ReadGeneralInfo(const std::string& path) {
         if (Chosen(MergeControlInfo)) r.ControlInfo();
         Progress(11);
         if (Chosen(MergeColorFrameInfo)) {
-            r.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet}, false);
+            r.Types({TypeFrameLabel, TypeFramesPerCircuit, TypeFramesPerSheet});
             r.FrameSizeTable();
         }
         Progress(12);
-        if (Chosen(MergeStockQty)) r.Types({TypeStock, TypeDefaultWatts, TypeKind}, true);
+        if (Chosen(MergeStockQty)) r.Types({TypeStock, TypeDefaultWatts, TypeKind});
         Progress(13);
         if (Chosen(MergePositionNotes)) r.Notes(PositionList, PositionNotes);
         if (Chosen(MergeCircuitNotes)) r.Notes(CircuitNameList, CircuitNotes);

@@ -17,6 +17,7 @@
 #include "platform/windows/msgbox.h"
 #include "state/dimmer_tables.h"
 #include "state/other_show_state.h"
+#include "support/expected_messages.h"
 #include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
@@ -117,6 +118,27 @@ TEST_F(ShowComparing, AddedDeletedAndChangedUnitsReachTheirReports) {
     EXPECT_FALSE(has("Dimmer Changes:")) << report;
     EXPECT_EQ(ScratchLongs(added), CompareAdded);
     EXPECT_EQ(pf::script::Dialogs().size(), 1u);
+    ExpectShowAsItWas(10);
+}
+
+// The other show goes through the list checks File > Open runs, with their
+// note, and the user's show keeps its undo however the other's lists were.
+TEST_F(ShowComparing, ADamagedShowIsRepairedAsFileOpenRepairsItWithItsNote) {
+    OlderShow(10);
+    // A Color slot holding no name, which the list checks take from the item.
+    ItemTable(0, ColorCategory) = 5;
+    ASSERT_EQ(File4::FNSaveVer3File("Damaged.qw3", Folder(), -1), -1);
+    ItemTable(0, ColorCategory) = 0;
+    UndoKind = 3;
+    AllReports();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+
+    CompareWithOlder(ReportToWindow, "Damaged.qw3");
+
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, ListsNote);
+    EXPECT_EQ(Report(ReportToWindow), "COMPARISON\r\n\r\n\r\n----- End of Report -----\r\n");
+    EXPECT_EQ(UndoKind, 3);
     ExpectShowAsItWas(10);
 }
 

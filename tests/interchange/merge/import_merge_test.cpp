@@ -22,6 +22,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "state/type_kinds.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 
@@ -374,6 +375,15 @@ TEST_F(FillMatch, TheDeviceTypeSetsTheKindOfEveryItemOfThatType) {
     EXPECT_EQ(TypeDetails(mover, TypeKind), 1);
     EXPECT_EQ(TypeDetails(ItemTable(6, TypeCategory), TypeKind), 4);
     EXPECT_EQ(QW1::FNMakeStringStr(6, TypeCategory), "Par");
+}
+
+// An item without a type has no type to give the record's kind: the kind
+// of every other item without one stays.
+TEST_F(FillMatch, TheDeviceTypeOfAnItemWithoutATypeSetsNoKind) {
+    Image("E1\t\t\t\tother\r\n");
+    EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    ASSERT_EQ(ItemTable(0, TypeCategory), 0);
+    EXPECT_EQ(TypeDetails(0, TypeKind), KindLight);
 }
 
 // A dimmer by DMX universe is read in the system the record gives the item,

@@ -32,7 +32,9 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "state/type_kinds.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/file_size_limit.h"
 #include "support/show_builder.h"
 #include "support/temp_files.h"
@@ -100,6 +102,13 @@ protected:
         EXPECT_EQ(TempFiles(Folder()), Strings{});
         EXPECT_EQ(ShowChanged, -1);
     }
+    // The records the merge handed on, matched to the end as the import-merge's turns match them.
+    static void MergeRecords() {
+        ReadPos = 0;
+        SkipFirstPending = 0;
+        for (int row = 0; row <= 7000; ++row) ScratchTable(row, MatchedColumn) = 0;
+        EXPECT_EQ(Merge::FNImportMerge(ImportSeparator), 0);
+    }
     static constexpr int16_t FileShow3Kind = 1;
 };
 
@@ -120,10 +129,7 @@ TEST_F(ShowMerge, CopySavedEarlierBringsExactlyItsChangedChannelsByIdNumber) {
     Merge::ShowRecordMap();
     Choose({MergeCategories + ChannelCategory});
     ASSERT_TRUE(MainCode::FNMergeDo());
-    ReadPos = 0;
-    SkipFirstPending = 0;
-    for (int row = 0; row <= 7000; ++row) ScratchTable(row, MatchedColumn) = 0;
-    EXPECT_EQ(Merge::FNImportMerge(ImportSeparator), 0);
+    MergeRecords();
     ASSERT_EQ(gTN, 5);
     std::vector<int> channels;
     for (int item = 0; item < gTN; ++item) channels.push_back(ItemTable(item, ChannelCategory));
@@ -243,6 +249,76 @@ TEST_F(ShowMerge, FullListStopsTheGeneralPartsAndTheItems) {
     ExpectShowFileKept(OptionBits);
 }
 
+// The merge file goes through the list checks File > Open runs, their note
+// told once for both phases: its items bring what the repaired lists give
+// them, and a name it keeps in no list position joins no list of the user's.
+TEST_F(ShowMerge, ADamagedShowIsRepairedAsFileOpenRepairsItToldOnce) {
+    Build(
+        [] {
+            const int16_t red = AddName(ColorList, "R02");
+            for (int channel = 1; channel <= 6; ++channel)
+                AddItem({{ChannelCategory, channel * 10}, {ColorCategory, red}});
+            // The items name a Color slot that holds no name any more.
+            SetPhrase(red, ColorList, "");
+            NamedSlot(PositionList, "Ghost", "hidden", PositionNotes);
+            gEX(PositionList) = 0;
+        },
+        [] {
+            const int16_t amber = AddName(ColorList, "R33");
+            for (int channel = 1; channel <= 6; ++channel)
+                AddItem({{ChannelCategory, channel * 10}, {ColorCategory, amber}});
+        });
+    Merge::ShowRecordMap();
+    Choose({MergePositionNotes, MergeCategories + ColorCategory});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ASSERT_TRUE(MainCode::FNMergeDo());
+    MergeRecords();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, ListsNote);
+    ASSERT_EQ(gTN, 6);
+    for (int item = 0; item < gTN; ++item) EXPECT_EQ(ItemTable(item, ColorCategory), 0) << "item " << item;
+    EXPECT_EQ(gEX(PositionList), 0);
+    EXPECT_EQ(Note(PositionNotes, PositionList, "Ghost"), "(no such name)");
+    ExpectShowFileKept(OptionBits);
+}
+
+// What the merge file keeps in slot 0, which no name holds, belongs to no
+// type and no name: the user's items without a type keep their kind, which
+// no kind of a typed unit matched with them changes either, and no type or
+// note of the user's takes it, whichever parts are merged.
+TEST_F(ShowMerge, NothingTheOtherShowKeepsInSlotZeroJoinsTheUsersShow) {
+    Build(
+        [] {
+            for (int channel : {10, 20}) AddItem({{ChannelCategory, channel}});
+            const int16_t par = AddName(InstrumentTypeList, "Par");
+            TypeDetails(par, TypeKind) = KindPower;
+            AddItem({{ChannelCategory, 30}, {TypeCategory, par}});
+            for (int row = TypeStock; row < TypeKind; ++row) TypeDetails(0, row) = 4;
+            TypeDetails(0, TypeKind) = KindOther;
+            SetPhraseNote(PositionNotes(0), "slot 0's");
+            SetPhraseNote(CircuitNotes(0), "slot 0's");
+        },
+        [] {
+            AddItem({{ChannelCategory, 10}});
+            const int16_t leko = AddName(InstrumentTypeList, "Leko");
+            TypeDetails(leko, TypeKind) = KindDevice;
+            AddItem({{ChannelCategory, 20}, {TypeCategory, leko}});
+            AddItem({{ChannelCategory, 30}});
+        });
+    Merge::ShowRecordMap();
+    Choose(
+        {MergeColorFrameInfo, MergeStockQty, MergePositionNotes, MergeCircuitNotes, MergeCategories + ChannelCategory});
+    ASSERT_TRUE(MainCode::FNMergeDo());
+    MergeRecords();
+    EXPECT_TRUE(pf::script::Messages().empty());
+    ASSERT_EQ(gTN, 3);
+    for (int row = TypeStock; row <= TypeKind; ++row) EXPECT_EQ(TypeDetails(0, row), 0) << "row " << row;
+    EXPECT_EQ(QW2::TrimAll(PositionNotes(0)), "");
+    EXPECT_EQ(QW2::TrimAll(CircuitNotes(0)), "");
+    EXPECT_EQ(TypeDetails(TypeSlot("Leko"), TypeKind), KindDevice);
+    ExpectShowFileKept(OptionBits);
+}
+
 // General-information files the merge cannot have written: each is refused
 // with its message, never with an error, the blocks before it brought in.
 struct RefusedGeneralCase {
@@ -275,13 +351,12 @@ TEST_P(RefusedGeneral, IsToldAndReadsNoFurther) {
 // their users index.
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedGeneral,
-    ::testing::Values(RefusedGeneralCase{"FrameSizeBeyondAnyNumber", MergeColorFrameInfo,
-                                         "0\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n71e532768\r\n"},
-                      RefusedGeneralCase{"RangesPastTheirTable", MergeControlInfo, "A\r\n20\r\n20\r\n120\r\n61\r\n"},
-                      RefusedGeneralCase{"CutInANote", MergePositionNotes, "1\r\n\r\n\r\nFOH\r\n"},
-                      RefusedGeneralCase{"KindPastOther", MergeStockQty,
-                                         "1\r\n\r\n0\r\n0\r\n0\r\nFresnel\r\n12\r\n575\r\n6\r\n"},
-                      RefusedGeneralCase{"FrameLabelPastTheLast", MergeColorFrameInfo, "0\r\n\r\n105\r\n1\r\n1\r\n"}),
+    ::testing::Values(
+        RefusedGeneralCase{"FrameSizeBeyondAnyNumber", MergeColorFrameInfo, "0\r\n1\r\n1\r\n71e532768\r\n"},
+        RefusedGeneralCase{"RangesPastTheirTable", MergeControlInfo, "A\r\n20\r\n20\r\n120\r\n61\r\n"},
+        RefusedGeneralCase{"CutInANote", MergePositionNotes, "1\r\nFOH\r\n"},
+        RefusedGeneralCase{"KindPastOther", MergeStockQty, "1\r\nFresnel\r\n12\r\n575\r\n6\r\n"},
+        RefusedGeneralCase{"FrameLabelPastTheLast", MergeColorFrameInfo, "1\r\nFresnel\r\n105\r\n1\r\n1\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The other show as the current one with three channels changed.
