@@ -46,4 +46,8 @@ void ShowProgress(int32_t done, int32_t total, const std::string& what) {
     });
 }
 
+ProgressWindowGuard::~ProgressWindowGuard() {
+    IgnoreErrors([] { CloseProgressWindow(); });
+}
+
 }  // namespace QW1

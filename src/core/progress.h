@@ -10,4 +10,15 @@ namespace QW1 {
 // 32-bit, as a show file's own count sizes the job of reading it.
 void ShowProgress(int32_t done, int32_t total, const std::string& what);
 
+// Held while a counted job of several parts runs: however it ends, at its
+// last step, an early return or an error, the progress window it opened
+// closes.
+class ProgressWindowGuard {
+public:
+    ProgressWindowGuard() = default;
+    ~ProgressWindowGuard();
+    ProgressWindowGuard(const ProgressWindowGuard&) = delete;
+    ProgressWindowGuard& operator=(const ProgressWindowGuard&) = delete;
+};
+
 }  // namespace QW1

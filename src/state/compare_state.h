@@ -1,5 +1,6 @@
 // state/compare_state.h: what a comparison of shows leaves in the shared work
-// arrays for its reports and paperwork, from its start until the next one.
+// arrays and beside them for its reports and paperwork, from its start until
+// the next one.
 #pragma once
 #include <cstdint>
 
@@ -19,3 +20,9 @@ enum CompareReportPart : int {
     CompareChangesByCategory = 4,
     LastCompareReport = CompareChangesByCategory,
 };
+
+// Records of the other show that matched no item and found no room as a
+// deleted item, the show being at its item limit.
+extern int32_t CompareLeftOut;
+
+void ResetCompareState();

@@ -6,6 +6,7 @@
 #include "state/automation_state.h"
 #include "state/checks_state.h"
 #include "state/clipboard_state.h"
+#include "state/compare_state.h"
 #include "state/counting_state.h"
 #include "state/dimmer_tables.h"
 #include "state/dimmers_state.h"
@@ -71,4 +72,5 @@ void ResetShowTables() {
     ResetReportOpenState();
     ResetAutomationState();
     ResetOtherShowState();
+    ResetCompareState();
 }

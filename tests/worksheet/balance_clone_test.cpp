@@ -417,6 +417,26 @@ TEST_F(CloneView, AGroupCopiesForEachChosenNameInDisplayOrder) {
     EXPECT_EQ(gChosenHIX, pipe_);
 }
 
+TEST_F(CloneView, AGroupAtTheItemLimitStopsAtItsFirstBox) {
+    const int16_t a = AddName(PositionList, "A Boom");
+    const int16_t b = AddName(PositionList, "B Boom");
+    const int16_t c = AddName(PositionList, "C Boom");
+    OrderNames(PositionList, {pipe_, a, b, c});
+    for (int k = 2; k <= 4; ++k) GroupChoice(k) = -1;
+    ListRows({0, 1});
+    gTN = MaxItems - 3;
+    for (int k = 0; k < 3; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Adding::Dupe(Adding::GroupTarget, false, false);
+    EXPECT_EQ(gTN, MaxItems);
+    EXPECT_EQ(ItemTable(MaxItems - 1, PositionCategory), b);
+    std::vector<std::string> prompts;
+    for (const auto& shown : pf::script::Messages()) prompts.push_back(shown.prompt);
+    EXPECT_EQ(prompts,
+              (std::vector<std::string>{"Warning!\r\nOnly ONE MORE ITEM can be added\r\nbefore limit is reached!",
+                                        "Sorry!\r\nNo more items can be added\r\n 5000 item limit has been reached!",
+                                        " 3 items were added"}));
+}
+
 TEST_F(CloneView, TheAllAndFlaggedViewsCloneNothing) {
     for (int view : {ViewAll, ViewFlagged}) {
         gIT = int16_t(view);

@@ -460,7 +460,7 @@ TEST_F(ImportItems, CancelInTheFirstBoxOfARunLeavesTheShowWhole) {
     EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKOnly + pf::vbExclamation);
 }
 
-TEST_F(ImportItems, StopsAtTheItemLimit) {
+TEST_F(ImportItems, StopsAtTheItemLimitAndCountsTheRecordsLeftOut) {
     gTN = int16_t(MaxItems - 1);
     for (int item = 0; item < gTN; ++item) {
         ItemTable(item, ChannelCategory) = 1;
@@ -468,11 +468,14 @@ TEST_F(ImportItems, StopsAtTheItemLimit) {
     }
     MapTo({ChannelCategory});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Import("7\r\n8\r\n9\r\n", CommaFile);
+    // A blank line is no record.
+    Import("7\r\n8\r\n\r\n9\r\n", CommaFile);
     EXPECT_EQ(gTN, MaxItems);
     EXPECT_EQ(Cell(MaxItems - 1, ChannelCategory), "7");
-    EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nNO MORE ITEMS CAN BE ADDED\r\n 5000 item limit has been reached!",
-                                  "NOTE!\r\n 1 items were added."}));
+    EXPECT_EQ(
+        Prompts(),
+        (Strings{"Sorry!\r\nNO MORE ITEMS CAN BE ADDED\r\n 5000 item limit has been reached!",
+                 "NOTE!\r\n 1 items were added.\r\n 2 records were not imported: the 5000 item limit was reached."}));
 }
 
 // Settings an automated-action file could carry but no window gives.

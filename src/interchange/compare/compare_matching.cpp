@@ -63,6 +63,7 @@ void StartComparison() {
     File::KeepShowForComparison();
     for (int item = 0; item <= MaxItems; ++item) ScratchLongs(item) = CompareAdded;
     ScratchTable(PatchCountRow, PatchCountColumn) = 0;
+    CompareLeftOut = 0;
 }
 
 std::vector<int16_t> CandidatesById(int32_t id, int16_t below) {
@@ -133,7 +134,8 @@ void CompareItem(int16_t item, const RecordTexts& record, bool softPatch) {
 
 bool AppendDeleted(const RecordTexts& record) {
     if (gTN + 1 > MaxItems) {
-        ClipStuff::TellItemLimit();
+        // The limit is told once; the report counts the records it left out.
+        if (CompareLeftOut++ == 0) ClipStuff::TellItemLimit();
         return false;
     }
     const int16_t item = gTN;

@@ -44,8 +44,9 @@ bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdO
 void CompareItem(int16_t item, const RecordTexts& record, bool softPatch);
 
 // The record appended as a deleted item, its values read as typed (names
-// missing from the lists added); a fresh ID. False, after the item limit's
-// message, when the show is full.
+// missing from the lists added); a fresh ID. False when the show is full:
+// the record counted in CompareLeftOut, the first after the item limit's
+// message.
 bool AppendDeleted(const RecordTexts& record);
 
 }  // namespace Compare

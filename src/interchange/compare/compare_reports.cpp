@@ -53,9 +53,10 @@ private:
     void SetUp();
     void Part(int part);
     // The items whose status passes, each a row (and its marks when asked),
-    // under the heading once the first is written.
+    // under the heading once the first is written; whether it was.
     template <class Test>
-    void Items(const std::string& heading, Test listed, bool marks);
+    bool Items(const std::string& heading, Test listed, bool marks);
+    void DeletedItems();
     void PatchChanges();
     void Heading(const std::string& text, bool columns);
     void SortRows();
@@ -118,7 +119,7 @@ void ComparisonReport::Part(int part) {
     const auto status = [](int32_t wanted) { return [wanted](int item) { return ScratchLongs(item) == wanted; }; };
     switch (part) {
         case CompareAddedItems: Items("ADDED ITEMS:", status(CompareAdded), false); break;
-        case CompareDeletedItems: Items("DELETED ITEMS:", status(CompareDeleted), false); break;
+        case CompareDeletedItems: DeletedItems(); break;
         case CompareSoftPatch: PatchChanges(); break;
         case CompareChangedItems:
             Items(
@@ -161,7 +162,7 @@ void ComparisonReport::Heading(const std::string& text, bool columns) {
 }
 
 template <class Test>
-void ComparisonReport::Items(const std::string& heading, Test listed, bool marks) {
+bool ComparisonReport::Items(const std::string& heading, Test listed, bool marks) {
     SortRows();
     bool headed = false;
     for (int row = 0; row < gTN && !Cancelled() && !trap_.Left(); ++row) {
@@ -180,6 +181,23 @@ void ComparisonReport::Items(const std::string& heading, Test listed, bool marks
             y_ = ReportLineY;
         });
     }
+    return headed;
+}
+
+void ComparisonReport::DeletedItems() {
+    const char* const heading = "DELETED ITEMS:";
+    const bool listed = Items(
+        heading, [](int item) { return ScratchLongs(item) == CompareDeleted; }, false);
+    // The records the item limit kept out are deleted items too: the part
+    // says how many it could not list.
+    if (CompareLeftOut == 0 || Cancelled() || trap_.Left()) return;
+    if (!listed) Heading(heading, false);
+    trap_(11, [&] {
+        const std::string line = pf::Str(CompareLeftOut) + " more records matched no item and are not listed: the " +
+                                 std::to_string(MaxItems) + " item limit was reached.";
+        page_ = qw::FNShowErrChkMsg(line, y_, page_, ReportBody, -1);
+        y_ = ReportLineY;
+    });
 }
 
 void ComparisonReport::PatchChanges() {

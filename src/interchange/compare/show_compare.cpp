@@ -91,6 +91,9 @@ void ShowComparison::Run() {
 }
 
 bool ShowComparison::ReadAndMatch() {
+    // A comparison that ends on the way (the item limit, a full list, a
+    // failed read) leaves no progress window behind.
+    const QW1::ProgressWindowGuard progress;
     std::vector<Compare::OtherItem> others;
     if (!ReadOthers(others)) {
         ProgressCaption.clear();
@@ -214,8 +217,6 @@ bool MatchOtherItems(const std::vector<OtherItem>& others, int16_t start, bool s
         QW1::ShowProgress(++done, total, "");
         if (!MatchOtherItem(other, start, softPatch)) return false;
     }
-    // One more step closes the progress window.
-    if (done <= total) QW1::ShowProgress(total + 1, total, "");
     return true;
 }
 

@@ -36,14 +36,15 @@ std::vector<int16_t> ChosenNames(int list) {
     return names;
 }
 
-// Copies of the rows with the value in the category, until the item limit.
-void CloneTo(int16_t value, int category, bool flip, bool onlySelected, int& added) {
+// Copies of the rows with the value in the category; false when the item
+// limit stopped them, which ends the clone: its box is told once.
+bool CloneTo(int16_t value, int category, bool flip, bool onlySelected, int& added) {
     for (int row = 0; row <= gNF; ++row) {
         const int32_t selected = gSel(row);
         if (onlySelected && selected == 0) continue;
         const int source = RowList(1, row);
         if (source < 0) continue;
-        if (!RoomForAnotherItem()) return;
+        if (!RoomForAnotherItem()) return false;
         if (gTN == MaxItems - 1) {
             pf::SetScreenMousePointer(pf::vbDefault);
             pf::MsgBox("Warning!\r\nOnly ONE MORE ITEM can be added\r\nbefore limit is reached!", pf::vbExclamation);
@@ -58,6 +59,7 @@ void CloneTo(int16_t value, int category, bool flip, bool onlySelected, int& add
         if (flip && category >= FirstListCategory)
             ItemTable(copy, PurposeCategory) = FlippedPurpose(ItemTable(copy, PurposeCategory));
     }
+    return true;
 }
 
 }  // namespace
@@ -91,7 +93,8 @@ void Dupe(std::string_view text, bool flip, bool onlySelected) {
     });
     int added = 0;
     trap(3, [&] {
-        for (int16_t value : values) CloneTo(value, category, flip, onlySelected, added);
+        for (int16_t value : values)
+            if (!CloneTo(value, category, flip, onlySelected, added)) break;
     });
     trap(4, [&] {
         if (added == 0) return;

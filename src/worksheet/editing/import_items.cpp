@@ -67,6 +67,8 @@ public:
     explicit ImportRun(int16_t separator) : separator_(separator) {}
     void Records(int32_t length);
     int Added() const { return added_; }
+    // Records the item limit kept out, the one it stopped at among them.
+    int32_t LeftOut() const { return leftOut_; }
 
 private:
     int AddItem();
@@ -77,6 +79,7 @@ private:
 
     int16_t separator_;
     int added_ = 0;
+    int32_t leftOut_ = 0;
 };
 
 void ImportRun::Records(int32_t length) {
@@ -88,6 +91,9 @@ void ImportRun::Records(int32_t length) {
         if (!ClipStuff::TakeRecord(length, separator_, "imported")) continue;
         if (gTN + 1 > MaxItems) {
             ClipStuff::TellItemLimit();
+            // The rest of the file is not imported: the note counts it.
+            for (leftOut_ = 1; ReadPos >= 0;)
+                if (!QW2::TrimKeep(QW1::FNReadRecordStr(length), separator_).empty()) ++leftOut_;
             return;
         }
         Fields(AddItem());
@@ -252,6 +258,9 @@ void ImportToQW(int32_t length, int16_t separator) {
         }
         std::string note = ClipStuff::MessageLines({"NOTE!", pf::Str(run.Added()) + " items were added."});
         for (const std::string& line : QW2::LeftOutLines()) note += "\r\n" + line;
+        if (run.LeftOut() > 0)
+            note += "\r\n" + pf::Str(run.LeftOut()) + " records were not imported: the " + std::to_string(MaxItems) +
+                    " item limit was reached.";
         pf::MsgBox(note, pf::vbInformation);
         FullRedraw = -1;
     });

@@ -449,25 +449,47 @@ TEST_F(ImportComparing, AskForTheReportFileOnceAndWriteTheChangedUnit) {
     EXPECT_EQ(report.find("Dimmer#"), std::string::npos) << "no dimmer: no patch line\n" << report;
 }
 
-TEST_F(ImportComparing, RecordsPastTheItemLimitAreDroppedEachWithItsBox) {
-    for (int n = 1; n < MaxItems; ++n) AddItem({{Number1Category, n}});
+struct LimitCase {
+    const char* name;
+    int room;             // items the show can still take
+    const char* leftOut;  // the report's line of records it could not take
+};
+
+class PastTheItemLimit : public ImportComparing, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(PastTheItemLimit, RecordsPastItAreToldOnceAndCountedInTheReport) {
+    while (gTN < MaxItems - GetParam().room) AddItem({{Number1Category, 1}});
+    ItemIds(0) = 77;
+    SetColumns(KindReport, {{PositionCategory, 1440}, {UnitCategory, 600}, {ChannelCategory, 600}});
     MapEveryCategory();
-    ChooseReports({CompareDeletedItems});
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ChooseReports({CompareDeletedItems, CompareChangedItems});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
 
+    // A record after those left out is still compared.
     Compare({Line({{PositionCategory, "Truss"}, {UnitCategory, "1"}}, ""),
              Line({{PositionCategory, "Truss"}, {UnitCategory, "2"}}, ""),
-             Line({{PositionCategory, "Truss"}, {UnitCategory, "3"}}, "")});
+             Line({{PositionCategory, "Truss"}, {UnitCategory, "3"}}, ""),
+             Line(CellsOf(0, {{Number1Category, "2"}}), "77")});
 
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
     EXPECT_EQ(pf::script::Messages()[0].prompt,
               "Sorry!\r\nNO MORE ITEMS CAN BE ADDED\r\n 5000 item limit has been reached!");
     const std::string report = Report(ReportToClipboard);
-    EXPECT_NE(report.find("DELETED ITEMS:"), std::string::npos);
+    EXPECT_NE(report.find("DELETED ITEMS:\r\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("\tTruss\t1\t") != std::string::npos, GetParam().room == 1) << report;
     EXPECT_EQ(report.find("\tTruss\t2\t"), std::string::npos) << report;
-    EXPECT_EQ(gTN, MaxItems - 1);
+    EXPECT_NE(report.find(std::string("\t") + GetParam().leftOut + "\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("ITEMS WITH CHANGES:"), std::string::npos) << report;
+    EXPECT_EQ(gTN, MaxItems - GetParam().room);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PastTheItemLimit,
+    ::testing::Values(
+        LimitCase{"OneRoomLeft", 1,
+                  " 2 more records matched no item and are not listed: the 5000 item limit was reached."},
+        LimitCase{"NoRoom", 0, " 3 more records matched no item and are not listed: the 5000 item limit was reached."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ImportComparing, ARefusedReportFilePutsTheShowBackAndPrintsNothing) {
     AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {ChannelCategory, "1"}});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compare_fixture.h"
+#include "core/ProgressWnd.h"
 #include "draw/widest_texts.h"
 #include "files/save_show.h"
 #include "files/save_version2.h"
@@ -196,6 +197,27 @@ TEST_F(ShowComparing, AnOtherShowPastTheItemLimitStopsAndPutsTheShowBack) {
     EXPECT_EQ(Report(ReportToClipboard), "") << "no report";
     EXPECT_EQ(gTN, MaxItems - 1);
     EXPECT_TRUE(TempFiles(Folder()).empty());
+}
+
+TEST_F(ShowComparing, TheItemLimitEndsALongComparisonWithItsProgressWindowClosed) {
+    // Over 4000 items to match: the progress window opens however fast the
+    // steps go. The current show lost ten of them and is near the limit.
+    for (int n = 1; n <= 4100; ++n) AddItem({{Number1Category, n}});
+    ASSERT_EQ(File4::FNSaveVer3File(OtherShow, Folder(), -1), -1);
+    DropLast(10);
+    while (gTN < MaxItems - 5) AddItem({{Number2Category, 1}});
+    AllReports();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+
+    CompareWithOlder(ReportToClipboard);
+
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              "Sorry!\r\nNO MORE ITEMS CAN BE ADDED\r\n 5000 item limit has been reached!");
+    EXPECT_FALSE(LoadedWindow<ProgressWnd>());
+    EXPECT_EQ(Report(ReportToClipboard), "") << "no report";
+    EXPECT_EQ(gTN, MaxItems - 5);
+    ReleaseWindow<ProgressWnd>();
 }
 
 TEST_F(ShowComparing, ShowsThatDidNotStartAsOneAreComparedAfterAWarning) {

@@ -52,9 +52,10 @@ def journey(road):
     road.shot("after-compare")
 
 
-def reports_to_file(road, window, name):
+def reports_to_file(road, window, name, notice=None):
     """In the File Compare window all five report boxes ticked, Report Format
-    "Disk File", OK; the file named in the save dialog: its text."""
+    "Disk File", OK; a notice the comparison gives first answered (when
+    named); the file named in the save dialog: its text."""
     road.step("all five report boxes ticked, Report Format Disk File, OK; the report's file named")
     for left, top in REPORT_BOXES:
         road.screen.click(window.x + twips(left + 300), window.y + twips(top + 127))
@@ -63,6 +64,8 @@ def reports_to_file(road, window, name):
     road.shot("five-reports-disk-file")
     road.screen.click(window.x + twips(COMPARE_OK[0]), window.y + twips(COMPARE_OK[1]))
     road.program.wait_gone(window)
+    if notice:
+        road.answer_notice(notice)
     path = os.path.join(road.home, name)
     road.file_dialog("Save Report as File", path)
     road.program.wait_for(f"{name} written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
