@@ -377,7 +377,8 @@ class LongNamesReplay : public Automated, public ::testing::WithParamInterface<R
 
 std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, '.'); }
 
-const std::string FirstCut = "Sorry!\r\nThis text was too long:\r\n" + Note(31) + "\r\nIt has been shortened to 80 char.";
+const std::string FirstCut = "Sorry!\r\nThis text was too long:\r\n" + Note(31) +
+                             "\r\nIt has been shortened to 80 char.";
 
 }  // namespace
 

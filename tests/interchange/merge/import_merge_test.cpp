@@ -357,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(Categories, KeptCells,
                                            KeptCase{"HundredthsPastTheirRange", Number3Category, 7, "-400"},
                                            KeptCase{"UnitNumberPast250", UnitCategory, 0, "300"},
                                            KeptCase{"NameWithoutRoom", PurposeCategory, 0, "Another"},
-                                           KeptCase{"TextNoNumber", ChannelCategory, 0, "TBD"}),
+                                           KeptCase{"TextNoNumber", ChannelCategory, 0, "TBD"},
+                                           KeptCase{"DimmerLettersFirst", DimmerCategory, 0, "dim5"},
+                                           KeptCase{"WholeNumberPastItsRange", Number1Category, 0, "40000"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // As an import tells: a name past a phrase's width is cut after its box, a
