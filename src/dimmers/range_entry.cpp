@@ -10,7 +10,6 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
-#include "model/bad_num.h"
 #include "model/dim_numbers.h"
 #include "model/dimmer_storage.h"
 #include "model/doc_slots.h"
@@ -43,8 +42,6 @@ constexpr int HighestUsualVolts = 600;
 constexpr double LargestRating = 32009;
 // A "+" count's reading that can stand for a number of dimmers.
 constexpr int LargestCountValue = 30009;
-// Highest channel and circuit numbers, in the stored form (number x 10 + letter).
-constexpr int LargestHighNumber = 30009;
 
 // Dimmers of a range from start to end; 0 unless both are set.
 int DimmerCount(int start, int end) { return start != 0 && end != 0 ? std::abs(end - start) + 1 : 0; }
@@ -184,15 +181,12 @@ void TakeRating(std::string_view text, int16_t& stored) {
     QW2::MarkShowChanged();
 }
 
-// The highest channel or circuit number: a bad one warns and stays out; a
-// good one raises the system's highest value of its category.
+// The highest channel or circuit number, read as its category's cells are:
+// a bad one warns and stays out; a good one raises the system's highest
+// value of its category.
 void TakeHighNumber(std::string_view text, int16_t& stored, int category, int16_t system) {
-    const int16_t value = QW2::ParseDimNumber(text);
-    if (value == stored) return;
-    if (value > LargestHighNumber || value < 0) {
-        QW2::BadNum(category, text);
-        return;
-    }
+    const int16_t value = QW1::FNTextToNum(text, category, 0);
+    if (value == InvalidValue || value == stored) return;
     stored = value;
     if (HighNums(system, category) < value) HighNums(system, category) = value;
     QW2::MarkShowChanged();

@@ -59,6 +59,11 @@ bool PhraseIsFree(int slot, int list) { return PhraseEquals(slot, list, {}); }
 
 std::string PhraseText(int slot, int list) { return std::string(QW2::TrimAllView(CategoryPhrases(slot, list))); }
 
+std::string KeptPhrase(std::string_view text) {
+    // Trimmed again after the cut: the phrase is stored and compared without trailing blanks.
+    return QW2::TrimAll(QW2::TrimAll(qw::CleanControlChars(text)).substr(0, PhraseWidth));
+}
+
 void SetPhrase(int slot, int list, std::string_view text) {
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
 }
@@ -197,8 +202,7 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
             pf::SetScreenMousePointer(pf::vbDefault);
             pf::MsgBox(prompt, pf::vbOKOnly);
         }
-        // Trimmed again: the phrase is stored and compared without trailing blanks.
-        name = QW2::TrimAll(name.substr(0, PhraseWidth));
+        name = KeptPhrase(name);
     });
     if (list < 0) return result;
     trap(6, [&] {

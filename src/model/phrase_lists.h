@@ -10,6 +10,9 @@
 
 // The phrase of a slot, trimmed.
 std::string PhraseText(int slot, int list);
+// A text as a list keeps it for a name: control characters blanked, trimmed,
+// cut to PhraseWidth.
+std::string KeptPhrase(std::string_view text);
 // Whether the slot's text trims to the given trimmed text (no copy made).
 bool PhraseEquals(int slot, int list, std::string_view trimmed);
 // Whether the slot's text trims to empty.

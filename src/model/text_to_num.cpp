@@ -24,12 +24,6 @@ constexpr int MinDimmer = -990;     // N99
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool HasDigit(std::string_view text) {
-    for (char c : text)
-        if (IsDigit(c)) return true;
-    return false;
-}
-
 // Surrounding double quotes or apostrophes come off.
 std::string StripQuotes(std::string text) {
     if (text.size() > 1) {
@@ -64,6 +58,40 @@ bool Refused(std::string_view text, int field, bool looksLikeNumber) {
     return true;
 }
 
+// A channel, circuit or dimmer number as written: in parentheses or not, an
+// "N" for a non-dim, a number (with a sign when isSigned) and at most one
+// letter A to I. A letter anywhere else ("dim5", "12K") would be read as the
+// number it happens to hold, or as none, without a word.
+bool IsDimNumberText(std::string_view typed, bool isSigned) {
+    const std::string upper = QW2::TrimAll(UCase(typed));
+    std::string_view t = upper;
+    if (!t.empty() && t.front() == '(') t.remove_prefix(1);
+    if (!t.empty() && t.back() == ')') t.remove_suffix(1);
+    t = QW2::TrimAllView(t);
+    if (!t.empty() && t.front() == 'N') t.remove_prefix(1);
+    std::size_t p = 0;
+    if (isSigned && p < t.size() && (t[p] == '+' || t[p] == '-')) {
+        ++p;
+        while (p < t.size() && t[p] == ' ') ++p;
+    }
+    bool digits = false, point = false;
+    for (; p < t.size(); ++p) {
+        if (IsDigit(t[p])) digits = true;
+        else if (t[p] == '.' && !point) point = true;
+        else break;
+    }
+    while (p < t.size() && t[p] == ' ') ++p;
+    if (p < t.size() && t[p] >= 'A' && t[p] <= 'I') ++p;
+    return digits && p == t.size();
+}
+
+// A number past its range, or the one that reads as no value (-32000), would
+// leave the cell as it was without a word.
+int16_t Stored(int16_t value, std::string_view text, int field) {
+    if (value == InvalidValue) QW2::BadNum(field, text);
+    return value;
+}
+
 int16_t WholeNumber(const std::string& text) {
     const double number = pf::ValUnbounded(text);
     if (!WholeWithin(number, -32766, 32767)) return InvalidValue;
@@ -72,13 +100,11 @@ int16_t WholeNumber(const std::string& text) {
 
 int16_t CheckedWholeNumber(const std::string& text, int field) {
     if (Refused(text, field, StartsLikeNumber(text, true))) return InvalidValue;
-    return WholeNumber(text);
+    return Stored(WholeNumber(text), text, field);
 }
 
 int16_t Suffixed(const std::string& text, int field) {
-    std::string_view body = text;
-    if (!body.empty() && body.front() == '(') body.remove_prefix(1);
-    if (Refused(text, field, StartsLikeNumber(body, false))) return InvalidValue;
+    if (Refused(text, field, IsDimNumberText(text, false))) return InvalidValue;
     const int16_t value = QW2::ParseDimNumber(text);
     if (Refused(text, field, value >= 0 && value <= MaxSuffixed)) return InvalidValue;
     return value;
@@ -119,7 +145,7 @@ int16_t Tenths(const std::string& text, int field) {
     }
     const float number = pf::CSng(read);
     const float tenths = number * 10.0f;
-    return pf::ToInt16(int64_t(pf::Int(tenths)));
+    return Stored(pf::ToInt16(int64_t(pf::Int(tenths))), text, field);
 }
 
 int16_t Hundredths(const std::string& text, int field) {
@@ -131,7 +157,7 @@ int16_t Hundredths(const std::string& text, int field) {
     }
     const float number = pf::CSng(read);
     const float hundredths = number * 100.0f;
-    return pf::CInt(hundredths);
+    return Stored(pf::CInt(hundredths), text, field);
 }
 
 int16_t UnitCodeOf(const std::string& text) {
@@ -149,15 +175,19 @@ int16_t UnitCodeOf(const std::string& text) {
     return UnitCode;
 }
 
-int16_t SystemLetter(const std::string& text) {
+// One of the letters A to F; any other text would be read as system A
+// without a word.
+int16_t SystemLetter(const std::string& text, int field) {
     const std::string upper = QW2::TrimAll(UCase(text));
     if (upper.empty()) return 0;
     const char c = upper.front();
-    return c >= 'A' && c <= 'F' ? int16_t(c - 'A') : int16_t(0);
+    if (Refused(text, field, upper.size() == 1 && c >= 'A' && c <= 'F')) return InvalidValue;
+    return int16_t(c - 'A');
 }
 
 // The universe of gSysNow named before the "/": by label (the last that
-// matches), else by number 1-10, else universe 1. Held at index 0-9.
+// matches), else by number 1-10, else universe 1. Held at index 0-9; -1 for
+// a name that is neither a label nor a number.
 int UniverseNamed(std::string_view text, std::size_t slash) {
     const std::string name = QW2::TrimAll(text.substr(0, slash));
     int universe = -1;
@@ -166,6 +196,7 @@ int UniverseNamed(std::string_view text, std::size_t slash) {
         if (!label.empty() && label == name) universe = u;
     }
     if (universe >= 0) return universe;
+    if (!StartsLikeNumber(name, false)) return -1;
     const double number = std::nearbyint(pf::ValUnbounded(text));
     return number >= 1 && number <= UniverseCount ? int(number) - 1 : 0;
 }
@@ -173,15 +204,15 @@ int UniverseNamed(std::string_view text, std::size_t slash) {
 int16_t Dimmer(const std::string& typed, int field) {
     const std::string text = QW2::TrimAll(UCase(typed));
     int32_t value = InvalidValue;
-    if (HasDigit(text)) {
-        // A "/" in first place names no universe; one further on does.
-        const std::size_t slash = text.find('/', 1);
-        if (slash == std::string::npos) {
-            value = QW2::ParseDimNumber(text);
-            if (value < MinDimmer || value > MaxSuffixed) value = InvalidValue;
-        } else {
-            const int universe = UniverseNamed(text, slash);
-            const std::string address = slash + 1 < text.size() ? text.substr(slash + 1) : std::string("0");
+    // A "/" in first place names no universe; one further on does.
+    const std::size_t slash = text.find('/', 1);
+    if (slash == std::string::npos) {
+        if (IsDimNumberText(text, true)) value = QW2::ParseDimNumber(text);
+        if (value < MinDimmer || value > MaxSuffixed) value = InvalidValue;
+    } else {
+        const int universe = UniverseNamed(text, slash);
+        const std::string address = slash + 1 < text.size() ? text.substr(slash + 1) : std::string("0");
+        if (universe >= 0 && IsDimNumberText(address, false)) {
             value = QW2::ParseDimNumber(address);
             if (value < 0 || value > MaxSuffixed) value = InvalidValue;
             const int first = DmxUniverses(gSysNow)(universe, 0);
@@ -229,7 +260,7 @@ int16_t FNTextToNum(std::string_view text, int field, int16_t mode) {
             case 6: result = Tenths(StripQuotes(t), field); break;
             case 7: result = Hundredths(StripQuotes(t), field); break;
             case 8: result = UnitCodeOf(StripQuotes(QW2::TrimAll(t))); break;
-            case 9: result = SystemLetter(StripQuotes(t)); break;
+            case 9: result = SystemLetter(StripQuotes(t), field); break;
             case 10:
             case 11: result = Dimmer(StripQuotes(t), field); break;
             default: result = InvalidValue; break;

@@ -3,7 +3,6 @@
 // records keeps from its start to its end: the record, the matching flags
 // and the merge options.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -43,9 +42,8 @@ extern std::string ExportFillText;
 extern int16_t ExportSelectedOnly;
 
 // One record of a merge or compare, or one item of the other show: a text
-// per category 0..21, each cut to FieldTextWidth characters.
+// per category 0..21, whole.
 constexpr int LastFieldText = 21;
-constexpr std::size_t FieldTextWidth = 80;
 extern pf::Arr<std::string, 0, LastFieldText> FieldTexts;
 // The record's texts of the fields mapped to External ID (23) and ID# (24),
 // and to Device Type (22), upper-cased; "" when none feeds them.

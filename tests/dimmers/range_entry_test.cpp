@@ -379,24 +379,40 @@ TEST_F(RangeEntry, HighestNumbersAreStoredInTheWorksheetFormAndRaiseTheHighestIn
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-TEST_F(RangeEntry, ABadHighestNumberWarnsAtEveryTakeAndStoresNothing) {
+struct BadHighCase {
+    const char* name;
+    const char* channel;
+    const char* circuit;
+};
+
+class BadHighestNumbers : public RangeEntry, public ::testing::WithParamInterface<BadHighCase> {};
+
+// Letters around the number would read as no number, or as another: the
+// highest numbers changed without a word.
+TEST_P(BadHighestNumbers, WarnAtEveryTakeAndStoreNothing) {
+    const BadHighCase& c = GetParam();
     gSysNum = 0;
     SystemSettings(0, SysHighChannel) = 500;
     SystemSettings(0, SysHighCircuit) = 300;
     for (int take = 0; take < 2; ++take) {
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
-        DimNotes::TakeSystemFields(Fields("20", "15", "0", "N5", "3001"));
+        DimNotes::TakeSystemFields(Fields("20", "15", "0", c.channel, c.circuit));
     }
     const auto prompts = Prompts();
     ASSERT_EQ(prompts.size(), 4u);
-    EXPECT_NE(prompts[0].find("\"N5\""), std::string::npos);
-    EXPECT_NE(prompts[1].find("\"3001\""), std::string::npos);
+    EXPECT_NE(prompts[0].find('"' + std::string(c.channel) + '"'), std::string::npos);
+    EXPECT_NE(prompts[1].find('"' + std::string(c.circuit) + '"'), std::string::npos);
     EXPECT_EQ(prompts[2], prompts[0]);
     EXPECT_EQ(SystemSettings(0, SysHighChannel), 500);
     EXPECT_EQ(SystemSettings(0, SysHighCircuit), 300);
     EXPECT_EQ(ShowChanged, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadHighestNumbers,
+                         ::testing::Values(BadHighCase{"NonDimAndPastTheLargest", "N5", "3001"},
+                                           BadHighCase{"LettersFirstAndPastI", "ch60", "40Z"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RangeEntry, ANoteAloneMarksTheShowChanged) {
     gSysNum = 0;

@@ -85,6 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"DimmerMinus99", DimmerCategory, "-99", -990, 0},
         TypedCase{"DimmerN100", DimmerCategory, "N100", Invalid, 1},
         TypedCase{"DimmerWithoutDigits", DimmerCategory, "abc", Invalid, 1},
+        TypedCase{"DimmerLettersFirst", DimmerCategory, "dim5", Invalid, 1},
+        TypedCase{"DimmerNonDimLettersFirst", DimmerCategory, "Ndim5", Invalid, 1},
+        TypedCase{"DimmerLetterPastI", DimmerCategory, "5J", Invalid, 1},
+        TypedCase{"DimmerTwoLetters", DimmerCategory, "5AB", Invalid, 1},
+        TypedCase{"DimmerSlashFirst", DimmerCategory, "/5", Invalid, 1},
+        TypedCase{"DimmerSlashFirstThenUniverse", DimmerCategory, "/3/5", Invalid, 1},
+        TypedCase{"DimmerUniverseNeitherLabelNorNumber", DimmerCategory, "dims/5", Invalid, 1},
+        TypedCase{"DimmerAddressLettersFirst", DimmerCategory, "1/dim5", Invalid, 1},
+        TypedCase{"DimmerCountForm", DimmerCategory, "+ 5", 50, 0},
+        TypedCase{"DimmerLetterAfterABlank", DimmerCategory, "(12 b)", 122, 0},
+        TypedCase{"ChannelLetterPastI", ChannelCategory, "12K", Invalid, 1},
+        TypedCase{"CircuitLettersFirst", CircuitNumCategory, "c12", Invalid, 1},
         TypedCase{"UnitSuffix", UnitCategory, "12a", 268, 0}, TypedCase{"Watts", WattageCategory, "575", 575, 0},
         TypedCase{"Kilowatts", WattageCategory, "1.5k", 1500, 0},
         TypedCase{"KilowattsWithW", WattageCategory, "2kw", 2000, 0},
@@ -94,13 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"WattsWithoutDigits", WattageCategory, "k", Invalid, 1},
         TypedCase{"MarksAP", MarkCategory, "ap", 65, 0}, TypedCase{"MarksUnknownLetters", MarkCategory, "xyz", 0, 0},
         TypedCase{"MarksQuotesAlone", MarkCategory, "\"\"", Invalid, 0},
-        TypedCase{"SystemB", SystemCategory, "b", 1, 0}, TypedCase{"SystemG", SystemCategory, "G", 0, 0},
-        TypedCase{"WholeNumber", Whole, "12", 12, 0}, TypedCase{"WholeQuoted", Whole, "\"12\"", 12, 0},
-        TypedCase{"WholeMinus", Whole, "-5", -5, 0}, TypedCase{"WholePlus", Whole, "+7", 7, 0},
-        TypedCase{"WholeOutOfRange", Whole, "40000", Invalid, 0}, TypedCase{"WholeWord", Whole, "abc", Invalid, 1},
-        TypedCase{"Tenths", Tenths, "12.34", 123, 0}, TypedCase{"TenthsInSingle", Tenths, "2.3", 23, 0},
-        TypedCase{"TenthsLeadingPoint", Tenths, ".5", 5, 0}, TypedCase{"TenthsNegative", Tenths, "-1.5", -15, 0},
-        TypedCase{"Tenths3201", Tenths, "3201", 0, 1}, TypedCase{"Hundredths", Hundredths, "3.456", 346, 0},
+        TypedCase{"SystemB", SystemCategory, "b", 1, 0}, TypedCase{"SystemG", SystemCategory, "G", Invalid, 1},
+        TypedCase{"SystemWord", SystemCategory, "Bxyz", Invalid, 1}, TypedCase{"WholeNumber", Whole, "12", 12, 0},
+        TypedCase{"WholeQuoted", Whole, "\"12\"", 12, 0}, TypedCase{"WholeMinus", Whole, "-5", -5, 0},
+        TypedCase{"WholePlus", Whole, "+7", 7, 0}, TypedCase{"WholeOutOfRange", Whole, "40000", Invalid, 1},
+        TypedCase{"WholeNoValue", Whole, "-32000", Invalid, 1}, TypedCase{"TenthsNoValue", Tenths, "-3200", Invalid, 1},
+        TypedCase{"HundredthsNoValue", Hundredths, "-320", Invalid, 1},
+        TypedCase{"WholeWord", Whole, "abc", Invalid, 1}, TypedCase{"Tenths", Tenths, "12.34", 123, 0},
+        TypedCase{"TenthsInSingle", Tenths, "2.3", 23, 0}, TypedCase{"TenthsLeadingPoint", Tenths, ".5", 5, 0},
+        TypedCase{"TenthsNegative", Tenths, "-1.5", -15, 0}, TypedCase{"Tenths3201", Tenths, "3201", 0, 1},
+        TypedCase{"Hundredths", Hundredths, "3.456", 346, 0},
         TypedCase{"HundredthsHalfToEven", Hundredths, "0.125", 12, 0},
         TypedCase{"HundredthsNegative", Hundredths, "-0.05", -5, 0},
         TypedCase{"Hundredths321", Hundredths, "321", 0, 1}, TypedCase{"PlainNumber", UnitOrderCategory, "12", 12, 0},
@@ -108,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond any number: refused as any number out of the category's range.
         TypedCase{"WattsBeyondAnyNumber", WattageCategory, "1e400", Invalid, 1},
         TypedCase{"KilowattsBeyondAnyNumber", WattageCategory, "1e400k", Invalid, 1},
-        TypedCase{"WholeBeyondAnyNumber", Whole, "1e400", Invalid, 0},
-        TypedCase{"WholeBelowAnyNumber", Whole, "-1e400", Invalid, 0},
+        TypedCase{"WholeBeyondAnyNumber", Whole, "1e400", Invalid, 1},
+        TypedCase{"WholeBelowAnyNumber", Whole, "-1e400", Invalid, 1},
         TypedCase{"TenthsBeyondAnyNumber", Tenths, "1e400", 0, 1},
         TypedCase{"TenthsBeyondSingle", Tenths, "1e300", 0, 1},
         TypedCase{"HundredthsBeyondAnyNumber", Hundredths, "-1e400", 0, 1},
@@ -168,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UniverseCase{"Number", "3/18", 10420}, UniverseCase{"WithLetter", "3/18A", 10421},
                       UniverseCase{"Universe9", "9/5", 8050}, UniverseCase{"ByLabel", "dims/5b", 52},
                       UniverseCase{"UnsetUniverse", "7/5", 50}, UniverseCase{"UnknownUniverseIsOne", "12/5", 50},
-                      UniverseCase{"SlashFirstThenUniverse", "/3/5", 50}, UniverseCase{"PlainStillReads", "18", 180}),
+                      UniverseCase{"PlainStillReads", "18", 180}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ShownCase {
@@ -292,6 +307,8 @@ class RoundTrip : public ShowTables {
 protected:
     void ExpectRoundTrip(int field, int from, int to) {
         for (int v = from; v <= to; ++v) {
+            // Stored, it would read as no value: its text is refused.
+            if (v == InvalidValue) continue;
             const auto value = int16_t(v);
             const std::string text = QW1::FNMakeBareStringStr(value, field);
             ASSERT_EQ(QW1::FNTextToNum(text, field, 1), value)

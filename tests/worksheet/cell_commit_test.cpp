@@ -141,11 +141,15 @@ TEST_F(CellCommit, AppendIsIgnoredForNumbers) {
     EXPECT_EQ(ItemTable(0, ChannelCategory), 50);
 }
 
+// No replacing of one number by another: the converter refuses the text
+// whole, and the cell keeps its number.
 TEST_F(CellCommit, EqualsInNumberColumnGoesToTheConverterWhole) {
     Row(ChannelCategory, "3");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Commit(ChannelCategory, "4=5");
-    EXPECT_EQ(ItemTable(0, ChannelCategory), QW1::FNTextToNum("4=5", ChannelCategory, 0));
-    EXPECT_NE(ItemTable(0, ChannelCategory), 30);
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 30);
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_NE(pf::script::Messages()[0].prompt.find("\"4=5\""), std::string::npos);
 }
 
 TEST_F(CellCommit, NamesMadeByAppendGoToTheEndOfTheListAndAreSortedWhenKept) {

@@ -270,6 +270,19 @@ TEST_F(ImportItems, AnIdBeyondAnyNumberGetsANewIdAndTheImportGoesOn) {
     EXPECT_EQ(Prompts(), (Strings{"NOTE!\r\n 4 items were added."}));
 }
 
+// "dim5" is no dimmer: refused with the first box, counted in the note with
+// the Circuit#'s refusals, not read as no dimmer.
+TEST_F(ImportItems, LettersInADimmerAreRefusedAndCountedWithTheOtherColumns) {
+    MapTo({CircuitNumCategory, DimmerCategory});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import("1,dim1\r\nc2,dim2\r\n3,7\r\n", CommaFile);
+    ASSERT_EQ(gTN, 3);
+    EXPECT_EQ(Items({CircuitNumCategory, DimmerCategory}), (Strings{"1|", "|", "3|7"}));
+    ASSERT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Prompts()[0].rfind("Sorry!\r\n\"dim1\"\r\nis not a valid entry for Dimmer", 0), 0u);
+    EXPECT_EQ(Prompts()[1], "NOTE!\r\n 3 items were added.\r\n 3 entries were not valid.");
+}
+
 TEST_F(ImportItems, ANumberBeyondAnyNumberIsRefusedAsTheCategoryRefusesIt) {
     MapTo({ChannelCategory, UnitCategory, WattageCategory});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the first warning; the note counts both

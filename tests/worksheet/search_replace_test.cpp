@@ -227,30 +227,43 @@ TEST_F(SearchReplace, ANameAFullListCannotTakeChangesNoCell) {
     EXPECT_EQ(shown[1].prompt, NothingFound);
 }
 
+struct FullAppendCase {
+    const char* name;
+    const char* appended;
+};
+
+class AppendingToAFullList : public ShowTables, public ::testing::WithParamInterface<FullAppendCase> {};
+
 // Names joined in a full list: the first without room is told of, the
-// rest are counted in the result; a joined name the list holds already is
-// written, wherever its hit stands.
-TEST_F(SearchReplace, AppendingToAFullListSaysSoOnceAndCountsTheNamesLeftOut) {
+// result counts every hit and the names left out; a joined name the list
+// holds already is written, wherever its hit stands, whether the list holds
+// the appended text itself or not.
+TEST_P(AppendingToAFullList, SaysSoOnceAndCountsTheHitsAndTheNamesLeftOut) {
+    const std::string appended = GetParam().appended;
     std::vector<std::string> names;
     for (int n = 1; n < MaxPhrases; ++n) names.push_back("P" + std::to_string(n));
-    names.push_back("P9P1");
+    names.push_back("P9" + appended);
     FillNames(PositionList, names);
     const int16_t first = Row({{ChannelCategory, "1"}, {PositionCategory, "P7"}});
     const int16_t second = Row({{ChannelCategory, "1"}, {PositionCategory, "P8"}});
     const int16_t third = Row({{ChannelCategory, "1"}, {PositionCategory, "P9"}});
     ReplaceOptions = ReplaceAppend;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the list's own message
-    // "P1" is listed already, and so is "P9P1"; "P7P1" and "P8P1" are not,
-    // and find no room.
-    RunSearch(ChannelCategory, "1", false, PositionCategory, "P1");
+    RunSearch(ChannelCategory, "1", false, PositionCategory, appended);
     EXPECT_EQ(Cell(first, PositionCategory), "P7");
     EXPECT_EQ(Cell(second, PositionCategory), "P8");
-    EXPECT_EQ(Cell(third, PositionCategory), "P9P1");
+    EXPECT_EQ(Cell(third, PositionCategory), "P9" + appended);
     const auto& shown = pf::script::Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].prompt, "Sorry!\r\nNo more room for Position");
-    EXPECT_EQ(shown[1].prompt, "Success!\r\n 1 found\r\n 2 names could not be stored: no more room for Position.");
+    EXPECT_EQ(shown[1].prompt, "Success!
+ 3 found
+ 2 names could not be stored: no more room for Position.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, AppendingToAFullList,
+                         ::testing::Values(FullAppendCase{"Listed", "P1"}, FullAppendCase{"NotListed", " spare"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SearchReplace, AnUnreadableSearchTextBeepsAndChangesNothing) {
     Row({{ChannelCategory, "1"}});

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr std::size_t RecordTextLength = 80;
 // Names missing from a list join it and the lists are sorted afterwards.
 constexpr int16_t AddAndSort = 0;
 
@@ -38,10 +37,11 @@ int16_t SystemOf(const std::string& text) {
 // spreadsheet writes numbers its own way ("1" for the channel the cell shows
 // as "(1)"), so a text unlike the cell's is read as typing would store it,
 // in the record's system, quietly: one it cannot read differs. A name
-// differs unless it is the same.
+// differs unless it is the same as its list would keep it (a long text cut).
 bool Differs(int16_t item, int category, const std::string& text, int16_t system) {
-    if (QW2::TrimAllView(QW1::FNMakeStringStr(item, category)) == text) return false;
-    if (Interpretations(category) == InterpPhrase) return true;
+    const std::string cell = QW2::TrimAll(QW1::FNMakeStringStr(item, category));
+    if (Interpretations(category) == InterpPhrase) return cell != KeptPhrase(text);
+    if (cell == text) return false;
     const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
     gSysNow = system;
     const int16_t value = QW1::FNTextToNum(text, category, QW1::LookUpOnly);
@@ -55,7 +55,7 @@ int32_t Bit(int category) { return int32_t{1} << category; }
 namespace Compare {
 
 void RecordTexts::Set(int category, std::string_view text) {
-    texts_[static_cast<std::size_t>(category)] = QW2::TrimAll(text.substr(0, RecordTextLength));
+    texts_[static_cast<std::size_t>(category)] = QW2::TrimAll(text);
     held_ |= Bit(category);
 }
 
@@ -91,6 +91,7 @@ bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdO
     }
     // A unit number alone names no place.
     if (position == 0 && unit != 0) return true;
+    const std::string purpose = KeptPhrase(record[PurposeCategory]);
     for (int16_t item = 0; item < below; ++item) {
         if (withoutIdOnly && ItemIds(item) != 0) continue;
         if (ItemTable(item, PositionCategory) != position) continue;
@@ -98,8 +99,7 @@ bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdO
             if (ItemTable(item, UnitCategory) == unit) found.push_back(item);
             continue;
         }
-        if (ItemTable(item, UnitCategory) == 0 &&
-            PhraseEquals(ItemTable(item, PurposeCategory), PurposeList, record[PurposeCategory]))
+        if (ItemTable(item, UnitCategory) == 0 && PhraseEquals(ItemTable(item, PurposeCategory), PurposeList, purpose))
             found.push_back(item);
     }
     return true;

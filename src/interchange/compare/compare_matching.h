@@ -14,7 +14,8 @@ namespace Compare {
 // which of them it holds (a delimited file holds those its map feeds).
 class RecordTexts {
 public:
-    // Keeps the text's first 80 characters, trimmed; the record holds the category.
+    // Keeps the text trimmed (a long name is cut, and told of, where it is
+    // stored); the record holds the category.
     void Set(int category, std::string_view text);
     const std::string& operator[](int category) const { return texts_[static_cast<std::size_t>(category)]; }
     bool Holds(int category) const { return (held_ >> category & 1) != 0; }

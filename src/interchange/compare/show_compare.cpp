@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "core/progress.h"
+#include "core/scoped_value.h"
 #include "core/watch_pointer.h"
 #include "files/file_kinds.h"
 #include "files/show_swap.h"
@@ -180,6 +181,9 @@ void WriteWorkFile(const std::string& path) {
     const int32_t total = gTN;
     int32_t done = 1;
     QW1::ShowProgress(done, total, "");
+    // Dimmers go out as plain numbers: the other show's universes are not
+    // the ones they are read back in.
+    const ScopedValue<int16_t> plain(Interpretations(DimmerCategory), int16_t(InterpPlainDimmer));
     pf::LineWriter out;
     out.Number(int(gTN) - 1);
     for (int16_t item = 0; item < gTN; ++item) {

@@ -333,8 +333,11 @@ private:
         ProgressCaption = "Merging Items Step 3 of 4";
         const std::string records = swap.MakeWorkFile();
         {
-            // Channels go out bare whatever the worksheet shows.
+            // Channels go out bare whatever the worksheet shows, dimmers as
+            // plain numbers: the other show's universes are not the ones
+            // they are read back in.
             ScopedValue<int16_t> bare(OptionBits, int16_t(OptionBits & ~ChannelInParentheses));
+            ScopedValue<int16_t> plain(Interpretations(DimmerCategory), int16_t(InterpPlainDimmer));
             WriteRecords(pf::ProgramFolder() + records);
         }
         ProgressCaption = "Merging Items Step 4 of 4";

@@ -81,10 +81,9 @@ void DistributeRecord(int16_t separator) {
             case DeviceTypeCategory: RecordDeviceType = UCase(field); break;
             case ExternalIdCategory: RecordExternalId = StoredExternalId(field); break;
             case ItemIdCategory: RecordItemId = std::move(field); break;
-            default:
-                if (field.size() > FieldTextWidth) field.resize(FieldTextWidth);
-                FieldTexts(category) = std::move(field);
-                break;
+            // Kept whole: the reading of a cell tells of a name cut to a
+            // phrase's width, as an import does.
+            default: FieldTexts(category) = std::move(field); break;
         }
     });
 }
@@ -158,7 +157,7 @@ void RecordMatch::Find() {
         return;
     if (On(MatchHasPosition) && !FindPositionSlot()) return;
     if (On(MatchHasUnit)) FindUnitCode();
-    purpose_ = QW2::TrimAll(FieldTexts(PurposeCategory));
+    purpose_ = KeptPhrase(FieldTexts(PurposeCategory));
     if (!purpose_.empty() && On(MatchHasPurpose)) MarkPurposeSlots();
     const int16_t slot = positionSlot_;
     const int16_t unit = unitCode_;
@@ -235,8 +234,7 @@ int16_t FNImportMerge(int16_t separator) {
         while (ReadPos != -1 && result != -1) {
             FieldTexts.Fill({});
             frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
-            ReadRecord(separator);
-            if (ParseLine.empty()) continue;
+            if (!ClipStuff::TakeRecord(FileImageLength, separator, "merged")) continue;
             RecordExternalId.clear();
             RecordItemId.clear();
             RecordDeviceType.clear();

@@ -44,31 +44,35 @@ void WattageRule(int item, int16_t category) {
     ItemTable(item, WattageCategory) = TypeDetails(ItemTable(item, TypeCategory), TypeDefaultWatts);
 }
 
-// False when the joined name found no room in a full list (told of once a
-// run): the cell is left as it was.
-bool WriteHit(int16_t row, int item, int16_t category, int16_t w) {
-    const bool append = (ReplaceOptions & ReplaceAppend) != 0;
-    if (append && IsListCategory(category)) {
-        const int16_t old = ItemTable(item, category);
-        const std::string text = (old == 0 ? std::string() : PhraseText(old, category - FirstListCategory)) +
-                                 ReplaceWithText;
-        const int16_t slot = QW1::FNTextToNum(text, category, AddAndQueueSort);
-        if (gHIX == InvalidValue || slot == InvalidValue || NamesNoPhrase(category, slot, text)) return false;
-        if (SearchScope == 2) QW2::SetTheBit(row, category);
-        ItemTable(item, category) = slot;
-        WattageRule(item, category);
-        QW2::MarkAllChanged();
-        return true;
+bool AppendsToNames(int16_t category) { return (ReplaceOptions & ReplaceAppend) != 0 && IsListCategory(category); }
+
+// A joined name a full list has no room for (told of once a run, the rest
+// counted) leaves the cell as it was.
+void AppendName(int16_t row, int item, int16_t category) {
+    const int16_t old = ItemTable(item, category);
+    const std::string text = (old == 0 ? std::string() : PhraseText(old, category - FirstListCategory)) +
+                             ReplaceWithText;
+    const int16_t slot = QW1::FNTextToNum(text, category, AddAndQueueSort);
+    if (gHIX == InvalidValue || slot == InvalidValue || NamesNoPhrase(category, slot, text)) return;
+    if (SearchScope == 2) QW2::SetTheBit(row, category);
+    ItemTable(item, category) = slot;
+    WattageRule(item, category);
+    QW2::MarkAllChanged();
+}
+
+void WriteHit(int16_t row, int item, int16_t category, int16_t w) {
+    if (AppendsToNames(category)) {
+        AppendName(row, item, category);
+        return;
     }
     if (SearchScope == 2) QW2::SetTheBit(row, category);
-    if (append && category == MarkCategory) {
+    if ((ReplaceOptions & ReplaceAppend) != 0 && category == MarkCategory) {
         ItemTable(item, MarkCategory) = int16_t(ItemTable(item, MarkCategory) | w);
     } else {
         ItemTable(item, category) = w;
         WattageRule(item, category);
     }
     QW2::MarkAllChanged();
-    return true;
 }
 
 }  // namespace
@@ -96,7 +100,9 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
         }
     });
     trap(5, [&] {
-        if (!go || !doReplace) return;
+        // Appended to names, the text is no name of its own: a full list
+        // need not hold it.
+        if (!go || !doReplace || AppendsToNames(replaceCategory)) return;
         w = QW1::FNTextToNum(ReplaceWithText, replaceCategory, AddAndQueueSort);
         if (w == InvalidValue || gHIX == InvalidValue) {
             pf::Beep();
@@ -126,8 +132,10 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
                 ScrollToItem = int16_t(item);
                 break;
             }
-            // A joined name a full list has no room for leaves its cell alone.
-            if (WriteHit(r, item, replaceCategory, w)) ++count;
+            // A hit whose joined name finds no room is found all the same:
+            // the result counts it among the names that could not be stored.
+            ++count;
+            WriteHit(r, item, replaceCategory, w);
         }
     });
     trap(8, [&] {

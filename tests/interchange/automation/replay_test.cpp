@@ -377,10 +377,14 @@ class LongNamesReplay : public Automated, public ::testing::WithParamInterface<R
 
 std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, '.'); }
 
+const std::string FirstCut = "Sorry!\r\nThis text was too long:\r\n" + Note(31) +
+                             "\r\nIt has been shortened to 80 char.";
+
 }  // namespace
 
-// A merge and a compare read each record's texts at a phrase's width and
-// tell of none; both runs end, their replay done.
+// A merge and a compare cut each record's names to a phrase's width, as an
+// import does, and tell of the first (the first record's Position); both
+// runs end, their replay done.
 TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
     const ReplayCase& c = GetParam();
     PositionsAndUnits({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
@@ -407,8 +411,8 @@ TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LongNamesReplay,
-                         ::testing::Values(ReplayCase{"Merge", Export::AutoModeMerge, {}, 32},
-                                           ReplayCase{"Compare", Export::AutoModeCompare, {}, 2}),
+                         ::testing::Values(ReplayCase{"Merge", Export::AutoModeMerge, {FirstCut}, 32},
+                                           ReplayCase{"Compare", Export::AutoModeCompare, {FirstCut}, 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "core/text_edits.h"
 #include "interchange/merge/import_merge.h"
+#include "model/bulk_run.h"
+#include "model/delimited_text.h"
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
@@ -356,8 +358,35 @@ INSTANTIATE_TEST_SUITE_P(Categories, KeptCells,
                                            KeptCase{"HundredthsPastTheirRange", Number3Category, 7, "-400"},
                                            KeptCase{"UnitNumberPast250", UnitCategory, 0, "300"},
                                            KeptCase{"NameWithoutRoom", PurposeCategory, 0, "Another"},
-                                           KeptCase{"TextNoNumber", ChannelCategory, 0, "TBD"}),
+                                           KeptCase{"TextNoNumber", ChannelCategory, 0, "TBD"},
+                                           KeptCase{"DimmerLettersFirst", DimmerCategory, 0, "dim5"},
+                                           KeptCase{"WholeNumberPastItsRange", Number1Category, 0, "40000"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// As an import tells: a name past a phrase's width is cut after its box, a
+// record past the longest line is not merged; in the merge's run each is told
+// of once.
+TEST_F(FillMatch, LongNamesAndRecordsAreToldOfOnceAMerge) {
+    SetMap({ExternalIdCategory, ChannelCategory, PurposeCategory});
+    FlagsFromMap();
+    ScratchList(MergeCategories + PurposeCategory) = -1;
+    const std::string purpose = std::string(75, 'p') + "cut here" + std::string(117, 'q');
+    const std::string tooLong(std::size_t(QW1::MaxLineLength), 'x');
+    Image("E1\t11\t" + purpose + "\r\nE2\t12\t" + purpose + "2\r\nE3\t13\t" + tooLong + "\r\nE4\t14\t" + tooLong +
+          "\r\n");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        const BulkRun merge("merge");
+        EXPECT_EQ(Merge::FNImportMerge(9), 0);
+    }
+    EXPECT_EQ(Prompts(),
+              (Strings{"Sorry!\r\nThis text was too long:\r\n" + purpose + "\r\nIt has been shortened to 80 char.",
+                       "Sorry!\r\nA record longer than 32000 characters\r\nwas not merged.\r\nAny more in "
+                       "this merge will not be shown."}));
+    EXPECT_EQ(Channels(), (Strings{"11", "12", "3", "4", "5", "6"}));
+    EXPECT_EQ(QW1::FNMakeStringStr(0, PurposeCategory), purpose.substr(0, 80));
+}
 
 TEST_F(FillMatch, AnUncheckedCategoryOfAMatchedItemStays) {
     ScratchList(MergeCategories + ChannelCategory) = 0;

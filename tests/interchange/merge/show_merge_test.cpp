@@ -94,6 +94,14 @@ protected:
         OtherFilePath = Folder() + "Other.qw3";
         OtherFileKind = CurrentDoc = FileShow3Kind;
     }
+    // The item phase with the category chosen, then its records merged as
+    // deferred action 30 merges them.
+    static void MergeItems(int chosen) {
+        Merge::ShowRecordMap();
+        Choose({chosen});
+        ASSERT_TRUE(MainCode::FNMergeDo());
+        MergeRecords();
+    }
     // What every merge leaves as it was.
     void ExpectShowFileKept(int16_t optionBits) {
         EXPECT_EQ(DocNames(DocShow), "Current.qw3");
@@ -126,15 +134,35 @@ TEST_F(ShowMerge, CopySavedEarlierBringsExactlyItsChangedChannelsByIdNumber) {
     DocFolders(DocShow) = Folder();
     OtherFilePath = Folder() + "Other.qw3";
     OtherFileKind = CurrentDoc = FileShow3Kind;
-    Merge::ShowRecordMap();
-    Choose({MergeCategories + ChannelCategory});
-    ASSERT_TRUE(MainCode::FNMergeDo());
-    MergeRecords();
+    MergeItems(MergeCategories + ChannelCategory);
     ASSERT_EQ(gTN, 5);
     std::vector<int> channels;
     for (int item = 0; item < gTN; ++item) channels.push_back(ItemTable(item, ChannelCategory));
     EXPECT_EQ(channels, (std::vector<int>{1010, 20, 1030, 40, 1050}));
     EXPECT_EQ(ItemTable(1, Number1Category), 0);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+// The other show's universes are not the current one's: a dimmer comes by
+// its number, however the other show wrote it.
+TEST_F(ShowMerge, ADimmerComesByItsNumberWhateverTheUniversesOfEitherShow) {
+    Build(
+        [] {
+            Interpretations(DimmerCategory) = InterpUniverseDimmer;
+            DmxUniverses(SystemA)(1, 0) = 513;
+            DmxUniverses(SystemA)(1, 1) = 1024;
+            ItemIds(AddItem({{ChannelCategory, 10}, {DimmerCategory, 5300}})) = 7;  // 2/18
+        },
+        [] {
+            Interpretations(DimmerCategory) = InterpUniverseDimmer;
+            DmxUniverses(SystemA)(1, 0) = 1025;
+            DmxUniverses(SystemA)(1, 1) = 1536;
+            ItemIds(AddItem({{ChannelCategory, 10}})) = 7;
+        });
+    MergeItems(MergeCategories + DimmerCategory);
+    ASSERT_EQ(gTN, 1);
+    EXPECT_EQ(ItemTable(0, DimmerCategory), 5300);
+    EXPECT_EQ(Interpretations(DimmerCategory), InterpUniverseDimmer);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 

@@ -1,0 +1,77 @@
+"""Merge of long texts: the road's show and a comma file written by Python's
+csv module of thirty new units on a Truss, each Purpose 200 characters, and
+last a record past 32000 characters; File > Merge... of it through the
+Importing window (Suggest Matches, the first record skipped), the Matching
+Methods window (Enter) and the File Merge window ("Add unmatched items" and
+Channel ticked): one box tells of the first text cut, Enter, then one of the
+record not merged (a box of another size), Enter, then the offer to
+automate; the show saved holds the thirty units, each Purpose cut to 80
+characters, and none of the long record."""
+import csv
+import io
+
+from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
+from import_data import suggested_ok
+from please_match import FILE_MERGE, channel_ticked
+
+RECORDS = 30
+PURPOSE = 11
+CUT = 80
+# MergeAddBtn ("Add unmatched items") at 4575, 2505 twips, 2475 x 240.
+ADD_UNMATCHED = (4575 + 300, 2505 + 120)
+
+
+def purpose(i):
+    return ("truss note %d " % i) * 15
+
+
+def journey(road):
+    shown = road.given("road.qw3", "long.qw3")
+    before = len(read_show(shown)["items"])
+    rows = [["Position", "Unit#", "Purpose", "Channel"]]
+    rows += [["Long Truss", str(i + 1), purpose(i)[:200], str(900 + i)] for i in range(RECORDS)]
+    rows.append(["Long Truss", str(RECORDS + 1), "x" * 32100, "999"])
+    text = io.StringIO()
+    csv.writer(text, lineterminator="\r\n").writerows(rows)
+    with open(os.path.join(road.home, "long.csv"), "wb") as f:
+        f.write(text.getvalue().encode("cp1252"))
+
+    road.step("start on long.qw3; File > Merge... of long.csv")
+    road.start_program()
+    road.open_show("long.qw3")
+    road.choose(0, FILE_MERGE)
+    road.file_dialog("Open a File to Merge", "long.csv")
+    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
+    road.program.wait_gone(suggested_ok(road))
+    road.step("the Matching Methods window: Enter")
+    methods = road.window("Matching Methods")
+    road.key_to(methods, "Return")
+    road.program.wait_gone(methods)
+    road.step("the File Merge window: Add unmatched items and Channel ticked, OK")
+    window = road.window("File Merge")
+    road.screen.click(window.x + twips(ADD_UNMATCHED[0]), window.y + twips(ADD_UNMATCHED[1]))
+    channel_ticked(road)
+
+    road.step("one box tells of the first text cut; Enter, then one of the record not merged; Enter")
+    cut = road.answer_notice("too-long")
+    refused = road.box_unlike(cut, "the first text cut")
+    road.key_to(refused, "Return")
+    road.program.wait_gone(refused)
+    road.step("the offer to automate (a box of another size) declined; no box after")
+    offer = road.box_unlike(refused, "the record not merged")
+    road.key_to(offer, "Escape")  # No
+    road.program.wait_gone(offer)
+    road.no_box_after("the merge had ended")
+
+    road.step("File > Save: the thirty units with their Purposes cut, none of the long record")
+    stamp = os.stat(shown).st_mtime_ns
+    road.choose(0, FILE_SAVE)
+    road.program.wait_for("long.qw3 saved", lambda: os.stat(shown).st_mtime_ns != stamp)
+    items = read_show(shown)["items"]
+    names = {slot: text for text, slot in list_slots(show_sections(shown), PURPOSE - 11)}
+    got = [names.get(item[PURPOSE], "") for item in items[before:]]
+    want = [purpose(i)[:CUT].strip() for i in range(RECORDS)]
+    if got != want:
+        raise Failure(f"the merge added {len(got)} units with the Purposes {got[:3]}..., not {len(want)} with "
+                      f"{want[:3]}...")
+    road.quit()
