@@ -324,7 +324,7 @@ class Accessibility:
     registry when first asked, and they end with it."""
     TOOLS = ["dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher"]
 
-    def __init__(self, work, slow):
+    def __init__(self, work, slow, env):
         for tool in self.TOOLS:
             if not shutil.which(tool):
                 raise Failure(f"{tool} is missing (scripts/setup installs it)")
@@ -336,7 +336,7 @@ class Accessibility:
         read_end, write_end = os.pipe()
         self.daemon = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"], pass_fds=(write_end,),
-            env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env=dict(env, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=die_with_parent)
         os.close(write_end)
         address = b""
@@ -350,6 +350,7 @@ class Accessibility:
         self.env = {"DBUS_SESSION_BUS_ADDRESS": address.decode().strip(), "XDG_RUNTIME_DIR": runtime,
                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         self.bus = None  # the accessibility bus's address, asked once
+        self.apps = []  # the program's root on it, once known
 
     def close(self):
         if self.daemon.poll() is None:
@@ -381,24 +382,28 @@ class Accessibility:
         return got[0] if got else ""
 
     def window_texts(self, title):
-        """The names of every object in the program's windows of that title,
-        top-down (a label's name is its text); [] while none is known."""
+        """The names of every object in the program's newest window of that
+        title, top-down (a label's name is its text); [] while none is known."""
         if self.bus is None:
             got = self.call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
             if not got:
                 return []
             self.bus = got[0]
-        texts = []
-        for app in self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")):
-            for window in self.children(app):
+        if not self.apps:
+            self.apps = self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"))
+        # Each call is a gdbus run: the windows are asked from the newest on,
+        # and the first of the title is read.
+        for app in self.apps:
+            for window in reversed(self.children(app)):
                 if self.name(window) != title:
                     continue
-                nodes = [window]
+                texts, nodes = [], [window]
                 while nodes:
                     node = nodes.pop(0)
                     texts.append(self.name(node))
                     nodes += self.children(node)
-        return texts
+                return texts
+        return []
 
 
 class Program:
@@ -544,7 +549,7 @@ class Road:
     def read_texts(self):
         """The programs started from now on are read through the accessibility
         bus (box_text)."""
-        self.accessible = Accessibility(self.work, self.slow)
+        self.accessible = Accessibility(self.work, self.slow, self.screen.env())
 
     def run(self, journey):
         """The journey on a fresh screen and program folder; the program must
@@ -1054,6 +1059,27 @@ class Road:
             raise Failure(f"{failure}; the box reads {seen[0]!r}")
         print(f"box text: {text!r}", flush=True)
         return text
+
+    def message_box(self, what):
+        """The message box that comes next, once it stands."""
+        return self.program.wait_for(f"the {what}", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
+
+    def box_read_and_closed(self, box, text, shot):
+        """The message box shot, its text read (box_text) and closed by Return."""
+        self.shot(shot)
+        self.box_text(box, text)
+        self.key_to(box, "Return")
+        self.program.wait_gone(box)
+        return box
+
+    def told_once_counted(self, prompt, more, shot):
+        """The box a command ends with when it told of a trouble once and met it
+        more times besides: the first box's prompt (its lines joined by LF) and
+        how many more times it came; read and closed by Return."""
+        box = self.message_box("box counting those left out")
+        times = "time" if more == 1 else "times"
+        return self.box_read_and_closed(
+            box, f"\n{prompt}\n\nThis message came {more} more {times} and was not shown again.\n", shot)
 
     def no_box_after(self, what):
         """No message box stands once the menus are enabled again: the command

@@ -30,19 +30,13 @@ def journey(road):
     road.open_show("iris.qw3")
 
     told = f"Sorry!\nThis text was too long:\nIris for {BASE}\nIt has been shortened to 80 char."
-    more = "time" if units == 2 else "times"
 
     def told_once():
         road.step("one box tells of the first Iris name cut; Enter, then one box says how often it came")
-        first = road.program.wait_for("the box of the name cut", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
-        road.shot("name-cut")
-        road.box_text(first, f"\n{told}\n")
-        road.key_to(first, "Return")
-        road.program.wait_gone(first)
-        counted = road.box_unlike(first, "the first name cut")
-        road.box_text(counted, f"\n{told}\n\nThis message came {units - 1} more {more} and was not shown again.\n")
-        road.key_to(counted, "Return")
-        road.program.wait_gone(counted)
+        first = road.message_box("box of the name cut")
+        road.box_read_and_closed(first, f"\n{told}\n", "name-cut")
+        road.box_unlike(first, "the first name cut")
+        road.told_once_counted(told, units - 1, "cuts-counted")
 
     # The type is counted under the name before " w/ " (and its wattage), the
     # Iris as an accessory of its own under the name cut.

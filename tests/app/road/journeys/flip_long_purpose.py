@@ -52,30 +52,18 @@ def journey(road):
     road.screen.key("Return")
 
     road.step("the flip to RIGHT asked once: Yes (Return)")
-    question = road.program.wait_for("the flip's question", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
-    road.box_text(question, f"Is it okay to flip \n{PURPOSE}\n to become \n{flipped}?")
-    road.key_to(question, "Return")
-    road.program.wait_gone(question)
+    question = road.message_box("flip's question")
+    road.box_read_and_closed(question, f"Is it okay to flip \n{PURPOSE}\n to become \n{flipped}?", "flip-asked")
 
-    road.step("one box tells of the first Purpose cut; Enter, then the count of items added")
+    road.step("one box tells of the first Purpose cut; Enter, then the count of items added, Enter")
     told = f"Sorry!\nThis text was too long:\n{flipped}\nIt has been shortened to 80 char."
-    first = road.program.wait_for("the box of the Purpose cut", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
-    road.shot("purpose-cut")
-    road.box_text(first, f"\n{told}\n")
-    road.key_to(first, "Return")
-    road.program.wait_gone(first)
+    first = road.message_box("box of the Purpose cut")
+    road.box_read_and_closed(first, f"\n{told}\n", "purpose-cut")
     added = road.box_unlike(first, "the first Purpose cut")
-    road.box_text(added, f"\n {len(on_boom)} items were added\n")  # a number written as Str writes it
-    road.key_to(added, "Return")
-    road.program.wait_gone(added)
+    road.box_read_and_closed(added, f"\n {len(on_boom)} items were added\n", "added")  # a number as Str writes it
 
     road.step("one box says how many more times the cut came; Enter; no box after")
-    more = "time" if len(on_boom) == 2 else "times"
-    counted = road.program.wait_for("the box counting the cuts", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
-    road.shot("cuts-counted")
-    road.box_text(counted, f"\n{told}\n\nThis message came {len(on_boom) - 1} more {more} and was not shown again.\n")
-    road.key_to(counted, "Return")
-    road.program.wait_gone(counted)
+    road.told_once_counted(told, len(on_boom) - 1, "cuts-counted")
     road.program.wait_gone(window)
     road.no_box_after("the clone had ended")
 
