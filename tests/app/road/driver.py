@@ -85,6 +85,25 @@ def die_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
+def started_with_line(command, what, slow, **options):
+    """A process that tells on a pipe that it is ready (command(fd) gives its
+    arguments with the pipe's end), ending with this script; the process and
+    the line it wrote."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(command(write_end), pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, preexec_fn=die_with_parent, **options)
+    os.close(write_end)
+    line = b""
+    deadline = time.monotonic() + 20 * slow
+    while not line.endswith(b"\n"):
+        if time.monotonic() > deadline or process.poll() is not None:
+            raise Failure(f"{what} did not start")
+        if select.select([read_end], [], [], 0.5)[0]:
+            line += os.read(read_end, 256)
+    os.close(read_end)
+    return process, line.decode().strip()
+
+
 class Image:
     def __init__(self, width, height, rows):
         self.width, self.height, self.rows = width, height, rows
@@ -181,25 +200,13 @@ class Screen:
         self.shots = os.path.join(work, "shots")
         os.makedirs(self.shots)
         self.count = 0
-        read_end, write_end = os.pipe()
         # -noreset: the server otherwise resets when its last client goes
         # (the program at a quit), and a program started during the reset
         # cannot connect.
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 20 * slow
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or self.xvfb.poll() is not None:
-                raise Failure("Xvfb did not start")
-            if select.select([read_end], [], [], 0.5)[0]:
-                number += os.read(read_end, 16)
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.xvfb, number = started_with_line(lambda fd: [
+            "Xvfb", "-displayfd", str(fd), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            "Xvfb", slow)
+        self.display = ":" + number
         self.pixels = Pixels(self.display)
         self.pid = None  # the program whose windows the screenshots show
         self.manager = None
@@ -333,21 +340,10 @@ class Accessibility:
         # the journey's own, as journeys run side by side.
         runtime = os.path.join(work, "runtime")
         os.makedirs(runtime, mode=0o700)
-        read_end, write_end = os.pipe()
-        self.daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"], pass_fds=(write_end,),
-            env=dict(env, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent)
-        os.close(write_end)
-        address = b""
-        deadline = time.monotonic() + 20 * slow
-        while not address.endswith(b"\n"):
-            if time.monotonic() > deadline or self.daemon.poll() is not None:
-                raise Failure("the session bus did not start")
-            if select.select([read_end], [], [], 0.5)[0]:
-                address += os.read(read_end, 256)
-        os.close(read_end)
-        self.env = {"DBUS_SESSION_BUS_ADDRESS": address.decode().strip(), "XDG_RUNTIME_DIR": runtime,
+        self.daemon, address = started_with_line(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], "the session bus", slow,
+            env=dict(env, XDG_RUNTIME_DIR=runtime))
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": address, "XDG_RUNTIME_DIR": runtime,
                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         self.bus = None  # the accessibility bus's address, asked once
         self.apps = []  # the program's root on it, once known
