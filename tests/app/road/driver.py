@@ -353,10 +353,11 @@ class Accessibility:
             self.daemon.terminate()
             self.daemon.wait(10)
 
-    def call(self, dest, path, method, *args, address=None):
-        """A method called by gdbus; its answer as Python values (GVariant's
+    def call(self, dest, path, method, *args):
+        """A method called by gdbus on the accessibility bus (the session bus
+        before its address is known); its answer as Python values (GVariant's
         text form, its type marks taken off, reads as Python's), or None."""
-        where = ["--address", address or self.bus] if address or self.bus else ["--session"]
+        where = ["--address", self.bus] if self.bus else ["--session"]
         result = subprocess.run(["gdbus", "call", *where, "--dest", dest, "--object-path", path, "--method", method,
                                  *args], env=dict(os.environ, **self.env), capture_output=True, text=True,
                                 timeout=10 * self.slow)
@@ -389,16 +390,18 @@ class Accessibility:
             self.apps = self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"))
         # Each call is a gdbus run: the windows are asked from the newest on,
         # and the first of the title is read.
-        for app in self.apps:
-            for window in reversed(self.children(app)):
-                if self.name(window) != title:
-                    continue
-                texts, nodes = [], [window]
-                while nodes:
-                    node = nodes.pop(0)
-                    texts.append(self.name(node))
-                    nodes += self.children(node)
-                return texts
+        windows = [window for app in self.apps for window in self.children(app)]
+        if not windows:
+            self.apps = []  # not up yet, or a program started since: asked again
+        for window in reversed(windows):
+            if self.name(window) != title:
+                continue
+            texts, nodes = [], [window]
+            while nodes:
+                node = nodes.pop(0)
+                texts.append(self.name(node))
+                nodes += self.children(node)
+            return texts
         return []
 
 
