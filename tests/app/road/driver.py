@@ -16,6 +16,7 @@ files the program writes, which are plain text. Each step saves a screenshot
 into the work folder's shots/.
 """
 import argparse
+import ast
 import ctypes
 import importlib
 import os
@@ -82,6 +83,25 @@ def twips(value):
 def die_with_parent():
     # Xvfb and the program end with this script, even when it is killed.
     ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def started_with_line(command, what, slow, **options):
+    """A process that tells on a pipe that it is ready (command(fd) gives its
+    arguments with the pipe's end), ending with this script; the process and
+    the line it wrote."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(command(write_end), pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, preexec_fn=die_with_parent, **options)
+    os.close(write_end)
+    line = b""
+    deadline = time.monotonic() + 20 * slow
+    while not line.endswith(b"\n"):
+        if time.monotonic() > deadline or process.poll() is not None:
+            raise Failure(f"{what} did not start")
+        if select.select([read_end], [], [], 0.5)[0]:
+            line += os.read(read_end, 256)
+    os.close(read_end)
+    return process, line.decode().strip()
 
 
 class Image:
@@ -180,25 +200,13 @@ class Screen:
         self.shots = os.path.join(work, "shots")
         os.makedirs(self.shots)
         self.count = 0
-        read_end, write_end = os.pipe()
         # -noreset: the server otherwise resets when its last client goes
         # (the program at a quit), and a program started during the reset
         # cannot connect.
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 20 * slow
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or self.xvfb.poll() is not None:
-                raise Failure("Xvfb did not start")
-            if select.select([read_end], [], [], 0.5)[0]:
-                number += os.read(read_end, 16)
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.xvfb, number = started_with_line(lambda fd: [
+            "Xvfb", "-displayfd", str(fd), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            "Xvfb", slow)
+        self.display = ":" + number
         self.pixels = Pixels(self.display)
         self.pid = None  # the program whose windows the screenshots show
         self.manager = None
@@ -316,13 +324,96 @@ class Screen:
         return image
 
 
+class Accessibility:
+    """A session bus of the journey's own, through which the program's windows
+    are read as a screen reader reads them (AT-SPI): the texts of a message
+    box, which no X event reads. The bus starts the accessibility bus and its
+    registry when first asked, and they end with it."""
+    TOOLS = ["dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher"]
+
+    def __init__(self, work, slow, env):
+        for tool in self.TOOLS:
+            if not shutil.which(tool):
+                raise Failure(f"{tool} is missing (scripts/setup installs it)")
+        self.slow = slow
+        # The accessibility bus's socket goes into the runtime folder: one of
+        # the journey's own, as journeys run side by side.
+        runtime = os.path.join(work, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.daemon, address = started_with_line(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], "the session bus", slow,
+            env=dict(env, XDG_RUNTIME_DIR=runtime))
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": address, "XDG_RUNTIME_DIR": runtime,
+                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        self.bus = None  # the accessibility bus's address, asked once
+        self.apps = []  # the program's root on it, once known
+
+    def close(self):
+        if self.daemon.poll() is None:
+            self.daemon.terminate()
+            self.daemon.wait(10)
+
+    def call(self, dest, path, method, *args):
+        """A method called by gdbus on the accessibility bus (the session bus
+        before its address is known); its answer as Python values (GVariant's
+        text form, its type marks taken off, reads as Python's), or None."""
+        where = ["--address", self.bus] if self.bus else ["--session"]
+        result = subprocess.run(["gdbus", "call", *where, "--dest", dest, "--object-path", path, "--method", method,
+                                 *args], env=dict(os.environ, **self.env), capture_output=True, text=True,
+                                timeout=10 * self.slow)
+        if result.returncode != 0:
+            return None
+        text = re.sub(r"^\(<(.*)>,\)$", r"(\1,)", result.stdout.strip(), flags=re.S)  # a variant's brackets
+        text = re.sub(r"@a\(so\) |objectpath (?=')", "", text)
+        try:
+            return ast.literal_eval(text)
+        except (SyntaxError, ValueError):
+            return None
+
+    def children(self, node):
+        got = self.call(*node, "org.a11y.atspi.Accessible.GetChildren")
+        return [tuple(child) for child in got[0]] if got else []
+
+    def name(self, node):
+        got = self.call(*node, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible", "Name")
+        return got[0] if got else ""
+
+    def window_texts(self, title):
+        """The names of every object in the program's newest window of that
+        title, top-down (a label's name is its text); [] while none is known."""
+        if self.bus is None:
+            got = self.call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+            if not got:
+                return []
+            self.bus = got[0]
+        if not self.apps:
+            self.apps = self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"))
+        # Each call is a gdbus run: the windows are asked from the newest on,
+        # and the first of the title is read.
+        windows = [window for app in self.apps for window in self.children(app)]
+        if not windows:
+            self.apps = []  # not up yet, or a program started since: asked again
+        for window in reversed(windows):
+            if self.name(window) != title:
+                continue
+            texts, nodes = [], [window]
+            while nodes:
+                node = nodes.pop(0)
+                texts.append(self.name(node))
+                nodes += self.children(node)
+            return texts
+        return []
+
+
 class Program:
     """One run of qwendolrake on the screen, on the given program folder."""
 
-    def __init__(self, screen, path, home, userhome, log):
+    def __init__(self, screen, path, home, userhome, log, accessible=None):
         self.screen, self.slow = screen, screen.slow
         env = screen.env()
         env.update(QT_QPA_PLATFORM="xcb", QWENDOLRAKE_HOME=home, HOME=userhome)
+        if accessible:
+            env.update(accessible.env)
         env.pop("XDG_CONFIG_HOME", None)
         env.pop("XDG_CACHE_HOME", None)
         self.log = open(log, "a")
@@ -452,6 +543,12 @@ class Road:
         self.step_name = ""
         self.screen = None
         self.program = None
+        self.accessible = None
+
+    def read_texts(self):
+        """The programs started from now on are read through the accessibility
+        bus (box_text)."""
+        self.accessible = Accessibility(self.work, self.slow, self.screen.env())
 
     def run(self, journey):
         """The journey on a fresh screen and program folder; the program must
@@ -476,6 +573,8 @@ class Road:
         finally:
             if self.program:
                 self.program.stop()
+            if self.accessible:
+                self.accessible.close()
             self.screen.close()
         print(f"journey done in {time.monotonic() - self.t0:.1f} s", flush=True)
 
@@ -535,7 +634,7 @@ class Road:
         shot and closed with Enter; with notice True it must come, with False
         it must not."""
         self.program = Program(self.screen, self.args.program, self.home, self.userhome,
-                               os.path.join(self.work, "program.log"))
+                               os.path.join(self.work, "program.log"), self.accessible)
         if notice:
             box = self.window(re.escape(MSGBOX_TITLE), 60)
         else:
@@ -942,6 +1041,45 @@ class Road:
             raise Failure(f"a second box came like the one telling of {what}")
         return box
 
+    def box_text(self, box, what):
+        """The text of the message box standing, read through the accessibility
+        bus (read_texts before the start), its line ends made LF: once it holds
+        what."""
+        if not self.accessible:
+            raise Failure("box_text needs read_texts() before the program starts")
+        seen = [""]
+
+        def read():
+            seen[0] = "\n".join(self.accessible.window_texts(box.name)).replace("\r\n", "\n")
+            return seen[0] if what in seen[0] else None
+        try:
+            text = self.program.wait_for(f"the box's text with {what!r}", read, 10)
+        except Failure as failure:
+            raise Failure(f"{failure}; the box reads {seen[0]!r}")
+        print(f"box text: {text!r}", flush=True)
+        return text
+
+    def message_box(self, what):
+        """The message box that comes next, once it stands."""
+        return self.program.wait_for(f"the {what}", lambda: self.program.named(re.escape(MSGBOX_TITLE)))[0]
+
+    def box_read_and_closed(self, box, text, shot):
+        """The message box shot, its text read (box_text) and closed by Return."""
+        self.shot(shot)
+        self.box_text(box, text)
+        self.key_to(box, "Return")
+        self.program.wait_gone(box)
+        return box
+
+    def told_once_counted(self, prompt, more, shot):
+        """The box a command ends with when it told of a trouble once and met it
+        more times besides: the first box's prompt (its lines joined by LF) and
+        how many more times it came; read and closed by Return."""
+        box = self.message_box("box counting those left out")
+        times = "time" if more == 1 else "times"
+        return self.box_read_and_closed(
+            box, f"\n{prompt}\n\nThis message came {more} more {times} and was not shown again.\n", shot)
+
     def no_box_after(self, what):
         """No message box stands once the menus are enabled again: the command
         has ended by then, and a box still to come would stand."""
@@ -1038,8 +1176,8 @@ class Road:
         with open(os.path.join(self.home, name), "wb") as f:
             f.write(b"\r\n".join(lines))
 
-    def position_view(self, main, name):
-        """The Hanging Position View of FOH, chosen by the "Pos" button and the name chooser."""
+    def position_view(self, main, name, position="FOH"):
+        """The Hanging Position View of the position, chosen by the "Pos" button and the name chooser."""
         cx, cy = self.client_origin(main)
         sheet = (cx + 4, cy + twips(1200), twips(7306) - 8, TABS_Y - twips(1200) - 12)
         was = region(self.screen.grab(), sheet)
@@ -1051,7 +1189,7 @@ class Road:
         self.shot(f"{name}-chooser")
         # ChooseFromBox at 60, 705 twips: the name typed there, OK the default button.
         self.screen.click(chooser.x + twips(60 + 1700), chooser.y + twips(705 + 157))
-        self.screen.type("FOH")
+        self.screen.type(position)
         self.screen.key("Return")
         self.program.wait_gone(chooser)
         # The view is read once drawn whole, two looks in a row alike; a
@@ -1204,10 +1342,11 @@ class Road:
         self.screen.click(cx + twips(1170 + 320), cy + twips(30 + 140))  # WorksheetAllBtn
         self.shot(shot)
 
-    def count_to_file(self, entry, title, name, wanted, method=0, lists=1, after_file=None):
+    def count_to_file(self, entry, title, name, wanted, method=0, lists=1, after_file=None, before_list=None):
         """Utilities > Counting > the entry: the Counting window (its count
         method option clicked, as it keeps the last one: 0 Count, 1 by hanging
-        position, 2 the third), Report Format "Disk File", OK; the Counting List, OK (lists
+        position, 2 the third), Report Format "Disk File", OK; before_list()
+        answers what the count asks while it makes its list; the Counting List, OK (lists
         times: the positions first for a count by position); name typed in
         "Save Report as File"; after_file() answers what the count asks then:
         the file comes to hold every line wanted, or wanted(lines) holds."""
@@ -1224,6 +1363,8 @@ class Road:
         self.shot("counting-disk-file")
         self.screen.click(window.x + twips(5460 + 712), window.y + twips(3630 + 187))  # CntOKBtn
         self.program.wait_gone(window)
+        if before_list:
+            before_list()
         listing = self.window("Counting List")
         for _ in range(lists - 1):
             self.step("the Counting List's OK on the positions shows the names to count")
@@ -1362,6 +1503,21 @@ def write_overflowing_show(source, target):
     # and external id; then its stored fields, the channel the second.
     at = lines.index(b"** Item Info:") + 5 + FIELD_CHANNEL
     lines[at] = b" 99999 "
+    with open(target, "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
+def write_renamed_show(source, target, old, new):
+    """The show with the name old of a phrase list renamed new (the units
+    naming it keep its slot)."""
+    with open(source, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    at = lines.index(b"** Category Phrases:")
+    end = next(k for k in range(at + 1, len(lines)) if lines[k].startswith(b"** "))
+    found = [k for k in range(at + 1, end) if lines[k] == old.encode("cp1252")]
+    if len(found) != 1:
+        raise Failure(f"{source} holds {len(found)} names {old!r}, not one")
+    lines[found[0]] = new.encode("cp1252")
     with open(target, "wb") as f:
         f.write(b"\r\n".join(lines))
 
