@@ -256,9 +256,7 @@ TEST_P(AppendingToAFullList, SaysSoOnceAndCountsTheHitsAndTheNamesLeftOut) {
     const auto& shown = pf::script::Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].prompt, "Sorry!\r\nNo more room for Position");
-    EXPECT_EQ(shown[1].prompt, "Success!
- 3 found
- 2 names could not be stored: no more room for Position.");
+    EXPECT_EQ(shown[1].prompt, "Success!\r\n 3 found\r\n 2 names could not be stored: no more room for Position.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AppendingToAFullList,
