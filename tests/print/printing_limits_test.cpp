@@ -159,7 +159,8 @@ TEST_P(LimitsLeft, WithNoLimitInForceAndTheLimitAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, LimitsLeft,
-                         ::testing::Values(WayOut{"Cancel", [](PrintingLimitsWnd& w) { pf::user::Click(w.LmtCancelBtn); }},
+                         ::testing::Values(WayOut{"Cancel",
+                                                  [](PrintingLimitsWnd& w) { pf::user::Click(w.LmtCancelBtn); }},
                                            WayOut{"CloseBox", [](PrintingLimitsWnd& w) { pf::user::CloseBox(w); }}),
                          [](const auto& row) { return std::string(row.param.name); });
 

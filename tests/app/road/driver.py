@@ -67,7 +67,7 @@ COL_CHANNEL, COL_POSITION, COL_UNIT, COL_WATTAGE = 0, 1, 2, 4
 # the mode tabs.
 COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT = 80, 16
 # Stored item fields (after the item's id and external id in the show file).
-FIELD_MARK, FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 0, 1, 3, 4, 12
+FIELD_MARK, FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION, FIELD_TYPE = 0, 1, 3, 4, 12, 13
 FOOTNOTE_TYPED = "Gel frames taped on the pipe"
 # The ways out of a window (Road.close_by).
 BY_BUTTON, BY_ESCAPE, BY_MANAGER = "its button", "Escape", "the window manager's close"
@@ -942,19 +942,18 @@ class Road:
             self.program.wait_gone(box)
 
     def saved_and_reopened(self, name):
-        """File > Save As name.qw3, then File > Open of it: the units as they were."""
-        self.step(f"File > Save As {name}.qw3, File > Open of it: the units as they were")
-        before = read_show(self.shown_path())["items"]
+        """File > Save As name.qw3, then File > Open of it: the show file's
+        items once the worksheet is drawn again."""
+        self.step(f"File > Save As {name}.qw3, File > Open of it")
         self.choose(0, FILE_SAVE_AS)
         self.file_dialog("Save File", name)
         saved = os.path.join(self.home, f"{name}.qw3")
         self.program.window(re.escape(MAIN_CAPTION + f"{name}.qw3"))
-        self.program.wait_for(f"{name}.qw3 written", lambda: os.path.exists(saved) and read_show(saved)["items"])
+        items = self.program.wait_for(f"{name}.qw3 written", lambda: os.path.exists(saved) and read_show(saved)["items"])
         main = self.open_show(f"{name}.qw3")
         self.program.wait_for("the worksheet drawn", lambda: self.worksheet_rows(main))
         self.shot(f"{name}-reopened")
-        if read_show(saved)["items"] != before:
-            raise Failure(f"the units changed: {before} -> {read_show(saved)['items']}")
+        return items
 
     def press(self, window, button):
         """A click in the middle of a window's button, given as its (left, top,

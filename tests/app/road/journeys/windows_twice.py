@@ -67,13 +67,15 @@ class Ways:
 
 def journey(road):
     main = road.begin("road.qw3", "menus.qw3")
+    before = read_show(road.shown_path())["items"]
     road.step("the first Channel cell selected, for the commands that act on a selection")
     road.screen.click(*road.cell_at(main, 0, COL_CHANNEL)[:2])
     road.program.wait_for("the cell selected", lambda: road.cell_is_selected(road.screen.grab(), main, 0, COL_CHANNEL))
     ways = Ways()
     menu_windows(road, ways, [row for row in MENU_WINDOWS if row[0] <= 2])
     position_view_windows(road, main, ways)
-    road.saved_and_reopened("menus-saved")
+    if road.saved_and_reopened("menus-saved") != before:
+        raise Failure("the units changed")
 
 
 def menu_windows(road, ways, rows):
@@ -96,9 +98,9 @@ def twice_step(road, ways, act, how, caption, button, offered):
 
 
 def position_view_windows(road, main, ways):
-    """The Position View of FOH: Edit > Clone... and Edit > Balance... twice
-    each (Escape in Clone asks for the list: the name chooser, closed); the
-    View field's Flagged entry: Choosing Flags twice, its Edit... twice."""
+    """The Position View of FOH: Edit > Clone... three times (Escape in Clone
+    asks for the list: the name chooser, closed) and Edit > Balance... twice;
+    the All button after."""
     road.position_view(main, "twice")
     clone = (1350, 2850, 1455, 360)
     for way in (BY_BUTTON, BY_MANAGER):

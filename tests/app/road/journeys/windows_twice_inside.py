@@ -33,7 +33,9 @@ def journey(road):
     counting_list(road)
     adding_units_lists(road)
     maintenance_print(road)
-    road.saved_and_reopened("inside-saved")
+    items = road.saved_and_reopened("inside-saved")
+    if len(items) != 4 or not items[0][FIELD_TYPE]:
+        raise Failure(f"the show saved does not hold its four units with the type typed: {items}")
 
 
 def printouts(road, how="File > Print..."):

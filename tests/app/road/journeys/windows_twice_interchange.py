@@ -55,8 +55,7 @@ def journey(road):
         road.menus_enabled(20)
     text_merges(road)
 
-    road.saved_and_reopened("interchange-saved")
-    if read_show(os.path.join(road.home, "interchange-saved.qw3"))["items"] != before:
+    if road.saved_and_reopened("interchange-saved") != before:
         raise Failure("the units changed: a merge went ahead")
 
 

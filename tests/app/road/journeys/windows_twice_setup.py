@@ -10,10 +10,12 @@ from windows_twice import ALL_WAYS, MENU_WINDOWS, Ways, menu_windows, twice_step
 
 def journey(road):
     main = road.begin("road.qw3", "setup.qw3")
+    before = read_show(road.shown_path())["items"]
     ways = Ways()
     menu_windows(road, ways, [row for row in MENU_WINDOWS if row[0] >= 3])
     page_view_windows(road, main, ways)
-    road.saved_and_reopened("setup-saved")
+    if road.saved_and_reopened("setup-saved") != before:
+        raise Failure("the units changed")
 
 
 def page_view_windows(road, main, ways):
