@@ -1,9 +1,10 @@
-"""Every window the File, Edit and Utilities menus open, each opened twice in
-one run of the program (a window with several entries by two of them) and
-closed in turn by its button (Cancel, OK or Done), Escape and the window
-manager's close, each way it offers; then Clone and Balance in a Position View.
-The program lives through every opening, and the show saved at the end opens
-again. The Setup and Help menus' windows are windows_twice_setup's."""
+"""Every window the File and Edit menus open, each opened twice in one run of
+the program and closed in turn by its button (Cancel, OK or Done), Escape and
+the window manager's close, each way it offers; then Clone and Balance in a
+Position View, and in the page view Margins, Layout Options and Layout
+Duplicating. The program lives through every opening, and the show saved at
+the end opens again with its units. The table of the menus' windows serves
+windows_twice_utilities (Utilities and Help) and windows_twice_setup (Setup)."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 FILE_EXPORT, FILE_PRINT_SETUP = 6, 13
@@ -13,7 +14,7 @@ MANAGED = (BY_MANAGER,)  # no button to close it
 BUTTON_ONLY = (BY_BUTTON,)  # its close box refused: only its button keeps what it shows
 # Each window as the menus reach it: the menu and its item from the top, the
 # entries of the item's submenu it is opened by (one for each opening, None
-# for an item without one), its caption (None: it has none), its button's
+# for an item without one; a window of several entries by two of them), its caption (None: it has none), its button's
 # place in twips (left, top, width, height) and the ways out it offers.
 MENU_WINDOWS = [
     (0, FILE_OPEN, (None, None), "Open a File", None, (BY_ESCAPE, BY_MANAGER)),
@@ -42,8 +43,8 @@ MENU_WINDOWS = [
     (3, 4, (None, None), "DMX Universes", (4920, 3870, 1485, 360), NO_ESCAPE),
     (3, 5, (None, None), SHOW_TITLE_CAPTION, None, MANAGED),
     (3, 6, (None, None), "Notes & Marks", None, MANAGED),
-    (3, 7, (0, 1, 2, 3), "Show Preferences", (5385, 195, 1260, 330), BUTTON_ONLY),
-    (3, 8, (0, 1, 2), "Qwendolrake Preferences", (5595, 75, 1260, 330), BUTTON_ONLY),
+    (3, 7, (0, 3), "Show Preferences", (5385, 195, 1260, 330), BUTTON_ONLY),
+    (3, 8, (0, 2), "Qwendolrake Preferences", (5595, 75, 1260, 330), BUTTON_ONLY),
     (3, 9, (None, None), None, (5310, 3585, 1350, 375), NO_ESCAPE),  # Toolbar...
     (3, 10, (None, None), "Sorting Order", (6735, 3840, 1065, 360), BUTTON_ONLY),
     (3, 11, (None, None), "Worksheet Flags & Colors", (5685, 3705, 1215, 375), BUTTON_ONLY),
@@ -66,15 +67,29 @@ class Ways:
 
 
 def journey(road):
-    main = road.begin("road.qw3", "menus.qw3")
+    main, ways, before = twice_through_menus(road, "menus", (0, 1))
+    position_view_windows(road, main, ways)
+    page_view_windows(road, main, ways)
+    saved_as_before(road, "menus", before)
+
+
+def twice_through_menus(road, name, menus):
+    """A start on the road's show, the first Channel cell selected (for the
+    commands that act on a selection), then the windows of those menus twice
+    each: the main window, the ways out taken and the show's units."""
+    main = road.begin("road.qw3", f"{name}.qw3")
     before = read_show(road.shown_path())["items"]
-    road.step("the first Channel cell selected, for the commands that act on a selection")
+    road.step("the first Channel cell selected")
     road.screen.click(*road.cell_at(main, 0, COL_CHANNEL)[:2])
     road.program.wait_for("the cell selected", lambda: road.cell_is_selected(road.screen.grab(), main, 0, COL_CHANNEL))
     ways = Ways()
-    menu_windows(road, ways, [row for row in MENU_WINDOWS if row[0] <= 2])
-    position_view_windows(road, main, ways)
-    if road.saved_and_reopened("menus-saved") != before:
+    menu_windows(road, ways, [row for row in MENU_WINDOWS if row[0] in menus])
+    return main, ways, before
+
+
+def saved_as_before(road, name, before):
+    """The show saved and opened again holds its units as they were."""
+    if road.saved_and_reopened(f"{name}-saved") != before:
         raise Failure("the units changed")
 
 
@@ -114,3 +129,23 @@ def position_view_windows(road, main, ways):
         twice_step(road, ways, lambda: road.choose(1, EDIT_CLONE + 1), "Edit > Balance...", "Balance",
                    (450, 3345, 1440, 300), ALL_WAYS)
     road.all_view(main, "twice-all")
+
+
+def page_view_windows(road, main, ways):
+    """The Layout tab: Paperwork > Margins and Layout Options, Edit > Clone...
+    (Layout Duplicating), twice each; the Worksheet tab goes back."""
+    road.step("the Layout tab shows the page")
+    left, top = road.client_origin(main)
+    road.screen.click(left + LAYOUT_TAB_X, top + TABS_Y)
+    road.program.wait_for("the Paperwork menu on the menu bar", road.titles_shown(main, len(PAGE_MENU_TITLES)))
+    margins_cancel = (7140, 240, 1200, 420)
+    for item, title, count, caption, button in (
+            (PAPERWORK_MARGINS, "Paperwork", PAPERWORK_ITEMS, "Margins", margins_cancel),
+            (PAPERWORK_OPTIONS, "Paperwork", PAPERWORK_ITEMS, "Layout Options", (5280, 4800, 1320, 420)),
+            (EDIT_CLONE, "Edit", EDIT_ITEMS, "Layout Duplicating", (5280, 3030, 1455, 375))):
+        for _ in range(2):
+            twice_step(road, ways, lambda: road.paperwork(main, item, caption, title, count), f"{title} > {caption}",
+                       caption, button, ALL_WAYS)
+    road.step("the Worksheet tab goes back to the worksheet")
+    road.screen.click(left + WORKSHEET_TAB_X, top + TABS_Y)
+    road.program.wait_for("the worksheet's menus", road.titles_shown(main, len(MENU_TITLES)))
