@@ -69,6 +69,15 @@ void CountingListWnd::Form_Load() {
     });
 }
 
+// The close box ends the count as Cancel does, which unloads the window:
+// closed alone, it would leave the count holding the show's list and the
+// Utilities menu.
+void CountingListWnd::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode != pf::vbFormControlMenu) return;
+    cancel = 1;
+    Count::CountListCancel();
+}
+
 void CountingListWnd::Form_Unload(int& cancel) {
     (void)cancel;
     DragScrollTimer.SetEnabled(false);

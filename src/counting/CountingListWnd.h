@@ -1,7 +1,7 @@
 // counting/CountingListWnd.h: the Counting List window, the counting road's
 // stop: the names of one list to mark and drag into the report's order
 // (drawn and handled by counting/count_list.h). Not modal; its OK goes on
-// with the road and its Cancel ends it.
+// with the road and its Cancel, or its close box, ends it.
 #pragma once
 #include "core/one_window.h"
 #include "platform/windows/controls.h"
@@ -34,6 +34,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_Paint() override;
     void Form_MouseDown(int button, int shift, float x, float y) override;

@@ -162,6 +162,14 @@ void PrintingLimitsWnd::Form_KeyDown(int& keyCode, int shift) {
     Display4::FNFKeyPlayback(key);
 }
 
+// The close box is Cancel: closed alone, the window would leave the limit
+// being edited in force with the worksheet's rows not found under it.
+void PrintingLimitsWnd::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode != pf::vbFormControlMenu) return;
+    cancel = 1;
+    LmtCancelBtn_Click();
+}
+
 void PrintingLimitsWnd::Form_Unload(int& cancel) {
     (void)cancel;
     Adding::AdjustMenus();

@@ -45,6 +45,7 @@ private:
     void Form_Paint() override;
     void Form_MouseDown(int button, int shift, float x, float y) override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Menu114Item_Click(int index);
     void LmtOKBtn_Click();

@@ -27,7 +27,7 @@ namespace {
 
 using Codes = std::vector<int16_t>;
 
-enum class Act { Start, ListOK, ListCancel };
+enum class Act { Start, ListOK, ListCancel, ListClosed };
 
 struct Step {
     Act act;
@@ -94,6 +94,7 @@ TEST_P(CountChains, RunTheirCodesInOrderAndPutTheShowBack) {
             case Act::Start: Start(c.category, c.how, c.refused ? ReportToFile : ReportToWindow); break;
             case Act::ListOK: ListOK(); break;
             case Act::ListCancel: ListCancel(); break;
+            case Act::ListClosed: ListClosed(); break;
         }
         EXPECT_EQ(Ran(), step.codes) << "after step " << (&step - c.steps.data());
     }
@@ -105,7 +106,7 @@ TEST_P(CountChains, RunTheirCodesInOrderAndPutTheShowBack) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
-constexpr Act S = Act::Start, OK = Act::ListOK, Cancel = Act::ListCancel;
+constexpr Act S = Act::Start, OK = Act::ListOK, Cancel = Act::ListCancel, Closed = Act::ListClosed;
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, CountChains,
@@ -115,21 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"TypesAgainstStock", TypeCategory, 3, false, {{S, {3, 4, 5}}, {OK, {6, 7, 8}}}},
         ChainCase{"TypesCancelled", TypeCategory, 1, false, {{S, {3, 4, 5}}, {Cancel, {8}}}},
         ChainCase{"TypesCancelledAtThePositions", TypeCategory, 2, false, {{S, {3, 13}}, {Cancel, {8}}}},
+        // The window manager's close of the list ends the count as its Cancel does.
+        ChainCase{"TypesListClosed", TypeCategory, 1, false, {{S, {3, 4, 5}}, {Closed, {8}}}},
         ChainCase{"TypesDestinationRefused", TypeCategory, 1, true, {{S, {3, 4, 5}}, {OK, {6, 8}}}},
         ChainCase{"Colors", ColorCategory, 1, false, {{S, {4, 5}}, {OK, {6, 9, 9, 10}}}},
         ChainCase{"ColorsByPosition", ColorCategory, 2, false, {{S, {13}}, {OK, {4, 5}}, {OK, {6, 12, 12, 10}}}},
         ChainCase{"ColorsInSheets", ColorCategory, 3, false, {{S, {4, 5}}, {OK, {6, 17, 17, 10}}}},
         ChainCase{"ColorsCancelled", ColorCategory, 1, false, {{S, {4, 5}}, {Cancel, {11}}}},
+        ChainCase{"ColorsListClosed", ColorCategory, 1, false, {{S, {4, 5}}, {Closed, {11}}}},
         ChainCase{"ColorsDestinationRefused", ColorCategory, 1, true, {{S, {4, 5}}, {OK, {6, 11}}}},
         ChainCase{"Templates", TemplateCategory, 1, false, {{S, {4, 5}}, {OK, {6, 14, 14, 10}}}},
         ChainCase{"TemplatesByPosition", TemplateCategory, 2, false, {{S, {13}}, {OK, {4, 5}}, {OK, {6, 16, 16, 10}}}},
         // Not offered by the Counting window: the report ends at once, through 10.
         ChainCase{"TemplatesByAThirdMethod", TemplateCategory, 3, false, {{S, {4, 5}}, {OK, {6, 14, 10}}}},
         ChainCase{"TemplatesCancelled", TemplateCategory, 1, false, {{S, {4, 5}}, {Cancel, {15}}}},
+        ChainCase{"TemplatesListClosed", TemplateCategory, 1, false, {{S, {4, 5}}, {Closed, {15}}}},
         ChainCase{"TemplatesDestinationRefused", TemplateCategory, 1, true, {{S, {4, 5}}, {OK, {6, 15}}}},
         ChainCase{"Text", Text1, 1, false, {{S, {4, 5}}, {OK, {6, 7, 8}}}},
         ChainCase{"TextByPosition", Text1, 2, false, {{S, {13}}, {OK, {4, 5}}, {OK, {6, 7, 8}}}},
         ChainCase{"TextCancelled", Text1, 1, false, {{S, {4, 5}}, {Cancel, {}}}},
+        ChainCase{"TextListClosed", Text1, 1, false, {{S, {4, 5}}, {Closed, {}}}},
         ChainCase{"TextDestinationRefused", Text1, 1, true, {{S, {4, 5}}, {OK, {6, 8}}}}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -82,6 +82,12 @@ protected:
         pf::user::Click(TheCountingListWnd().CntListCnclBtn);
         RunRoad();
     }
+    // The window manager's close of the Counting List.
+    void ListClosed() {
+        ASSERT_TRUE(ListShown());
+        pf::user::CloseBox(TheCountingListWnd());
+        RunRoad();
+    }
     static std::string Shown() { return TheReportsWnd().ReportTxt.Text(); }
     static bool Ended() { return gProgressType == 0 && !pf::WindowInputHeld() && SpecialQueue(0) == 0; }
     static bool UtilitiesEnabled() { return TheDisplayWnd().UtilitiesMenu.Enabled(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,19 +133,36 @@ TEST_F(Limits, TheCategoryFieldTakesPressesInsideItsFixedZoneOnly) {
     EXPECT_EQ(LimitValue(1), -32000);
 }
 
-TEST_F(Limits, CancelLeavesNoLimitInForceAndTheLimitAsItWas) {
+// The ways out that keep nothing: Cancel, and the window manager's close.
+struct WayOut {
+    const char* name;
+    void (*close)(PrintingLimitsWnd& w);
+};
+
+void PrintTo(const WayOut& way, std::ostream* os) { *os << way.name; }
+
+class LimitsLeft : public Limits, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(LimitsLeft, WithNoLimitInForceAndTheLimitAsItWas) {
     LimitKinds(4) = 5;
     ThePopWnd().LimitsPopItem[4].SetChecked(true);
     EditLimit(4, [](PrintingLimitsWnd& w) {
         pf::user::Click(w.LmtAllBtn[0]);
-        pf::user::Click(w.LmtCancelBtn);
+        GetParam().close(w);
     });
+    EXPECT_FALSE(ThePrintingLimitsWnd().Visible());
     EXPECT_EQ(CurrentLimit, 0);
     EXPECT_EQ(LimitKinds(4), 5);
     EXPECT_TRUE(ThePopWnd().LimitsPopItem[0].Checked());
     EXPECT_FALSE(ThePopWnd().LimitsPopItem[4].Checked());
     EXPECT_TRUE(TheDisplayWnd().Limit1Item[0].Checked());
 }
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, LimitsLeft,
+                         ::testing::Values(WayOut{"Cancel",
+                                                  [](PrintingLimitsWnd& w) { pf::user::Click(w.LmtCancelBtn); }},
+                                           WayOut{"CloseBox", [](PrintingLimitsWnd& w) { pf::user::CloseBox(w); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Limits, ALimitChosenInThePrintoutsWindowOpensTheLimitsWindowOnIt) {
     LimitLabel(6) = "Booms";

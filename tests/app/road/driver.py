@@ -68,8 +68,10 @@ COL_CHANNEL, COL_POSITION, COL_UNIT, COL_WATTAGE = 0, 1, 2, 4
 # the mode tabs.
 COUNT_BOX_WIDTH, COUNT_BOX_HEIGHT = 80, 16
 # Stored item fields (after the item's id and external id in the show file).
-FIELD_MARK, FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION = 0, 1, 3, 4, 12
+FIELD_MARK, FIELD_CHANNEL, FIELD_UNIT, FIELD_WATTAGE, FIELD_POSITION, FIELD_TYPE = 0, 1, 3, 4, 12, 13
 FOOTNOTE_TYPED = "Gel frames taped on the pipe"
+# The ways out of a window (Road.close_by).
+BY_BUTTON, BY_ESCAPE, BY_MANAGER = "its button", "Escape", "the window manager's close"
 
 
 class Failure(Exception):
@@ -617,16 +619,31 @@ class Road:
 
     def window(self, pattern, seconds=20):
         """A window of the program by its name, once painted (a new window shows black)."""
-        window = self.program.window(pattern, seconds)
+        return self.painted(self.program.window(pattern, seconds), re.sub(r"\\", "", pattern), seconds)
 
-        def painted():
+    def painted(self, window, shot, seconds=20):
+        """The window once painted, shot."""
+        def bright():
             image = self.screen.grab()
             xs = range(window.x + 2, window.x + window.width - 2, 5)
             ys = range(window.y + 2, window.y + window.height - 2, 5)
-            bright = sum(image.lum(x, y) > 60 for x in xs for y in ys)
-            return image if 2 * bright > len(xs) * len(ys) else None
-        self.shot(re.sub(r"\\", "", pattern), self.program.wait_for(f"{window} painted", painted, seconds))
+            lit = sum(image.lum(x, y) > 60 for x in xs for y in ys)
+            return image if 2 * lit > len(xs) * len(ys) else None
+        self.shot(shot, self.program.wait_for(f"{window} painted", bright, seconds))
         return window
+
+    def opened_by(self, act, caption, what):
+        """The window that act() opens, by its caption (a pattern, or None for
+        a window without one: the new window of the program), once painted."""
+        before = {w.id for w in self.program.windows()}
+        act()
+        if isinstance(caption, re.Pattern):
+            return self.window(caption.pattern)
+        if caption is not None:
+            return self.window(re.escape(caption))
+        window = self.program.wait_for(f"the window {what} opens", lambda: next(
+            (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
+        return self.painted(window, what)
 
     def start_program(self, notice=None):
         """Starts the program and waits for its main window. A notice the
@@ -1022,6 +1039,37 @@ class Road:
             self.shot(f"{name}-notice")
             self.key_to(box, "Return")
             self.program.wait_gone(box)
+
+    def saved_and_reopened(self, name):
+        """File > Save As name.qw3, then File > Open of it: the show file's
+        items once the worksheet is drawn again."""
+        self.step(f"File > Save As {name}.qw3, File > Open of it")
+        self.choose(0, FILE_SAVE_AS)
+        self.file_dialog("Save File", name)
+        saved = os.path.join(self.home, f"{name}.qw3")
+        self.program.window(re.escape(MAIN_CAPTION + f"{name}.qw3"))
+        items = self.program.wait_for(f"{name}.qw3 written", lambda: os.path.exists(saved) and read_show(saved)["items"])
+        main = self.open_show(f"{name}.qw3")
+        self.program.wait_for("the worksheet drawn", lambda: self.worksheet_rows(main))
+        self.shot(f"{name}-reopened")
+        return items
+
+    def press(self, window, button):
+        """A click in the middle of a window's button, given as its (left, top,
+        width, height) in twips."""
+        left, top, width, height = button
+        self.screen.click(window.x + twips(left + width // 2), window.y + twips(top + height // 2))
+
+    def close_by(self, window, way, button=None):
+        """The window closed by one way out, and gone: BY_BUTTON clicks the
+        button given (its Cancel, OK or Done), BY_ESCAPE presses Escape and
+        BY_MANAGER asks the window manager to close it (Alt+F4, as openbox
+        binds it), each once the window is the active one."""
+        if way == BY_BUTTON:
+            self.press(window, button)
+        else:
+            self.key_to(window, "Escape" if way == BY_ESCAPE else "alt+F4")
+        self.program.wait_gone(window)
 
     def answer_notice(self, name):
         """The message box the last command gives, shot and answered by Return: the box."""
