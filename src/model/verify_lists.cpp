@@ -113,6 +113,7 @@ void VerifyLists() {
     }
     trap(4, [&] {
         if (!repaired) return;
+        QW2::MarkShowRepaired();
         pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox(
             "One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\n"
