@@ -299,12 +299,17 @@ int16_t FNOpenFile() {
         const int16_t kind = File2::FNGetFileKind(OpenFileName, OpenFileFolder);
         if (kind != FileUnknown) CurrentDoc = kind;
     });
-    trap(3, [&] { result = ReadByKind(); });
+    trap(3, [&] {
+        ShowRepaired = 0;
+        result = ReadByKind();
+    });
     trap(4, [&] {
         if (!result) return;
         DocNames(CurrentDoc) = OpenFileName;
         DocFolders(CurrentDoc) = OpenFileFolder;
         DocDirty(CurrentDoc) = 0;
+        // What the read repaired is saved, or the damage would stay in the file.
+        if (ShowRepaired) QW2::MarkShowChanged();
         // Only a show's own file is held read-only.
         if (CurrentDoc == DocShow && !OpenFileReadOnly && (FileLocking & LockShowFiles) &&
             FNSetReadOnly(OpenFileName, OpenFileFolder)) {

@@ -20,6 +20,7 @@
 #include "files/show_snapshot.h"
 #include "model/clear_show.h"
 #include "model/dimmer_storage.h"
+#include "model/doc_slots.h"
 #include "model/interpretation_codes.h"
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
@@ -123,7 +124,9 @@ public:
         if (View() != expected) throw StructureError{};
     }
     int16_t Number() { return int16_t(WholeNumber(View(), INT16_MIN, INT16_MAX)); }
-    int32_t Long(int32_t highest = INT32_MAX) { return WholeNumber(View(), INT32_MIN, highest); }
+    int32_t Long(int32_t lowest = INT32_MIN, int32_t highest = INT32_MAX) {
+        return WholeNumber(View(), lowest, highest);
+    }
     void Count(int expected) {
         if (Number() != expected) throw StructureError{};
     }
@@ -254,8 +257,12 @@ void ReadItem(Ver3Reader& r, int item) {
     // that holds no name is left to the list checks after the read.
     for (int field = 0; field <= LastStoredCategory; ++field)
         ItemTable(item, field) = IsListCategory(field) ? r.Bounded(0, MaxPhrases) : r.Number();
-    if (ItemTable(item, SystemCategory) < 0 || ItemTable(item, SystemCategory) > LastSystem)
+    if (ItemTable(item, SystemCategory) < 0 || ItemTable(item, SystemCategory) > LastSystem) {
         ItemTable(item, SystemCategory) = 0;
+        QW2::MarkShowRepaired();
+    }
+    // The writer gives every item its ID: one without was damaged.
+    if (ItemIds(item) == 0) QW2::MarkShowRepaired();
     qw::AssignItemID(item);
 }
 
@@ -375,6 +382,7 @@ void ReadNotes(Ver3Reader& r, const Format& format) {
 void ReadPageSetup(Ver3Reader& r, const Format& format) {
     if (r.Line() != FocusChartsHeader) {
         for (int key = FirstFunctionKey; key <= LastFunctionKey; ++key) FKeyTexts(key).clear();
+        QW2::MarkShowRepaired();
         r.SkipTo(FocusChartsHeader);
     }
     const int last = r.Bounded(0, 2000);
@@ -531,7 +539,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         DatedText = r->Line();
         ShowNote = r->Fixed(ShowNoteWidth);
         TimeText = r->Line();
-        ItemIdCounter = r->Long(LargestItemIdCounter);
+        ItemIdCounter = r->Long(0, LargestItemIdCounter);
         KeepAlphabetized = r->Number();
         origin = r->Number();
         progress(2);
@@ -566,6 +574,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         corrupted = !ReadControl(*r, *format) || !RangesAreSound();
         if (corrupted) {
             QW2::ClearDimInfo();
+            QW2::MarkShowRepaired();
             r->SkipTo(LockFlagsHeader);
         } else {
             r->Header(LockFlagsHeader);

@@ -16,6 +16,11 @@ void MarkShowChanged() {
     IgnoreErrors([] { ShowChanged = -1; }, markShow);
 }
 
+void MarkShowRepaired() {
+    ShowRepaired = -1;
+    MarkShowChanged();
+}
+
 void MarkAllChanged() {
     for (int slot = DocShow; slot <= DocCommaText; ++slot)
         if (!DocNames(slot).empty()) DocDirty(slot) = -1;

@@ -10,6 +10,9 @@ namespace QW2 {
 
 // Marks the show and the current document changed; never reports an error.
 void MarkShowChanged();
+// A repair of what a reader found damaged: the show is marked changed, and
+// stays so after the open's end (ShowRepaired).
+void MarkShowRepaired();
 // Marks every open document of slots 1 to 3 and the show changed.
 void MarkAllChanged();
 // -1 when any of slots 0 to 3 is marked changed, else 0.

@@ -1,5 +1,5 @@
-// model/item_ids.cpp: item IDs. No trap of their own: an overflow of the
-// counter or the base reaches the caller's trap.
+// model/item_ids.cpp: item IDs. No trap of their own: a base past its bound
+// overflows the ID, and that reaches the caller's trap.
 #include "model/item_ids.h"
 
 #include <algorithm>
@@ -12,10 +12,32 @@
 
 namespace qw {
 
+namespace {
+
+// Whether a slot other than the item's holds the ID.
+bool IdTaken(int32_t id, int item) {
+    const int32_t* ids = ItemIds.data();
+    for (int slot = 0; slot <= MaxItems; ++slot)
+        if (ids[slot] == id && slot != item) return true;
+    return false;
+}
+
+}  // namespace
+
 void AssignItemID(int item) {
     if (ItemIds(item) != 0) return;
-    ItemIdCounter = pf::ToInt32(int64_t(ItemIdCounter) + 1);
-    ItemIds(item) = pf::ToInt32(int64_t(ItemIdBase) + ItemIdCounter);
+    // The counter never passes what the show reader takes, so a saved show
+    // opens again however many items came and went: past it the count starts
+    // again, passing over the IDs the table holds. The table has fewer slots
+    // than the counter has values, so a free one comes.
+    int32_t counter = ItemIdCounter;
+    int32_t id = 0;
+    do {
+        counter = counter >= LargestItemIdCounter ? 1 : counter + 1;
+        id = pf::ToInt32(int64_t(ItemIdBase) + counter);
+    } while (IdTaken(id, item));
+    ItemIdCounter = counter;
+    ItemIds(item) = id;
     QW2::MarkShowChanged();
 }
 
@@ -48,9 +70,9 @@ void RepairItemIDs() {
             AssignItemID(j);
         }
     }
-    if (broken > 0)
-        pf::MsgBox(pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed",
-                   pf::vbOKOnly + pf::vbExclamation);
+    if (broken == 0) return;
+    QW2::MarkShowRepaired();
+    pf::MsgBox(pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed", pf::vbOKOnly + pf::vbExclamation);
 }
 
 }  // namespace qw

@@ -162,7 +162,9 @@ void ListsRepairedNote() {
 }
 
 void VerifyLists() {
-    if (RepairLists()) ListsRepairedNote();
+    if (!RepairLists()) return;
+    QW2::MarkShowRepaired();
+    ListsRepairedNote();
 }
 
 }  // namespace MainCode

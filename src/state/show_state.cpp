@@ -20,6 +20,7 @@ pf::Arr<int16_t, 0, 10> DocDirty;
 pf::Arr<int16_t, 0, 10> DocLocked;
 int16_t CurrentDoc;
 int16_t ShowChanged;
+int16_t ShowRepaired;
 std::string DatedText;
 std::string TimeText;
 int16_t UndoKind;
@@ -73,6 +74,7 @@ void ResetDocSlots() {
     DocFolders(DocPrefs) = pf::ProgramFolder() + "SETTINGS\\";
     CurrentDoc = 0;
     ShowChanged = 0;
+    ShowRepaired = 0;
     DatedText.clear();
     TimeText.clear();
 }

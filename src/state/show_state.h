@@ -50,6 +50,10 @@ extern pf::Arr<int16_t, 0, 10> DocLocked;  // -1 = held read-only while open
 extern int16_t CurrentDoc;
 // -1 after any change of show data.
 extern int16_t ShowChanged;
+// -1 once a reader repaired the show it read: File4::FNOpenFile clears the
+// changed marks after its read, then marks a repaired show changed again, so
+// that the repair is saved and the file opens whole next time.
+extern int16_t ShowRepaired;
 // The show's date and time stamp, printed in page headers.
 extern std::string DatedText;
 extern std::string TimeText;

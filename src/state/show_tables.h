@@ -43,8 +43,9 @@ extern pf::Arr<int32_t, 0, MaxItems> ItemIds;
 extern pf::Arr<std::string, 0, MaxItems> ExternalIds;
 // A new ID is ItemIdBase + ++ItemIdCounter. The base is drawn at each start
 // (Init::InitBasis), a multiple of ItemIdBaseStep up to LargestItemIdBase;
-// the counter travels with the show. A counter past LargestItemIdCounter
-// could not give a full show's items their IDs: no show written holds one.
+// the counter travels with the show. The show reader takes a counter from 0
+// to LargestItemIdCounter, which leaves room for a full show's new IDs, and
+// qw::AssignItemID never passes it: past it, the count starts again at 1.
 extern int32_t ItemIdBase;
 extern int32_t ItemIdCounter;
 constexpr int32_t ItemIdBaseStep = 100000;

@@ -420,6 +420,18 @@ TEST_F(TypeSnapshot, UnreadableSnapshotIsKeptAndNamed) {
                   Folder() + "QW Temp1");
 }
 
+// The snapshot's save gives the item its ID at a counter on the bound the
+// reader takes: the snapshot still reads back, and the split type goes.
+TEST_F(TypeSnapshot, AShowAtTheIdCounterBoundIsReadBack) {
+    ItemIdCounter = LargestItemIdCounter;
+    Start(TypeCategory, 1, ReportToWindow);
+    ASSERT_TRUE(ListShown());
+    ListOK();
+    EXPECT_TRUE(ShowPutBack());
+    EXPECT_TRUE(Ended());
+    EXPECT_LE(ItemIdCounter, LargestItemIdCounter);
+}
+
 TEST_F(TypeSnapshot, SnapshotNameTakenByAnotherFileIsPassedOver) {
     std::ofstream(Folder() + "QW Temp1") << "someone else's";
     Start(TypeCategory, 1, ReportToWindow);

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/text_edits.h"
+#include "files/open_save.h"
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "model/clear_show.h"
@@ -406,6 +408,119 @@ TEST_F(OpenThroughTheMenu, AnIdCounterLeavingNoRoomForANewIdIsRefusedWithoutAnEr
     const std::string bytes = Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " 2147483647 ");
     ExpectRefusedWithoutAnError(Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "));
 }
+
+// A counter past the bound the reader takes, or below 0, is no counter the
+// program writes.
+struct CounterCase {
+    const char* name;
+    int64_t counter;
+};
+
+class IdCounterOutside : public OpenThroughTheMenu, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(IdCounterOutside, RefusesTheFileWithoutAnError) {
+    ExpectRefusedWithoutAnError(
+        Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " " + std::to_string(GetParam().counter) + " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, IdCounterOutside,
+                         ::testing::Values(CounterCase{"PastTheBound", int64_t(LargestItemIdCounter) + 1},
+                                           CounterCase{"BelowZero", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A counter at the bound the reader takes, or just below it: the show opens
+// without a word and, given new items and saved, opens again whole with every
+// ID its own, round after round.
+class IdCounterNearTheBound : public OpenThroughTheMenu, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(IdCounterNearTheBound, SavedWithNewItemsOpensAgainWhole) {
+    WriteBytes(Shows() + "Bound.qw3",
+               Damaged(GoldenBytes("small_show.qw3"), "5:06\r\n", " " + std::to_string(GetParam().counter) + " "));
+    Open(Shows() + "Bound.qw3");
+    ASSERT_TRUE(pf::script::Messages().empty());
+    ASSERT_EQ(DocNames(DocShow), "Bound.qw3");
+    const int items = gTN;
+    for (int round = 1; round <= 3; ++round) {
+        for (int k = 0; k < 4; ++k) AddItem({{ChannelCategory, int16_t((10 * round + k) * 10)}});
+        ASSERT_EQ(File4::SaveCommand(), -1);
+        Open(Shows() + "Bound.qw3");
+        ExpectNoErrorReported();
+        ASSERT_TRUE(pf::script::Messages().empty()) << pf::script::Messages()[0].prompt;
+        ASSERT_EQ(gTN, items + 4 * round);
+        EXPECT_LE(ItemIdCounter, LargestItemIdCounter);
+        std::set<int32_t> ids;
+        for (int item = 0; item < gTN; ++item) ids.insert(ItemIds(item));
+        EXPECT_EQ(ids.size(), std::size_t(gTN));
+        EXPECT_EQ(ids.count(0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, IdCounterNearTheBound,
+                         ::testing::Values(CounterCase{"AtTheBound", LargestItemIdCounter},
+                                           CounterCase{"OneBelow", LargestItemIdCounter - 1},
+                                           CounterCase{"ThreeBelow", LargestItemIdCounter - 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A show the read repaired is marked changed once it is open: File > Open of
+// it again asks to save it first, and the file saved opens without a word.
+struct RepairCase {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+    std::vector<std::string> notes;  // what the first open tells
+};
+
+class RepairedShow : public OpenThroughTheMenu, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(RepairedShow, IsMarkedChangedAndItsSaveOpensWithoutANote) {
+    const RepairCase& c = GetParam();
+    WriteBytes(Shows() + "Repaired.qw3", c.damage(GoldenBytes("small_show.qw3")));
+    for (std::size_t k = 0; k < c.notes.size(); ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Open(Shows() + "Repaired.qw3");
+    ExpectNoErrorReported();
+    ASSERT_EQ(DocNames(DocShow), "Repaired.qw3");
+    std::vector<std::string> told;
+    for (const auto& m : pf::script::Messages()) told.push_back(m.prompt);
+    EXPECT_EQ(told, c.notes);
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    EXPECT_EQ(ShowChanged, -1);
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    Open(Shows() + "Repaired.qw3");
+    ExpectNoErrorReported();
+    ASSERT_EQ(pf::script::Messages().size(), c.notes.size() + 1);
+    EXPECT_EQ(pf::script::Messages().back().prompt, "Save \"Repaired.qw3\"\r\nbefore closing?");
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+const RepairCase RepairCases[] = {
+    {"DuplicateIds",
+     [](const std::string& bytes) { return Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 100002 "); },
+     {" 1 Qwendolrake ID's were broken and have been fixed"}},
+    {"ItemWithoutId",
+     [](const std::string& bytes) { return Damaged(bytes, "** Item Info:\r\n 1 \r\n 21 \r\n", " 0 "); },
+     {}},
+    {"ListOrder",
+     [](const std::string& bytes) { return Damaged(bytes, "** Category Order Pointers:\r\n", " 1 "); },
+     {"One or more of the text lists was\r\ncorrupted. The list has been fixed,\r\nbut you should use List "
+      "Maintenance\r\nto check the order of all the lists."}},
+    {"DimmerData",
+     [](const std::string& bytes) { return Damaged(bytes, "** Control:\r\n", " 6 "); },
+     {"Caution!\r\nThe dimmer rack information was corrupted\r\nand has been erased.\r\nPlease re-enter it."}},
+    {"SystemPastTheLast",
+     [](const std::string& bytes) {
+         return Damaged(bytes, "EXT-1                    \r\n 1 \r\n 120 \r\n 50 \r\n 1 \r\n 575 \r\n 0 \r\n", " 7 ");
+     },
+     {}},
+    {"FunctionKeysLost",
+     [](const std::string& bytes) {
+         std::string damaged = bytes;
+         damaged.insert(damaged.find("** 2 Focus Charts:"), "stray\r\n");
+         return damaged;
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Repairs, RepairedShow, ::testing::ValuesIn(RepairCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Terminate in the error window a half-read file opens: the rescue saves the
 // show the user had, with its changes, not what was read of the other file.

@@ -163,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const std::string& folder) { return pf::ReadAll(folder + "Other.qw3"); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A show whose ID counter stands at the bound the reader takes, or just below,
+// and whose items get their IDs as the copy is written: a merge's and a
+// comparison's own copy reads back.
+struct BoundCase {
+    const char* name;
+    int32_t below;  // how far the counter stands below the bound
+};
+
+class SwapAtTheIdBound : public ShowSwapping, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(SwapAtTheIdBound, ReadsItsOwnCopyBack) {
+    ItemIdCounter = LargestItemIdCounter - GetParam().below;
+    {
+        File::ShowSwap swap;
+        ASSERT_TRUE(swap.SaveCurrent());
+        ASSERT_EQ(swap.ReadOther("Other.qw3", Folder()), FileShow3);
+        swap.MakeWorkFile();
+        EXPECT_TRUE(swap.ReadCurrentBack());
+    }
+    ExpectCurrentShow();
+    EXPECT_NE(ItemIds(0), ItemIds(1));
+    EXPECT_LE(ItemIdCounter, LargestItemIdCounter);
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_TRUE(TempFiles(Folder()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, SwapAtTheIdBound,
+                         ::testing::Values(BoundCase{"AtTheBound", 0}, BoundCase{"OneBelow", 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // The caller's choices in the work arrays and its waiting codes outlast the
 // readers, which use the arrays and post codes of their own.
 TEST_F(ShowSwapping, OlderShowIsReadAndTheCallersWorkKept) {

@@ -1,6 +1,7 @@
 // tests/worksheet/import_items_test.cpp: delimited records made into items:
 // files of a real writer, the record and field rules, the device kinds and
-// IDs, the user's Cancel, the item limit and settings that cannot be used.
+// IDs, the item limit and settings that cannot be used (the user's Cancel is
+// the Importing window's, in tests/interchange/import).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -326,11 +327,13 @@ TEST_F(ImportItems, LongNamesAreToldOfOnceAndEveryRecordComesIn) {
 }
 
 // An invalid Channel in the second of three records: OK leaves it 0 and goes
-// on, Cancel keeps the items so far, the current one included.
+// on to the note; Cancel ends the import with the show as it found it, and
+// no note.
 struct InvalidCase {
     const char* name;
     int answer;
     Strings items;
+    std::size_t boxes;
 };
 
 class InvalidField : public ShowTables, public ::testing::WithParamInterface<InvalidCase> {};
@@ -338,19 +341,21 @@ class InvalidField : public ShowTables, public ::testing::WithParamInterface<Inv
 TEST_P(InvalidField, OffersCancel) {
     MapTo({ChannelCategory, PositionCategory});
     pf::script::QueueMsgBoxAnswer(GetParam().answer);
-    Import("1,A\r\nx,B\r\n3,C\r\n", CommaFile);
+    Import("1,A\r\nx,B\r\n3,C\r\n", CommaFile, GetParam().boxes == 2);
     EXPECT_EQ(Items({ChannelCategory, PositionCategory}), GetParam().items);
-    ASSERT_FALSE(pf::script::Messages().empty());
+    ASSERT_EQ(pf::script::Messages().size(), GetParam().boxes);
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
-    EXPECT_EQ(pf::script::Messages().back().prompt,
-              "NOTE!\r\n " + std::to_string(GetParam().items.size()) + " items were added.");
+    if (GetParam().boxes == 2)
+        EXPECT_EQ(pf::script::Messages().back().prompt,
+                  "NOTE!\r\n " + std::to_string(GetParam().items.size()) + " items were added.");
+    EXPECT_EQ(gEX(PositionList), int(GetParam().items.size()));
     EXPECT_EQ(ImportRunning, 0);
     EXPECT_EQ(ImportCancelled, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, InvalidField,
-                         ::testing::Values(InvalidCase{"Ok", pf::vbOK, {"1|A", "|B", "3|C"}},
-                                           InvalidCase{"Cancel", pf::vbCancel, {"1|A", "|"}}),
+                         ::testing::Values(InvalidCase{"Ok", pf::vbOK, {"1|A", "|B", "3|C"}, 2},
+                                           InvalidCase{"Cancel", pf::vbCancel, {}, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Thirty records, each with the same trouble: its first box alone comes (an
@@ -444,34 +449,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AllRefusedCase{"One", 1, "NOTE!\r\n 0 items were added."},
                       AllRefusedCase{"Thirty", 30, "NOTE!\r\n 0 items were added.\r\n 30 records were too long."}),
     [](const auto& row) { return std::string(row.param.name); });
-
-// Cancel in the first entry box stops the import there: the items read so
-// far stay, each with its own ID and listed, the names they brought in their
-// list, and the next value typed is told of again.
-TEST_F(ImportItems, CancelInTheFirstBoxOfARunLeavesTheShowWhole) {
-    MapTo({PositionCategory, ChannelCategory});
-    std::string file;
-    for (int k = 1; k <= 30; ++k)
-        file += "Pipe " + std::to_string(k) + "," + (k < 3 ? std::to_string(k) : "TBD") + "\r\n";
-    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
-    Import(file, CommaFile);
-    EXPECT_EQ(Items({PositionCategory, ChannelCategory}), (Strings{"Pipe 1|1", "Pipe 2|2", "Pipe 3|"}));
-    EXPECT_EQ(Prompts().size(), 2u);
-    EXPECT_EQ(Prompts().back(), "NOTE!\r\n 3 items were added.");
-    EXPECT_EQ(gNF, 2);
-    EXPECT_EQ(gEX(PositionList), 3);
-    for (int item = 0; item < gTN; ++item) {
-        EXPECT_EQ(RowList(1, item), item);
-        EXPECT_NE(ItemIds(item), 0) << item;
-        for (int other = 0; other < item; ++other) EXPECT_NE(ItemIds(item), ItemIds(other)) << item;
-    }
-    EXPECT_EQ(ImportRunning, 0);
-    EXPECT_EQ(ImportCancelled, 0);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    EXPECT_EQ(QW1::FNTextToNum("TBD", ChannelCategory, 0), InvalidValue);
-    EXPECT_EQ(Prompts().size(), 3u);
-    EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKOnly + pf::vbExclamation);
-}
 
 TEST_F(ImportItems, StopsAtTheItemLimitAndCountsTheRecordsLeftOut) {
     gTN = int16_t(MaxItems - 1);

@@ -44,7 +44,7 @@ void EndTextRoad(bool imported) {
 
 }  // namespace
 
-void AfterImport() { EndTextRoad(true); }
+void AfterImport(bool imported) { EndTextRoad(imported); }
 
 void AfterTextCompare() { EndTextRoad(false); }
 
@@ -75,28 +75,30 @@ void ImportText(bool direct) {
         trap(2, [] { ImportWnd::Open(); });
         return;
     }
-    trap(3, [] {
-        ClipStuff::ImportToQW(FileImageLength, ImportSeparator);
+    bool imported = false;
+    trap(3, [&] {
+        imported = ClipStuff::ImportToQW(FileImageLength, ImportSeparator);
         AutoActionNumber = 0;
     });
-    AfterImport();
+    AfterImport(imported);
 }
 
 void ImportAccepted() {
     ErrorTrap trap("ImptOKBtn_Click", "ImportWnd");
     bool accepted = false;
+    bool imported = false;
     trap(1, [&] { accepted = FNImportOK(); });
     trap(2, [&] {
-        if (accepted) ClipStuff::ImportToQW(FileImageLength, ImportSeparator);
+        if (accepted) imported = ClipStuff::ImportToQW(FileImageLength, ImportSeparator);
         ReleaseFileImage();
     });
     trap(3, [&] {
         const auto& save = File4::Roads().saveAutoAction;
-        if (!accepted || AutoActionRunning == -1 || !save || !Dialogs::FNWantToAutomate()) return;
+        if (!imported || AutoActionRunning == -1 || !save || !Dialogs::FNWantToAutomate()) return;
         AutoDataPath = OpenFileFolder + OpenFileName;
         if (save(AutoImportAction)) File2::GetFileList(AutoActionFiles);
     });
-    AfterImport();
+    AfterImport(imported);
 }
 
 void RefindWorksheet(ErrorTrap& trap) {

@@ -25,7 +25,8 @@ void ImportDataCommand();
 // with the stored map while an automated action replays (direct).
 void ImportText(bool direct);
 // A plain import's OK once its window is gone: the map checked, the records
-// added, the offer to automate, then the worksheet showing every item.
+// added, the offer to automate unless the import was cancelled, then the
+// worksheet showing every item.
 void ImportAccepted();
 // Cancel: nothing imported; the file image released.
 void CancelImport();
@@ -37,9 +38,10 @@ void RefindWorksheet(ErrorTrap& trap);
 void HandToMatching();
 // FileImage emptied and its memory given back.
 void ReleaseFileImage();
-// Every road that ends an import: no action replaying, the show the document,
-// changed and idle, the worksheet showing every item, sorted.
-void AfterImport();
+// Every road that ends an import: no action replaying, the show the document
+// and idle, the worksheet showing every item, sorted; the show marked changed
+// when the import went through (not when it was cancelled).
+void AfterImport(bool imported);
 // The end of a text compare: as an import's, but the comparison put the show
 // back as it found it, so it is not marked changed.
 void AfterTextCompare();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "files/show_snapshot.h"
 #include "model/bulk_run.h"
 #include "model/delimited_text.h"
 #include "model/doc_slots.h"
@@ -221,7 +223,7 @@ void StoreExternalId(int item, std::string_view id) {
     ExternalIds(item) = stored;
 }
 
-void ImportToQW(int32_t length, int16_t separator) {
+bool ImportToQW(int32_t length, int16_t separator) {
     ErrorTrap trap("ImportToQW", "ClipStuff");
     std::string fault;
     trap(1, [&] { fault = SettingsFault(); });
@@ -231,22 +233,32 @@ void ImportToQW(int32_t length, int16_t separator) {
             pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "These import settings cannot be used:", fault}),
                        pf::vbExclamation);
         });
-        return;
+        return false;
     }
     ImportRun run(separator);
     // A file of many troubled records tells of the first of each kind, and
     // the note of the items added counts the rest.
     const BulkRun oneBoxEach;
-    trap(3, [] {
+    // Cancel in an entry box undoes the whole import, the items and names
+    // the records before it brought included.
+    std::optional<File::ShowSnapshot> before;
+    bool cancelled = false;
+    trap(3, [&] {
+        before.emplace();
         ImportRunning = -1;
         ImportCancelled = 0;
     });
     trap(4, [&] {
         if (length <= 0) pf::Beep();
         else run.Records(length);
+        cancelled = ImportCancelled == -1;
     });
     trap(5, [&] {
         pf::SetScreenMousePointer(pf::vbDefault);
+        if (cancelled) {
+            if (before) before->Restore();
+            return;
+        }
         // Records all refused still get the note, saying what was left out.
         if (run.Added() == 0 && TroublesMet(LongRecord) == 0) return;
         if (run.Added() > 0) {
@@ -268,6 +280,7 @@ void ImportToQW(int32_t length, int16_t separator) {
         ImportRunning = 0;
         ImportCancelled = 0;
     });
+    return !cancelled;
 }
 
 }  // namespace ClipStuff

@@ -24,10 +24,12 @@ void StoreExternalId(int item, std::string_view id);
 // each field stored into the category ImportMap gives it; separator is 9 (tab)
 // or 44 (comma: quoted fields, doubled quotes). Honours ImportSkipFirst, the
 // ignore text, ImportMarkChar and the 5000-item limit; an invalid value offers
-// Cancel, which ends the import keeping what came in. Settings a window or an
-// automated-action file could not have given are refused before any item is
-// made. Names the imported file's document slot and reports the count.
-void ImportToQW(int32_t length, int16_t separator);
+// Cancel, which ends the import with the show put back as the import found
+// it. Settings a window or an automated-action file could not have given are
+// refused before any item is made. Names the imported file's document slot
+// and reports the count. False when the settings were refused or the user
+// cancelled: nothing was imported.
+bool ImportToQW(int32_t length, int16_t separator);
 // The next record of the file image (its first `length` bytes, from
 // ReadPos) into ParseLine, trimmed but for separators at its ends: false for
 // a blank record, and for one longer than QW1::MaxLineLength after a message

@@ -19,6 +19,7 @@
 #include "interchange/import/import_map_reads.h"
 #include "interchange/import/import_road.h"
 #include "interchange/readers.h"
+#include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/files.h"
@@ -31,6 +32,7 @@
 #include "state/file_state.h"
 #include "state/import_window_state.h"
 #include "state/interchange_state.h"
+#include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
@@ -357,6 +359,67 @@ TEST_F(Importing, OKStoresTheOptionsAndImportsWithTheMark) {
     EXPECT_EQ(gNF, 1);
     EXPECT_EQ(FileImageLength, 0);
 }
+
+// Cancel in an entry box, on the Importing window's OK road: the show as the
+// command found it (no record's item or name, its marks and its undo), no
+// note of items added and no offer to automate; the next value typed is told
+// of again.
+struct CancelCase {
+    const char* name;
+    const char* file;
+    const char* refused;
+    int category;
+};
+
+class CancelledImport : public Importing, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledImport, LeavesTheShowAsItWas) {
+    const CancelCase& c = GetParam();
+    ListRow(AddItem({{ChannelCategory, 10}, {PositionCategory, AddName(PositionList, "FOH")}}));
+    ItemIds(0) = 700001;
+    ItemIdCounter = 1;
+    UndoKind = CellEditUndo;
+    DocDirty(DocShow) = 0;
+    ShowChanged = 0;
+    const ScopedValue offer(File4::Roads().saveAutoAction,
+                            std::function<int16_t(int16_t)>([](int16_t) { return int16_t(0); }));
+    ImportWnd& w = OpenComma(Write("refused.csv", c.file));
+    pf::user::Click(w.ImptSuggestBtn);
+    pf::user::Click(w.ImptFirstRecBtn);
+    pf::script::QueueMsgBoxAnswer(pf::vbCancel);
+    pf::user::Click(w.ImptOKBtn);
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(Prompts().back().rfind("Sorry!\r\n\"" + std::string(c.refused) + "\"\r\nis not a valid entry for ", 0),
+              0u);
+    EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
+    EXPECT_EQ(Items({ChannelCategory, PositionCategory}), (Strings{"(1)|FOH"}));
+    EXPECT_EQ(gEX(PositionList), 1);
+    EXPECT_EQ(gNF, 0);
+    EXPECT_EQ(ItemIds(0), 700001);
+    EXPECT_EQ(ItemIdCounter, 1);
+    EXPECT_EQ(UndoKind, CellEditUndo);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(ShowChanged, 0);
+    EXPECT_EQ(DocNames(DocCommaText), "");
+    EXPECT_EQ(ImportRunning, 0);
+    EXPECT_EQ(ImportCancelled, 0);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    EXPECT_EQ(QW1::FNTextToNum(c.refused, c.category, 0), InvalidValue);
+    EXPECT_EQ(pf::script::Messages().size(), 3u);
+    EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKOnly + pf::vbExclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CancelledImport,
+    ::testing::Values(
+        CancelCase{"ChannelInTheFirstRecord", "Channel,Position\r\nTBD,Pipe 1\r\n7,Pipe 2\r\n", "TBD", ChannelCategory},
+        CancelCase{"CircuitInTheFirstRecord", "Circuit#,Position\r\nc0,Pipe 1\r\n7,Pipe 2\r\n", "c0",
+                   CircuitNumCategory},
+        CancelCase{"ChannelAfterTwoRecords", "Channel,Position\r\n5,Pipe 1\r\n6,Pipe 2\r\nTBD,Pipe 3\r\n7,Pipe 4\r\n",
+                   "TBD", ChannelCategory}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Files written by Python's csv.writer (tests/data/interchange/import,
 // make_fixtures.py): the label record matched by Suggest Matches and skipped.
