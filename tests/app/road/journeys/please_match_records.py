@@ -2,8 +2,8 @@
 module whose two records each fit two units on one Position and Unit#, the
 first with longer texts than the second; File > Merge... of it opens the
 Please Match window once for each. The second record is drawn on a clean
-line, none of the first one's texts left beside its cells, and the grid,
-narrower, stays inside the window, its right edge and scroll bar in it."""
+line, none of the first one's texts left beside its cells, and its grid,
+narrower, ends at its scroll bar inside the narrower window, white beyond."""
 import csv
 import io
 
@@ -18,6 +18,8 @@ RECORD_TOP, RECORD_BOTTOM = 1080, 1320
 FRAME_TOP, FRAME_BOTTOM = 1755, 3615
 # The first record's texts are longer: its columns are wider.
 RECORDS = [("Crème backlight: 29 left", "ERS 26° Portal"), ("Crème back", "ERS 26°")]
+# A record's row shows five texts, one word each: Position, Unit#, Type, Purpose, Channel.
+TEXTS_SHOWN = 5
 
 
 def two_places_for_four(path):
@@ -35,8 +37,8 @@ def two_places_for_four(path):
 
 
 def drawn_to_the_edge(image, window):
-    """The grid's lines (its frame's top and bottom, the header's) that reach
-    the window's right edge: the grid ends at its scroll bar, white beyond."""
+    """The y of the grid frame's top and bottom lines, in twips, where they
+    reach the window's right edge: the grid ends at its scroll bar, white beyond."""
     ys = [FRAME_TOP, FRAME_BOTTOM - TWIPS_PER_PIXEL]
     return [y for y in ys if dark(image.lum(window.x + window.width - 2, window.y + twips(y)))]
 
@@ -74,7 +76,7 @@ def journey(road):
     image = road.shot("first-record")
     wide, words = please.width, record_texts(image, please)
     print(f"first record: window {wide} pixels wide, the record's words at {words}", flush=True)
-    if len(words) != len(RECORDS[0]) + 3:
+    if len(words) != TEXTS_SHOWN:
         raise Failure(f"the first record's line holds {len(words)} words, not its five texts: {words}")
     choose_second(road, please, "first-record-row-2")
 
@@ -88,8 +90,7 @@ def journey(road):
     past = drawn_to_the_edge(image, please)
     if past:
         raise Failure(f"the grid's lines at {past} twips run to the window's right edge")
-    # The record's five texts, each a word: Position, Unit#, Type, Purpose, Channel.
-    if len(words) != len(RECORDS[1]) + 3:
+    if len(words) != TEXTS_SHOWN:
         raise Failure(f"the record's line holds {len(words)} words, not its five texts alone: {words}")
     choose_second(road, please, "second-record-row-2")
 
@@ -102,6 +103,6 @@ def journey(road):
 
     def saved():
         items = read_show(first)["items"]
-        return [sorted(item[FIELD_CHANNEL] for item in items[pair:pair + 2])[-1] for pair in (0, 2)] == merged
+        return [max(item[FIELD_CHANNEL] for item in items[pair:pair + 2]) for pair in (0, 2)] == merged
     road.program.wait_for(f"first.qw3 saved with the Channels {merged}", saved)
     road.quit()
