@@ -116,17 +116,6 @@ void RaiseBottoms(int kind, const RowCell& cell) {
 
 bool Changed(int32_t bits, int category) { return ((bits >> category) & 1) != 0; }
 
-// Whether comparison marks a body column's cell as changed.
-bool FieldChanged(int16_t code, int32_t bits) {
-    switch (code) {
-        case ItemPosUnit: return Changed(bits, PositionCategory) || Changed(bits, UnitCategory);
-        case ItemTypeWatt: return Changed(bits, TypeCategory) || Changed(bits, WattageCategory);
-        case ItemCktNameNum: return Changed(bits, CircuitNameCategory) || Changed(bits, CircuitNumCategory);
-        case ItemColorTemplate: return Changed(bits, ColorCategory) || Changed(bits, TemplateCategory);
-        default: return code <= LastColumnCategory && Changed(bits, code);
-    }
-}
-
 // A box of the change pen on the printer, its edges in the order top,
 // bottom, left, right. The pen width is set directly: the printer takes it
 // without a dot drawn first.
@@ -143,7 +132,7 @@ void ChangeBox(pf::Printer& printer, const TwipsRect& r) {
 // The changed field's box, two output pixels outside the cell.
 void MarkChangedCell(int16_t item, const RowCell& cell) {
     QW2::PenNormal();
-    if (item < 0 || ScratchLongs(item) <= 0 || !FieldChanged(cell.code, ScratchLongs(item))) return;
+    if (item < 0 || ScratchLongs(item) <= 0 || !Print::FieldChanged(cell.code, ScratchLongs(item))) return;
     pf::Printer& printer = pf::ThePrinter();
     const int width = printer.PenWidth();
     printer.SetPenWidth(ChangePenPixels);
@@ -198,6 +187,16 @@ int DividingLineStyle(int16_t style, int16_t third) {
 }  // namespace
 
 namespace Print {
+
+bool FieldChanged(int16_t code, int32_t bits) {
+    switch (code) {
+        case ItemPosUnit: return Changed(bits, PositionCategory) || Changed(bits, UnitCategory);
+        case ItemTypeWatt: return Changed(bits, TypeCategory) || Changed(bits, WattageCategory);
+        case ItemCktNameNum: return Changed(bits, CircuitNameCategory) || Changed(bits, CircuitNumCategory);
+        case ItemColorTemplate: return Changed(bits, ColorCategory) || Changed(bits, TemplateCategory);
+        default: return code >= 0 && code <= LastColumnCategory && Changed(bits, code);
+    }
+}
 
 int16_t FNFigureRow(int16_t item) {
     ErrorTrap trap("FNFigureRow", "Print");

@@ -21,6 +21,9 @@ std::string FNAddColorBreaksStr(std::string_view text, int16_t width);
 // records the page's first major cell in slot 20. Comparison paperwork gets
 // its change marks.
 void PrintRow(int16_t item, int16_t y, int16_t bodyHeight, int16_t majorHeight, int16_t xOrigin);
+// Whether a comparison's change bits (one per category) mark the cell of a
+// column item: a combined column when either of its categories changed.
+bool FieldChanged(int16_t code, int32_t bits);
 // The sequence's vertical lines from y1 down to y2.
 void PrintVerticals(int16_t y1, int16_t y2, int16_t xOrigin);
 // Draws the unit dividing line of page option style at y from x1 to x2 (third:

@@ -17,6 +17,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "print/print_rows.h"
 #include "print/report_lines.h"
 #include "print/report_output.h"
 #include "state/code_numbers.h"
@@ -36,10 +37,11 @@ const char* const ComparingProgress = "Assembling Comparison Reports";
 
 bool Wanted(int part) { return ScratchTable(CompareChoiceRow, part) != 0; }
 
-bool Changed(int item, int category) {
-    if (category < 0 || category > LastColumnCategory) return false;
+// Whether the item's cell in the report's column (a category, or a combined
+// column of two) changed.
+bool Changed(int item, int16_t code) {
     const int32_t status = ScratchLongs(item);
-    return status > 0 && ((status >> category) & 1) != 0;
+    return status > 0 && Print::FieldChanged(code, status);
 }
 
 bool Cancelled() { return PrintCancelled == -1; }
@@ -129,7 +131,7 @@ void ComparisonReport::Part(int part) {
             for (int category = 0; category <= LastColumnCategory && !Cancelled() && !trap_.Left(); ++category) {
                 const std::string heading = QW2::TrimAll(CategoryNames(category, LongName)) + " Changes:";
                 Items(
-                    heading, [category](int item) { return Changed(item, category); }, false);
+                    heading, [category](int item) { return Changed(item, int16_t(category)); }, false);
             }
             break;
         default: break;

@@ -14,7 +14,8 @@ void CompareReports();
 namespace Merge {
 
 // Writes the item's change-mark line at y: "=" under each column whose
-// category differs; returns the page number and leaves the next y in ReportLineY.
+// category differs, a combined column when either of its two does; returns
+// the page number and leaves the next y in ReportLineY.
 int16_t FNShowCatChgs(int16_t item, int16_t y, int16_t page);
 
 }  // namespace Merge

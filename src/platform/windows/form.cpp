@@ -625,6 +625,9 @@ void Form::Load() {
     d_->loading = true;
     d_->loaded = true;
     LoadedList().push_back(this);
+    // A window loaded again starts blank, as a new one would: what it drew
+    // before its unload, at its size then, is no part of it now.
+    if (d_->surface) d_->surface->Clear();
     d_->FreezeControlFonts();
     d_->RebuildTabOrder();
     try {

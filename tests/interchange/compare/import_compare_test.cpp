@@ -340,6 +340,61 @@ TEST_F(ImportComparing, PrintedMarksStandUnderTheChangedCells) {
     EXPECT_EQ(marksX, (std::vector<int>{channel.x, color.x}));
 }
 
+struct MarkedCase {
+    const char* name;
+    int category;
+    const char* was;  // the item's cell
+    const char* now;  // the record's
+    int combined;     // the combined column showing the category too, or -1
+};
+void PrintTo(const MarkedCase& c, std::ostream* os) { *os << c.name; }
+class ChangeMarks : public ImportComparing, public ::testing::WithParamInterface<MarkedCase> {};
+
+// The report shows every column, the combined ones too: a change of one
+// category marks its own column and the combined column it is part of.
+TEST_P(ChangeMarks, MarkEveryColumnShowingTheChangedCategory) {
+    const MarkedCase& c = GetParam();
+    const int16_t item = AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "1"}, {c.category, c.was}});
+    ItemIds(item) = 1;
+    ASSERT_EQ(QW2::TrimAll(QW1::FNMakeStringStr(item, int16_t(c.category))), c.was);
+    std::vector<int> columns;
+    for (int code = 0; code <= LastColumnCategory; ++code) columns.push_back(code);
+    for (int code = ItemPosUnit; code <= ItemColorTemplate; ++code) columns.push_back(code);
+    SetSequence(KindReport, columns);
+    MapEveryCategory();
+    ChooseReports({CompareChangedItems});
+
+    Compare({Line(CellsOf(item, {{c.category, c.now}}), "1")});
+
+    const std::vector<std::string> lines = ReportLines(ReportToClipboard);
+    std::size_t changes = 0;
+    while (changes < lines.size() && lines[changes] != "ITEMS WITH CHANGES:") ++changes;
+    ASSERT_LT(changes + 3, lines.size()) << Report(ReportToClipboard);
+    std::string want;
+    for (const int code : columns)
+        want += "\t" + (code == c.category || code == c.combined ? std::string(50, '=') : std::string());
+    EXPECT_EQ(lines[changes + 3], want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, ChangeMarks,
+    ::testing::Values(
+        MarkedCase{"Marks", MarkCategory, "A", "AB", -1}, MarkedCase{"Channel", ChannelCategory, "(11)", "21", -1},
+        MarkedCase{"Dimmer", DimmerCategory, "12", "22", -1}, MarkedCase{"Unit", UnitCategory, "1", "2", ItemPosUnit},
+        MarkedCase{"Wattage", WattageCategory, "750w", "1000", ItemTypeWatt},
+        MarkedCase{"CircuitNumber", CircuitNumCategory, "101", "102", ItemCktNameNum},
+        MarkedCase{"System", SystemCategory, "A", "B", -1}, MarkedCase{"Number1", Number1Category, "1", "2", -1},
+        MarkedCase{"Number4", Number4Category, "1", "2", -1},
+        MarkedCase{"Purpose", PurposeCategory, "Wash", "Spot", -1},
+        MarkedCase{"Position", PositionCategory, "Pipe 1", "Pipe 2", ItemPosUnit},
+        MarkedCase{"Type", TypeCategory, "ERS 26", "Fresnel", ItemTypeWatt},
+        MarkedCase{"Color", ColorCategory, "R02", "L202", ItemColorTemplate},
+        MarkedCase{"Template", TemplateCategory, "Leaves", "Bricks", ItemColorTemplate},
+        MarkedCase{"CircuitName", CircuitNameCategory, "1ST SL", "1ST SR", ItemCktNameNum},
+        MarkedCase{"Text1", Text1Category, "Iris", "Shutter", -1},
+        MarkedCase{"Text4", Text4Category, "Iris", "Shutter", -1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct PlaceCase {
     const char* name;
     bool idColumn;

@@ -422,6 +422,58 @@ void SpreadsheetNames() {
     }
 }
 
+// The pixels of the window's pixel column at x between top and bottom that
+// are not its white.
+int NotWhite(PleaseMatchWnd& w, int x, int top, int bottom) {
+    int marked = 0;
+    for (int y = top; y < bottom; y += gOutputTwipsY) marked += (w.Surface().ReadPixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return marked;
+}
+
+// The pixels of the record's row outside the cells drawn there that are not
+// the window's white.
+int MarkedOutsideTheRecordCells(PleaseMatchWnd& w) {
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 1; i <= WorkColumns(0, 0); ++i) {
+        const int c = WorkColumns(0, i);
+        if (c <= LastColumnCategory && WorkColShown(0, c) == 1)
+            cells.emplace_back(WorkColLeft(0, c), WorkColLeft(0, c) + WorkColWidth(0, c));
+    }
+    int marked = 0;
+    for (int x = 0; x < w.ScaleWidth(); x += gOutputTwipsX)
+        if (std::none_of(cells.begin(), cells.end(), [x](const auto& c) { return x >= c.first && x < c.second; }))
+            marked += NotWhite(w, x, PleaseMatch::RecordTop, PleaseMatch::RecordBottom);
+    return marked;
+}
+
+// A record after one with longer texts: the window, narrower, draws it on a
+// clean line, and the grid and its scroll bar stay inside it.
+TEST_F(PleaseMatching, ALaterRecordIsDrawnOnACleanLineInsideTheNarrowerWindow) {
+    SpreadsheetNames();
+    ScratchList(MergeCategories + ColorCategory) = 0;
+    StartMerge(
+        "1st Electric,Area 2 cool from the house,70,L201+R119+R132+L202 and a frame of Gam 850\r\n"
+        "1st Electric,Area 2 cool from the house,80,R02\r\n");
+    int firstWidth = 0;
+    Turn([&](PleaseMatchWnd& w) {
+        firstWidth = w.Width();
+        ASSERT_GT(w.Widening(), 0);
+        pf::user::ClickAt(w, pf::vbLeftButton, 0, 3000, RowY(1, 3));
+        pf::user::Click(w.UseThisBtn);
+    });
+    Turn([&](PleaseMatchWnd& w) {
+        EXPECT_LT(w.Width(), firstWidth);
+        EXPECT_EQ(MarkedOutsideTheRecordCells(w), 0) << "the first record's texts left on the line";
+        EXPECT_LE(w.UseThisScrollBar.Left() + w.UseThisScrollBar.Width(), w.ScaleWidth());
+        int beyond = 0;
+        for (int x = w.UseThisScrollBar.Left() + w.UseThisScrollBar.Width(); x < w.ScaleWidth(); x += gOutputTwipsX)
+            beyond += NotWhite(w, x, PleaseMatch::FrameTop, PleaseMatch::FrameBottom);
+        EXPECT_EQ(beyond, 0) << "the first record's grid left beyond the scroll bar";
+        pf::user::Click(w.CancelImportBtn);
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), (Strings{"PleaseMatchWnd", "PleaseMatchWnd"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, WholeCells,
     ::testing::Values(WholeCase{"ARecordWiderThanTheShowsHighest", {}, "1st Elec,Spot,1000,\r\n", false},
