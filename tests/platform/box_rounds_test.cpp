@@ -100,7 +100,7 @@ TEST_F(CommandBoxes, AnAnswerBetweenTwoBoxesShowsBoth) {
         pf::MsgBox("Go on?", pf::vbYesNo);
         Trouble(0);
     });
-    EXPECT_EQ(Prompts().size(), 7u);
+    EXPECT_EQ(Prompts().size(), 6u);  // two input boxes, three troubles, one question
 }
 
 TEST_F(CommandBoxes, QuestionsAreAskedEveryTime) {
@@ -112,7 +112,7 @@ TEST_F(CommandBoxes, QuestionsAreAskedEveryTime) {
 }
 
 TEST_F(CommandBoxes, EachVariantOfASiteIsAKindOfItsOwn) {
-    AnswerOk(3);
+    AnswerOk(4);
     Run([] {
         for (int list : {0, 1, 0, 1, 1})
             pf::MsgBox("No more room for list " + std::to_string(list), pf::vbCritical, pf::AppTitle,
