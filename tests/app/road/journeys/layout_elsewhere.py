@@ -58,15 +58,15 @@ def journey(road):
 
 def not_a_layout_file(box, image):
     """The box is the layout reader's for a file that is not a layout file:
-    its stop icon and three lines ("Sorry!", the path, "is not a valid layout
-    file"), not the five of a file outside the Layouts folder, whose icon is
-    the warning's."""
+    its stop icon and "Sorry!", the path (on two lines when long) and "is not
+    a valid layout file", not the five lines or more of a file outside the
+    Layouts folder, whose icon is the warning's."""
     corner = [image.pixel(x, y) for x in range(box.x, box.x + min(box.width, 90))
               for y in range(box.y, box.y + min(box.height, 90))]
     red = sum(1 for r, g, b in corner if r > 150 and g < 90 and b < 90)
     # The text stands right of the icon and above the OK button.
     lines = runs([y for y in range(box.y + 4, box.y + box.height - 50)
                   if any(dark(image.lum(x, y)) for x in range(box.x + 70, box.x + box.width - 8))], 1)
-    if red < 20 or len(lines) != 3:
+    if red < 20 or len(lines) > 4:
         raise Failure(f"the start's box does not say Stage.qwl is not a valid layout file "
                       f"({len(lines)} lines of text, {red} red pixels of a stop icon)")
