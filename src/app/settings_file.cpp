@@ -15,6 +15,7 @@
 #include "draw/line_heights.h"
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
+#include "layouts/layout_file.h"
 #include "layouts/layout_file_format.h"
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/files.h"
@@ -301,29 +302,34 @@ bool SameFolder(std::string a, std::string b) {
     return a == b;
 }
 
-// A layout file the user opened from another folder: the quit writes the
-// layouts back into it, so the next start takes it again. The settings can
-// name such a file only when it already is a layout file, so that they never
-// make the quit create or replace any other.
-bool IsLayoutFileElsewhere(const std::string& name, const std::string& folder) {
+// What the settings name as the layouts' file in another folder is: a layout
+// file the user opened there (the quit writes the layouts back into it, so
+// the next start takes it again); a file of the layouts' extension that holds
+// something else (the user's notes saved over it); or anything else. The
+// settings can name such a file only when it already is a layout file, so
+// that they never make the quit create or replace any other.
+enum class Elsewhere { LayoutFile, NotALayoutFile, Other };
+
+Elsewhere LayoutFileElsewhere(const std::string& name, const std::string& folder) {
     const std::string extension = LayoutFile::Extension;
-    if (!File4::IsBareFileName(name) || name.size() <= extension.size() || folder.empty()) return false;
+    if (!File4::IsBareFileName(name) || name.size() <= extension.size() || folder.empty()) return Elsewhere::Other;
     std::string ending = name.substr(name.size() - extension.size());
     for (char& c : ending) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (ending != extension) return false;
-    // The kind is read from the file's first line; a folder, a missing file or
-    // an empty one has none.
-    return !qw::FolderExists(folder + name) && File2::FNGetFileKind(name, folder) == FileLayouts;
+    if (ending != extension || !qw::FileExists(folder + name)) return Elsewhere::Other;
+    // The kind is read from the file's first line; an empty file has none.
+    return File2::FNGetFileKind(name, folder) == FileLayouts ? Elsewhere::LayoutFile : Elsewhere::NotALayoutFile;
 }
 
 // The layouts' and the preferences' file the settings name are taken as a bare
 // name in the program's own folder for them, and the layouts' also as a layout
 // file elsewhere, so that no file read chooses where the quit writes anything
-// but a layout file; otherwise the slot keeps what it holds.
+// but a layout file; otherwise the slot keeps what it holds, and the user is
+// told why.
 void TakeNamedFile(int slot, const std::string& name, const std::string& folder) {
     const bool layouts = slot == DocLayouts;
     const std::string ownFolder = pf::ProgramFolder() + (layouts ? File4::LayoutsFolder : SettingsFolderName);
-    if (layouts && IsLayoutFileElsewhere(name, folder)) {
+    const Elsewhere elsewhere = layouts ? LayoutFileElsewhere(name, folder) : Elsewhere::Other;
+    if (elsewhere == Elsewhere::LayoutFile) {
         DocNames(slot) = name;
         DocFolders(slot) = folder;
         return;
@@ -331,6 +337,10 @@ void TakeNamedFile(int slot, const std::string& name, const std::string& folder)
     if ((name.empty() || File4::IsBareFileName(name)) && (folder.empty() || SameFolder(folder, ownFolder))) {
         DocNames(slot) = name;
         DocFolders(slot) = folder.empty() && !name.empty() ? ownFolder : folder;
+        return;
+    }
+    if (elsewhere == Elsewhere::NotALayoutFile) {
+        Layout::ReportNotALayoutFile(folder + name);
         return;
     }
     pf::MsgBox(std::string("Sorry!\r\nThe settings name the ") + (layouts ? "layout" : "preferences") + " file\r\n\"" +

@@ -15,6 +15,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
 #include "platform/windows/sound.h"
+#include "platform/windows/wheel.h"
 #include "state/checks_state.h"
 #include "state/code_numbers.h"
 #include "state/main_window_state.h"
@@ -58,10 +59,12 @@ ErrorChkWnd::ErrorChkWnd() : Form("ErrorChkWnd", 8475, 4245) {
     Label6.SetFont(bold);
 
     ErrChkLeftScroll.Move(3705, 1230, 270, 1725);
+    pf::SetWheelArea(ErrChkLeftScroll, 315, 1230, 3660, 1725);
     ErrChkLeftScroll.SetMin(1);
     ErrChkLeftScroll.SetMax(MissingRows);
     ErrChkLeftScroll.Change = [] { ErrorChks::RefreshErrors(ErrorChks::MissingList); };
     ErrChkRightScroll.Move(7755, 1230, 270, 1725);
+    pf::SetWheelArea(ErrChkRightScroll, 4380, 1230, 3645, 1725);
     ErrChkRightScroll.SetMin(1);
     ErrChkRightScroll.SetMax(OtherRows);
     ErrChkRightScroll.Change = [] { ErrorChks::RefreshErrors(ErrorChks::OtherList); };

@@ -18,6 +18,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/screen.h"
+#include "platform/windows/wheel.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
 #include "state/main_window_state.h"
@@ -95,6 +96,7 @@ ColorFramesWnd::ColorFramesWnd() : Form("ColorFramesWnd", 7170, 4185) {
         h.label->SetFont(SmallFont);
     }
     DetailsTopScrollBar.Move(6915, 1050, 240, 1815);
+    pf::SetWheelArea(DetailsTopScrollBar, 150, 1050, 7005, 1815);
     Label1.Move(165, 3000, 2745, 210);
     Label1.SetCaption("Labels Key:");
     Label1.SetFont(pf::FontSpec{"Arial", 9});
@@ -108,6 +110,7 @@ ColorFramesWnd::ColorFramesWnd() : Form("ColorFramesWnd", 7170, 4185) {
     Label2.SetCaption("X");
     DetailsSheet2.Move(6240, 2940, 915, 315);
     DetailsBotScrollBar.Move(6900, 3285, 240, 855);
+    pf::SetWheelArea(DetailsBotScrollBar, 150, 3285, 6990, 855);
     DetailsBotScrollBar.SetMin(1);
     DetailsBotScrollBar.SetMax(LastFrameLabel);
     DetailsBotScrollBar.SetValue(1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/error_trap.h"
@@ -32,6 +33,9 @@ namespace {
 // A typed count or size above this is refused, as is one below what 16 bits hold.
 constexpr double MostTyped = 32000;
 constexpr double LeastStored = -32768;
+// A color sheet with a side of 0 yields no frame, and a count in sheets would
+// find none to cut.
+constexpr double LeastSheetSide = 1;
 constexpr double SizeHundredthsPerMillimetre = 3.93701;
 constexpr int LettersInAlphabet = 26;
 
@@ -80,12 +84,34 @@ std::string CellCaption() {
     return pf::LoadResString(pf::StrDetailsCaptions + DetailsColumn);
 }
 
-// A size field's text as a stored size. The field shows a size rounded (to
-// whole millimetres with the metric preference), so a text left as it was
-// shown keeps the exact size behind it rather than drifting by the rounding.
-int16_t FieldSize(const std::string& text, int16_t stored) {
-    return text == qw::FNMakeSizeStr(stored) ? stored : FNCalcSizeNumber(text);
+// Whether a text begins with a number, after blanks: a digit, or a sign or a
+// point before one. "abc", "nan" and "inf" hold none.
+bool BeginsWithNumber(std::string_view text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
+
+// A typed size in hundredths of an inch, rounded down; nothing for a text
+// that is no number or a size outside least..32000.
+std::optional<int16_t> ReadSize(std::string_view text, double least) {
+    const double factor = (UseMetric & MetricBit) ? SizeHundredthsPerMillimetre : 100.0;
+    const float x = QW2::FNRound(pf::SngUnbounded(pf::ValUnbounded(text) * factor));
+    // Past every number x is infinite, and a comparison with it fails.
+    if (!BeginsWithNumber(text) || !(x <= MostTyped && std::floor(x) >= least)) return std::nullopt;
+    return pf::ToInt16(int64_t(std::floor(x)));
+}
+
+void ReportIllegalSize(std::string_view text) {
+    pf::MsgBox("SORRY!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
+}
+
+// The field shows a size rounded (to whole millimetres with the metric
+// preference), so a text left as it was shown keeps the exact size behind it
+// rather than drifting by the rounding.
+bool ShownAsStored(const std::string& text, int16_t stored) { return text == qw::FNMakeSizeStr(stored); }
 
 void SelectAll(pf::TextBox& field) {
     field.SetSelStart(0);
@@ -139,16 +165,36 @@ bool StoreTypeSize(int16_t slot, int dimension, int16_t size) {
 }
 
 // A count typed: the number at the start of the text to the nearest whole
-// (halves to even). False, after a beep, when it lies beyond a 16-bit
-// count's room or above 32000.
+// (halves to even), 0 for an empty text. False, after a beep, for a text that
+// is no number, or one beyond a 16-bit count's room or above 32000.
 bool TypedCount(std::string_view text, int16_t& count) {
+    const bool empty = text.find_first_not_of(" \t") == std::string_view::npos;
     const double whole = std::nearbyint(pf::ValUnbounded(text));
-    if (whole > MostTyped || whole < LeastStored) {
+    if ((!empty && !BeginsWithNumber(text)) || whole > MostTyped || whole < LeastStored) {
         pf::Beep();
         return false;
     }
     count = pf::CInt(whole);
     return true;
+}
+
+// The two size fields stored as the sizes of a label or of the color sheet.
+// A refused text, told of once for both, leaves its size, shown again.
+void StoreSizeFields(ColorFramesWnd& w, int slot, double least) {
+    pf::TextBox* fields[2] = {&w.DetailsSheet1, &w.DetailsSheet2};
+    bool told = false;
+    for (int d = 0; d < 2; ++d) {
+        const std::string text = fields[d]->Text();
+        const std::optional<int16_t> size = ShownAsStored(text, FrameSizes(slot, d)) ? FrameSizes(slot, d)
+                                                                                     : ReadSize(text, least);
+        if (size) {
+            FrameSizes(slot, d) = *size;
+            continue;
+        }
+        if (!told) ReportIllegalSize(text);
+        told = true;
+        fields[d]->SetText(qw::FNMakeSizeStr(FrameSizes(slot, d)));
+    }
 }
 
 // The sheet fields show the color sheet, its smaller side first.
@@ -275,7 +321,9 @@ void DetailsEditReturn() {
                 const int16_t label = TypeDetails(slot, TypeFrameLabel);
                 const int dimension = DetailsColumn - DetailsFirstSizeColumn;
                 const int16_t shown = IsLabel(label) ? FrameSizes(label, dimension) : int16_t(0);
-                changed = StoreTypeSize(slot, dimension, FieldSize(text, shown));
+                const std::optional<int16_t> size = ShownAsStored(text, shown) ? shown : FNCalcSizeNumber(text);
+                if (!size) break;
+                changed = StoreTypeSize(slot, dimension, *size);
                 // A label given counts as a change too: the type carries it from now on.
                 changed = changed || label != TypeDetails(slot, TypeFrameLabel);
                 break;
@@ -288,17 +336,12 @@ void DetailsEditReturn() {
     trap(3, [] { ForceTopRefresh(); });
 }
 
-int16_t FNCalcSizeNumber(std::string_view text) {
+std::optional<int16_t> FNCalcSizeNumber(std::string_view text) {
     ErrorTrap trap("FNCalcSizeNumber", "Lists");
-    int16_t size = 0;
+    std::optional<int16_t> size;
     trap(1, [&] {
-        const double factor = (UseMetric & MetricBit) ? SizeHundredthsPerMillimetre : 100.0;
-        const float x = QW2::FNRound(pf::SngUnbounded(pf::ValUnbounded(text) * factor));
-        if (x > MostTyped || x < LeastStored) {
-            pf::MsgBox("SORRY!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
-            return;
-        }
-        size = pf::ToInt16(int64_t(std::floor(x)));
+        size = ReadSize(text, LeastStored);
+        if (!size) ReportIllegalSize(text);
     });
     return size;
 }
@@ -329,10 +372,7 @@ void DetailsSizeReturn() {
         return;
     }
     trap(3, [] { QW2::MarkShowChanged(); });
-    trap(4, [&] {
-        FrameSizes(FramesKeyLabel, 0) = FieldSize(w->DetailsSheet1.Text(), FrameSizes(FramesKeyLabel, 0));
-        FrameSizes(FramesKeyLabel, 1) = FieldSize(w->DetailsSheet2.Text(), FrameSizes(FramesKeyLabel, 1));
-    });
+    trap(4, [&] { StoreSizeFields(*w, FramesKeyLabel, LeastStored); });
     trap(5, [] {
         ForceTopRefresh();
         ForceBottomRefresh();
@@ -345,11 +385,9 @@ void GetSheetSizes() {
     if (!w) return;
     trap(1, [] { QW2::MarkShowChanged(); });
     trap(2, [&] {
-        pf::TextBox* fields[2] = {&w->DetailsSheet1, &w->DetailsSheet2};
-        for (int d = 0; d < 2; ++d) {
-            FrameSizes(ColorSheetSlot, d) = FieldSize(fields[d]->Text(), FrameSizes(ColorSheetSlot, d));
-            fields[d]->SetText(qw::FNMakeSizeStr(FrameSizes(ColorSheetSlot, d)));
-        }
+        StoreSizeFields(*w, ColorSheetSlot, LeastSheetSide);
+        w->DetailsSheet1.SetText(qw::FNMakeSizeStr(FrameSizes(ColorSheetSlot, 0)));
+        w->DetailsSheet2.SetText(qw::FNMakeSizeStr(FrameSizes(ColorSheetSlot, 1)));
     });
 }
 

@@ -7,6 +7,7 @@
 // the same label share its size.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,15 +32,18 @@ void SetDTOPField();
 // (or says why) and stores nothing. Nothing while no row of the list is chosen.
 void DetailsEditReturn();
 // A typed size in hundredths of an inch (millimetres with the metric
-// preference); 0 after the "SORRY!" message for a size that does not fit.
-int16_t FNCalcSizeNumber(std::string_view text);
+// preference), rounded down; nothing after the "SORRY!" message for a text
+// that is no number or a size that does not fit.
+std::optional<int16_t> FNCalcSizeNumber(std::string_view text);
 
 // The size fields and their caption loaded from the chosen key label, else
 // from the color sheet (its smaller side first).
 void DetailColorFields();
-// The size fields stored into the chosen key label, else as the color sheet.
+// The size fields stored into the chosen key label, else as the color sheet;
+// a refused field keeps its size and shows it again.
 void DetailsSizeReturn();
-// The size fields stored as the color sheet and shown again as stored.
+// The size fields stored as the color sheet, whose sides are at least one
+// hundredth, and shown again as stored.
 void GetSheetSizes();
 
 }  // namespace Lists

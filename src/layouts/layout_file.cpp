@@ -430,10 +430,6 @@ constexpr Section Sections[] = {
 
 enum class Header { Valid, NotLayout, Updated };
 
-void SayNotLayout(const std::string& path) {
-    pf::MsgBox("Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file", pf::vbCritical);
-}
-
 Header CheckHeader(ReadState& r, bool& sortOrders) {
     if (r.in.LineOrEmpty() != FirstLine || r.in.LineOrEmpty() != VersionLine) return Header::NotLayout;
     const std::string date = r.in.LineOrEmpty();
@@ -453,6 +449,10 @@ void KindsFromChannelHookup() {
 
 }  // namespace
 
+void ReportNotALayoutFile(const std::string& path) {
+    pf::MsgBox("Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file", pf::vbCritical);
+}
+
 int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
     ErrorTrap trap("FNLayoutGet", "Layout");
     int16_t result = 0;
@@ -471,7 +471,7 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
         if (!readable) return;
         readable = false;
         switch (CheckHeader(r, sortOrders)) {
-            case Header::NotLayout: SayNotLayout(path); break;
+            case Header::NotLayout: ReportNotALayoutFile(path); break;
             case Header::Updated:
                 pf::MsgBox(
                     "Sorry! This layout is from an updated version of QW3.\r\n"
@@ -493,7 +493,7 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {
             result = -1;
         } catch (const StopRead&) {
         } catch (const NotALayout&) {
-            SayNotLayout(path);
+            ReportNotALayoutFile(path);
         }
     });
     trap(4, [&] {

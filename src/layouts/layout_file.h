@@ -21,5 +21,7 @@ int16_t FNLayoutGet(const std::string& fileName, const std::string& folder);
 // that a failed write leaves the old file whole: -1 when written, which
 // clears the layouts' changed flag. Slot 5 is the caller's to record.
 int16_t FNLayoutSave(std::string fileName, std::string folder);
+// "Sorry!", the path in quotes, "is not a valid layout file", with the stop icon.
+void ReportNotALayoutFile(const std::string& path);
 
 }  // namespace Layout

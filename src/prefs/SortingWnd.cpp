@@ -17,6 +17,7 @@
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/screen.h"
+#include "platform/windows/wheel.h"
 #include "prefs/captions.h"
 #include "prefs/sort_lists.h"
 #include "state/code_numbers.h"
@@ -62,9 +63,11 @@ SortingWnd::SortingWnd() : Form("SortingWnd", 8310, 4980) {
     Label5.Move(240, 3900, 3975, 255);
     Label5.SetCaption("Sort orders are stored in paperwork layouts");
     SortLScroll.Move(3615, 1515, 300, 1950);
+    pf::SetWheelArea(SortLScroll, 945, 1515, 2970, 1950);
     SortLScroll.SetMin(1);
     SortLScroll.Change = [] { Sort::SortRefresh(); };
     SortRScroll.Move(7350, 1530, 300, 1950);
+    pf::SetWheelArea(SortRScroll, 4680, 1515, 2970, 1965);
     SortRScroll.SetMin(1);
     SortRScroll.Change = [] { Sort::SortRefresh(); };
     SortRestoreBtn.Move(4365, 3840, 2100, 360);

@@ -11,6 +11,7 @@
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/wheel.h"
 #include "print/PrintChoicesWnd.h"
 #include "print/cheat_setup.h"
 #include "state/drag_state.h"
@@ -39,9 +40,11 @@ CheatSetupWnd::CheatSetupWnd() : Form("CheatSetupWnd", 5580, 4515) {
     Label5.Move(2910, 855, 2145, 540);
     Label5.SetCaption("Do not include these categories:");
     ChtsScrollBar1.Move(2415, 1440, 255, 2085);
+    pf::SetWheelArea(ChtsScrollBar1, 225, 1440, 2445, 2085);
     ChtsScrollBar1.SetMin(1);
     ChtsScrollBar1.Change = [] { PrePrint::CheatRefresh(); };
     ChtsScrollBar2.Move(5100, 1440, 255, 2085);
+    pf::SetWheelArea(ChtsScrollBar2, 2910, 1440, 2445, 2085);
     ChtsScrollBar2.SetMin(1);
     ChtsScrollBar2.Change = [] { PrePrint::CheatRefresh(); };
     SingleColumnBtn[0].Move(225, 3720, 2145, 300);

@@ -13,6 +13,7 @@
 #include "platform/drawing/surface.h"
 #include "platform/drawing/window_surface.h"
 #include "platform/runtime/rt.h"
+#include "platform/windows/wheel.h"
 #include "print/focus2_setup.h"
 #include "print/print_choices.h"
 #include "state/code_numbers.h"
@@ -50,10 +51,12 @@ Focus2SetupWnd::Focus2SetupWnd() : Form("Focus2SetupWnd", 7455, 4245) {
         left = left == 150 ? 2430 : 4965;
     }
     Focus2ScrollBar.Move(4470, 1140, 255, 2070);
+    pf::SetWheelArea(Focus2ScrollBar, 75, 1140, 4650, 2070);  // both areas of pairs
     Focus2ScrollBar.SetMin(1);
     Focus2ScrollBar.SetValue(1);
     Focus2ScrollBar.Change = [] { PrintChoices::F2Refresh(); };
     Focus2NoScrollBar.Move(6990, 1125, 255, 2070);
+    pf::SetWheelArea(Focus2NoScrollBar, 4815, 1125, 2430, 2070);
     Focus2NoScrollBar.SetMin(1);
     Focus2NoScrollBar.SetValue(1);
     Focus2NoScrollBar.Change = [] { PrintChoices::F2NoPrintRefresh(); };

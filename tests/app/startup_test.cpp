@@ -356,7 +356,8 @@ struct NotLayoutsCase {
     const char* name;
     const char* fileName;
     std::function<void(const std::string& outside, const std::string& home)> make;
-    bool inHome;  // the name is given with the program folder's Layouts folder
+    bool inHome;      // the name is given with the program folder's Layouts folder
+    bool notALayout;  // a file there with the layouts' extension, which the box says is none
 };
 
 class SettingsNamingLayoutsElsewhere : public ProgramInside, public ::testing::WithParamInterface<NotLayoutsCase> {};
@@ -380,10 +381,12 @@ TEST_P(SettingsNamingLayoutsElsewhere, IsNotTakenAndNothingOutsideIsWritten) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Run();
     ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry!\r\nThe settings name the layout file\r\n\"" + folder +
-                                                    c.fileName +
-                                                    "\"\r\noutside Qwendolrake's Layouts folder.\r\n"
-                                                    "The usual layout file is used instead.");
+    const std::string path = folder + c.fileName;
+    EXPECT_EQ(pf::script::Messages()[0].prompt,
+              c.notALayout
+                  ? "Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file"
+                  : "Sorry!\r\nThe settings name the layout file\r\n\"" + path +
+                        "\"\r\noutside Qwendolrake's Layouts folder.\r\nThe usual layout file is used instead.");
     EXPECT_NE(DocNames(DocLayouts), c.fileName);
     EXPECT_NE(PaperworkTitles(KindColor), "Elsewhere Colors");
 
@@ -400,20 +403,20 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& outside, const std::string&) {
                            pf::SafeWrite(outside + "Notes.qwl", "Rehearsal notes\r\n");
                        },
-                       false},
+                       false, true},
         NotLayoutsCase{"LayoutsUnderAnotherExtension", "Elsewhere.txt",
                        [](const std::string& outside, const std::string&) { WriteLayouts("Elsewhere.txt", outside); },
-                       false},
-        NotLayoutsCase{"Missing", "Gone.qwl", [](const std::string&, const std::string&) {}, false},
+                       false, false},
+        NotLayoutsCase{"Missing", "Gone.qwl", [](const std::string&, const std::string&) {}, false, false},
         NotLayoutsCase{"Folder", "Folder.qwl",
-                       [](const std::string& outside, const std::string&) { pf::MkDir(outside + "Folder.qwl"); },
+                       [](const std::string& outside, const std::string&) { pf::MkDir(outside + "Folder.qwl"); }, false,
                        false},
         NotLayoutsCase{"EmptyFile", "Empty.qwl",
                        [](const std::string& outside, const std::string&) { pf::SafeWrite(outside + "Empty.qwl", ""); },
-                       false},
+                       false, true},
         NotLayoutsCase{"NameWithAPath", "../../Elsewhere.qwl",
                        [](const std::string& outside, const std::string&) { WriteLayouts("Elsewhere.qwl", outside); },
-                       true}),
+                       true, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Settings that name the preferences' file outside the Settings folder,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"PerCircuitBelowEveryNumber", PerCircuitX, TypeFramesPerCircuit, 2, "-1e400", 2, " 2", 1},
         CountCase{"PerSheetPastEveryNumber", PerSheetX, TypeFramesPerSheet, 9, "1e400", 9, " 9", 1},
         CountCase{"PerSheetPast64Bits", PerSheetX, TypeFramesPerSheet, 9, "99999999999999999999", 9, " 9", 1},
-        CountCase{"PerSheetBelowEveryNumberIsZero", PerSheetX, TypeFramesPerSheet, 9, "-1e400", 0, " 0", 0}),
+        CountCase{"PerSheetBelowEveryNumberIsZero", PerSheetX, TypeFramesPerSheet, 9, "-1e400", 0, " 0", 0},
+        // A text that is no number beeps and keeps the count; an empty one is 0.
+        CountCase{"PerCircuitNotANumber", PerCircuitX, TypeFramesPerCircuit, 2, "abc", 2, " 2", 1},
+        CountCase{"PerCircuitEmptyIsUnset", PerCircuitX, TypeFramesPerCircuit, 2, "", 0, "", 0},
+        CountCase{"PerSheetNotANumber", PerSheetX, TypeFramesPerSheet, 9, "inf", 9, " 9", 1}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ColorFrames, PerSheetOfASizedTypeIsComputedAgainWithoutMarkingTheShow) {
@@ -310,7 +315,9 @@ TEST_P(SizeText, HundredthsOfAnInchOrTheMessage) {
     const SizeCase& c = GetParam();
     if (c.metric) UseMetric = int16_t(UseMetric | MetricBit);
     if (c.sorry) pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    EXPECT_EQ(Lists::FNCalcSizeNumber(c.typed), c.size);
+    const std::optional<int16_t> size = Lists::FNCalcSizeNumber(c.typed);
+    EXPECT_EQ(size.has_value(), !c.sorry);
+    EXPECT_EQ(size.value_or(0), c.size);
     if (!c.sorry) {
         EXPECT_TRUE(pf::script::Messages().empty());
         return;
@@ -320,19 +327,19 @@ TEST_P(SizeText, HundredthsOfAnInchOrTheMessage) {
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbCritical);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SizeText,
-                         ::testing::Values(SizeCase{"Inches", false, "7.5", 750, false},
-                                           SizeCase{"InchesCutToHundredths", false, "7.499", 749, false},
-                                           SizeCase{"LargestInches", false, "320", 32000, false},
-                                           SizeCase{"TooLargeInches", false, "321", 0, true},
-                                           SizeCase{"NegativeNotRefused", false, "-2", -200, false},
-                                           SizeCase{"FarTooNegative", false, "-400", 0, true},
-                                           SizeCase{"Millimetres", true, "190", 748, false},
-                                           SizeCase{"TooLargeMillimetres", true, "8200", 0, true},
-                                           SizeCase{"PastEveryNumber", false, "1e400", 0, true},
-                                           SizeCase{"BelowEveryNumber", false, "-1e400", 0, true},
-                                           SizeCase{"MillimetresPastASingle", true, "1e39", 0, true}),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SizeText,
+    ::testing::Values(
+        SizeCase{"Inches", false, "7.5", 750, false}, SizeCase{"InchesCutToHundredths", false, "7.499", 749, false},
+        SizeCase{"LargestInches", false, "320", 32000, false}, SizeCase{"TooLargeInches", false, "321", 0, true},
+        SizeCase{"NegativeNotRefused", false, "-2", -200, false}, SizeCase{"FarTooNegative", false, "-400", 0, true},
+        SizeCase{"Millimetres", true, "190", 748, false}, SizeCase{"TooLargeMillimetres", true, "8200", 0, true},
+        SizeCase{"PastEveryNumber", false, "1e400", 0, true}, SizeCase{"BelowEveryNumber", false, "-1e400", 0, true},
+        SizeCase{"MillimetresPastASingle", true, "1e39", 0, true}, SizeCase{"Zero", false, "0", 0, false},
+        SizeCase{"PointFirst", false, ".5", 50, false}, SizeCase{"Letters", false, "abc", 0, true},
+        SizeCase{"NotANumberWord", false, "nan", 0, true}, SizeCase{"InfinityWord", false, "inf", 0, true},
+        SizeCase{"Empty", false, "", 0, true}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ColorFrames, ACtrlShiftPressOnALabelWritesTheSizeFieldsIntoIt) {
     ColorFramesWnd& w = Open();
@@ -377,6 +384,61 @@ TEST_F(ColorFrames, APlainPressInTheKeyShowsTheLabelScrolledTo) {
     Press(w, KeyX(6), KeyY(6));
     EXPECT_EQ(FramesKeyLabel, -1);
     EXPECT_EQ(w.ColorInstField.Caption(), "Color sheets are");
+    EXPECT_EQ(DocDirty(DocShow), 0);
+}
+
+struct RefusedCase {
+    const char* name;
+    bool label;  // the key's label B chosen, else the color sheet
+    const char* typed;
+};
+
+class RefusedSize : public ColorFrames, public ::testing::WithParamInterface<RefusedCase> {};
+
+// Both fields hold the refused text: one message, and each field shows again
+// the size it had, which Tab then stores without a second message.
+TEST_P(RefusedSize, LeavesEachFieldTheSizeItHad) {
+    const RefusedCase& c = GetParam();
+    FrameSizes(2, 0) = 500;
+    FrameSizes(2, 1) = 450;
+    ColorFramesWnd& w = Open();
+    if (c.label) Press(w, KeyX(2), KeyY(2));
+    const int slot = c.label ? 2 : ColorSheetSlot;
+    const int16_t first = FrameSizes(slot, 0), second = FrameSizes(slot, 1);
+    const std::string shown1 = w.DetailsSheet1.Text(), shown2 = w.DetailsSheet2.Text();
+    ASSERT_EQ(shown1, c.label ? "5.00\"" : "20.00\"");
+    w.DetailsSheet1.SetFocus();
+    w.DetailsSheet1.SetText(c.typed);
+    w.DetailsSheet2.SetText(c.typed);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::Key(w, pf::vbKeyReturn);
+    pf::user::Key(w, pf::vbKeyTab);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"SORRY!\r\nDimension: " + std::string(c.typed) +
+                                                  "\r\nis outside of legal ranges"});
+    EXPECT_EQ(FrameSizes(slot, 0), first);
+    EXPECT_EQ(FrameSizes(slot, 1), second);
+    EXPECT_EQ(w.DetailsSheet1.Text(), shown1);
+    EXPECT_EQ(w.DetailsSheet2.Text(), shown2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedSize,
+    ::testing::Values(RefusedCase{"SheetPastEveryNumber", false, "1e400"}, RefusedCase{"SheetLetters", false, "abc"},
+                      RefusedCase{"SheetNotANumberWord", false, "nan"}, RefusedCase{"SheetInfinityWord", false, "inf"},
+                      RefusedCase{"SheetZero", false, "0"}, RefusedCase{"SheetBelowAHundredth", false, ".004"},
+                      RefusedCase{"SheetNegative", false, "-3"}, RefusedCase{"LabelPastEveryNumber", true, "1e400"},
+                      RefusedCase{"LabelLetters", true, "abc"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ColorFrames, ASizeTypedInTheGridThatIsNoNumberKeepsTheLabelsSize) {
+    const int16_t slot = Types({"Source 4"})[0];
+    TypeDetails(slot, TypeFrameLabel) = 3;
+    FrameSizes(3, 0) = 750;
+    ColorFramesWnd& w = Open();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Enter(w, FirstSizeX, 1, "abc");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"SORRY!\r\nDimension: abc\r\nis outside of legal ranges"});
+    EXPECT_EQ(FrameSizes(3, 0), 750);
     EXPECT_EQ(DocDirty(DocShow), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/windows/sendkeys.h"
 #include "support/ShowTables.h"
 #include "support/raised_error.h"
+#include "support/toolkit_warnings.h"
 
 namespace form_test {
 
@@ -91,6 +92,16 @@ TEST_F(Forms, KeyPreviewSeesTheKeyBeforeTheControlAndCanSwallowIt) {
     pf::user::Key(w, pf::vbKeyTab, pf::vbShiftMask);
     EXPECT_EQ(w.log, (std::vector<std::string>{"Load", "form down 38 shift 0", "box down 38", "form down 40 shift 0",
                                                "form down 9 shift 1"}));
+}
+
+// The keys held for a stroke are let go after it: a later press, in this
+// test or the next, finds no key down.
+TEST_F(Forms, AStrokeWithShiftAndCtrlLeavesNoKeyHeld) {
+    LogWnd w;
+    w.Show();
+    w.NameTxt.SetFocus();
+    pf::user::Key(w, pf::vbKeyShift, pf::vbShiftMask | pf::vbCtrlMask);
+    EXPECT_EQ(pf::ModifierKeys(), 0);
 }
 
 TEST_F(Forms, KeyPressCharacterIsReplacedOrSwallowedBeforeTheTextBoxGetsIt) {
@@ -327,6 +338,39 @@ protected:
     }
     void Form_Resize() override { ++resizes; }
 };
+
+// A window whose paint relabels its button and refreshes it, as the
+// toolbar's paint does with its buttons.
+class RelabelWnd : public pf::Form {
+public:
+    RelabelWnd() : Form("RelabelWnd") {
+        Move(0, 0, 4000, 3000);
+        Btn.Move(120, 1200, 1200, 375);
+    }
+    pf::CommandButton Btn{this, "Btn"};
+    int paints = 0;
+
+protected:
+    void Form_Paint() override {
+        ++paints;
+        Surface().SetPoint(150, 150, 0x0000FF);
+        Btn.SetCaption("Paint " + std::to_string(paints));
+        Btn.Refresh();
+    }
+};
+
+// The button is painted once the window's paint has ended, not inside it,
+// where the toolkit refuses the paint ("Recursive repaint detected").
+TEST_F(Forms, ARefreshAskedWhileTheWindowPaintsComesAfterThePaint) {
+    ToolkitWarnings warnings;
+    RelabelWnd w;
+    w.Show();
+    pf::DoEvents();
+    w.Refresh();
+    pf::DoEvents();
+    EXPECT_EQ(w.paints, 2);
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+}
 
 TEST_F(Forms, PaintRunsWhenTheWindowFirstShowsAndOnRefreshAndKeepsItsImage) {
     PaintWnd w;

@@ -19,6 +19,7 @@
 #include "platform/windows/key_codes.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/msgbox.h"
+#include "platform/windows/wheel.h"
 #include "support/real_user.h"
 
 namespace real_path_test {
@@ -240,6 +241,49 @@ TEST_F(WheelRealPath, TheWheelOverTheInsideMovesTheScrollBarThreeStepsANotch) {
     real::Wheel(w, 2000, 2000, 2);
     EXPECT_EQ(w.Bar.Value(), 0);
 }
+
+// Two drawn lists side by side, each with its bar: the left one's bar right
+// of it, the right one's left of it (as the Importing window's left list has
+// its bar), so that no rule of bar order or nearness finds the list.
+class TwoListsWnd : public pf::Form {
+public:
+    TwoListsWnd() : Form("TwoListsWnd", 6000, 4000) {
+        LeftBar.Move(2400, 500, 300, 3000);
+        pf::SetWheelArea(LeftBar, 200, 500, 2500, 3000);
+        RightBar.Move(3000, 500, 300, 3000);
+        pf::SetWheelArea(RightBar, 3000, 500, 2800, 3000);
+        for (pf::VScrollBar* bar : {&LeftBar, &RightBar}) bar->SetMax(100);
+    }
+    pf::VScrollBar LeftBar{this, "LeftBar"};
+    pf::VScrollBar RightBar{this, "RightBar"};
+};
+
+struct TwoListsCase {
+    const char* name;
+    int x, y;
+    bool leftDisabled;
+    int left, right;  // the bars' values after one notch down
+};
+
+class TwoListsWheel : public real::RealPath, public ::testing::WithParamInterface<TwoListsCase> {};
+
+TEST_P(TwoListsWheel, TheWheelMovesTheBarOfTheListUnderThePointer) {
+    const TwoListsCase& c = GetParam();
+    TwoListsWnd w;
+    w.LeftBar.SetEnabled(!c.leftDisabled);
+    w.Show();
+    real::Wheel(w, c.x, c.y, -1);
+    EXPECT_EQ(w.LeftBar.Value(), c.left);
+    EXPECT_EQ(w.RightBar.Value(), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, TwoListsWheel,
+                         ::testing::Values(TwoListsCase{"LeftList", 1000, 2000, false, 3, 0},
+                                           TwoListsCase{"RightList", 4500, 2000, false, 0, 3},
+                                           TwoListsCase{"RightListNextToTheLeftListsBar", 3400, 2000, false, 0, 3},
+                                           TwoListsCase{"BelowBothLists", 3000, 3800, false, 0, 0},
+                                           TwoListsCase{"LeftListWithItsBarDisabled", 1000, 2000, true, 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A message box owned by the window is a window of its own: Enter answers it
 // and reaches neither the window's key events nor its default button.

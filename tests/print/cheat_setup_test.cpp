@@ -19,6 +19,7 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "support/main_window.h"
+#include "support/real_user.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 
@@ -206,6 +207,39 @@ TEST_F(CheatSetup, AScrolledListCountsRowsFromItsFirstShownEntry) {
         EXPECT_EQ(Included(), std::vector<int16_t>{5});
     });
 }
+
+struct WheelCase {
+    const char* name;
+    int16_t list;            // the list under the pointer
+    int included, excluded;  // the bars' values after one notch down
+};
+
+class CheatSetupWheel : public real::RealPath, public ::testing::WithParamInterface<WheelCase> {
+protected:
+    void TearDown() override {
+        ReleaseWindow<CheatSetupWnd>();
+        real::RealPath::TearDown();
+    }
+};
+
+// Both lists longer than they show: the wheel moves the bar of the list
+// under the pointer, the other list stays where it was.
+TEST_P(CheatSetupWheel, TheWheelScrollsTheListUnderThePointer) {
+    const WheelCase& c = GetParam();
+    SetSequence(KindCheatSheet, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, ItemEndMarker});
+    CheatSetupWnd& w = TheCheatSetupWnd();
+    w.Show(pf::vbModeless);
+    ASSERT_GT(RowList(0, 0), Print2::CheatRowsPerPage());
+    ASSERT_GT(RowList(1, 0), 4);
+    real::Wheel(w, RowX(c.list), RowY(3), -1);
+    EXPECT_EQ(w.ChtsScrollBar1.Value(), c.included);
+    EXPECT_EQ(w.ChtsScrollBar2.Value(), c.excluded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CheatSetupWheel,
+                         ::testing::Values(WheelCase{"Included", IncludedList, 4, 1},
+                                           WheelCase{"Excluded", ExcludedList, 1, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

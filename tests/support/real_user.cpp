@@ -146,10 +146,13 @@ void MoveTo(pf::Form& form, double x, double y) {
 
 void Wheel(pf::Form& form, double x, double y, int notches) {
     pf::FormImpl& f = pf::FormEvents::Of(form);
-    const QPointF at = ClientPixel(f, x, y);
-    QWheelEvent wheel(at, f.client->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f.client, &wheel);
+    const QPoint at = ClientPixel(f, x, y);
+    QWindow* w = HandleOf(f.window);
+    if (!w) return;
+    // To the window, which hands it to the widget under the point.
+    QWheelEvent wheel(InWindow(f.client, at), f.client->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
 }
 
 void ClickOn(pf::Control& control, int button) {

@@ -25,7 +25,8 @@ namespace real {
 // release goes through the window to whatever lies under the point.
 void ClickAt(pf::Form& form, double x, double y);
 void MoveTo(pf::Form& form, double x, double y);
-// The mouse wheel turned notches (up when above 0) over the window's inside at x, y twips.
+// The mouse wheel turned notches (up when above 0) over the window's inside
+// at x, y twips, through the window to the widget under the point.
 void Wheel(pf::Form& form, double x, double y, int notches);
 // At a point of a control, twips from its top-left corner (its middle when
 // not given).

@@ -18,6 +18,7 @@
 #include "platform/windows/input.h"
 #include "platform/windows/screen.h"
 #include "platform/windows/sound.h"
+#include "platform/windows/wheel.h"
 #include "state/code_numbers.h"
 #include "state/drag_state.h"
 #include "state/file_state.h"
@@ -68,9 +69,11 @@ ImportWnd::ImportWnd() : Form("ImportWnd", 8985, 5280) {
     Label2.SetAlignment(pf::vbCenter);
     Label2.SetCaption("Available QW categories");
     ImportScrollLeft.Move(120, 1245, 270, 2040);
+    pf::SetWheelArea(ImportScrollLeft, 120, 1245, 5685, 2040);
     ImportScrollLeft.SetMin(1);
     ImportScrollLeft.Change = [] { Import::ImportLRefresh(); };
     ImportScrollRight.Move(8580, 1245, 270, 2040);
+    pf::SetWheelArea(ImportScrollRight, 6165, 1245, 2685, 2040);
     ImportScrollRight.SetMin(1);
     ImportScrollRight.Change = [] { Import::ImportRRefresh(); };
     ImptScanHomeBtn.Move(780, 3465, 405, 300);

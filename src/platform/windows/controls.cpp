@@ -285,7 +285,11 @@ void Control::ZOrder(int position) {
 
 void Control::Refresh() {
     d_->needsPaint = true;
-    if (d_->widget && d_->widget->isVisible()) d_->widget->repaint();
+    if (!d_->widget || !d_->widget->isVisible()) return;
+    // Asked from a paint of its window (a toolbar's buttons relabelled as
+    // it paints): painted as soon as that paint ends.
+    if (PaintingIn(d_->widget->window())) d_->widget->update();
+    else d_->widget->repaint();
 }
 
 void Control::CopyLook(const Control& from) {

@@ -30,6 +30,7 @@
 #include "platform/windows/key_map_internal.h"
 #include "platform/windows/menu_internal.h"
 #include "platform/windows/screen.h"
+#include "platform/windows/wheel.h"
 
 namespace pf {
 
@@ -46,9 +47,23 @@ QEvent* gDelivering = nullptr;
 bool gInputHeld = false;
 std::vector<std::string> gLetThrough;
 
-// A hold a test left ends with it: the next test's input reaches its windows.
+// The toolkit takes the modifiers of every key press it is sent as the ones
+// held from then on, and without a window system (offscreen) ModifierKeys
+// reads them back: after a stroke sent with Shift and Ctrl, a later press
+// would still find them held. A press without modifiers, sent to a widget of
+// no window, lets them go.
+void LetGoOfSentModifiers() {
+    if (QGuiApplication::keyboardModifiers() == Qt::NoModifier) return;
+    QWidget inert;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+    QApplication::sendEvent(&inert, &press);
+}
+
+// A hold a test left ends with it, and so do the keys it left held: the next
+// test's input reaches its windows as a user's with no key down.
 const bool kReleasedOnReset = [] {
     script::OnReset(&ReleaseWindowInput);
+    script::OnReset(&LetGoOfSentModifiers);
     return true;
 }();
 
@@ -318,20 +333,37 @@ bool MenuShortcutFirst(const FormImpl& f, QKeyEvent* e) {
     return false;
 }
 
-// The wheel over a window's inside moves its vertical scroll bar three steps
-// a notch, through the bar's Change, as the desktop scrolls three lines.
-bool WheelToScrollBar(const FormImpl& f, QWheelEvent* e) {
-    const int notches = e->angleDelta().y() / 120;
-    if (notches == 0) return false;
+// The vertical scroll bar the wheel at a point of the window's inside moves:
+// the one whose wheel area holds the point, else the first without an area.
+// A bar hidden or disabled takes nothing, not even into another's place.
+QScrollBar* WheelBar(const FormImpl& f, QPointF at) {
+    const QPointF twips(f.XTwips(at.x()), f.YTwips(at.y()));
+    QScrollBar* open = nullptr;
     for (Control* c : f.controls) {
         if (c->Kind() != ControlKind::VScrollBar) continue;
         auto* bar = qobject_cast<QScrollBar*>(c->Impl().widget.data());
-        if (!bar || !bar->isVisible() || !bar->isEnabled()) continue;
-        const auto step = notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
-        for (int k = 0; k < 3 * std::abs(notches); ++k) bar->triggerAction(step);
-        return true;
+        const bool usable = bar && bar->isVisible() && bar->isEnabled();
+        const QRect& area = c->Impl().wheelArea;
+        if (area.isEmpty()) {
+            if (!open && usable) open = bar;
+        } else if (QRectF(area).contains(twips)) {
+            return usable ? bar : nullptr;
+        }
     }
-    return false;
+    return open;
+}
+
+// The wheel over a window's inside moves the vertical scroll bar of the list
+// under the pointer three steps a notch, through the bar's Change, as the
+// desktop scrolls three lines.
+bool WheelToScrollBar(const FormImpl& f, QWheelEvent* e) {
+    const int notches = e->angleDelta().y() / 120;
+    if (notches == 0) return false;
+    QScrollBar* bar = WheelBar(f, e->position());
+    if (!bar) return false;
+    const auto step = notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+    for (int k = 0; k < 3 * std::abs(notches); ++k) bar->triggerAction(step);
+    return true;
 }
 
 // The last mouse move the window system brought to a program window, and
@@ -470,6 +502,10 @@ void ReleaseWindowInput() {
 
 bool WindowInputHeld() { return gInputHeld; }
 
+void SetWheelArea(VScrollBar& bar, int left, int top, int width, int height) {
+    bar.Impl().wheelArea = QRect(left, top, width, height);
+}
+
 void InstallEventRouter() {
     static EventRouter* router = nullptr;
     if (router || !qApp) return;
@@ -495,6 +531,7 @@ void DeliverKeyStroke(QWidget* target, int keyCode, int shift, const QString& te
         QApplication::sendEvent(target, &release);
     }
     gSentModifiers = previous;
+    LetGoOfSentModifiers();
 }
 
 // ---- the user's actions

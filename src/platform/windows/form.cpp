@@ -339,6 +339,13 @@ bool FormImpl::DoUnload(int mode, bool query) {
 
 // ---- widgets
 
+bool PaintingIn(const QWidget* window) {
+    if (window->testAttribute(Qt::WA_WState_InPaintEvent)) return true;
+    const QList<QWidget*> inside = window->findChildren<QWidget*>();
+    return std::any_of(inside.begin(), inside.end(),
+                       [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
+}
+
 FormClient::FormClient(FormImpl* f, QWidget* parent) : QWidget(parent), form(f) {
     setAutoFillBackground(false);
     setMouseTracking(true);
@@ -730,7 +737,12 @@ void Form::SetFocus() {
 void Form::Refresh() {
     d_->needsPaint = true;
     if (d_->inPaint) return;
-    if (d_->window->isVisible()) {
+    if (d_->window->isVisible() && PaintingIn(d_->window)) {
+        // A picture box of the window paints: the window's paint runs now,
+        // and the screen shows it once that paint ends.
+        d_->RunProgramPaint();
+        d_->client->update();
+    } else if (d_->window->isVisible()) {
         d_->client->repaint();
         // A window the window system has not exposed gets no paint event:
         // the program's paint still runs now.

@@ -198,6 +198,7 @@ struct ControlImpl {
     bool optionValue = false;
     int sbMin = 0, sbMax = 32767, sbValue = 0, sbSmall = 1, sbLarge = 1;
     bool sbDragging = false;
+    QRect wheelArea;  // twips of the window's inside; empty for none
     int sbDragStart = 0;
     bool quiet = false;  // a change made by code: Qt's signal must not fire the event again
     int lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0, lineWidth = 1, lineStyle = 1;
@@ -245,6 +246,11 @@ struct MenuImpl {
     QMenu* EnsureSubmenu();
     void ApplyCaption();
 };
+
+// Whether the window or a widget inside it is in its paint now: a repaint
+// asked meanwhile would paint it again inside its own paint, which the
+// toolkit refuses (and the redraw is lost), so it is asked for later instead.
+bool PaintingIn(const QWidget* window);
 
 // The platform widget behind a control or form widget, if any.
 ControlImpl* ControlOf(QObject* object);

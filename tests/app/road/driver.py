@@ -36,6 +36,8 @@ SCREEN = "1024x768x24"
 MAIN_INSIDE_HEIGHT = 4545 // TWIPS_PER_PIXEL
 MAIN_CAPTION = "Qwendolrake 3: "
 MSGBOX_TITLE = "Qwendolrake 3"
+# What the toolkit writes when a paint recursed or painted on nothing.
+PAINT_WARNINGS = ("Recursive repaint detected", "Paint device returned engine == 0")
 ERROR_TITLE = "Sorry! An Error has occurred!"
 MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # Items each menu shows on a fresh start (separators apart): File has no
@@ -563,6 +565,7 @@ class Road:
         self.screen = Screen(self.work, self.slow, self.args.bare)
         try:
             journey(self)
+            self.no_toolkit_paint_warnings()
             config = os.path.join(self.userhome, ".config")
             if os.path.exists(config):
                 raise Failure(f"the program wrote into the user's configuration: {os.listdir(config)}")
@@ -579,6 +582,17 @@ class Road:
                 self.accessible.close()
             self.screen.close()
         print(f"journey done in {time.monotonic() - self.t0:.1f} s", flush=True)
+
+    def no_toolkit_paint_warnings(self):
+        """The program wrote no toolkit warning of a paint that recursed or
+        painted on nothing: such a paint loses a redraw."""
+        path = os.path.join(self.work, "program.log")
+        if not os.path.exists(path):
+            return
+        with open(path, errors="replace") as log:
+            lost = [line.strip() for line in log if any(w in line for w in PAINT_WARNINGS)]
+        if lost:
+            raise Failure(f"the program's paints went wrong: {lost[:3]}")
 
     def given(self, name, as_name=None):
         """A show the journeys start from, put into the program folder; its path."""
@@ -645,11 +659,11 @@ class Road:
             (w for w in self.program.windows() if w.id not in before and w.width > 200), None))
         return self.painted(window, what)
 
-    def start_program(self, notice=None):
+    def start_program(self, notice=None, read_notice=None):
         """Starts the program and waits for its main window. A notice the
         start-up shows first (the margins of a layout file fitted to the printer) is
-        shot and closed with Enter; with notice True it must come, with False
-        it must not."""
+        shot, checked by read_notice(box, image) when given, and closed with
+        Enter; with notice True it must come, with False it must not."""
         self.program = Program(self.screen, self.args.program, self.home, self.userhome,
                                os.path.join(self.work, "program.log"), self.accessible)
         if notice:
@@ -659,9 +673,11 @@ class Road:
                 (w for w in self.program.windows() if w.name == MSGBOX_TITLE or w.name.startswith(MAIN_CAPTION)),
                 None), 60)
         if box.name == MSGBOX_TITLE:
-            self.shot("start-notice")
+            image = self.shot("start-notice")
             if notice is False:
                 raise Failure("the start showed a notice")
+            if read_notice:
+                read_notice(box, image)
             self.key_to(box, "Return")
             self.program.wait_gone(box)
         return self.program.main(60)

@@ -1,6 +1,7 @@
 """Printing to PDF files: the Channel Hookup in part, the Cheat Sheet set up by
-dragging, the focus charts paired side by side, Print Setup; the margins the
-first job fitted are noted no more, nor once saved and opened again."""
+dragging (the wheel over its excluded list scrolls that list alone), the focus
+charts paired side by side, Print Setup; the margins the first job fitted are
+noted no more, nor once saved and opened again."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 
@@ -35,11 +36,11 @@ def journey(road):
     road.shot("partial-chosen")
     road.print_chosen(printouts, "partial.pdf", "partial-printed")
 
-    road.step("File > Print, Cheat Sheet... set up by dragging, prints the cheat sheet to a PDF; the margins "
-              "the first job fitted are not noted again")
+    road.step("File > Print, Cheat Sheet... set up by dragging (the wheel scrolls the list under the pointer), "
+              "prints the cheat sheet to a PDF; the margins the first job fitted are not noted again")
     road.choose(0, FILE_PRINT)
     printouts = road.window("Printouts")
-    cheat_sheet_dragged(road, printouts)
+    cheat_sheet_dragged(road, printouts, wheel=True)
     road.print_chosen(printouts, "cheat.pdf", "cheat-sheet-printed", "This is NOT a hookup", fitted=True)
 
     road.step("the Printouts list scrolled to the focus charts opens their setup; a drag pairs the positions")
@@ -126,9 +127,10 @@ def journey(road):
         raise Failure(f"File > Open Layout of the layouts saved noted their margins: {boxes}")
 
 
-def cheat_sheet_dragged(road, printouts):
+def cheat_sheet_dragged(road, printouts, wheel=False):
     """The Printouts window's "Cheat Sheet..." opens its setup, where Channel
-    and Dimmer are dragged into the included list; OK leaves the box ticked."""
+    and Dimmer are dragged into the included list (and, with wheel, the
+    wheel turned over the excluded list); OK leaves the box ticked."""
     road.screen.click(printouts.x + twips(210) + 8, printouts.y + twips(3540 + 157))  # "Cheat Sheet..."
     setup = road.window("Cheat Sheet Setup")
     road.shot("cheat-setup-opened")
@@ -140,9 +142,29 @@ def cheat_sheet_dragged(road, printouts):
     for target in (8, 25):
         drag(road, (setup.x + twips(2910) + 60, top + 25), (setup.x + twips(225) + 60, top + target))
     road.shot("cheat-setup-dragged")
+    if wheel:
+        wheel_scrolls_excluded_alone(road, setup)
     road.screen.click(setup.x + twips(4020 + 667), setup.y + twips(3810 + 210))  # OK
     road.program.wait_gone(setup)
     road.shot("cheat-sheet-ticked")
+
+
+def wheel_scrolls_excluded_alone(road, setup):
+    """A notch of the wheel over the excluded list (19 rows, more than it
+    shows) scrolls it; the included list, two rows with a bar of its own,
+    stays as it was."""
+    top, height = setup.y + twips(1470), twips(3495 - 1470)
+    included = (setup.x + twips(225), top, twips(2370 - 225), height)
+    excluded = (setup.x + twips(2910), top, twips(5055 - 2910), height)
+    image = road.screen.grab()
+    before_included, before_excluded = region(image, included), region(image, excluded)
+    road.screen.move(setup.x + twips(2910) + 60, top + 60)
+    road.screen.xdo("click", "5")
+    image = road.program.wait_for("the excluded list scrolled by the wheel", lambda: (
+        lambda shown: shown if region(shown, excluded) != before_excluded else None)(road.screen.grab()))
+    road.shot("cheat-setup-wheel")
+    if region(image, included) != before_included:
+        raise Failure("the wheel over the excluded list scrolled the included list too")
 
 
 def drag(road, start, end):
