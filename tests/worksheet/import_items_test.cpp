@@ -345,9 +345,10 @@ TEST_P(InvalidField, OffersCancel) {
     EXPECT_EQ(Items({ChannelCategory, PositionCategory}), GetParam().items);
     ASSERT_EQ(pf::script::Messages().size(), GetParam().boxes);
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
-    if (GetParam().boxes == 2)
+    if (GetParam().boxes == 2) {
         EXPECT_EQ(pf::script::Messages().back().prompt,
                   "NOTE!\r\n " + std::to_string(GetParam().items.size()) + " items were added.");
+    }
     EXPECT_EQ(gEX(PositionList), int(GetParam().items.size()));
     EXPECT_EQ(ImportRunning, 0);
     EXPECT_EQ(ImportCancelled, 0);
