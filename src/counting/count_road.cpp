@@ -1,17 +1,19 @@
 // counting/count_road.cpp: the deferred actions of a count and the ends of
 // its road. Every end runs through EndCount, which gives the windows their
-// input back; the snapshot of an instrument-type count is made before the
-// road goes on and removed only once it was read back whole.
+// input back; the snapshot of an instrument-type count (a File::ShowCopy) is
+// made before the road goes on and read back, or put back from memory, at
+// every end.
 #include "counting/count_road.h"
 
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/reports_finish.h"
 #include "core/error_trap.h"
-#include "core/file_checks.h"
 #include "core/one_window.h"
 #include "core/progress.h"
 #include "core/text_edits.h"
@@ -20,13 +22,11 @@
 #include "draw/fonts_styles.h"
 #include "draw/output_surface.h"
 #include "draw/widest_texts.h"
-#include "files/save_show.h"
-#include "files/show_file_reader.h"
+#include "files/show_copy.h"
 #include "layouts/worksheet_restore.h"
 #include "model/item_sort.h"
 #include "model/phrase_pruning.h"
 #include "model/special_queue.h"
-#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -64,59 +64,17 @@ void SetUtilitiesMenu(bool on) {
 
 void Hourglass() { pf::SetScreenMousePointer(pf::vbHourglass); }
 
-// The show's file as the user knows it, which reading the snapshot back
-// must leave as it was; its changed flags are those from before the count,
-// since assembling the list marks the show changed.
-struct ShowIdentity {
-    ShowIdentity()
-        : name(DocNames(DocShow)),
-          folder(DocFolders(DocShow)),
-          dirty(CountSnapshotDirty),
-          locked(DocLocked(DocShow)),
-          changed(CountSnapshotChanged),
-          lockedPath(LockedFilePath),
-          identifier(ReadFileIdentifier),
-          layoutUsed(LastLayoutUsed),
-          changesStarted(ChangesStartedAt),
-          reminderStart(ReminderIntervalStart) {}
-    void PutBack() const {
-        DocNames(DocShow) = name;
-        DocFolders(DocShow) = folder;
-        DocDirty(DocShow) = dirty;
-        DocLocked(DocShow) = locked;
-        ShowChanged = changed;
-        LockedFilePath = lockedPath;
-        ReadFileIdentifier = identifier;
-        LastLayoutUsed = layoutUsed;
-        ChangesStartedAt = changesStarted;
-        ReminderIntervalStart = reminderStart;
-    }
-    std::string name, folder;
-    int16_t dirty, locked, changed;
-    std::string lockedPath, identifier, layoutUsed;
-    int32_t changesStarted, reminderStart;
-};
+File::ShowCopy* KeptShow() { return static_cast<File::ShowCopy*>(CountShowCopy.get()); }
 
-// The show read back from the snapshot, which is deleted only after a whole
-// read; a snapshot that could not be read stays, and the user is told where.
+// The show read back from the snapshot, or put back from memory when the
+// snapshot cannot be read back (the user told so, and the file kept).
 void ReadSnapshotBack(ErrorTrap& trap) {
-    if (CountTempFile.empty()) return;
-    const ShowIdentity identity;
-    bool read = false;
-    trap(20, [&] { read = File::FNGetVer3File(CountTempFile, pf::ProgramFolder()) == -1; });
-    trap(21, [&] { identity.PutBack(); });
-    trap(22, [&] {
-        if (read) {
-            pf::Kill(pf::ProgramFolder() + CountTempFile);
-        } else {
-            pf::MsgBox(
-                "Sorry!\r\nThe show as it was before counting could not be read back.\r\n"
-                "It is kept in the file\r\n" +
-                    pf::ProgramFolder() + CountTempFile,
-                pf::vbCritical);
-        }
+    if (!CountShowCopy) return;
+    trap(20, [] { KeptShow()->ReadBack(); });
+    trap(21, [] {
+        CountShowCopy.reset();
+        CountTempFile.clear();
     });
-    trap(23, [] { CountTempFile.clear(); });
 }
 
 // What every end of a count does last.
@@ -150,32 +108,25 @@ void ShowCountingList(int16_t list) {
 void Snapshot() {
     ErrorTrap trap("CountSnapshot", "DetectIdleTimeWnd");
     bool written = false;
-    trap(1, [] {
-        Hourglass();
-        SaveInProgress = -1;
-        CountSnapshotDirty = DocDirty(DocShow);
-        CountSnapshotChanged = ShowChanged;
-    });
-    trap(2, [] { CountTempFile = qw::ReserveTempFileName(); });
-    trap(3, [&] {
+    trap(1, [] { Hourglass(); });
+    trap(2, [&] {
         ProgressCaption = "Working";
-        written = !CountTempFile.empty() && File4::FNSaveVer3File(CountTempFile, pf::ProgramFolder(), -1) == -1;
+        auto copy = std::make_shared<File::ShowCopy>();
+        written = copy->Write();
+        CountTempFile = copy->Name();
+        CountShowCopy = std::move(copy);
     });
-    trap(4, [] {
-        ProgressCaption.clear();
-        SaveInProgress = 0;
-    });
+    trap(3, [] { ProgressCaption.clear(); });
     if (written) {
-        trap(5, [] { QW2::PushSpecial(ByPosition() ? ActionCountPositionList : ActionCountAssemble); });
+        trap(4, [] { QW2::PushSpecial(ByPosition() ? ActionCountPositionList : ActionCountAssemble); });
         return;
     }
     // Nothing of the show has changed yet: the count ends here.
-    trap(6, [] {
-        if (!CountTempFile.empty() && pf::PathExists(pf::ProgramFolder() + CountTempFile))
-            pf::Kill(pf::ProgramFolder() + CountTempFile);
+    trap(5, [] {
+        CountShowCopy.reset();
+        CountTempFile.clear();
     });
-    trap(7, [] { CountTempFile.clear(); });
-    trap(8, [] {
+    trap(6, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox("Sorry!\r\nThe show could not be saved aside before counting,\r\nso nothing was counted.",
                    pf::vbCritical);

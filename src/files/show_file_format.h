@@ -51,11 +51,14 @@ constexpr char EndByte = 26;
 // Last indexes the format fixes.
 constexpr int LastTitleLine = 7;
 constexpr int LastList = 9;
-constexpr int LastFrameSlot = 105;
+// The frame sizes: the labels and the color sheet after them.
+constexpr int LastFrameSlot = ColorSheetSlot;
 constexpr int FrameFormat = 1;
 constexpr int LastTypeDetail = 5;
 // Whether an instrument type's detail row may hold the value: the frame label
-// and the kind are indexes their users take; the other rows are plain numbers.
+// (LastFrameLabel, the last the Color Frames window shows and the counts
+// size) and the kind are indexes their users take; the other rows are plain
+// numbers. Every reader of type details and the Color Frames window keep to it.
 constexpr bool TypeDetailKnown(int row, int value) {
     if (row == TypeFrameLabel) return value >= 0 && value <= LastFrameLabel;
     if (row == TypeKind) return value >= KindLight && value <= KindOther;

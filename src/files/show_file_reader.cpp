@@ -198,7 +198,8 @@ void ReadPhraseLists(Ver3Reader& r) {
     }
     r.Header(PhrasesHeader);
     for (int list = 0; list <= LastList; ++list)
-        for (int slot = 0; slot <= gHX(list); ++slot) SetPhrase(slot, list, r.View());
+        for (int slot = 0; slot <= gHX(list); ++slot)
+            if (SetPhraseFromFile(slot, list, r.View())) QW2::MarkShowRepaired();
     r.Header(OrderHeader);
     for (int list = 0; list <= LastList; ++list)
         for (int position = 0; position <= gEX(list); ++position)

@@ -152,8 +152,10 @@ struct ShowSnapshot::Tables {
 ShowSnapshot::Tables* ShowSnapshot::aside_ = nullptr;
 
 std::unique_ptr<ShowSnapshot::Tables>& ShowSnapshot::Spare() {
-    static std::unique_ptr<Tables> spare;
-    return spare;
+    // Never destroyed: a copy a table holds (a count's) may still go at the
+    // program's end, after the function statics.
+    static auto* spare = new std::unique_ptr<Tables>();
+    return *spare;
 }
 
 ShowSnapshot::ShowSnapshot() : kept_(Spare() ? std::move(Spare()) : std::make_unique<Tables>()) {
@@ -169,6 +171,10 @@ ShowSnapshot::~ShowSnapshot() {
 void ShowSnapshot::Restore() {
     if (aside_ == kept_.get()) aside_ = nullptr;
     EachTable(*kept_, [](auto& live, auto& kept) { live = std::move(kept); });
+}
+
+void ShowSnapshot::RestoreCopy() const {
+    EachTable(*kept_, [](auto& live, const auto& kept) { live = kept; });
 }
 
 void ShowSnapshot::KeepAside() { aside_ = kept_.get(); }

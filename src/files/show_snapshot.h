@@ -15,6 +15,8 @@ public:
     ShowSnapshot& operator=(const ShowSnapshot&) = delete;
     // Puts the copy back into the live tables.
     void Restore();
+    // Puts the copy back into the live tables and keeps it for another time.
+    void RestoreCopy() const;
     // While a read keeps a show aside, puts a copy of it back into the live
     // tables, so that a save before the read ends (the error window's rescue)
     // saves the show the user had, never one half read; the read's own end

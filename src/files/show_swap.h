@@ -1,15 +1,15 @@
 // files/show_swap.h: another show file read into the show tables for a while,
-// the current show kept in a temporary copy and read back afterwards (merge
-// and compare).
+// the current show kept in a temporary copy (files/show_copy.h) and read back
+// afterwards (merge and compare).
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace File {
+#include "files/show_copy.h"
 
-class ShowSnapshot;
+namespace File {
 
 // One swap of shows. While it lasts the program's windows take no input but
 // the progress and error windows' (no save, quit or edit can reach the other
@@ -44,9 +44,8 @@ public:
     // A new empty file in the program folder for what is taken from the other
     // show: its bare name, also left in WorkTempName.
     std::string MakeWorkFile();
-    // Reads the copy back as the show: true when read whole and it holds the
-    // items, names and ranges it was written with. Otherwise the show kept in
-    // memory is put back, and the user told where the copy stays.
+    // Reads the copy back as the show (ShowCopy::ReadBack): false when the
+    // show kept in memory was put back instead.
     bool ReadCurrentBack();
     // True while the other show is in the tables.
     bool Swapped() const { return swapped_; }
@@ -55,11 +54,10 @@ private:
     struct Kept;
     void PutBackKept();
     std::unique_ptr<Kept> kept_;
-    std::unique_ptr<ShowSnapshot> show_;
-    std::string copyName_;
+    ShowCopy copy_;
     std::string workName_;
+    bool saved_ = false;
     bool swapped_ = false;
-    bool keepCopy_ = false;
     bool heldInput_ = false;
     bool listsRepaired_ = false;
 };

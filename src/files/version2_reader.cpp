@@ -15,11 +15,13 @@
 #include "core/progress.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
+#include "files/show_file_format.h"
 #include "files/show_file_reader.h"
 #include "files/show_snapshot.h"
 #include "files/version2_format.h"
 #include "model/clear_show.h"
 #include "model/dimmer_storage.h"
+#include "model/doc_slots.h"
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
@@ -58,7 +60,6 @@ constexpr int LastListPosition = 9;
 constexpr int LastDefinition = 21;
 constexpr int LastFieldPosition = 21;
 constexpr int LastFunctionKeyRead = 9;
-constexpr int LastFrameSlotHeld = 105;
 // Lines of range data that fill ranges 1 to 60 and no more.
 constexpr int LastRangeLine = 2 * MaxDimRanges - 1;
 // A version-1 channel times ten must fit 16 bits.
@@ -146,7 +147,7 @@ void ReadLists(Ver2Reader& r) {
         const int list = FNOldListToList(k);
         for (int slot = 0; slot <= highest[k]; ++slot) {
             const std::string name = r.Line();
-            if (list >= 0) SetPhrase(slot, list, name);
+            if (list >= 0 && SetPhraseFromFile(slot, list, name)) QW2::MarkShowRepaired();
         }
     }
     for (int16_t k = 0; k <= last; ++k) {
@@ -171,9 +172,17 @@ void ReadLists(Ver2Reader& r) {
     }
 }
 
+// Older versions kept the color sheet's slot as a frame label, which no key
+// shows and no count sizes: it is read as none and the show marked repaired.
+int16_t KeptFrameLabel(int16_t label) {
+    if (ShowFile::TypeDetailKnown(TypeFrameLabel, label)) return label;
+    QW2::MarkShowRepaired();
+    return 0;
+}
+
 void ReadFramesAndTypes(Ver2Reader& r, const Version& v) {
     const int16_t last = r.Value();
-    Limit("ND/MaxFrames", last, LastFrameSlotHeld);
+    Limit("ND/MaxFrames", last, ColorSheetSlot);
     for (int slot = 1; slot <= last; ++slot)
         for (int side = 0; side <= 1; ++side) {
             const int16_t size = r.Value();
@@ -182,7 +191,7 @@ void ReadFramesAndTypes(Ver2Reader& r, const Version& v) {
         }
     for (int slot = 0; slot <= gHX(InstrumentTypeList); ++slot)
         for (int row = 0; row <= LastTypeDetailWritten; ++row)
-            TypeDetails(slot, row) = row == 1 ? r.Bounded(0, LastFrameSlotHeld) : r.Value();
+            TypeDetails(slot, row) = row == TypeFrameLabel ? KeptFrameLabel(r.Bounded(0, ColorSheetSlot)) : r.Value();
 }
 
 bool IsListCategory(int category) { return category >= PurposeCategory && category <= CircuitNameCategory; }

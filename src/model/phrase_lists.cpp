@@ -68,6 +68,22 @@ void SetPhrase(int slot, int list, std::string_view text) {
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
 }
 
+bool SetPhraseFromFile(int slot, int list, std::string_view text) {
+    // Most names need no copy: a short one without control characters is
+    // kept as it is, its blanks trimmed by every comparison.
+    const bool plain = text.size() <= std::size_t(PhraseWidth) && std::none_of(text.begin(), text.end(), [](char c) {
+                           const auto code = static_cast<unsigned char>(c);
+                           return code < 32 || code > 254;
+                       });
+    if (plain) {
+        SetPhrase(slot, list, text);
+        return false;
+    }
+    const std::string kept = KeptPhrase(text);
+    SetPhrase(slot, list, kept);
+    return kept != QW2::TrimAllView(text);
+}
+
 void SetPhraseNote(std::string& note, std::string_view text) { AssignPadded(note, text, PhraseNoteWidth); }
 
 namespace {

@@ -19,6 +19,11 @@ bool PhraseEquals(int slot, int list, std::string_view trimmed);
 bool PhraseIsFree(int slot, int list);
 // Stores a phrase blank-padded (or cut) to 80 characters.
 void SetPhrase(int slot, int list, std::string_view text);
+// Stores a name a file gives for the slot as the list keeps a typed one
+// (KeptPhrase), as every road that takes names from a file keeps them; true
+// when that changed the name (a control character blanked, a name cut), which
+// a show reader counts as a repair.
+bool SetPhraseFromFile(int slot, int list, std::string_view text);
 // Stores a note blank-padded (or cut) to 40 characters.
 void SetPhraseNote(std::string& note, std::string_view text);
 

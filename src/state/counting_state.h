@@ -2,6 +2,7 @@
 // the answer of the frames question, and the color-frame sizes.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/checked_array.h"
@@ -50,10 +51,10 @@ extern int16_t SavedHX;
 // The name (no folder) of the show snapshot in the program folder while an
 // instrument-type count runs; empty when none exists.
 extern std::string CountTempFile;
-// The show's changed flags (DocDirty of the show, ShowChanged) when the
-// snapshot was taken, which the read-back puts back.
-extern int16_t CountSnapshotDirty;
-extern int16_t CountSnapshotChanged;
+// The snapshot itself, kept in memory too between the count's idle steps: a
+// File::ShowCopy (files/show_copy.h), which the counting road makes and
+// reads back; empty when none exists.
+extern std::shared_ptr<void> CountShowCopy;
 // -1: a color count prints the Color Frames page after its last page.
 extern int16_t PrintColorFrameInfo;
 // Whether the counted list was saved into SavedPhrases during this count, so

@@ -22,7 +22,9 @@
 #include "counting/count_road.h"
 #include "counting/count_run.h"
 #include "draw/report_text.h"
+#include "files/save_show.h"
 #include "model/doc_slots.h"
+#include "model/phrase_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
@@ -404,21 +406,58 @@ TEST_F(TypeSnapshot, UnwritableSnapshotEndsTheCountBeforeTheShowChanges) {
               "Sorry!\r\nThe show could not be saved aside before counting,\r\nso nothing was counted.");
 }
 
-// A snapshot that cannot be read back is kept, and the user told its name.
-TEST_F(TypeSnapshot, UnreadableSnapshotIsKeptAndNamed) {
+// A snapshot that cannot be read back, or reads back as another show: the
+// count's end and its Cancel alike put the show back from memory, the units
+// and names the count broke out gone, and one box says so and where the
+// snapshot is kept.
+struct SpoiledSnapshot {
+    const char* name;
+    bool cancelList;
+    // Spoils the snapshot while the Counting List is open.
+    void (*spoil)(const std::string& folder);
+};
+
+class TypeSnapshotSpoiled : public TypeSnapshot, public ::testing::WithParamInterface<SpoiledSnapshot> {};
+
+void Damage(const std::string& folder) { std::ofstream(folder + "QW Temp1", std::ios::trunc) << "Not a show\r\n"; }
+// A whole show, with the count's broken-out unit and name in it.
+void OverwriteWithTheCountedShow(const std::string& folder) {
+    ASSERT_EQ(File4::FNSaveVer3File("QW Temp1", folder, -1), -1);
+}
+
+TEST_P(TypeSnapshotSpoiled, ShowPutBackFromMemoryAndTheSnapshotNamed) {
     Start(TypeCategory, 1, ReportToWindow);
     ASSERT_TRUE(ListShown());
-    std::ofstream(Folder() + "QW Temp1", std::ios::trunc) << "Not a show\r\n";
+    ASSERT_EQ(gTN, 2);
+    GetParam().spoil(Folder());
     for (int answer = 0; answer < 3; ++answer) pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    ListCancel();
+    if (GetParam().cancelList) ListCancel();
+    else ListOK();
     EXPECT_TRUE(Ended());
+    EXPECT_EQ(gTN, 1);
+    EXPECT_EQ(gEX(InstrumentTypeList), 1);
+    EXPECT_EQ(gHX(InstrumentTypeList), 1);
+    EXPECT_EQ(PhraseText(ItemTable(0, TypeCategory), InstrumentTypeList), "Leko");
+    EXPECT_EQ(DocNames(DocShow), "Show.qw3");
+    EXPECT_EQ(DocFolders(DocShow), Folder());
+    EXPECT_EQ(ShowChanged, -1);
+    EXPECT_EQ(DocDirty(DocShow), -1);
     EXPECT_TRUE(CountTempFile.empty());
     EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
-    ASSERT_FALSE(pf::script::Messages().empty());
-    EXPECT_EQ(pf::script::Messages().back().prompt,
-              "Sorry!\r\nThe show as it was before counting could not be read back.\r\nIt is kept in the file\r\n" +
-                  Folder() + "QW Temp1");
+    const std::string told =
+        "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.\r\n"
+        "The copy is kept in the file\r\n\"" +
+        Folder() + "QW Temp1\"";
+    const auto& asked = pf::script::Messages();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [&](const auto& m) { return m.prompt == told; }), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Snapshots, TypeSnapshotSpoiled,
+                         ::testing::Values(SpoiledSnapshot{"DamagedAtTheEnd", false, Damage},
+                                           SpoiledSnapshot{"DamagedAtCancel", true, Damage},
+                                           SpoiledSnapshot{"OtherShowAtTheEnd", false, OverwriteWithTheCountedShow},
+                                           SpoiledSnapshot{"OtherShowAtCancel", true, OverwriteWithTheCountedShow}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The snapshot's save gives the item its ID at a counter on the bound the
 // reader takes: the snapshot still reads back, and the split type goes.

@@ -13,9 +13,12 @@
 #include "core/text_edits.h"
 #include "dimmers/version2_dimmers.h"
 #include "files/open_save.h"
+#include "files/save_show.h"
 #include "files/save_version2.h"
+#include "files/show_file_reader.h"
 #include "files/version2_format.h"
 #include "files/version2_reader.h"
+#include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
@@ -29,6 +32,7 @@
 #include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/prefs_state.h"
+#include "state/reset.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -750,6 +754,30 @@ TEST_F(OpenVersion2, DetailsOfATypeSlotHoldingNoNameGoToNoTypeTypedLater) {
     const int16_t item = AddTypedItem({{TypeCategory, "Leko"}});
     ASSERT_EQ(ItemTable(item, TypeCategory), 2);
     for (int row = TypeStock; row <= TypeKind; ++row) EXPECT_EQ(TypeDetails(2, row), 0) << "row " << row;
+}
+
+// A type labelled with the color sheet's slot, as older versions kept it:
+// the show opens without the label, marked changed, and saves a show that
+// opens again as it was saved.
+TEST_F(OpenVersion2, ATypeLabelledWithTheColorSheetsSlotOpensWithoutItAndItsSaveReopens) {
+    WriteBytes(Folder() + "Hamlet.qw2", GoldenBytes("v2-type-frame-label-105.qw2"));
+    for (int box = 0; box < 2; ++box) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    File5::OpenMenuItem(Folder() + "Hamlet.qw2");
+    ASSERT_EQ(DocNames(DocShow), "Hamlet (Ver 3).qw3");
+    auto fresnel = [] {
+        for (int slot = 1; slot <= gHX(InstrumentTypeList); ++slot)
+            if (PhraseText(slot, InstrumentTypeList) == "Fresnel") return slot;
+        return 0;
+    };
+    ASSERT_NE(fresnel(), 0);
+    EXPECT_EQ(TypeDetails(fresnel(), TypeFrameLabel), 0);
+    EXPECT_EQ(ShowChanged, -1);
+    EXPECT_EQ(DocDirty(DocShow), -1);
+    ASSERT_EQ(File4::FNSaveVer3File("Hamlet (Ver 3).qw3", Folder(), -1), -1);
+    ResetShowTables();
+    ASSERT_EQ(File::FNGetVer3File("Hamlet (Ver 3).qw3", Folder()), -1);
+    ASSERT_NE(fresnel(), 0);
+    EXPECT_EQ(TypeDetails(fresnel(), TypeFrameLabel), 0);
 }
 
 // The older file is not the show's file any more: closing the show, which

@@ -94,6 +94,14 @@ protected:
         OtherFilePath = Folder() + "Other.qw3";
         OtherFileKind = CurrentDoc = FileShow3Kind;
     }
+    // Current.qw3 read as the show, to merge the other file into.
+    void OpenCurrent(const std::string& other) {
+        ASSERT_EQ(File::FNGetVer3File("Current.qw3", Folder()), -1);
+        DocNames(DocShow) = "Current.qw3";
+        DocFolders(DocShow) = Folder();
+        OtherFilePath = Folder() + other;
+        OtherFileKind = CurrentDoc = FileShow3Kind;
+    }
     // The item phase with the category chosen, then its records merged as
     // deferred action 30 merges them.
     static void MergeItems(int chosen) {
@@ -120,6 +128,22 @@ protected:
     static constexpr int16_t FileShow3Kind = 1;
 };
 
+// A type named with a control character in the file: the reader keeps the
+// name as the merge takes it, so the show merged into itself adds no name.
+TEST_F(ShowMerge, ShowMergedIntoItselfAddsNoNameForOneWithAControlCharacter) {
+    AddItem({{TypeCategory, AddName(InstrumentTypeList,
+                                    "Par\x0F"
+                                    "64")}});
+    ASSERT_EQ(File4::FNSaveVer3File("Current.qw3", Folder(), -1), -1);
+    ResetShowTables();
+    OpenCurrent("Current.qw3");
+    FileIdentifier = ReadFileIdentifier;
+    MergeItems(MergeCategories + TypeCategory);
+    EXPECT_EQ(gTN, 1);
+    EXPECT_EQ(gEX(InstrumentTypeList), 1);
+    EXPECT_EQ(PhraseText(ItemTable(0, TypeCategory), InstrumentTypeList), "Par 64");
+}
+
 TEST_F(ShowMerge, CopySavedEarlierBringsExactlyItsChangedChannelsByIdNumber) {
     for (int channel : {1, 2, 3, 4, 5}) AddItem({{ChannelCategory, channel * 10}});
     ASSERT_EQ(File4::FNSaveVer3File("Current.qw3", Folder(), -1), -1);
@@ -129,11 +153,7 @@ TEST_F(ShowMerge, CopySavedEarlierBringsExactlyItsChangedChannelsByIdNumber) {
     for (int c = 0; c <= LastStoredCategory; ++c) std::swap(ItemTable(0, c), ItemTable(4, c));
     std::swap(ItemIds(0), ItemIds(4));
     ASSERT_EQ(File4::FNSaveVer3File("Other.qw3", Folder(), -1), -1);
-    ASSERT_EQ(File::FNGetVer3File("Current.qw3", Folder()), -1);
-    DocNames(DocShow) = "Current.qw3";
-    DocFolders(DocShow) = Folder();
-    OtherFilePath = Folder() + "Other.qw3";
-    OtherFileKind = CurrentDoc = FileShow3Kind;
+    OpenCurrent("Other.qw3");
     MergeItems(MergeCategories + ChannelCategory);
     ASSERT_EQ(gTN, 5);
     std::vector<int> channels;
