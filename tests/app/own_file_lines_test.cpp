@@ -14,8 +14,8 @@
 #include "core/text_edits.h"
 #include "files/save_show.h"
 #include "files/save_version2.h"
-#include "files/show_file_reader.h"
 #include "files/show_file_format.h"
+#include "files/show_file_reader.h"
 #include "files/version2_reader.h"
 #include "interchange/automation/action_files.h"
 #include "layouts/builtin/builtin_layouts.h"
@@ -120,7 +120,8 @@ struct Site {
 
 const Site Sites[] = {
     {"ShowTitle", &Show, SLOT(ShowInfo(1)), SLOT(ShowInfo(1)), Kept::AsIs},
-    {"PageHeaderField", &Show, SLOT(ShowInfo(ShowFile::LastTitleLine)), SLOT(ShowInfo(ShowFile::LastTitleLine)), Kept::AsIs},
+    {"PageHeaderField", &Show, SLOT(ShowInfo(ShowFile::LastTitleLine)), SLOT(ShowInfo(ShowFile::LastTitleLine)),
+     Kept::AsIs},
     {"ShowNote", &Show, SLOT(ShowNote), SLOT(ShowNote), Kept::Padded},
     {"CategoryName", &Show, SLOT(CategoryNames(ChannelCategory, LongName)),
      SLOT(CategoryNames(ChannelCategory, LongName)), Kept::Trimmed},
@@ -131,7 +132,8 @@ const Site Sites[] = {
     {"RangeLabel", &Show, SLOT(DimmerRangeLabels(SystemA, 1)), SLOT(DimmerRangeLabels(SystemA, 1)), Kept::AsIs},
     {"Footnote", &Show, SLOT(NoteTexts(FootnoteRow, 1)), SLOT(NoteTexts(FootnoteRow, 1)), Kept::AsIs},
     {"MarkNote", &Show, SLOT(NoteTexts(MarkNoteRow, 1)), SLOT(NoteTexts(MarkNoteRow, 1)), Kept::AsIs},
-    {"FKeyText", &Show, SLOT(FKeyTexts(ShowFile::FirstFunctionKey)), SLOT(FKeyTexts(ShowFile::FirstFunctionKey)), Kept::AsIs},
+    {"FKeyText", &Show, SLOT(FKeyTexts(ShowFile::FirstFunctionKey)), SLOT(FKeyTexts(ShowFile::FirstFunctionKey)),
+     Kept::AsIs},
     {"UniverseLabel", &Show, SLOT(DmxUniverseLabels(SystemA, 0)), SLOT(DmxUniverseLabels(SystemA, 0)), Kept::AsIs},
     {"V2ShowTitle", &Version2, SLOT(ShowInfo(1)), SLOT(ShowInfo(1)), Kept::AsIs},
     {"V2PageHeaderField", &Version2, SLOT(ShowInfo(7)), SLOT(ShowInfo(7)), Kept::AsIs},
@@ -167,9 +169,9 @@ struct Break {
 };
 
 constexpr Break Breaks[] = {
-    {"CrFirst", "\rHamlet", ""},        {"LfFirst", "\nHamlet", ""},       {"CrLfFirst", "\r\nHamlet", ""},
-    {"CrInside", "Ham\rlet", "Ham"},    {"LfInside", "Ham\nlet", "Ham"},   {"CrLfInside", "Ham\r\nlet", "Ham"},
-    {"CrLast", "Hamlet\r", "Hamlet"},   {"LfLast", "Hamlet\n", "Hamlet"},  {"CrLfLast", "Hamlet\r\n", "Hamlet"},
+    {"CrFirst", "\rHamlet", ""},      {"LfFirst", "\nHamlet", ""},      {"CrLfFirst", "\r\nHamlet", ""},
+    {"CrInside", "Ham\rlet", "Ham"},  {"LfInside", "Ham\nlet", "Ham"},  {"CrLfInside", "Ham\r\nlet", "Ham"},
+    {"CrLast", "Hamlet\r", "Hamlet"}, {"LfLast", "Hamlet\n", "Hamlet"}, {"CrLfLast", "Hamlet\r\n", "Hamlet"},
 };
 
 std::string WithoutTrailingBlanks(std::string text) {
@@ -241,7 +243,8 @@ TEST_P(TextWithABreak, IsWrittenAsTheBoxShowsItAndTheFileReadsBackWhole) {
     EXPECT_TRUE(pf::script::Messages().empty()) << pf::script::Messages().front().prompt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TextWithABreak, ::testing::Combine(::testing::ValuesIn(Sites), ::testing::ValuesIn(Breaks)),
+INSTANTIATE_TEST_SUITE_P(Files, TextWithABreak,
+                         ::testing::Combine(::testing::ValuesIn(Sites), ::testing::ValuesIn(Breaks)),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
                          });

@@ -40,9 +40,9 @@ struct Brought {
 };
 
 constexpr Brought Texts[] = {
-    {"CrFirst", "\rHamlet", ""},         {"LfFirst", "\nHamlet", ""},        {"CrLfFirst", "\r\nHamlet", ""},
-    {"CrInside", "Ham\rlet", "Ham"},     {"LfInside", "Ham\nlet", "Ham"},    {"CrLfInside", "Ham\r\nlet", "Ham"},
-    {"CrLast", "Hamlet\r", "Hamlet"},    {"LfLast", "Hamlet\n", "Hamlet"},   {"CrLfLast", "Hamlet\r\n", "Hamlet"},
+    {"CrFirst", "\rHamlet", ""},           {"LfFirst", "\nHamlet", ""},      {"CrLfFirst", "\r\nHamlet", ""},
+    {"CrInside", "Ham\rlet", "Ham"},       {"LfInside", "Ham\nlet", "Ham"},  {"CrLfInside", "Ham\r\nlet", "Ham"},
+    {"CrLast", "Hamlet\r", "Hamlet"},      {"LfLast", "Hamlet\n", "Hamlet"}, {"CrLfLast", "Hamlet\r\n", "Hamlet"},
     {"TwoLines", "Ham\r\nlet\r\n", "Ham"}, {"NoBreak", "Hamlet", "Hamlet"},
 };
 
@@ -88,11 +88,11 @@ TEST_P(OneLineBox, KeepsWhatStandsBeforeTheFirstBreak) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, OneLineBox,
-    ::testing::Combine(::testing::Values(Road::Set, Road::Inserted, Road::CtrlV, Road::ShiftInsert),
-                       ::testing::ValuesIn(Texts)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Roads, OneLineBox,
+                         ::testing::Combine(::testing::Values(Road::Set, Road::Inserted, Road::CtrlV,
+                                                              Road::ShiftInsert),
+                                            ::testing::ValuesIn(Texts)),
+                         CaseName);
 
 namespace {
 using MultiLineBox = real::RealPath;

@@ -640,10 +640,14 @@ std::string LineReader::ReadValue() {
 }
 
 std::string_view FirstLineOf(std::string_view text) {
-    // A plain loop: the show writer passes some 30,000 texts through here.
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\r' || text[i] == '\n') return text.substr(0, i);
-    return text;
+    // memchr's wide steps: a show passes some 30,000 texts through here.
+    const char* begin = text.data();
+    std::size_t end = text.size();
+    if (const void* cr = std::memchr(begin, '\r', end))
+        end = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    if (const void* lf = std::memchr(begin, '\n', end))
+        end = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    return text.substr(0, end);
 }
 
 void LineWriter::Line(std::string_view text) {
