@@ -641,6 +641,7 @@ std::string LineReader::ReadValue() {
 
 std::string_view FirstLineOf(std::string_view text) {
     // memchr's wide steps: a show passes some 30,000 texts through here.
+    if (text.empty()) return text;  // a bare view's data may be null, which memchr refuses
     const char* begin = text.data();
     std::size_t end = text.size();
     if (const void* cr = std::memchr(begin, '\r', end))
