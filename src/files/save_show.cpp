@@ -3,8 +3,6 @@
 // the file that was there before untouched.
 #include "files/save_show.h"
 
-#include <charconv>
-
 #include "core/error_trap.h"
 #include "core/frmError.h"
 #include "core/progress.h"
@@ -36,33 +34,18 @@ namespace {
 
 using namespace ShowFile;
 
+// The show's lines, through the program's one line writer.
 class ShowWriter {
 public:
-    ShowWriter() { out_.reserve(4u << 20); }
-    void Text(std::string_view text) {
-        out_ += text;
-        out_ += "\r\n";
-    }
-    void Trimmed(std::string_view text) { Text(QW2::TrimAllView(text)); }
-    void Fixed(std::string_view text, std::size_t width) {
-        const std::size_t start = out_.size();
-        out_ += text.substr(0, width);
-        out_.resize(start + width, ' ');
-        out_ += "\r\n";
-    }
-    // " 12 " or "-3 ", made in place: a show writes some 200,000.
-    void Number(int64_t value) {
-        char line[32];
-        char* end = line;
-        if (value >= 0) *end++ = ' ';
-        end = std::to_chars(end, line + sizeof line, value).ptr;
-        for (char c : {' ', '\r', '\n'}) *end++ = c;
-        out_.append(line, std::size_t(end - line));
-    }
-    std::string& Bytes() { return out_; }
+    void Text(std::string_view text) { out_.Line(text); }
+    void Trimmed(std::string_view text) { out_.Line(QW2::TrimAllView(text)); }
+    void Fixed(std::string_view text, std::size_t width) { out_.Fixed(text, width); }
+    void Number(int value) { out_.Number(value); }
+    void EndMark(char mark) { out_.EndMark(mark); }
+    std::string Take() { return out_.Take(); }
 
 private:
-    std::string out_;
+    pf::LineWriter out_{4u << 20};
 };
 
 int HighestNonZero(const auto& valueAt, int from) {
@@ -229,7 +212,7 @@ void WriteUniverses(ShowWriter& w) {
             for (int universe = 0; universe <= LastUniverse; ++universe) w.Text(DmxUniverseLabels(system, universe));
     }
     w.Text(EndLine);
-    w.Bytes() += EndByte;
+    w.EndMark(EndByte);
 }
 
 // The highest slot whose phrase is not blank; a list with none keeps its value.
@@ -283,7 +266,7 @@ std::string ShowFileBytes() {
     WriteNotes(w);
     WritePageSetup(w);
     WriteUniverses(w);
-    return std::move(w.Bytes());
+    return w.Take();
 }
 
 int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16_t quiet) {

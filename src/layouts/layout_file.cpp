@@ -285,8 +285,7 @@ void WriteBodyText(pf::LineWriter& out) {
             continue;
         }
         out.Line(TrueLine);
-        out.Number(static_cast<long>(BodyText(k).size()));
-        out.Line(BodyText(k));
+        out.Counted(BodyText(k));
     }
 }
 

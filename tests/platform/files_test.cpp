@@ -412,6 +412,59 @@ TEST_F(FileRules, WrittenLinesEndInCarriageReturnLineFeedAndNumbersCarryTheirBla
     EXPECT_FLOAT_EQ(static_cast<float>(reader.ReadNumber()), 0.1f);
 }
 
+// Every writer of the program's files goes through the line writer: a text
+// holding a break never ends its line early, so the lines after it read back.
+struct BrokenLine {
+    const char* name;
+    const char* text;
+    const char* line;  // what stands before the first break
+};
+
+class LineWriterBreaks : public FileRules, public ::testing::WithParamInterface<BrokenLine> {};
+
+TEST_P(LineWriterBreaks, WriteTheTextAsOneLineAndTheNextLinesStayInPlace) {
+    pf::LineWriter writer;
+    writer.Line(GetParam().text);
+    writer.Fixed(GetParam().text, 8);
+    writer.Number(7);
+    writer.Line("End");
+    pf::LineReader reader = pf::LineReader::FromBytes(writer.Bytes());
+    EXPECT_EQ(reader.ReadLine(), GetParam().line);
+    std::string fixed = GetParam().line;
+    fixed.resize(8, ' ');
+    EXPECT_EQ(reader.ReadLine(), fixed);
+    EXPECT_EQ(reader.ReadNumber(), 7.0);
+    EXPECT_EQ(reader.ReadLine(), "End");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(pf::FirstLineOf(GetParam().text), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineWriterBreaks,
+    ::testing::Values(BrokenLine{"CrFirst", "\rHamlet", ""}, BrokenLine{"LfFirst", "\nHamlet", ""},
+                      BrokenLine{"CrLfFirst", "\r\nHamlet", ""}, BrokenLine{"CrInside", "Ham\rlet", "Ham"},
+                      BrokenLine{"LfInside", "Ham\nlet", "Ham"}, BrokenLine{"CrLfInside", "Ham\r\nlet", "Ham"},
+                      BrokenLine{"CrLast", "Hamlet\r", "Hamlet"}, BrokenLine{"LfLast", "Hamlet\n", "Hamlet"},
+                      BrokenLine{"CrLfLast", "Hamlet\r\n", "Hamlet"}, BrokenLine{"LfCr", "Ham\n\rlet", "Ham"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A text whose line ends are its own goes out counted, every byte kept.
+TEST_F(FileRules, ACountedTextKeepsItsLineEnds) {
+    pf::LineWriter writer;
+    writer.Counted("Act 1\r\nScene 2\n");
+    writer.Line("End");
+    EXPECT_EQ(writer.Bytes(), " 15 \r\nAct 1\r\nScene 2\n\r\nEnd\r\n");
+}
+
+// Whole numbers are made in place for speed; they read as Str writes them.
+TEST_F(FileRules, WholeNumbersAreWrittenAsStrWritesThem) {
+    for (int value : {0, 1, -1, 32767, -32768, 2147483647, -2147483647 - 1}) {
+        pf::LineWriter writer;
+        writer.Number(value);
+        EXPECT_EQ(writer.Bytes(), pf::Str(value) + " \r\n") << value;
+    }
+}
+
 // The environment's choice of the program folder.
 struct HomeCase {
     const char* name;

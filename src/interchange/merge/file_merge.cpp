@@ -358,7 +358,7 @@ private:
     // One line per item: its ID, the cells of categories 0 to 22, its External
     // ID. An item without a type has no kind to give: what slot 0 holds is no type's.
     static void WriteRecords(const std::string& path) {
-        std::string bytes;
+        pf::LineWriter out;
         int32_t count = 1;
         QW1::ShowProgress(count, gTN, "");
         for (int item = 0; item < gTN; ++item) {
@@ -369,9 +369,9 @@ private:
             line += '\t';
             if (ItemTable(item, TypeCategory) != 0) line += QW1::FNMakeStringStr(item, DeviceTypeCategory);
             line += '\t' + ExternalIds(item);
-            bytes += line + "\r\n";
+            out.Line(line);
         }
-        pf::SafeWrite(path, bytes);
+        out.Save(path);
     }
 
     ErrorTrap trap_{"FNMergeDo", "MainCode"};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -92,10 +93,20 @@ private:
 };
 
 // Builds a text file's bytes: lines end with CR LF; numbers are written with one
-// blank before a value that is not negative and one blank after it.
+// blank before a value that is not negative and one blank after it. Every line
+// of the program's own files goes out here, and no text ends a line early: a
+// text holding CR or LF gives the line what stands before its first one, as a
+// one-line box shows it, so a reader always finds the lines that were written.
 class LineWriter {
 public:
+    LineWriter() = default;
+    explicit LineWriter(std::size_t reserve) { bytes_.reserve(reserve); }
     void Line(std::string_view text);
+    // The line cut, or padded with blanks, to width.
+    void Fixed(std::string_view text, std::size_t width);
+    // A text whose line ends are its own: its length alone on a line, then its
+    // bytes as they stand and a line end; the reader takes the length's bytes.
+    void Counted(std::string_view text);
     // A number alone on its line (" 12 ", "-3 "); a float keeps single precision.
     void Number(double value);
     void Number(float value);
@@ -104,13 +115,20 @@ public:
     void Number(long long value);
     void Number(unsigned value);
     void Number(unsigned long value);
+    // One byte after the last line, as the show's end-of-file mark.
+    void EndMark(char mark) { bytes_ += mark; }
     const std::string& Bytes() const { return bytes_; }
+    // The bytes, leaving the writer empty.
+    std::string Take() { return std::move(bytes_); }
     // Hands the bytes to SafeWrite.
     void Save(std::string_view path) const;
 
 private:
     std::string bytes_;
 };
+
+// What a one-line box shows of text: what stands before its first CR or LF.
+std::string_view FirstLineOf(std::string_view text);
 
 // Another copy of the program already holds the lock in the program folder;
 // otherwise this process takes it and holds it while it runs.

@@ -1153,26 +1153,28 @@ class Road:
             self.shot("unexpected-box")
             raise Failure(f"a box came after {what}: {boxes}")
 
-    def clipboard_text(self):
-        """The system clipboard's text as xclip reads it, "" when it holds none."""
-        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.screen.env(),
+    def clipboard_text(self, selection="clipboard"):
+        """The system clipboard's text (or the primary selection's, which the
+        mouse's middle button pastes) as xclip reads it, "" when it holds none."""
+        result = subprocess.run(["xclip", "-o", "-selection", selection], env=self.screen.env(),
                                 capture_output=True, timeout=10 * self.slow)
         return result.stdout.decode("cp1252") if result.returncode == 0 else ""
 
-    def put_on_clipboard(self, data):
-        """The bytes put on the system clipboard as another program does, once
-        there: the xclip serving them, which the caller ends (kill, wait)."""
+    def put_on_clipboard(self, data, selection="clipboard"):
+        """The bytes put on the system clipboard (or the primary selection) as
+        another program does, once there: the xclip serving them, which the
+        caller ends (kill, wait)."""
         if not shutil.which("xclip"):
             raise Failure("xclip is missing (scripts/setup installs it)")
         # xclip -quiet stays in the foreground, serving the clipboard until it is ended.
-        owner = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"], env=self.screen.env(),
+        owner = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", selection], env=self.screen.env(),
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                  preexec_fn=die_with_parent)
         owner.stdin.write(data)
         owner.stdin.close()
         text = data.decode("cp1252")
         try:
-            self.program.wait_for("the text on the clipboard", lambda: self.clipboard_text() == text)
+            self.program.wait_for("the text on the clipboard", lambda: self.clipboard_text(selection) == text)
         except BaseException:
             owner.kill()
             owner.wait()
