@@ -219,11 +219,6 @@ void SplashWnd::StartUp() {
         // The view buttons' captions and the category menus, before the window is first shown.
         Display2::DisplayBtnBuild();
     });
-    step(20, [] {
-        FKeyWnd& strip = TheFKeyWnd();
-        strip.Load();
-        if ((OptionBits & FKeyStripBit) && !strip.Visible()) strip.Show();
-    });
     step(21, [] { QW2::SetFontHere(TheDisplayWnd().Surface(), 1); });
     step(22, [] { QW1::EnsureRangeKinds(); });
     step(23, [] { gIT = 23; });
@@ -270,10 +265,19 @@ void SplashWnd::StartUp() {
         gOutputTwipsX = int16_t(pf::ScreenTwipsPerPixelX());
         gOutputTwipsY = int16_t(pf::ScreenTwipsPerPixelY());
     });
+    // Once the main window is shown, so that a strip never placed opens
+    // inside it, below its menu bar; the main window stays the active one.
     step(37, [] {
+        FKeyWnd& strip = TheFKeyWnd();
+        strip.Load();
+        if (!(OptionBits & FKeyStripBit) || strip.Visible()) return;
+        strip.Show();
+        TheDisplayWnd().SetFocus();
+    });
+    step(38, [] {
         if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\chime.WAV");
     });
-    step(38, [&] {
+    step(39, [&] {
         Hide();
         if (OutputForm == this) OutputForm = &TheDisplayWnd();
     });

@@ -84,23 +84,13 @@ std::string CellCaption() {
     return pf::LoadResString(pf::StrDetailsCaptions + DetailsColumn);
 }
 
-// Whether a text begins with a number, after blanks: a digit, or a sign or a
-// point before one. "abc", "nan" and "inf" hold none.
-bool BeginsWithNumber(std::string_view text) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string_view::npos) return false;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    if (i < text.size() && text[i] == '.') ++i;
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
-}
-
 // A typed size in hundredths of an inch, rounded down; nothing for a text
 // that is no number or a size outside least..32000.
 std::optional<int16_t> ReadSize(std::string_view text, double least) {
     const double factor = (UseMetric & MetricBit) ? SizeHundredthsPerMillimetre : 100.0;
     const float x = QW2::FNRound(pf::SngUnbounded(pf::ValUnbounded(text) * factor));
     // Past every number x is infinite, and a comparison with it fails.
-    if (!BeginsWithNumber(text) || !(x <= MostTyped && std::floor(x) >= least)) return std::nullopt;
+    if (!pf::BeginsWithNumber(text) || !(x <= MostTyped && std::floor(x) >= least)) return std::nullopt;
     return pf::ToInt16(int64_t(std::floor(x)));
 }
 
@@ -170,7 +160,7 @@ bool StoreTypeSize(int16_t slot, int dimension, int16_t size) {
 bool TypedCount(std::string_view text, int16_t& count) {
     const bool empty = text.find_first_not_of(" \t") == std::string_view::npos;
     const double whole = std::nearbyint(pf::ValUnbounded(text));
-    if ((!empty && !BeginsWithNumber(text)) || whole > MostTyped || whole < LeastStored) {
+    if ((!empty && !pf::BeginsWithNumber(text)) || whole > MostTyped || whole < LeastStored) {
         pf::Beep();
         return false;
     }

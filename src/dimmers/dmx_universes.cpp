@@ -21,9 +21,22 @@ namespace {
 // " 513" for a number above 0, else nothing.
 std::string NumberField(int16_t number) { return number > 0 ? pf::Str(int(number)) : std::string(); }
 
-// Takes one number field into the stored end; true when it differed.
+void TellOutsideRange(const std::string& shown) {
+    pf::MsgBox("Sorry!\r\n\r\nDimmer " + shown + "\r\nis outside allowed range.", pf::vbOKOnly + pf::vbExclamation);
+}
+
+// Takes one number field into the stored end; true when it differed. A text
+// that is no number is refused as one out of range is, not read as 0 (which
+// would drop it without a word, or empty the end): the field keeps it, so
+// taking the fields again tells of it again.
 bool TakeNumber(const std::string& text, int16_t& stored) {
-    float v = pf::SngUnbounded(pf::ValUnbounded(text));
+    const std::string typed = QW2::TrimAll(text);
+    if (!typed.empty() && !pf::BeginsWithNumber(typed)) {
+        TellOutsideRange(typed);
+        stored = 0;
+        return true;
+    }
+    float v = pf::SngUnbounded(pf::ValUnbounded(typed));
     if (v == float(stored)) return false;
     v = DimNotes::FNCheckDMXDimmer(v);
     stored = v == DimNotes::RefusedDmxDimmer ? int16_t(0) : int16_t(std::floor(v));
@@ -106,8 +119,7 @@ bool GetDMXFields() {
 
 float FNCheckDMXDimmer(float value) {
     if (value >= 0 && value <= HighestDmxDimmer) return value;
-    pf::MsgBox("Sorry!\r\n\r\nDimmer " + pf::Str(value) + "\r\nis outside allowed range.",
-               pf::vbOKOnly + pf::vbExclamation);
+    TellOutsideRange(pf::Str(value));
     return RefusedDmxDimmer;
 }
 

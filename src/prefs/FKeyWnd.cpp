@@ -10,6 +10,7 @@
 #include "platform/windows/application.h"
 #include "prefs/function_keys.h"
 #include "state/settings_state.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void FKeyWnd::Form_Load() {
     trap(1, [this] {
         WindowOpen(WindowFKeys) = -1;
         Init::RestoreWindowPlace(WindowFKeys, *this, false);
+    });
+    // The strip is read while working in the main window: it stays over it.
+    trap(2, [this] {
+        if (DisplayWndForm) SetOwner(*DisplayWndForm);
     });
 }
 

@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumbersTyped,
                                                       600,
                                                       {OutOfRange(" 3500"), Inconsistent('A', "missing number(s).")}},
                                            NumberCase{"NegativeStoredAsNothing", "-5", "", 0, 0, {OutOfRange("-5")}},
-                                           NumberCase{"TextIsNothing", "stage", "", 0, 0, {}},
+                                           // No number: refused as 3500 is, not read as 0.
+                                           NumberCase{"TextRefused", "stage", "", 0, 0, {OutOfRange("stage")}},
+                                           NumberCase{"SignAloneRefused", "-", "", 0, 0, {OutOfRange("-")}},
                                            // Past a single, or any number: refused as 3500 is.
                                            NumberCase{"PastASingle", "1e39", "", 0, 0, {OutOfRange(" 1.#INF")}},
                                            NumberCase{"PastEveryNumber", "1e400", "", 0, 0, {OutOfRange(" 1.#INF")}},
@@ -203,6 +205,26 @@ TEST_F(DmxWindow, AfterAConsistencyMessageTheWindowStaysOnTheNumbersKept) {
     EXPECT_EQ(Prompts(), (std::vector<std::string>{OutOfRange(" 3500"), Inconsistent('C', "out of order.")}));
     EXPECT_EQ(DmxUniverses(2)(0, 0), 100);
     EXPECT_EQ(DmxUniverses(2)(1, 0), 601);
+}
+
+// A text typed over a stored number is told of and empties the number, as a
+// number out of range does: the consistency check then finds it missing.
+TEST_F(DmxWindow, ATextOverAStoredNumberIsToldOfAndEmptiesIt) {
+    Set(SystemA, 0, 1, 512);
+    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Edit([](UniverseWnd& w) {
+        w.UnivStartEF[0].SetText("abc");
+        pf::user::Click(w.UniverseOKBtn);
+        ASSERT_TRUE(w.Visible());
+        EXPECT_EQ(w.UnivStartEF[0].Text(), "");
+        EXPECT_EQ(DmxUniverses(SystemA)(0, 0), 0);
+        w.UnivStartEF[0].SetText("2");
+        pf::user::Click(w.UniverseOKBtn);
+    });
+    EXPECT_FALSE(LoadedWindow<UniverseWnd>());
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{OutOfRange("abc"), Inconsistent('A', "missing number(s).")}));
+    EXPECT_EQ(DmxUniverses(SystemA)(0, 0), 2);
+    EXPECT_EQ(DmxUniverses(SystemA)(0, 1), 512);
 }
 
 TEST_F(DmxWindow, FieldsShowTheCurrentSystemsUniversesWithASignPosition) {

@@ -231,6 +231,24 @@ TEST_F(Forms, UnloadedWindowShownAgainIsANewWindowWithItsControls) {
     EXPECT_EQ(reports.NameTxt.Text(), "kept");
 }
 
+// A window unloaded and shown again starts as its first showing did: the
+// focus goes to the first control of the tab order, whose GotFocus runs
+// again, not back to the control the user left it in.
+TEST_F(Forms, AWindowShownAgainAfterItsUnloadGetsTheFocusOfItsFirstShowing) {
+    LogWnd main("DisplayWnd"), range("RangeWnd");
+    range.NameTxt.GotFocus = [&range] { range.log.push_back("box got"); };
+    main.Show();
+    for (int showing = 1; showing <= 2; ++showing) {
+        range.log.clear();
+        range.Show();
+        EXPECT_EQ(pf::ActiveControlName(), "NameTxt") << "showing " << showing;
+        EXPECT_EQ(range.log, (std::vector<std::string>{"Load", "box got"})) << "showing " << showing;
+        range.OKBtn.SetFocus();
+        ASSERT_EQ(pf::ActiveControlName(), "OKBtn");
+        range.Unload();
+    }
+}
+
 // Outer size and inside: the frame stand-ins make the program's own formulas
 // (outer minus frame, caption and menu) give the true inside.
 struct FrameCase {

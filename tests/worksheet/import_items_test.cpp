@@ -21,6 +21,7 @@
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/type_kinds.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
@@ -218,6 +219,39 @@ TEST_F(ImportItems, DeviceKindWordsInAnyCase) {
     for (std::size_t k = 0; k < words.size(); ++k)
         EXPECT_EQ(TypeDetails(ItemTable(int(k), TypeCategory), TypeKind), words[k].second) << words[k].first;
 }
+
+// The kind reaches the type the record gives its item, wherever the Device
+// Type field stands; an item without a type gives it to no type, so the
+// items without one (the show's own among them) keep theirs.
+struct KindCase {
+    const char* name;
+    int firstField;
+    int secondField;
+    const char* record;
+    int16_t moverKind;
+};
+
+class RecordKind : public ShowTables, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(RecordKind, ReachesOnlyTheTypeOfTheItem) {
+    AddItem({{ChannelCategory, 1}});
+    const int16_t mover = AddName(InstrumentTypeList, "Mover");
+    TypeDetails(mover, TypeKind) = KindDevice;
+    MapTo({GetParam().firstField, GetParam().secondField});
+    Import(GetParam().record, CommaFile);
+    ASSERT_EQ(gTN, 2);
+    EXPECT_EQ(TypeDetails(0, TypeKind), KindLight);
+    EXPECT_EQ(QW1::FNMakeStringStr(0, DeviceTypeCategory), "Light");
+    EXPECT_EQ(TypeDetails(mover, TypeKind), GetParam().moverKind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RecordKind,
+    ::testing::Values(KindCase{"NoType", ChannelCategory, DeviceTypeCategory, "2,Accessory\r\n", KindDevice},
+                      KindCase{"EmptyType", TypeCategory, DeviceTypeCategory, ",Accessory\r\n", KindDevice},
+                      KindCase{"TypeFirst", TypeCategory, DeviceTypeCategory, "Mover,Accessory\r\n", KindAccessory},
+                      KindCase{"TypeLast", DeviceTypeCategory, TypeCategory, "Accessory,Mover\r\n", KindAccessory}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A dimmer by DMX universe is read in the system the record gives the item,
 // whichever of the two fields comes first.

@@ -224,8 +224,56 @@ TEST_F(SearchReplace, ANameAFullListCannotTakeChangesNoCell) {
     const auto& shown = pf::script::Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].prompt.rfind("Sorry!\r\nNo more room for ", 0), 0u);
-    EXPECT_EQ(shown[1].prompt, NothingFound);
+    EXPECT_EQ(shown[1].prompt, "Sorry!\r\n 1 found\r\n 0 replaced");
 }
+
+struct FullResultCase {
+    const char* name;
+    bool append;
+    const char* text;
+    bool stored;
+    const char* result;
+};
+
+class IntoAFullList : public ShowTables, public ::testing::WithParamInterface<FullResultCase> {};
+
+// The hits are found whether or not their names find room: the result says
+// how many were found, how many replaced and how many names were left out.
+TEST_P(IntoAFullList, TheResultTellsTheHitsFoundReplacedAndLeftOut) {
+    const FullResultCase& c = GetParam();
+    std::vector<std::string> names;
+    for (int n = 1; n <= MaxPhrases; ++n) names.push_back("P" + std::to_string(n));
+    FillNames(PositionList, names);
+    const std::vector<std::string> before = {"P7", "P8", "P9"};
+    for (const std::string& name : before) Row({{ChannelCategory, "1"}, {PositionCategory, name}});
+    Row({{ChannelCategory, "2"}, {PositionCategory, "P1"}});
+    ReplaceOptions = c.append ? ReplaceAppend : 0;
+    if (!c.stored) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the list's own message
+    RunSearch(ChannelCategory, "1", false, PositionCategory, c.text);
+    for (int item = 0; item < 3; ++item) {
+        const std::string name = c.append ? before[std::size_t(item)] + c.text : c.text;
+        EXPECT_EQ(Cell(item, PositionCategory), c.stored ? name : before[std::size_t(item)]) << item;
+    }
+    EXPECT_EQ(Cell(3, PositionCategory), "P1");
+    const auto& shown = pf::script::Messages();
+    ASSERT_EQ(shown.size(), c.stored ? 1u : 2u);
+    if (!c.stored) {
+        EXPECT_EQ(shown[0].prompt, "Sorry!\r\nNo more room for Position");
+    }
+    EXPECT_EQ(shown.back().prompt, c.result);
+    EXPECT_EQ(shown.back().style, c.stored ? pf::vbInformation : pf::vbExclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, IntoAFullList,
+    ::testing::Values(FullResultCase{"PlainListed", false, "P5", true, "Success!\r\n 3 found"},
+                      FullResultCase{"PlainNoRoom", false, "Fresh", false,
+                                     "Sorry!\r\n 3 found\r\n 0 replaced\r\n 3 names could not be stored: no more "
+                                     "room for Position."},
+                      FullResultCase{"AppendNoRoom", true, " spare", false,
+                                     "Sorry!\r\n 3 found\r\n 0 replaced\r\n 3 names could not be stored: no more "
+                                     "room for Position."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct FullAppendCase {
     const char* name;
@@ -256,7 +304,9 @@ TEST_P(AppendingToAFullList, SaysSoOnceAndCountsTheHitsAndTheNamesLeftOut) {
     const auto& shown = pf::script::Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].prompt, "Sorry!\r\nNo more room for Position");
-    EXPECT_EQ(shown[1].prompt, "Success!\r\n 3 found\r\n 2 names could not be stored: no more room for Position.");
+    EXPECT_EQ(shown[1].prompt,
+              "Success!\r\n 3 found\r\n 1 replaced\r\n 2 names could not be stored: no more "
+              "room for Position.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AppendingToAFullList,

@@ -204,10 +204,7 @@ void FillItem(int item, int16_t isNew) {
     write(SystemCategory);
     for (int c = MarkCategory; c <= LastColumnCategory; ++c)
         if (c != SystemCategory) write(c);
-    // The kind belongs to the instrument type, so every item of the type gets
-    // it; an item without a type has none to take it.
-    if (!RecordDeviceType.empty() && ItemTable(item, TypeCategory) != 0)
-        TypeDetails(ItemTable(item, TypeCategory), TypeKind) = ClipStuff::DeviceKind(RecordDeviceType);
+    if (!RecordDeviceType.empty()) ClipStuff::GiveTypeKind(item, RecordDeviceType);
     if (!RecordExternalId.empty()) ClipStuff::StoreExternalId(item, RecordExternalId);
     if (isNew == -1 && ScratchList(MergeMarkAdded) == -1 && !MergeMarkText.empty())
         ItemTable(item, MarkCategory) = int16_t(ItemTable(item, MarkCategory) | MergeMarkBits());

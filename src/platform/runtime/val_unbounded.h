@@ -13,4 +13,9 @@ double ValUnbounded(std::string_view text);
 // sign instead of raising error 6, for a reading kept in single precision.
 float SngUnbounded(double value);
 
+// Whether a text begins with a number, after blanks: a digit, or a sign or a
+// point before one. "abc", "nan" and "inf" hold none, though Val reads them
+// as 0: a field that takes a number refuses them instead.
+bool BeginsWithNumber(std::string_view text);
+
 }  // namespace pf

@@ -329,6 +329,11 @@ bool FormImpl::DoUnload(int mode, bool query) {
     HideRepaintingBelow(window, self);
     window->ReleaseNativeWindow();
     window->closingFromCode = false;
+    // Loaded again, the window is a new one: its showing hands the focus to
+    // the first control in tab order, as the first showing did, not back to
+    // the control the user left (the toolkit remembers it in the window).
+    activeControl = nullptr;
+    if (QWidget* left = window->focusWidget()) left->clearFocus();
     if (modalLoop) modalLoop->quit();
     auto& forms = LoadedList();
     forms.erase(std::remove(forms.begin(), forms.end(), self), forms.end());
@@ -569,6 +574,8 @@ void Form::SetAlwaysOnTop(bool on) {
     d_->ApplyFlags();
 }
 
+void Form::SetOwner(const Form& owner) { d_->owner = owner.d_->window; }
+
 void Form::SetMoveable(bool on) { d_->moveable = on; }
 bool Form::Moveable() const { return d_->moveable; }
 
@@ -660,6 +667,12 @@ void Form::Show(int modal) {
     // From now on the window system keeps the frame: a later change of it
     // changes the inside, not the outer size.
     d_->keepInside = false;
+    // An unloaded window gave its native window back: the new one is owned too.
+    if (d_->owner) {
+        d_->owner->winId();
+        d_->window->winId();
+        d_->window->windowHandle()->setTransientParent(d_->owner->windowHandle());
+    }
     d_->window->show();
     d_->shownOnce = true;
     if (first) {

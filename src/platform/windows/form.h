@@ -121,6 +121,9 @@ public:
     void SetMaxButton(bool on);
     void SetShowInTaskbar(bool on);
     void SetAlwaysOnTop(bool on);
+    // A tool window kept over its owner: the window system stacks it above
+    // the owner, active or not, as an owned window stands on the desktop.
+    void SetOwner(const Form& owner);
     void SetMoveable(bool on);
     bool Moveable() const;
     int32_t BackColor() const;

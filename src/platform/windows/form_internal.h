@@ -70,6 +70,8 @@ struct FormImpl {
     BorderStyle border = BorderStyle::Sizable;
     bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
     bool alwaysOnTop = false, moveable = true, enabled = true;
+    // The window it stands over (SetOwner), given to each native window made.
+    QPointer<QWidget> owner;
     int32_t backColor;
     FontSpec font;
     int helpContextId = 0;

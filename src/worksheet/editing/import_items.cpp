@@ -125,8 +125,10 @@ void ImportRun::Fields(int item) {
         if (separator_ != QW1::CommaSeparator && ParseLine.empty()) break;
     }
     // The System first, so that a dimmer is read in the system the record
-    // gives the item, wherever its field stands.
+    // gives the item, and the Device Type last, so that its kind reaches the
+    // type the record gives the item, wherever their fields stand.
     std::stable_partition(fields.begin(), fields.end(), [](const auto& f) { return f.first == SystemCategory; });
+    std::stable_partition(fields.begin(), fields.end(), [](const auto& f) { return f.first != DeviceTypeCategory; });
     for (auto& [category, field] : fields)
         if (!Field(item, category, std::move(field))) break;
     // Every imported item carries the mark, whatever its fields did.
@@ -150,11 +152,7 @@ bool ImportRun::Field(int item, int category, std::string field) {
 
 void ImportRun::Store(int item, int category, const std::string& field, int16_t value) {
     switch (category) {
-        case DeviceTypeCategory:
-            // The kind belongs to the type the item holds now: the type's
-            // column must come first for the kind to reach it.
-            TypeDetails(ItemTable(item, TypeCategory), TypeKind) = ClipStuff::DeviceKind(field);
-            break;
+        case DeviceTypeCategory: ClipStuff::GiveTypeKind(item, field); break;
         case ExternalIdCategory: ClipStuff::StoreExternalId(item, field); break;
         case ItemIdCategory:
             ItemIds(item) = ClipStuff::IdNumber(field);
@@ -204,11 +202,14 @@ void TellItemLimit() {
         pf::vbCritical);
 }
 
-int16_t DeviceKind(const std::string& field) {
-    const std::string word = UCase(field);
+void GiveTypeKind(int item, const std::string& deviceType) {
+    const int16_t type = ItemTable(item, TypeCategory);
+    if (type == 0) return;
+    const std::string word = UCase(deviceType);
+    int16_t kind = 0;
     for (int k = 0; k < 5; ++k)
-        if (word == KindWords[k]) return int16_t(k + 1);
-    return 0;
+        if (word == KindWords[k]) kind = int16_t(k + 1);
+    TypeDetails(type, TypeKind) = kind;
 }
 
 int32_t IdNumber(const std::string& field) {

@@ -11,9 +11,11 @@ namespace ClipStuff {
 // A comma field without its enclosing QuoteChar pair, each doubled quote
 // made one; a lone quote stays, since it encloses nothing.
 std::string Unquoted(std::string field);
-// The instrument kind a Device Type text names, in any letter case: 1
-// Moving Light ... 5 Other; any other text 0 (Light).
-int16_t DeviceKind(const std::string& field);
+// The item's instrument type takes the kind a record's Device Type text
+// names, in any letter case (1 Moving Light ... 5 Other; any other text 0,
+// Light); every item of that type shares it. An item without a type has no
+// type to take it: the items without one keep their kind.
+void GiveTypeKind(int item, const std::string& deviceType);
 // The text's leading number made whole, halves to even; 0 (no ID) when no
 // 32-bit ID can hold it.
 int32_t IdNumber(const std::string& field);

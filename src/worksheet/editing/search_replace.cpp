@@ -44,27 +44,28 @@ void WattageRule(int item, int16_t category) {
     ItemTable(item, WattageCategory) = TypeDetails(ItemTable(item, TypeCategory), TypeDefaultWatts);
 }
 
-bool AppendsToNames(int16_t category) { return (ReplaceOptions & ReplaceAppend) != 0 && IsListCategory(category); }
+// A name is stored hit by hit: appended, it is each hit's own, and a full
+// list tells of the first hit without room and counts the rest.
+bool StoresNames(int16_t category) { return IsListCategory(category); }
 
-// A joined name a full list has no room for (told of once a run, the rest
-// counted) leaves the cell as it was.
-void AppendName(int16_t row, int item, int16_t category) {
+// A name the list has no room for leaves the cell as it was: false.
+bool StoreName(int16_t row, int item, int16_t category) {
+    std::string text = ReplaceWithText;
     const int16_t old = ItemTable(item, category);
-    const std::string text = (old == 0 ? std::string() : PhraseText(old, category - FirstListCategory)) +
-                             ReplaceWithText;
+    if ((ReplaceOptions & ReplaceAppend) != 0 && old != 0)
+        text = PhraseText(old, category - FirstListCategory) + ReplaceWithText;
     const int16_t slot = QW1::FNTextToNum(text, category, AddAndQueueSort);
-    if (gHIX == InvalidValue || slot == InvalidValue || NamesNoPhrase(category, slot, text)) return;
+    if (gHIX == InvalidValue || slot == InvalidValue || NamesNoPhrase(category, slot, text)) return false;
     if (SearchScope == 2) QW2::SetTheBit(row, category);
     ItemTable(item, category) = slot;
     WattageRule(item, category);
     QW2::MarkAllChanged();
+    return true;
 }
 
-void WriteHit(int16_t row, int item, int16_t category, int16_t w) {
-    if (AppendsToNames(category)) {
-        AppendName(row, item, category);
-        return;
-    }
+// Whether the hit's cell took the replacement.
+bool WriteHit(int16_t row, int item, int16_t category, int16_t w) {
+    if (StoresNames(category)) return StoreName(row, item, category);
     if (SearchScope == 2) QW2::SetTheBit(row, category);
     if ((ReplaceOptions & ReplaceAppend) != 0 && category == MarkCategory) {
         ItemTable(item, MarkCategory) = int16_t(ItemTable(item, MarkCategory) | w);
@@ -73,6 +74,22 @@ void WriteHit(int16_t row, int item, int16_t category, int16_t w) {
         WattageRule(item, category);
     }
     QW2::MarkAllChanged();
+    return true;
+}
+
+// "Success!" when a hit took the replacement; the found and replaced counts
+// differ only when names found no room, which the left-out lines count.
+void TellResult(bool doReplace, int found, int replaced) {
+    pf::SetScreenMousePointer(pf::vbDefault);
+    std::string lines;
+    if (doReplace && found > 0) {
+        lines += "\r\n " + std::to_string(found) + " found";
+        if (replaced != found) lines += "\r\n " + std::to_string(replaced) + " replaced";
+    }
+    for (const std::string& line : QW2::LeftOutLines()) lines += "\r\n" + line;
+    if (found == 0) pf::MsgBox("Sorry!\r\nNothing found" + lines, pf::vbExclamation);
+    else if (doReplace && replaced == 0) pf::MsgBox("Sorry!" + lines, pf::vbExclamation);
+    else pf::MsgBox("Success!" + lines, pf::vbInformation);
 }
 
 }  // namespace
@@ -81,10 +98,10 @@ namespace Display3 {
 
 void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doReplace) {
     ErrorTrap trap("SearchReplace", "Display3");
-    // Names appended to in every hit tell of the first one cut or without
-    // room, and the result counts the rest.
+    // Names stored in every hit tell of the first one cut or without room,
+    // and the result counts the rest.
     const BulkRun oneBoxEach;
-    int count = 0;
+    int found = 0, replaced = 0;
     bool go = gNF >= 0;
     int16_t v = 0, w = 0;
     trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
@@ -100,15 +117,10 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
         }
     });
     trap(5, [&] {
-        // Appended to names, the text is no name of its own: a full list
-        // need not hold it.
-        if (!go || !doReplace || AppendsToNames(replaceCategory)) return;
+        if (!go || !doReplace || StoresNames(replaceCategory)) return;
         w = QW1::FNTextToNum(ReplaceWithText, replaceCategory, AddAndQueueSort);
         if (w == InvalidValue || gHIX == InvalidValue) {
             pf::Beep();
-            go = false;
-        } else if (NamesNoPhrase(replaceCategory, w, ReplaceWithText)) {
-            // The list is full (it has said so): no hit is emptied instead.
             go = false;
         }
     });
@@ -126,30 +138,16 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
             const int item = RowList(1, r);
             if (!considered || item < 0) continue;
             if (!Matches(ItemTable(item, searchCategory), v, searchCategory, containing)) continue;
+            ++found;
             if (!doReplace) {
-                ++count;
                 FullRedraw = -1;
                 ScrollToItem = int16_t(item);
                 break;
             }
-            // A hit whose joined name finds no room is found all the same:
-            // the result counts it among the names that could not be stored.
-            ++count;
-            WriteHit(r, item, replaceCategory, w);
+            if (WriteHit(r, item, replaceCategory, w)) ++replaced;
         }
     });
-    trap(8, [&] {
-        pf::SetScreenMousePointer(pf::vbDefault);
-        std::string leftOut;
-        for (const std::string& line : QW2::LeftOutLines()) leftOut += "\r\n" + line;
-        if (count > 0) {
-            std::string text = "Success!";
-            if (doReplace) text += "\r\n " + std::to_string(count) + " found";
-            pf::MsgBox(text + leftOut, pf::vbInformation);
-        } else {
-            pf::MsgBox("Sorry!\r\nNothing found" + leftOut, pf::vbExclamation);
-        }
-    });
+    trap(8, [&] { TellResult(doReplace, found, replaced); });
     trap(9, [] {
         if (gHIX == InvalidValue) gHIX = 0;
     });

@@ -61,7 +61,8 @@ def partial(road, window, row, caption, way, button, what):
 def printouts_partial(road):
     """Partial on the Channel Hookup, OK; on the Dimmer Hookup, the range
     window again (Escape, then the window manager's close); the Printouts
-    window cancelled and opened again, Partial on the Channel Hookup again;
+    window cancelled and opened again, Partial on the Channel Hookup again,
+    where a key typed at once lands in Starting Number, as at the first opening;
     Partial on the Color Hookup twice opens the name chooser on the colors."""
     window = printouts(road)
     partial(road, window, CHANNEL_ROW, RANGE, BY_BUTTON, RANGE_OK, "Channel Hookup")
@@ -69,7 +70,15 @@ def printouts_partial(road):
     partial(road, window, DIMMER_ROW, RANGE, BY_MANAGER, None, "Dimmer Hookup")
     road.close_by(window, BY_BUTTON, PRINT_CANCEL)
     window = printouts(road)
-    partial(road, window, CHANNEL_ROW, RANGE, BY_BUTTON, RANGE_CANCEL, "Channel Hookup")
+    road.step("Partial on the Channel Hookup again: a key typed at once lands in Starting Number")
+    list_cell(road, window, CHANNEL_ROW, PARTIAL_LEFT)
+    specs = road.window(re.escape(RANGE))
+    # Its text selected as at the first opening, "x" replaces it: OK then
+    # finds no channel in it and says so, the window staying open.
+    road.key_to(specs, "x")
+    road.press(specs, RANGE_OK)
+    road.answer_notice("starting-number-typed")
+    road.close_by(road.window(re.escape(RANGE)), BY_BUTTON, RANGE_CANCEL)
     partial(road, window, COLOR_ROW, "Color Choose List", BY_BUTTON, CHOOSER_CANCEL, "Color Hookup")
     partial(road, window, COLOR_ROW, "Color Choose List", BY_ESCAPE, None, "Color Hookup")
     road.close_by(window, BY_ESCAPE)
