@@ -24,6 +24,7 @@
 #include "files/show_file_reader.h"
 #include "layouts/worksheet_restore.h"
 #include "model/item_sort.h"
+#include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 #include "model/special_queue.h"
 #include "platform/runtime/files.h"
@@ -107,6 +108,10 @@ void ReadSnapshotBack(ErrorTrap& trap) {
     trap(21, [&] { identity.PutBack(); });
     trap(22, [&] {
         if (read) {
+            // The show read back whole is the one the snapshot was taken of,
+            // and the undo copy it had is true for it again.
+            ShowGeneration = CountSnapshotGeneration;
+            UndoKind = CountSnapshotUndoKind;
             pf::Kill(pf::ProgramFolder() + CountTempFile);
         } else {
             pf::MsgBox(
@@ -155,6 +160,8 @@ void Snapshot() {
         SaveInProgress = -1;
         CountSnapshotDirty = DocDirty(DocShow);
         CountSnapshotChanged = ShowChanged;
+        CountSnapshotUndoKind = UndoKind;
+        CountSnapshotGeneration = ShowGeneration;
     });
     trap(2, [] { CountTempFile = qw::ReserveTempFileName(); });
     trap(3, [&] {
@@ -503,7 +510,7 @@ void StoreCountList() {
     const int16_t list = CountedList();
     gEX(list) = SavedEX;
     gHX(list) = SavedHX;
-    for (int slot = 0; slot <= MaxPhrases + 1; ++slot) CategoryPhrases(slot, list) = SavedPhrases(slot);
+    for (int slot = 0; slot <= MaxPhrases + 1; ++slot) SetPhrase(slot, list, SavedPhrases(slot));
     for (int i = 0; i <= MaxPhrases; ++i) {
         CategoryReversePointers(i, list) = SavedReversePointers(i);
         CategoryOrderPointers(i, list) = SavedOrderPointers(i);

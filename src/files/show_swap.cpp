@@ -70,8 +70,10 @@ struct ShowSwap::Kept {
     int16_t locked = DocLocked(DocShow);
     int16_t changed = ShowChanged;
     int16_t dataChanged = DataChanged;
-    // The list checks on the other show end the undo; the current show's stays.
+    // The list checks on the other show end the undo; the current show's
+    // stays, and the show read back whole is of its generation again.
     int16_t undoKind = UndoKind;
+    int64_t generation = ShowGeneration;
     int16_t sysNum = gSysNum;
     std::string lockedPath = LockedFilePath;
     std::string identifier = ReadFileIdentifier;
@@ -95,6 +97,7 @@ struct ShowSwap::Kept {
         ShowChanged = changed;
         DataChanged = dataChanged;
         UndoKind = undoKind;
+        ShowGeneration = generation;
         gSysNum = sysNum;
         LockedFilePath = lockedPath;
         ReadFileIdentifier = identifier;

@@ -20,6 +20,8 @@ int16_t SavedHX;
 std::string CountTempFile;
 int16_t CountSnapshotDirty;
 int16_t CountSnapshotChanged;
+int16_t CountSnapshotUndoKind;
+int64_t CountSnapshotGeneration;
 int16_t PrintColorFrameInfo;
 int16_t CountListSaved;
 std::string AccessoryRest;
@@ -40,6 +42,8 @@ void ResetCountingState() {
     CountTempFile.clear();
     CountSnapshotDirty = 0;
     CountSnapshotChanged = 0;
+    CountSnapshotUndoKind = 0;
+    CountSnapshotGeneration = 0;
     PrintColorFrameInfo = 0;
     CountListSaved = 0;
     AccessoryRest.clear();

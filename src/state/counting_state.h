@@ -54,6 +54,10 @@ extern std::string CountTempFile;
 // snapshot was taken, which the read-back puts back.
 extern int16_t CountSnapshotDirty;
 extern int16_t CountSnapshotChanged;
+// The undo copy's kind and the show's generation when the snapshot was
+// taken: the show read back whole is that show again, and its undo with it.
+extern int16_t CountSnapshotUndoKind;
+extern int64_t CountSnapshotGeneration;
 // -1: a color count prints the Color Frames page after its last page.
 extern int16_t PrintColorFrameInfo;
 // Whether the counted list was saved into SavedPhrases during this count, so
