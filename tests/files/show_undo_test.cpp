@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  3},
                       EndingRoad{"FileNew", [] { File4::NewCommand(); }, 0},
                       // The read-back of a swap that gives another show.
-                      EndingRoad{"ShowRead", [] { ASSERT_EQ(File::FNGetVer3File("Other.qw3", pf::ProgramFolder()), -1); }, 2}),
+                      EndingRoad{"ShowRead",
+                                 [] { ASSERT_EQ(File::FNGetVer3File("Other.qw3", pf::ProgramFolder()), -1); }, 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct KeepingRoad {
@@ -152,13 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       ASSERT_TRUE(pf::PathExists(pf::ProgramFolder() + "Out.qw2"));
                                   }},
                       // A comparison's show put back as it found it.
-                      KeepingRoad{"ComparisonPutBack",
-                                  [] {
-                                      File::KeepShowForComparison();
-                                      AddItem({{ChannelCategory, 40}, {PositionCategory, AddName(PositionList, "Tower")}});
-                                      File::PutBackComparedShow();
-                                      ASSERT_EQ(gTN, 3);
-                                  }}),
+                      KeepingRoad{
+                          "ComparisonPutBack",
+                          [] {
+                              File::KeepShowForComparison();
+                              AddItem({{ChannelCategory, 40}, {PositionCategory, AddName(PositionList, "Tower")}});
+                              File::PutBackComparedShow();
+                              ASSERT_EQ(gTN, 3);
+                          }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A show put back as it was before the copy was taken may lack the names the

@@ -37,7 +37,5 @@ def journey(road):
         raise Failure("the caption names the refused file")
 
     road.step("File > Save writes the road's units as they were")
-    saved = road.file_save(road_show)
-    if saved != before:
-        raise Failure(f"{road_show}: the units saved are {saved}, not {before}")
+    road.file_save(road_show, before)
     road.quit()

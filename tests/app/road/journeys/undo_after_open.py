@@ -46,7 +46,5 @@ def journey(road):
         raise Failure("Ctrl+Z showed a box")
 
     road.step("File > Save writes the road's units alone")
-    saved = road.file_save(road_show)
-    if saved != before:
-        raise Failure(f"{road_show}: {len(saved)} units saved, not its own {len(before)}: {saved[:3]}")
+    road.file_save(road_show, before)
     road.quit()
