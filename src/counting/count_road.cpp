@@ -25,6 +25,7 @@
 #include "files/show_copy.h"
 #include "layouts/worksheet_restore.h"
 #include "model/item_sort.h"
+#include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 #include "model/special_queue.h"
 #include "platform/runtime/rt.h"
@@ -454,7 +455,7 @@ void StoreCountList() {
     const int16_t list = CountedList();
     gEX(list) = SavedEX;
     gHX(list) = SavedHX;
-    for (int slot = 0; slot <= MaxPhrases + 1; ++slot) CategoryPhrases(slot, list) = SavedPhrases(slot);
+    for (int slot = 0; slot <= MaxPhrases + 1; ++slot) SetPhrase(slot, list, SavedPhrases(slot));
     for (int i = 0; i <= MaxPhrases; ++i) {
         CategoryReversePointers(i, list) = SavedReversePointers(i);
         CategoryOrderPointers(i, list) = SavedOrderPointers(i);

@@ -7,6 +7,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "model/doc_slots.h"
+#include "model/undo.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "state/code_numbers.h"
@@ -61,8 +62,11 @@ void DoListSwap(int16_t list, const std::vector<int16_t>& newSlot) {
     const auto moved = [&](int16_t slot) {
         return slot > 0 && std::size_t(slot) < newSlot.size() ? newSlot[std::size_t(slot)] : slot;
     };
-    trap(1,
-         [&] { MoveEntries<std::string>(newSlot, [&](int s) -> std::string& { return CategoryPhrases(s, list); }); });
+    trap(1, [&] {
+        // The undo copy's items point at the slots as they were.
+        Undo::NewShowGeneration();
+        MoveEntries<std::string>(newSlot, [&](int s) -> std::string& { return CategoryPhrases(s, list); });
+    });
     trap(2, [&] {
         for (int p = 0; p <= gEX(list); ++p) CategoryOrderPointers(p, list) = moved(CategoryOrderPointers(p, list));
         MoveEntries<int16_t>(newSlot, [&](int s) -> int16_t& { return CategoryReversePointers(s, list); });

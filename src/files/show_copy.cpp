@@ -59,8 +59,10 @@ struct ShowCopy::Marks {
     int16_t locked = DocLocked(DocShow);
     int16_t changed = ShowChanged;
     int16_t dataChanged = DataChanged;
-    // A read ends the undo; the show's own stays with the show put back.
+    // A read ends the undo; the show's own stays with the show put back,
+    // which is of its generation again.
     int16_t undoKind = UndoKind;
+    int64_t generation = ShowGeneration;
     int16_t sysNum = gSysNum;
     std::string lockedPath = LockedFilePath;
     std::string identifier = ReadFileIdentifier;
@@ -77,6 +79,7 @@ struct ShowCopy::Marks {
         ShowChanged = changed;
         DataChanged = dataChanged;
         UndoKind = undoKind;
+        ShowGeneration = generation;
         gSysNum = sysNum;
         LockedFilePath = lockedPath;
         ReadFileIdentifier = identifier;

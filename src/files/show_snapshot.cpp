@@ -22,6 +22,8 @@ template <class Kept, class Visit>
 void EachTable(Kept& k, Visit&& visit) {
     visit(gTN, k.tn);
     visit(ItemTable, k.itemTable);
+    // The show put back is of its own generation: an undo copy taken of it is true again.
+    visit(ShowGeneration, k.generation);
     visit(Interpretations, k.interpretations);
     visit(ItemIds, k.itemIds);
     visit(ExternalIds, k.externalIds);
@@ -92,6 +94,7 @@ void EachTable(Kept& k, Visit&& visit) {
 struct ShowSnapshot::Tables {
     decltype(gTN) tn;
     decltype(ItemTable) itemTable;
+    int64_t generation;
     decltype(Interpretations) interpretations;
     decltype(ItemIds) itemIds;
     decltype(ExternalIds) externalIds;

@@ -7,6 +7,7 @@
 #include "core/error_trap.h"
 #include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
+#include "model/undo.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "state/counting_state.h"
@@ -26,6 +27,8 @@ void ClearSys() {
     // The callers put the normal pointer back.
     pf::SetScreenMousePointer(pf::vbHourglass);
     trap(1, [] {
+        // Another show: no copy of this one's items is offered for it.
+        Undo::NewShowGeneration();
         for (int item = 0; item <= MaxItems; ++item) {
             ItemIds(item) = 0;
             ExternalIds(item) = BlankExternalId();

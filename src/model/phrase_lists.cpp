@@ -16,6 +16,7 @@
 #include "model/doc_slots.h"
 #include "model/special_queue.h"
 #include "model/ucase.h"
+#include "model/undo.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
@@ -65,6 +66,16 @@ std::string KeptPhrase(std::string_view text) {
 }
 
 void SetPhrase(int slot, int list, std::string_view text) {
+    // Items point at slots: a slot that held a name and is emptied or given
+    // another leaves a copy of the items pointing at a name it no longer
+    // holds. A generation already moved on from the copy's needs no other.
+    if (ShowGeneration == UndoGeneration && !PhraseIsFree(slot, list) &&
+        !PhraseEquals(slot, list, QW2::TrimAllView(text.substr(0, PhraseWidth))))
+        Undo::NewShowGeneration();
+    AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
+}
+
+void RenamePhrase(int slot, int list, std::string_view text) {
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
 }
 

@@ -17,13 +17,18 @@ std::string KeptPhrase(std::string_view text);
 bool PhraseEquals(int slot, int list, std::string_view trimmed);
 // Whether the slot's text trims to empty.
 bool PhraseIsFree(int slot, int list);
-// Stores a phrase blank-padded (or cut) to 80 characters.
+// Stores a phrase blank-padded (or cut) to 80 characters. Emptying a slot
+// that held a name, or giving it another, moves the show's generation on
+// (model/undo.h): the undo copy's items may point at that slot.
 void SetPhrase(int slot, int list, std::string_view text);
 // Stores a name a file gives for the slot as the list keeps a typed one
 // (KeptPhrase), as every road that takes names from a file keeps them; true
 // when that changed the name (a control character blanked, a name cut), which
 // a show reader counts as a repair.
 bool SetPhraseFromFile(int slot, int list, std::string_view text);
+// A name changed in place, as SetPhrase stores it: it keeps its slot, and
+// whatever points at the slot, the undo copy's items among them, follows it.
+void RenamePhrase(int slot, int list, std::string_view text);
 // Stores a note blank-padded (or cut) to 40 characters.
 void SetPhraseNote(std::string& note, std::string_view text);
 

@@ -68,6 +68,10 @@ void UndoSave(int16_t kind) {
     trap(4, [&] {
         UndoItemCount = gTN;
         UndoKind = kind;
+        // A generation of its own: a snapshot taken before the copy, put
+        // back, may lack names the copy's items point at.
+        NewShowGeneration();
+        UndoGeneration = ShowGeneration;
     });
 }
 
@@ -79,7 +83,7 @@ int16_t FNUndoRestore() {
     trap(2, [&] {
         // Without the identities that went with it, the table alone would put
         // IDs and External IDs on the wrong rows: such a copy is not offered.
-        if (PermitUndo == 0 || !UndoIdsHeld || !qw::FileExists(path)) return;
+        if (PermitUndo == 0 || !UndoIdsHeld || !UndoOffered() || !qw::FileExists(path)) return;
         const std::string bytes = pf::ReadAll(path);
         // A copy of another size was not written by this program: leave it be.
         if (int64_t(bytes.size()) != UndoFileBytes) return;
@@ -101,5 +105,9 @@ int16_t FNUndoRestore() {
     });
     return result;
 }
+
+bool UndoOffered() { return UndoKind != 0 && UndoGeneration == ShowGeneration; }
+
+void NewShowGeneration() { ShowGeneration = ++LastShowGeneration; }
 
 }  // namespace Undo

@@ -59,7 +59,7 @@ void Rename(const std::string& typed, int16_t slot) {
         return;
     }
     if (name.size() > std::size_t(PhraseWidth)) name = QW2::TrimAll(name.substr(0, PhraseWidth));
-    SetPhrase(slot, gSC, name);
+    RenamePhrase(slot, gSC, name);
     // A re-sort moves the renamed entry: the current entry and the selection
     // go with their entries, so that the next commit lands where it is meant to.
     const std::vector<int16_t> selected = SelectedSlots(gSC);

@@ -28,6 +28,9 @@ int16_t UndoItemCount;
 bool UndoIdsHeld;
 pf::Arr<int32_t, 0, 5000> UndoItemIds;
 pf::Arr<std::string, 0, 5000> UndoExternalIds;
+int64_t ShowGeneration;
+int64_t LastShowGeneration;
+int64_t UndoGeneration;
 pf::Arr<int16_t, 0, 10> LimitKinds;
 pf::Arr<int16_t, 0, 10> LimitCategory;
 pf::Arr<int16_t, 0, 10> LimitOperator;
@@ -114,6 +117,9 @@ void ResetShowState() {
     UndoKind = 0;
     UndoItemCount = 0;
     UndoIdsHeld = false;
+    ShowGeneration = 0;
+    LastShowGeneration = 0;
+    UndoGeneration = 0;
     ResetPrintLimits();
     ResetRegisters();
 }

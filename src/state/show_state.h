@@ -1,8 +1,9 @@
 // state/show_state.h: what the model keeps beside the show's tables: the row
 // lists and selection, the shared work arrays, the deferred-action queue, the
-// document slots and changed marks, the undo copy's kind, the printout limits,
-// the progress of a long job, the registers of the unit-number codec, and how
-// the troubles met in the values a command reads are told.
+// document slots and changed marks, the undo copy's kind and the show's
+// generation it belongs to, the printout limits, the progress of a long job,
+// the registers of the unit-number codec, and how the troubles met in the
+// values a command reads are told.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -71,6 +72,18 @@ extern int16_t UndoItemCount;
 extern bool UndoIdsHeld;
 extern pf::Arr<int32_t, 0, 5000> UndoItemIds;
 extern pf::Arr<std::string, 0, 5000> UndoExternalIds;
+// The show's generation. Items point at phrase slots, so a copy of the items
+// is true only for the show and the slots it was taken from: the generation
+// moves on to a number never given before whenever the show in the tables is
+// replaced or a slot that held a name is emptied or given another. A snapshot
+// of the show keeps it with the tables, so the show put back is of its own
+// generation again.
+extern int64_t ShowGeneration;
+// The last generation given.
+extern int64_t LastShowGeneration;
+// ShowGeneration when the undo copy was written: the copy is offered only
+// while the show is of that generation.
+extern int64_t UndoGeneration;
 
 // Printout limits 1 to 10; entry 0 is never used.
 extern pf::Arr<int16_t, 0, 10> LimitKinds;     // 1 Lights ... 32 Misc; 63 any kind

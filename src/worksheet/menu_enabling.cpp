@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "model/print_limits.h"
+#include "model/undo.h"
 #include "platform/windows/form.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
@@ -106,7 +107,7 @@ void AdjustMenus() {
                true);
     });
     trap(2, [&] { WorksheetModeItems(w); });
-    trap(3, [&] { w.UndoItem.SetEnabled(gWorkMode == 0 && UndoKind != 0); });
+    trap(3, [&] { w.UndoItem.SetEnabled(gWorkMode == 0 && Undo::UndoOffered()); });
     trap(4, [] {
         for (int slot = DocShow; slot <= DocCommaText; ++slot)
             if (DocDirty(slot) == -1) ShowChanged = -1;

@@ -2,10 +2,11 @@
 // actions: the text count's report on each destination, by position, the
 // marks that leave names out, the road's early ends, the Utilities menu and
 // the other windows' input held while it runs, and the show snapshot of an
-// instrument-type count put back on every end.
+// instrument-type count put back on every end, its undo with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "files/save_show.h"
 #include "model/doc_slots.h"
 #include "model/phrase_lists.h"
+#include "model/undo.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/printer_script.h"
 #include "platform/scripting/script.h"
@@ -469,6 +471,26 @@ TEST_F(TypeSnapshot, AShowAtTheIdCounterBoundIsReadBack) {
     EXPECT_TRUE(ShowPutBack());
     EXPECT_TRUE(Ended());
     EXPECT_LE(ItemIdCounter, LargestItemIdCounter);
+}
+
+// The count drops unused types and renames the split ones while it runs; the
+// show read back is the one the undo copy was taken of, and its undo is back.
+TEST_F(TypeSnapshot, TheShowReadBackKeepsItsUndo) {
+    std::filesystem::create_directory(pf::ProgramFolder() + "SETTINGS");
+    Undo::UndoSave(CellEditUndo);
+    ItemTable(0, ChannelCategory) = 50;
+    Count::Roads().assembleTypes = [] {
+        SetPhrase(1, InstrumentTypeList, "Leko 19");
+        return int16_t(0);
+    };
+    Start(TypeCategory, 1, ReportToWindow);
+    ListOK();
+    ASSERT_TRUE(Ended());
+    ASSERT_EQ(PhraseText(1, InstrumentTypeList), "Leko");
+    EXPECT_EQ(UndoKind, CellEditUndo);
+    EXPECT_TRUE(Undo::UndoOffered());
+    EXPECT_EQ(Undo::FNUndoRestore(), -1);
+    EXPECT_EQ(ItemTable(0, ChannelCategory), 0);
 }
 
 TEST_F(TypeSnapshot, SnapshotNameTakenByAnotherFileIsPassedOver) {

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/phrase_lists.h"
 #include "model/undo.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
+#include "state/code_numbers.h"
+#include "state/phrase_tables.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -164,5 +167,38 @@ TEST_F(UndoTest, ACopyWithoutItsIdentitiesIsNotRestored) {
     EXPECT_EQ(gTN, 6);
     EXPECT_EQ(ItemIds(0), 710000);
 }
+
+struct SlotCase {
+    const char* name;
+    std::string before;
+    std::string after;
+    bool kept;
+};
+
+class SlotChanged : public UndoTest, public ::testing::WithParamInterface<SlotCase> {};
+
+// The copy's units point at slots: it is true while every slot that held a
+// name keeps it, and offered only then.
+TEST_P(SlotChanged, KeepsTheUndoOnlyWhileTheSlotKeepsItsName) {
+    const SlotCase& c = GetParam();
+    SetPhrase(1, PositionList, c.before);
+    gHX(PositionList) = 1;
+    gTN = 1;
+    ItemTable(0, PositionCategory) = 1;
+    Undo::UndoSave(CellEditUndo);
+    ItemTable(0, PositionCategory) = 0;
+    SetPhrase(1, PositionList, c.after);
+    EXPECT_EQ(Undo::UndoOffered(), c.kept);
+    EXPECT_EQ(Undo::FNUndoRestore(), c.kept ? -1 : 0);
+    EXPECT_EQ(ItemTable(0, PositionCategory), c.kept ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SlotChanged,
+    ::testing::Values(SlotCase{"NameIntoAFreeSlot", "", "Truss", true},
+                      SlotCase{"SameNameAgain", "FOH", "  FOH ", true},
+                      SlotCase{"SameNameCutAsStored", std::string(80, 'x'), std::string(85, 'x'), true},
+                      SlotCase{"NameEmptied", "FOH", "", false}, SlotCase{"AnotherName", "FOH", "Pipe 1", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace undo_test

@@ -3,11 +3,13 @@
 // field into an entry's name, note, default wattage or stock quantity.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/text_edits.h"
 #include "model/phrase_lists.h"
+#include "model/undo.h"
 #include "model/value_text.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/MaintenanceWnd.h"
@@ -15,6 +17,7 @@
 #include "phrases/maint_commands.h"
 #include "phrases/maint_list.h"
 #include "platform/drawing/window_surface.h"
+#include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
 #include "platform/windows/input.h"
@@ -393,6 +396,41 @@ INSTANTIATE_TEST_SUITE_P(Maintenance, Rename,
                                            RenameCase{"AnotherEntrysName", "FOH", "Box Boom",
                                                       "SORRY!\r\nThat phrase is already\r\non the list"}),
                          [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
+
+struct UndoCase {
+    const char* name;
+    pf::CommandButton MaintenanceWnd::*button;
+    const char* typed;     // into the first entry's name, before the press
+    const char* restored;  // the first unit's Position after Undo; nullptr: no undo offered
+};
+
+class MaintenanceUndo : public Maintenance, public ::testing::WithParamInterface<UndoCase> {};
+
+// The undo copy, taken before the first unit moved from Box Boom to FOH, has
+// that unit on Box Boom's slot: a rename keeps the slot and the copy true; a
+// removal of the name, unused now, leaves the copy pointing at a free slot.
+TEST_P(MaintenanceUndo, EndsTheUndoOnlyWhenANameItsUnitsUseGoes) {
+    const UndoCase& c = GetParam();
+    std::filesystem::create_directory(pf::ProgramFolder() + "SETTINGS");
+    const std::vector<int16_t> slots = Names(PositionList, {"Box Boom", "FOH"});
+    const int16_t moved = AddItem({{PositionCategory, slots[0]}});
+    AddItem({{PositionCategory, slots[1]}});
+    Undo::UndoSave(CellEditUndo);
+    ItemTable(moved, PositionCategory) = slots[1];
+    MaintenanceWnd& w = Open(PositionList);
+    Current(w, 1, EditName, c.typed);
+    pf::user::Click(w.*c.button);
+    EXPECT_EQ(Undo::UndoOffered(), c.restored != nullptr);
+    EXPECT_EQ(Undo::FNUndoRestore(), c.restored ? -1 : 0);
+    EXPECT_EQ(PhraseText(ItemTable(moved, PositionCategory), PositionList), c.restored ? c.restored : "FOH");
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maintenance, MaintenanceUndo,
+                         ::testing::Values(UndoCase{"Update", &MaintenanceWnd::MUpdateBtn, "Box Boom L", "Box Boom L"},
+                                           UndoCase{"RemoveName", &MaintenanceWnd::RemoveNameBtn, "", nullptr},
+                                           UndoCase{"RemoveUnused", &MaintenanceWnd::EliminateUnusedBtn, "", nullptr}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Maintenance, ARenamedTypeIsRenamedOnEveryItemThatUsesIt) {
     const std::vector<int16_t> slots = Names(InstrumentTypeList, {"Leko", "Par"});

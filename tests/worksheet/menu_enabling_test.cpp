@@ -3,8 +3,12 @@
 // the mode, the limits and the automated-action files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "model/undo.h"
+#include "platform/runtime/files.h"
+#include "platform/scripting/script.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/layout_tables.h"
@@ -16,6 +20,8 @@
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/editing/edit_menu.h"
+#include "worksheet/file_commands.h"
 #include "worksheet/menu_enabling.h"
 
 namespace menu_enabling_test {
@@ -46,6 +52,21 @@ TEST_F(MenuEnabling, AnEmptyShowOffersNothingThatNeedsItems) {
          {&w.CutItem, &w.CopyItem, &w.ClearItem, &w.SelectAllItem, &w.SearchReplaceItem, &w.BalanceItem,
           &w.RenumberItem, &w.CloneItem, &w.RaiseItem, &w.LowerItem, &w.DeleteItemsItem})
         EXPECT_FALSE(item->Enabled()) << item->Name();
+}
+
+// The copy of a show File > New has replaced would put its units into the new
+// show: Undo is greyed, and the command does nothing.
+TEST_F(MenuEnabling, UndoIsGreyedOnceTheShowIsReplaced) {
+    std::filesystem::create_directory(pf::ProgramFolder() + "SETTINGS");
+    ThreeRows();
+    Undo::UndoSave(CellEditUndo);
+    Adding::AdjustMenus();
+    ASSERT_TRUE(W().UndoItem.Enabled());
+    Display::NewShowCommand();
+    EXPECT_FALSE(W().UndoItem.Enabled());
+    Display::UndoItem_Click();
+    EXPECT_EQ(gTN, 0);
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 TEST_F(MenuEnabling, AnUnlabelledLimitIsLabelledAndTheActiveOneAloneIsChecked) {

@@ -95,7 +95,7 @@ void WireEditMenus(DisplayWnd& w) {
 
 void UndoItem_Click() {
     ErrorTrap trap("UndoItem_Click", "DisplayWnd");
-    if (UndoKind == 0) return;
+    if (!Undo::UndoOffered()) return;
     bool restored = false;
     trap(2, [&] { restored = Undo::FNUndoRestore() == -1; });
     trap(3, [&] {

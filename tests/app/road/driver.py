@@ -1070,6 +1070,17 @@ class Road:
         self.shot(f"{name}-reopened")
         return items
 
+    def file_save(self, path, wanted):
+        """File > Save of the show whose file is path: once written again, its
+        items must be the ones wanted."""
+        written = os.stat(path).st_mtime_ns
+        self.choose(0, FILE_SAVE)
+        # The writer replaces the file whole: once it is new, it is complete.
+        self.program.wait_for(f"{path} written again", lambda: os.stat(path).st_mtime_ns != written)
+        saved = read_show(path)["items"]
+        if saved != wanted:
+            raise Failure(f"{path}: {len(saved)} units saved, not the {len(wanted)} wanted: {saved[:3]} ...")
+
     def press(self, window, button):
         """A click in the middle of a window's button, given as its (left, top,
         width, height) in twips."""

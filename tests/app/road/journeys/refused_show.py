@@ -37,11 +37,5 @@ def journey(road):
         raise Failure("the caption names the refused file")
 
     road.step("File > Save writes the road's units as they were")
-    written = os.stat(road_show).st_mtime_ns
-    road.choose(0, FILE_SAVE)
-    # The writer replaces the file whole: once it is new, it is complete.
-    road.program.wait_for(f"{road_show} written again", lambda: os.stat(road_show).st_mtime_ns != written)
-    saved = read_show(road_show)["items"]
-    if saved != before:
-        raise Failure(f"{road_show}: the units saved are {saved}, not {before}")
+    road.file_save(road_show, before)
     road.quit()
