@@ -109,11 +109,11 @@ void ReadSnapshotBack(ErrorTrap& trap) {
         if (read) {
             pf::Kill(pf::ProgramFolder() + CountTempFile);
         } else {
-            pf::MsgBox(
-                "Sorry!\r\nThe show as it was before counting could not be read back.\r\n"
-                "It is kept in the file\r\n" +
-                    pf::ProgramFolder() + CountTempFile,
-                pf::vbCritical);
+            pf::MsgBox({"Sorry!\r\nThe show as it was before counting could not be read back.\r\n"
+                        "It is kept in the file\r\n" +
+                            pf::ProgramFolder() + CountTempFile,
+                        pf::Here()},
+                       pf::vbCritical);
         }
     });
     trap(23, [] { CountTempFile.clear(); });

@@ -104,9 +104,9 @@ bool GetDMXFields() {
     return reported;
 }
 
-float FNCheckDMXDimmer(float value) {
+float FNCheckDMXDimmer(float value, pf::BoxSite site) {
     if (value >= 0 && value <= HighestDmxDimmer) return value;
-    pf::MsgBox("Sorry!\r\n\r\nDimmer " + pf::Str(value) + "\r\nis outside allowed range.",
+    pf::MsgBox({"Sorry!\r\n\r\nDimmer " + pf::Str(value) + "\r\nis outside allowed range.", site},
                pf::vbOKOnly + pf::vbExclamation);
     return RefusedDmxDimmer;
 }
@@ -119,8 +119,9 @@ bool CheckDMXUniverses() {
             for (int s = 0; s < SystemCount; ++s) {
                 for (int i = 0; i < UniverseCount; ++i) {
                     if (!pass.fails(s, i)) continue;
-                    pf::MsgBox(std::string("One or more of the universes in System ") + char('A' + s) + " are " +
-                                   pass.problem + "\r\nPlease check them before continuing!",
+                    pf::MsgBox({std::string("One or more of the universes in System ") + char('A' + s) + " are " +
+                                    pass.problem + "\r\nPlease check them before continuing!",
+                                pf::Here()},
                                pf::vbOKOnly + pf::vbCritical);
                     reported = true;
                     QW2::MarkShowChanged();

@@ -197,11 +197,11 @@ bool ShowSwap::ReadCurrentBack() {
     }
     PutBackKept();
     keepCopy_ = true;
-    pf::MsgBox(
-        "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.\r\n"
-        "The copy is kept in the file\r\n\"" +
-            pf::ProgramFolder() + copyName_ + "\"",
-        pf::vbCritical);
+    pf::MsgBox({"Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.\r\n"
+                "The copy is kept in the file\r\n\"" +
+                    pf::ProgramFolder() + copyName_ + "\"",
+                pf::Here()},
+               pf::vbCritical);
     return false;
 }
 

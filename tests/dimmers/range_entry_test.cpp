@@ -394,9 +394,11 @@ TEST_P(BadHighestNumbers, WarnAtEveryTakeAndStoreNothing) {
     gSysNum = 0;
     SystemSettings(0, SysHighChannel) = 500;
     SystemSettings(0, SysHighCircuit) = 300;
+    // Each take is one command (the window's OK): both refusals are told.
     for (int take = 0; take < 2; ++take) {
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        const pf::CommandScope command;
         DimNotes::TakeSystemFields(Fields("20", "15", "0", c.channel, c.circuit));
     }
     const auto prompts = Prompts();

@@ -145,9 +145,9 @@ void SearchReplace(int16_t searchCategory, int16_t replaceCategory, bool doRepla
         if (count > 0) {
             std::string text = "Success!";
             if (doReplace) text += "\r\n " + std::to_string(count) + " found";
-            pf::MsgBox(text + leftOut, pf::vbInformation);
+            pf::MsgBox({text + leftOut, pf::Here()}, pf::vbInformation);
         } else {
-            pf::MsgBox("Sorry!\r\nNothing found" + leftOut, pf::vbExclamation);
+            pf::MsgBox({"Sorry!\r\nNothing found" + leftOut, pf::Here()}, pf::vbExclamation);
         }
     });
     trap(9, [] {
