@@ -403,8 +403,8 @@ TEST_P(BadHighestNumbers, WarnAtEveryTakeAndStoreNothing) {
     }
     const auto prompts = Prompts();
     ASSERT_EQ(prompts.size(), 4u);
-    EXPECT_NE(prompts[0].find('"' + std::string(c.channel) + '"'), std::string::npos);
-    EXPECT_NE(prompts[1].find('"' + std::string(c.circuit) + '"'), std::string::npos);
+    EXPECT_EQ(prompts[0].rfind("Sorry!\r\n\"" + std::string(c.channel) + '"', 0), 0u);
+    EXPECT_EQ(prompts[1].rfind("Sorry!\r\n\"" + std::string(c.circuit) + '"', 0), 0u) << prompts[1];
     EXPECT_EQ(prompts[2], prompts[0]);
     EXPECT_EQ(SystemSettings(0, SysHighChannel), 500);
     EXPECT_EQ(SystemSettings(0, SysHighCircuit), 300);
