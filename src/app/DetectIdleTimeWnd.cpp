@@ -9,6 +9,7 @@
 #include "core/error_trap.h"
 #include "files/file_paths.h"
 #include "files/open_save.h"
+#include "model/bulk_run.h"
 #include "model/special_queue.h"
 #include "platform/windows/application.h"
 #include "platform/windows/input.h"
@@ -127,7 +128,12 @@ void DetectIdleTimeWnd::CheckNulls() {
     if (actionRunning_ || ShowFileBusy != 0 || SaveInProgress != 0) return;
     ErrorTrap trap("CheckNulls", "DetectIdleTimeWnd");
     bool none = true;
-    trap(1, [&] { none = SpecialsOnHold == -1 || SpecialQueue(0) <= 0; });
+    trap(1, [&] {
+        // A held run's turn queues the next before it ends: with none
+        // queued, a run left open has no road back to its end.
+        if (SpecialQueue(0) <= 0) BulkRun::EndLeftBehind();
+        none = SpecialsOnHold == -1 || SpecialQueue(0) <= 0;
+    });
     if (none) return;
     int16_t code = 0;
     trap(2, [&] { code = Display3::FNPopSpecial(); });

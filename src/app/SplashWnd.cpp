@@ -127,6 +127,9 @@ void SplashWnd::Form_Load() {
 }
 
 void SplashWnd::StartUp() {
+    // One command, as a menu's: a trouble met in every layout or font it
+    // reads is told once and counted.
+    const pf::CommandScope command;
     ErrorTrap trap("Form_Load", "SplashWnd");
     // A printer that cannot start ends the program; any other error is told
     // and the start-up goes on, until a second one.

@@ -113,8 +113,9 @@ int16_t TestRequiredFont(std::string_view face, bool onPrinter) {
         there = false;
     }
     if (there) return -1;
-    pf::MsgBox("Sorry!\r\n\r\n" + std::string(face) + " font must be installed\r\nin order to run Qwendolrake",
-               pf::vbCritical);
+    pf::MsgBox(
+        {"Sorry!\r\n\r\n" + std::string(face) + " font must be installed\r\nin order to run Qwendolrake", pf::Here()},
+        pf::vbCritical);
     pf::EndProgram(0);
     return 0;
 }

@@ -60,8 +60,9 @@ int16_t FNTryTime() {
     trap(8, [&] { stop = pf::ActiveFormName() != "DisplayWnd" || gProgressType != 0; });
     if (stop) return result;
     trap(9, [&] {
-        const int answer = pf::MsgBox("You should save your data.\r\nIt has been" + pf::Str(minutes) +
-                                          " minutes since you\r\nstarted making changes.\r\nDo you want to save now?",
+        const int answer = pf::MsgBox({"You should save your data.\r\nIt has been" + pf::Str(minutes) +
+                                           " minutes since you\r\nstarted making changes.\r\nDo you want to save now?",
+                                       pf::Here()},
                                       pf::vbYesNo + pf::vbExclamation);
         if (answer == pf::vbYes) result = -1;
     });

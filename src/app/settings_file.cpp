@@ -343,9 +343,10 @@ void TakeNamedFile(int slot, const std::string& name, const std::string& folder)
         Layout::ReportNotALayoutFile(folder + name);
         return;
     }
-    pf::MsgBox(std::string("Sorry!\r\nThe settings name the ") + (layouts ? "layout" : "preferences") + " file\r\n\"" +
-                   folder + name + "\"\r\noutside Qwendolrake's " + (layouts ? "Layouts" : "Settings") +
-                   " folder.\r\nThe usual " + (layouts ? "layout" : "preferences") + " file is used instead.",
+    pf::MsgBox({std::string("Sorry!\r\nThe settings name the ") + (layouts ? "layout" : "preferences") + " file\r\n\"" +
+                    folder + name + "\"\r\noutside Qwendolrake's " + (layouts ? "Layouts" : "Settings") +
+                    " folder.\r\nThe usual " + (layouts ? "layout" : "preferences") + " file is used instead.",
+                pf::Here(slot)},
                pf::vbExclamation);
 }
 
@@ -518,7 +519,9 @@ int16_t FNGetOptions(const std::string& name, const std::string& folder) {
     if (in.Left()) {
         kept.Restore();
         if (in.NotNumber())
-            trap(25, [&] { pf::MsgBox("Sorry!\r\n\"" + name + "\"\r\nis damaged and was not read.", pf::vbCritical); });
+            trap(25, [&] {
+                pf::MsgBox({"Sorry!\r\n\"" + name + "\"\r\nis damaged and was not read.", pf::Here()}, pf::vbCritical);
+            });
         return result;
     }
     result = -1;

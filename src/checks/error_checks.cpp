@@ -49,7 +49,7 @@ constexpr int16_t HighestVoltage = 290, RepairedVoltage = 120;
 
 int16_t& RunState(int column) { return PrintSteps(KindReport, column); }
 
-void Repair(int field, int16_t highest, int16_t repaired, const char* message) {
+void Repair(int field, int16_t highest, int16_t repaired, pf::BoxPrompt message) {
     for (int s = 0; s < SystemCount; ++s) {
         int16_t& value = SystemSettings(s, field);
         if (value >= 0 && value <= highest) continue;

@@ -220,7 +220,8 @@ void PrintRackInfo() {
     }
     // A range without entries has nothing to print; the other ranges' entries stay.
     if (first <= 0 || last <= 0) {
-        pf::MsgBox(std::string(NeedRangeNumbersText) + "for this range before you can print.", pf::vbCritical);
+        pf::MsgBox({std::string(NeedRangeNumbersText) + "for this range before you can print.", pf::Here()},
+                   pf::vbCritical);
         return;
     }
     TablePrintout table("PrintRackInfo", "Printing Dimmer Details");

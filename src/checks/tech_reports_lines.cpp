@@ -97,10 +97,11 @@ std::string PositionText(int16_t slot) {
     return text.empty() ? std::string("[No position]") : text;
 }
 
-bool HasDimmerRanges(int16_t system, std::string_view figured) {
+bool HasDimmerRanges(int16_t system, std::string_view figured, pf::BoxSite site) {
     if (gHD(system) >= 1) return true;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox("Sorry!\r\nCannot figure " + std::string(figured) + "\r\nwithout dimmer range info!", pf::vbExclamation);
+    pf::MsgBox({"Sorry!\r\nCannot figure " + std::string(figured) + "\r\nwithout dimmer range info!", site},
+               pf::vbExclamation);
     return false;
 }
 

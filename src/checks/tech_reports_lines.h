@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/watch_pointer.h"
+#include "platform/windows/msgbox.h"
 
 namespace Report {
 
@@ -73,6 +74,6 @@ std::string ChannelText(int16_t channel);
 std::string PositionText(int16_t slot);
 // Whether the system has dimmer ranges; when not, the message box that the
 // report cannot figure what it names without them.
-bool HasDimmerRanges(int16_t system, std::string_view figured);
+bool HasDimmerRanges(int16_t system, std::string_view figured, pf::BoxSite site = pf::Here());
 
 }  // namespace Report

@@ -130,11 +130,11 @@ void frmError::ErrMsg(std::string_view sPN, std::string_view sMN, int16_t iLine,
         // a message loop it runs) updates that window, which stays open.
         if (Showing()) {
             ExistingWindow<frmError>()->ShowRecord(lErr);
-            if (!known.empty()) pf::MsgBox(known, pf::vbOKOnly + pf::vbExclamation);
+            if (!known.empty()) pf::MsgBox({known, pf::Here(lErr)}, pf::vbOKOnly + pf::vbExclamation);
             return;
         }
         if (!known.empty()) {
-            pf::MsgBox(known, pf::vbOKOnly + pf::vbExclamation);
+            pf::MsgBox({known, pf::Here(lErr)}, pf::vbOKOnly + pf::vbExclamation);
             return;
         }
         // A window of its own for each error answered, gone once answered.
@@ -396,8 +396,9 @@ void frmError::cmdEnd_Click() {
     }
     try {
         if (saved)
-            pf::MsgBox("Qwendolrake is now terminating - \r\n\r\nYour current show file has been saved as\r\n" +
-                           folder + rescueName + "\r\n\r\nIt might be damaged, so please check it!\r\n",
+            pf::MsgBox({"Qwendolrake is now terminating - \r\n\r\nYour current show file has been saved as\r\n" +
+                            folder + rescueName + "\r\n\r\nIt might be damaged, so please check it!\r\n",
+                        pf::Here()},
                        pf::vbOKOnly + pf::vbCritical);
         else
             pf::MsgBox(
@@ -440,34 +441,34 @@ void frmError::cmdPrint_Click() {
         printer.EndDoc();
     } catch (...) {
         IgnoreErrors([&] { printer.KillDoc(); });
-        IgnoreErrors([] { pf::MsgBox(KnownErrorMessage(482), pf::vbOKOnly + pf::vbExclamation); });
+        IgnoreErrors([] { pf::MsgBox({KnownErrorMessage(482), pf::Here()}, pf::vbOKOnly + pf::vbExclamation); });
     }
 }
 
 void frmError::cmdHelp_Click() {
-    pf::MsgBox(
-        "If the cause of the error is obvious (such as a full floppy disk),\r\n"
-        "then fix the problem and press Continue.\r\n"
-        "\r\n"
-        "Otherwise, detailed information about the error will be copied to the clipboard and "
-        "logged to \r\n"
-        "the file: ERROR.LOG in the:\r\n" +
-            pf::ProgramFolder() +
-            " directory.\r\n"
-            "\r\n"
-            "Please enter any additional information that could help Pemberfold find the cause of "
-            "the problem.\r\n"
-            "\r\n"
-            "If you have a printer connected to your computer, you can \r\n"
-            "print out the information using the Print Error button.\r\n"
-            "\r\n"
-            "Continue program operation using the the Continue button.\r\n"
-            "\r\n"
-            "Pressing the Terminate button will end Qwendolrake immediately.\r\n"
-            "\r\n"
-            "If this same error repeats, exit the program with the End button.\r\n"
-            "\r\n"
-            "Be VERY careful, as this error may have corrupted data or made\r\n"
-            "Qwendolrake unstable.",
-        pf::vbOKOnly + pf::vbInformation, "Error Help");
+    pf::MsgBox({"If the cause of the error is obvious (such as a full floppy disk),\r\n"
+                "then fix the problem and press Continue.\r\n"
+                "\r\n"
+                "Otherwise, detailed information about the error will be copied to the clipboard and "
+                "logged to \r\n"
+                "the file: ERROR.LOG in the:\r\n" +
+                    pf::ProgramFolder() +
+                    " directory.\r\n"
+                    "\r\n"
+                    "Please enter any additional information that could help Pemberfold find the cause of "
+                    "the problem.\r\n"
+                    "\r\n"
+                    "If you have a printer connected to your computer, you can \r\n"
+                    "print out the information using the Print Error button.\r\n"
+                    "\r\n"
+                    "Continue program operation using the the Continue button.\r\n"
+                    "\r\n"
+                    "Pressing the Terminate button will end Qwendolrake immediately.\r\n"
+                    "\r\n"
+                    "If this same error repeats, exit the program with the End button.\r\n"
+                    "\r\n"
+                    "Be VERY careful, as this error may have corrupted data or made\r\n"
+                    "Qwendolrake unstable.",
+                pf::Here()},
+               pf::vbOKOnly + pf::vbInformation, "Error Help");
 }

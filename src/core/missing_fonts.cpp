@@ -35,7 +35,7 @@ void ReportMissingFonts() {
         else ReportText += PaperworkTitles(place) + " layout";
         ReportText += "\r\n";
     }
-    pf::MsgBox(ReportText, pf::vbOKOnly | pf::vbExclamation, "Missing Fonts");
+    pf::MsgBox({ReportText, pf::Here()}, pf::vbOKOnly | pf::vbExclamation, "Missing Fonts");
     ReportText.clear();
 }
 

@@ -94,8 +94,8 @@ std::optional<int16_t> ReadSize(std::string_view text, double least) {
     return pf::ToInt16(int64_t(std::floor(x)));
 }
 
-void ReportIllegalSize(std::string_view text) {
-    pf::MsgBox("SORRY!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
+void ReportIllegalSize(std::string_view text, pf::BoxSite site = pf::Here()) {
+    pf::MsgBox({"SORRY!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", site}, pf::vbCritical);
 }
 
 // The field shows a size rounded (to whole millimetres with the metric
@@ -148,7 +148,7 @@ bool StoreTypeSize(int16_t slot, int dimension, int16_t size) {
     }
     TypeDetails(slot, TypeFrameLabel) = FramesKeyLabel;
     if (FramesKeyLabel != old)
-        pf::MsgBox("New frame size is\r\nlabel " + qw::FNNumToLtrStr(FramesKeyLabel), pf::vbInformation);
+        pf::MsgBox({"New frame size is\r\nlabel " + qw::FNNumToLtrStr(FramesKeyLabel), pf::Here()}, pf::vbInformation);
     const int16_t before = FrameSizes(FramesKeyLabel, dimension);
     FrameSizes(FramesKeyLabel, dimension) = size;
     return size != before;

@@ -262,7 +262,7 @@ void AutoAssignWnd::TwoferItem_Click(int index) {
 
 bool AutoAssignWnd::TakeNumbers(int16_t (&watts)[5], int16_t& spares) {
     pf::TextBox* capacities[5] = {nullptr, &ARange1, &ARange2, &ARange3, &ARange4};
-    auto refuse = [](pf::TextBox& field, const std::string& text) {
+    auto refuse = [](pf::TextBox& field, pf::BoxPrompt text) {
         pf::MsgBox(text, pf::vbOKOnly + pf::vbExclamation);
         field.SetFocus();
         field.SetSelStart(0);
@@ -272,9 +272,10 @@ bool AutoAssignWnd::TakeNumbers(int16_t (&watts)[5], int16_t& spares) {
     if (UseManyBtn[0].Value()) {
         for (int k = 1; k <= 4; ++k)
             if (!Utilities::FNCapacityWatts(capacities[k]->Text(), watts[k]))
-                return refuse(*capacities[k], TooLargeCapacityText(k));
+                return refuse(*capacities[k], {TooLargeCapacityText(k), pf::Here()});
     }
-    if (!Utilities::FNSparesWanted(SparesPerEF.Text(), spares)) return refuse(SparesPerEF, TooManySparesText);
+    if (!Utilities::FNSparesWanted(SparesPerEF.Text(), spares))
+        return refuse(SparesPerEF, {TooManySparesText, pf::Here()});
     return true;
 }
 
@@ -318,14 +319,14 @@ void AutoAssignWnd::AutoOKBtn_Click() {
     trap(8, [&] {
         if (AutoAssignWhat != 0 || Utilities::FNMaxCapacity() > 0) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(NoCapacitiesText, pf::vbOKOnly + pf::vbCritical);
+        pf::MsgBox({NoCapacitiesText, pf::Here()}, pf::vbOKOnly + pf::vbCritical);
         go = 0;
     });
     trap(9, [&] { go = Utilities::FNCheckRackSpares(go); });
     trap(10, [&] {
         if (go == 0 || !MarkLetterStr.empty() || AutoAssignMark != -1) return;
         AutoAssignMark = 0;
-        if (pf::MsgBox(MarkNotListedText, pf::vbYesNo + pf::vbExclamation) == pf::vbNo) go = 0;
+        if (pf::MsgBox({MarkNotListedText, pf::Here()}, pf::vbYesNo + pf::vbExclamation) == pf::vbNo) go = 0;
     });
     if (go == 0) {
         gProgressType = 0;

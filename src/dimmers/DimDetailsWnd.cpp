@@ -62,10 +62,10 @@ void Place(pf::Label& label, const char* caption, int left, int top, int width, 
 
 // The three buttons' test: a current system and range whose dimmers have
 // their entries. Refused with the button's message.
-bool RangeReady(const char* refusalEnd) {
+bool RangeReady(const char* refusalEnd, pf::BoxSite site = pf::Here()) {
     if (gSysNum >= 0 && CurrentDimRange >= 0 && CurrentRangeHasDimmers()) return true;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(std::string(NeedRangeNumbersText) + refusalEnd, pf::vbCritical);
+    pf::MsgBox({std::string(NeedRangeNumbersText) + refusalEnd, site}, pf::vbCritical);
     return false;
 }
 

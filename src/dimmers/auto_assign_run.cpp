@@ -289,7 +289,8 @@ int16_t FNCheckRackSpares(int16_t go) {
         const int16_t s = CurrentSystem();
         for (int r = 1; r <= gHD(s); ++r) {
             if (DimmerRanges(s)(r, RangeRackSize) >= AutoAssignSpares) continue;
-            if (pf::MsgBox(RackSparesQuestion, pf::vbYesNo + pf::vbQuestion + pf::vbDefaultButton2) == pf::vbNo)
+            if (pf::MsgBox({RackSparesQuestion, pf::Here()}, pf::vbYesNo + pf::vbQuestion + pf::vbDefaultButton2) ==
+                pf::vbNo)
                 result = 0;
             return;
         }

@@ -21,8 +21,9 @@ namespace {
 // " 513" for a number above 0, else nothing.
 std::string NumberField(int16_t number) { return number > 0 ? pf::Str(int(number)) : std::string(); }
 
-void TellOutsideRange(const std::string& shown) {
-    pf::MsgBox("Sorry!\r\n\r\nDimmer " + shown + "\r\nis outside allowed range.", pf::vbOKOnly + pf::vbExclamation);
+void TellOutsideRange(const std::string& shown, pf::BoxSite site = pf::Here()) {
+    pf::MsgBox({"Sorry!\r\n\r\nDimmer " + shown + "\r\nis outside allowed range.", site},
+               pf::vbOKOnly + pf::vbExclamation);
 }
 
 // Takes one number field into the stored end; true when it differed. A text
@@ -117,9 +118,9 @@ bool GetDMXFields() {
     return reported;
 }
 
-float FNCheckDMXDimmer(float value) {
+float FNCheckDMXDimmer(float value, pf::BoxSite site) {
     if (value >= 0 && value <= HighestDmxDimmer) return value;
-    TellOutsideRange(pf::Str(value));
+    TellOutsideRange(pf::Str(value), site);
     return RefusedDmxDimmer;
 }
 
@@ -131,8 +132,9 @@ bool CheckDMXUniverses() {
             for (int s = 0; s < SystemCount; ++s) {
                 for (int i = 0; i < UniverseCount; ++i) {
                     if (!pass.fails(s, i)) continue;
-                    pf::MsgBox(std::string("One or more of the universes in System ") + char('A' + s) + " are " +
-                                   pass.problem + "\r\nPlease check them before continuing!",
+                    pf::MsgBox({std::string("One or more of the universes in System ") + char('A' + s) + " are " +
+                                    pass.problem + "\r\nPlease check them before continuing!",
+                                pf::Here()},
                                pf::vbOKOnly + pf::vbCritical);
                     reported = true;
                     QW2::MarkShowChanged();

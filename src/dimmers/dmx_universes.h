@@ -2,6 +2,7 @@
 // tables and back, the range check of each number, and the consistency check
 // of all six systems' universes.
 #pragma once
+#include "platform/windows/msgbox.h"
 
 namespace DimNotes {
 
@@ -20,7 +21,7 @@ void SetDMXFields();
 bool GetDMXFields();
 // The value when it lies in 0 to 3000; otherwise the out-of-range message and
 // RefusedDmxDimmer.
-float FNCheckDMXDimmer(float value);
+float FNCheckDMXDimmer(float value, pf::BoxSite site = pf::Here());
 // Reports the first problem among the universes of all six systems (out of
 // order before missing numbers before overlaps) and then marks the show
 // changed; changes nothing else. True when it reported a problem.

@@ -67,7 +67,7 @@ public:
             steps(5, [this] { ConvertNumbers(); });
             steps(6, [&] {
                 if (start_ != InvalidValue && end_ != InvalidValue) return;
-                pf::MsgBox(InvalidNumberText, pf::vbOKOnly + pf::vbCritical);
+                pf::MsgBox({InvalidNumberText, pf::Here()}, pf::vbOKOnly + pf::vbCritical);
                 steps.Stop();
             });
             steps(7, [this] { ContinuePreviousRange(); });
@@ -79,12 +79,12 @@ public:
             steps(10, [this] { newCount_ = DimmerCount(start_, end_); });
             steps(11, [&] {
                 if (DimmerDetails(0, 0) - oldCount_ + newCount_ <= MaxDimmerEntries) return;
-                pf::MsgBox(TooManyDimmersText, pf::vbOKOnly + pf::vbCritical);
+                pf::MsgBox({TooManyDimmersText, pf::Here()}, pf::vbOKOnly + pf::vbCritical);
                 steps.Stop();
             });
             steps(12, [&] {
                 if (OrderAndCheckSides()) return;
-                pf::MsgBox(MixedRangeText, pf::vbOKOnly + pf::vbCritical);
+                pf::MsgBox({MixedRangeText, pf::Here()}, pf::vbOKOnly + pf::vbCritical);
                 steps.Stop();
             });
             steps(13, [this] {
@@ -224,7 +224,7 @@ void TakeSystemFields(const SystemFieldTexts& texts, RatingsWarning warning) {
         if (SystemSettings(s, SysCircuitAmps) <= HighestUsualAmps &&
             SystemSettings(s, SysTwoferAmps) <= HighestUsualAmps && SystemSettings(s, SysVoltage) <= HighestUsualVolts)
             return;
-        pf::MsgBox(RatingsText, pf::vbOKOnly + pf::vbExclamation);
+        pf::MsgBox({RatingsText, pf::Here()}, pf::vbOKOnly + pf::vbExclamation);
     });
 }
 

@@ -98,7 +98,8 @@ bool FNTooBigToRead(std::string_view fileName, std::string_view folder) {
     constexpr int64_t MostBytes = int64_t{256} * 1024 * 1024;
     if (pf::FileLen(std::string(folder) + std::string(fileName)) <= MostBytes) return false;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox("Sorry!\r\n\"" + std::string(fileName) + "\"\r\nis too big to import.", pf::vbOKOnly + pf::vbCritical);
+    pf::MsgBox({"Sorry!\r\n\"" + std::string(fileName) + "\"\r\nis too big to import.", pf::Here()},
+               pf::vbOKOnly + pf::vbCritical);
     return true;
 }
 
@@ -117,8 +118,9 @@ void GetFile(std::string_view fileName, std::string_view folder) {
     trap(3, [&] {
         OpenFileReadOnly = File4::FNIsReadOnly(fileName, folder);
         if (OpenFileReadOnly)
-            pf::MsgBox("Note!\r\n\"" + std::string(fileName) +
-                           "\"\r\nis read-only. You will not\r\nbe able to save changes to it.",
+            pf::MsgBox({"Note!\r\n\"" + std::string(fileName) +
+                            "\"\r\nis read-only. You will not\r\nbe able to save changes to it.",
+                        pf::Here()},
                        pf::vbOKOnly + pf::vbExclamation);
     });
     IgnoreErrors([] { pf::SetScreenMousePointer(pf::vbDefault); });

@@ -219,7 +219,7 @@ bool FNLibrarySave(const std::string& name, const std::string& folder) {
     if (path.empty()) return false;
     if (File4::FNIsReadOnly(name, folder) != 0) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("Sorry!\r\n\"" + name + "\"\r\nis read-only. Please unprotect it.", pf::vbCritical);
+        pf::MsgBox({"Sorry!\r\n\"" + name + "\"\r\nis read-only. Please unprotect it.", pf::Here()}, pf::vbCritical);
         return false;
     }
     int count = 0;

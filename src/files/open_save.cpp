@@ -54,13 +54,13 @@ void PointerNormal() { pf::SetScreenMousePointer(pf::vbDefault); }
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-void Refusal(const std::string& prompt) {
+void Refusal(pf::BoxPrompt prompt) {
     PointerNormal();
     pf::MsgBox(prompt, pf::vbOKOnly + pf::vbCritical);
 }
 
-void CouldNotOpen(const char* what) {
-    Refusal(Quoted(OpenFileName) + "\r\ncould not be opened!\r\nIt may be damaged or not\r\n" + what);
+void CouldNotOpen(const char* what, pf::BoxSite site = pf::Here()) {
+    Refusal({Quoted(OpenFileName) + "\r\ncould not be opened!\r\nIt may be damaged or not\r\n" + what, site});
 }
 
 // The file the program itself made read-only, writable again.
@@ -163,8 +163,9 @@ int16_t ReadByKind() {
             // The tab note is shown while an action replays, the comma note when none does.
             if ((AutoActionNumber != 0) == tab) {
                 PointerNormal();
-                pf::MsgBox(Quoted(OpenFileName) + "\r\nis being opened as a\r\n" +
-                               (tab ? "tab-delimited file." : "comma-delimited file.") + "\r\n",
+                pf::MsgBox({Quoted(OpenFileName) + "\r\nis being opened as a\r\n" +
+                                (tab ? "tab-delimited file." : "comma-delimited file.") + "\r\n",
+                            pf::Here()},
                            pf::vbOKOnly);
             }
             const bool direct = AutoActionNumber != 0 && ChooseRequester != RequesterImportMerge &&
@@ -192,8 +193,9 @@ int16_t ReadByKind() {
             Refusal("Sorry!\r\nTo use this file,\r\nselect it from the\r\nFile/Automated menu.");
             break;
         default:
-            Refusal("Sorry!\r\n" + Quoted(OpenFileName) +
-                    "\r\nis damaged or isn't in a format\r\nthat Qwendolrake can open.");
+            Refusal({"Sorry!\r\n" + Quoted(OpenFileName) +
+                         "\r\nis damaged or isn't in a format\r\nthat Qwendolrake can open.",
+                     pf::Here()});
             break;
     }
     return result;
@@ -215,8 +217,9 @@ void OfferLastLayout() {
         !qw::FileExists(folder + LastLayoutUsed))
         return;
     PointerNormal();
-    const int reply = pf::MsgBox("The last time you printed this\r\nshow, you used the layout:\r\n" +
-                                     Quoted(LastLayoutUsed) + "\r\nDo you want to open it now?",
+    const int reply = pf::MsgBox({"The last time you printed this\r\nshow, you used the layout:\r\n" +
+                                      Quoted(LastLayoutUsed) + "\r\nDo you want to open it now?",
+                                  pf::Here()},
                                  pf::vbYesNo + pf::vbQuestion);
     if (reply != pf::vbYes || !Roads().readLayouts || !Roads().readLayouts(LastLayoutUsed, folder)) return;
     TakePrinterPage();
@@ -291,9 +294,10 @@ int16_t FNOpenFile() {
         if (Roads().closeToolWindows) Roads().closeToolWindows();
         OpenFileReadOnly = FNIsReadOnly(OpenFileName, OpenFileFolder);
         if (OpenFileReadOnly)
-            pf::MsgBox(
-                "Note!\r\n" + Quoted(OpenFileName) + "\r\nis Read-only. You will not\r\nbe able to save changes to it.",
-                pf::vbOKOnly + pf::vbExclamation);
+            pf::MsgBox({"Note!\r\n" + Quoted(OpenFileName) +
+                            "\r\nis Read-only. You will not\r\nbe able to save changes to it.",
+                        pf::Here()},
+                       pf::vbOKOnly + pf::vbExclamation);
     });
     trap(2, [] {
         const int16_t kind = File2::FNGetFileKind(OpenFileName, OpenFileFolder);
@@ -464,8 +468,8 @@ int16_t FNSaveB4Closing(int16_t changed, std::string_view name) {
         PointerNormal();
         std::string shown(name);
         if (shown.empty() || shown == " ") shown = ShowFile::UntitledName;
-        const int reply =
-            pf::MsgBox("Save " + Quoted(shown) + "\r\nbefore closing?", pf::vbYesNoCancel + pf::vbExclamation);
+        const int reply = pf::MsgBox({"Save " + Quoted(shown) + "\r\nbefore closing?", pf::Here()},
+                                     pf::vbYesNoCancel + pf::vbExclamation);
         pf::SetScreenMousePointer(pf::vbHourglass);
         answer = reply == pf::vbYes ? 1 : reply == pf::vbNo ? 2 : 3;
     });

@@ -159,17 +159,19 @@ std::string FNGetPhaseTStr() {
         !lines.empty() && lines[0] == PhaseTemplateHeader ? ReadEntries(lines) : std::nullopt;
     if (!entries) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox("Sorry!\r\n\"" + path + "\"is not a valid Phase Template file.", pf::vbCritical);
+        pf::MsgBox({"Sorry!\r\n\"" + path + "\"is not a valid Phase Template file.", pf::Here()}, pf::vbCritical);
         return name;
     }
     RangeSlots run;
     if (!CurrentRun(run) || CorruptRun(run)) return name;
     if (entries->count != run.last - run.first + 1) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        const int answer = pf::MsgBox("The number of entries in\r\n\"" + path +
-                                          "\"\r\ndoes not fill the rack. Do you want to repeat\r\nthe pattern to cover "
-                                          "the entire rack?",
-                                      pf::vbYesNo + pf::vbQuestion);
+        const int answer =
+            pf::MsgBox({"The number of entries in\r\n\"" + path +
+                            "\"\r\ndoes not fill the rack. Do you want to repeat\r\nthe pattern to cover "
+                            "the entire rack?",
+                        pf::Here()},
+                       pf::vbYesNo + pf::vbQuestion);
         if (answer != pf::vbYes) return name;
     }
     const std::vector<int16_t>& phases = entries->phases;

@@ -272,7 +272,8 @@ std::string ShowFileBytes() {
 int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16_t quiet) {
     const std::string path = std::string(folder) + std::string(fileName);
     if (FNIsReadOnly(fileName, folder)) {
-        pf::MsgBox("Sorry!\r\n\"" + std::string(fileName) + "\"\r\nis read-only!", pf::vbOKOnly + pf::vbCritical);
+        pf::MsgBox({"Sorry!\r\n\"" + std::string(fileName) + "\"\r\nis read-only!", pf::Here()},
+                   pf::vbOKOnly + pf::vbCritical);
         StopReminder();
         return 0;
     }
@@ -298,7 +299,7 @@ int16_t FNSaveVer3File(std::string_view fileName, std::string_view folder, int16
         return steps(line, [&] {
             OnErrors({pf::ErrFileNotFound, pf::ErrPathNotFound}, body, [&] {
                 pf::SetScreenMousePointer(pf::vbDefault);
-                pf::MsgBox("Sorry! - Could not save\r\n" + path + "\r\n", pf::vbOKOnly + pf::vbCritical);
+                pf::MsgBox({"Sorry! - Could not save\r\n" + path + "\r\n", pf::Here()}, pf::vbOKOnly + pf::vbCritical);
                 steps.Stop();
             });
         });

@@ -135,7 +135,7 @@ bool ShowCopy::ReadBack() {
     keepFile_ = pf::PathExists(Path());
     std::string prompt = "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.";
     if (keepFile_) prompt += "\r\nThe copy is kept in the file\r\n\"" + Path() + "\"";
-    pf::MsgBox(prompt, pf::vbCritical);
+    pf::MsgBox({prompt, pf::Here()}, pf::vbCritical);
     return false;
 }
 

@@ -423,7 +423,7 @@ bool ReadUniverses(Ver3Reader& r, const Format& format) {
     return r.LineOrEnd() == EndLine;
 }
 
-void Notice(const std::string& prompt, int style) {
+void Notice(pf::BoxPrompt prompt, int style) {
     pf::SetScreenMousePointer(pf::vbDefault);
     pf::MsgBox(prompt, pf::vbOKOnly + style);
 }
@@ -509,7 +509,7 @@ int16_t FNGetVer3File(std::string_view fileName, std::string_view folder) {
         OnErrors(
             {pf::ErrFileNotFound, pf::ErrPathNotFound}, [&] { in = std::make_unique<pf::LineReader>(path); },
             [&] {
-                Notice("Sorry - Could not find\r\n" + path, pf::vbCritical);
+                Notice({"Sorry - Could not find\r\n" + path, pf::Here()}, pf::vbCritical);
                 steps.Stop();
             });
         if (steps.Stopped()) return;

@@ -404,7 +404,8 @@ int16_t FNGetVer2File(std::string_view fileName, std::string_view folder) {
                 body();
             } catch (const TooBig& limit) {
                 pf::SetScreenMousePointer(pf::vbDefault);
-                pf::MsgBox("File is too big!\r\n" + limit.detail + "\r\nSorry!", pf::vbOKOnly + pf::vbCritical);
+                pf::MsgBox({"File is too big!\r\n" + limit.detail + "\r\nSorry!", pf::Here()},
+                           pf::vbOKOnly + pf::vbCritical);
                 steps.Stop();
             } catch (const Damaged&) {
                 steps.Stop();

@@ -59,7 +59,8 @@ int16_t FNAddTypToSeq(int16_t itemCode) {
     trap(1, [&] { full = PrintSeq(kind, 0) + 2 > LastSeqPos; });
     if (full) {
         trap(2, [&] {
-            pf::MsgBox("Sorry!\r\nCan't have more than" + pf::Str(MaxColumnItems) + " column items.", pf::vbCritical);
+            pf::MsgBox({"Sorry!\r\nCan't have more than" + pf::Str(MaxColumnItems) + " column items.", pf::Here()},
+                       pf::vbCritical);
         });
         return 0;
     }

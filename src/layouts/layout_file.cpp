@@ -144,7 +144,8 @@ std::string UsableFont(const std::string& name, int kind, ReadState& r) {
 // A picture that is gone is dropped, with a warning.
 std::string UsablePicture(const std::string& path, ReadState& r) {
     if (path.empty() || qw::FileExists(path)) return path;
-    pf::MsgBox("Oops!\r\nCannot find graphic file\r\n\"" + path + "\"\r\nneeded for this layout", pf::vbExclamation);
+    pf::MsgBox({"Oops!\r\nCannot find graphic file\r\n\"" + path + "\"\r\nneeded for this layout", pf::Here()},
+               pf::vbExclamation);
     r.replaced = true;
     return std::string();
 }
@@ -449,7 +450,7 @@ void KindsFromChannelHookup() {
 }  // namespace
 
 void ReportNotALayoutFile(const std::string& path) {
-    pf::MsgBox("Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file", pf::vbCritical);
+    pf::MsgBox({"Sorry!\r\n\"" + path + "\"\r\nis not a valid layout file", pf::Here()}, pf::vbCritical);
 }
 
 int16_t FNLayoutGet(const std::string& fileName, const std::string& folder) {

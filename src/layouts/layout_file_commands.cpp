@@ -154,7 +154,7 @@ void OpenLayoutCommand() {
         TakePrinterPage();
         RecordOpen(fileName, folder);
         DocDirty(DocSettings) = -1;
-        pf::MsgBox(fileName + "\r\nopened successfully", pf::vbInformation);
+        pf::MsgBox({fileName + "\r\nopened successfully", pf::Here()}, pf::vbInformation);
     });
     trap(5, [] { RebuildPageView(); });
 }

@@ -45,8 +45,8 @@ std::optional<int16_t> FNCalcMarginNumber(std::string_view text) {
     return pf::ToInt16(static_cast<int64_t>(pf::Int(rounded)));
 }
 
-void ReportIllegalDimension(std::string_view text) {
-    pf::MsgBox("Sorry!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", pf::vbCritical);
+void ReportIllegalDimension(std::string_view text, pf::BoxSite site) {
+    pf::MsgBox({"Sorry!\r\nDimension: " + std::string(text) + "\r\nis outside of legal ranges", site}, pf::vbCritical);
 }
 
 }  // namespace Layout

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/windows/msgbox.h"
+
 namespace Layout {
 
 // The dimension as shown: whole millimetres (empty for 0) or inches with two
@@ -16,6 +18,6 @@ std::string FNMakeMarginStr(int16_t hundredths);
 // 32000 either way, where its twips would not fit 16 bits.
 std::optional<int16_t> FNCalcMarginNumber(std::string_view text);
 // "Sorry! Dimension: <text> is outside of legal ranges", with the stop icon.
-void ReportIllegalDimension(std::string_view text);
+void ReportIllegalDimension(std::string_view text, pf::BoxSite site = pf::Here());
 
 }  // namespace Layout

@@ -49,11 +49,11 @@ bool ShowForLayouts() {
     const std::string folder = pf::ProgramFolder();
     const std::string head = "The current show file is not\r\nsuitable for designing layouts.\r\n";
     if (!qw::FileExists(folder + LayoutSampleShow)) {
-        pf::MsgBox(head + "Please open or create one\r\nbefore switching to layouts.", pf::vbCritical);
+        pf::MsgBox({head + "Please open or create one\r\nbefore switching to layouts.", pf::Here()}, pf::vbCritical);
         return false;
     }
     const int answer =
-        pf::MsgBox(head + "Do you want to open\r\n\"Layout Sample Show\"?", pf::vbQuestion | pf::vbYesNo);
+        pf::MsgBox({head + "Do you want to open\r\n\"Layout Sample Show\"?", pf::Here()}, pf::vbQuestion | pf::vbYesNo);
     if (answer != pf::vbYes) return false;
     OpenFileName = LayoutSampleShow;
     OpenFileFolder = folder;

@@ -1,6 +1,8 @@
 // model/bad_num.cpp: the warning for text that is no valid entry.
 #include "model/bad_num.h"
 
+#include <algorithm>
+
 #include "core/error_trap.h"
 #include "model/bulk_run.h"
 #include "platform/windows/form.h"
@@ -23,13 +25,14 @@ void BadNum(int category, std::string_view text) {
     });
     trap(2, [&] {
         std::string prompt = "Sorry!\r\n\"" + std::string(text) + "\"\r\nis not a valid entry for " + name;
-        if (!TellTrouble(UnreadableEntry, prompt)) return;
+        if (!TellTrouble(UnreadableEntry + std::clamp(category, 0, int(LastCategory)), prompt)) return;
         pf::SetScreenMousePointer(pf::vbDefault);
         if (ImportRunning == -1) {
-            const int answer = pf::MsgBox(prompt, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
+            const int answer =
+                pf::MsgBox({prompt, pf::Here(category)}, pf::vbOKCancel + pf::vbExclamation + pf::vbDefaultButton2);
             if (answer == pf::vbCancel) ImportCancelled = -1;
         } else {
-            pf::MsgBox(prompt, pf::vbOKOnly + pf::vbExclamation);
+            pf::MsgBox({prompt, pf::Here(category)}, pf::vbOKOnly + pf::vbExclamation);
         }
     });
 }

@@ -13,14 +13,23 @@ namespace {
 // is enough.
 bool LeavesOut(int kind) { return kind != LongText; }
 
-std::string FullListName(int kind) {
-    return QW2::TrimAll(CategoryNames(kind - FullList + FirstListCategory, LongName));
+bool Unreadable(int kind) { return kind >= UnreadableEntry; }
+
+std::string LongNameOf(int category) { return QW2::TrimAll(CategoryNames(category, LongName)); }
+
+bool MetUntold(int kind) { return LeavesOut(kind) && TroublesMet(kind) > 1; }
+
+// Once some entries were refused untold, the last message names every
+// category that refused one, with its count, so that no column goes unnamed.
+bool Counted(int kind, bool entriesUntold) {
+    if (Unreadable(kind)) return entriesUntold && TroublesMet(kind) > 0;
+    return MetUntold(kind);
 }
 
 }  // namespace
 
 BulkRun::BulkRun(std::string_view name) : began_(TroubleTelling == TellEachTrouble) {
-    if (began_) Begin(name);
+    if (began_) Open(name);
 }
 
 BulkRun::~BulkRun() {
@@ -28,6 +37,11 @@ BulkRun::~BulkRun() {
 }
 
 void BulkRun::Begin(std::string_view name) {
+    Open(name);
+    TroubleRunHeld = -1;
+}
+
+void BulkRun::Open(std::string_view name) {
     if (TroubleTelling == TellEachTrouble) pf::BeginHeldCommand();
     TroubleTelling = name.empty() ? TellFirstCountRest : TellFirstOnly;
     TroubleRunName = name;
@@ -38,8 +52,13 @@ void BulkRun::End() {
     const bool held = TroubleTelling != TellEachTrouble;
     TroubleTelling = TellEachTrouble;
     TroubleRunName.clear();
+    TroubleRunHeld = 0;
     TroublesMet.Fill(0);
     if (held) pf::EndHeldCommand();
+}
+
+void BulkRun::EndLeftBehind() {
+    if (TroubleRunHeld == -1) End();
 }
 
 namespace QW2 {
@@ -55,12 +74,19 @@ bool TellTrouble(int kind, std::string& prompt) {
 std::vector<std::string> LeftOutLines() {
     std::vector<std::string> lines;
     if (TroubleTelling != TellFirstCountRest) return lines;
+    bool entriesUntold = false;
+    for (int kind = UnreadableEntry; kind < TroubleKinds; ++kind) entriesUntold = entriesUntold || MetUntold(kind);
     for (int kind = 0; kind < TroubleKinds; ++kind) {
-        if (!LeavesOut(kind) || TroublesMet(kind) <= 1) continue;
-        std::string line = pf::Str(TroublesMet(kind));
-        if (kind == UnreadableEntry) line += " entries were not valid.";
+        if (!Counted(kind, entriesUntold)) continue;
+        const int32_t met = TroublesMet(kind);
+        std::string line = pf::Str(met);
+        if (Unreadable(kind))
+            line += (met == 1 ? " entry was" : " entries were") + std::string(" not valid in ") +
+                    LongNameOf(kind - UnreadableEntry) + ".";
         else if (kind == LongRecord) line += " records were too long.";
-        else line += " names could not be stored: no more room for " + FullListName(kind) + ".";
+        else
+            line += " names could not be stored: no more room for " + LongNameOf(kind - FullList + FirstListCategory) +
+                    ".";
         lines.push_back(line);
     }
     return lines;

@@ -20,8 +20,13 @@ public:
     // windows): Begin at its start, End at each of its ends.
     static void Begin(std::string_view name);
     static void End();
+    // Ends such a run whose road stopped short of its end (an error left it),
+    // for the idle run to call when no turn of it is queued; otherwise every
+    // later box of the session would belong to it.
+    static void EndLeftBehind();
 
 private:
+    static void Open(std::string_view name);
     bool began_;
 };
 
@@ -32,7 +37,8 @@ namespace QW2 {
 // that names its run gets the line saying the rest will not be shown.
 bool TellTrouble(int kind, std::string& prompt);
 // The lines a run's last message adds: how many values of each kind that
-// leaves one out were met, for each kind met more often than told.
+// leaves one out were met, for each kind met more often than told; once a
+// category refused entries untold, for every category that refused one.
 std::vector<std::string> LeftOutLines();
 
 }  // namespace QW2

@@ -38,7 +38,7 @@ void ClearSlot(int slot) {
     for (int f = 0; f <= 5; ++f) DimmerDetails(slot, f) = 0;
 }
 
-void TooManyDimmers() { pf::MsgBox(TooManyDimmersText, pf::vbOKOnly + pf::vbExclamation); }
+void TooManyDimmers() { pf::MsgBox({TooManyDimmersText, pf::Here()}, pf::vbOKOnly + pf::vbExclamation); }
 
 int16_t ForceSystem(int16_t& system) {
     if (system < 0 || system >= SystemCount) system = 0;

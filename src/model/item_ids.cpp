@@ -72,7 +72,8 @@ void RepairItemIDs() {
     }
     if (broken == 0) return;
     QW2::MarkShowRepaired();
-    pf::MsgBox(pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed", pf::vbOKOnly + pf::vbExclamation);
+    pf::MsgBox({pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed", pf::Here()},
+               pf::vbOKOnly + pf::vbExclamation);
 }
 
 }  // namespace qw

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,7 +226,7 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
         std::string prompt = "Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.";
         if (QW2::TellTrouble(LongText, prompt)) {
             pf::SetScreenMousePointer(pf::vbDefault);
-            pf::MsgBox(prompt, pf::vbOKOnly);
+            pf::MsgBox({prompt, pf::Here()}, pf::vbOKOnly);
         }
         name = KeptPhrase(name);
     });
@@ -309,7 +308,7 @@ void NamesFull(int16_t list) {
         std::string prompt = "Sorry!\r\nNo more room for " + TrimAll(CategoryNames(list + FirstListCategory, LongName));
         if (!TellTrouble(FullList + list, prompt)) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(prompt, pf::vbOKOnly + pf::vbCritical, pf::AppTitle, {std::source_location::current(), list});
+        pf::MsgBox({prompt, pf::Here(list)}, pf::vbOKOnly + pf::vbCritical);
     });
 }
 

@@ -73,7 +73,7 @@ void Rename(const std::string& typed, int16_t slot) {
 void SetNote(const std::string& typed, int16_t slot) {
     std::string note = Cleaned(typed);
     if (note.size() > std::size_t(PhraseNoteWidth)) {
-        pf::MsgBox("SORRY!\r\n" + note + "\r\nhas been shortened to the 40\r\ncharacters maximum allowed",
+        pf::MsgBox({"SORRY!\r\n" + note + "\r\nhas been shortened to the 40\r\ncharacters maximum allowed", pf::Here()},
                    pf::vbCritical);
         note.resize(PhraseNoteWidth);
     }

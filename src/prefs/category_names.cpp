@@ -107,10 +107,10 @@ void ShowCatGet(NamesPage& page) {
     });
 }
 
-std::string ShowCatCut(const std::string& text, int16_t maxLength) {
+std::string ShowCatCut(const std::string& text, int16_t maxLength, pf::BoxSite site) {
     if (text.size() <= std::size_t(std::max<int16_t>(maxLength, 0))) return text;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox("Sorry!\r\nThis text was too long:\r\nIt has been cut to " + pf::Str(int(maxLength)) + " char.",
+    pf::MsgBox({"Sorry!\r\nThis text was too long:\r\nIt has been cut to " + pf::Str(int(maxLength)) + " char.", site},
                pf::vbOKOnly | pf::vbExclamation);
     return text.substr(0, std::size_t(std::max<int16_t>(maxLength, 0)));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/windows/controls.h"
+#include "platform/windows/msgbox.h"
 
 namespace pf {
 class Form;
@@ -34,7 +35,7 @@ void ShowCatShow(NamesPage& page);
 // message and shows the stored names again.
 void ShowCatGet(NamesPage& page);
 // The text cut to maxLength characters, after a message when it was longer.
-std::string ShowCatCut(const std::string& text, int16_t maxLength);
+std::string ShowCatCut(const std::string& text, int16_t maxLength, pf::BoxSite site = pf::Here());
 // Restores built-in names: every name of categories 0 to 38 (Device Type
 // keeps its fixed names), or with onlyBlank only the blank ones.
 void ShowCatPerms(int16_t onlyBlank);

@@ -80,8 +80,9 @@ bool FNFKeyPlayback(int& keyCode) {
         // A text that types a function key would play itself back without end.
         for (const pf::KeyStroke& stroke : pf::ParseKeyString(text)) {
             if (stroke.keyCode >= FirstPlaybackKey && stroke.keyCode <= LastPlaybackKey) {
-                pf::MsgBox("Sorry!\r\nThe text of F" + std::to_string(entry + 3) +
-                               " types a function key,\r\nso it is not played back.",
+                pf::MsgBox({"Sorry!\r\nThe text of F" + std::to_string(entry + 3) +
+                                " types a function key,\r\nso it is not played back.",
+                            pf::Here()},
                            pf::vbOKOnly + pf::vbExclamation);
                 return;
             }

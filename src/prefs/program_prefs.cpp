@@ -109,8 +109,9 @@ void BuildDangerous(PrefsWnd& w) {
 int16_t ReminderSeconds(const std::string& typed) {
     const double minutes = pf::ValUnbounded(typed);
     if (minutes >= MostReminderMinutes + 0.5) {
-        pf::MsgBox("Sorry!\r\nThe longest time between reminders is" + pf::Str(MostReminderMinutes) +
-                       " minutes.\r\nIt has been set to" + pf::Str(MostReminderMinutes) + " minutes.",
+        pf::MsgBox({"Sorry!\r\nThe longest time between reminders is" + pf::Str(MostReminderMinutes) +
+                        " minutes.\r\nIt has been set to" + pf::Str(MostReminderMinutes) + " minutes.",
+                    pf::Here()},
                    pf::vbOKOnly | pf::vbExclamation);
         return int16_t(MostReminderMinutes * 60);
     }

@@ -207,7 +207,7 @@ int16_t FNPreDrawPict(int16_t slot, int16_t y, int16_t x, bool store) {
         if (!tooTall) bottom = pf::CInt(lowest);
         if (tooTall || rightmost > 32767.0) {
             refused = true;
-            pf::MsgBox(PictureTooLarge, pf::vbCritical);
+            pf::MsgBox({PictureTooLarge, pf::Here()}, pf::vbCritical);
             PInfo(gPwork, slot, AttrShown) = 0;
             file.clear();
             DocDirty(5) = -1;

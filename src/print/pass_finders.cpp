@@ -309,8 +309,9 @@ void TextFind() {
             StepDone();
             return;
         }
-        pf::MsgBox("Sorry!\r\nYou haven't selected\r\nanything to print on the\r\n" + PaperworkTitles(gPwork),
-                   pf::vbCritical);
+        pf::MsgBox(
+            {"Sorry!\r\nYou haven't selected\r\nanything to print on the\r\n" + PaperworkTitles(gPwork), pf::Here()},
+            pf::vbCritical);
         PrintSteps(gPwork, PrintStepCurrent) = ListKindLastStep;
     });
 }

@@ -53,6 +53,7 @@ int16_t EntryWarningsOff;
 int32_t ValuesRefused;
 int16_t TroubleTelling;
 std::string TroubleRunName;
+int16_t TroubleRunHeld;
 pf::Arr<int32_t, 0, TroubleKinds - 1> TroublesMet;
 
 namespace {
@@ -106,6 +107,7 @@ void ResetRegisters() {
     ValuesRefused = 0;
     TroubleTelling = TellEachTrouble;
     TroubleRunName.clear();
+    TroubleRunHeld = 0;
     TroublesMet.Fill(0);
 }
 

@@ -126,13 +126,15 @@ extern int16_t EntryWarningsOff;
 extern int32_t ValuesRefused;
 
 // Troubles met in the values a command reads, by kind.
-constexpr int UnreadableEntry = 0;  // a text its category does not take
-constexpr int LongRecord = 1;       // a record or pasted row past the longest line
-constexpr int LongText = 2;         // a name cut to a phrase's width
+constexpr int LongRecord = 0;  // a record or pasted row past the longest line
+constexpr int LongText = 1;    // a name cut to a phrase's width
 // A name its phrase list has no room for: a kind of its own for each list,
 // FullList + the list, so that each full list is named.
-constexpr int FullList = 3;
-constexpr int TroubleKinds = FullList + LastListCategory - FirstListCategory + 1;
+constexpr int FullList = 2;
+// A text its category does not take: a kind of its own for each category,
+// UnreadableEntry + the category, so that each column read is named.
+constexpr int UnreadableEntry = FullList + LastListCategory - FirstListCategory + 1;
+constexpr int TroubleKinds = UnreadableEntry + LastCategory + 1;
 // How they are told: each one while values are typed one by one. A command
 // that reads many values at once (model/bulk_run.h) tells of the first of each
 // kind only and either counts the rest in its last message or, having none,
@@ -143,6 +145,9 @@ constexpr int16_t TellFirstOnly = 2;
 extern int16_t TroubleTelling;
 // The command a first box names under TellFirstOnly ("merge").
 extern std::string TroubleRunName;
+// -1 while the run is one begun over several calls (BulkRun::Begin), which
+// only its own road ends.
+extern int16_t TroubleRunHeld;
 // Troubles met in the running command, by kind, told or not.
 extern pf::Arr<int32_t, 0, TroubleKinds - 1> TroublesMet;
 

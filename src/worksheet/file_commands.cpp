@@ -103,8 +103,9 @@ void OpenRecentCommand(int k) {
         File5::OpenMenuItem(path);
         return;
     }
-    pf::MsgBox("Sorry!\r\n\r\n" + path + "\r\ncould not be found!\r\n\r\nIt may have been moved\r\nor erased.",
-               pf::vbOKOnly + pf::vbCritical);
+    pf::MsgBox(
+        {"Sorry!\r\n\r\n" + path + "\r\ncould not be found!\r\n\r\nIt may have been moved\r\nor erased.", pf::Here()},
+        pf::vbOKOnly + pf::vbCritical);
 }
 
 void SaveShowCommand() {

@@ -64,8 +64,9 @@ SlotEnd SaveSlotAtQuit(int slot, int16_t withoutAskingBit, const char* what,
         } else if (answer == File2::AnswerSave) {
             if (write(DocNames(slot), DocFolders(slot))) {
                 DocDirty(slot) = 0;
-            } else if (pf::MsgBox(std::string("Sorry!\r\nThe ") + what + " could not be saved.\r\nQuit anyway?",
-                                  pf::vbYesNo | pf::vbExclamation) != pf::vbYes) {
+            } else if (pf::MsgBox(
+                           {std::string("Sorry!\r\nThe ") + what + " could not be saved.\r\nQuit anyway?", pf::Here()},
+                           pf::vbYesNo | pf::vbExclamation) != pf::vbYes) {
                 end = SlotEnd::Cancelled;
             }
         }

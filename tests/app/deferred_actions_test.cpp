@@ -18,6 +18,7 @@
 #include "core/common.h"
 #include "dimmers/ControlWnd.h"
 #include "files/open_save.h"
+#include "model/bulk_run.h"
 #include "model/dimmer_storage.h"
 #include "model/phrase_lists.h"
 #include "model/special_queue.h"
@@ -120,6 +121,30 @@ TEST_F(Dispatcher, HeldCodesWaitUntilTheHoldEnds) {
     SpecialsOnHold = 0;
     idle_.CheckNulls();
     EXPECT_EQ(SpecialQueue(0), 0);
+}
+
+// An import-merge whose road an error ended short of its end left its run
+// open: once no turn of it is queued the idle run ends it, and each later
+// command tells its own troubles again. A run of one call is its own to end.
+TEST_F(Dispatcher, ARunLeftOpenWithNoTurnQueuedIsEnded) {
+    {
+        const BulkRun oneCall;
+        idle_.CheckNulls();
+        EXPECT_EQ(TroubleTelling, TellFirstCountRest);
+    }
+    BulkRun::Begin("merge");
+    QW2::PushSpecial(999);
+    idle_.CheckNulls();
+    EXPECT_EQ(TroubleTelling, TellFirstOnly) << "its turn was still queued";
+    idle_.CheckNulls();
+    EXPECT_EQ(TroubleTelling, TellEachTrouble);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    for (int command = 0; command < 2; ++command) {
+        const pf::CommandScope scope;
+        pf::MsgBox("Sorry!\r\nNothing was moved.");
+    }
+    EXPECT_EQ(pf::script::Messages().size(), 2u);
 }
 
 TEST_F(Dispatcher, NoCodeIsTakenWhileAShowIsWrittenOrRead) {

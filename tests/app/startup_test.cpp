@@ -349,6 +349,40 @@ TEST_F(ProgramInside, ALayoutFileOpenedFromAnotherFolderIsInUseAtTheNextStart) {
     EXPECT_EQ(DocDirty(DocLayouts), 0);
 }
 
+// The start is one command: a layout file in use whose 25 pictures are gone
+// names the first and counts the rest in one box.
+TEST_F(ProgramInside, AStartWithALayoutFileOfMissingPicturesTellsTheFirstAndCountsTheRest) {
+    Run();
+    std::vector<std::string> pictures;
+    for (int k = 0; k <= LastKind + 1; ++k) {
+        pictures.push_back(Folder() + "picture" + std::to_string(k) + ".bmp");
+        pf::SafeWrite(pictures.back(), "BM");
+    }
+    HeaderGraphic = pictures.back();
+    for (int k = 0; k <= LastKind; ++k) BodyGraphics(k) = pictures[std::size_t(k)];
+    WriteLayouts("Pictures.qwl", Folder());
+    Init::ConnectMainWindow();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Pictures.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // opened successfully
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+    QuitSavingWithoutAsking();
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    for (const std::string& picture : pictures) pf::Kill(picture);
+
+    ReleaseWindow<DisplayWnd>();
+    ReleaseWindow<DetectIdleTimeWnd>();
+    ResetShowTables();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Run();
+    const auto& shown = pf::script::Messages();
+    ASSERT_EQ(shown.size(), 3u) << shown.back().prompt;
+    EXPECT_EQ(shown[1].prompt.rfind("Oops!\r\nCannot find graphic file\r\n", 0), 0u);
+    EXPECT_EQ(shown[2].prompt.rfind(shown[1].prompt + "\r\n\r\nThis message came 24 more times", 0), 0u)
+        << shown[2].prompt;
+    EXPECT_EQ(HeaderGraphic, "");
+}
+
 // The layouts' file the settings name outside the Layouts folder when it is
 // no layout file already: made by make in the test's folder (outside the
 // program folder) or the program folder.

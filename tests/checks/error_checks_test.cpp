@@ -68,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(Settings, Repairs,
                                            RepairCase{"Volts291", SysVoltage, 291, VoltageMessage, 120}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Both impossible in one command: each repair is told.
+TEST_F(ErrorChecks, TwoImpossibleSettingsAreEachToldInOneCommand) {
+    Item("Pipe 1", "Wash");
+    SystemSettings(1, SysCircuitAmps) = 150;
+    SystemSettings(1, SysVoltage) = 300;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        const pf::CommandScope command;
+        Found({});
+    }
+    std::vector<std::string> prompts;
+    for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+    EXPECT_EQ(prompts, (std::vector<std::string>{CapacityMessage, VoltageMessage}));
+    EXPECT_EQ(SystemSettings(1, SysCircuitAmps), 20);
+    EXPECT_EQ(SystemSettings(1, SysVoltage), 120);
+}
+
 TEST_F(ErrorChecks, ShowWithoutItemsIsNeitherCheckedNorRepaired) {
     SystemSettings(1, SysCircuitAmps) = 150;
     Run({2}, ReportToClipboard);

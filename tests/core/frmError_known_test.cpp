@@ -106,6 +106,23 @@ void NoTrapOfItsOwn() { pf::Raise(pf::ErrDiskFull); }
 
 }  // namespace
 
+// Each known error is a trouble of its own: two in one command are both
+// told, and only the one that came again is counted.
+using KnownErrors = ShowTables;
+
+TEST_F(KnownErrors, TwoInOneCommandAreBothTold) {
+    for (int k = 0; k < 3; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        const pf::CommandScope command;
+        for (int32_t number : {61, 71, 61}) frmError::ErrMsg("FNSave", "File4", 3, number);
+    }
+    ASSERT_EQ(pf::script::Messages().size(), 3u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, "Sorry! The disk is full.");
+    EXPECT_EQ(pf::script::Messages()[1].prompt, "Sorry! The disk is not ready.");
+    EXPECT_EQ(pf::script::Messages()[2].prompt,
+              "Sorry! The disk is full.\r\n\r\nThis message came 1 more time and was not shown again.");
+}
+
 struct TrapCase {
     const char* name;
     std::vector<int> failing;

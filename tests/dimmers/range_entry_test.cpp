@@ -394,15 +394,17 @@ TEST_P(BadHighestNumbers, WarnAtEveryTakeAndStoreNothing) {
     gSysNum = 0;
     SystemSettings(0, SysHighChannel) = 500;
     SystemSettings(0, SysHighCircuit) = 300;
+    // Each take is one command (the window's OK): both refusals are told.
     for (int take = 0; take < 2; ++take) {
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        const pf::CommandScope command;
         DimNotes::TakeSystemFields(Fields("20", "15", "0", c.channel, c.circuit));
     }
     const auto prompts = Prompts();
     ASSERT_EQ(prompts.size(), 4u);
-    EXPECT_NE(prompts[0].find('"' + std::string(c.channel) + '"'), std::string::npos);
-    EXPECT_NE(prompts[1].find('"' + std::string(c.circuit) + '"'), std::string::npos);
+    EXPECT_EQ(prompts[0].rfind("Sorry!\r\n\"" + std::string(c.channel) + '"', 0), 0u);
+    EXPECT_EQ(prompts[1].rfind("Sorry!\r\n\"" + std::string(c.circuit) + '"', 0), 0u) << prompts[1];
     EXPECT_EQ(prompts[2], prompts[0]);
     EXPECT_EQ(SystemSettings(0, SysHighChannel), 500);
     EXPECT_EQ(SystemSettings(0, SysHighCircuit), 300);

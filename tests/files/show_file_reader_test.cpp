@@ -2,6 +2,10 @@
 // older format, and a table of damaged files with their messages and results.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
 #include "model/phrase_lists.h"
@@ -182,6 +186,29 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"EndLineMissing", "QW3 EOF\r\n\x1a", "", -1, ExtraData, false},
         DamageCase{"SomethingElseAtTheEnd", "QW3 EOF", "MORE STUFF", -1, ExtraData, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// File > Open is one command: each trouble of the file is told, the erased
+// dimmers as well as the extra data.
+TEST_F(ReadShow, DamagedDimmersAndExtraDataAreBothToldInOneCommand) {
+    std::string bytes = GoldenBytes("small_show.qw3");
+    for (const auto& [find, replace] :
+         {std::pair<std::string, std::string>{" 2 \r\n 4 \r\n 1 ", " 6000 \r\n 4 \r\n 1 "},
+          {"QW3 EOF", "MORE STUFF"}}) {
+        const std::size_t at = bytes.find(find);
+        ASSERT_NE(at, std::string::npos) << find;
+        bytes.replace(at, find.size(), replace);
+    }
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        const pf::CommandScope command;
+        EXPECT_EQ(Read(bytes), -1);
+    }
+    std::vector<std::string> prompts;
+    for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+    EXPECT_EQ(prompts, (std::vector<std::string>{ExtraData, Dimmers}));
+    EXPECT_EQ(gHD(0), 0);
+}
 
 TEST_F(ReadShow, SharedDimmerSlotErasesTheDimmersAndReadsTheRest) {
     BuildSmallShow();

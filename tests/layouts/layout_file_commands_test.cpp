@@ -4,7 +4,9 @@
 // Layout pop-up, and the page-mode caption.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "files/open_save.h"
 #include "layouts/builtin/builtin_layouts.h"
@@ -122,6 +124,53 @@ TEST_F(LayoutCommands, OpenLayoutReadsTheChosenFileAndNamesIt) {
     EXPECT_EQ(DocDirty(DocSettings), -1);
     EXPECT_EQ(gProgressType, 0);
     EXPECT_EQ(LastMessage().prompt, "Other.qwl\r\nopened successfully");
+}
+
+// A layout file whose 25 pictures are all gone: the first is named, then one
+// box counts the rest and names ten of them, and the command's closing word
+// comes last.
+TEST_F(LayoutCommands, OpenLayoutOfManyMissingPicturesCountsTheRestBeforeItsClosingWord) {
+    std::vector<std::string> pictures;
+    for (int k = 0; k <= LastKind + 1; ++k) pictures.push_back(Folder() + "picture" + std::to_string(k) + ".bmp");
+    HeaderGraphic = pictures.back();
+    for (int k = 0; k <= LastKind; ++k) BodyGraphics(k) = pictures[std::size_t(k)];
+    for (const std::string& picture : pictures) pf::SafeWrite(picture, "BM");
+    ASSERT_EQ(Layout::FNLayoutSave("Pictures.qwl", Layouts()), -1);
+    for (const std::string& picture : pictures) pf::Kill(picture);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Layouts() + "Pictures.qwl"));
+    for (int k = 0; k < 3; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().OpenLayoutItem);
+
+    const auto& shown = pf::script::Messages();
+    ASSERT_EQ(shown.size(), 3u);
+    auto box = [](const std::string& picture) {
+        return "Oops!\r\nCannot find graphic file\r\n\"" + picture + "\"\r\nneeded for this layout";
+    };
+    const auto first = std::find_if(pictures.begin(), pictures.end(),
+                                    [&](const std::string& picture) { return shown[0].prompt == box(picture); });
+    ASSERT_NE(first, pictures.end()) << shown[0].prompt;
+    const std::string head = shown[0].prompt +
+                             "\r\n\r\nThis message came 24 more times and was not shown again.\r\nThe others read:";
+    ASSERT_EQ(shown[1].prompt.rfind(head, 0), 0u) << shown[1].prompt;
+    std::vector<std::string> named;
+    std::size_t at = head.size();
+    while (at < shown[1].prompt.size()) {
+        const std::size_t end = std::min(shown[1].prompt.find("\r\n", at + 2), shown[1].prompt.size());
+        named.push_back(shown[1].prompt.substr(at + 2, end - at - 2));
+        at = end;
+    }
+    ASSERT_EQ(named.size(), 11u);
+    EXPECT_EQ(named.back(), "and 14 more.");
+    for (std::size_t k = 0; k + 1 < named.size(); ++k) {
+        EXPECT_NE(std::find_if(pictures.begin(), pictures.end(),
+                               [&](const std::string& picture) { return named[k] == '"' + picture + '"'; }),
+                  pictures.end())
+            << named[k];
+        EXPECT_NE(named[k], '"' + *first + '"');
+        EXPECT_EQ(std::count(named.begin(), named.end(), named[k]), 1);
+    }
+    EXPECT_EQ(shown[2].prompt, "Pictures.qwl\r\nopened successfully");
+    EXPECT_EQ(HeaderGraphic, "");
 }
 
 // A start without a layout file keeps the built-in layouts, some of whose

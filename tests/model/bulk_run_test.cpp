@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, Troubles,
     ::testing::Values(KindCase{"Unreadable", [](int) { QW1::FNTextToNum("TBD", ChannelCategory, 0); },
                                "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' '),
-                               " 3 entries were not valid."},
+                               " 3 entries were not valid in Channel."},
                       KindCase{"NoRoom", [](int k) { QW1::FNTextToNum("New " + std::to_string(k), ColorCategory, 0); },
                                "Sorry!\r\nNo more room for Color",
                                " 3 names could not be stored: no more room for Color."},

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <source_location>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scripting/script.h"
@@ -27,7 +28,9 @@ public:
     pf::CommandButton Go{this, "Go"};
 };
 
-void Trouble(int unit) { pf::MsgBox("Sorry!\r\nUnit " + std::to_string(unit) + " is too long.", pf::vbExclamation); }
+void Trouble(int unit) {
+    pf::MsgBox({"Sorry!\r\nUnit " + std::to_string(unit) + " is too long.", pf::Here()}, pf::vbExclamation);
+}
 
 std::vector<std::string> Prompts() {
     std::vector<std::string> prompts;
@@ -39,9 +42,20 @@ void AnswerOk(int boxes) {
     for (int i = 0; i < boxes; ++i) pf::script::QueueMsgBoxAnswer(pf::vbOK);
 }
 
-std::string LeftOut(const std::string& first, int more) {
-    return first + "\r\n\r\nThis message came " + std::to_string(more) + (more == 1 ? " more time" : " more times") +
-           " and was not shown again.";
+// The count box: the first box's text, how often it came besides and what
+// the others said that it did not.
+std::string LeftOut(const std::string& first, int more, const std::vector<std::string>& others = {}) {
+    std::string text = first + "\r\n\r\nThis message came " + std::to_string(more) +
+                       (more == 1 ? " more time" : " more times") + " and was not shown again.";
+    if (!others.empty()) text += "\r\nThe others read:";
+    for (const std::string& other : others) text += "\r\n" + other;
+    return text;
+}
+
+std::vector<std::string> UnitLines(int first, int last) {
+    std::vector<std::string> lines;
+    for (int unit = first; unit <= last; ++unit) lines.push_back("Unit " + std::to_string(unit) + " is too long.");
+    return lines;
 }
 
 class CommandBoxes : public ShowTables {
@@ -61,15 +75,19 @@ protected:
     CommandWnd w;
 };
 
-TEST_F(CommandBoxes, ABoxAskedForEveryUnitIsShownOnceAndTheRestCountedAtTheEnd) {
+// The count names the units it left out, ten of them, and comes before the
+// command's closing word.
+TEST_F(CommandBoxes, ABoxAskedForEveryUnitIsShownOnceAndTheRestCountedBeforeTheNextBox) {
     AnswerOk(3);
     Run([] {
         for (int unit = 1; unit <= 40; ++unit) Trouble(unit);
         pf::MsgBox("Done.");
     });
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.", "Done.",
-                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 39)}));
-    EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKOnly + pf::vbExclamation);
+    std::vector<std::string> others = UnitLines(2, 11);
+    others.push_back("and 29 more.");
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 39, others), "Done."}));
+    EXPECT_EQ(pf::script::Messages()[1].style, pf::vbOKOnly + pf::vbExclamation);
 }
 
 TEST_F(CommandBoxes, EachCommandTellsAfresh) {
@@ -80,7 +98,7 @@ TEST_F(CommandBoxes, EachCommandTellsAfresh) {
         Trouble(3);
     });
     EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.", "Sorry!\r\nUnit 2 is too long.",
-                                                   LeftOut("Sorry!\r\nUnit 2 is too long.", 1)}));
+                                                   LeftOut("Sorry!\r\nUnit 2 is too long.", 1, UnitLines(3, 3))}));
 }
 
 // A box after the user answered something tells of what the answer led to:
@@ -115,8 +133,7 @@ TEST_F(CommandBoxes, EachVariantOfASiteIsAKindOfItsOwn) {
     AnswerOk(4);
     Run([] {
         for (int list : {0, 1, 0, 1, 1})
-            pf::MsgBox("No more room for list " + std::to_string(list), pf::vbCritical, pf::AppTitle,
-                       {std::source_location::current(), list});
+            pf::MsgBox({"No more room for list " + std::to_string(list), pf::Here(list)}, pf::vbCritical);
     });
     EXPECT_EQ(Prompts(),
               (std::vector<std::string>{"No more room for list 0", "No more room for list 1",
@@ -137,6 +154,72 @@ TEST_F(CommandBoxes, AHeldCommandSpansItsCallsAndCountsAtItsEnd) {
     Run([] { Trouble(3); });
     EXPECT_EQ(Prompts().size(), 1u);
     Run([] { pf::EndHeldCommand(); });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 2, UnitLines(2, 3))}));
+}
+
+// A helper that shows what its callers give it tells of as many kinds as it
+// has callers: a literal's site is where it is written, a made text's site
+// is given, and a helper passes its caller's on.
+void ShowGiven(pf::BoxPrompt prompt) { pf::MsgBox(prompt, pf::vbExclamation); }
+void ShowNamed(const std::string& name, pf::BoxSite site = pf::Here()) {
+    pf::MsgBox({"Sorry!\r\n" + name + " is missing.", site}, pf::vbExclamation);
+}
+
+TEST_F(CommandBoxes, EachCallerOfAHelperIsAKindOfItsOwn) {
+    AnswerOk(8);
+    Run([] {
+        for (int k = 0; k < 2; ++k) {
+            ShowGiven("The dimmers were erased.");
+            ShowGiven("The file had extra data.");
+            ShowNamed("Channel");
+            ShowNamed("Circuit#");
+        }
+    });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{
+                             "The dimmers were erased.", "The file had extra data.", "Sorry!\r\nChannel is missing.",
+                             "Sorry!\r\nCircuit# is missing.", LeftOut("The dimmers were erased.", 1),
+                             LeftOut("The file had extra data.", 1), LeftOut("Sorry!\r\nChannel is missing.", 1),
+                             LeftOut("Sorry!\r\nCircuit# is missing.", 1)}));
+}
+
+// A text made at run time converts to no prompt without its site: a helper
+// cannot make all its callers' troubles one kind by forgetting it.
+static_assert(std::is_convertible_v<const char (&)[6], pf::BoxPrompt>);
+static_assert(!std::is_convertible_v<std::string, pf::BoxPrompt>);
+static_assert(!std::is_convertible_v<std::string_view, pf::BoxPrompt>);
+static_assert(!std::is_convertible_v<const char*, pf::BoxPrompt>);
+
+// What was left out is counted before a question and an input box too, and
+// what comes after them is told and counted afresh.
+TEST_F(CommandBoxes, CountsComeBeforeEachQuestion) {
+    AnswerOk(2);
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    AnswerOk(2);
+    pf::script::QueueInputBoxAnswer("3");
+    AnswerOk(1);
+    Run([] {
+        for (int unit = 1; unit <= 3; ++unit) Trouble(unit);
+        pf::MsgBox("Go on?", pf::vbYesNo);
+        Trouble(4);
+        Trouble(5);
+        pf::InputBox("How many?");
+        Trouble(6);
+    });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 2, UnitLines(2, 3)),
+                                                   "Go on?", "Sorry!\r\nUnit 4 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 4 is too long.", 1, UnitLines(5, 5)),
+                                                   "How many?", "Sorry!\r\nUnit 6 is too long."}));
+}
+
+// The program's own command (the start-up) counts as a handler's does.
+TEST_F(CommandBoxes, AScopeOfTheProgramsOwnIsOneCommand) {
+    AnswerOk(2);
+    {
+        const pf::CommandScope command;
+        for (int unit = 1; unit <= 3; ++unit) Trouble(1);
+    }
     EXPECT_EQ(Prompts(),
               (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.", LeftOut("Sorry!\r\nUnit 1 is too long.", 2)}));
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text_edits.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
@@ -69,6 +70,12 @@ Strings Items(std::initializer_list<int> categories) {
         items.push_back(row);
     }
     return items;
+}
+
+// The note's line for the entries a column refused.
+std::string Refused(int count, int category) {
+    return " " + std::to_string(count) + (count == 1 ? " entry was" : " entries were") + " not valid in " +
+           QW2::TrimAll(CategoryNames(category, LongName)) + ".";
 }
 
 Strings Prompts() {
@@ -305,28 +312,55 @@ TEST_F(ImportItems, AnIdBeyondAnyNumberGetsANewIdAndTheImportGoesOn) {
     EXPECT_EQ(Prompts(), (Strings{"NOTE!\r\n 4 items were added."}));
 }
 
-// "dim5" is no dimmer: refused with the first box, counted in the note with
-// the Circuit#'s refusals, not read as no dimmer.
-TEST_F(ImportItems, LettersInADimmerAreRefusedAndCountedWithTheOtherColumns) {
+// "dim5" is no dimmer: refused with the first box of its column, counted in
+// the note apart from the Circuit#'s refusals, not read as no dimmer.
+TEST_F(ImportItems, LettersInADimmerAreRefusedAndCountedApartFromTheOtherColumns) {
     MapTo({CircuitNumCategory, DimmerCategory});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Import("1,dim1\r\nc2,dim2\r\n3,7\r\n", CommaFile);
     ASSERT_EQ(gTN, 3);
     EXPECT_EQ(Items({CircuitNumCategory, DimmerCategory}), (Strings{"1|", "|", "3|7"}));
-    ASSERT_EQ(Prompts().size(), 2u);
+    ASSERT_EQ(Prompts().size(), 3u);
     EXPECT_EQ(Prompts()[0].rfind("Sorry!\r\n\"dim1\"\r\nis not a valid entry for Dimmer", 0), 0u);
-    EXPECT_EQ(Prompts()[1], "NOTE!\r\n 3 items were added.\r\n 3 entries were not valid.");
+    EXPECT_EQ(Prompts()[1].rfind("Sorry!\r\n\"c2\"\r\nis not a valid entry for Circuit", 0), 0u);
+    EXPECT_EQ(Prompts()[2], "NOTE!\r\n 3 items were added.\r\n" + Refused(2, DimmerCategory) + "\r\n" +
+                                Refused(1, CircuitNumCategory));
+}
+
+// Each column that refuses an entry is a trouble of its own: its first
+// refusal is shown, and the note names every column with its count.
+TEST_F(ImportItems, EachColumnsRefusalIsShownAndNamedInTheNote) {
+    MapTo({ChannelCategory, DimmerCategory, WattageCategory, CircuitNumCategory});
+    for (int k = 0; k < 4; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import("TBD,dim5,abc,c4\r\nTBD,2,500,4\r\n", CommaFile);
+    ASSERT_EQ(gTN, 2);
+    const Strings prompts = Prompts();
+    ASSERT_EQ(prompts.size(), 5u);
+    const std::vector<std::pair<std::string, int>> told = {
+        {"TBD", ChannelCategory}, {"dim5", DimmerCategory}, {"abc", WattageCategory}, {"c4", CircuitNumCategory}};
+    for (std::size_t k = 0; k < told.size(); ++k)
+        EXPECT_EQ(prompts[k].rfind("Sorry!\r\n\"" + told[k].first + "\"\r\nis not a valid entry for " +
+                                       QW2::TrimAll(CategoryNames(told[k].second, LongName)),
+                                   0),
+                  0u)
+            << prompts[k];
+    EXPECT_EQ(prompts[4], "NOTE!\r\n 2 items were added.\r\n" + Refused(2, ChannelCategory) + "\r\n" +
+                              Refused(1, DimmerCategory) + "\r\n" + Refused(1, WattageCategory) + "\r\n" +
+                              Refused(1, CircuitNumCategory));
 }
 
 TEST_F(ImportItems, ANumberBeyondAnyNumberIsRefusedAsTheCategoryRefusesIt) {
     MapTo({ChannelCategory, UnitCategory, WattageCategory});
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the first warning; the note counts both
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // each column's warning, each told once
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Import("1,1e400,1e400\r\n2,3,575\r\n", CommaFile);
     ASSERT_EQ(gTN, 2);
     EXPECT_EQ(Items({ChannelCategory, UnitCategory, WattageCategory}), (Strings{"1||", "2|3|575w"}));
-    ASSERT_EQ(Prompts().size(), 2u);
+    ASSERT_EQ(Prompts().size(), 3u);
     EXPECT_EQ(Prompts()[0].rfind("Sorry!\r\n\"1E400\"", 0), 0u);  // the Unit# read in capitals
-    EXPECT_EQ(Prompts()[1], "NOTE!\r\n 2 items were added.\r\n 2 entries were not valid.");
+    EXPECT_EQ(Prompts()[1].rfind("Sorry!\r\n\"1e400\"\r\nis not a valid entry for Wattage", 0), 0u);
+    EXPECT_EQ(Prompts()[2], "NOTE!\r\n 2 items were added.");
 }
 
 TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {
@@ -438,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](int k) { return "TBD,Purpose " + std::to_string(k); },
                                   "Sorry!\r\n\"TBD\"\r\nis not a valid entry for Channel" + std::string(23, ' '),
                                   31,
-                                  " 30 entries were not valid.",
+                                  " 30 entries were not valid in Channel.",
                                   {"|Purpose 1", "|Purpose 2"}},
                       TroubleCase{"NoRoom",
                                   [](int k) { return std::to_string(k) + ",New " + std::to_string(k); },

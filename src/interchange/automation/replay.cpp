@@ -33,7 +33,7 @@
 namespace Export {
 namespace {
 
-void Tell(const std::string& text, int icon) {
+void Tell(pf::BoxPrompt text, int icon) {
     pf::SetScreenMousePointer(pf::vbDefault);
     pf::MsgBox(text, pf::vbOKOnly + icon);
 }

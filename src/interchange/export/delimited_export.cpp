@@ -81,7 +81,7 @@ private:
     int columns_ = 0;
 };
 
-void Notice(const char* prompt) {
+void Notice(pf::BoxPrompt prompt) {
     pf::SetScreenMousePointer(pf::vbDefault);
     pf::MsgBox(prompt, pf::vbOKOnly + pf::vbCritical);
 }
@@ -130,7 +130,7 @@ std::string ItemLine(const FileKind& kind, int item, bool& full) {
 int16_t SaveDelimited(const FileKind& kind, const std::string& name, const std::string& folder) {
     ErrorTrap trap(kind.procedure, "File3");
     if (File4::FNIsReadOnly(name, folder)) {
-        pf::MsgBox("Sorry!\r\n\"" + name + "\"\r\nis locked!", pf::vbOKOnly + pf::vbCritical);
+        pf::MsgBox({"Sorry!\r\n\"" + name + "\"\r\nis locked!", pf::Here()}, pf::vbOKOnly + pf::vbCritical);
         return 0;
     }
     const int16_t keptOptionBits = OptionBits;

@@ -259,8 +259,9 @@ void FillMatchInfo(int16_t isNew) {
 bool AddRecordItem() {
     if (gTN >= MaxItems) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(ClipStuff::MessageLines(
-                       {"Sorry!", "No more items can be added", pf::Str(MaxItems) + " item limit has been reached!"}),
+        pf::MsgBox({ClipStuff::MessageLines(
+                        {"Sorry!", "No more items can be added", pf::Str(MaxItems) + " item limit has been reached!"}),
+                    pf::Here()},
                    pf::vbExclamation);
         ScratchList(MergeAddUnmatched) = 0;
         return false;

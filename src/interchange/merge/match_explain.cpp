@@ -27,8 +27,9 @@ int16_t UsableIdColumn(int16_t category, const char* what) {
     if (!FieldMapped(category)) return 0;
     if (FNImportDupeScan(ImportSeparator, category) != -1) return -1;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(std::string("Sorry!\r\nThere are duplicate ") + what +
-                   "\r\nin the file being imported!\r\nQW can't use them to match.",
+    pf::MsgBox({std::string("Sorry!\r\nThere are duplicate ") + what +
+                    "\r\nin the file being imported!\r\nQW can't use them to match.",
+                pf::Here(category)},
                pf::vbExclamation);
     return 0;
 }

@@ -122,7 +122,10 @@ void ExpAscPatchDo(const std::string& path) {
         pf::SetScreenMousePointer(pf::vbDefault);
     }
     Interpretations(DimmerCategory) = keptInterpretation;
-    if (written) trap(5, [&] { pf::MsgBox("\"" + path + "\"\r\nhas been saved.", pf::vbOKOnly + pf::vbInformation); });
+    if (written)
+        trap(5, [&] {
+            pf::MsgBox({"\"" + path + "\"\r\nhas been saved.", pf::Here()}, pf::vbOKOnly + pf::vbInformation);
+        });
     pf::SetScreenMousePointer(pf::vbDefault);
 }
 

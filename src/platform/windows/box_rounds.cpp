@@ -1,7 +1,8 @@
 // platform/windows/box_rounds.cpp: one box of each kind in a command, and the
-// count of the rest when it ends.
+// count of the rest before the command's next box and when it ends.
 #include "platform/windows/box_rounds_internal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -16,12 +17,19 @@ namespace pf {
 
 namespace {
 
+// The texts a count box names besides the first: enough to tell which units
+// or names it came for, few enough to read.
+constexpr std::size_t MaxOtherTexts = 10;
+
 struct Kind {
     BoxSite site;
     bool shownThisRound = true;
     int64_t leftOut = 0;
     std::string prompt, title;
     int style = 0;
+    // What the boxes left out said that the first did not, each once.
+    std::vector<std::string> others;
+    int64_t unnamed = 0;  // left out beyond those
 };
 
 struct Command {
@@ -48,21 +56,62 @@ bool SameSite(const BoxSite& a, const BoxSite& b) {
     return a.line == b.line && a.variant == b.variant && std::strcmp(a.file, b.file) == 0;
 }
 
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 2);
+    }
+}
+
+// The lines of a box left out that the first box of its kind did not have
+// (the unit or name it told of), on one line; empty when it said the same.
+std::string Difference(const std::string& first, std::string_view prompt) {
+    const std::vector<std::string_view> firstLines = Lines(first);
+    std::string difference;
+    for (std::string_view line : Lines(prompt)) {
+        if (line.empty() || std::find(firstLines.begin(), firstLines.end(), line) != firstLines.end()) continue;
+        if (!difference.empty()) difference += ' ';
+        difference += line;
+    }
+    return difference;
+}
+
+void CountLeftOut(Kind& kind, std::string_view prompt) {
+    ++kind.leftOut;
+    const std::string difference = Difference(kind.prompt, prompt);
+    if (difference.empty() || std::find(kind.others.begin(), kind.others.end(), difference) != kind.others.end())
+        return;
+    if (kind.others.size() < MaxOtherTexts) kind.others.push_back(difference);
+    else ++kind.unnamed;
+}
+
 // The first lines of a prompt, enough to recognise it by.
 std::string Opening(const std::string& prompt) {
     constexpr std::size_t MaxShown = 400;
     return prompt.size() <= MaxShown ? prompt : prompt.substr(0, MaxShown) + "...";
 }
 
-// One box for every kind shown once and asked again: the box as it was
-// first shown, and how often it came besides.
-void TellLeftOut(const Command& command) {
-    for (const Kind& kind : command.kinds) {
+// One box for every kind shown once and asked again since: the box as it was
+// first shown, how often it came besides and what those boxes said that the
+// first did not. Each count is told once.
+void TellLeftOut(Command& command) {
+    for (Kind& kind : command.kinds) {
         if (kind.leftOut == 0) continue;
         const std::string count = std::to_string(kind.leftOut);
-        ShowMsgBox(Opening(kind.prompt) + "\r\n\r\nThis message came " + count +
-                       (kind.leftOut == 1 ? " more time" : " more times") + " and was not shown again.",
-                   vbOKOnly + (kind.style & 0x70), kind.title);
+        std::string text = Opening(kind.prompt) + "\r\n\r\nThis message came " + count +
+                           (kind.leftOut == 1 ? " more time" : " more times") + " and was not shown again.";
+        if (!kind.others.empty()) {
+            text += "\r\nThe others read:";
+            for (const std::string& other : kind.others) text += "\r\n" + Opening(other);
+            if (kind.unnamed > 0) text += "\r\nand " + std::to_string(kind.unnamed) + " more.";
+        }
+        kind.leftOut = 0;
+        kind.others.clear();
+        kind.unnamed = 0;
+        ShowMsgBox(text, vbOKOnly + (kind.style & 0x70), kind.title);
     }
 }
 
@@ -81,7 +130,7 @@ CommandScope::CommandScope() : opened_(!C().held) {
 
 CommandScope::~CommandScope() {
     if (!opened_ || C().open.empty()) return;
-    const Command ended = std::move(C().open.back());
+    Command ended = std::move(C().open.back());
     C().open.pop_back();
     TellLeftOut(ended);
 }
@@ -92,25 +141,38 @@ void BeginHeldCommand() {
 
 void EndHeldCommand() {
     if (C().holds == 0 || --C().holds > 0) return;
-    const Command ended = std::move(*C().held);
+    Command ended = std::move(*C().held);
     C().held.reset();
     TellLeftOut(ended);
 }
 
 bool BoxLeftOut(const BoxSite& site, std::string_view prompt, std::string_view title, int style) {
     Command* command = Running();
-    if (!command || (style & 7) != vbOKOnly) return false;
-    for (Kind& kind : command->kinds) {
-        if (!SameSite(kind.site, site)) continue;
-        if (kind.shownThisRound) {
-            ++kind.leftOut;
-            return true;
+    if (!command) return false;
+    Kind* met = nullptr;
+    if ((style & 7) == vbOKOnly) {
+        for (Kind& kind : command->kinds) {
+            if (!SameSite(kind.site, site)) continue;
+            if (kind.shownThisRound) {
+                CountLeftOut(kind, prompt);
+                return true;
+            }
+            met = &kind;
+            break;
         }
-        kind.shownThisRound = true;
-        return false;
     }
-    command->kinds.push_back(Kind{site, true, 0, std::string(prompt), std::string(title), style});
+    TellLeftOut(*command);
+    if ((style & 7) != vbOKOnly) return false;
+    if (!met) met = &command->kinds.emplace_back(Kind{site, true, 0, {}, {}, 0, {}, 0});
+    met->shownThisRound = true;
+    met->prompt = prompt;
+    met->title = title;
+    met->style = style;
     return false;
+}
+
+void TellLeftOutSoFar() {
+    if (Command* command = Running()) TellLeftOut(*command);
 }
 
 void NewBoxRound() {

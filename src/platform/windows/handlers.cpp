@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "platform/runtime/rt.h"
-#include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/menu.h"
+#include "platform/windows/msgbox.h"
 
 namespace pf {
 

@@ -118,14 +118,15 @@ int ShowMsgBox(std::string_view prompt, int style, std::string_view title) {
     return CloseAnswer(buttons);
 }
 
-int MsgBox(std::string_view prompt, int style, std::string_view title, BoxSite site) {
-    if (BoxLeftOut(site, prompt, title, style)) return vbOK;
-    const int answer = ShowMsgBox(prompt, style, title);
+int MsgBox(BoxPrompt prompt, int style, std::string_view title) {
+    if (BoxLeftOut(prompt.Site(), prompt.Text(), title, style)) return vbOK;
+    const int answer = ShowMsgBox(prompt.Text(), style, title);
     if ((style & 7) != vbOKOnly) NewBoxRound();
     return answer;
 }
 
 InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+    TellLeftOutSoFar();
     InputBoxAnswer answer;
     const DialogOwnerWindow owner = DialogOwner();
     if (script::Active()) {

@@ -185,8 +185,9 @@ void AddRun::Make(int16_t code) {
     if (stopped_) return;
     if (gTN + 1 > MaxItems) {
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added!\r\n" + pf::Str(MaxItems) +
-                       " item limit has been reached!",
+        pf::MsgBox({pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added!\r\n" + pf::Str(MaxItems) +
+                        " item limit has been reached!",
+                    pf::Here()},
                    pf::vbCritical);
         stopped_ = true;
         return;

@@ -48,9 +48,9 @@ int16_t FNDeleteQuestion() {
         if (count == 0) return;
         pf::SetScreenMousePointer(pf::vbDefault);
         const std::string removed = pf::Str(count) + (count > 1 ? " items" : " item") + " will be removed";
-        answer = int16_t(
-            pf::MsgBox(MessageLines({"CAUTION!", removed, "permanently.  Are you sure you", "want to do this?"}),
-                       pf::vbYesNo + pf::vbQuestion + pf::vbDefaultButton2));
+        answer = int16_t(pf::MsgBox(
+            {MessageLines({"CAUTION!", removed, "permanently.  Are you sure you", "want to do this?"}), pf::Here()},
+            pf::vbYesNo + pf::vbQuestion + pf::vbDefaultButton2));
     });
     return answer;
 }

@@ -43,7 +43,7 @@ bool Refused(const std::string& line) {
         {"Sorry!", "A row longer than " + std::to_string(QW1::MaxLineLength) + " characters", "was not pasted."});
     if (!QW2::TellTrouble(LongRecord, prompt)) return true;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(prompt, pf::vbExclamation);
+    pf::MsgBox({prompt, pf::Here()}, pf::vbExclamation);
     return true;
 }
 
@@ -88,15 +88,17 @@ void PasteRun::Run(const std::string& text) {
             if (answer == 0) {
                 pf::SetScreenMousePointer(pf::vbDefault);
                 answer = pf::MsgBox(
-                    ClipStuff::MessageLines({"The number of rows on the clipboard", "exceeds the number of rows you",
-                                             "selected.  Do you want to add items", "for each row on the clipboard?"}),
+                    {ClipStuff::MessageLines({"The number of rows on the clipboard", "exceeds the number of rows you",
+                                              "selected.  Do you want to add items", "for each row on the clipboard?"}),
+                     pf::Here()},
                     pf::vbYesNo + pf::vbQuestion);
             }
             if (answer == pf::vbNo) break;
             if (gTN + 1 > MaxItems) {
                 pf::MsgBox(
-                    ClipStuff::MessageLines({"Sorry!", "Clipboard only partially pasted...",
-                                             "We've reached the maximum number", "of items Qwendolrake can hold."}),
+                    {ClipStuff::MessageLines({"Sorry!", "Clipboard only partially pasted...",
+                                              "We've reached the maximum number", "of items Qwendolrake can hold."}),
+                     pf::Here()},
                     pf::vbCritical);
                 break;
             }
@@ -176,8 +178,9 @@ void TextToQW(const std::string& text) {
     trap(2, [&] {
         if (run.Added() == 0) return;
         const std::string count = pf::Str(run.Added()) + " items were added.";
-        pf::MsgBox(ClipStuff::MessageLines(
-                       {"NOTE!", count, "They are at the bottom of this", "display and have been selected."}),
+        pf::MsgBox({ClipStuff::MessageLines(
+                        {"NOTE!", count, "They are at the bottom of this", "display and have been selected."}),
+                    pf::Here()},
                    pf::vbInformation);
     });
     trap(3, [] { Display3::RefreshEditLine(); });

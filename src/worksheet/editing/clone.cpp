@@ -103,7 +103,7 @@ void Dupe(std::string_view text, bool flip, bool onlySelected) {
             ChosenText = std::string(text);
         }
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(pf::Str(added) + " items were added", pf::vbInformation);
+        pf::MsgBox({pf::Str(added) + " items were added", pf::Here()}, pf::vbInformation);
     });
     trap(5, [] { pf::SetScreenMousePointer(pf::vbDefault); });
 }

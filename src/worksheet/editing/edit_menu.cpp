@@ -106,7 +106,8 @@ void UndoItem_Click() {
             Display3::RefreshEditLine();
             qw::RefreshWorksheet();
         } else {
-            pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "Could not find undo data"}), pf::vbExclamation);
+            pf::MsgBox({ClipStuff::MessageLines({"Sorry!", "Could not find undo data"}), pf::Here()},
+                       pf::vbExclamation);
         }
     });
 }

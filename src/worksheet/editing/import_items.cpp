@@ -191,14 +191,15 @@ bool TakeRecord(int32_t length, int16_t separator, std::string_view notDone) {
                       "was not " + std::string(notDone) + "."});
     if (!QW2::TellTrouble(LongRecord, prompt)) return false;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(prompt, pf::vbExclamation);
+    pf::MsgBox({prompt, pf::Here()}, pf::vbExclamation);
     return false;
 }
 
 void TellItemLimit() {
     pf::SetScreenMousePointer(pf::vbDefault);
     pf::MsgBox(
-        MessageLines({"Sorry!", "NO MORE ITEMS CAN BE ADDED", pf::Str(MaxItems) + " item limit has been reached!"}),
+        {MessageLines({"Sorry!", "NO MORE ITEMS CAN BE ADDED", pf::Str(MaxItems) + " item limit has been reached!"}),
+         pf::Here()},
         pf::vbCritical);
 }
 
@@ -231,8 +232,9 @@ bool ImportToQW(int32_t length, int16_t separator) {
     if (!fault.empty()) {
         trap(2, [&] {
             pf::SetScreenMousePointer(pf::vbDefault);
-            pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "These import settings cannot be used:", fault}),
-                       pf::vbExclamation);
+            pf::MsgBox(
+                {ClipStuff::MessageLines({"Sorry!", "These import settings cannot be used:", fault}), pf::Here()},
+                pf::vbExclamation);
         });
         return false;
     }
@@ -274,7 +276,7 @@ bool ImportToQW(int32_t length, int16_t separator) {
         if (run.LeftOut() > 0)
             note += "\r\n" + pf::Str(run.LeftOut()) + " records were not imported: the " + std::to_string(MaxItems) +
                     " item limit was reached.";
-        pf::MsgBox(note, pf::vbInformation);
+        pf::MsgBox({note, pf::Here()}, pf::vbInformation);
         FullRedraw = -1;
     });
     trap(6, [] {

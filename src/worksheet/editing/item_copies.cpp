@@ -22,8 +22,9 @@ namespace Adding {
 bool RoomForAnotherItem() {
     if (gTN + 1 <= MaxItems) return true;
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added\r\n" + pf::Str(MaxItems) +
-                   " item limit has been reached!",
+    pf::MsgBox({pf::LoadResString(pf::StrSorry) + "\r\nNo more items can be added\r\n" + pf::Str(MaxItems) +
+                    " item limit has been reached!",
+                pf::Here()},
                pf::vbCritical);
     return false;
 }

@@ -60,8 +60,8 @@ int LastFilledRow() {
 }
 
 // The refusal, its reason in the last two lines.
-void SayNothingMoved(std::string_view why, std::string_view more) {
-    pf::MsgBox(ClipStuff::MessageLines({"Sorry!", "Nothing was moved because", why, more}), pf::vbCritical);
+void SayNothingMoved(std::string_view why, std::string_view more, pf::BoxSite site = pf::Here()) {
+    pf::MsgBox({ClipStuff::MessageLines({"Sorry!", "Nothing was moved because", why, more}), site}, pf::vbCritical);
 }
 
 struct Move {

@@ -147,14 +147,14 @@ private:
 
 namespace Display3 {
 
-void SorryMsg(std::string_view line1, std::string_view line2, std::string_view line3) {
+void SorryMsg(std::string_view line1, std::string_view line2, std::string_view line3, pf::BoxSite site) {
     ErrorTrap trap("SorryMsg", "Display3");
     trap(1, [&] {
         pf::SetScreenMousePointer(pf::vbDefault);
         std::string text = "Sorry!";
         for (std::string_view line : {line1, line2, line3})
             if (!line.empty()) text += "\r\n" + std::string(line);
-        pf::MsgBox(text, pf::vbCritical);
+        pf::MsgBox({text, site}, pf::vbCritical);
     });
 }
 

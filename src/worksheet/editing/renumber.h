@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/windows/msgbox.h"
+
 namespace Display3 {
 
 constexpr int16_t RenumberPlain = 1;
@@ -20,7 +22,7 @@ constexpr int16_t MostPositionRows = 250;
 // their new values.
 void Renumber(int16_t type, int16_t what, int16_t category, int16_t first);
 // "Sorry!" and each line that is not empty, in an error box.
-void SorryMsg(std::string_view line1, std::string_view line2, std::string_view line3);
+void SorryMsg(std::string_view line1, std::string_view line2, std::string_view line3, pf::BoxSite site = pf::Here());
 // The rows whose cell of the category is selected.
 int16_t SelectedCellCount(int16_t category);
 

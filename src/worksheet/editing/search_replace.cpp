@@ -87,9 +87,9 @@ void TellResult(bool doReplace, int found, int replaced) {
         if (replaced != found) lines += "\r\n " + std::to_string(replaced) + " replaced";
     }
     for (const std::string& line : QW2::LeftOutLines()) lines += "\r\n" + line;
-    if (found == 0) pf::MsgBox("Sorry!\r\nNothing found" + lines, pf::vbExclamation);
-    else if (doReplace && replaced == 0) pf::MsgBox("Sorry!" + lines, pf::vbExclamation);
-    else pf::MsgBox("Success!" + lines, pf::vbInformation);
+    if (found == 0) pf::MsgBox({"Sorry!\r\nNothing found" + lines, pf::Here()}, pf::vbExclamation);
+    else if (doReplace && replaced == 0) pf::MsgBox({"Sorry!" + lines, pf::Here()}, pf::vbExclamation);
+    else pf::MsgBox({"Success!" + lines, pf::Here()}, pf::vbInformation);
 }
 
 }  // namespace

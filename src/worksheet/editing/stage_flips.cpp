@@ -68,8 +68,9 @@ void Transpose(std::string_view text, int16_t list) {
         result = Flipped(incoming);
         if (result == incoming || Approved(incoming, result)) return;
         pf::SetScreenMousePointer(pf::vbDefault);
-        const int answer = pf::MsgBox("Is it okay to flip \r\n" + incoming + "\r\n to become \r\n" + result + "?",
-                                      pf::vbYesNo | pf::vbQuestion);
+        const int answer =
+            pf::MsgBox({"Is it okay to flip \r\n" + incoming + "\r\n to become \r\n" + result + "?", pf::Here()},
+                       pf::vbYesNo | pf::vbQuestion);
         if (answer != pf::vbYes) {
             result = incoming;
             return;

@@ -128,6 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "to match."}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Both ID columns repeat in one command: each is told.
+TEST_F(MatchingMethods, BothRepeatedIdColumnsAreToldInOneCommand) {
+    Records({ItemIdCategory, ExternalIdCategory, PositionCategory, UnitCategory},
+            "101\tX-1\tFOH\t1\r\n101\tX-1\tFOH\t2\r\n");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueModal([](pf::Form& f) { pf::user::Click(static_cast<MatchingMethodWnd&>(f).MatchCancelBtn); });
+    {
+        const pf::CommandScope command;
+        Merge::ImportMatchExplain();
+    }
+    Strings prompts;
+    for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+    const std::string tail = "\r\nin the file being imported!\r\nQW can't use them to match.";
+    EXPECT_EQ(prompts, (Strings{"Sorry!\r\nThere are duplicate External IDs" + tail,
+                                "Sorry!\r\nThere are duplicate Qwendolrake IDs" + tail}));
+    ExpectRoadEnded();
+}
+
 TEST_F(MatchingMethods, OkWithoutAMethodActsAsCancel) {
     Records({UnitCategory}, "1\r\n");
     pf::script::QueueModal([](pf::Form& f) { pf::user::Click(static_cast<MatchingMethodWnd&>(f).MatchOKBtn); });

@@ -2,8 +2,8 @@
 Purpose "Sidelight SL" renamed to a text of 80 characters holding LEFT;
 Boom SL's units, all of that Purpose, cloned by Ctrl+K (Clone) to a new
 position with "Flip SR/SL Purposes": the flip to RIGHT is asked once (Yes),
-one box tells of the first Purpose cut, Enter, then the count of items added,
-Enter, then one box says how many more times the cut came, Enter; no box
+one box tells of the first Purpose cut, Enter, then one box says how many
+more times the cut came, Enter, then the count of items added, Enter; no box
 after. The show saved holds the copies on the new position, each with the
 flipped Purpose cut to 80 characters."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
@@ -55,15 +55,16 @@ def journey(road):
     question = road.message_box("flip's question")
     road.box_read_and_closed(question, f"Is it okay to flip \n{PURPOSE}\n to become \n{flipped}?", "flip-asked")
 
-    road.step("one box tells of the first Purpose cut; Enter, then the count of items added, Enter")
+    road.step("one box tells of the first Purpose cut; Enter, then one box says how many more times it came, Enter")
     told = f"Sorry!\nThis text was too long:\n{flipped}\nIt has been shortened to 80 char."
     first = road.message_box("box of the Purpose cut")
     road.box_read_and_closed(first, f"\n{told}\n", "purpose-cut")
-    added = road.box_unlike(first, "the first Purpose cut")
-    road.box_read_and_closed(added, f"\n {len(on_boom)} items were added\n", "added")  # a number as Str writes it
+    road.box_unlike(first, "the first Purpose cut")
+    counted = road.told_once_counted(told, len(on_boom) - 1, "cuts-counted")
 
-    road.step("one box says how many more times the cut came; Enter; no box after")
-    road.told_once_counted(told, len(on_boom) - 1, "cuts-counted")
+    road.step("the count of items added comes last; Enter; no box after")
+    added = road.box_unlike(counted, "the count of the cuts")
+    road.box_read_and_closed(added, f"\n {len(on_boom)} items were added\n", "added")  # a number as Str writes it
     road.program.wait_gone(window)
     road.no_box_after("the clone had ended")
 
