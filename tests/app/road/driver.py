@@ -43,7 +43,8 @@ MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Help"]
 # Items each menu shows on a fresh start (separators apart): File has no
 # recent files yet; Edit, Utilities, Setup and Help as DisplayWnd builds them.
 MENU_ITEM_COUNTS = [16, 18, 9, 13, 2]
-FILE_OPEN, FILE_OPEN_LAYOUT, FILE_SAVE, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = 1, 2, 8, 9, 13, 14  # File menu items from the top
+FILE_OPEN, FILE_OPEN_LAYOUT, FILE_MERGE, FILE_SAVE, FILE_SAVE_AS, FILE_PRINT_SETUP, FILE_PRINT = \
+    1, 2, 3, 8, 9, 13, 14  # File menu items from the top
 # Page-layout mode adds Paperwork before Help; its items as found (separators
 # and the two disabled windows' entries apart).
 PAGE_MENU_TITLES = ["File", "Edit", "Utilities", "Setup", "Paperwork", "Header", "Body", "Ganging", "Help"]
@@ -1020,6 +1021,47 @@ class Road:
         self.program.wait_for(f"the windows under {dialog} painted again",
                               lambda: region(self.screen.grab(), box) != typed)
 
+    def suggested_ok(self):
+        """In the Importing window Suggest Matches, "Do not import first record"
+        and OK: the window."""
+        window = self.window("Importing")
+        # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
+        # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
+        self.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
+        self.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
+        self.shot("import-suggested")
+        self.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
+        return window
+
+    def comma_file_merged(self, show, name):
+        """Started on the show in the program folder, File > Merge... of the
+        named comma file through the Importing window (Suggest Matches, the
+        first record skipped) and the Matching Methods window (Enter, its
+        default button OK): the File Merge window."""
+        self.start_program()
+        self.open_show(show)
+        self.choose(0, FILE_MERGE)
+        self.file_dialog("Open a File to Merge", name)
+
+        self.step("the Importing window: Suggest Matches, Do not import first record, OK")
+        self.program.wait_gone(self.suggested_ok())
+        # The file dialog's own settings are kept out of the folder it lists.
+        if os.path.exists(os.path.join(self.home, "QtProject.conf")):
+            raise Failure("the file dialog left its settings, QtProject.conf, in the program folder")
+
+        self.step("the Matching Methods window names Position and Unit#; Enter presses its default button, OK")
+        methods = self.window("Matching Methods")
+        self.key_to(methods, "Return")
+        self.program.wait_gone(methods)
+        return self.window("File Merge")
+
+    def saved_items(self, path):
+        """File > Save of the show at path: its items once the file is written again."""
+        stamp = os.stat(path).st_mtime_ns
+        self.choose(0, FILE_SAVE)
+        self.program.wait_for(f"{os.path.basename(path)} saved", lambda: os.stat(path).st_mtime_ns != stamp)
+        return read_show(path)["items"]
+
     def titles_shown(self, main, count):
         return lambda: len(self.menu_titles(self.screen.grab(), main)) == count
 
@@ -1170,6 +1212,12 @@ class Road:
         result = subprocess.run(["xclip", "-o", "-selection", selection], env=self.screen.env(),
                                 capture_output=True, timeout=10 * self.slow)
         return result.stdout.decode("cp1252") if result.returncode == 0 else ""
+
+    def primary_selection(self):
+        """The text selected last on the screen (X's primary selection), "" when none."""
+        result = subprocess.run(["xclip", "-o", "-selection", "primary"], env=self.screen.env(),
+                                capture_output=True, timeout=10 * self.slow)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
 
     def put_on_clipboard(self, data, selection="clipboard"):
         """The bytes put on the system clipboard (or the primary selection) as
@@ -1342,8 +1390,26 @@ class Road:
         Waits for the file and for finished(); returns the PDF's text."""
         pdf = os.path.join(self.work, name)
         dialog = self.window("Print")
+        before = {w.id for w in self.program.windows()}
         self.key_to(dialog, "alt+f", "ctrl+a")
         self.screen.type(pdf)
+        # The box completes file names: while the path is still arriving its
+        # list of completions may stand, and a Return then only closes the
+        # list. Shift+Home selects the box's text, which X then holds as the
+        # primary selection: once that is the whole path, every key typed has
+        # arrived, and the list must be gone before Return.
+        self.screen.key("shift+Home")
+        seen = {}
+
+        def path_typed():
+            seen["box"] = self.primary_selection()
+            seen["lists"] = [w for w in self.program.windows() if w.id not in before]
+            return seen["box"] == pdf and not seen["lists"]
+        try:
+            self.program.wait_for("the output file box holding the path typed", path_typed)
+        except Failure as failure:
+            raise Failure(f"{failure}; the box holds {seen.get('box')!r}, "
+                          f"windows opened over the dialog: {seen.get('lists')}")
         self.shot(f"{shot}-dialog-typed")
         self.screen.key("Return")
         self.program.wait_gone(dialog)

@@ -10,7 +10,7 @@ import csv
 
 from compare_report_file import FILE_COMPARE, reports_to_file
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import import_rows, suggested_ok
+from import_data import import_rows
 from spreadsheet_compare import MATCH_OK, decline_offer, import_window
 
 UNITS = 4990
@@ -34,7 +34,7 @@ def journey(road):
 
     main = import_rows(road, "show.csv", [HEADER] + rows, "\r\n")
     road.step(f"the Importing window: Suggest Matches, Do not import first record, OK: {UNITS} units")
-    window = suggested_ok(road)
+    window = road.suggested_ok()
     added = road.program.wait_for("the count of items added", lambda: road.program.named(re.escape(MSGBOX_TITLE)),
                                   seconds=90)[0]
     road.shot("import-added")

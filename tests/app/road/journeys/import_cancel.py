@@ -5,7 +5,7 @@ with no note of items added, no offer to automate and no box after; the
 worksheet shows the road's four units, and File > Exit leaves the show's file
 as it was (no question to save it)."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import FILE_IMPORT_DATA, suggested_ok
+from import_data import FILE_IMPORT_DATA
 
 ROAD_UNITS = 4
 
@@ -24,7 +24,7 @@ def journey(road):
     road.answer_notice("comma-note")
 
     road.step("the Importing window: Suggest Matches, Do not import first record, OK")
-    window = suggested_ok(road)
+    window = road.suggested_ok()
 
     road.step("Cancel (Escape) in the \"is not a valid entry\" box")
     box = road.program.wait_for("the not-valid box", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]

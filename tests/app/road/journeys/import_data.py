@@ -52,25 +52,12 @@ def import_rows(road, name, rows, line_end):
     return main
 
 
-def suggested_ok(road):
-    """In the Importing window Suggest Matches, "Do not import first record"
-    and OK: the window."""
-    window = road.window("Importing")
-    # ImptSuggestBtn at 6480, 3480 twips, 2130 x 330; ImptFirstRecBtn's box at
-    # 2805, 3960; ImptOKBtn at 6900, 4650, 1200 x 330.
-    road.screen.click(window.x + twips(6480 + 1065), window.y + twips(3480 + 165))
-    road.screen.click(window.x + twips(2805 + 120), window.y + twips(3960 + 135))
-    road.shot("import-suggested")
-    road.screen.click(window.x + twips(6900 + 600), window.y + twips(4650 + 165))
-    return window
-
-
 def import_suggested(road, main, units):
     """The Importing window: Suggest Matches, "Do not import first record",
     OK; the note of the items added closed and the offer to automate
     declined: the worksheet shows the units imported."""
     road.step("the Importing window: Suggest Matches, Do not import first record, OK; the offer to automate declined")
-    window = suggested_ok(road)
+    window = road.suggested_ok()
     road.answer_notice("import-added")
     road.program.wait_gone(window)
     offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]

@@ -4,7 +4,7 @@ with Suggest Matches and "Do not import first record": one box tells of the
 first text cut, Enter closes it, and the import runs to its end; the show
 saved holds every unit, each Purpose cut to 80 characters."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import import_rows, suggested_ok
+from import_data import import_rows
 from spreadsheet_compare import decline_offer
 
 RECORDS = 50
@@ -35,7 +35,7 @@ def import_told_once(road, name, rows, notice, what, purposes):
     Purposes."""
     import_rows(road, name, rows, "\r\n")
     road.step("the Importing window: Suggest Matches, Do not import first record, OK")
-    window = suggested_ok(road)
+    window = road.suggested_ok()
 
     road.step(f"one box tells of {what}; Enter closes it, and the next box is the count of items added")
     added = road.box_unlike(road.answer_notice(notice), what)

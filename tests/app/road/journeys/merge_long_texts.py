@@ -11,8 +11,7 @@ import csv
 import io
 
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import suggested_ok
-from please_match import FILE_MERGE, channel_ticked
+from please_match import channel_ticked
 
 RECORDS = 30
 PURPOSE = 11
@@ -37,18 +36,8 @@ def journey(road):
         f.write(text.getvalue().encode("cp1252"))
 
     road.step("start on long.qw3; File > Merge... of long.csv")
-    road.start_program()
-    road.open_show("long.qw3")
-    road.choose(0, FILE_MERGE)
-    road.file_dialog("Open a File to Merge", "long.csv")
-    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
-    road.program.wait_gone(suggested_ok(road))
-    road.step("the Matching Methods window: Enter")
-    methods = road.window("Matching Methods")
-    road.key_to(methods, "Return")
-    road.program.wait_gone(methods)
+    window = road.comma_file_merged("long.qw3", "long.csv")
     road.step("the File Merge window: Add unmatched items and Channel ticked, OK")
-    window = road.window("File Merge")
     road.screen.click(window.x + twips(ADD_UNMATCHED[0]), window.y + twips(ADD_UNMATCHED[1]))
     channel_ticked(road)
 
@@ -64,10 +53,7 @@ def journey(road):
     road.no_box_after("the merge had ended")
 
     road.step("File > Save: the thirty units with their Purposes cut, none of the long record")
-    stamp = os.stat(shown).st_mtime_ns
-    road.choose(0, FILE_SAVE)
-    road.program.wait_for("long.qw3 saved", lambda: os.stat(shown).st_mtime_ns != stamp)
-    items = read_show(shown)["items"]
+    items = road.saved_items(shown)
     names = {slot: text for text, slot in list_slots(show_sections(shown), PURPOSE - 11)}
     got = [names.get(item[PURPOSE], "") for item in items[before:]]
     want = [purpose(i)[:CUT].strip() for i in range(RECORDS)]

@@ -3,7 +3,7 @@ a second file, the first reopened; File > Merge... of the second with only
 Channel ticked in the File Merge window: the first show, saved, holds the
 second's channels, and no temporary file is left in the program folder."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from please_match import FILE_MERGE, channel_ticked
+from please_match import channel_ticked
 
 
 def channels(path):

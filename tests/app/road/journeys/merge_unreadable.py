@@ -37,10 +37,7 @@ def journey(road):
     road.no_box_after("the merge had ended")
 
     road.step("File > Save: every unit's Channel as it was")
-    stamp = os.stat(shown).st_mtime_ns
-    road.choose(0, FILE_SAVE)
-    road.program.wait_for("show200.qw3 saved", lambda: os.stat(shown).st_mtime_ns != stamp)
-    items = read_show(shown)["items"]
+    items = road.saved_items(shown)
     changed = [k for k, item in enumerate(items) if item[FIELD_CHANNEL] != before[k][FIELD_CHANNEL]]
     if len(items) != len(before) or changed:
         raise Failure(f"the merge changed the Channel of units {changed[:10]}, or their count ({len(items)})")

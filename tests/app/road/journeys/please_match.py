@@ -6,7 +6,6 @@ row 2 is pressed and OK; the show saved holds the new Channel in the second
 unit only."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
-FILE_MERGE = 3
 # The File Merge window's category list: rows from 3075 twips down, one
 # "Testy" line of Arial 9.75 and a pixel apart; Channel is the second row.
 MERGE_ROW_TOP, MERGE_ROW_PITCH = 3075, 240 + TWIPS_PER_PIXEL

@@ -9,7 +9,7 @@ replaced, every name left out. The show saved by Save As holds P10 to P2000
 in the first 200 units, whose joined names the list held, and the other
 units as they were."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import import_rows, suggested_ok
+from import_data import import_rows
 from spreadsheet_compare import decline_offer
 
 RECORDS = 2000
@@ -45,7 +45,7 @@ def journey(road):
     rows = [["Channel", "Purpose"]] + [[str(k), "P%d" % k] for k in range(1, RECORDS + 1)]
     import_rows(road, "purposes.csv", rows, "\r\n")
     road.step("the Importing window: Suggest Matches, Do not import first record, OK; the offer declined")
-    window = suggested_ok(road)
+    window = road.suggested_ok()
     road.answer_notice("import-added")
     road.program.wait_gone(window)
     decline_offer(road, "import")

@@ -18,7 +18,7 @@ from compare_report_file import FILE_COMPARE, reports_to_file
 from import_data import FILE_IMPORT_DATA, import_suggested
 from page_and_layouts import size_column
 from printing import cheat_sheet_dragged
-from please_match import FILE_MERGE, MERGE_OK, MERGE_ROW_PITCH, MERGE_ROW_TOP, edited
+from please_match import MERGE_OK, MERGE_ROW_PITCH, MERGE_ROW_TOP, edited
 
 FILE_EXPORT, EXPORT_DATA, FILE_SAVE_LAYOUT = 6, 1, 10  # the File menu's and the Export submenu's items
 HEADER = ["Position", "Unit#", "Channel", "Dimmer", "Color", "Instrument Type", "Purpose", "Circuit Name",

@@ -9,8 +9,7 @@ import csv
 import io
 
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import suggested_ok
-from please_match import FILE_MERGE, NEW_CHANNEL, PLEASE_OK, SECOND_ROW, channel_ticked, one_place_for_two, \
+from please_match import NEW_CHANNEL, PLEASE_OK, SECOND_ROW, channel_ticked, one_place_for_two, \
     saved_into_second_only
 
 POSITION_LIST = 1
@@ -21,22 +20,7 @@ def merge_text(road, show, name):
     comma file through the Importing window (Suggest Matches, the first record
     skipped), the Matching Methods window (Enter, its default button OK) and
     the File Merge window (Channel ticked, OK)."""
-    road.start_program()
-    road.open_show(show)
-    road.choose(0, FILE_MERGE)
-    road.file_dialog("Open a File to Merge", name)
-
-    road.step("the Importing window: Suggest Matches, Do not import first record, OK")
-    road.program.wait_gone(suggested_ok(road))
-    # The file dialog's own settings are kept out of the folder it lists.
-    if os.path.exists(os.path.join(road.home, "QtProject.conf")):
-        raise Failure("the file dialog left its settings, QtProject.conf, in the program folder")
-
-    road.step("the Matching Methods window names Position and Unit#; Enter presses its default button, OK")
-    methods = road.window("Matching Methods")
-    road.key_to(methods, "Return")
-    road.program.wait_gone(methods)
-
+    road.comma_file_merged(show, name)
     road.step("the File Merge window: Channel ticked, OK")
     channel_ticked(road)
 

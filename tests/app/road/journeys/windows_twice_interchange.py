@@ -8,8 +8,7 @@ import csv
 import io
 
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import suggested_ok
-from please_match import FILE_MERGE, NEW_CHANNEL, channel_ticked, one_place_for_two
+from please_match import NEW_CHANNEL, channel_ticked, one_place_for_two
 
 FILE_COMPARE, FILE_IMPORT = 4, 5
 POSITION_LIST = 1
@@ -80,7 +79,7 @@ def text_merges(road):
     def methods():
         road.step("File > Merge... of changes.csv, the Importing window's Suggest Matches and OK")
         file_chosen(road, FILE_MERGE, "Open a File to Merge", "changes.csv")
-        return road.opened_by(lambda: road.program.wait_gone(suggested_ok(road)), "Matching Methods",
+        return road.opened_by(lambda: road.program.wait_gone(road.suggested_ok()), "Matching Methods",
                               "the Importing window's OK")
 
     for way in (BY_BUTTON, BY_MANAGER):
