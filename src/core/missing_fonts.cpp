@@ -3,6 +3,7 @@
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
 #include "state/error_state.h"
+#include "state/file_state.h"
 #include "state/layout_tables.h"
 #include "state/output_state.h"
 
@@ -22,7 +23,9 @@ void AddMissingFont(std::string_view fontName, int place) {
 }
 
 void ReportMissingFonts() {
-    if (MissingFontCount <= 0) return;
+    // A quiet read puts back the user's own show, whose fonts were told of
+    // when it was opened.
+    if (MissingFontCount <= 0 || QuietShowRead) return;
     ReportText =
         "The following font(s) were specified by the current layout or\r\n"
         "show title but could not be found on this computer and\r\n"

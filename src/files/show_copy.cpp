@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/file_checks.h"
+#include "core/read_notices.h"
 #include "core/scoped_value.h"
 #include "files/save_show.h"
 #include "files/show_file_reader.h"
@@ -121,8 +122,12 @@ bool ShowCopy::ReadBack() {
     if (!show_) return true;
     bool read = false;
     try {
+        // The user never opened the copy: what the reader would say of it, or
+        // repair in it, is not told; a copy that needed either is not the
+        // show it was written from.
+        const Misc::QuietRead quiet;
         show_->RestoreCopy();
-        read = FNGetVer3File(name_, folder_) == -1 && Counts() == marks_->counts;
+        read = FNGetVer3File(name_, folder_) == -1 && !quiet.Troubled() && Counts() == marks_->counts;
     } catch (...) {
         read = false;
     }

@@ -25,8 +25,9 @@ public:
     bool Write();
     // The copy's bare name; empty before Write.
     const std::string& Name() const { return name_; }
-    // Reads the copy back as the show: true when read whole and it holds the
-    // items, names and ranges it was written with. Otherwise the show kept
+    // Reads the copy back as the show, quietly: true when read whole, with
+    // nothing to tell or repair, and it holds the items, names and ranges it
+    // was written with. Otherwise the show kept
     // in memory is put back whole and the user told so, and where the copy
     // stays. Whatever the tables hold meanwhile, the read starts over the
     // show kept, so that a refused copy leaves nothing of what they held.

@@ -14,6 +14,7 @@
 #include "core/error_trap.h"
 #include "core/missing_fonts.h"
 #include "core/progress.h"
+#include "core/read_notices.h"
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
 #include "files/show_file_format.h"
@@ -425,7 +426,7 @@ bool ReadUniverses(Ver3Reader& r, const Format& format) {
 
 void Notice(pf::BoxPrompt prompt, int style) {
     pf::SetScreenMousePointer(pf::vbDefault);
-    pf::MsgBox(prompt, pf::vbOKOnly + style);
+    Misc::ReadNotice(prompt, pf::vbOKOnly + style);
 }
 
 }  // namespace

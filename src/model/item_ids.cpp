@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/read_notices.h"
 #include "model/doc_slots.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
@@ -72,8 +73,8 @@ void RepairItemIDs() {
     }
     if (broken == 0) return;
     QW2::MarkShowRepaired();
-    pf::MsgBox({pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed", pf::Here()},
-               pf::vbOKOnly + pf::vbExclamation);
+    Misc::ReadNotice({pf::Str(broken) + " Qwendolrake ID's were broken and have been fixed", pf::Here()},
+                     pf::vbOKOnly + pf::vbExclamation);
 }
 
 }  // namespace qw

@@ -5,6 +5,7 @@
 
 #include "core/crc16.h"
 #include "core/error_trap.h"
+#include "core/read_notices.h"
 #include "core/text_edits.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -49,7 +50,7 @@ void NoteVocabularyChange(int32_t before, int32_t after) {
     trap(1, [] { pf::SetScreenMousePointer(pf::vbDefault); });
     trap(2, [] {
         if ((PrefWords(7) & QuietVocabularyBit) == 0)
-            pf::MsgBox("Note!\r\nVocabulary has changed", pf::vbOKOnly | pf::vbInformation);
+            Misc::ReadNotice("Note!\r\nVocabulary has changed", pf::vbOKOnly | pf::vbInformation);
     });
     trap(3, [] { DocDirty(DocPrefs) = -1; });
 }

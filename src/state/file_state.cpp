@@ -3,6 +3,8 @@
 
 int16_t SaveInProgress;
 int16_t ShowFileBusy;
+int16_t QuietShowRead;
+int16_t HeldReadNotices;
 int16_t BadDimmerLastV2;
 std::string KeptTextV2;
 pf::Arr2<int16_t, 0, 60, 0, 1> KeptRackPairsV2;
@@ -30,6 +32,8 @@ pf::Arr<std::string, 0, RecentFileCount - 1> RecentFiles;
 void ResetFileState() {
     SaveInProgress = 0;
     ShowFileBusy = 0;
+    QuietShowRead = 0;
+    HeldReadNotices = 0;
     BadDimmerLastV2 = -1;
     KeptTextV2.clear();
     KeptRackPairsV2.Fill(0);

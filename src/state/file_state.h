@@ -12,6 +12,11 @@ extern int16_t SaveInProgress;
 // -1 while a show file is being written or read: the idle run then takes no
 // deferred action and gives no save reminder.
 extern int16_t ShowFileBusy;
+// -1 while a show's own temporary copy is read back (Misc::QuietRead,
+// core/read_notices.h): the reader's notices about that file, which the user
+// never opened, are counted in HeldReadNotices instead of shown.
+extern int16_t QuietShowRead;
+extern int16_t HeldReadNotices;
 // Last index used in BadDimmersV2; -1 when there are none.
 extern int16_t BadDimmerLastV2;
 // What a version-2 show file holds that a show has no place for, kept from

@@ -51,6 +51,7 @@
 #include "support/real_user.h"
 #include "support/report_end.h"
 #include "support/show_builder.h"
+#include "support/show_damage.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace count_road_test {
@@ -459,6 +460,69 @@ INSTANTIATE_TEST_SUITE_P(Snapshots, TypeSnapshotSpoiled,
                                            SpoiledSnapshot{"DamagedAtCancel", true, Damage},
                                            SpoiledSnapshot{"OtherShowAtTheEnd", false, OverwriteWithTheCountedShow},
                                            SpoiledSnapshot{"OtherShowAtCancel", true, OverwriteWithTheCountedShow}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A snapshot the reader refuses, or reads only by repairing it: the user, who
+// never opened it, meets the one box that the show is as it was, not the
+// reader's own about the snapshot; the show's changed marks and undo are what
+// they were before the count.
+struct QuietSnapshot {
+    const char* name;
+    bool cancelList;
+    std::string (*spoil)(const std::string& bytes);
+};
+
+class TypeSnapshotReadQuietly : public TypeSnapshot, public ::testing::WithParamInterface<QuietSnapshot> {
+protected:
+    void SetUp() override {
+        edited = false;
+        TypeSnapshot::SetUp();
+    }
+    void TearDown() override {
+        edited = true;
+        TypeSnapshot::TearDown();
+    }
+};
+
+TEST_P(TypeSnapshotReadQuietly, TellsOnlyThatTheShowIsAsItWas) {
+    UndoKind = CellEditUndo;
+    const int64_t generation = ShowGeneration;
+    Start(TypeCategory, 1, ReportToWindow);
+    ASSERT_TRUE(ListShown());
+    const std::string copy = Folder() + "QW Temp1";
+    const std::string spoiled = GetParam().spoil(pf::ReadAll(copy));
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << spoiled;
+    for (int answer = 0; answer < 3; ++answer) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    if (GetParam().cancelList) ListCancel();
+    else ListOK();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(gTN, 1);
+    EXPECT_EQ(gHX(InstrumentTypeList), 1);
+    EXPECT_EQ(ShowChanged, 0);
+    EXPECT_EQ(DocDirty(DocShow), 0);
+    EXPECT_EQ(ShowRepaired, 0);
+    EXPECT_EQ(UndoKind, CellEditUndo);
+    EXPECT_EQ(ShowGeneration, generation);
+    EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
+    std::vector<std::string> told;
+    for (const auto& m : pf::script::Messages()) told.push_back(m.prompt);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{
+                  "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.\r\n"
+                  "The copy is kept in the file\r\n\"" +
+                  copy + "\""}));
+}
+
+std::string NotAShow(const std::string&) { return "Not a show\r\n"; }
+std::string ItemWithoutId(const std::string& bytes) {
+    return Damaged(bytes, "** Item Info:\r\n 0 \r\n 21 \r\n", " 0 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Snapshots, TypeSnapshotReadQuietly,
+                         ::testing::Values(QuietSnapshot{"RefusedAtTheEnd", false, NotAShow},
+                                           QuietSnapshot{"RefusedAtCancel", true, NotAShow},
+                                           QuietSnapshot{"RepairedAtTheEnd", false, ItemWithoutId},
+                                           QuietSnapshot{"RepairedAtCancel", true, ItemWithoutId}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The snapshot's save gives the item its ID at a counter on the bound the

@@ -41,6 +41,7 @@
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 #include "support/show_builder.h"
+#include "support/show_damage.h"
 #include "worksheet/DisplayWnd.h"
 
 namespace hostile_show_test {
@@ -48,19 +49,6 @@ namespace hostile_show_test {
 namespace {
 
 std::string DataFolder() { return std::string(QW_TEST_DATA) + "/files/"; }
-
-// The bytes with the line after `after` replaced by `line`; with cut, the
-// file ends there.
-std::string Damaged(std::string bytes, const std::string& after, const std::string& line, bool cut = false) {
-    const std::size_t at = bytes.find(after);
-    EXPECT_NE(at, std::string::npos) << after;
-    if (at == std::string::npos) return bytes;
-    const std::size_t start = at + after.size();
-    const std::size_t end = bytes.find("\r\n", start);
-    bytes.replace(start, end - start, line);
-    if (cut) bytes.resize(bytes.find("\r\n", start) + 2);
-    return bytes;
-}
 
 // No error window opened, and none wrote its report.
 void ExpectNoErrorReported() {

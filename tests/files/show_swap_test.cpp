@@ -26,6 +26,7 @@
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
+#include "support/show_damage.h"
 #include "support/temp_files.h"
 
 namespace show_swap_test {
@@ -161,6 +162,65 @@ INSTANTIATE_TEST_SUITE_P(
                       // A whole show file, but with other counts than the show written.
                       SpoiledCopy{"AnotherShow",
                                   [](const std::string& folder) { return pf::ReadAll(folder + "Other.qw3"); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A copy the reader refuses, or reads only by telling of a repair or making
+// one: a merge's or a comparison's user, who never opened it, meets the one
+// box that the show is as it was, and the show's marks and undo stay.
+struct QuietCase {
+    const char* name;
+    // The copy's bytes as spoiled, given them and the ID of the show's second
+    // item; empty: the copy is gone.
+    std::string (*spoil)(const std::string& bytes, int32_t secondId);
+};
+
+class SwapReadingBackQuietly : public ShowSwapping, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(SwapReadingBackQuietly, TellsOnlyThatTheShowIsAsItWas) {
+    UndoKind = CellEditUndo;
+    const int64_t generation = ShowGeneration;
+    std::string copy;
+    bool kept = false;
+    {
+        File::ShowSwap swap;
+        ASSERT_TRUE(swap.SaveCurrent());
+        copy = Folder() + ShowTempName;
+        const int32_t secondId = ItemIds(1);
+        ASSERT_EQ(swap.ReadOther("Other.qw3", Folder()), FileShow3);
+        swap.MakeWorkFile();
+        const std::string spoiled = GetParam().spoil(pf::ReadAll(copy), secondId);
+        kept = !spoiled.empty();
+        if (kept) WriteBytes(copy, spoiled);
+        else pf::Kill(copy);
+        for (int i = 0; i < 3; ++i) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        EXPECT_FALSE(swap.ReadCurrentBack());
+    }
+    ExpectCurrentShow();
+    EXPECT_EQ(ShowRepaired, 0);
+    EXPECT_EQ(UndoKind, CellEditUndo);
+    EXPECT_EQ(ShowGeneration, generation);
+    std::string told = "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.";
+    if (kept) told += "\r\nThe copy is kept in the file\r\n\"" + copy + "\"";
+    std::vector<std::string> shown;
+    for (const auto& m : pf::script::Messages()) shown.push_back(m.prompt);
+    EXPECT_EQ(shown, std::vector<std::string>{told});
+    EXPECT_EQ(TempFiles(Folder()).size(), kept ? 1u : 0u);
+}
+
+const std::string ItemsStart = "** Item Info:\r\n 1 \r\n 21 \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SwapReadingBackQuietly,
+    ::testing::Values(QuietCase{"Refused", [](const std::string&, int32_t) { return std::string("not a show\r\n"); }},
+                      QuietCase{"Gone", [](const std::string&, int32_t) { return std::string(); }},
+                      QuietCase{"DuplicateIds",
+                                [](const std::string& bytes, int32_t secondId) {
+                                    return Damaged(bytes, ItemsStart, " " + std::to_string(secondId) + " ");
+                                }},
+                      QuietCase{"DimmerData", [](const std::string& bytes,
+                                                 int32_t) { return Damaged(bytes, "** Control:\r\n", " 6 "); }},
+                      QuietCase{"ItemWithoutId",
+                                [](const std::string& bytes, int32_t) { return Damaged(bytes, ItemsStart, " 0 "); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A show whose ID counter stands at the bound the reader takes, or just below,
