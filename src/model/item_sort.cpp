@@ -59,7 +59,7 @@ int16_t OwnBit(int16_t list) {
     return MoveScratchList;
 }
 
-int16_t Entry(int16_t list, int pos) {
+int16_t ListedItem(int16_t list, int pos) {
     if (list == 0) return RowList(0, pos);
     if (list == 1) return RowList(1, pos);
     return ScratchList(pos);
@@ -116,8 +116,8 @@ private:
                 answer = Compact(j, k);
             } else {
                 if (!itemsRead) {
-                    a = Entry(list_, j);
-                    b = Entry(list_, k);
+                    a = ListedItem(list_, j);
+                    b = ListedItem(list_, k);
                     itemsRead = true;
                 }
                 answer = CompareItems(category, a, b);
@@ -271,7 +271,7 @@ private:
         : moveMask_(moveMask | OwnBit(list)), count_(count), levels_(levels) {
         TouchMovedArrays();
         std::vector<int16_t> items(std::size_t(count), 0);
-        for (int pos = 0; pos < count; ++pos) items[std::size_t(pos)] = Entry(list, pos);
+        for (int pos = 0; pos < count; ++pos) items[std::size_t(pos)] = ListedItem(list, pos);
         keys_.assign(std::size_t(count) * std::size_t(levels_), Stop);
         for (int level = 1; level <= levels_; ++level) {
             const int16_t category = SortOrders(sortDef, level);
