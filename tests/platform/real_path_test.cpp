@@ -542,6 +542,50 @@ TEST_F(FocusRealPath, KeysTypedAfterEachClickOnTheInsideReachTheControlItFocused
 
 namespace {
 
+// A window whose inside logs its presses and double clicks.
+class PressWnd : public pf::Form {
+public:
+    PressWnd() : Form("PressWnd", 6000, 2400) {}
+    std::vector<std::string> log;
+
+protected:
+    void Form_MouseDown(int, int, float, float) override { log.push_back("down"); }
+    void Form_DblClick() override { log.push_back("double"); }
+};
+
+struct SecondPressCase {
+    const char* name;
+    bool windowBetween;
+    std::vector<std::string> want;
+};
+
+class SecondPressRealPath : public real::RealPath, public ::testing::WithParamInterface<SecondPressCase> {};
+
+}  // namespace
+
+// A press soon after another at the same point is a double click, unless a
+// window came and went between them (a list cell opening its window, closed
+// by Escape): the press then acts afresh.
+TEST_P(SecondPressRealPath, IsADoubleClickOnlyWithNoWindowBetween) {
+    PressWnd w;
+    w.Show();
+    real::ClickAt(w, 1500, 1500);
+    if (GetParam().windowBetween) {
+        PressWnd other;
+        other.Show();
+        other.Hide();
+    }
+    real::ClickAgainAt(w, 1500, 1500);
+    EXPECT_EQ(w.log, GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SecondPressRealPath,
+                         ::testing::Values(SecondPressCase{"Alone", false, {"down", "double"}},
+                                           SecondPressCase{"AfterAWindow", true, {"down", "down"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
 // An Edit menu with the edit line's own keys as its shortcuts.
 class EditWnd : public pf::Form {
 public:

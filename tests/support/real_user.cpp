@@ -110,6 +110,12 @@ void ClickAt(pf::Form& form, double x, double y) {
         QTest::mouseClick(w, Qt::LeftButton, {}, InWindow(f.client, ClientPixel(f, x, y)));
 }
 
+void ClickAgainAt(pf::Form& form, double x, double y) {
+    // The test's mouse leaves a double click's time after each click.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    ClickAt(form, x, y);
+}
+
 void WindowManagerSizes(pf::Form& form, int widthPixels, int heightPixels) {
     pf::FormEvents::Of(form).window->resize(widthPixels, heightPixels);
     QApplication::processEvents();

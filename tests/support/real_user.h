@@ -24,6 +24,8 @@ namespace real {
 // Mouse on a shown window's inside, twips of its scale; the press, move or
 // release goes through the window to whatever lies under the point.
 void ClickAt(pf::Form& form, double x, double y);
+// A click as soon after the last one as a double click's second.
+void ClickAgainAt(pf::Form& form, double x, double y);
 void MoveTo(pf::Form& form, double x, double y);
 // The mouse wheel turned notches (up when above 0) over the window's inside
 // at x, y twips, through the window to the widget under the point.

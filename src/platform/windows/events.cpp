@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -397,6 +398,30 @@ void MoveAndActivateBeforePress(QWidget* w, QMouseEvent* e) {
     QApplication::sendEvent(w, &move);
 }
 
+// Windows shown or hidden so far, and how many there had been at the last
+// press of the window system's mouse. The toolkit takes a press soon after
+// another at the same point for a double click, even when the first opened
+// a window that has closed since (a list cell opening its window, Escape,
+// the same cell again): such a press starts afresh, as a single press.
+uint64_t gWindowsShownOrHidden = 0;
+uint64_t gWindowsAtLastPress = 0;
+
+void NoteShownOrHidden(QObject* object) {
+    if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()) ++gWindowsShownOrHidden;
+}
+
+// A double click whose first press came before a window was shown or
+// hidden goes to the widget as a single press instead.
+bool DoubleClickAfterAWindow(QWidget* w, QMouseEvent* e) {
+    if (gWindowsAtLastPress == gWindowsShownOrHidden) return false;
+    QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                      e->buttons(), e->modifiers(), e->pointingDevice());
+    MoveAndActivateBeforePress(w, &press);
+    gWindowsAtLastPress = gWindowsShownOrHidden;
+    QApplication::sendEvent(w, &press);
+    return true;
+}
+
 bool MovedByUser(Qt::FocusReason why) {
     return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason ||
            why == Qt::ShortcutFocusReason;
@@ -410,6 +435,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (HeldBack(object, event)) return true;
         switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Hide: NoteShownOrHidden(object); return false;
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
                 if (event == gDelivering || gSelectingBar || !object->isWidgetType()) return false;
@@ -453,7 +480,11 @@ protected:
                     auto* w = static_cast<QWidget*>(object);
                     auto* e = static_cast<QMouseEvent*>(event);
                     if (event->type() == QEvent::MouseMove) NoteMove(w, e);
-                    if (event->type() == QEvent::MouseButtonPress) MoveAndActivateBeforePress(w, e);
+                    if (event->type() == QEvent::MouseButtonDblClick && DoubleClickAfterAWindow(w, e)) return true;
+                    if (event->type() == QEvent::MouseButtonPress) {
+                        gWindowsAtLastPress = gWindowsShownOrHidden;
+                        MoveAndActivateBeforePress(w, e);
+                    }
                 }
                 ControlImpl* c = ControlOf(object);
                 if (!c) return false;
