@@ -15,7 +15,6 @@
 #include <bit>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -639,30 +638,6 @@ std::string LineReader::ReadValue() {
     return value;
 }
 
-std::string_view FirstLineOf(std::string_view text) {
-    // memchr's wide steps: a show passes some 30,000 texts through here.
-    if (text.empty()) return text;  // a bare view's data may be null, which memchr refuses
-    const char* begin = text.data();
-    std::size_t end = text.size();
-    if (const void* cr = std::memchr(begin, '\r', end))
-        end = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-    if (const void* lf = std::memchr(begin, '\n', end))
-        end = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
-    return text.substr(0, end);
-}
-
-void LineWriter::Line(std::string_view text) {
-    bytes_ += FirstLineOf(text);
-    bytes_ += "\r\n";
-}
-
-void LineWriter::Fixed(std::string_view text, std::size_t width) {
-    const std::size_t start = bytes_.size();
-    bytes_ += FirstLineOf(text).substr(0, width);
-    bytes_.resize(start + width, ' ');
-    bytes_ += "\r\n";
-}
-
 void LineWriter::Counted(std::string_view text) {
     Number(static_cast<long>(text.size()));
     bytes_ += text;
@@ -671,15 +646,6 @@ void LineWriter::Counted(std::string_view text) {
 
 void LineWriter::Number(double value) { Line(Str(value) + " "); }
 void LineWriter::Number(float value) { Line(Str(value) + " "); }
-// " 12 " or "-3 " made in place, as Str writes it: a show writes some 200,000.
-void LineWriter::Number(int value) {
-    char line[16];
-    char* end = line;
-    if (value >= 0) *end++ = ' ';
-    end = std::to_chars(end, line + sizeof line, value).ptr;
-    for (char c : {' ', '\r', '\n'}) *end++ = c;
-    bytes_.append(line, static_cast<std::size_t>(end - line));
-}
 void LineWriter::Number(long value) { Line(Str(value) + " "); }
 void LineWriter::Number(long long value) { Line(Str(value) + " "); }
 void LineWriter::Number(unsigned value) { Line(Str(value) + " "); }

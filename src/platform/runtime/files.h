@@ -3,7 +3,9 @@
 // spelled resolves to an entry differing only in letter case. Failures raise
 // RtError with the file error numbers (52, 53, 57, 61, 62, 70, 71, 75, 76).
 #pragma once
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,20 +99,50 @@ private:
 // of the program's own files goes out here, and no text ends a line early: a
 // text holding CR or LF gives the line what stands before its first one, as a
 // one-line box shows it, so a reader always finds the lines that were written.
+// What a one-line box shows of text: what stands before its first CR or LF.
+// Inline with the writer's lines: a show writes some 30,000 texts and
+// 200,000 numbers, where a call apiece would cost more than the bytes.
+inline std::string_view FirstLineOf(std::string_view text) {
+    if (text.empty()) return text;  // a bare view's data may be null, which memchr refuses
+    const char* begin = text.data();
+    std::size_t end = text.size();
+    if (const void* cr = std::memchr(begin, '\r', end))
+        end = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    if (const void* lf = std::memchr(begin, '\n', end))
+        end = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    return text.substr(0, end);
+}
+
 class LineWriter {
 public:
     LineWriter() = default;
     explicit LineWriter(std::size_t reserve) { bytes_.reserve(reserve); }
-    void Line(std::string_view text);
+    void Line(std::string_view text) {
+        bytes_ += FirstLineOf(text);
+        bytes_ += "\r\n";
+    }
     // The line cut, or padded with blanks, to width.
-    void Fixed(std::string_view text, std::size_t width);
+    void Fixed(std::string_view text, std::size_t width) {
+        const std::size_t start = bytes_.size();
+        bytes_ += FirstLineOf(text).substr(0, width);
+        bytes_.resize(start + width, ' ');
+        bytes_ += "\r\n";
+    }
     // A text whose line ends are its own: its length alone on a line, then its
     // bytes as they stand and a line end; the reader takes the length's bytes.
     void Counted(std::string_view text);
     // A number alone on its line (" 12 ", "-3 "); a float keeps single precision.
     void Number(double value);
     void Number(float value);
-    void Number(int value);
+    // " 12 " or "-3 ", as Str writes it, made in place.
+    void Number(int value) {
+        char line[16];
+        char* end = line;
+        if (value >= 0) *end++ = ' ';
+        end = std::to_chars(end, line + sizeof line, value).ptr;
+        for (char c : {' ', '\r', '\n'}) *end++ = c;
+        bytes_.append(line, static_cast<std::size_t>(end - line));
+    }
     void Number(long value);
     void Number(long long value);
     void Number(unsigned value);
@@ -126,9 +158,6 @@ public:
 private:
     std::string bytes_;
 };
-
-// What a one-line box shows of text: what stands before its first CR or LF.
-std::string_view FirstLineOf(std::string_view text);
 
 // Another copy of the program already holds the lock in the program folder;
 // otherwise this process takes it and holds it while it runs.
