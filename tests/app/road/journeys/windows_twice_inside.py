@@ -72,11 +72,11 @@ def printouts_partial(road):
     window = printouts(road)
     road.step("Partial on the Channel Hookup again: a key typed at once lands in Starting Number")
     list_cell(road, window, CHANNEL_ROW, PARTIAL_LEFT)
-    specs = road.window(re.escape(RANGE))
+    range_window = road.window(re.escape(RANGE))
     # Its text selected as at the first opening, "x" replaces it: OK then
     # finds no channel in it and says so, the window staying open.
-    road.key_to(specs, "x")
-    road.press(specs, RANGE_OK)
+    road.key_to(range_window, "x")
+    road.press(range_window, RANGE_OK)
     road.answer_notice("starting-number-typed")
     road.close_by(road.window(re.escape(RANGE)), BY_BUTTON, RANGE_CANCEL)
     partial(road, window, COLOR_ROW, "Color Choose List", BY_BUTTON, CHOOSER_CANCEL, "Color Hookup")
