@@ -72,10 +72,7 @@ File::ShowCopy* KeptShow() { return static_cast<File::ShowCopy*>(CountShowCopy.g
 void ReadSnapshotBack(ErrorTrap& trap) {
     if (!CountShowCopy) return;
     trap(20, [] { KeptShow()->ReadBack(); });
-    trap(21, [] {
-        CountShowCopy.reset();
-        CountTempFile.clear();
-    });
+    trap(21, [] { CountShowCopy.reset(); });
 }
 
 // What every end of a count does last.
@@ -114,7 +111,6 @@ void Snapshot() {
         ProgressCaption = "Working";
         auto copy = std::make_shared<File::ShowCopy>();
         written = copy->Write();
-        CountTempFile = copy->Name();
         CountShowCopy = std::move(copy);
     });
     trap(3, [] { ProgressCaption.clear(); });
@@ -123,10 +119,7 @@ void Snapshot() {
         return;
     }
     // Nothing of the show has changed yet: the count ends here.
-    trap(5, [] {
-        CountShowCopy.reset();
-        CountTempFile.clear();
-    });
+    trap(5, [] { CountShowCopy.reset(); });
     trap(6, [] {
         pf::SetScreenMousePointer(pf::vbDefault);
         pf::MsgBox("Sorry!\r\nThe show could not be saved aside before counting,\r\nso nothing was counted.",
@@ -356,7 +349,6 @@ void FinishPages(bool cancelled) {
     });
     trap(4, [cancelled] { Report::ReportsReady(cancelled ? 0 : -1); });
     trap(5, [] {
-        CountTempFile.clear();
         gPrintItOut = 0;
         gRouteToPrinter = 0;
         qw::SetTwips();

@@ -17,7 +17,6 @@ pf::Arr<int16_t, 0, MaxPhrases> SavedOrderPointers;
 pf::Arr<int16_t, 0, MaxPhrases> SavedReversePointers;
 int16_t SavedEX;
 int16_t SavedHX;
-std::string CountTempFile;
 std::shared_ptr<void> CountShowCopy;
 int16_t PrintColorFrameInfo;
 int16_t CountListSaved;
@@ -36,7 +35,6 @@ void ResetCountingState() {
     SavedReversePointers.Fill(0);
     SavedEX = 0;
     SavedHX = 0;
-    CountTempFile.clear();
     CountShowCopy.reset();
     PrintColorFrameInfo = 0;
     CountListSaved = 0;

@@ -48,10 +48,8 @@ extern pf::Arr<int16_t, 0, MaxPhrases> SavedOrderPointers;
 extern pf::Arr<int16_t, 0, MaxPhrases> SavedReversePointers;
 extern int16_t SavedEX;
 extern int16_t SavedHX;
-// The name (no folder) of the show snapshot in the program folder while an
-// instrument-type count runs; empty when none exists.
-extern std::string CountTempFile;
-// The snapshot itself, kept in memory too between the count's idle steps: a
+// The show snapshot while an instrument-type count runs, a file in the
+// program folder kept in memory too between the count's idle steps: a
 // File::ShowCopy (files/show_copy.h), which the counting road makes and
 // reads back; empty when none exists.
 extern std::shared_ptr<void> CountShowCopy;

@@ -101,7 +101,7 @@ TEST_P(CountChains, RunTheirCodesInOrderAndPutTheShowBack) {
     EXPECT_TRUE(Ended());
     EXPECT_TRUE(UtilitiesEnabled());
     EXPECT_TRUE(NoSnapshotLeft());
-    EXPECT_TRUE(CountTempFile.empty());
+    EXPECT_FALSE(CountShowCopy);
     EXPECT_EQ(Show(), before);
     EXPECT_TRUE(pf::script::Messages().empty());
 }
@@ -161,7 +161,7 @@ TEST_P(TypeCountEarlyEnds, EndInTheAssemblyWithTheShowPutBack) {
     EXPECT_EQ(shown, GetParam().messages);
     EXPECT_EQ(gProgressType, 0);
     EXPECT_TRUE(NoSnapshotLeft());
-    EXPECT_TRUE(CountTempFile.empty());
+    EXPECT_FALSE(CountShowCopy);
     EXPECT_EQ(Show(), before);
 }
 

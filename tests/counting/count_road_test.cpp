@@ -378,7 +378,7 @@ TEST_P(TypeSnapshotEnds, SnapshotReadBackAndRemoved) {
         else ListOK();
     }
     EXPECT_TRUE(ShowPutBack());
-    EXPECT_TRUE(CountTempFile.empty());
+    EXPECT_FALSE(CountShowCopy);
     EXPECT_TRUE(Ended());
 }
 
@@ -445,7 +445,7 @@ TEST_P(TypeSnapshotSpoiled, ShowPutBackFromMemoryAndTheSnapshotNamed) {
     EXPECT_EQ(DocFolders(DocShow), Folder());
     EXPECT_EQ(ShowChanged, -1);
     EXPECT_EQ(DocDirty(DocShow), -1);
-    EXPECT_TRUE(CountTempFile.empty());
+    EXPECT_FALSE(CountShowCopy);
     EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
     const std::string told =
         "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.\r\n"
@@ -560,7 +560,7 @@ TEST_F(TypeSnapshot, TheShowReadBackKeepsItsUndo) {
 TEST_F(TypeSnapshot, SnapshotNameTakenByAnotherFileIsPassedOver) {
     std::ofstream(Folder() + "QW Temp1") << "someone else's";
     Start(TypeCategory, 1, ReportToWindow);
-    EXPECT_EQ(CountTempFile, "QW Temp2");
+    EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1", "QW Temp2"}));
     ListOK();
     EXPECT_EQ(pf::ListFolder(Folder(), "QW Temp*"), (std::vector<std::string>{"QW Temp1"}));
     EXPECT_EQ(gTN, 1);
