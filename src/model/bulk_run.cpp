@@ -9,15 +9,11 @@
 
 namespace {
 
-// A text cut to a phrase's width is stored all the same: its first box alone
-// is enough.
-bool LeavesOut(int kind) { return kind != LongText; }
-
 bool Unreadable(int kind) { return kind >= UnreadableEntry; }
 
 std::string LongNameOf(int category) { return QW2::TrimAll(CategoryNames(category, LongName)); }
 
-bool MetUntold(int kind) { return LeavesOut(kind) && TroublesMet(kind) > 1; }
+bool MetUntold(int kind) { return TroublesMet(kind) > 1; }
 
 // Once some entries were refused untold, the last message names every
 // category that refused one, with its count, so that no column goes unnamed.
@@ -66,7 +62,7 @@ namespace QW2 {
 bool TellTrouble(int kind, std::string& prompt) {
     if (TroubleTelling == TellEachTrouble) return true;
     if (++TroublesMet(kind) > 1) return false;
-    if (TroubleTelling == TellFirstOnly && LeavesOut(kind))
+    if (TroubleTelling == TellFirstOnly)
         prompt += "\r\nAny more in this " + TroubleRunName + " will not be shown.";
     return true;
 }

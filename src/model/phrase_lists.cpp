@@ -223,11 +223,11 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
     if (name.empty() || name == ".") return result;
     trap(4, [&] {
         if (name.size() <= std::size_t(PhraseWidth)) return;
-        std::string prompt = "Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.";
-        if (QW2::TellTrouble(LongText, prompt)) {
-            pf::SetScreenMousePointer(pf::vbDefault);
-            pf::MsgBox({prompt, pf::Here()}, pf::vbOKOnly);
-        }
+        // Many in one command (a paste, an import): the command shows the
+        // first and counts the rest, naming them.
+        pf::SetScreenMousePointer(pf::vbDefault);
+        pf::MsgBox({"Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.", pf::Here()},
+                   pf::vbOKOnly);
         name = KeptPhrase(name);
     });
     if (list < 0) return result;

@@ -125,12 +125,13 @@ extern int16_t EntryWarningsOff;
 // that must store no refused value compares it before and after a reading.
 extern int32_t ValuesRefused;
 
-// Troubles met in the values a command reads, by kind.
+// Troubles met in the values a command reads, by kind. A name cut to a
+// phrase's width is stored all the same: no kind of these, its boxes are the
+// command's (platform/windows/box_rounds.cpp), which counts those left out.
 constexpr int LongRecord = 0;  // a record or pasted row past the longest line
-constexpr int LongText = 1;    // a name cut to a phrase's width
 // A name its phrase list has no room for: a kind of its own for each list,
 // FullList + the list, so that each full list is named.
-constexpr int FullList = 2;
+constexpr int FullList = 1;
 // A text its category does not take: a kind of its own for each category,
 // UnreadableEntry + the category, so that each column read is named.
 constexpr int UnreadableEntry = FullList + LastListCategory - FirstListCategory + 1;

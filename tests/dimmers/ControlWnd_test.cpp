@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dimmers/ControlWnd.h"
 #include "dimmers/DimDetailsWnd.h"
@@ -22,10 +23,13 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 
 namespace ControlWnd_test {
 
 namespace {
+
+constexpr const char* InvalidNumber = "Sorry!\r\nStarting and/or ending\r\ndimmer number is invalid.";
 
 class DimmersWindow : public ShowTables {
 protected:
@@ -394,6 +398,24 @@ TEST_F(DimmersWindow, DoneTakesTheRowAndCloses) {
     pf::user::Click(W().DoneBtn);
     EXPECT_FALSE(ControlWndVisible());
     EXPECT_EQ(DimmerRangeLabels(2, 1), "Done here");
+}
+
+// Done takes the row as its button and again as the window closes: a range
+// of two bad numbers tells of the first, counts the second once, and its
+// refusal comes once and is counted once.
+TEST_F(DimmersWindow, DoneWithTwoBadNumbersCountsEachRepeatOnce) {
+    ControlWnd::Open();
+    TypeRow("abc", "xyz");
+    for (int k = 0; k < 4; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::Click(W().DoneBtn);
+    std::vector<std::string> prompts;
+    for (const auto& shown : pf::script::Messages()) prompts.push_back(shown.prompt);
+    ASSERT_EQ(prompts.size(), 4u);
+    EXPECT_NE(prompts[0].find("\"abc\""), std::string::npos);
+    EXPECT_EQ(prompts[1], LeftOutCount(prompts[0], 1, {"\"xyz\""}));
+    EXPECT_EQ(prompts[2], InvalidNumber);
+    EXPECT_EQ(prompts[3], LeftOutCount(InvalidNumber, 1));
+    EXPECT_FALSE(ControlWndVisible());
 }
 
 TEST_F(DimmersWindow, ViewDetailsTakesTheRowAndDoneClosesBothWindows) {

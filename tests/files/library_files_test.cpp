@@ -374,8 +374,9 @@ TEST_F(Libraries, ACountPastAnyNumberIsTheCapacitysToRefuse) {
 }
 
 // Long names in the cells: the first one cut in a reading is told of, the
-// others are cut without a word, however often the library is added.
-TEST_F(Libraries, LongNamesAreToldOfOnceInAReading) {
+// others are counted as it ends, each named once however often the library
+// is added.
+TEST_F(Libraries, LongNamesAreToldOfOnceInAReadingAndCounted) {
     auto note = [](int k) { return "note " + std::to_string(k) + std::string(120, '.'); };
     std::string body = Head + " 3 \r\n";
     for (int k = 1; k <= 3; ++k)
@@ -383,19 +384,26 @@ TEST_F(Libraries, LongNamesAreToldOfOnceInAReading) {
     Library(body);
     pf::script::QueueInputBoxAnswer("4");
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_TRUE(Get());
     ASSERT_EQ(gTN, 12);
     for (int item = 0; item < 12; ++item) {
         EXPECT_EQ(Cell(item, PurposeCategory), note(item % 3 + 1).substr(0, 80)) << item;
         EXPECT_EQ(Cell(item, PositionCategory), note(item % 3 + 4).substr(0, 80)) << item;
     }
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{QuantityPrompt, TooLongText(note(1))}));
+    const std::string first = TooLongText(note(1));
+    const std::vector<std::string> read{QuantityPrompt, first,
+                                        LeftOutCount(first, 23, {note(4), note(2), note(5), note(3), note(6)})};
+    EXPECT_EQ(Prompts(), read);
 
     // Pasted into the first three rows' Purpose: told of once more.
     for (int row = 0; row <= gNF; ++row) gSel(row) = row < 3 ? Bit(PurposeCategory) : 0;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_TRUE(Get());
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{QuantityPrompt, TooLongText(note(1)), TooLongText(note(1))}));
+    std::vector<std::string> pasted = read;
+    pasted.insert(pasted.end(), {first, LeftOutCount(first, 2, {note(2), note(3)})});
+    EXPECT_EQ(Prompts(), pasted);
     EXPECT_EQ(gTN, 12);
 }
 

@@ -16,6 +16,7 @@
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 
 namespace bulk_run_test {
@@ -98,12 +99,41 @@ INSTANTIATE_TEST_SUITE_P(
                                " 3 entries were not valid in Channel."},
                       KindCase{"NoRoom", [](int k) { QW1::FNTextToNum("New " + std::to_string(k), ColorCategory, 0); },
                                "Sorry!\r\nNo more room for Color",
-                               " 3 names could not be stored: no more room for Color."},
-                      KindCase{"TooLongText", [](int) { QW1::FNOneFifty(std::string(90, 'a'), PurposeList, 2); },
-                               "Sorry!\r\nThis text was too long:\r\n" + std::string(90, 'a') +
-                                   "\r\nIt has been shortened to 80 char.",
-                               ""}),
+                               " 3 names could not be stored: no more room for Color."}),
     [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+using LongNames = ShowTables;
+
+}  // namespace
+
+// A name cut to a phrase's width is stored all the same. Read in a run (an
+// import of 200 different long Purposes, a paste), the first is told and the
+// rest are counted when the run ends, before any last message of its own,
+// the count naming the first others; typed, each is told.
+TEST_F(LongNames, ARunTellsTheFirstAndCountsTheRest) {
+    auto purpose = [](int k) { return "Purpose " + std::to_string(k) + std::string(110, '.'); };
+    for (const char* name : {"", "paste"}) {
+        const std::size_t from = pf::script::Messages().size();
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        {
+            const BulkRun run(name);
+            for (int k = 1; k <= 200; ++k) QW1::FNOneFifty(purpose(k), PurposeList, 2);
+            EXPECT_EQ(Prompts(from), Strings{TooLongText(purpose(1))}) << name;
+        }
+        Strings others;
+        for (int k = 2; k <= 11; ++k) others.push_back(purpose(k));
+        EXPECT_EQ(Prompts(from), (Strings{TooLongText(purpose(1)), LeftOutCount(TooLongText(purpose(1)), 199, others, 189)}))
+            << name;
+    }
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    const std::size_t from = pf::script::Messages().size();
+    for (int k = 1; k <= 2; ++k) QW1::FNOneFifty(purpose(k), PurposeList, 2);
+    EXPECT_EQ(Prompts(from), (Strings{TooLongText(purpose(1)), TooLongText(purpose(2))}));
+}
 
 // Each full list is a trouble of its own: its first name without room names
 // the list, and the last message counts each list's names.

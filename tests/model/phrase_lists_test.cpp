@@ -19,6 +19,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 
 namespace phrase_lists_test {
@@ -149,9 +150,9 @@ TEST_F(PhraseLookup, TextOverEightyIsCutWithAMessage) {
     EXPECT_EQ(PhraseText(gHIX, PurposeList), std::string(80, 'a'));
 }
 
-// Texts typed one by one are told of each time; a run of many holds the
-// notice, which tells of its first long text and cuts the rest silently.
-TEST_F(PhraseLookup, EachLongTextTypedIsToldARunTellsOfItsFirstOnly) {
+// Texts typed one by one are told of each time; a run of many tells of its
+// first long text and counts the rest as it ends, naming them.
+TEST_F(PhraseLookup, EachLongTextTypedIsToldARunTellsOfItsFirstAndCountsTheRest) {
     auto cut = [](char letter) {
         QW1::FNOneFifty(std::string(90, letter), PurposeList, QW1::AddWithoutResort);
         return PhraseText(gHIX, PurposeList);
@@ -169,15 +170,17 @@ TEST_F(PhraseLookup, EachLongTextTypedIsToldARunTellsOfItsFirstOnly) {
     {
         const BulkRun run;
         pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
         for (char letter : {'c', 'd', 'e'}) EXPECT_EQ(cut(letter), std::string(80, letter));
         EXPECT_EQ(told(), 3u);
-        EXPECT_EQ(pf::script::Messages().back().prompt, "Sorry!\r\nThis text was too long:\r\n" + std::string(90, 'c') +
-                                                            "\r\nIt has been shortened to 80 char.");
+        EXPECT_EQ(pf::script::Messages().back().prompt, TooLongText(std::string(90, 'c')));
     }
+    EXPECT_EQ(pf::script::Messages().back().prompt,
+              LeftOutCount(TooLongText(std::string(90, 'c')), 2, {std::string(90, 'd'), std::string(90, 'e')}));
     EXPECT_EQ(TroubleTelling, TellEachTrouble);
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     EXPECT_EQ(cut('f'), std::string(80, 'f'));
-    EXPECT_EQ(told(), 4u);
+    EXPECT_EQ(told(), 5u);
 }
 
 TEST_F(PhraseLookup, TextEndingInABlankAfterTheCutFindsItsPhrase) {

@@ -14,6 +14,7 @@
 #include "platform/windows/form.h"
 #include "platform/windows/msgbox.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 
 namespace box_rounds_test {
 
@@ -45,11 +46,7 @@ void AnswerOk(int boxes) {
 // The count box: the first box's text, how often it came besides and what
 // the others said that it did not.
 std::string LeftOut(const std::string& first, int more, const std::vector<std::string>& others = {}) {
-    std::string text = first + "\r\n\r\nThis message came " + std::to_string(more) +
-                       (more == 1 ? " more time" : " more times") + " and was not shown again.";
-    if (!others.empty()) text += "\r\nThe others read:";
-    for (const std::string& other : others) text += "\r\n" + other;
-    return text;
+    return LeftOutCount(first, more, others);
 }
 
 std::vector<std::string> UnitLines(int first, int last) {
@@ -211,6 +208,68 @@ TEST_F(CommandBoxes, CountsComeBeforeEachQuestion) {
                                                    "Go on?", "Sorry!\r\nUnit 4 is too long.",
                                                    LeftOut("Sorry!\r\nUnit 4 is too long.", 1, UnitLines(5, 5)),
                                                    "How many?", "Sorry!\r\nUnit 6 is too long."}));
+}
+
+// Boxes shown in rounds apart (a question before each) and repeated after
+// the last: the count is headed by a text that repeated, not by the last one
+// shown, and names the other.
+TEST_F(CommandBoxes, ACountIsHeadedByATextThatRepeated) {
+    for (int unit = 1; unit <= 3; ++unit) {
+        pf::script::QueueMsgBoxAnswer(pf::vbYes);
+        AnswerOk(1);
+    }
+    AnswerOk(1);
+    Run([] {
+        for (int unit = 1; unit <= 3; ++unit) {
+            pf::MsgBox("Go on?", pf::vbYesNo);
+            Trouble(unit);
+        }
+        Trouble(1);
+        Trouble(2);
+        Trouble(1);
+    });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Go on?", "Sorry!\r\nUnit 1 is too long.", "Go on?",
+                                                   "Sorry!\r\nUnit 2 is too long.", "Go on?",
+                                                   "Sorry!\r\nUnit 3 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 3, UnitLines(2, 2))}));
+}
+
+// The same values read twice in one command (a window's boxes taken again as
+// it closes): what a count told is not counted again, and a box repeated
+// after its count comes once more, counted once.
+TEST_F(CommandBoxes, WhatACountToldIsNotCountedAgain) {
+    AnswerOk(4);
+    Run([] {
+        for (int read = 0; read < 2; ++read) {
+            Trouble(1);
+            Trouble(2);
+            pf::MsgBox({"Sorry!\r\nThe range is invalid.", pf::Here()}, pf::vbCritical);
+        }
+    });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
+                                                   "Sorry!\r\nThe range is invalid.",
+                                                   LeftOut("Sorry!\r\nThe range is invalid.", 1)}));
+}
+
+// After an answer the values are told afresh, and counted again.
+TEST_F(CommandBoxes, AfterAnAnswerWhatACountToldIsCountedAgain) {
+    AnswerOk(3);
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    AnswerOk(2);
+    Run([] {
+        Trouble(1);
+        Trouble(2);
+        pf::MsgBox({"Sorry!\r\nThe range is invalid.", pf::Here()}, pf::vbCritical);
+        Trouble(1);
+        pf::MsgBox("Go on?", pf::vbYesNo);
+        Trouble(1);
+        Trouble(2);
+    });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{
+                             "Sorry!\r\nUnit 1 is too long.", LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
+                             "Sorry!\r\nThe range is invalid.", "Go on?", "Sorry!\r\nUnit 1 is too long.",
+                             LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2))}));
 }
 
 // The program's own command (the start-up) counts as a handler's does.

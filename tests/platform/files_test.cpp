@@ -417,7 +417,7 @@ TEST_F(FileRules, WrittenLinesEndInCarriageReturnLineFeedAndNumbersCarryTheirBla
 struct BrokenLine {
     const char* name;
     const char* text;
-    const char* line;  // what stands before the first break
+    const char* line;  // its first line that holds text, as a one-line box keeps it
 };
 
 class LineWriterBreaks : public FileRules, public ::testing::WithParamInterface<BrokenLine> {};
@@ -441,8 +441,11 @@ TEST_P(LineWriterBreaks, WriteTheTextAsOneLineAndTheNextLinesStayInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineWriterBreaks,
-    ::testing::Values(BrokenLine{"CrFirst", "\rHamlet", ""}, BrokenLine{"LfFirst", "\nHamlet", ""},
-                      BrokenLine{"CrLfFirst", "\r\nHamlet", ""}, BrokenLine{"CrInside", "Ham\rlet", "Ham"},
+    ::testing::Values(BrokenLine{"CrFirst", "\rHamlet", "Hamlet"}, BrokenLine{"LfFirst", "\nHamlet", "Hamlet"},
+                      BrokenLine{"CrLfFirst", "\r\nHamlet", "Hamlet"},
+                      BrokenLine{"BlankLinesFirst", " \r\n\t\n\r\n Ham let\r\nAct 2", " Ham let"},
+                      BrokenLine{"BreaksAlone", "\r\n\r\n", ""}, BrokenLine{"BlanksAlone", "  \r\n \r\n", "  "},
+                      BrokenLine{"CrInside", "Ham\rlet", "Ham"},
                       BrokenLine{"LfInside", "Ham\nlet", "Ham"}, BrokenLine{"CrLfInside", "Ham\r\nlet", "Ham"},
                       BrokenLine{"CrLast", "Hamlet\r", "Hamlet"}, BrokenLine{"LfLast", "Hamlet\n", "Hamlet"},
                       BrokenLine{"CrLfLast", "Hamlet\r\n", "Hamlet"}, BrokenLine{"LfCr", "Ham\n\rlet", "Ham"}),

@@ -2,6 +2,7 @@
 // one subsystem expect word for word.
 #pragma once
 #include <string>
+#include <vector>
 
 // Reading a show.
 inline constexpr const char* Structure =
@@ -21,4 +22,17 @@ inline constexpr char kNarrowMargins[] =
 // A name longer than a phrase, cut by the lookup.
 inline std::string TooLongText(const std::string& name) {
     return "Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.";
+}
+
+// The box that counts the boxes of a kind a command left out: the first
+// one's text, how often the kind came besides, what the others said that it
+// did not (ten of them) and how many said more.
+inline std::string LeftOutCount(const std::string& first, int more, const std::vector<std::string>& others = {},
+                                int unnamed = 0) {
+    std::string text = first + "\r\n\r\nThis message came " + std::to_string(more) +
+                       (more == 1 ? " more time" : " more times") + " and was not shown again.";
+    if (!others.empty()) text += "\r\nThe others read:";
+    for (const std::string& other : others) text += "\r\n" + other;
+    if (unnamed > 0) text += "\r\nand " + std::to_string(unnamed) + " more.";
+    return text;
 }

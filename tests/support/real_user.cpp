@@ -9,11 +9,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -172,6 +174,17 @@ void MoveOver(pf::Control& control, double x, double y) {
     QWidget* widget = control.Impl().widget;
     const QPoint at = x < 0 ? widget->rect().center() : QPoint(pf::PxX(x), pf::PxY(y));
     if (QWindow* w = HandleOf(widget->window())) QTest::mouseMove(w, InWindow(widget, at));
+}
+
+void DropOn(pf::Control& control, std::string_view text1252) {
+    QWidget* widget = control.Impl().widget;
+    QMimeData dragged;
+    dragged.setText(pf::ToQString(text1252));
+    const QPointF at = widget->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &drop);
 }
 
 void Key(int keyCode, int shift) {

@@ -34,6 +34,9 @@ void Wheel(pf::Form& form, double x, double y, int notches);
 // not given).
 void ClickOn(pf::Control& control, int button = 1);
 void MoveOver(pf::Control& control, double x = -1, double y = -1);
+// A text dragged from elsewhere and dropped on the middle of a control, as
+// the window system hands a drop to the widget under the mouse.
+void DropOn(pf::Control& control, std::string_view text1252);
 
 // Key strokes to the open menu, else to the widget that has the toolkit's
 // focus (in the active window or dialog); a test fails when none has it.

@@ -31,6 +31,7 @@
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
@@ -498,6 +499,46 @@ TEST_F(CloneView, FlipsPurposesOnlyInAListCategorysView) {
     Adding::Dupe("Boom", true, false);
     ASSERT_EQ(gTN, 6);
     EXPECT_EQ(PhraseText(ItemTable(5, PurposeCategory), PurposeList), "SR Wash");
+}
+
+// Six Purposes that the flip makes too long, the first two on a second unit
+// each, after the sixth: every flip is asked and its cut told; the count of
+// the cuts left out is headed by one that repeated and names the other.
+namespace {
+using CloneFlips = ShowTables;
+}  // namespace
+
+TEST_F(CloneFlips, CountsTheCutsThatRepeatedUnderOneOfThem) {
+    auto purpose = [](int k) { return "Purpose " + std::to_string(k) + " LEFT" + std::string(66, '.'); };
+    auto cut = [&](int k) {
+        std::string flipped = purpose(k);
+        flipped.replace(flipped.find("LEFT"), 4, "RIGHT");
+        return flipped;
+    };
+    const int16_t pipe = AddName(PositionList, "Pipe");
+    for (int k : {1, 2, 3, 4, 5, 6, 1, 2})
+        ListRow(AddItem({{PositionCategory, pipe}, {PurposeCategory, Named(PurposeList, purpose(k))}}));
+    gIT = ViewPosition;
+    ChosenText = "Pipe";
+    gChosenHIX = gChosenHIX2 = pipe;
+    std::vector<std::string> want;
+    for (int k = 1; k <= 6; ++k) {
+        pf::script::QueueMsgBoxAnswer(pf::vbYes);
+        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        want.push_back("Is it okay to flip \r\n" + purpose(k) + "\r\n to become \r\n" + cut(k) + "?");
+        want.push_back(TooLongText(cut(k)));
+    }
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    want.push_back(LeftOutCount(TooLongText(cut(1)), 2, {cut(2)}));
+    want.push_back(" 8 items were added");
+    {
+        const pf::CommandScope command;
+        Adding::Dupe("Boom", true, false);
+    }
+    std::vector<std::string> prompts;
+    for (const auto& shown : pf::script::Messages()) prompts.push_back(shown.prompt);
+    EXPECT_EQ(prompts, want);
 }
 
 namespace {

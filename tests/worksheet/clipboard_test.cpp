@@ -425,9 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ManyTroubledLines,
                                                             39}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// Rows of long names: the first name cut is told of, the others are cut
-// without a word. A paste of one long name tells of it again.
-TEST_F(EditMenu, LongNamesPastedAreToldOfOnceInAPaste) {
+// Rows of long names: the first name cut is told of, the others are counted
+// when the paste ends, the count naming the first ten. A paste of one long
+// name tells of it again.
+TEST_F(EditMenu, LongNamesPastedAreToldOfOnceInAPasteAndCounted) {
     auto note = [](int k) { return "note " + std::to_string(k) + std::string(120, '.'); };
     std::string rows;
     for (int k = 1; k <= 20; ++k) {
@@ -435,14 +436,18 @@ TEST_F(EditMenu, LongNamesPastedAreToldOfOnceInAPaste) {
         rows += note(k) + "\r\n";
     }
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Paste(rows);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(Cell(k - 1, PurposeCategory), note(k).substr(0, 80)) << k;
-    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
     EXPECT_EQ(pf::script::Messages()[0].prompt, TooLongText(note(1)));
+    std::vector<std::string> others;
+    for (int k = 2; k <= 11; ++k) others.push_back(note(k));
+    EXPECT_EQ(pf::script::Messages()[1].prompt, LeftOutCount(TooLongText(note(1)), 19, others, 9));
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Paste(note(30) + "\r\n");
-    ASSERT_EQ(pf::script::Messages().size(), 2u);
-    EXPECT_EQ(pf::script::Messages()[1].prompt, TooLongText(note(30)));
+    ASSERT_EQ(pf::script::Messages().size(), 3u);
+    EXPECT_EQ(pf::script::Messages()[2].prompt, TooLongText(note(30)));
 }
 
 TEST_F(EditMenu, MoreLinesThanRowsAndNoAddsNothingAndTellsNothing) {

@@ -374,21 +374,24 @@ TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {
 }
 
 // A spreadsheet's notes column mapped to Purpose, its positions as long: the
-// first name cut is told of, the others are cut without a word, and every
-// record comes in. A name typed afterwards is told of again.
+// first name cut is told of, the others are counted before the note, and
+// every record comes in. A name typed afterwards is told of again.
 TEST_F(ImportItems, LongNamesAreToldOfOnceAndEveryRecordComesIn) {
     MapTo({ChannelCategory, PurposeCategory, PositionCategory});
     auto note = [](int k) { return "note " + std::to_string(k) + std::string(120, '.'); };
     std::string file;
     for (int k = 1; k <= 50; ++k) file += std::to_string(k) + ",\"" + note(k) + "\"," + note(k + 50) + "\r\n";
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    for (int k = 0; k < 3; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Import(file, CommaFile);
     ASSERT_EQ(gTN, 50);
     for (int k = 1; k <= 50; ++k) {
         EXPECT_EQ(Cell(k - 1, PurposeCategory), note(k).substr(0, 80)) << k;
         EXPECT_EQ(Cell(k - 1, PositionCategory), note(k + 50).substr(0, 80)) << k;
     }
-    EXPECT_EQ(Prompts(), (Strings{TooLongText(note(1)), "NOTE!\r\n 50 items were added."}));
+    Strings others;
+    for (int k = 2; k <= 6; ++k) others.insert(others.end(), {note(k + 49), note(k)});
+    EXPECT_EQ(Prompts(), (Strings{TooLongText(note(1)), LeftOutCount(TooLongText(note(1)), 99, others, 89),
+                                  "NOTE!\r\n 50 items were added."}));
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     QW1::FNTextToNum(note(200), PurposeCategory, 0);
     EXPECT_EQ(Prompts().back(), TooLongText(note(200)));

@@ -141,18 +141,22 @@ TEST_F(SearchReplace, AppendJoinsTheTextToEachHitsPhrase) {
 }
 
 // Names that the appended text makes too long: the first one cut is told of,
-// the others are cut without a word.
-TEST_F(SearchReplace, AppendingPastAPhraseTellsOfTheFirstNameCutOnly) {
+// the others are counted before the result.
+TEST_F(SearchReplace, AppendingPastAPhraseTellsOfTheFirstNameCutAndCountsTheRest) {
     auto name = [](int k) { return "Pipe " + std::to_string(k) + std::string(70, '.'); };
     for (int k = 1; k <= 10; ++k) Row({{PositionCategory, name(k)}, {ChannelCategory, "1"}});
     ReplaceOptions = ReplaceAppend;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     RunSearch(ChannelCategory, "1", false, PositionCategory, " moved");
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(Cell(k - 1, PositionCategory), (name(k) + " moved").substr(0, 80)) << k;
     const auto& shown = pf::script::Messages();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].prompt, TooLongText(name(1) + " moved"));
-    EXPECT_EQ(shown[1].prompt, "Success!\r\n 10 found");
+    std::vector<std::string> others;
+    for (int k = 2; k <= 10; ++k) others.push_back(name(k) + " moved");
+    EXPECT_EQ(shown[1].prompt, LeftOutCount(TooLongText(name(1) + " moved"), 9, others));
+    EXPECT_EQ(shown[2].prompt, "Success!\r\n 10 found");
 }
 
 TEST_F(SearchReplace, AppendOnMarksAddsThemWithoutItReplacesThem) {

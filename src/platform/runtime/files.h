@@ -94,25 +94,41 @@ private:
     int32_t failNumber_ = 0;
 };
 
-// Builds a text file's bytes: lines end with CR LF; numbers are written with one
-// blank before a value that is not negative and one blank after it. Every line
-// of the program's own files goes out here, and no text ends a line early: a
-// text holding CR or LF gives the line what stands before its first one, as a
-// one-line box shows it, so a reader always finds the lines that were written.
-// What a one-line box shows of text: what stands before its first CR or LF.
-// Inline with the writer's lines: a show writes some 30,000 texts and
-// 200,000 numbers, where a call apiece would cost more than the bytes.
-inline std::string_view FirstLineOf(std::string_view text) {
-    if (text.empty()) return text;  // a bare view's data may be null, which memchr refuses
+// Where text's first CR or LF stands; its size when it holds none.
+inline std::size_t LineEndIn(std::string_view text) {
+    if (text.empty()) return 0;  // a bare view's data may be null, which memchr refuses
     const char* begin = text.data();
     std::size_t end = text.size();
     if (const void* cr = std::memchr(begin, '\r', end))
         end = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
     if (const void* lf = std::memchr(begin, '\n', end))
         end = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
-    return text.substr(0, end);
+    return end;
 }
 
+// What a one-line box keeps of text: the first of its lines (split at each CR
+// or LF) holding more than blanks, else its first. A copied cell or a line of
+// a document often comes with a break before it, which must not empty a box.
+// Inline with the writer's lines: a show writes some 30,000 texts and
+// 200,000 numbers, where a call apiece would cost more than the bytes.
+inline std::string_view FirstLineOf(std::string_view text) {
+    std::size_t end = LineEndIn(text);
+    if (end == text.size()) return text;
+    const std::string_view first = text.substr(0, end);
+    for (;;) {
+        const std::string_view line = text.substr(0, end);
+        if (line.find_first_not_of(" \t") != std::string_view::npos) return line;
+        if (end == text.size()) return first;
+        text.remove_prefix(end + 1);
+        end = LineEndIn(text);
+    }
+}
+
+// Builds a text file's bytes: lines end with CR LF; numbers are written with one
+// blank before a value that is not negative and one blank after it. Every line
+// of the program's own files goes out here, and no text ends a line early: a
+// text holding CR or LF gives the line what a one-line box keeps of it
+// (FirstLineOf), so a reader always finds the lines that were written.
 class LineWriter {
 public:
     LineWriter() = default;

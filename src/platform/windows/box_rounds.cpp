@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/scripting/script.h"
@@ -22,14 +24,22 @@ namespace {
 constexpr std::size_t MaxOtherTexts = 10;
 
 struct Kind {
-    BoxSite site;
+    BoxSite site{};
     bool shownThisRound = true;
-    int64_t leftOut = 0;
-    std::string prompt, title;
+    std::string prompt, title;  // the box as last shown
     int style = 0;
-    // What the boxes left out said that the first did not, each once.
+    // Every text of the kind shown in the command: a box left out that
+    // repeats one of them heads the count, which then names what repeated.
+    std::vector<std::string> shown;
+    // Boxes left out since the last count: how many, the text their count is
+    // headed by and what they said that it did not, each once.
+    int64_t leftOut = 0;
+    std::string head;
     std::vector<std::string> others;
     int64_t unnamed = 0;  // left out beyond those
+    // Their texts, and those a count told in this round: a box repeating one
+    // of those (the same values read again) is not counted again.
+    std::unordered_set<std::string> counted, told;
 };
 
 struct Command {
@@ -79,9 +89,16 @@ std::string Difference(const std::string& first, std::string_view prompt) {
     return difference;
 }
 
+bool Shown(const Kind& kind, const std::string& text) {
+    return std::find(kind.shown.begin(), kind.shown.end(), text) != kind.shown.end();
+}
+
 void CountLeftOut(Kind& kind, std::string_view prompt) {
-    ++kind.leftOut;
-    const std::string difference = Difference(kind.prompt, prompt);
+    std::string text(prompt);
+    if (kind.told.count(text) != 0) return;
+    if (kind.leftOut++ == 0) kind.head = Shown(kind, text) ? text : kind.prompt;
+    const std::string difference = Difference(kind.head, prompt);
+    kind.counted.insert(std::move(text));
     if (difference.empty() || std::find(kind.others.begin(), kind.others.end(), difference) != kind.others.end())
         return;
     if (kind.others.size() < MaxOtherTexts) kind.others.push_back(difference);
@@ -94,14 +111,14 @@ std::string Opening(const std::string& prompt) {
     return prompt.size() <= MaxShown ? prompt : prompt.substr(0, MaxShown) + "...";
 }
 
-// One box for every kind shown once and asked again since: the box as it was
-// first shown, how often it came besides and what those boxes said that the
-// first did not. Each count is told once.
+// One box for every kind shown and asked again since: the box shown that the
+// first left out repeated, else the last shown, how often the kind came
+// besides and what those boxes said that it did not. Each count is told once.
 void TellLeftOut(Command& command) {
     for (Kind& kind : command.kinds) {
         if (kind.leftOut == 0) continue;
         const std::string count = std::to_string(kind.leftOut);
-        std::string text = Opening(kind.prompt) + "\r\n\r\nThis message came " + count +
+        std::string text = Opening(kind.head) + "\r\n\r\nThis message came " + count +
                            (kind.leftOut == 1 ? " more time" : " more times") + " and was not shown again.";
         if (!kind.others.empty()) {
             text += "\r\nThe others read:";
@@ -111,6 +128,9 @@ void TellLeftOut(Command& command) {
         kind.leftOut = 0;
         kind.others.clear();
         kind.unnamed = 0;
+        kind.told.insert(std::move(kind.head));
+        kind.told.merge(kind.counted);
+        kind.counted.clear();
         ShowMsgBox(text, vbOKOnly + (kind.style & 0x70), kind.title);
     }
 }
@@ -163,11 +183,15 @@ bool BoxLeftOut(const BoxSite& site, std::string_view prompt, std::string_view t
     }
     TellLeftOut(*command);
     if ((style & 7) != vbOKOnly) return false;
-    if (!met) met = &command->kinds.emplace_back(Kind{site, true, 0, {}, {}, 0, {}, 0});
+    if (!met) {
+        met = &command->kinds.emplace_back();
+        met->site = site;
+    }
     met->shownThisRound = true;
     met->prompt = prompt;
     met->title = title;
     met->style = style;
+    if (!Shown(*met, met->prompt)) met->shown.push_back(met->prompt);
     return false;
 }
 
@@ -177,7 +201,10 @@ void TellLeftOutSoFar() {
 
 void NewBoxRound() {
     if (Command* command = Running())
-        for (Kind& kind : command->kinds) kind.shownThisRound = false;
+        for (Kind& kind : command->kinds) {
+            kind.shownThisRound = false;
+            kind.told.clear();
+        }
 }
 
 }  // namespace pf

@@ -4,16 +4,20 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/runtime/files.h"
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/fuzz_mode.h"
 #include "platform/scripting/script_internal.h"
 #include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/msgbox_internal.h"
+#include "platform/windows/one_line_internal.h"
 
 namespace pf {
 
@@ -141,13 +145,20 @@ InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::st
         NewBoxRound();
         return answer;
     }
-    bool ok = false;
     const ActivationBack back(owner);
     const Qt::WindowFlags flags = owner.onTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
-    QString text = QInputDialog::getText(owner.widget, ToQString(title), ToQString(prompt), QLineEdit::Normal,
-                                         ToQString(defaultText), &ok, flags);
+    // Its owner may go while it is open, taking it along.
+    const QPointer<QInputDialog> dialog = new QInputDialog(owner.widget, flags);
+    dialog->setWindowTitle(ToQString(title));
+    dialog->setLabelText(ToQString(prompt));
+    dialog->setTextValue(ToQString(FirstLineOf(defaultText)));
+    // The field holds one line as a one-line text box does: a pasted break
+    // would make one answer of two lines.
+    if (auto* field = dialog->findChild<QLineEdit*>()) HoldToOneLine(*field);
+    const bool ok = dialog->exec() == QDialog::Accepted && dialog;
     answer.cancelled = !ok;
-    answer.text = ok ? FromUnicode(text) : std::string();
+    answer.text = ok ? FromUnicode(dialog->textValue()) : std::string();
+    delete dialog.data();
     NewBoxRound();
     return answer;
 }

@@ -6,15 +6,16 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextLayout>
-#include <QValidator>
 #include <algorithm>
 #include <vector>
 
+#include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/text1252.h"
 #include "platform/windows/controls_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
+#include "platform/windows/one_line_internal.h"
 
 namespace pf {
 
@@ -55,30 +56,6 @@ int FromBoxPos(const QString& boxText, int pos) {
     for (int i = 0; i < pos && i < boxText.size(); ++i) program += boxText[i] == QLatin1Char('\n') ? 2 : 1;
     return program;
 }
-
-// A one-line box holds one line, however text reaches it. A line edit keeps
-// a CR or LF that a paste, a drop or a setter brings, showing it as a blank,
-// and the file writers would then cut the line there. Every change of its text
-// passes its validator, the cursor after what was just put in: of that, what
-// stands from the first break on goes, and what followed it in the box stays.
-class OneLine : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int& cursor) const override {
-        const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-        const auto first = std::find_if(text.cbegin(), text.cend(), isBreak);
-        if (first == text.cend()) return Acceptable;
-        const auto last = std::find_if(text.crbegin(), text.crend(), isBreak).base();
-        const qsizetype from = first - text.cbegin();
-        const qsizetype put = std::clamp<qsizetype>(cursor, 0, text.size());
-        // A cursor before the last break is no insertion's end: the whole
-        // text is then what came in.
-        const qsizetype to = put >= last - text.cbegin() ? put : text.size();
-        text.remove(from, to - from);
-        cursor = static_cast<int>(from);
-        return Acceptable;
-    }
-};
 
 QPlainTextEdit* AsMulti(const ControlImpl& d) {
     return d.multiLine ? static_cast<QPlainTextEdit*>(d.widget.data()) : nullptr;
@@ -139,12 +116,12 @@ QWidget* MakeTextBoxWidget(ControlImpl& d, QWidget* parent, const std::string& t
         return edit;
     }
     auto* edit = new QLineEdit(parent);
-    edit->setValidator(new OneLine(edit));
+    HoldToOneLine(*edit);
     edit->setReadOnly(d.locked);
     edit->setFrame(true);
     if (d.maxLength > 0) edit->setMaxLength(d.maxLength);
     edit->setAlignment(ToQtAlignment(d.alignment) | Qt::AlignVCenter);
-    edit->setText(ToQString(text));
+    edit->setText(ToQString(FirstLineOf(text)));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [&d] { d.UserChangedText(); });
     return edit;
 }
@@ -163,6 +140,7 @@ std::string TextBox::Text() const {
 }
 
 void TextBox::SetText(std::string_view text) {
+    if (!Impl().multiLine) text = FirstLineOf(text);
     if (Text() == text) return;
     Impl().quiet = true;
     if (auto* m = AsMulti(Impl())) {
@@ -272,7 +250,7 @@ void TextBox::SetSelText(std::string_view text) {
     if (auto* m = AsMulti(Impl())) {
         m->textCursor().insertText(ToBoxText(text));
     } else {
-        AsSingle(Impl())->insert(ToQString(text));
+        AsSingle(Impl())->insert(ToQString(FirstLineOf(text)));
     }
     Impl().quiet = false;
     if (Change && Text() != before) Change();

@@ -1,17 +1,21 @@
-"""Texts pasted with line breaks: a show title pasted by Ctrl+V and a Limits
-label by the mouse's middle button each keep their first line; the show saved,
-a quit, a new start without a box and File > Open of the show: nothing
-refused or lost."""
+"""Texts pasted with line breaks: a show title pasted by Ctrl+V, beginning
+with a break, keeps its first line that holds text, and Ctrl+Z in the box
+takes the paste back; a Limits label pasted by the mouse's middle button keeps
+its first line; the View's input box takes a range pasted with a second line
+as the range alone; the show saved, a quit, a new start without a box and
+File > Open of the show: nothing refused or lost."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
-TITLE_PASTED = b"Pasted Title\r\nsecond line\r\n"
+TITLE_PASTED = b"\r\nPasted Title\r\nsecond line\r\n"
 LABEL_PASTED = b"Front Light\nmore\n"
+RANGE_PASTED = b"5-7\r\n150\r\n"
 
 
 def journey(road):
     road.begin()
     paste_title(road)
     paste_limit_label(road)
+    paste_view_range(road)
     road.quit()
     settings = settings_file(road)
     label_kept(settings, "the first quit")
@@ -62,34 +66,50 @@ def label_kept(path, when):
         raise Failure(f"{when}: the settings do not hold the label's first line alone")
 
 
+def box_holds(road, text, when):
+    """The focused box's whole text, copied by Ctrl+A, Ctrl+C, is text."""
+    road.screen.key("ctrl+a", "ctrl+c")
+    road.program.wait_for(f"{when}: the box holding {text!r}", lambda: road.clipboard_text() == text)
+
+
 def paste_title(road):
     """Setup > Show Title & Page Header: the title's box, Ctrl+A, Ctrl+V of a
-    text of two lines; File > Save writes its first line as the title."""
-    road.step("Setup > Show Title & Page Header: a title of two lines pasted by Ctrl+V, File > Save")
-    owner = road.put_on_clipboard(TITLE_PASTED)
-    try:
-        road.choose(3, SETUP_SHOW_TITLE)
-        title = road.window(re.escape(SHOW_TITLE_CAPTION))
-        # ShowTitleEF at 240, 450 twips, 345 high.
-        road.screen.click(title.x + twips(240 + 900), title.y + twips(450 + 172))
-        road.screen.key("ctrl+a", "ctrl+v")
-        road.shot("title-pasted")
-        # File > Save, chosen by the mouse while the window keeps the
-        # keyboard, takes what that window holds.
-        road.choose(0, FILE_SAVE)
-        shown = road.shown_path()
+    text beginning with a break: the box holds its first line that holds
+    text; Ctrl+Z gives the title back, and the paste again; File > Save
+    writes that line as the title."""
+    road.step("Setup > Show Title & Page Header: a title beginning with a break pasted by Ctrl+V, Ctrl+Z")
+    road.choose(3, SETUP_SHOW_TITLE)
+    title = road.window(re.escape(SHOW_TITLE_CAPTION))
+    # ShowTitleEF at 240, 450 twips, 345 high.
+    road.screen.click(title.x + twips(240 + 900), title.y + twips(450 + 172))
+    box_holds(road, SHOW_TITLE_TYPED, "the title before the paste")
+    for attempt in ("first", "again"):
+        owner = road.put_on_clipboard(TITLE_PASTED)
+        try:
+            road.screen.key("ctrl+a", "ctrl+v")
+            road.shot(f"title-pasted-{attempt}")
+            box_holds(road, "Pasted Title", f"the paste {attempt}")
+        finally:
+            owner.kill()
+            owner.wait()
+        if attempt == "first":
+            road.screen.key("ctrl+z")
+            road.shot("title-paste-undone")
+            box_holds(road, SHOW_TITLE_TYPED, "Ctrl+Z after the paste")
+    road.step("File > Save: the title pasted saved")
+    # File > Save, chosen by the mouse while the window keeps the keyboard,
+    # takes what that window holds.
+    road.choose(0, FILE_SAVE)
+    shown = road.shown_path()
 
-        def saved():
-            with open(shown, "rb") as f:
-                return b"\r\nPasted Title\r\n" in f.read()
-        road.program.wait_for("the title saved", saved)
-        title_line(shown, "File > Save")
-        if road.program.named(re.escape(MSGBOX_TITLE)):
-            raise Failure("File > Save showed a box")
-        road.move_aside(title)
-    finally:
-        owner.kill()
-        owner.wait()
+    def saved():
+        with open(shown, "rb") as f:
+            return b"\r\nPasted Title\r\n" in f.read()
+    road.program.wait_for("the title saved", saved)
+    title_line(shown, "File > Save")
+    if road.program.named(re.escape(MSGBOX_TITLE)):
+        raise Failure("File > Save showed a box")
+    road.move_aside(title)
 
 
 def paste_limit_label(road):
@@ -112,3 +132,27 @@ def paste_limit_label(road):
     finally:
         owner.kill()
         owner.wait()
+
+
+def paste_view_range(road):
+    """The Channel View's button: its input box, Ctrl+A, Ctrl+V of a range
+    with a second line after it: the field holds the range alone; Return
+    lists it, with no box."""
+    road.step("the Chan View: a range with a second line pasted into the input box by Ctrl+V, Return")
+    main = road.program.main()
+    cx, cy = road.client_origin(main)
+    # ViewBtn12, "Chan", at 2535, 30 twips, 640 x 280: the input box asks which channels.
+    road.screen.click(main.x + twips(2535 + 320), cy + twips(30 + 140))
+    box = road.window("Channel")
+    owner = road.put_on_clipboard(RANGE_PASTED)
+    try:
+        road.screen.key("ctrl+a", "ctrl+v")
+        road.shot("range-pasted")
+        box_holds(road, "5-7", "the input box after the paste")
+    finally:
+        owner.kill()
+        owner.wait()
+    road.screen.key("Return")
+    road.program.wait_gone(box)
+    road.shot("range-listed")
+    road.no_box_after("the range was listed")
