@@ -3,10 +3,11 @@ csv module of thirty new units on a Truss, each Purpose 200 characters, and
 last a record past 32000 characters; File > Merge... of it through the
 Importing window (Suggest Matches, the first record skipped), the Matching
 Methods window (Enter) and the File Merge window ("Add unmatched items" and
-Channel ticked): one box tells of the first text cut, Enter, then one of the
-record not merged (a box of another size), Enter, then the offer to
-automate; the show saved holds the thirty units, each Purpose cut to 80
-characters, and none of the long record."""
+Channel ticked): one box tells of the first text cut, Enter, then one box
+says how many more were cut (read through the accessibility bus), Enter,
+then one of the record not merged (a box of another size), Enter, then the
+offer to automate; the show saved holds the thirty units, each Purpose cut
+to 80 characters, and none of the long record."""
 import csv
 import io
 
@@ -35,15 +36,19 @@ def journey(road):
     with open(os.path.join(road.home, "long.csv"), "wb") as f:
         f.write(text.getvalue().encode("cp1252"))
 
+    road.read_texts()
     road.step("start on long.qw3; File > Merge... of long.csv")
     window = road.comma_file_merged("long.qw3", "long.csv")
     road.step("the File Merge window: Add unmatched items and Channel ticked, OK")
     road.screen.click(window.x + twips(ADD_UNMATCHED[0]), window.y + twips(ADD_UNMATCHED[1]))
     channel_ticked(road)
 
-    road.step("one box tells of the first text cut; Enter, then one of the record not merged; Enter")
-    cut = road.answer_notice("too-long")
-    refused = road.box_unlike(cut, "the first text cut")
+    road.step("one box tells of the first text cut; Enter, then one counts the others; Enter")
+    road.answer_notice("too-long")
+    told = f"Sorry!\nThis text was too long:\n{purpose(0)[:200].strip()}\nIt has been shortened to 80 char."
+    counted = road.told_once_counted(told, RECORDS - 1, "counted")
+    road.step("one box tells of the record not merged; Enter")
+    refused = road.box_unlike(counted, "the count of the texts cut")
     road.key_to(refused, "Return")
     road.program.wait_gone(refused)
     road.step("the offer to automate (a box of another size) declined; no box after")
