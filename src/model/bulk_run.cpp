@@ -62,8 +62,7 @@ namespace QW2 {
 bool TellTrouble(int kind, std::string& prompt) {
     if (TroubleTelling == TellEachTrouble) return true;
     if (++TroublesMet(kind) > 1) return false;
-    if (TroubleTelling == TellFirstOnly)
-        prompt += "\r\nAny more in this " + TroubleRunName + " will not be shown.";
+    if (TroubleTelling == TellFirstOnly) prompt += "\r\nAny more in this " + TroubleRunName + " will not be shown.";
     return true;
 }
 

@@ -226,8 +226,9 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
         // Many in one command (a paste, an import): the command shows the
         // first and counts the rest, naming them.
         pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox({"Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.", pf::Here()},
-                   pf::vbOKOnly);
+        pf::MsgBox(
+            {"Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.", pf::Here()},
+            pf::vbOKOnly);
         name = KeptPhrase(name);
     });
     if (list < 0) return result;

@@ -125,7 +125,8 @@ TEST_F(LongNames, ARunTellsTheFirstAndCountsTheRest) {
         }
         Strings others;
         for (int k = 2; k <= 11; ++k) others.push_back(purpose(k));
-        EXPECT_EQ(Prompts(from), (Strings{TooLongText(purpose(1)), LeftOutCount(TooLongText(purpose(1)), 199, others, 189)}))
+        EXPECT_EQ(Prompts(from),
+                  (Strings{TooLongText(purpose(1)), LeftOutCount(TooLongText(purpose(1)), 199, others, 189)}))
             << name;
     }
     pf::script::QueueMsgBoxAnswer(pf::vbOK);

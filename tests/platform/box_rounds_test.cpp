@@ -228,10 +228,10 @@ TEST_F(CommandBoxes, ACountIsHeadedByATextThatRepeated) {
         Trouble(2);
         Trouble(1);
     });
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Go on?", "Sorry!\r\nUnit 1 is too long.", "Go on?",
-                                                   "Sorry!\r\nUnit 2 is too long.", "Go on?",
-                                                   "Sorry!\r\nUnit 3 is too long.",
-                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 3, UnitLines(2, 2))}));
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"Go on?", "Sorry!\r\nUnit 1 is too long.", "Go on?",
+                                        "Sorry!\r\nUnit 2 is too long.", "Go on?", "Sorry!\r\nUnit 3 is too long.",
+                                        LeftOut("Sorry!\r\nUnit 1 is too long.", 3, UnitLines(2, 2))}));
 }
 
 // The same values read twice in one command (a window's boxes taken again as
@@ -246,10 +246,10 @@ TEST_F(CommandBoxes, WhatACountToldIsNotCountedAgain) {
             pf::MsgBox({"Sorry!\r\nThe range is invalid.", pf::Here()}, pf::vbCritical);
         }
     });
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
-                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
-                                                   "Sorry!\r\nThe range is invalid.",
-                                                   LeftOut("Sorry!\r\nThe range is invalid.", 1)}));
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{
+                  "Sorry!\r\nUnit 1 is too long.", LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
+                  "Sorry!\r\nThe range is invalid.", LeftOut("Sorry!\r\nThe range is invalid.", 1)}));
 }
 
 // After an answer the values are told afresh, and counted again.
@@ -266,10 +266,11 @@ TEST_F(CommandBoxes, AfterAnAnswerWhatACountToldIsCountedAgain) {
         Trouble(1);
         Trouble(2);
     });
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{
-                             "Sorry!\r\nUnit 1 is too long.", LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
-                             "Sorry!\r\nThe range is invalid.", "Go on?", "Sorry!\r\nUnit 1 is too long.",
-                             LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2))}));
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
+                                        LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
+                                        "Sorry!\r\nThe range is invalid.", "Go on?", "Sorry!\r\nUnit 1 is too long.",
+                                        LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2))}));
 }
 
 // The program's own command (the start-up) counts as a handler's does.

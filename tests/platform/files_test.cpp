@@ -445,10 +445,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenLine{"CrLfFirst", "\r\nHamlet", "Hamlet"},
                       BrokenLine{"BlankLinesFirst", " \r\n\t\n\r\n Ham let\r\nAct 2", " Ham let"},
                       BrokenLine{"BreaksAlone", "\r\n\r\n", ""}, BrokenLine{"BlanksAlone", "  \r\n \r\n", "  "},
-                      BrokenLine{"CrInside", "Ham\rlet", "Ham"},
-                      BrokenLine{"LfInside", "Ham\nlet", "Ham"}, BrokenLine{"CrLfInside", "Ham\r\nlet", "Ham"},
-                      BrokenLine{"CrLast", "Hamlet\r", "Hamlet"}, BrokenLine{"LfLast", "Hamlet\n", "Hamlet"},
-                      BrokenLine{"CrLfLast", "Hamlet\r\n", "Hamlet"}, BrokenLine{"LfCr", "Ham\n\rlet", "Ham"}),
+                      BrokenLine{"CrInside", "Ham\rlet", "Ham"}, BrokenLine{"LfInside", "Ham\nlet", "Ham"},
+                      BrokenLine{"CrLfInside", "Ham\r\nlet", "Ham"}, BrokenLine{"CrLast", "Hamlet\r", "Hamlet"},
+                      BrokenLine{"LfLast", "Hamlet\n", "Hamlet"}, BrokenLine{"CrLfLast", "Hamlet\r\n", "Hamlet"},
+                      BrokenLine{"LfCr", "Ham\n\rlet", "Ham"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A text whose line ends are its own goes out counted, every byte kept.

@@ -42,18 +42,12 @@ struct Brought {
 };
 
 constexpr Brought Texts[] = {
-    {"CrFirst", "\rHamlet", "Hamlet"},
-    {"LfFirst", "\nHamlet", "Hamlet"},
-    {"CrLfFirst", "\r\nHamlet", "Hamlet"},
-    {"CrInside", "Ham\rlet", "Ham"},
-    {"LfInside", "Ham\nlet", "Ham"},
-    {"CrLfInside", "Ham\r\nlet", "Ham"},
-    {"CrLast", "Hamlet\r", "Hamlet"},
-    {"LfLast", "Hamlet\n", "Hamlet"},
-    {"CrLfLast", "Hamlet\r\n", "Hamlet"},
-    {"TwoLines", "Ham\r\nlet\r\n", "Ham"},
-    {"NoBreak", "Hamlet", "Hamlet"},
-    {"BlankLinesFirst", " \r\n\t\r\n\r\n Hamlet \r\nAct 2", " Hamlet "},
+    {"CrFirst", "\rHamlet", "Hamlet"},     {"LfFirst", "\nHamlet", "Hamlet"},
+    {"CrLfFirst", "\r\nHamlet", "Hamlet"}, {"CrInside", "Ham\rlet", "Ham"},
+    {"LfInside", "Ham\nlet", "Ham"},       {"CrLfInside", "Ham\r\nlet", "Ham"},
+    {"CrLast", "Hamlet\r", "Hamlet"},      {"LfLast", "Hamlet\n", "Hamlet"},
+    {"CrLfLast", "Hamlet\r\n", "Hamlet"},  {"TwoLines", "Ham\r\nlet\r\n", "Ham"},
+    {"NoBreak", "Hamlet", "Hamlet"},       {"BlankLinesFirst", " \r\n\t\r\n\r\n Hamlet \r\nAct 2", " Hamlet "},
     {"BreaksAlone", "\r\n\r\n", ""},
 };
 
@@ -111,8 +105,8 @@ TEST_P(OneLineBox, KeepsTheFirstLineThatHoldsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OneLineBox,
-                         ::testing::Combine(::testing::Values(Road::Set, Road::Inserted, Road::CtrlV,
-                                                              Road::ShiftInsert, Road::EditMenu, Road::Dropped),
+                         ::testing::Combine(::testing::Values(Road::Set, Road::Inserted, Road::CtrlV, Road::ShiftInsert,
+                                                              Road::EditMenu, Road::Dropped),
                                             ::testing::ValuesIn(Texts)),
                          CaseName);
 

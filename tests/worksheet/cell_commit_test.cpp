@@ -22,6 +22,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_commit.h"
@@ -189,7 +190,8 @@ TEST_F(CellCommit, DimmerReadsInEachItemsSystemAndARefusedOneKeepsItsDimmer) {
 
 // A text written into many selected cells tells of the first trouble of each
 // kind only; where the trouble leaves a cell out, that box says any more will
-// not be shown. Written into one cell, the box reads as it always did.
+// not be shown, and a name cut in every cell is counted as the command ends.
+// Written into one cell, the box reads as it always did.
 struct ManyCellsCase {
     const char* name;
     int16_t category;
@@ -198,6 +200,7 @@ struct ManyCellsCase {
     const char* typed;
     int16_t append;
     std::string (*box)();
+    int counted;  // the boxes the count after it tells of; 0 for no count
 };
 
 const std::string LongPurpose(78, 'n');
@@ -216,15 +219,18 @@ TEST_P(ManyCells, ShowOneBoxForEachKindOfTrouble) {
     for (int16_t item : items) before.push_back(ItemTable(item, c.category));
     for (int k = 0; k < 5; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Commit(c.category, c.typed, c.append);
-    ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt, c.box());
+    std::vector<std::string> prompts;
+    for (const auto& shown : pf::script::Messages()) prompts.push_back(shown.prompt);
+    std::vector<std::string> want{c.box()};
+    if (c.counted > 0) want.push_back(LeftOutCount(c.box(), c.counted));
+    EXPECT_EQ(prompts, want);
     // The cells left out keep their values.
     for (std::size_t k = items.size() - std::size_t(c.inSystemB); k < items.size(); ++k)
         EXPECT_EQ(ItemTable(items[k], c.category), before[k]) << k;
     // The next text typed is told of again.
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Commit(ChannelCategory, "TBD");
-    EXPECT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages().size(), want.size() + 1);
 }
 
 std::string RefusedDimmer() {
@@ -239,8 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     3,
                                     "2/10",
                                     0,
-                                    [] { return RefusedDimmer() + "\r\nAny more in this entry will not be shown."; }},
-                      ManyCellsCase{"DimmerRefusedInOneCell", DimmerCategory, {"6"}, 1, "2/10", 0, RefusedDimmer},
+                                    [] { return RefusedDimmer() + "\r\nAny more in this entry will not be shown."; },
+                                    0},
+                      ManyCellsCase{"DimmerRefusedInOneCell", DimmerCategory, {"6"}, 1, "2/10", 0, RefusedDimmer, 0},
                       ManyCellsCase{"NamesCutInManyRows",
                                     PurposeCategory,
                                     {LongPurpose.c_str(), LongPurpose.c_str(), LongPurpose.c_str()},
@@ -250,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     [] {
                                         return "Sorry!\r\nThis text was too long:\r\n" + LongPurpose +
                                                " xyz\r\nIt has been shortened to 80 char.";
-                                    }}),
+                                    },
+                                    2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CellCommit, NoRowsStillEndsTheCommit) {
