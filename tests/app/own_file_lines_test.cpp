@@ -165,13 +165,13 @@ const Site Sites[] = {
 struct Break {
     const char* name;
     const char* text;
-    const char* shown;  // what a one-line box shows of it
+    const char* shown;  // what a one-line box keeps of it: its first line that holds text
 };
 
 constexpr Break Breaks[] = {
-    {"CrFirst", "\rHamlet", ""},      {"LfFirst", "\nHamlet", ""},      {"CrLfFirst", "\r\nHamlet", ""},
-    {"CrInside", "Ham\rlet", "Ham"},  {"LfInside", "Ham\nlet", "Ham"},  {"CrLfInside", "Ham\r\nlet", "Ham"},
-    {"CrLast", "Hamlet\r", "Hamlet"}, {"LfLast", "Hamlet\n", "Hamlet"}, {"CrLfLast", "Hamlet\r\n", "Hamlet"},
+    {"CrFirst", "\rHamlet", "Hamlet"}, {"LfFirst", "\nHamlet", "Hamlet"}, {"CrLfFirst", "\r\nHamlet", "Hamlet"},
+    {"CrInside", "Ham\rlet", "Ham"},   {"LfInside", "Ham\nlet", "Ham"},   {"CrLfInside", "Ham\r\nlet", "Ham"},
+    {"CrLast", "Hamlet\r", "Hamlet"},  {"LfLast", "Hamlet\n", "Hamlet"},  {"CrLfLast", "Hamlet\r\n", "Hamlet"},
 };
 
 std::string WithoutTrailingBlanks(std::string text) {

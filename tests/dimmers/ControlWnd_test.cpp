@@ -29,8 +29,6 @@ namespace ControlWnd_test {
 
 namespace {
 
-constexpr const char* InvalidNumber = "Sorry!\r\nStarting and/or ending\r\ndimmer number is invalid.";
-
 class DimmersWindow : public ShowTables {
 protected:
     void SetUp() override {
@@ -413,8 +411,8 @@ TEST_F(DimmersWindow, DoneWithTwoBadNumbersCountsEachRepeatOnce) {
     ASSERT_EQ(prompts.size(), 4u);
     EXPECT_NE(prompts[0].find("\"abc\""), std::string::npos);
     EXPECT_EQ(prompts[1], LeftOutCount(prompts[0], 1, {"\"xyz\""}));
-    EXPECT_EQ(prompts[2], InvalidNumber);
-    EXPECT_EQ(prompts[3], LeftOutCount(InvalidNumber, 1));
+    EXPECT_EQ(prompts[2], InvalidDimmerNumber);
+    EXPECT_EQ(prompts[3], LeftOutCount(InvalidDimmerNumber, 1));
     EXPECT_FALSE(ControlWndVisible());
 }
 

@@ -13,6 +13,7 @@
 #include "state/output_state.h"
 #include "state/show_state.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 
 namespace range_entry_test {
 
@@ -21,7 +22,6 @@ using DimNotes::SystemFieldTexts;
 
 namespace {
 
-constexpr const char* InvalidNumber = "Sorry!\r\nStarting and/or ending\r\ndimmer number is invalid.";
 constexpr const char* MixedRange = "Sorry!\r\nYou cannot mix dimmer and non-dim numbers within a range";
 constexpr const char* Ratings = "Caution!\r\nYour circuit capacities and/or voltage\r\nmay be too high - please check!";
 
@@ -138,7 +138,7 @@ TEST_F(RangeEntry, InvalidNumbersKeepTheRangeAfterEachWarningAndOneMessage) {
     ASSERT_EQ(prompts.size(), 3u);
     EXPECT_NE(prompts[0].find("\"abc\""), std::string::npos);
     EXPECT_NE(prompts[1].find("\"xyz\""), std::string::npos);
-    EXPECT_EQ(prompts[2], InvalidNumber);
+    EXPECT_EQ(prompts[2], InvalidDimmerNumber);
     EXPECT_EQ(pf::script::Messages()[2].style, pf::vbOKOnly + pf::vbCritical);
     EXPECT_EQ(Numbers(0, 1), std::make_pair(101, 110));
     EXPECT_EQ(DimmerRanges(0)(1, RangeCapacity), 0);

@@ -19,6 +19,9 @@ inline constexpr const char* ListsNote =
 inline constexpr char kNarrowMargins[] =
     "Sorry!\r\nSome of your margins were too narrow for your\r\nprinter and have been adjusted.\r\n";
 
+// A dimmer range row whose start or end reads as no dimmer.
+inline constexpr const char* InvalidDimmerNumber = "Sorry!\r\nStarting and/or ending\r\ndimmer number is invalid.";
+
 // A name longer than a phrase, cut by the lookup.
 inline std::string TooLongText(const std::string& name) {
     return "Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.";

@@ -39,6 +39,7 @@
 #include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "support/expected_messages.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
@@ -380,11 +381,19 @@ std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, 
 const std::string FirstCut = "Sorry!\r\nThis text was too long:\r\n" + Note(31) +
                              "\r\nIt has been shortened to 80 char.";
 
+// The cuts after the first, as often as the run met them (a Position is
+// read to match and again to store), the first ten others named.
+const std::string CutsCounted = [] {
+    Strings others;
+    for (int k = 1; k <= 5; ++k) others.insert(others.end(), {Note(k), Note(k + 31)});
+    return LeftOutCount(FirstCut, 89, others, 73);
+}();
+
 }  // namespace
 
 // A merge and a compare cut each record's names to a phrase's width, as an
-// import does, and tell of the first (the first record's Position); both
-// runs end, their replay done.
+// import does, tell of the first (the first record's Position) and count the
+// rest; both runs end, their replay done.
 TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
     const ReplayCase& c = GetParam();
     PositionsAndUnits({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
@@ -411,8 +420,8 @@ TEST_P(LongNamesReplay, TellsOfTheFirstNameCutAtMostAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LongNamesReplay,
-                         ::testing::Values(ReplayCase{"Merge", Export::AutoModeMerge, {FirstCut}, 32},
-                                           ReplayCase{"Compare", Export::AutoModeCompare, {FirstCut}, 2}),
+                         ::testing::Values(ReplayCase{"Merge", Export::AutoModeMerge, {FirstCut, CutsCounted}, 32},
+                                           ReplayCase{"Compare", Export::AutoModeCompare, {FirstCut, CutsCounted}, 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 namespace {

@@ -489,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // A name past a phrase's width is the same as the cut name the show holds;
-// where the comparison stores it, for a deleted item, it is told of once.
+// where the comparison stores it, for a deleted item, it is told of once and
+// the next cut counted.
 TEST_F(ImportComparing, ALongNameComparesAsItsListKeepsItAndItsCutIsToldOnce) {
     const std::string purpose = std::string(78, 'p') + "ab" + std::string(120, 'q');
     const int16_t item =
@@ -498,15 +499,16 @@ TEST_F(ImportComparing, ALongNameComparesAsItsListKeepsItAndItsCutIsToldOnce) {
     MapEveryCategory();
     ChooseReports({CompareDeletedItems});
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
 
     Compare({Line(CellsOf(item, {{PurposeCategory, purpose}}), "7"),
              Line({{PositionCategory, "Truss"}, {UnitCategory, "1"}, {PurposeCategory, purpose}}, ""),
              Line({{PositionCategory, "Truss"}, {UnitCategory, "2"}, {PurposeCategory, purpose + "r"}}, "")});
 
     EXPECT_EQ(ScratchLongs(item), CompareSame);
-    ASSERT_EQ(pf::script::Messages().size(), 1u);
-    EXPECT_EQ(pf::script::Messages()[0].prompt,
-              "Sorry!\r\nThis text was too long:\r\n" + purpose + "\r\nIt has been shortened to 80 char.");
+    ASSERT_EQ(pf::script::Messages().size(), 2u);
+    EXPECT_EQ(pf::script::Messages()[0].prompt, TooLongText(purpose));
+    EXPECT_EQ(pf::script::Messages()[1].prompt, LeftOutCount(TooLongText(purpose), 1, {purpose + "r"}));
     EXPECT_EQ(gTN, 1) << "the deleted items are gone again";
 }
 

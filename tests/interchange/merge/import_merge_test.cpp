@@ -26,6 +26,7 @@
 #include "state/text_reader_state.h"
 #include "state/type_kinds.h"
 #include "support/ShowTables.h"
+#include "support/expected_messages.h"
 #include "support/show_builder.h"
 
 namespace import_merge_test {
@@ -365,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Categories, KeptCells,
 
 // As an import tells: a name past a phrase's width is cut after its box, a
 // record past the longest line is not merged; in the merge's run each is told
-// of once.
+// of once, the names cut after the first counted before the next box.
 TEST_F(FillMatch, LongNamesAndRecordsAreToldOfOnceAMerge) {
     SetMap({ExternalIdCategory, ChannelCategory, PurposeCategory});
     FlagsFromMap();
@@ -374,16 +375,14 @@ TEST_F(FillMatch, LongNamesAndRecordsAreToldOfOnceAMerge) {
     const std::string tooLong(std::size_t(QW1::MaxLineLength), 'x');
     Image("E1\t11\t" + purpose + "\r\nE2\t12\t" + purpose + "2\r\nE3\t13\t" + tooLong + "\r\nE4\t14\t" + tooLong +
           "\r\n");
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    for (int k = 0; k < 3; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
     {
         const BulkRun merge("merge");
         EXPECT_EQ(Merge::FNImportMerge(9), 0);
     }
-    EXPECT_EQ(Prompts(),
-              (Strings{"Sorry!\r\nThis text was too long:\r\n" + purpose + "\r\nIt has been shortened to 80 char.",
-                       "Sorry!\r\nA record longer than 32000 characters\r\nwas not merged.\r\nAny more in "
-                       "this merge will not be shown."}));
+    EXPECT_EQ(Prompts(), (Strings{TooLongText(purpose), LeftOutCount(TooLongText(purpose), 1, {purpose + "2"}),
+                                  "Sorry!\r\nA record longer than 32000 characters\r\nwas not merged.\r\nAny more in "
+                                  "this merge will not be shown."}));
     EXPECT_EQ(Channels(), (Strings{"11", "12", "3", "4", "5", "6"}));
     EXPECT_EQ(QW1::FNMakeStringStr(0, PurposeCategory), purpose.substr(0, 80));
 }
