@@ -12,6 +12,8 @@ def main():
     with open(path, encoding="cp1252", newline="") as f:
         if kind == "tab":
             rows = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
+        elif kind == "excel-tab":
+            rows = csv.reader(f, dialect="excel-tab")
         else:
             rows = csv.reader(f)
         for row in rows:

@@ -44,10 +44,9 @@ struct ImportRecord {
 ImportRecord SplitRecord(int16_t separator) {
     ImportRecord record;
     for (int field = 1; field <= ImportFieldCount; ++field) {
-        std::string text = QW1::FNParseTextStr(separator);
+        std::string text = QW1::FNRecordFieldStr(separator);
         const int category = ImportMap(field, MapCategory);
         if (category == NoCategory) continue;
-        if (separator == QW1::CommaSeparator) text = ClipStuff::Unquoted(text);
         if ((ImportOptionBits & ImportIgnoreBit) != 0 && text == ImportIgnoreText) text.clear();
         if (category == ExternalIdCategory) record.externalId = text;
         else if (category == ItemIdCategory) record.itemId = text;
@@ -97,10 +96,15 @@ void ImportComparison::Run() {
         pf::Beep();
         ReadPos = -1;
     });
+    trap_(5, [&] {
+        if (FileImageLength < 1 || ClipStuff::QuotesClosed(FileImageLength, separator, "compared")) return;
+        ended = true;
+        ReadPos = -1;
+    });
     trap_(3, [&] {
         if (ReadPos < 0) return;
         ReadPos = 0;
-        if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength);
+        if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength, separator);
     });
     int16_t frame = WatchFirstFrame;
     while (ReadPos >= 0 && !ended && !trap_.Left()) {
