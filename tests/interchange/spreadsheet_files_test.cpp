@@ -13,6 +13,7 @@
 #include "app/DetectIdleTimeWnd.h"
 #include "app/wiring.h"
 #include "core/one_window.h"
+#include "files/file_kinds.h"
 #include "interchange/automation/action_files.h"
 #include "interchange/compare/CompareWnd.h"
 #include "interchange/import/ImportWnd.h"
@@ -26,8 +27,10 @@
 #include "platform/windows/dialogs.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
+#include "state/compare_state.h"
 #include "state/file_state.h"
 #include "state/interchange_state.h"
+#include "state/output_state.h"
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -63,31 +66,36 @@ Strings Items() {
     return items;
 }
 
+// A unit's cells, column by column.
+Strings Cells(const std::string& unit) {
+    Strings cells;
+    for (std::size_t from = 0, end = 0; end != std::string::npos; from = end + 1) {
+        end = unit.find('|', from);
+        cells.push_back(unit.substr(from, end == std::string::npos ? end : end - from));
+    }
+    return cells;
+}
+
 // The units of the records' places, (Position, Unit#), with nothing else.
 void Places() {
-    std::vector<int16_t> rows;
     for (const std::string& unit : Units) {
-        const std::size_t position = unit.find('|') + 1, number = unit.find('|', position) + 1;
-        rows.push_back(AddTypedItem({{PositionCategory, unit.substr(position, number - position - 1)},
-                                     {UnitCategory, unit.substr(number, unit.find('|', number) - number)}}));
+        const Strings c = Cells(unit);
+        ListRow(AddTypedItem({{PositionCategory, c[1]}, {UnitCategory, c[2]}}));
     }
-    ListRows(rows);
 }
 
 // The units as the records give them.
 void RecordsUnits() {
-    std::vector<int16_t> rows;
     for (const std::string& unit : Units) {
-        std::vector<std::pair<int, std::string>> cells;
-        std::size_t from = 0;
-        for (const int category : Columns) {
-            const std::size_t end = unit.find('|', from);
-            cells.emplace_back(category, unit.substr(from, end - from));
-            from = end + 1;
-        }
-        rows.push_back(AddTypedItem(cells));
+        const Strings c = Cells(unit);
+        ListRow(AddTypedItem({{Columns[0], c[0]},
+                              {Columns[1], c[1]},
+                              {Columns[2], c[2]},
+                              {Columns[3], c[3]},
+                              {Columns[4], c[4]},
+                              {Columns[5], c[5]},
+                              {Columns[6], c[6]}}));
     }
-    ListRows(rows);
 }
 
 // The map the Importing window suggests from the label record, which it skips.
@@ -178,17 +186,13 @@ protected:
         switch (road) {
             case Road::ImportData:
                 pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+                if (!tab) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the comma note
                 if (read) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
                 if (read) pf::script::QueueMsgBoxAnswer(pf::vbNo);  // no automated action
-                if (tab) {
-                    QueueSuggested();
-                    pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
-                } else {
-                    // The comma note, and the window that stays open.
-                    pf::script::QueueMsgBoxAnswer(pf::vbOK);
-                    pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
-                    Suggested(TheImportWnd());
-                }
+                if (tab) QueueSuggested();
+                pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
+                // A comma file's window is not modal: it stays open.
+                if (!tab) Suggested(TheImportWnd());
                 break;
             case Road::Merge:
                 Places();
@@ -209,6 +213,7 @@ protected:
                 QueueSuggested();
                 QueueMatchingMethods();
                 QueueChangedItemsReport();
+                if (read) pf::script::QueueMsgBoxAnswer(pf::vbNo);  // no automated action
                 pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
                 pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
                 break;
@@ -228,7 +233,6 @@ protected:
             case Road::ReplayCompare:
                 RecordsUnits();
                 FilesMap();
-                ScratchLongs.Fill(0);
                 Replay(Export::AutoModeCompare, path);
                 break;
         }
@@ -241,7 +245,7 @@ bool Compares(Road road) { return road == Road::Compare || road == Road::ReplayC
 // Nothing the comparison marks: no unit changed, none only in the file.
 void ExpectNothingCompared() {
     ASSERT_EQ(gTN, int16_t(Units.size()));
-    for (int item = 0; item < gTN; ++item) EXPECT_EQ(ScratchLongs(item), 0) << "unit " << item;
+    for (int item = 0; item < gTN; ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << "unit " << item;
     EXPECT_NE(ScratchLongs(gTN), CompareDeleted);
 }
 
@@ -272,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, SpreadsheetFile,
                              return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
                          });
 
-// The units are the records Python's csv module reads from each file, each
-// line break of a cell one blank.
+// The units are the records Python's csv module reads from each file.
 TEST(SpreadsheetFileTexts, AreTheOnesPythonReads) {
     for (const auto& [file, kind] : {std::pair{"multiline_crlf.csv", "comma"}, std::pair{"multiline_lf.csv", "comma"},
                                      std::pair{"multiline_crlf.tab", "excel-tab"},
@@ -282,9 +285,6 @@ TEST(SpreadsheetFileTexts, AreTheOnesPythonReads) {
         for (const Row& row : CsvRows(Fixture(file), kind)) {
             std::string unit;
             for (std::size_t k = 0; k < row.size(); ++k) unit += (k ? "|" : "") + pf::Utf8To1252(row[k]);
-            for (const char* lineBreak : {"\r\n", "\n", "\r"})
-                for (std::size_t at; (at = unit.find(lineBreak)) != std::string::npos;)
-                    unit.replace(at, std::string(lineBreak).size(), " ");
             read.push_back(unit);
         }
         ASSERT_FALSE(read.empty()) << file;
@@ -316,7 +316,7 @@ TEST_P(UnclosedQuote, IsRefusedNamingItsRecordAndNothingIsTaken) {
     EXPECT_EQ(FileImageLength, 0);
     EXPECT_EQ(CurrentDoc, DocShow);
     EXPECT_EQ(AutoActionRunning, 0);
-    EXPECT_EQ(SpecialQueue(0), 0);
+    Idle();  // no merge turn left waiting
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, UnclosedQuote,

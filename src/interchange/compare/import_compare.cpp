@@ -69,7 +69,8 @@ void KeepIdentities(int16_t item, const ImportRecord& record) {
 
 class ImportComparison {
 public:
-    void Run();
+    // False when the file was refused.
+    bool Run();
 
 private:
     // False when the comparison must end at once.
@@ -80,7 +81,7 @@ private:
     bool softPatch_ = false;
 };
 
-void ImportComparison::Run() {
+bool ImportComparison::Run() {
     const int16_t dirty = DocDirty(DocShow), changed = ShowChanged;
     const int16_t separator = ImportSeparator;
     trap_(1, [&] {
@@ -90,14 +91,15 @@ void ImportComparison::Run() {
         Compare::StartComparison();
         softPatch_ = ScratchTable(CompareChoiceRow, CompareSoftPatch) != 0;
     });
-    bool ended = false;
+    bool ended = false, refused = false;
     trap_(2, [&] {
         if (FileImageLength >= 1) return;
         pf::Beep();
         ReadPos = -1;
     });
     trap_(5, [&] {
-        if (FileImageLength < 1 || ClipStuff::QuotesClosed(FileImageLength, separator, "compared")) return;
+        refused = FileImageLength >= 1 && !ClipStuff::QuotesClosed(FileImageLength, separator, "compared");
+        if (!refused) return;
         ended = true;
         ReadPos = -1;
     });
@@ -128,6 +130,7 @@ void ImportComparison::Run() {
     ComparePaperwork = 0;
     DocDirty(DocShow) = dirty;
     ShowChanged = changed;
+    return !refused;
 }
 
 bool ImportComparison::Match(const ImportRecord& record) {
@@ -150,10 +153,10 @@ bool ImportComparison::Match(const ImportRecord& record) {
 
 namespace MainCode5 {
 
-void ImportCompare() {
+bool ImportCompare() {
     const BulkRun oneBoxEach("comparison");
     ImportComparison comparison;
-    comparison.Run();
+    return comparison.Run();
 }
 
 }  // namespace MainCode5

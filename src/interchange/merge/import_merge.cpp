@@ -221,7 +221,7 @@ int16_t FNImportMerge(int16_t separator) {
         if (empty) pf::Beep();
     });
     if (empty) return 0;
-    trap(2, [] {
+    trap(2, [separator] {
         if (SkipFirstPending != -1) return;
         QW1::FNReadRecordStr(FileImageLength, separator);
         SkipFirstPending = 0;
