@@ -12,8 +12,9 @@ namespace QW1 {
 // line comes as the next line. A record or a pasted row is handed out whole,
 // and its reader refuses one longer than this.
 constexpr int32_t MaxLineLength = 32000;
-// The separator of comma-delimited text (tab-delimited text has 9).
+// The separators of comma- and tab-delimited text.
 constexpr int16_t CommaSeparator = 44;
+constexpr int16_t TabSeparator = 9;
 
 // The next line of the file image (its first `length` bytes) from ReadPos;
 // ReadPos moves past the carriage return, or becomes -1 at the end. A line

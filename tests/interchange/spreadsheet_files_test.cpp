@@ -261,26 +261,22 @@ TEST_P(SpreadsheetFile, IsReadWholeEveryRecordOneUnit) {
     EXPECT_EQ(CurrentDoc, DocShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, SpreadsheetFile,
-                         ::testing::Combine(::testing::Values(FileCase{"CommaCrLf", "multiline_crlf.csv", false},
-                                                              FileCase{"CommaLf", "multiline_lf.csv", false},
-                                                              FileCase{"TabCrLf", "multiline_crlf.tab", true},
-                                                              FileCase{"TabLf", "multiline_lf.tab", true}),
-                                            ::testing::Values(RoadCase{"ImportData", Road::ImportData},
-                                                              RoadCase{"Merge", Road::Merge},
-                                                              RoadCase{"Compare", Road::Compare},
-                                                              RoadCase{"ReplayImport", Road::ReplayImport},
-                                                              RoadCase{"ReplayMerge", Road::ReplayMerge},
-                                                              RoadCase{"ReplayCompare", Road::ReplayCompare})),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, SpreadsheetFile,
+    ::testing::Combine(
+        ::testing::Values(FileCase{"CommaCrLf", "multiline_crlf.csv", false},
+                          FileCase{"CommaLf", "multiline_lf.csv", false},
+                          FileCase{"TabCrLf", "multiline_crlf.tab", true}, FileCase{"TabLf", "multiline_lf.tab", true}),
+        ::testing::Values(RoadCase{"ImportData", Road::ImportData}, RoadCase{"Merge", Road::Merge},
+                          RoadCase{"Compare", Road::Compare}, RoadCase{"ReplayImport", Road::ReplayImport},
+                          RoadCase{"ReplayMerge", Road::ReplayMerge}, RoadCase{"ReplayCompare", Road::ReplayCompare})),
+    [](const auto& row) { return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name; });
 
 // The units are the records Python's csv module reads from each file.
 TEST(SpreadsheetFileTexts, AreTheOnesPythonReads) {
-    for (const auto& [file, kind] : {std::pair{"multiline_crlf.csv", "comma"}, std::pair{"multiline_lf.csv", "comma"},
-                                     std::pair{"multiline_crlf.tab", "excel-tab"},
-                                     std::pair{"multiline_lf.tab", "excel-tab"}}) {
+    for (const auto& [file, kind] :
+         {std::pair{"multiline_crlf.csv", "comma"}, std::pair{"multiline_lf.csv", "comma"},
+          std::pair{"multiline_crlf.tab", "excel-tab"}, std::pair{"multiline_lf.tab", "excel-tab"}}) {
         Strings read;
         for (const Row& row : CsvRows(Fixture(file), kind)) {
             std::string unit;
@@ -301,7 +297,7 @@ TEST_P(UnclosedQuote, IsRefusedNamingItsRecordAndNothingIsTaken) {
     const Road road = std::get<1>(GetParam()).road;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Take(road, Fixture(std::get<0>(GetParam()).file), false, false);
-    const std::string done = Compares(road)                                   ? "compared"
+    const std::string done = Compares(road)                                     ? "compared"
                              : road == Road::Merge || road == Road::ReplayMerge ? "merged"
                                                                                 : "imported";
     Strings prompts;

@@ -58,24 +58,25 @@ TEST_P(FieldSplitting, GivesTheFieldsImportersExpect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, FieldSplitting,
-    ::testing::Values(
-        SplitCase{"CommaGivesJustTheFields", "a,b", 44, {"a", "b"}},
-        SplitCase{"CommaEndingWithCommaGivesOneEmpty", "a,b,", 44, {"a", "b", ""}},
-        SplitCase{"TabGivesJustTheFields", "a\tb", 9, {"a", "b"}},
-        SplitCase{"TabEndingWithTabGivesOneEmpty", "a\t", 9, {"a", ""}},
-        SplitCase{"QuotedCommaStaysInTheField", "\"x,y\",z", 44, {"x,y", "z"}},
-        SplitCase{"QuotedTabStaysInTheField", "\"x\ty\"\tz", 9, {"x\ty", "z"}},
-        SplitCase{"DoubledQuotesAreOne", "\"say \"\"hi\"\"\",\"\"\"\"\"\"", 44, {"say \"hi\"", "\"\""}},
-        SplitCase{"EachLineBreakIsOneBlank", "\"a\nb\",\"c\r\nd\",\"e\rf\",\"g\r\n\r\nh\"", 44,
-                  {"a b", "c d", "e f", "g  h"}},
-        SplitCase{"QuotedBlanksStay", " \" a \" ,b", 44, {" a ", "b"}},
-        SplitCase{"TextAfterTheClosingQuoteJoins", "\"a\"b ,c", 44, {"ab", "c"}},
-        SplitCase{"QuoteInsideAFieldIsText", "ab\"c,d\"", 44, {"ab\"c", "d\""}},
-        SplitCase{"TabFieldsInchMarksAreText", "6\" Fresnel\t8\"\tx", 9, {"6\" Fresnel", "8\"", "x"}},
-        SplitCase{"UnclosedQuoteTakesTheRest", "a,\"b,c", 44, {"a", "b,c"}},
-        SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x"}},
-        SplitCase{"TwoCommasGiveTwoEmpty", ",,", 44, {"", ""}},
-        SplitCase{"LoneDelimiter", "\t", 9, {""}}),
+    ::testing::Values(SplitCase{"CommaGivesJustTheFields", "a,b", 44, {"a", "b"}},
+                      SplitCase{"CommaEndingWithCommaGivesOneEmpty", "a,b,", 44, {"a", "b", ""}},
+                      SplitCase{"TabGivesJustTheFields", "a\tb", 9, {"a", "b"}},
+                      SplitCase{"TabEndingWithTabGivesOneEmpty", "a\t", 9, {"a", ""}},
+                      SplitCase{"QuotedCommaStaysInTheField", "\"x,y\",z", 44, {"x,y", "z"}},
+                      SplitCase{"QuotedTabStaysInTheField", "\"x\ty\"\tz", 9, {"x\ty", "z"}},
+                      SplitCase{"DoubledQuotesAreOne", "\"say \"\"hi\"\"\",\"\"\"\"\"\"", 44, {"say \"hi\"", "\"\""}},
+                      SplitCase{"EachLineBreakIsOneBlank",
+                                "\"a\nb\",\"c\r\nd\",\"e\rf\",\"g\r\n\r\nh\"",
+                                44,
+                                {"a b", "c d", "e f", "g  h"}},
+                      SplitCase{"QuotedBlanksStay", " \" a \" ,b", 44, {" a ", "b"}},
+                      SplitCase{"TextAfterTheClosingQuoteJoins", "\"a\"b ,c", 44, {"ab", "c"}},
+                      SplitCase{"QuoteInsideAFieldIsText", "ab\"c,d\"", 44, {"ab\"c", "d\""}},
+                      SplitCase{"TabFieldsInchMarksAreText", "6\" Fresnel\t8\"\tx", 9, {"6\" Fresnel", "8\"", "x"}},
+                      SplitCase{"UnclosedQuoteTakesTheRest", "a,\"b,c", 44, {"a", "b,c"}},
+                      SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x"}},
+                      SplitCase{"TwoCommasGiveTwoEmpty", ",,", 44, {"", ""}},
+                      SplitCase{"LoneDelimiter", "\t", 9, {""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using DelimitedText = ShowTables;
@@ -240,14 +241,13 @@ TEST_P(UnclosedQuote, IsFoundInItsRecord) {
     EXPECT_EQ(ReadPos, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnclosedQuote,
-    ::testing::Values(UnclosedCase{"EveryQuoteCloses", "\"a\nb\",c\r\n\"d\"\"\"\n", 44, 0},
-                      UnclosedCase{"InTheLastRecord", "a,b\r\n\r\nc,\"d\ne\r\n", 44, 3},
-                      UnclosedCase{"AfterALineBreakInQuotes", "\"a\nb\"\tc\n\"d", 9, 2},
-                      UnclosedCase{"ADoubledQuoteClosesNothing", "x,\"a\"\"\n", 44, 1},
-                      UnclosedCase{"AnEmptyFile", "", 44, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
+                         ::testing::Values(UnclosedCase{"EveryQuoteCloses", "\"a\nb\",c\r\n\"d\"\"\"\n", 44, 0},
+                                           UnclosedCase{"InTheLastRecord", "a,b\r\n\r\nc,\"d\ne\r\n", 44, 3},
+                                           UnclosedCase{"AfterALineBreakInQuotes", "\"a\nb\"\tc\n\"d", 9, 2},
+                                           UnclosedCase{"ADoubledQuoteClosesNothing", "x,\"a\"\"\n", 44, 1},
+                                           UnclosedCase{"AnEmptyFile", "", 44, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What a writer gives the record reader comes back as it was written.
 TEST_F(DelimitedText, RecordFieldTextsReadBackWhole) {
@@ -257,7 +257,8 @@ TEST_F(DelimitedText, RecordFieldTextsReadBackWhole) {
         for (const int16_t separator : {int16_t(9), int16_t(44)}) {
             std::string record;
             for (const std::string& text : texts)
-                record += (record.empty() ? "" : std::string(1, char(separator))) + QW1::RecordFieldText(text, separator);
+                record += (record.empty() ? "" : std::string(1, char(separator))) +
+                          QW1::RecordFieldText(text, separator);
             EXPECT_EQ(Fields(record, separator), texts) << quote << " " << separator;
         }
     }

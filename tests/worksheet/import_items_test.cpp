@@ -419,11 +419,12 @@ TEST_P(UnclosedQuote, RefusesTheFileAndAddsNothing) {
     EXPECT_EQ(ImportRunning, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnclosedQuote,
-    ::testing::Values(UnclosedCase{"ALoneQuote", "Chan,Pos\r\n1,A\r\n2,\"\r\n3,C\r\n", CommaFile, "3"},
-                      UnclosedCase{"AMultiLineCellCutShort", "Chan\tPos\n1\t\"Pipe\r\nA\"\n\n2\t\"Pipe\nB", TabFile, "4"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
+                         ::testing::Values(UnclosedCase{"ALoneQuote", "Chan,Pos\r\n1,A\r\n2,\"\r\n3,C\r\n", CommaFile,
+                                                        "3"},
+                                           UnclosedCase{"AMultiLineCellCutShort",
+                                                        "Chan\tPos\n1\t\"Pipe\r\nA\"\n\n2\t\"Pipe\nB", TabFile, "4"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A spreadsheet's notes column mapped to Purpose, its positions as long: the
 // first name cut is told of, the others are cut without a word, and every

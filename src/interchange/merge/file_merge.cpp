@@ -360,7 +360,6 @@ private:
     // ID, each a field the record reader gives back whole. An item without a
     // type has no kind to give: what slot 0 holds is no type's.
     static void WriteRecords(const std::string& path) {
-        constexpr int16_t Tab = 9;
         pf::LineWriter out;
         int32_t count = 1;
         QW1::ShowProgress(count, gTN, "");
@@ -369,11 +368,11 @@ private:
             QW1::ShowProgress(++count, gTN, "");
             std::string line = pf::Str(ItemIds(item));
             for (int c = 0; c < DeviceTypeCategory; ++c)
-                line += '\t' + QW1::RecordFieldText(QW1::FNMakeStringStr(item, c), Tab);
+                line += '\t' + QW1::RecordFieldText(QW1::FNMakeStringStr(item, c), QW1::TabSeparator);
             line += '\t';
             if (ItemTable(item, TypeCategory) != 0)
-                line += QW1::RecordFieldText(QW1::FNMakeStringStr(item, DeviceTypeCategory), Tab);
-            line += '\t' + QW1::RecordFieldText(ExternalIds(item), Tab);
+                line += QW1::RecordFieldText(QW1::FNMakeStringStr(item, DeviceTypeCategory), QW1::TabSeparator);
+            line += '\t' + QW1::RecordFieldText(ExternalIds(item), QW1::TabSeparator);
             out.Line(line);
         }
         out.Save(path);

@@ -5,9 +5,8 @@ record ends), imported through File > Import Data... and Suggest Matches:
 every record one unit, and the show saved by Save As holds each cell whole,
 its line breaks as blanks."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
-from import_data import import_rows, import_suggested
+from import_data import import_rows, import_suggested, saved_rows
 
-CHANNEL = 1
 # The categories of the columns after Channel: Purpose, Position, Text 1, Text 2.
 LIST_COLUMNS = (11, 12, 17, 18)
 ROWS = [["Purpose", "Channel", "Position", "Text 1", "Text 2"],
@@ -24,13 +23,7 @@ def journey(road):
     import_suggested(road, main, len(ROWS) - 1)
 
     road.step("Save As: each record one unit, its cells whole")
-    road.choose(0, FILE_SAVE_AS)
-    road.file_dialog("Save File", "cells.qw3")
-    saved = os.path.join(road.home, "cells.qw3")
-    show = road.program.wait_for("cells.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
-    sections = show_sections(saved)
-    names = {c: {slot: name for name, slot in list_slots(sections, c - 11)} for c in LIST_COLUMNS}
-    got = [[str(item[CHANNEL] // 10)] + [names[c].get(item[c], "") for c in LIST_COLUMNS] for item in show["items"]]
+    got = saved_rows(road, "cells.qw3", LIST_COLUMNS)
     want = [[re.sub("\r\n|\n|\r", " ", cell) for cell in row] for row in rows[1:]]
     if got != want:
         raise Failure(f"the saved show holds {got}, not the spreadsheet's cells {want}")
