@@ -13,6 +13,7 @@
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/text_reader_state.h"
+#include "worksheet/editing/import_items.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t separator = fuzz::ImportSettings(input);
     if (MatchByExternalId == -1 && Merge::FNImportDupeScan(separator, ExternalIdCategory) == -1) MatchByExternalId = 0;
     if (MatchByItemId == -1 && Merge::FNImportDupeScan(separator, ItemIdCategory) == -1) MatchByItemId = 0;
-    // The import-merge's start, as its first turn finds it.
+    // The import-merge's start, as its first turn finds it; a file whose
+    // last quote never closes is refused there.
+    if (!ClipStuff::QuotesClosed(FileImageLength, separator, "merged")) {
+        input.Refused(true);
+        return 0;
+    }
     ReadPos = 0;
     SkipFirstPending = ImportSkipFirst;
     for (int item = 0; item <= MaxItems; ++item) ScratchTable(item, MatchedColumn) = 0;

@@ -1,5 +1,6 @@
 // model/delimited_text.h: tab- and comma-delimited text cut into lines and
-// a line into fields, through ReadPos and ParseLine (state/text_reader_state.h).
+// a line into fields, and the records of other programs' files into their
+// fields, through ReadPos and ParseLine (state/text_reader_state.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,26 +12,47 @@ namespace QW1 {
 // line comes as the next line. A record or a pasted row is handed out whole,
 // and its reader refuses one longer than this.
 constexpr int32_t MaxLineLength = 32000;
-// The separator of comma-delimited text (tab-delimited text has 9).
+// The separators of comma- and tab-delimited text.
 constexpr int16_t CommaSeparator = 44;
+constexpr int16_t TabSeparator = 9;
 
 // The next line of the file image (its first `length` bytes) from ReadPos;
 // ReadPos moves past the carriage return, or becomes -1 at the end. A line
 // feed after a carriage return begins the next line (field trimming drops it).
 std::string FNReadTextFilStr(int32_t length);
-// The same for a file of records from other programs, whose lines may end
-// with CR, CR LF or LF alike; a record ends only at its line end.
-std::string FNReadRecordStr(int32_t length);
 // The same over a text, the clipboard's for instance, whose lines may end
 // with CR, CR LF or LF alike, each whole; an empty text gives one empty line.
 std::string FNReadTextStr(std::string text);
-// The next field of ParseLine for delimiter 9 (tab) or 44 (comma), trimmed.
-// Comma fields honour QuoteChar: a comma between an odd number of quotes
-// belongs to the field, and the quotes stay in it. A comma line that does
-// not end with a comma gives one empty field after its last one. Delimiter 0
-// gives the whole rest untrimmed.
+// The next record of a file of records from other programs (the file
+// image's first `length` bytes) from ReadPos, for separator 9 (tab) or 44
+// (comma), as spreadsheets write records: it ends at CR, CR LF or LF outside
+// a quoted field (FNRecordFieldStr), however long; a quoted field keeps its
+// separators and line breaks. ReadPos moves past the line end, or becomes -1
+// at the end.
+std::string FNReadRecordStr(int32_t length, int16_t separator);
+// The next field of ParseLine, a record FNReadRecordStr gave. A field whose
+// first character past its blanks is QuoteChar is quoted: it runs to the next
+// QuoteChar that is not doubled, holding separators, blanks, each doubled
+// QuoteChar as one and each line break as one blank (a cell holds one line);
+// what follows its closing quote up to the separator joins it, trimmed at its
+// end, as spreadsheets read it. Any other field runs to the separator,
+// trimmed, its quotes plain text. A record that ends with its separator has
+// an empty last field; any other gives none after its last.
+std::string FNRecordFieldStr(int16_t separator);
+// The number (from 1, blank records counted) of the record of the file
+// image whose quoted field is never closed, 0 when every one closes. Only the
+// last record can be such; ReadPos is left as it was.
+int32_t FNUnclosedRecord(int32_t length, int16_t separator);
+// The text as a field of a record that FNRecordFieldStr gives back whole: one
+// whose first character past its blanks is QuoteChar, or that holds the
+// separator or a line break, is quoted, its QuoteChars doubled; any other
+// stays as it is.
+std::string RecordFieldText(std::string_view text, int16_t separator);
+// The next field of ParseLine (a pasted row) for delimiter 9 (tab), trimmed,
+// quotes plain text; a line that ends with its delimiter gives an empty last
+// field. Delimiter 0 gives the whole rest untrimmed.
 std::string FNParseTextStr(int16_t delimiter);
-// Like FNParseTextStr without quote handling, for any delimiter.
+// Like FNParseTextStr, for any delimiter: the parts of a cell counting splits.
 std::string FNCParseTextStr(int16_t delimiter);
 
 }  // namespace QW1

@@ -1,6 +1,6 @@
 // state/text_reader_state.h: where the reading of delimited text stands: the
 // position of the next line, the unread rest of the current line, and the
-// quote character of comma-delimited fields.
+// quote character of quoted fields.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,8 +11,8 @@ extern int32_t ReadPos;
 // The unread rest of the current line; each field taken leaves its front.
 // Other readers use it as their working line too.
 extern std::string ParseLine;
-// One character: the quote of comma-delimited fields ("" or a NUL stands for
-// the double quote).
+// One character: the quote of the quoted fields of records, comma- or
+// tab-delimited ("" or a NUL stands for the double quote).
 extern std::string QuoteChar;
 
 // Nothing being read; the double quote.

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Reads a tab- or comma-delimited file as a spreadsheet program would,
 through Python's csv module, and prints every record: a line "ROW" and then
-one line per field, each after a ">" (so an empty field shows)."""
+one line per field, each after a ">" (so an empty field shows), each line
+break of a field one blank, as the program keeps a cell."""
 import csv
+import re
 import sys
 
 
@@ -12,11 +14,14 @@ def main():
     with open(path, encoding="cp1252", newline="") as f:
         if kind == "tab":
             rows = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
+        elif kind == "excel-tab":
+            rows = csv.reader(f, dialect="excel-tab")
         else:
             rows = csv.reader(f)
         for row in rows:
             out.write(b"ROW\n")
             for field in row:
+                field = re.sub("\r\n|\n|\r", " ", field)
                 out.write(b">" + field.encode("cp1252") + b"\n")
 
 

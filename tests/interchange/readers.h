@@ -10,8 +10,9 @@
 using Row = std::vector<std::string>;
 
 // Every record of a delimited file as the csv module reads it ("tab":
-// tab-separated without quoting; "comma": its default dialect). A reader that
-// fails fails the calling test.
+// tab-separated without quoting; "excel-tab": tab-separated with quoted
+// fields, as spreadsheets write them; "comma": its default dialect), each line
+// break of a field one blank. A reader that fails fails the calling test.
 std::vector<Row> CsvRows(const std::string& path, const std::string& kind);
 
 // What the USITT reader made of a file: exit status 0 and one line

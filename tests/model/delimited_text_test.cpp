@@ -1,5 +1,6 @@
 // tests/model/delimited_text_test.cpp: cutting delimited text into lines and
-// lines into fields, with the quirks the importers count on.
+// lines into fields, and the records of other programs' files into their
+// fields as spreadsheets write them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,12 +24,17 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The splitters of a record's, a pasted row's and a cell's fields.
+enum class Splitter { Record, Pasted, Cell };
+
 // Every field a line gives, until ParseLine is empty.
-std::vector<std::string> Fields(const std::string& line, int16_t delimiter, bool quotes = true) {
+std::vector<std::string> Fields(const std::string& line, int16_t delimiter, Splitter splitter = Splitter::Record) {
     std::vector<std::string> fields;
     ParseLine = line;
     for (int guard = 0; !ParseLine.empty() && guard < 100; ++guard)
-        fields.push_back(quotes ? QW1::FNParseTextStr(delimiter) : QW1::FNCParseTextStr(delimiter));
+        fields.push_back(splitter == Splitter::Record   ? QW1::FNRecordFieldStr(delimiter)
+                         : splitter == Splitter::Pasted ? QW1::FNParseTextStr(delimiter)
+                                                        : QW1::FNCParseTextStr(delimiter));
     return fields;
 }
 
@@ -52,13 +58,23 @@ TEST_P(FieldSplitting, GivesTheFieldsImportersExpect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, FieldSplitting,
-    ::testing::Values(SplitCase{"CommaAddsEmptyLastField", "a,b", 44, {"a", "b", ""}},
+    ::testing::Values(SplitCase{"CommaGivesJustTheFields", "a,b", 44, {"a", "b"}},
                       SplitCase{"CommaEndingWithCommaGivesOneEmpty", "a,b,", 44, {"a", "b", ""}},
                       SplitCase{"TabGivesJustTheFields", "a\tb", 9, {"a", "b"}},
                       SplitCase{"TabEndingWithTabGivesOneEmpty", "a\t", 9, {"a", ""}},
-                      SplitCase{"QuotedCommaStaysWithQuotes", "\"x,y\",z", 44, {"\"x,y\"", "z", ""}},
-                      SplitCase{"UnclosedQuoteTakesTheRest", "ab\"c,d", 44, {"ab\"c,d", ""}},
-                      SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x", ""}},
+                      SplitCase{"QuotedCommaStaysInTheField", "\"x,y\",z", 44, {"x,y", "z"}},
+                      SplitCase{"QuotedTabStaysInTheField", "\"x\ty\"\tz", 9, {"x\ty", "z"}},
+                      SplitCase{"DoubledQuotesAreOne", "\"say \"\"hi\"\"\",\"\"\"\"\"\"", 44, {"say \"hi\"", "\"\""}},
+                      SplitCase{"EachLineBreakIsOneBlank",
+                                "\"a\nb\",\"c\r\nd\",\"e\rf\",\"g\r\n\r\nh\"",
+                                44,
+                                {"a b", "c d", "e f", "g  h"}},
+                      SplitCase{"QuotedBlanksStay", " \" a \" ,b", 44, {" a ", "b"}},
+                      SplitCase{"TextAfterTheClosingQuoteJoins", "\"a\"b ,c", 44, {"ab", "c"}},
+                      SplitCase{"QuoteInsideAFieldIsText", "ab\"c,d\"", 44, {"ab\"c", "d\""}},
+                      SplitCase{"TabFieldsInchMarksAreText", "6\" Fresnel\t8\"\tx", 9, {"6\" Fresnel", "8\"", "x"}},
+                      SplitCase{"UnclosedQuoteTakesTheRest", "a,\"b,c", 44, {"a", "b,c"}},
+                      SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x"}},
                       SplitCase{"TwoCommasGiveTwoEmpty", ",,", 44, {"", ""}},
                       SplitCase{"LoneDelimiter", "\t", 9, {""}}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -67,10 +83,17 @@ using DelimitedText = ShowTables;
 
 TEST_F(DelimitedText, OtherQuoteCharacterAndEmptyQuoteCharacter) {
     QuoteChar = "'";
-    EXPECT_EQ(Fields("'a,b',\"c,d\"", 44), (Strings{"'a,b'", "\"c", "d\"", ""}));
+    EXPECT_EQ(Fields("'a,b',\"c,d\"", 44), (Strings{"a,b", "\"c", "d\""}));
     QuoteChar = "";
-    EXPECT_EQ(Fields("\"a,b\"", 44), (Strings{"\"a,b\"", ""}));
-    EXPECT_EQ(QuoteChar, "\"");
+    EXPECT_EQ(Fields("\"a,b\"", 44), (Strings{"a,b"}));
+    QuoteChar.assign(1, '\0');
+    EXPECT_EQ(Fields("\"a\tb\"", 9), (Strings{"a\tb"}));
+}
+
+// The paste takes a row as the worksheet copies it: quotes are text.
+TEST_F(DelimitedText, PastedRowsKeepTheirQuotes) {
+    EXPECT_EQ(Fields("\"a\tb\"\tc", 9, Splitter::Pasted), (Strings{"\"a", "b\"", "c"}));
+    EXPECT_EQ(Fields("a\t", 9, Splitter::Pasted), (Strings{"a", ""}));
 }
 
 TEST_F(DelimitedText, DelimiterZeroGivesTheRestUntrimmed) {
@@ -80,8 +103,8 @@ TEST_F(DelimitedText, DelimiterZeroGivesTheRestUntrimmed) {
 }
 
 TEST_F(DelimitedText, WithoutQuotesCommaSplitsInsideQuotes) {
-    EXPECT_EQ(Fields("\"R02,R33\"", 44, false), (Strings{"\"R02", "R33\""}));
-    EXPECT_EQ(Fields(" R02 , R33 ", 44, false), (Strings{"R02", "R33"}));
+    EXPECT_EQ(Fields("\"R02,R33\"", 44, Splitter::Cell), (Strings{"\"R02", "R33\""}));
+    EXPECT_EQ(Fields(" R02 , R33 ", 44, Splitter::Cell), (Strings{"R02", "R33"}));
 }
 
 TEST_F(DelimitedText, CrLfLinesBeginWithTheLineFeed) { EXPECT_EQ(Lines("ab\r\ncd\r\n"), (Strings{"ab", "\ncd"})); }
@@ -127,8 +150,8 @@ TEST_F(DelimitedText, RowsAndRecordsOverTheLimitComeWhole) {
     EXPECT_EQ(Lines(row + "\rz"), (Strings{row, "z"}));
     FileImage = row + "\nz\r\n";
     ReadPos = 0;
-    EXPECT_EQ(QW1::FNReadRecordStr(int32_t(FileImage.size())), row);
-    EXPECT_EQ(QW1::FNReadRecordStr(int32_t(FileImage.size())), "z");
+    EXPECT_EQ(QW1::FNReadRecordStr(int32_t(FileImage.size()), 44), row);
+    EXPECT_EQ(QW1::FNReadRecordStr(int32_t(FileImage.size()), 44), "z");
     EXPECT_EQ(ReadPos, -1);
 }
 
@@ -156,6 +179,89 @@ TEST_F(DelimitedText, FileImageReadUpToTheLengthGiven) {
     FileImage = "a\nb\r\n";
     ReadPos = 0;
     EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "a\nb");
+}
+
+namespace {
+
+// Every record of the file image, each as its fields.
+std::vector<Strings> Records(const std::string& text, int16_t separator) {
+    FileImage = text;
+    std::vector<Strings> records;
+    ReadPos = 0;
+    for (int guard = 0; ReadPos != -1 && guard < 100; ++guard) {
+        ParseLine = QW1::FNReadRecordStr(int32_t(text.size()), separator);
+        Strings fields;
+        for (int more = 0; !ParseLine.empty() && more < 100; ++more) fields.push_back(QW1::FNRecordFieldStr(separator));
+        records.push_back(fields);
+    }
+    return records;
+}
+
+}  // namespace
+
+struct RecordCase {
+    const char* name;
+    std::string text;
+    int16_t separator;
+    std::vector<Strings> want;
+};
+
+class RecordReading : public ShowTables, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RecordReading, EndsARecordOnlyAtALineBreakOutsideQuotes) {
+    EXPECT_EQ(Records(GetParam().text, GetParam().separator), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordReading,
+    ::testing::Values(
+        RecordCase{"LineFeedInTheFirstField", "\"Area 3\nwarm\",R02\nb,c\n", 44, {{"Area 3 warm", "R02"}, {"b", "c"}}},
+        RecordCase{"CrLfInAMiddleField", "a,\"x\r\ny\",c\r\nd,e,f\r\n", 44, {{"a", "x y", "c"}, {"d", "e", "f"}}},
+        RecordCase{"CrLfInTheLastField", "a\t\"x\r\ny\"\r\nd\te\r\n", 9, {{"a", "x y"}, {"d", "e"}}},
+        RecordCase{"BreakAndDoubledQuotes", "a\t\"say \"\"hi\"\"\nnow\"\n", 9, {{"a", "say \"hi\" now"}}},
+        RecordCase{"SeparatorAndBreakInOneField", "\"a,\nb\",c", 44, {{"a, b", "c"}}},
+        RecordCase{"BlankRecordsStay", "a\r\n\r\n\"b\nc\"\n\nd", 44, {{"a"}, {}, {"b c"}, {}, {"d"}}},
+        RecordCase{"QuoteInsideAFieldOpensNothing", "6\" Fresnel,x\nb,c\n", 44, {{"6\" Fresnel", "x"}, {"b", "c"}}},
+        RecordCase{"UnclosedQuoteTakesTheRestOfTheFile", "a,b\n\"c\nd,e\n", 44, {{"a", "b"}, {"c d,e "}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct UnclosedCase {
+    const char* name;
+    std::string text;
+    int16_t separator;
+    int32_t record;
+};
+
+class UnclosedQuote : public ShowTables, public ::testing::WithParamInterface<UnclosedCase> {};
+
+TEST_P(UnclosedQuote, IsFoundInItsRecord) {
+    FileImage = GetParam().text;
+    ReadPos = 5;
+    EXPECT_EQ(QW1::FNUnclosedRecord(int32_t(FileImage.size()), GetParam().separator), GetParam().record);
+    EXPECT_EQ(ReadPos, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
+                         ::testing::Values(UnclosedCase{"EveryQuoteCloses", "\"a\nb\",c\r\n\"d\"\"\"\n", 44, 0},
+                                           UnclosedCase{"InTheLastRecord", "a,b\r\n\r\nc,\"d\ne\r\n", 44, 3},
+                                           UnclosedCase{"AfterALineBreakInQuotes", "\"a\nb\"\tc\n\"d", 9, 2},
+                                           UnclosedCase{"ADoubledQuoteClosesNothing", "x,\"a\"\"\n", 44, 1},
+                                           UnclosedCase{"AnEmptyFile", "", 44, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// What a writer gives the record reader comes back as it was written.
+TEST_F(DelimitedText, RecordFieldTextsReadBackWhole) {
+    const Strings texts{"plain", "\"Hero\" special", "\"x", "6\" Fresnel", "a\tb", "a,b", "'tis", "", "end"};
+    for (const char* quote : {"\"", "'"}) {
+        QuoteChar = quote;
+        for (const int16_t separator : {int16_t(9), int16_t(44)}) {
+            std::string record;
+            for (const std::string& text : texts)
+                record += (record.empty() ? "" : std::string(1, char(separator))) +
+                          QW1::RecordFieldText(text, separator);
+            EXPECT_EQ(Fields(record, separator), texts) << quote << " " << separator;
+        }
+    }
 }
 
 }  // namespace delimited_text_test

@@ -166,15 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"SkippedFirstRecordGoesBeforeBlankLines", "Chan,Pos\r\n\r\n\r\n1,A\r\n", CommaFile, true, {"1|A"}},
         RecordCase{"SkippedFirstRecordGoesEvenWhenBlank", "\r\n,Chan\r\n1,A\r\n", CommaFile, true, {"|Chan", "1|A"}},
         RecordCase{"TabOnlyLineMakesAnEmptyItem", "1\tA\r\n\t\r\n", TabFile, false, {"1|A", "|"}},
-        RecordCase{"TabFieldsKeepCommasAndQuotes", "1\t\"A, B\"\r\n", TabFile, false, {"1|\"A, B\""}},
+        RecordCase{"TabQuotedFieldKeepsItsComma", "1\t\"A, B\"\r\n", TabFile, false, {"1|A, B"}},
+        RecordCase{"TabFieldsKeepInchMarks", "1\t8\" Pipe\r\n2\tB\r\n", TabFile, false, {"1|8\" Pipe", "2|B"}},
+        RecordCase{"QuotedLineBreaksAreBlanks",
+                   "1,\"Pipe\r\nA\"\r\n\"2\",\"Pipe\nB\"\r\n3,\"Pipe\rC\"",
+                   CommaFile,
+                   false,
+                   {"1|Pipe A", "2|Pipe B", "3|Pipe C"}},
         RecordCase{"QuotedCommaStaysInTheField", "1,\"A, B\"\r\n", CommaFile, false, {"1|A, B"}},
-        RecordCase{"DoubledQuotesBecomeOne",
+        RecordCase{"DoubledQuotesOfAQuotedFieldBecomeOne",
                    "1,\"say \"\"hi\"\"\"\r\n2,a\"\"\"\"b\r\n3,\"\"\"\"\"\"\r\n",
                    CommaFile,
                    false,
-                   {"1|say \"hi\"", "2|a\"\"b", "3|\"\""}},
+                   {"1|say \"hi\"", "2|a\"\"\"\"b", "3|\"\""}},
         RecordCase{"TwoQuotesAloneAreEmpty", "1,\"\"\r\n", CommaFile, false, {"1|"}},
-        RecordCase{"LoneQuoteStays", "1,\"\r\n", CommaFile, false, {"1|\""}},
         RecordCase{"FieldsPastTheCountAreIgnored", "1,A,9,Z\r\n", CommaFile, false, {"1|A"}},
         RecordCase{"EmptyFileMakesNoItem", "", CommaFile, false, {}}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -372,6 +377,54 @@ TEST_F(ImportItems, ARecordLongerThanAnyLineIsRefusedWholeAndTheOthersComeIn) {
     EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nA record longer than 32000 characters\r\nwas not imported.",
                                   "NOTE!\r\n 2 items were added."}));
 }
+
+// A record is as long as all its lines: a cell of many short lines past the
+// limit is refused whole, its lines never taken for records.
+TEST_F(ImportItems, ARecordOfManyLinesPastTheLimitIsRefusedWhole) {
+    MapTo({ChannelCategory, ExternalIdCategory});
+    std::string cell;
+    for (int line = 0; line < 40; ++line) cell += std::string(900, 'x') + "\r\n4,d\r\n";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import("1,a\r\n2,\"" + cell + "\"\r\n3,c\r\n", CommaFile);
+    EXPECT_EQ(Items({ChannelCategory}), (Strings{"1", "3"}));
+    EXPECT_EQ(Prompts(), (Strings{"Sorry!\r\nA record longer than 32000 characters\r\nwas not imported.",
+                                  "NOTE!\r\n 2 items were added."}));
+}
+
+// A quote the file never closes: the file is refused whole, the message
+// naming the record, before anything of the show changes.
+struct UnclosedCase {
+    const char* name;
+    std::string text;
+    int16_t separator;
+    const char* record;
+};
+
+class UnclosedQuote : public ShowTables, public ::testing::WithParamInterface<UnclosedCase> {};
+
+TEST_P(UnclosedQuote, RefusesTheFileAndAddsNothing) {
+    const UnclosedCase& c = GetParam();
+    MapTo({ChannelCategory, PositionCategory});
+    CurrentDoc = DocCommaText;
+    OpenFileName = "cut.csv";
+    ImportSkipFirst = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Import(c.text, c.separator, false);
+    EXPECT_EQ(gTN, 0);
+    EXPECT_EQ(Prompts(), Strings{std::string("Sorry!\r\nThe quote opened in record ") + c.record +
+                                 " is never closed.\r\nNothing was imported."});
+    EXPECT_EQ(pf::script::Messages().back().style, pf::vbOKOnly + pf::vbExclamation);
+    EXPECT_EQ(DocNames(DocCommaText), "");
+    EXPECT_EQ(ShowChanged, 0);
+    EXPECT_EQ(ImportRunning, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
+                         ::testing::Values(UnclosedCase{"ALoneQuote", "Chan,Pos\r\n1,A\r\n2,\"\r\n3,C\r\n", CommaFile,
+                                                        "3"},
+                                           UnclosedCase{"AMultiLineCellCutShort",
+                                                        "Chan\tPos\n1\t\"Pipe\r\nA\"\n\n2\t\"Pipe\nB", TabFile, "4"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A spreadsheet's notes column mapped to Purpose, its positions as long: the
 // first name cut is told of, the others are counted before the note, and

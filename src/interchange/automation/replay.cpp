@@ -13,6 +13,7 @@
 #include "interchange/compare/import_compare.h"
 #include "interchange/export/export_fields.h"
 #include "interchange/export/unit_sequence.h"
+#include "interchange/import/import_records.h"
 #include "interchange/import/import_road.h"
 #include "interchange/merge/import_merge.h"
 #include "interchange/merge/match_explain.h"
@@ -106,6 +107,8 @@ bool ReplayWithText(ErrorTrap& trap, int16_t mode) {
         delimited = CurrentDoc == DocTabText || CurrentDoc == DocCommaText;
         if (delimited) {
             ImportSeparator = CurrentDoc == DocTabText ? 9 : 44;
+            // Read as the Importing window reads the file it is given.
+            Import::FileImageTo1252();
             return;
         }
         DropTextReplay();

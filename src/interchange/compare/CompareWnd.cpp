@@ -256,15 +256,16 @@ void CompareWnd::CompareOKBtn_Click() {
         trap(5, [] { MainCode5::CompareDo(); });
         return;
     }
+    bool compared = false;
     trap(6, [] { ComparePaperwork = -1; });
-    trap(7, [] { MainCode5::ImportCompare(); });
+    trap(7, [&] { compared = MainCode5::ImportCompare(); });
     trap(8, [] {
         ChooseRequester = RequesterView;
         Import::ReleaseFileImage();
     });
-    trap(9, [] {
+    trap(9, [&] {
         const auto& save = File4::Roads().saveAutoAction;
-        if (AutoActionRunning != 0 || !save || !Dialogs::FNWantToAutomate()) return;
+        if (!compared || AutoActionRunning != 0 || !save || !Dialogs::FNWantToAutomate()) return;
         if (save(AutoCompareAction)) File2::GetFileList(AutoActionFiles);
     });
     Import::AfterTextCompare();

@@ -44,10 +44,9 @@ struct ImportRecord {
 ImportRecord SplitRecord(int16_t separator) {
     ImportRecord record;
     for (int field = 1; field <= ImportFieldCount; ++field) {
-        std::string text = QW1::FNParseTextStr(separator);
+        std::string text = QW1::FNRecordFieldStr(separator);
         const int category = ImportMap(field, MapCategory);
         if (category == NoCategory) continue;
-        if (separator == QW1::CommaSeparator) text = ClipStuff::Unquoted(text);
         if ((ImportOptionBits & ImportIgnoreBit) != 0 && text == ImportIgnoreText) text.clear();
         if (category == ExternalIdCategory) record.externalId = text;
         else if (category == ItemIdCategory) record.itemId = text;
@@ -70,7 +69,8 @@ void KeepIdentities(int16_t item, const ImportRecord& record) {
 
 class ImportComparison {
 public:
-    void Run();
+    // False when the file was refused.
+    bool Run();
 
 private:
     // False when the comparison must end at once.
@@ -81,7 +81,7 @@ private:
     bool softPatch_ = false;
 };
 
-void ImportComparison::Run() {
+bool ImportComparison::Run() {
     const int16_t dirty = DocDirty(DocShow), changed = ShowChanged;
     const int16_t separator = ImportSeparator;
     trap_(1, [&] {
@@ -91,16 +91,22 @@ void ImportComparison::Run() {
         Compare::StartComparison();
         softPatch_ = ScratchTable(CompareChoiceRow, CompareSoftPatch) != 0;
     });
-    bool ended = false;
+    bool ended = false, refused = false;
     trap_(2, [&] {
         if (FileImageLength >= 1) return;
         pf::Beep();
         ReadPos = -1;
     });
+    trap_(5, [&] {
+        refused = FileImageLength >= 1 && !ClipStuff::QuotesClosed(FileImageLength, separator, "compared");
+        if (!refused) return;
+        ended = true;
+        ReadPos = -1;
+    });
     trap_(3, [&] {
         if (ReadPos < 0) return;
         ReadPos = 0;
-        if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength);
+        if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength, separator);
     });
     int16_t frame = WatchFirstFrame;
     while (ReadPos >= 0 && !ended && !trap_.Left()) {
@@ -124,6 +130,7 @@ void ImportComparison::Run() {
     ComparePaperwork = 0;
     DocDirty(DocShow) = dirty;
     ShowChanged = changed;
+    return !refused;
 }
 
 bool ImportComparison::Match(const ImportRecord& record) {
@@ -146,10 +153,10 @@ bool ImportComparison::Match(const ImportRecord& record) {
 
 namespace MainCode5 {
 
-void ImportCompare() {
+bool ImportCompare() {
     const BulkRun oneBoxEach("comparison");
     ImportComparison comparison;
-    comparison.Run();
+    return comparison.Run();
 }
 
 }  // namespace MainCode5

@@ -9,7 +9,8 @@ namespace MainCode5 {
 // the reports and paperwork chosen, as MainCode5::CompareDo does. The caller
 // has set ComparePaperwork to -1 and kept the worksheet; it releases FileImage
 // and does the rest of its own ending afterwards. The show and its item count
-// are as before when it returns or once the paperwork has printed.
-void ImportCompare();
+// are as before when it returns or once the paperwork has printed. False when
+// the file was refused (its last quote never closes): nothing was compared.
+bool ImportCompare();
 
 }  // namespace MainCode5

@@ -26,14 +26,16 @@ bool PlainAscii(std::string_view bytes) {
 }
 
 // The next record from ReadPos into ParseLine, trimmed as the import trims it.
-void ReadRecord() { ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(FileImageLength), ImportSeparator); }
+void ReadRecord() {
+    ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(FileImageLength, ImportSeparator), ImportSeparator);
+}
 
 // ParseLine's fields into ImportFieldValues 1 to most; the count split.
 int SplitRecord(int most) {
     int count = 0;
     while (!ParseLine.empty() && count < most) {
         ++count;
-        ImportFieldValues(count) = NextImportField(ImportSeparator);
+        ImportFieldValues(count) = QW1::FNRecordFieldStr(ImportSeparator);
     }
     return count;
 }
@@ -82,16 +84,6 @@ void FileImageTo1252() {
         FileImage = TextAs1252(FileImage);
         FileImageLength = int32_t(FileImage.size());
     });
-}
-
-std::string NextImportField(int16_t separator) {
-    const std::string rest = QW2::TrimKeep(ParseLine, char(separator));
-    const bool endsWithSeparator = !rest.empty() && rest.back() == char(separator);
-    std::string field = QW1::FNParseTextStr(separator);
-    // The splitter leaves a lone comma after the last field of any comma
-    // record; only a record that ended with one has an empty field there.
-    if (separator == QW1::CommaSeparator && !endsWithSeparator && ParseLine == ",") ParseLine.clear();
-    return field;
 }
 
 void ImportCountFields() {

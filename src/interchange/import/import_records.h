@@ -18,11 +18,6 @@ std::string TextAs1252(std::string_view bytes);
 // FileImage and FileImageLength made Windows-1252 by TextAs1252.
 void FileImageTo1252();
 
-// The next field of ParseLine for separator 9 or 44, as the import reads it:
-// a comma record that does not end with a comma has no empty field after its
-// last one.
-std::string NextImportField(int16_t separator);
-
 // The first record read from the start: ImportFieldCount is its number of
 // fields (at most 100, the rest ignored), the record is shown as record 1.
 void ImportCountFields();

@@ -79,6 +79,7 @@ void ImportText(bool direct) {
     trap(3, [&] {
         imported = ClipStuff::ImportToQW(FileImageLength, ImportSeparator);
         AutoActionNumber = 0;
+        ReleaseFileImage();
     });
     AfterImport(imported);
 }

@@ -22,7 +22,8 @@ ImportRoads& Roads();
 void ImportDataCommand();
 // The text in FileImage (ImportSeparator and CurrentDoc set) made
 // Windows-1252, then shown in the Importing window, or imported at once
-// with the stored map while an automated action replays (direct).
+// with the stored map while an automated action replays (direct), the file
+// image then released as the window's OK releases it.
 void ImportText(bool direct);
 // A plain import's OK once its window is gone: the map checked, the records
 // added, the offer to automate unless the import was cancelled, then the

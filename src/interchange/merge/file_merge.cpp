@@ -15,6 +15,7 @@
 #include "files/file_kinds.h"
 #include "files/show_file_format.h"
 #include "files/show_swap.h"
+#include "model/delimited_text.h"
 #include "model/doc_slots.h"
 #include "model/item_ids.h"
 #include "model/phrase_lists.h"
@@ -356,7 +357,8 @@ private:
     }
 
     // One line per item: its ID, the cells of categories 0 to 22, its External
-    // ID. An item without a type has no kind to give: what slot 0 holds is no type's.
+    // ID, each a field the record reader gives back whole. An item without a
+    // type has no kind to give: what slot 0 holds is no type's.
     static void WriteRecords(const std::string& path) {
         pf::LineWriter out;
         int32_t count = 1;
@@ -365,10 +367,12 @@ private:
             qw::AssignItemID(item);
             QW1::ShowProgress(++count, gTN, "");
             std::string line = pf::Str(ItemIds(item));
-            for (int c = 0; c < DeviceTypeCategory; ++c) line += '\t' + QW1::FNMakeStringStr(item, c);
+            for (int c = 0; c < DeviceTypeCategory; ++c)
+                line += '\t' + QW1::RecordFieldText(QW1::FNMakeStringStr(item, c), QW1::TabSeparator);
             line += '\t';
-            if (ItemTable(item, TypeCategory) != 0) line += QW1::FNMakeStringStr(item, DeviceTypeCategory);
-            line += '\t' + ExternalIds(item);
+            if (ItemTable(item, TypeCategory) != 0)
+                line += QW1::RecordFieldText(QW1::FNMakeStringStr(item, DeviceTypeCategory), QW1::TabSeparator);
+            line += '\t' + QW1::RecordFieldText(ExternalIds(item), QW1::TabSeparator);
             out.Line(line);
         }
         out.Save(path);

@@ -56,11 +56,9 @@ template <class Take>
 void SplitRecord(int16_t separator, Take&& take) {
     const int count = std::clamp<int>(ImportFieldCount, 0, MapFields);
     for (int f = 1; f <= count; ++f) {
-        std::string field = QW1::FNParseTextStr(separator);
+        std::string field = QW1::FNRecordFieldStr(separator);
         const int category = FieldCategory(f);
-        if (category == NoCategory) continue;
-        if (separator == QW1::CommaSeparator) field = ClipStuff::Unquoted(std::move(field));
-        take(category, std::move(field));
+        if (category != NoCategory) take(category, std::move(field));
     }
 }
 
@@ -68,9 +66,11 @@ void SplitRecord(int16_t separator, Take&& take) {
 // again matches, and the duplicate scan tests what the matching compares.
 std::string StoredExternalId(const std::string& field) { return field.substr(0, std::size_t(ExternalIdWidth)); }
 
-// The next line of the file image, trimmed as records are: the separator
+// The next record of the file image, trimmed as records are: the separator
 // stays, so a record that begins with an empty tab field keeps it.
-void ReadRecord(int16_t separator) { ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(FileImageLength), separator); }
+void ReadRecord(int16_t separator) {
+    ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(FileImageLength, separator), separator);
+}
 
 // ParseLine into FieldTexts and Record*.
 void DistributeRecord(int16_t separator) {
@@ -221,9 +221,9 @@ int16_t FNImportMerge(int16_t separator) {
         if (empty) pf::Beep();
     });
     if (empty) return 0;
-    trap(2, [] {
+    trap(2, [separator] {
         if (SkipFirstPending != -1) return;
-        QW1::FNReadRecordStr(FileImageLength);
+        QW1::FNReadRecordStr(FileImageLength, separator);
         SkipFirstPending = 0;
     });
     trap(3, [&] {
@@ -289,7 +289,7 @@ int16_t FNImportDupeScan(int16_t separator, int16_t category) {
     int count = 0;
     trap(2, [&] {
         ReadPos = 0;
-        if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength);
+        if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength, separator);
         int16_t frame = WatchFirstFrame;
         while (ReadPos != -1) {
             frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);

@@ -12,6 +12,7 @@
 #include "interchange/import/import_road.h"
 #include "interchange/merge/MergeWnd.h"
 #include "interchange/merge/file_merge.h"
+#include "interchange/merge/merge_step.h"
 #include "layouts/worksheet_restore.h"
 #include "model/bulk_run.h"
 #include "model/special_queue.h"
@@ -25,6 +26,7 @@
 #include "state/show_state.h"
 #include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/editing/import_items.h"
 
 namespace Merge {
 
@@ -41,6 +43,10 @@ void StartImportMerge(int16_t skipFirst) {
     // Its turns and windows are one command: a trouble met in many records
     // is told of once.
     BulkRun::Begin("merge");
+    if (!ClipStuff::QuotesClosed(FileImageLength, ImportSeparator, "merged")) {
+        CancelImportMerge();
+        return;
+    }
     ReadPos = 0;
     SkipFirstPending = skipFirst;
     for (int row = 0; row <= 7000; ++row) ScratchTable(row, MatchedColumn) = 0;

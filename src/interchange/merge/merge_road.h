@@ -17,7 +17,8 @@ void MergeAccepted(bool chosen);
 // number, categories 0 to 22, the External ID), every matching method, tabs.
 void ShowRecordMap();
 // The matched marks of a new import-merge cleared, and its first turn
-// queued; skipFirst -1 drops the file's first record.
+// queued; skipFirst -1 drops the file's first record. A file whose last
+// quote never closes is refused and the road ends as at "Cancel Import".
 void StartImportMerge(int16_t skipFirst);
 
 }  // namespace Merge

@@ -86,7 +86,7 @@ private:
 
 void ImportRun::Records(int32_t length) {
     ReadPos = 0;
-    if (ImportSkipFirst == -1) QW1::FNReadRecordStr(length);
+    if (ImportSkipFirst == -1) QW1::FNReadRecordStr(length, separator_);
     int16_t frame = WatchFirstFrame;
     while (ReadPos >= 0 && ImportCancelled != -1) {
         frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
@@ -95,7 +95,7 @@ void ImportRun::Records(int32_t length) {
             ClipStuff::TellItemLimit();
             // The rest of the file is not imported: the note counts it.
             for (leftOut_ = 1; ReadPos >= 0;)
-                if (!QW2::TrimKeep(QW1::FNReadRecordStr(length), separator_).empty()) ++leftOut_;
+                if (!QW2::TrimKeep(QW1::FNReadRecordStr(length, separator_), separator_).empty()) ++leftOut_;
             return;
         }
         Fields(AddItem());
@@ -119,7 +119,7 @@ void ImportRun::Fields(int item) {
     std::vector<std::pair<int, std::string>> fields;
     for (int f = 1; f <= ImportFieldCount; ++f) {
         const int category = ImportMap(f, MapCategory);
-        std::string field = QW1::FNParseTextStr(separator_);
+        std::string field = QW1::FNRecordFieldStr(separator_);
         if (ImportMap(f, MapUse) != 0 && category != NoCategory) fields.emplace_back(category, std::move(field));
         // A comma record has all its fields, the missing ones empty.
         if (separator_ != QW1::CommaSeparator && ParseLine.empty()) break;
@@ -139,7 +139,6 @@ void ImportRun::Fields(int item) {
 }
 
 bool ImportRun::Field(int item, int category, std::string field) {
-    if (separator_ == QW1::CommaSeparator) field = ClipStuff::Unquoted(field);
     if ((ImportOptionBits & ImportIgnoreBit) != 0 && field == ImportIgnoreText) field.clear();
     gSysNow = ItemTable(item, SystemCategory);
     gHIX = QW1::FNTextToNum(field, category, ImportAddsNames);
@@ -168,22 +167,8 @@ void ImportRun::Store(int item, int category, const std::string& field, int16_t 
 
 namespace ClipStuff {
 
-std::string Unquoted(std::string field) {
-    const char quote = QuoteChar.empty() || QuoteChar[0] == '\0' ? '"' : QuoteChar[0];
-    if (field.size() >= 2 && field.front() == quote && field.back() == quote) field = field.substr(1, field.size() - 2);
-    // Quotes pair off from the left, as other programs double them: a run of
-    // four is two quotes of the text.
-    std::string text;
-    text.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        text += field[i];
-        if (field[i] == quote && i + 1 < field.size() && field[i + 1] == quote) ++i;
-    }
-    return text;
-}
-
 bool TakeRecord(int32_t length, int16_t separator, std::string_view notDone) {
-    ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(length), separator);
+    ParseLine = QW2::TrimKeep(QW1::FNReadRecordStr(length, separator), separator);
     if (ParseLine.empty()) return false;
     if (static_cast<int32_t>(ParseLine.size()) <= QW1::MaxLineLength) return true;
     std::string prompt =
@@ -192,6 +177,17 @@ bool TakeRecord(int32_t length, int16_t separator, std::string_view notDone) {
     if (!QW2::TellTrouble(LongRecord, prompt)) return false;
     pf::SetScreenMousePointer(pf::vbDefault);
     pf::MsgBox({prompt, pf::Here()}, pf::vbExclamation);
+    return false;
+}
+
+bool QuotesClosed(int32_t length, int16_t separator, std::string_view notDone) {
+    const int32_t record = QW1::FNUnclosedRecord(length, separator);
+    if (record == 0) return true;
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox({MessageLines({"Sorry!", "The quote opened in record " + std::to_string(record) + " is never closed.",
+                              "Nothing was " + std::string(notDone) + "."}),
+                pf::Here()},
+               pf::vbExclamation);
     return false;
 }
 
@@ -238,6 +234,9 @@ bool ImportToQW(int32_t length, int16_t separator) {
         });
         return false;
     }
+    bool closed = false;
+    trap(7, [&] { closed = QuotesClosed(length, separator, "imported"); });
+    if (!closed) return false;
     ImportRun run(separator);
     // A file of many troubled records tells of the first of each kind, and
     // the note of the items added counts the rest.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compare_fixture.h"
+#include "core/text_edits.h"
 #include "files/save_show.h"
 #include "interchange/compare/import_compare.h"
 #include "model/patch_list.h"

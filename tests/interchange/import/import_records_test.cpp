@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     Records, FirstRecord,
     ::testing::Values(CountCase{"CommaWithoutAnEmptyLastField", "a,b,c\n1,2,3\n", 44, {"a", "b", "c"}},
                       CountCase{"CommaEndingInAComma", "a,b,\n", 44, {"a", "b", ""}},
-                      CountCase{"CommaQuotedCommaKeepsItsQuotes", "\"x,y\",z\r\n", 44, {"\"x,y\"", "z"}},
+                      CountCase{"CommaQuotedCommaStaysInItsField", "\"x,y\",z\r\n", 44, {"x,y", "z"}},
+                      CountCase{"TabQuotedLineBreakIsABlank", "\"a\r\nb\"\tc\nd\te\n", 9, {"a b", "c"}},
                       CountCase{"CommaOneField", "only\n", 44, {"only"}},
                       CountCase{"TabEndingInATab", "a\tb\t\r\n", 9, {"a", "b", ""}},
                       CountCase{"TabLineFeedEnds", "a\tb\nc\td\te\n", 9, {"a", "b"}},
@@ -127,7 +128,7 @@ TEST_F(ImportRecords, TheSingleQuoteSplitsTheFirstRecordAgain) {
     EXPECT_EQ(Shown(), (Strings{"'a", "b'", "c"}));
     QuoteChar = "'";
     Import::ImportScanHome();
-    EXPECT_EQ(Shown(), (Strings{"'a,b'", "c", ""}));
+    EXPECT_EQ(Shown(), (Strings{"a,b", "c", ""}));
 }
 
 }  // namespace

@@ -543,14 +543,15 @@ TEST_F(Importing, AQuoteOptionSplitsTheFirstRecordAgain) {
     ImportWnd& w = OpenComma(Write("quotes.csv", "'a,b',\"c,d\"\n1,2,3,4\n"));
     EXPECT_TRUE(w.StripDoubleBtn[1].Value());
     EXPECT_FALSE(w.StripDoubleBtn[0].Value());
-    EXPECT_EQ(Shown(), (Strings{"'a,b'", "\"c", "d\""}));
+    // The window shows each field as the import takes it.
+    EXPECT_EQ(Shown(), (Strings{"a,b", "\"c", "d\""}));
     pf::user::Click(w.ImptScanBtn);
     pf::user::Click(w.StripDoubleBtn[0]);
     EXPECT_EQ(QuoteChar, "\"");
     EXPECT_EQ(w.ImptDescTxt.Caption(), "Data being imported");
-    EXPECT_EQ(Shown(), (Strings{"'a", "b'", "\"c,d\""}));
+    EXPECT_EQ(Shown(), (Strings{"'a", "b'", "c,d"}));
     pf::user::Click(w.StripDoubleBtn[1]);
-    EXPECT_EQ(Shown(), (Strings{"'a,b'", "\"c", "d\""}));
+    EXPECT_EQ(Shown(), (Strings{"a,b", "\"c", "d\""}));
     pf::user::Click(w.ImptCnclBtn);
 }
 

@@ -163,6 +163,29 @@ TEST_F(ShowMerge, CopySavedEarlierBringsExactlyItsChangedChannelsByIdNumber) {
     EXPECT_TRUE(pf::script::Messages().empty());
 }
 
+// The other show's items go to the merge as records the record reader gives
+// back whole: a text that begins with the quote of quoted fields among them,
+// whichever quote the Importing window last chose.
+class QuotedTexts : public ShowMerge, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuotedTexts, ComeWholeFromTheOtherShow) {
+    QuoteChar = GetParam();
+    for (int channel : {1, 2, 3, 4}) AddItem({{ChannelCategory, channel * 10}});
+    ASSERT_EQ(File4::FNSaveVer3File("Current.qw3", Folder(), -1), -1);
+    const Strings texts{"\"Hero\" special", "\"", "'tis", "''"};
+    for (int item = 0; item < 4; ++item)
+        ItemTable(item, PurposeCategory) = AddName(PurposeList, texts[std::size_t(item)]);
+    ASSERT_EQ(File4::FNSaveVer3File("Other.qw3", Folder(), -1), -1);
+    OpenCurrent("Other.qw3");
+    MergeItems(MergeCategories + PurposeCategory);
+    ASSERT_EQ(gTN, 4);
+    for (int item = 0; item < 4; ++item)
+        EXPECT_EQ(PhraseText(ItemTable(item, PurposeCategory), PurposeList), texts[std::size_t(item)]) << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotes, QuotedTexts, ::testing::Values("\"", "'"),
+                         [](const auto& row) { return std::string(row.param[0] == '"' ? "Double" : "Single"); });
+
 // The other show's universes are not the current one's: a dimmer comes by
 // its number, however the other show wrote it.
 TEST_F(ShowMerge, ADimmerComesByItsNumberWhateverTheUniversesOfEitherShow) {

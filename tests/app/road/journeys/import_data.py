@@ -21,18 +21,23 @@ def journey(road):
     import_suggested(road, main, 3)
 
     road.step("Save As: the show holds Python's values")
-    road.choose(0, FILE_SAVE_AS)
-    road.file_dialog("Save File", "imported.qw3")
-    saved = os.path.join(road.home, "imported.qw3")
-    show = road.program.wait_for("imported.qw3 written", lambda: os.path.exists(saved) and read_show(saved))
-    # Each item as Python's rows: its channel (stored ten times the number)
-    # and the names of its Position, Purpose and Text 1 slots.
-    sections = show_sections(saved)
-    names = {c: {slot: name for name, slot in list_slots(sections, c - 11)} for c in LIST_COLUMNS}
-    got = [[str(item[CHANNEL] // 10)] + [names[c].get(item[c], "") for c in LIST_COLUMNS] for item in show["items"]]
+    got = saved_rows(road, "imported.qw3", LIST_COLUMNS)
     if got != ROWS[1:]:
         raise Failure(f"the saved show holds {got}, not Python's {ROWS[1:]}")
     road.quit()
+
+
+def saved_rows(road, name, list_columns):
+    """The show saved by Save As under the name: each item as its channel
+    (stored ten times the number) and the names of its slots in the lists of
+    the given columns."""
+    road.choose(0, FILE_SAVE_AS)
+    road.file_dialog("Save File", name)
+    saved = os.path.join(road.home, name)
+    show = road.program.wait_for(f"{name} written", lambda: os.path.exists(saved) and read_show(saved))
+    sections = show_sections(saved)
+    names = {c: {slot: text for text, slot in list_slots(sections, c - 11)} for c in list_columns}
+    return [[str(item[CHANNEL] // 10)] + [names[c].get(item[c], "") for c in list_columns] for item in show["items"]]
 
 
 def import_rows(road, name, rows, line_end):
