@@ -44,7 +44,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
 #include "worksheet/chooser_answers.h"
-#include "worksheet/color_flags.h"
+#include "worksheet/kept_choices.h"
 #include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/adding_chooser_answers.h"
 #include "worksheet/editing/item_copies.h"
@@ -130,7 +130,7 @@ void ConnectChooser() {
 void ConnectOpenRoad() {
     File4::DocumentRoads& roads = File4::Roads();
     roads.captionShow = Display::CaptionShow;
-    roads.figureFlagValues = Display::FigureFlagValues;
+    roads.findKeptChoices = Display::FindKeptChoices;
     roads.listOpenedShow = Display::ListOpenedShow;
     roads.scrollToTop = Display::ScrollToTop;
     roads.adjustMenus = Adding::AdjustMenus;
