@@ -140,15 +140,13 @@ void TakeNumberFormats(const std::vector<int16_t>& codes) {
     ErrorTrap trap("TakeNumberFormats", "Preferences");
     const int16_t prefsDirty = DocDirty(DocPrefs), showDirty = DocDirty(DocShow);
     const int16_t currentDirty = DocDirty(CurrentDoc), changed = ShowChanged;
-    bool allTaken = true;
     for (int16_t category = FirstNumberCategory; category <= LastNumberCategory; ++category)
         trap(category, [&] {
             const int16_t code = codes.at(std::size_t(category));
             if (FNShowNumsOK(code, category)) ShowNumsSwitch(code, category);
-            else allTaken = false;
         });
-    // The preferences are the file's unless a column kept its own format.
-    if (allTaken) DocDirty(DocPrefs) = prefsDirty;
+    // The preferences are the file's: the switch marks them changed.
+    DocDirty(DocPrefs) = prefsDirty;
     if (gTN != 0) return;
     DocDirty(DocShow) = showDirty;
     DocDirty(CurrentDoc) = currentDirty;

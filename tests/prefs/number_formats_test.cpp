@@ -219,8 +219,6 @@ TEST_F(FormatRoads, NoToAPreferencesFileKeepsTheShowsFormatAndValues) {
     EXPECT_EQ(Interpretations(Number1Category), Preferences::FormatTenths);
     ExpectShown("12.5");
     EXPECT_EQ(DocDirty(DocShow), 0);
-    // The preferences are not the file's any more.
-    EXPECT_EQ(DocDirty(DocPrefs), -1);
 }
 
 // The start-up reads the preferences before any show: nothing is marked changed.

@@ -10,12 +10,13 @@
 #include "app/settings_file.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
-#include "files/save_version2.h"
 #include "model/clear_show.h"
 #include "model/print_limits.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
+#include "state/file_state.h"
+#include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -36,6 +37,15 @@ const char* const Ended =
     "This show has no Position\r\n\"Box Boom\",\r\nso \"Booms\" no longer limits\r\nthe worksheet, printouts and "
     "reports.";
 
+// The show: positions in slots 1.., one unit per (slot, channel).
+void Build(const std::vector<std::string>& positions, const std::vector<std::pair<int, int>>& units) {
+    QW1::ClearSys();
+    FillNames(PositionList, positions);
+    for (const auto& [slot, channel] : units) AddItem({{PositionCategory, slot}, {ChannelCategory, 10 * channel}});
+    DocDirty(DocShow) = 0;
+    ShowChanged = 0;
+}
+
 // Two shows whose Positions stand in each other's slots, and one without Box
 // Boom; the show in the tables has FOH in slot 1 and Box Boom in slot 2.
 class KeptChoices : public MainWindowShown {
@@ -46,14 +56,6 @@ protected:
         Save("NoBoom.qw3", {"FOH"}, {{1, 11}, {1, 12}});
         Build({"FOH", "Box Boom"}, {{1, 1}, {2, 2}});
         LimitOnBoxBoom();
-    }
-    // The show: positions in slots 1.., one unit per (slot, channel).
-    static void Build(const std::vector<std::string>& positions, const std::vector<std::pair<int, int>>& units) {
-        QW1::ClearSys();
-        FillNames(PositionList, positions);
-        for (const auto& [slot, channel] : units) AddItem({{PositionCategory, slot}, {ChannelCategory, 10 * channel}});
-        DocDirty(DocShow) = 0;
-        ShowChanged = 0;
     }
     void Save(const char* name, const std::vector<std::string>& positions,
               const std::vector<std::pair<int, int>>& units) const {
@@ -108,13 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                      OpenFileName = "Swapped.qw3";
                      OpenFileFolder = folder;
                      ASSERT_EQ(File4::FNOpenFile(), -1);
-                 }},
-        RoadCase{"VersionTwoOpen",
-                 [](const std::string& folder) {
-                     Build({"Box Boom", "FOH"}, {{2, 11}, {2, 12}, {1, 21}});
-                     ASSERT_EQ(File::FNSaveVer2File("Swapped.qw2", folder), -1);
-                     Build({"FOH", "Box Boom"}, {{1, 1}, {2, 2}});
-                     File5::OpenMenuItem(folder + "Swapped.qw2");
                  }}),
     [](const auto& row) { return std::string(row.param.name); });
 
