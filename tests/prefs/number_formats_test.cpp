@@ -132,7 +132,7 @@ TEST_F(NumberFormats, FractionTestInSinglePrecision) {
 // flag show stays what they show.
 class FormatRoads : public ShowTables {
 protected:
-    static constexpr int16_t Is = 0;
+    static constexpr int16_t IsRelation = 0;
     // A preferences file like the factory's but for Number 1's format.
     void WritePrefs(int16_t number1) {
         const int16_t kept = Interpretations(Number1Category);
@@ -147,14 +147,14 @@ protected:
         ItemTable(0, Number1Category) = stored;
         LimitKinds(1) = LimitAnyKind;
         LimitCategory(1) = Number1Category;
-        LimitOperator(1) = Is;
+        LimitOperator(1) = IsRelation;
         LimitText(1) = text;
         LimitValue(1) = stored;
         CurrentLimit = 1;
         FlagOn(1) = -1;
         FlagKind(1) = FlagAnyKind;
         FlagCategory(1) = Number1Category;
-        FlagRelation(1) = Is;
+        FlagRelation(1) = IsRelation;
         FlagText(1) = text;
         FlagValue(1) = stored;
         DocDirty(DocShow) = 0;

@@ -14,6 +14,7 @@
 #include "model/print_limits.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
+#include "prefs/number_formats.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/phrase_tables.h"
@@ -30,8 +31,7 @@ namespace kept_choices_test {
 
 namespace {
 
-constexpr int16_t Is = 0;
-constexpr int16_t Whole = 5, Tenths = 6;
+constexpr int16_t LimitIs = 0;
 
 const char* const Ended =
     "This show has no Position\r\n\"Box Boom\",\r\nso \"Booms\" no longer limits\r\nthe worksheet, printouts and "
@@ -66,7 +66,7 @@ protected:
     static void LimitOnBoxBoom() {
         LimitKinds(1) = LimitAnyKind;
         LimitCategory(1) = PositionCategory;
-        LimitOperator(1) = Is;
+        LimitOperator(1) = LimitIs;
         LimitText(1) = "Box Boom";
         LimitValue(1) = 2;
         LimitLabel(1) = "Booms";
@@ -101,17 +101,18 @@ TEST_P(ShowChanges, TheLimitFindsItsNameInTheShowOpened) {
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, ShowChanges,
-    ::testing::Values(
-        RoadCase{"FileOpen", [](const std::string& folder) { File5::OpenMenuItem(folder + "Swapped.qw3"); }},
-        RoadCase{"OpenOfAnAutomatedAction",
-                 [](const std::string& folder) {
-                     OpenFileName = "Swapped.qw3";
-                     OpenFileFolder = folder;
-                     ASSERT_EQ(File4::FNOpenFile(), -1);
-                 }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, ShowChanges,
+                         ::testing::Values(RoadCase{"FileOpen",
+                                                    [](const std::string& folder) {
+                                                        File5::OpenMenuItem(folder + "Swapped.qw3");
+                                                    }},
+                                           RoadCase{"OpenOfAnAutomatedAction",
+                                                    [](const std::string& folder) {
+                                                        OpenFileName = "Swapped.qw3";
+                                                        OpenFileFolder = folder;
+                                                        ASSERT_EQ(File4::FNOpenFile(), -1);
+                                                    }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(KeptChoices, TheWorksheetListsTheNamedUnitsOfTheShowOpened) {
     File5::OpenMenuItem(Folder() + "Swapped.qw3");
@@ -136,11 +137,13 @@ TEST_P(NameNotThere, EndsTheLimitAndSaysSo) {
     EXPECT_EQ(LimitText(1), "Box Boom") << "the limit is kept for a show that has the name";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, NameNotThere,
-    ::testing::Values(EndCase{"FileOpen", [](const std::string& folder) { File5::OpenMenuItem(folder + "NoBoom.qw3"); }},
-                      EndCase{"FileNew", [](const std::string&) { Display::NewShowCommand(); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, NameNotThere,
+                         ::testing::Values(EndCase{"FileOpen",
+                                                   [](const std::string& folder) {
+                                                       File5::OpenMenuItem(folder + "NoBoom.qw3");
+                                                   }},
+                                           EndCase{"FileNew", [](const std::string&) { Display::NewShowCommand(); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(KeptChoices, ChosenAgainByThePopUpTheLimitTakesTheNamesSlot) {
     File5::OpenMenuItem(Folder() + "Swapped.qw3");
@@ -171,11 +174,11 @@ TEST_F(KeptChoices, LimitsReadFromTheSettingsTakeTheOpenShowsSlots) {
 }
 
 TEST_F(KeptChoices, ALimitOnANumberMeansTheNumberInTheFormatOfTheShowOpened) {
-    Interpretations(Number1Category) = Tenths;
+    Interpretations(Number1Category) = Preferences::FormatTenths;
     Build({"FOH"}, {{1, 1}, {1, 2}});
     ItemTable(1, Number1Category) = 120;  // 12.0
     ASSERT_TRUE(File4::FNSaveVer3File("Tenths.qw3", Folder(), -1));
-    Interpretations(Number1Category) = Whole;
+    Interpretations(Number1Category) = Preferences::FormatWhole;
     Build({"FOH"}, {{1, 3}});
     ItemTable(0, Number1Category) = 12;
     LimitCategory(1) = Number1Category;
