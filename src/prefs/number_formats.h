@@ -19,7 +19,9 @@ void ShowNumBtns(int16_t number, int16_t option);
 int16_t FNShowNumsOK(int16_t newCode, int16_t category);
 // -1 when at least one item's value would change under the new format.
 int16_t FNShowNumsCheck(int16_t newCode, int16_t category);
-// Rescales every item's value of the category and gives it the format.
+// Rescales every item's value of the category, and the value of each limit
+// and worksheet flag on it, and gives it the format: every road that changes
+// a number format passes here.
 void ShowNumsSwitch(int16_t newCode, int16_t category);
 // Number 1 to 4 take the formats of codes (interpretation codes by category
 // 0 to 21, as a preferences file gives them) through the switch above, so the

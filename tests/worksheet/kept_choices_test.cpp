@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
+#include "interchange/merge/merge_step.h"
 #include "model/clear_show.h"
 #include "model/print_limits.h"
 #include "platform/scripting/script.h"
@@ -161,6 +162,14 @@ TEST_F(KeptChoices, ChosenByThePopUpWhereTheNameIsNotTheLimitIsToldAndNotInForce
     ThePopWnd().LimitsPopItem_Click(1);
     EXPECT_EQ(CurrentLimit, 0);
     EXPECT_EQ(Prompts(), std::vector<std::string>{Ended});
+}
+
+// A merge adds names and never moves one: its end finds every limit again.
+TEST_F(KeptChoices, TheEndOfAMergeFindsTheLimitsAgain) {
+    LimitValue(1) = 1;  // FOH's slot
+    Merge::CancelImportMerge();
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(Limited(), std::vector<int>{2});
 }
 
 // The settings keep each limit's value as the show of the last quit stored it.
