@@ -132,7 +132,7 @@ TEST_P(NameNotThere, EndsTheLimitAndSaysSo) {
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
     GetParam().road(Folder());
     EXPECT_EQ(CurrentLimit, 0);
-    EXPECT_EQ(Prompts(), std::vector<std::string>{Ended});
+    ASSERT_EQ(Prompts(), std::vector<std::string>{Ended});
     EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly + pf::vbExclamation);
     EXPECT_EQ(gNF + 1, gTN) << "every unit listed";
     EXPECT_EQ(LimitText(1), "Box Boom") << "the limit is kept for a show that has the name";
