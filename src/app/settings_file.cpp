@@ -32,7 +32,7 @@
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
-#include "worksheet/color_flags.h"
+#include "worksheet/kept_choices.h"
 
 namespace Init {
 
@@ -531,8 +531,8 @@ int16_t FNGetOptions(const std::string& name, const std::string& folder) {
         TheDisplayWnd().AdjustRecentItems();
     });
     Misc::CleanupDSQ();
-    // The flags' values belong to the show that is open, not to the file.
-    Display::FigureFlagValues();
+    // The limits' and flags' values belong to the show that is open, not to the file.
+    Display::FindKeptChoices();
     DocDirty(DocSettings) = -1;
     return result;
 }

@@ -44,7 +44,6 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/FlagChooseWnd.h"
 #include "worksheet/chooser_answers.h"
-#include "worksheet/color_flags.h"
 #include "worksheet/editing/DupeWnd.h"
 #include "worksheet/editing/adding_chooser_answers.h"
 #include "worksheet/editing/item_copies.h"
@@ -52,6 +51,7 @@
 #include "worksheet/editing/search_chooser_answers.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/flag_text_answers.h"
+#include "worksheet/kept_choices.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/window_modes.h"
 
@@ -130,7 +130,7 @@ void ConnectChooser() {
 void ConnectOpenRoad() {
     File4::DocumentRoads& roads = File4::Roads();
     roads.captionShow = Display::CaptionShow;
-    roads.figureFlagValues = Display::FigureFlagValues;
+    roads.findKeptChoices = Display::FindKeptChoices;
     roads.listOpenedShow = Display::ListOpenedShow;
     roads.scrollToTop = Display::ScrollToTop;
     roads.adjustMenus = Adding::AdjustMenus;

@@ -107,13 +107,13 @@ void CaptionShow(const std::string& name) {
 // The caption names the show just read, and says when it cannot be saved.
 void CaptionForOpenedShow() { CaptionShow(OpenFileReadOnly ? OpenFileName + " (READ-ONLY)" : OpenFileName); }
 
-// The show just read: the caption names it, a save writes it, its flag
-// values are worked out.
+// The show just read: the caption names it, a save writes it, the limits
+// and flags are found again in it.
 void TakeOpenedShow() {
     CaptionForOpenedShow();
     SaveFileName = OpenFileName;
     SaveFileFolder = OpenFileFolder;
-    RunRoad(Roads().figureFlagValues);
+    RunRoad(Roads().findKeptChoices);
 }
 
 int16_t ReadByKind() {
@@ -453,7 +453,7 @@ void NewCommand() {
         LastLayoutUsed.clear();
         FullRedraw = -1;
     });
-    trap(3, [] { RunRoad(Roads().figureFlagValues); });
+    trap(3, [] { RunRoad(Roads().findKeptChoices); });
 }
 
 }  // namespace File4

@@ -40,8 +40,9 @@ struct DocumentRoads {
     std::function<int16_t(int16_t)> saveAutoAction;
     // The main window's caption names the show.
     std::function<void(const std::string&)> captionShow;
-    // The flag values worked out for the show's flag texts.
-    std::function<void()> figureFlagValues;
+    // The limits and flags found again by their texts in the show now in the
+    // tables (worksheet/kept_choices.h).
+    std::function<void()> findKeptChoices;
     // On the worksheet, the show just opened from its first row in the View
     // gIT: the View menu set, the rows found and sorted.
     std::function<void()> listOpenedShow;

@@ -5,6 +5,7 @@
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "state/phrase_tables.h"
 #include "state/print_state.h"
@@ -26,7 +27,17 @@ bool KindAllowed(int16_t kinds, int16_t kind) {
     return (kinds & (1 << kind)) != 0;
 }
 
+bool ValueMatters(int16_t limit) {
+    return LimitCategory(limit) >= 0 && (LimitOperator(limit) == 0 || LimitOperator(limit) == 1);
+}
+
 }  // namespace
+
+bool FindLimitAgain(int16_t n) {
+    if (n < 1 || n > LimitCount || !ValueMatters(n)) return true;
+    LimitValue(n) = FNLookedUpNum(LimitText(n), LimitCategory(n));
+    return LimitValue(n) != InvalidValue || !IsListCategory(LimitCategory(n));
+}
 
 int16_t FNLimitOK(int16_t item) {
     ErrorTrap trap("FNLimitOK", "QW1");

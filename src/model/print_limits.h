@@ -6,6 +6,10 @@
 namespace QW1 {
 // -1 when the item passes the active limit, else 0.
 int16_t FNLimitOK(int16_t item);
+// Works limit n's value (1 to 10) out again from its text for the show in the
+// tables (QW1::FNLookedUpNum), for "is" and "is not"; false when its text
+// names a list name the show lacks.
+bool FindLimitAgain(int16_t n);
 }  // namespace QW1
 
 namespace qw {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/text_edits.h"
 #include "model/bad_num.h"
 #include "model/dim_numbers.h"
@@ -267,6 +268,18 @@ int16_t FNTextToNum(std::string_view text, int field, int16_t mode) {
         }
     });
     return result;
+}
+
+int16_t FNLookedUpNum(std::string_view typed, int field) {
+    const std::string text = QW2::TrimAll(typed);
+    if (text.empty()) return 0;
+    if (field < 0 || field > 21) return InvalidValue;
+    if (Interpretations(field) == InterpPhrase) {
+        FNOneFifty(text, int16_t(field - FirstListCategory), LookUpOnly);
+        return gHIX != 0 ? gHIX : int16_t(InvalidValue);
+    }
+    const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
+    return FNTextToNum(text, field, LookUpOnly);
 }
 
 int16_t FNTextToKeptNum(std::string_view text, int field, int16_t mode) {

@@ -2,9 +2,11 @@
 #include "prefs/number_formats.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/error_trap.h"
 #include "model/doc_slots.h"
+#include "model/value_text.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -12,6 +14,7 @@
 #include "state/code_numbers.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/worksheet_state.h"
 
 namespace Preferences {
 
@@ -45,6 +48,26 @@ int16_t Rescaled(int16_t oldCode, int16_t newCode, int v) {
         case 76: return Floored(v, 10.0f);
         default: return static_cast<int16_t>(v);
     }
+}
+
+// A limit's or flag's value follows its column's items; where the change
+// moved it, its text names the value it now holds, as the column shows it.
+void ConvertKept(int16_t oldCode, int16_t newCode, int16_t category, int16_t& value, std::string& text) {
+    if (value == InvalidValue) return;
+    const bool moved = Changes(oldCode, newCode, value);
+    value = Rescaled(oldCode, newCode, value);
+    if (moved) text = QW1::FNMakeBareStringStr(value, category);
+}
+
+bool ByValue(int16_t relation) { return relation == 0 || relation == 1; }
+
+void ConvertKeptChoices(int16_t oldCode, int16_t newCode, int16_t category) {
+    for (int n = 1; n <= LimitCount; ++n)
+        if (LimitCategory(n) == category && ByValue(LimitOperator(n)))
+            ConvertKept(oldCode, newCode, category, LimitValue(n), LimitText(n));
+    for (int flag = 1; flag <= 6; ++flag)
+        if (FlagCategory(flag) == category && ByValue(FlagRelation(flag)))
+            ConvertKept(oldCode, newCode, category, FlagValue(flag), FlagText(flag));
 }
 
 }  // namespace
@@ -93,15 +116,17 @@ int16_t FNShowNumsCheck(int16_t newCode, int16_t category) {
 void ShowNumsSwitch(int16_t newCode, int16_t category) {
     ErrorTrap trap("ShowNumsSwitch", "Preferences");
     trap(1, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
-    bool unchanged = false;
-    trap(2, [&] { unchanged = Interpretations(category) == newCode; });
-    if (!unchanged) {
+    int16_t oldCode = newCode;
+    trap(2, [&] { oldCode = Interpretations(category); });
+    if (oldCode != newCode) {
         trap(3, [&] {
-            const int16_t oldCode = Interpretations(category);
             for (int item = 0; item < gTN; ++item)
                 ItemTable(item, category) = Rescaled(oldCode, newCode, ItemTable(item, category));
         });
-        trap(4, [&] { Interpretations(category) = newCode; });
+        trap(4, [&] {
+            Interpretations(category) = newCode;
+            ConvertKeptChoices(oldCode, newCode, category);
+        });
         // The stored values changed as well as the preferences: both are saved.
         trap(5, [] {
             DocDirty(DocPrefs) = -1;
@@ -109,6 +134,23 @@ void ShowNumsSwitch(int16_t newCode, int16_t category) {
         });
     }
     trap(6, [] { pf::SetScreenMousePointer(pf::vbDefault); });
+}
+
+void TakeNumberFormats(const std::vector<int16_t>& codes) {
+    ErrorTrap trap("TakeNumberFormats", "Preferences");
+    const int16_t prefsDirty = DocDirty(DocPrefs), showDirty = DocDirty(DocShow);
+    const int16_t currentDirty = DocDirty(CurrentDoc), changed = ShowChanged;
+    for (int16_t category = FirstNumberCategory; category <= LastNumberCategory; ++category)
+        trap(category, [&] {
+            const int16_t code = codes.at(std::size_t(category));
+            if (FNShowNumsOK(code, category)) ShowNumsSwitch(code, category);
+        });
+    // The preferences are the file's: the switch marks them changed.
+    DocDirty(DocPrefs) = prefsDirty;
+    if (gTN != 0) return;
+    DocDirty(DocShow) = showDirty;
+    DocDirty(CurrentDoc) = currentDirty;
+    ShowChanged = changed;
 }
 
 int16_t FNFRAC(float a, float b) {

@@ -2,6 +2,7 @@
 // hundredths, and the rescaling of every item's value when a format changes.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace Preferences {
 
@@ -18,8 +19,16 @@ void ShowNumBtns(int16_t number, int16_t option);
 int16_t FNShowNumsOK(int16_t newCode, int16_t category);
 // -1 when at least one item's value would change under the new format.
 int16_t FNShowNumsCheck(int16_t newCode, int16_t category);
-// Rescales every item's value of the category and gives it the format.
+// Rescales every item's value of the category, and the value of each limit
+// and worksheet flag on it, and gives it the format: every road that changes
+// a number format passes here.
 void ShowNumsSwitch(int16_t newCode, int16_t category);
+// Number 1 to 4 take the formats of codes (interpretation codes by category
+// 0 to 21, as a preferences file gives them) through the switch above, so the
+// items, limits and flags keep what they show; a column whose values would
+// change keeps its format unless the user says Yes. A show without items
+// keeps its changed marks: none of its values moved.
+void TakeNumberFormats(const std::vector<int16_t>& codes);
 // -1 when a / b has a fractional part, in single precision.
 int16_t FNFRAC(float a, float b);
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
 #include "platform/windows/msgbox.h"
+#include "prefs/number_formats.h"
 #include "state/code_numbers.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
@@ -137,8 +138,12 @@ int16_t FNGetPrefs(const std::string& name, const std::string& folder) {
         for (int kind = LongName; kind <= ShortName; ++kind)
             for (int c = 0; c <= 39; ++c) SetCategoryName(c, kind, *name++);
         SetFixedCategoryNames();
-        for (int c = 0; c <= 21; ++c) Interpretations(c) = interpretations[std::size_t(c)];
+        // The number formats change through the switch the Show Prefs window
+        // uses, so the show's values keep what they show.
+        for (int c = 0; c <= 21; ++c)
+            if (c < FirstNumberCategory || c > LastNumberCategory) Interpretations(c) = interpretations[std::size_t(c)];
         if (Interpretations(DimmerCategory) == OldPlainDimmer) Interpretations(DimmerCategory) = PlainDimmer;
+        TakeNumberFormats(interpretations);
         auto number = numbers.begin();
         auto text = texts.begin();
         for (const Line& line : TailLines()) {

@@ -14,6 +14,7 @@
 #include "state/phrase_tables.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/kept_choices.h"
 #include "worksheet/view_button.h"
 
 namespace {
@@ -87,7 +88,6 @@ void PopWnd::LimitsPopItem_Click(int entry) {
     ErrorTrap trap("LimitsPopItem_Click", "PopWnd");
     pf::Form* active = pf::ActiveForm();
     if (!active) return;
-    trap(1, [&] { CheckOneEntry(LimitsPopItem, entry); });
-    trap(2, [&] { CurrentLimit = int16_t(entry); });
-    trap(3, [&] { QW2::InvalidateWindow(*active); });
+    trap(1, [&] { Display::PutLimitInForce(int16_t(entry)); });
+    trap(2, [&] { QW2::InvalidateWindow(*active); });
 }

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "core/error_trap.h"
-#include "core/scoped_value.h"
 #include "core/text_edits.h"
-#include "model/phrase_lists.h"
 #include "model/text_to_num.h"
 #include "model/value_text.h"
 #include "platform/runtime/rt.h"
@@ -39,18 +37,6 @@ bool Contains(int16_t item, int16_t flag) {
     const std::string& text = FlagText(flag);
     if (text.empty()) return cell.empty();
     return cell.find(text) != std::string::npos;
-}
-
-// The stored value of the text in the category, looked up without adding or asking.
-int16_t LookedUpValue(std::string_view typed, int16_t category) {
-    const std::string text = QW2::TrimAll(typed);
-    if (text.empty()) return 0;
-    if (Interpretations(category) == InterpPhrase) {
-        QW1::FNOneFifty(text, static_cast<int16_t>(category - FirstListCategory), 1);
-        return gHIX != 0 ? gHIX : static_cast<int16_t>(InvalidValue);
-    }
-    const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
-    return QW1::FNTextToNum(text, category, 1);
 }
 
 std::string FlagDescription(int16_t flag) {
@@ -136,7 +122,7 @@ void FigureFlagValues() {
         trap(flag, [&] {
             const int16_t relation = FlagRelation(flag);
             FlagValue(flag) = relation == RelationIs || relation == RelationIsNot
-                                  ? LookedUpValue(FlagText(flag), FlagCategory(flag))
+                                  ? QW1::FNLookedUpNum(FlagText(flag), FlagCategory(flag))
                                   : int16_t{0};
         });
     }

@@ -178,7 +178,7 @@ TEST_F(ProgramWiring, LeavesNoRoadUnconnected) {
     unset.Check("File4 saveCommaText", documents.saveCommaText);
     unset.Check("File4 saveAutoAction", documents.saveAutoAction);
     unset.Check("File4 captionShow", documents.captionShow);
-    unset.Check("File4 figureFlagValues", documents.figureFlagValues);
+    unset.Check("File4 findKeptChoices", documents.findKeptChoices);
     unset.Check("File4 listOpenedShow", documents.listOpenedShow);
     unset.Check("File4 scrollToTop", documents.scrollToTop);
     unset.Check("File4 adjustMenus", documents.adjustMenus);

@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                             };
                         },
                         "old.qw2", "OpenMenuItem/File5/2/6"},
-        FailingStepCase{"FlagValuesOfTheShowRead", [](File4::DocumentRoads& r) { r.figureFlagValues = Fail; },
+        FailingStepCase{"KeptChoicesOfTheShowRead", [](File4::DocumentRoads& r) { r.findKeptChoices = Fail; },
                         "Hamlet.qw3", "FNOpenFile/File4/3/6"},
         FailingStepCase{"ListingTheShowRead", [](File4::DocumentRoads& r) { r.listOpenedShow = Fail; }, "Hamlet.qw3",
                         "OpenMenuItem/File5/3/6"},
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "OpenMenuItem/File5/3/6"},
         FailingStepCase{"AdjustingTheMenus", [](File4::DocumentRoads& r) { r.adjustMenus = Fail; }, "Hamlet.qw3",
                         "OpenMenuItem/File5/4/6"},
-        FailingStepCase{"FlagValuesOfANewShow", [](File4::DocumentRoads& r) { r.figureFlagValues = Fail; }, nullptr,
+        FailingStepCase{"KeptChoicesOfANewShow", [](File4::DocumentRoads& r) { r.findKeptChoices = Fail; }, nullptr,
                         "NewCommand/File4/3/6"}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -30,6 +30,7 @@
 #include "state/print_state.h"
 #include "state/show_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/kept_choices.h"
 
 namespace Export {
 namespace {
@@ -204,6 +205,8 @@ void ReplayAutomated() {
             GiveSettings(settings);
             AutoActionRunning = -1;
         });
+        // The action's limit names what it names in the show now open, not by the slot it was saved with.
+        trap(4, [] { Display::PutLimitInForce(CurrentLimit); });
         switch (settings.mode) {
             case AutoModeImport: ReplayImport(trap); break;
             case AutoModeMerge:

@@ -22,6 +22,7 @@
 #include "state/show_state.h"
 #include "state/text_reader_state.h"
 #include "state/worksheet_state.h"
+#include "worksheet/kept_choices.h"
 
 namespace Merge {
 namespace {
@@ -29,9 +30,11 @@ namespace {
 // What every end of the road leaves: no job under way (the save reminder
 // comes back), the name chooser's requester neutral again (the next tab
 // file opened is not taken for a merge), the show current, the file image
-// gone and each trouble of a typed value told again.
+// gone and each trouble of a typed value told again. The names merged in
+// are there for the limits and flags that name them.
 void EndOfRoad() {
     BulkRun::End();
+    Display::FindKeptChoices();
     gProgressType = 0;
     ChooseRequester = RequesterView;
     CurrentDoc = DocShow;

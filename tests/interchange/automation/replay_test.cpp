@@ -165,6 +165,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExportReplay,
                                            ExportKind{"Comma", 1, ".cma", " 4 \r\n"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// An action saved on another show keeps its limit's slot there; the replay
+// finds the name in the show it runs on.
+TEST_F(Automated, AnExportsLimitTakesTheUnitsOfItsNameInTheShowItReplaysOn) {
+    TwoItems();
+    LimitKinds(1) = LimitAnyKind;
+    LimitCategory(1) = PositionCategory;
+    LimitOperator(1) = 0;  // is
+    LimitText(1) = "Pit, left";
+    LimitValue(1) = 1;  // FOH's slot in this show
+    CurrentLimit = 1;
+    AutoDataPath = Folder() + "limited.tab";
+    Keep(Export::AutoModeTabExport);
+    CurrentLimit = 0;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    ReplayFirst();
+    const std::string written = pf::ReadAll(AutoDataPath);
+    EXPECT_NE(written.find("Pit, left"), std::string::npos) << written;
+    EXPECT_EQ(written.find("FOH"), std::string::npos) << written;
+    EXPECT_EQ(CurrentLimit, 1);
+}
+
 TEST_F(Automated, AnImportReplaysWithItsMapAndAFileOpenedAfterShowsImporting) {
     ImportFieldCount = 2;
     ImportMap(1, MapCategory) = ChannelCategory;

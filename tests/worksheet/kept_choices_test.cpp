@@ -1,0 +1,203 @@
+// tests/worksheet/kept_choices_test.cpp: a limit names a list name or a
+// number in every show: found again by its text when the show changes, or
+// ended with a word where the show lacks the name.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "files/open_save.h"
+#include "files/save_show.h"
+#include "interchange/merge/merge_step.h"
+#include "model/clear_show.h"
+#include "model/print_limits.h"
+#include "platform/scripting/script.h"
+#include "platform/windows/msgbox.h"
+#include "prefs/number_formats.h"
+#include "state/code_numbers.h"
+#include "state/file_state.h"
+#include "state/phrase_tables.h"
+#include "state/show_state.h"
+#include "state/show_tables.h"
+#include "state/worksheet_state.h"
+#include "support/main_window.h"
+#include "support/show_builder.h"
+#include "worksheet/PopWnd.h"
+#include "worksheet/file_commands.h"
+#include "worksheet/kept_choices.h"
+
+namespace kept_choices_test {
+
+namespace {
+
+constexpr int16_t LimitIs = 0;
+
+const char* const Ended =
+    "This show has no Position\r\n\"Box Boom\",\r\nso \"Booms\" no longer limits\r\nthe worksheet, printouts and "
+    "reports.";
+
+// The show: positions in slots 1.., one unit per (slot, channel).
+void Build(const std::vector<std::string>& positions, const std::vector<std::pair<int, int>>& units) {
+    QW1::ClearSys();
+    FillNames(PositionList, positions);
+    for (const auto& [slot, channel] : units) AddItem({{PositionCategory, slot}, {ChannelCategory, 10 * channel}});
+    DocDirty(DocShow) = 0;
+    ShowChanged = 0;
+}
+
+// Two shows whose Positions stand in each other's slots, and one without Box
+// Boom; the show in the tables has FOH in slot 1 and Box Boom in slot 2.
+class KeptChoices : public MainWindowShown {
+protected:
+    void SetUp() override {
+        MainWindowShown::SetUp();
+        Save("Swapped.qw3", {"Box Boom", "FOH"}, {{2, 11}, {2, 12}, {1, 21}});
+        Save("NoBoom.qw3", {"FOH"}, {{1, 11}, {1, 12}});
+        Build({"FOH", "Box Boom"}, {{1, 1}, {2, 2}});
+        LimitOnBoxBoom();
+    }
+    void Save(const char* name, const std::vector<std::string>& positions,
+              const std::vector<std::pair<int, int>>& units) const {
+        Build(positions, units);
+        ASSERT_TRUE(File4::FNSaveVer3File(name, Folder(), -1));
+    }
+    // Limit 1 "Position is Box Boom" in force, as the Limits window's OK leaves it.
+    static void LimitOnBoxBoom() {
+        LimitKinds(1) = LimitAnyKind;
+        LimitCategory(1) = PositionCategory;
+        LimitOperator(1) = LimitIs;
+        LimitText(1) = "Box Boom";
+        LimitValue(1) = 2;
+        LimitLabel(1) = "Booms";
+        CurrentLimit = 1;
+    }
+    // The channels of the units the limit lets through.
+    static std::vector<int> Limited() {
+        std::vector<int> channels;
+        for (int16_t item = 0; item < gTN; ++item)
+            if (QW1::FNLimitOK(item)) channels.push_back(ItemTable(item, ChannelCategory) / 10);
+        return channels;
+    }
+    static std::vector<std::string> Prompts() {
+        std::vector<std::string> prompts;
+        for (const auto& m : pf::script::Messages()) prompts.push_back(m.prompt);
+        return prompts;
+    }
+};
+
+struct RoadCase {
+    const char* name;
+    std::function<void(const std::string& folder)> road;
+};
+
+class ShowChanges : public KeptChoices, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(ShowChanges, TheLimitFindsItsNameInTheShowOpened) {
+    GetParam().road(Folder());
+    ASSERT_EQ(gTN, 3);
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(Limited(), std::vector<int>{21});
+    EXPECT_EQ(Prompts(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ShowChanges,
+                         ::testing::Values(RoadCase{"FileOpen",
+                                                    [](const std::string& folder) {
+                                                        File5::OpenMenuItem(folder + "Swapped.qw3");
+                                                    }},
+                                           RoadCase{"OpenOfAnAutomatedAction",
+                                                    [](const std::string& folder) {
+                                                        OpenFileName = "Swapped.qw3";
+                                                        OpenFileFolder = folder;
+                                                        ASSERT_EQ(File4::FNOpenFile(), -1);
+                                                    }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(KeptChoices, TheWorksheetListsTheNamedUnitsOfTheShowOpened) {
+    File5::OpenMenuItem(Folder() + "Swapped.qw3");
+    ASSERT_EQ(gNF, 0);
+    EXPECT_EQ(ItemTable(RowList(1, 0), ChannelCategory), 210);
+}
+
+struct EndCase {
+    const char* name;
+    std::function<void(const std::string& folder)> road;
+};
+
+class NameNotThere : public KeptChoices, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(NameNotThere, EndsTheLimitAndSaysSo) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    GetParam().road(Folder());
+    EXPECT_EQ(CurrentLimit, 0);
+    ASSERT_EQ(Prompts(), std::vector<std::string>{Ended});
+    EXPECT_EQ(pf::script::Messages()[0].style, pf::vbOKOnly + pf::vbExclamation);
+    EXPECT_EQ(gNF + 1, gTN) << "every unit listed";
+    EXPECT_EQ(LimitText(1), "Box Boom") << "the limit is kept for a show that has the name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NameNotThere,
+                         ::testing::Values(EndCase{"FileOpen",
+                                                   [](const std::string& folder) {
+                                                       File5::OpenMenuItem(folder + "NoBoom.qw3");
+                                                   }},
+                                           EndCase{"FileNew", [](const std::string&) { Display::NewShowCommand(); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(KeptChoices, ChosenAgainByThePopUpTheLimitTakesTheNamesSlot) {
+    File5::OpenMenuItem(Folder() + "Swapped.qw3");
+    CurrentLimit = 0;
+    LimitValue(1) = 2;  // FOH's slot in this show
+    ThePopWnd().LimitsPopItem_Click(1);
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(Limited(), std::vector<int>{21});
+}
+
+TEST_F(KeptChoices, ChosenByThePopUpWhereTheNameIsNotTheLimitIsToldAndNotInForce) {
+    CurrentLimit = 0;
+    File5::OpenMenuItem(Folder() + "NoBoom.qw3");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ThePopWnd().LimitsPopItem_Click(1);
+    EXPECT_EQ(CurrentLimit, 0);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{Ended});
+}
+
+// A merge adds names and never moves one: its end finds every limit again.
+TEST_F(KeptChoices, TheEndOfAMergeFindsTheLimitsAgain) {
+    LimitValue(1) = 1;  // FOH's slot
+    Merge::CancelImportMerge();
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(Limited(), std::vector<int>{2});
+}
+
+// The settings keep each limit's value as the show of the last quit stored it.
+TEST_F(KeptChoices, LimitsReadFromTheSettingsTakeTheOpenShowsSlots) {
+    ASSERT_EQ(Init::FNSaveOptions(Init::SettingsFileName, Folder()), -1);
+    File5::OpenMenuItem(Folder() + "Swapped.qw3");
+    CurrentLimit = 0;
+    LimitValue(1) = 0;
+    ASSERT_EQ(Init::FNGetOptions(Init::SettingsFileName, Folder()), -1);
+    EXPECT_EQ(LimitValue(1), 1);  // Box Boom's slot in this show
+}
+
+TEST_F(KeptChoices, ALimitOnANumberMeansTheNumberInTheFormatOfTheShowOpened) {
+    Interpretations(Number1Category) = Preferences::FormatTenths;
+    Build({"FOH"}, {{1, 1}, {1, 2}});
+    ItemTable(1, Number1Category) = 120;  // 12.0
+    ASSERT_TRUE(File4::FNSaveVer3File("Tenths.qw3", Folder(), -1));
+    Interpretations(Number1Category) = Preferences::FormatWhole;
+    Build({"FOH"}, {{1, 3}});
+    ItemTable(0, Number1Category) = 12;
+    LimitCategory(1) = Number1Category;
+    LimitText(1) = "12";
+    LimitValue(1) = 12;
+    File5::OpenMenuItem(Folder() + "Tenths.qw3");
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(Limited(), std::vector<int>{2});
+}
+
+}  // namespace
+
+}  // namespace kept_choices_test
