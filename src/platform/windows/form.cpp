@@ -247,6 +247,9 @@ void FormImpl::ApplyFlags() {
         if (controlBox && maxButton) f |= Qt::WindowMaximizeButtonHint;
     }
     if (alwaysOnTop) f |= Qt::WindowStaysOnTopHint;
+    // The window system is asked not to give it the focus, on its showing or a press.
+    if (neverActive) f |= Qt::WindowDoesNotAcceptFocus;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, neverActive);
     if (window->windowFlags() != f) {
         window->setWindowFlags(f);
         if (wasVisible) window->show();
@@ -576,6 +579,11 @@ void Form::SetAlwaysOnTop(bool on) {
 
 void Form::SetOwner(const Form& owner) { d_->owner = owner.d_->window; }
 
+void Form::SetNeverActive(bool on) {
+    d_->neverActive = on;
+    d_->ApplyFlags();
+}
+
 void Form::SetMoveable(bool on) { d_->moveable = on; }
 bool Form::Moveable() const { return d_->moveable; }
 
@@ -680,6 +688,7 @@ void Form::Show(int modal) {
         d_->FireResizeIfChanged(true);
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) d_->window->raise();
+    if (d_->neverActive && modal != vbModal) return;
     d_->window->activateWindow();
     // A shown window is active at once, as the program's windows expect
     // (their first paint asks for it); the window system's own activation,
@@ -852,7 +861,7 @@ ActivationBack::~ActivationBack() {
 void ActivateForPress(QWidget* pressed) {
     QWidget* window = pressed->window();
     FormImpl* f = FormOf(window);
-    if (!f || !f->loaded || f->window != window || !window->isVisible()) return;
+    if (!f || !f->loaded || f->neverActive || f->window != window || !window->isVisible()) return;
     if (QApplication::activeWindow() == window || QApplication::activePopupWidget()) return;
     ActivateNow(window);
 }
