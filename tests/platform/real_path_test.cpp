@@ -16,6 +16,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/msgbox.h"
@@ -577,6 +578,8 @@ TEST_P(NeverActiveRealPath, LeavesTheKeysWithTheWindowTypedIn) {
         real::ClickOn(strip.KeyLabel);
         real::ClickAt(strip, 3000, 300);
     }
+    // The window system's turns, which may activate the strip all the same.
+    for (int turn = 0; turn < 3; ++turn) pf::DoEvents();
     EXPECT_TRUE(strip.Visible());
     EXPECT_EQ(pf::ActiveFormName(), "KeyWnd");
     real::Type("3");

@@ -18,6 +18,7 @@
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/key_codes.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"

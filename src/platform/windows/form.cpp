@@ -56,6 +56,16 @@ void ActivateNow(QWidget* window) {
     QApplication::setActiveWindow(window);
 }
 
+// The activation to the program's window active last but for self.
+void ActivateTheOneBefore(Form* self) {
+    const std::vector<Form*>& order = ActivationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (*it == self || !(*it)->Loaded() || !(*it)->Visible()) continue;
+        ActivateNow(FormEvents::Of(**it).window);
+        return;
+    }
+}
+
 // Hiding the active window hands the activation on to the program's window
 // active before it, as the desktop does; the window system may do the same
 // later, or, with no window manager, never, and until then the program
@@ -63,13 +73,7 @@ void ActivateNow(QWidget* window) {
 void HideHandingActivationOn(FormWindow* window, Form* self) {
     const bool wasActive = QApplication::activeWindow() == window;
     window->hide();
-    if (!wasActive) return;
-    const std::vector<Form*>& order = ActivationOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (*it == self || !(*it)->Loaded() || !(*it)->Visible()) continue;
-        ActivateNow(FormEvents::Of(**it).window);
-        return;
-    }
+    if (wasActive) ActivateTheOneBefore(self);
 }
 
 // The windows a hidden one lay over are painted again, as the desktop asks
@@ -420,6 +424,18 @@ void FormWindow::ReleaseNativeWindow() {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && form->loaded && form->neverActive) {
+        // A window system that activates it all the same (one that ignores
+        // the hint, or the toolkit's own on its showing): the activation goes
+        // back to the window active before, once the toolkit has done with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (form->loaded && QApplication::activeWindow() == this) ActivateTheOneBefore(form->self);
+            },
+            Qt::QueuedConnection);
+        return QWidget::event(e);
+    }
     if (e->type() == QEvent::WindowActivate && form->loaded) {
         Forget(ActivationOrder(), form->self);
         ActivationOrder().push_back(form->self);
