@@ -38,7 +38,7 @@ def journey(road):
     setup_show_prefs = 7  # the Setup menu's item from the top
     main = road.program.main()
     shown = road.shown_path()
-    before = read_show(shown)["items"]
+    items_before = read_show(shown)["items"]
 
     road.step("the third row's Channel cell selected")
     x, y, _ = road.cell_at(main, 2, COL_CHANNEL)
@@ -60,6 +60,7 @@ def journey(road):
     road.program.wait_gone(window)
     strip_in_front(road, "after OK")
     strip_clear_of_the_fields(road, main)
+    road.program.wait_for("the main window active after OK", lambda: road.screen.active().startswith(MAIN_CAPTION))
 
     road.step("33 and Return typed at once, Ctrl+S: the selected cell's unit alone given channel 33")
     road.screen.type("33")
@@ -68,7 +69,7 @@ def journey(road):
 
     def changed():
         items = read_show(shown)["items"]
-        return [(old, new) for old, new in zip(before, items) if old != new] if items != before else None
+        return [(old, new) for old, new in zip(items_before, items) if old != new] if items != items_before else None
     diff = road.program.wait_for("the typed channel in the show saved", changed)
     road.shot("typed-and-saved")
     # The third row is the Box Boom unit of 750 W; channels are stored in tenths.
@@ -87,4 +88,5 @@ def journey(road):
     road.start_program()
     strip_in_front(road, "at the start")
     strip_clear_of_the_fields(road, road.program.main())
+    road.program.wait_for("the main window active at the start", lambda: road.screen.active().startswith(MAIN_CAPTION))
     road.quit()
