@@ -70,22 +70,14 @@ void WriteFlag(pf::LineWriter& out, int16_t on) { out.Line(on ? "True" : "False"
 // file would keep cut, naming another file or none, is not kept at all.
 bool KeptWhole(std::string_view path) { return path.find_first_of("\r\n") == std::string_view::npos; }
 
-// A file's name and folder, or two empty lines when either cannot be kept.
+// A path, or an empty line (no file) when it cannot be kept whole.
+void WritePath(pf::LineWriter& out, std::string_view path) { out.Line(KeptWhole(path) ? path : std::string_view()); }
+
+// A file's name and folder, neither kept when one of them cannot be.
 void WriteNamedFile(pf::LineWriter& out, int slot) {
     const bool kept = KeptWhole(DocNames(slot)) && KeptWhole(DocFolders(slot));
-    out.Line(kept ? DocNames(slot) : std::string());
-    out.Line(kept ? DocFolders(slot) : std::string());
-}
-
-// The recent files that can be kept, newest first, the rest of the list empty.
-void WriteRecentFiles(pf::LineWriter& out) {
-    int written = 0;
-    for (int k = 0; k < RecentFileCount; ++k) {
-        if (!KeptWhole(RecentFiles(k))) continue;
-        out.Line(RecentFiles(k));
-        ++written;
-    }
-    for (; written < RecentFileCount; ++written) out.Line(std::string());
+    out.Line(kept ? DocNames(slot) : std::string_view());
+    out.Line(kept ? DocFolders(slot) : std::string_view());
 }
 
 // The block 2..23 writer, in file order.
@@ -156,8 +148,8 @@ void WriteBlocks(pf::LineWriter& out) {
         out.Number(int(ErrorCheckChoices(check, 1)));
     }
     for (int report = 0; report <= TechReportLast; ++report) out.Number(int(TechReportChoices(report)));
-    out.Line(KeptWhole(DocFolders(DocShow)) ? DocFolders(DocShow) : std::string());
-    WriteRecentFiles(out);
+    WritePath(out, DocFolders(DocShow));
+    for (int k = 0; k < RecentFileCount; ++k) WritePath(out, RecentFiles(k));
 }
 
 // A line where a number stands holds none, or none that fits its entry: the

@@ -263,8 +263,8 @@ TEST_F(SettingsFile, AFileEndingAfterThePlacementsKeepsTheRest) {
 }
 
 // A path holding a line break, which a line of the file could keep only cut,
-// naming another file or none: the next start finds none of it, the recent
-// files after it moved up, and every value after it in its place.
+// naming another file or none: the next start finds none of it, and every
+// value after it in its place.
 struct BreakCase {
     const char* name;
     const char* lineBreak;
@@ -289,8 +289,8 @@ TEST_P(PathsWithABreak, AreNotKeptCut) {
     EXPECT_EQ(DocNames(DocLayouts), "");
     EXPECT_EQ(DocFolders(DocLayouts), "");
     EXPECT_EQ(DocFolders(DocShow), "");
-    EXPECT_EQ(RecentFiles(0), "/home/show/Hamlet.qw3");
-    for (int k = 1; k < RecentFileCount; ++k) EXPECT_EQ(RecentFiles(k), "") << k;
+    EXPECT_EQ(RecentFiles(0), "");
+    EXPECT_EQ(RecentFiles(1), "/home/show/Hamlet.qw3");
     EXPECT_EQ(SaveReminderSecs, 600);
     EXPECT_EQ(WindowPlace(1, PlaceTop), 900);
     EXPECT_TRUE(pf::script::Messages().empty());
