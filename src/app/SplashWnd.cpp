@@ -269,13 +269,12 @@ void SplashWnd::StartUp() {
         gOutputTwipsY = int16_t(pf::ScreenTwipsPerPixelY());
     });
     // Once the main window is shown, so that a strip never placed opens
-    // inside it, below its menu bar; the main window stays the active one.
+    // clear of its controls.
     step(37, [] {
         FKeyWnd& strip = TheFKeyWnd();
         strip.Load();
         if (!(OptionBits & FKeyStripBit) || strip.Visible()) return;
         strip.Show();
-        TheDisplayWnd().SetFocus();
     });
     step(38, [] {
         if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\chime.WAV");

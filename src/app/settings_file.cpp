@@ -17,6 +17,7 @@
 #include "files/file_paths.h"
 #include "layouts/layout_file.h"
 #include "layouts/layout_file_format.h"
+#include "model/phrase_lists.h"
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/rt.h"
@@ -65,6 +66,20 @@ Form FormOf(std::string_view line) {
 
 void WriteFlag(pf::LineWriter& out, int16_t on) { out.Line(on ? "True" : "False"); }
 
+// A line of the file cannot hold a line break: a path holding one, which the
+// file would keep cut, naming another file or none, is not kept at all.
+bool KeptWhole(std::string_view path) { return path.find_first_of("\r\n") == std::string_view::npos; }
+
+// A path, or an empty line (no file) when it cannot be kept whole.
+void WritePath(pf::LineWriter& out, std::string_view path) { out.Line(KeptWhole(path) ? path : std::string_view()); }
+
+// A file's name and folder, neither kept when one of them cannot be.
+void WriteNamedFile(pf::LineWriter& out, int slot) {
+    const bool kept = KeptWhole(DocNames(slot)) && KeptWhole(DocFolders(slot));
+    out.Line(kept ? DocNames(slot) : std::string_view());
+    out.Line(kept ? DocFolders(slot) : std::string_view());
+}
+
 // The block 2..23 writer, in file order.
 void WriteBlocks(pf::LineWriter& out) {
     out.Line(SettingsLine9_1_01);
@@ -95,10 +110,7 @@ void WriteBlocks(pf::LineWriter& out) {
     out.Number(int(SettingsReservedWords(0)));
     out.Number(int(SettingsReservedWords(1)));
     out.Number(int(gDIO));
-    for (int slot = DocLayouts; slot <= DocSettings; ++slot) {
-        out.Line(DocNames(slot));
-        out.Line(DocFolders(slot));
-    }
+    for (int slot = DocLayouts; slot <= DocSettings; ++slot) WriteNamedFile(out, slot);
     out.Number(int(SoundsOn));
     out.Number(int(PermitUndo));
     for (int f = 1; f <= 6; ++f) {
@@ -136,8 +148,8 @@ void WriteBlocks(pf::LineWriter& out) {
         out.Number(int(ErrorCheckChoices(check, 1)));
     }
     for (int report = 0; report <= TechReportLast; ++report) out.Number(int(TechReportChoices(report)));
-    out.Line(DocFolders(DocShow));
-    for (int k = 0; k < RecentFileCount; ++k) out.Line(RecentFiles(k));
+    WritePath(out, DocFolders(DocShow));
+    for (int k = 0; k < RecentFileCount; ++k) WritePath(out, RecentFiles(k));
 }
 
 // A line where a number stands holds none, or none that fits its entry: the
@@ -379,6 +391,9 @@ void ReadOptionBlocks(Reader& in) {
         in.Int(FlagCategory(f), 0, LastColumnCategory);
         in.Int(FlagRelation(f), 0, 3);
         in.Text(FlagText(f));
+        // A text the flags window would have cut, as it would, and unasked:
+        // the file is the program's own.
+        if (TooLongForName(FlagText(f))) FlagText(f) = KeptPhrase(FlagText(f));
     }
     in.SetBlock(14);
     // 0 is the reminder turned off in the preferences: it stays off.

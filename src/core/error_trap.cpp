@@ -7,6 +7,7 @@
 
 #include "platform/runtime/rt.h"
 #include "state/error_state.h"
+#include "state/file_state.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ bool ErrorTrap::Failed(int16_t line) {
     } catch (...) {
     }
     if (number == 0) return true;
-    gSink(procedure_, module_, line, number);
+    // The read-back of the show's own copy fails as a whole, and its caller
+    // tells the user so once (Misc::QuietRead): an error on the way is one of
+    // the read's troubles, not a window of its own.
+    if (QuietShowRead) ++HeldReadNotices;
+    else gSink(procedure_, module_, line, number);
     if (!resumed_) {
         resumed_ = true;
         return true;

@@ -14,9 +14,9 @@ namespace Misc {
 // (OK alone): shown, or counted while a quiet read lasts.
 void ReadNotice(pf::BoxPrompt prompt, int style, std::string_view title = pf::AppTitle);
 
-// A read made quiet for the scope: its notices are counted, not shown, and its
-// repair mark (ShowRepaired) does not outlast it, since what it repaired was
-// the copy.
+// A read made quiet for the scope: its notices, and the errors its traps meet
+// (core/error_trap.h), are counted, not shown, and its repair mark
+// (ShowRepaired) does not outlast it, since what it repaired was the copy.
 class QuietRead {
 public:
     QuietRead();
@@ -24,8 +24,8 @@ public:
     QuietRead(const QuietRead&) = delete;
     QuietRead& operator=(const QuietRead&) = delete;
 
-    // Whether the read held a notice back or repaired what it read: then the
-    // file did not read back as it was written.
+    // Whether the read held a notice or an error back or repaired what it
+    // read: then the file did not read back as it was written.
     bool Troubled() const;
 
 private:

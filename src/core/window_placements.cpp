@@ -1,7 +1,10 @@
 // core/window_placements.cpp: a window's placement kept in its slot and put back, on the screen.
 #include "core/window_placements.h"
 
+#include <algorithm>
+
 #include "core/error_trap.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/screen.h"
 #include "state/settings_state.h"
@@ -22,6 +25,46 @@ bool PlaceNewWindow(pf::Form& window) {
     // The inside's top: below the frame, the caption and the menu bar.
     const int insideTop = main->Top() + main->Height() - main->ScaleHeight();
     IgnoreErrors([&] { window.Move(main->Left() + OffEdgePlace, insideTop + OffEdgePlace); });
+    return true;
+}
+
+bool PlaceClearOfMainWindow(pf::Form& window) {
+    const pf::Form* main = DisplayWndForm;
+    if (!main || main == &window || !main->Visible()) return false;
+    const int width = window.Width(), height = window.Height();
+    const int left = std::clamp(main->Left(), 0, std::max(0, pf::ScreenWidthTwips() - width));
+    const int below = main->Top() + main->Height();
+    if (below + height <= pf::ScreenHeightTwips()) {
+        IgnoreErrors([&] { window.Move(left, below); });
+        return true;
+    }
+    if (main->Top() - height >= 0) {
+        IgnoreErrors([&] { window.Move(left, main->Top() - height); });
+        return true;
+    }
+    // Else over the main window's last rows, raised above any control it
+    // would cover there (the worksheet's horizontal bar, when it shows).
+    const int frame = (main->Width() - main->ScaleWidth()) / 2;
+    const int insideLeft = main->Left() + frame;
+    const int insideTop = main->Top() + main->Height() - frame - main->ScaleHeight();
+    const int lowest = insideTop + main->ScaleHeight() - height;
+    int top = lowest;
+    for (bool raised = true; raised;) {
+        raised = false;
+        for (const pf::Control* control : main->Controls()) {
+            if (control->Container() || !control->Visible()) continue;
+            const int controlLeft = insideLeft + control->Left(), controlTop = insideTop + control->Top();
+            if (controlLeft >= insideLeft + width || controlLeft + control->Width() <= insideLeft ||
+                controlTop >= top + height || controlTop + control->Height() <= top)
+                continue;
+            top = controlTop - height;
+            raised = true;
+        }
+    }
+    // A control beside every row (a main window narrower than the window):
+    // the last rows are the least in the way.
+    if (top < insideTop) top = lowest;
+    IgnoreErrors([&] { window.Move(insideLeft, top); });
     return true;
 }
 

@@ -17,6 +17,12 @@ bool WindowPlaceStored(int number);
 // below its menu bar and right of its left edge; false (the window left
 // alone) when no main window is shown.
 bool PlaceNewWindow(pf::Form& window);
+// Puts a window that stands over the shown main window where it covers none
+// of the main window's controls and fields: just below the main window, else
+// just above it, where the screen has room; else over its last rows, above
+// any control there. False (the window left alone) when no main window is
+// shown.
+bool PlaceClearOfMainWindow(pf::Form& window);
 // Stores the window's placement and state in slot number; a minimized window
 // leaves the slot as it was.
 void SaveWindowPlace(int number, pf::Form& window);

@@ -137,7 +137,8 @@ bool ShowCopy::ReadBack() {
         return true;
     }
     PutBack();
-    keepFile_ = pf::PathExists(Path());
+    // A folder made where the copy was holds no copy.
+    keepFile_ = pf::PathExists(Path()) && !pf::IsFolder(Path());
     std::string prompt = "Sorry!\r\nThe copy of your show could not be read back,\r\nso the show is as it was before.";
     if (keepFile_) prompt += "\r\nThe copy is kept in the file\r\n\"" + Path() + "\"";
     pf::MsgBox({prompt, pf::Here()}, pf::vbCritical);

@@ -64,6 +64,21 @@ std::string KeptPhrase(std::string_view text) {
     return QW2::TrimAll(QW2::TrimAll(qw::CleanControlChars(text)).substr(0, PhraseWidth));
 }
 
+bool TooLongForName(std::string_view text) {
+    return QW2::TrimAllView(qw::CleanControlChars(text)).size() > std::size_t(PhraseWidth);
+}
+
+std::string KeptPhraseTold(std::string_view text) {
+    std::string name = QW2::TrimAll(qw::CleanControlChars(text));
+    if (name.size() <= std::size_t(PhraseWidth)) return name;
+    // Many in one command (a paste, an import): the command shows the first
+    // and counts the rest, naming them.
+    pf::SetScreenMousePointer(pf::vbDefault);
+    pf::MsgBox({"Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.", pf::Here()},
+               pf::vbOKOnly);
+    return KeptPhrase(name);
+}
+
 void SetPhrase(int slot, int list, std::string_view text) {
     // Items point at slots: a slot that held a name and is emptied or given
     // another leaves a copy of the items pointing at a name it no longer
@@ -219,18 +234,8 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
         gSC = list;
         gHIX = 0;
     });
-    trap(2, [&] { name = QW2::TrimAll(qw::CleanControlChars(text)); });
+    trap(2, [&] { name = KeptPhraseTold(text); });
     if (name.empty() || name == ".") return result;
-    trap(4, [&] {
-        if (name.size() <= std::size_t(PhraseWidth)) return;
-        // Many in one command (a paste, an import): the command shows the
-        // first and counts the rest, naming them.
-        pf::SetScreenMousePointer(pf::vbDefault);
-        pf::MsgBox(
-            {"Sorry!\r\nThis text was too long:\r\n" + name + "\r\nIt has been shortened to 80 char.", pf::Here()},
-            pf::vbOKOnly);
-        name = KeptPhrase(name);
-    });
     if (list < 0) return result;
     trap(6, [&] {
         for (int p = 1; p <= gEX(list); ++p) {

@@ -13,6 +13,11 @@ std::string PhraseText(int slot, int list);
 // A text as a list keeps it for a name: control characters blanked, trimmed,
 // cut to PhraseWidth.
 std::string KeptPhrase(std::string_view text);
+// Whether a text, control characters blanked and trimmed, is past PhraseWidth.
+bool TooLongForName(std::string_view text);
+// KeptPhrase, the user told when the text was cut, unless a command reading
+// many values told of one already (model/bulk_run.h).
+std::string KeptPhraseTold(std::string_view text);
 // Whether the slot's text trims to the given trimmed text (no copy made).
 bool PhraseEquals(int slot, int list, std::string_view trimmed);
 // Whether the slot's text trims to empty.

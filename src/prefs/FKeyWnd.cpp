@@ -28,6 +28,8 @@ FKeyWnd::FKeyWnd() : Form("FKeyWnd", 9630, 765) {
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
+    // Read while typing in another window: the keys stay there.
+    SetNeverActive(true);
     const pf::FontSpec labelFont{"Arial", 9};
     pf::FontSpec keyFont{"System", 9.75};
     keyFont.bold = true;
@@ -61,6 +63,8 @@ void FKeyWnd::Form_Load() {
     trap(1, [this] {
         WindowOpen(WindowFKeys) = -1;
         Init::RestoreWindowPlace(WindowFKeys, *this, false);
+        // Where the user never put it, it hides nothing the user works with.
+        if (!Init::WindowPlaceStored(WindowFKeys)) Init::PlaceClearOfMainWindow(*this);
     });
     // The strip is read while working in the main window: it stays over it.
     trap(2, [this] {

@@ -14,7 +14,8 @@ extern int16_t SaveInProgress;
 extern int16_t ShowFileBusy;
 // -1 while a show's own temporary copy is read back (Misc::QuietRead,
 // core/read_notices.h): the reader's notices about that file, which the user
-// never opened, are counted in HeldReadNotices instead of shown.
+// never opened, and the errors its traps meet are counted in HeldReadNotices
+// instead of shown.
 extern int16_t QuietShowRead;
 extern int16_t HeldReadNotices;
 // Last index used in BadDimmersV2; -1 when there are none.

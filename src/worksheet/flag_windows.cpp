@@ -7,6 +7,7 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "draw/invalidate.h"
+#include "model/phrase_lists.h"
 #include "model/special_queue.h"
 #include "model/text_to_num.h"
 #include "platform/drawing/surface.h"
@@ -101,7 +102,15 @@ void GetColorConditions() {
     if (EditedFlag < 1 || EditedFlag > 6) return;
     trap(2, [&] {
         FlagCategory(EditedFlag) = EditedFlagCategory;
-        FlagText(EditedFlag) = window.ColorCatTxt.Text();
+        // No name or cell is longer than a name: a longer text is cut here,
+        // once, and the box shows what is kept, so no later store or read
+        // meets it again.
+        std::string text = window.ColorCatTxt.Text();
+        if (TooLongForName(text)) {
+            text = KeptPhraseTold(text);
+            window.ColorCatTxt.SetText(text);
+        }
+        FlagText(EditedFlag) = text;
         FlagValue(EditedFlag) = 0;
         int16_t relation = 0;
         window.IsBtn.ForEach([&](pf::OptionButton& option, int r) {

@@ -103,10 +103,11 @@ bool ActionMarked() { return gActionRead.dataPath == "/shows/Witness.txt"; }
 const FileKind ImportAction{WriteAction<Export::AutoModeImport>, ReadAction, MarkAction, ActionMarked};
 const FileKind ExportAction{WriteAction<Export::AutoModeTabExport>, ReadAction, MarkAction, ActionMarked};
 
-// How a file keeps a text: as it stands, padded with blanks to its width, or
+// How a file keeps a text: as it stands, padded with blanks to its width,
 // trimmed of blanks (a CR or LF at either end among them) before the line
-// writer takes it.
-enum class Kept { AsIs, Padded, Trimmed };
+// writer takes it, or, for a file's path, which no box shows and a line kept
+// cut would make name another file, whole or not at all.
+enum class Kept { AsIs, Padded, Trimmed, WholeOrNot };
 
 struct Site {
     const char* name;
@@ -153,7 +154,7 @@ const Site Sites[] = {
     {"FlagText", &Settings, SLOT(FlagText(1)), SLOT(FlagText(1)), Kept::AsIs},
     {"ImportIgnoreText", &Settings, SLOT(ImportIgnoreText), SLOT(ImportIgnoreText), Kept::AsIs},
     {"ExportFillText", &Settings, SLOT(ExportFillText), SLOT(ExportFillText), Kept::AsIs},
-    {"RecentFile", &Settings, SLOT(RecentFiles(0)), SLOT(RecentFiles(0)), Kept::AsIs},
+    {"RecentFile", &Settings, SLOT(RecentFiles(0)), SLOT(RecentFiles(0)), Kept::WholeOrNot},
     {"PaperworkTitle", &Layouts, SLOT(PaperworkTitles(2)), SLOT(PaperworkTitles(2)), Kept::AsIs},
     {"ActionIgnoreText", &ImportAction, SLOT(gAction.ignoreText), SLOT(gActionRead.ignoreText), Kept::AsIs},
     {"ActionLimitLabel", &ExportAction, SLOT(gAction.limitLabel), SLOT(gActionRead.limitLabel), Kept::AsIs},
@@ -239,7 +240,7 @@ TEST_P(TextWithABreak, IsWrittenAsTheBoxShowsItAndTheFileReadsBackWhole) {
     if (!shown.empty()) {
         EXPECT_EQ(typed, shown);
     }
-    EXPECT_EQ(roundTrip(brk.text), typed);
+    EXPECT_EQ(roundTrip(brk.text), site.kept == Kept::WholeOrNot ? std::string() : typed);
     EXPECT_TRUE(pf::script::Messages().empty()) << pf::script::Messages().front().prompt;
 }
 

@@ -10,6 +10,7 @@
 #include "app/wiring.h"
 #include "draw/line_heights.h"
 #include "files/open_save.h"
+#include "model/phrase_lists.h"
 #include "platform/drawing/fonts.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
@@ -17,6 +18,7 @@
 #include "platform/windows/screen.h"
 #include "state/code_numbers.h"
 #include "state/file_state.h"
+#include "state/phrase_tables.h"
 #include "state/prefs_state.h"
 #include "state/reset.h"
 #include "state/settings_state.h"
@@ -24,6 +26,7 @@
 #include "state/worksheet_state.h"
 #include "support/ShowTables.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/color_flags.h"
 
 namespace settings_file_test {
 
@@ -257,6 +260,65 @@ TEST_F(SettingsFile, AFileEndingAfterThePlacementsKeepsTheRest) {
     EXPECT_EQ(WindowPlace(1, PlaceTop), 900);
     EXPECT_EQ(WindowStates(1), 2);
     EXPECT_EQ(RecentFiles(0), "/kept.qw3");
+}
+
+// A path holding a line break, which a line of the file could keep only cut,
+// naming another file or none: the next start finds none of it, and every
+// value after it in its place.
+struct BreakCase {
+    const char* name;
+    const char* lineBreak;
+};
+
+class PathsWithABreak : public SettingsFile, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(PathsWithABreak, AreNotKeptCut) {
+    const std::string lineBreak = GetParam().lineBreak;
+    DocNames(DocLayouts) = "Tour" + lineBreak + "Layouts.qwl";
+    DocFolders(DocLayouts) = Folder();
+    DocFolders(DocShow) = Folder() + "Act" + lineBreak + "One/";
+    RecentFiles(0) = Folder() + "Act" + lineBreak + "One.qw3";
+    RecentFiles(1) = "/home/show/Hamlet.qw3";
+    SaveReminderSecs = 600;
+    WindowPlace(1, PlaceTop) = 900;
+    const std::string written = Write();
+    EXPECT_EQ(Lines(written).size(), std::size_t(Init::SettingsLineCount));
+    ResetShowTables();
+    ASSERT_TRUE(Init2::Initialize());
+    ASSERT_EQ(Read(written), -1);
+    EXPECT_EQ(DocNames(DocLayouts), "");
+    EXPECT_EQ(DocFolders(DocLayouts), "");
+    EXPECT_EQ(DocFolders(DocShow), "");
+    EXPECT_EQ(RecentFiles(0), "");
+    EXPECT_EQ(RecentFiles(1), "/home/show/Hamlet.qw3");
+    EXPECT_EQ(SaveReminderSecs, 600);
+    EXPECT_EQ(WindowPlace(1, PlaceTop), 900);
+    EXPECT_TRUE(pf::script::Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, PathsWithABreak,
+                         ::testing::Values(BreakCase{"LineFeed", "\n"}, BreakCase{"CarriageReturn", "\r"},
+                                           BreakCase{"Both", "\r\n"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A flag text past a name's width in the file, as an older version let it be
+// stored: cut as the flags window cuts it, without a word, so that neither
+// this start nor a later File > New or Open tells of it.
+TEST_F(SettingsFile, AFlagTextPastANamesWidthIsCutWithoutAWord) {
+    std::string longText;
+    while (longText.size() <= std::size_t(PhraseWidth)) longText += "Balcony rail ";
+    FlagOn(2) = -1;
+    FlagCategory(2) = PurposeCategory;
+    FlagRelation(2) = 0;
+    FlagText(2) = longText;
+    const std::string written = Write();
+    ResetShowTables();
+    ASSERT_TRUE(Init2::Initialize());
+    ASSERT_EQ(Read(written), -1);
+    EXPECT_EQ(FlagText(2), KeptPhrase(longText));
+    EXPECT_LE(FlagText(2).size(), std::size_t(PhraseWidth));
+    Display::FigureFlagValues();
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 // A file cut at every 10th line up to the end of the placements: each is

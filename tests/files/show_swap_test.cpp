@@ -172,6 +172,8 @@ struct QuietCase {
     // The copy's bytes as spoiled, given them and the ID of the show's second
     // item; empty: the copy is gone.
     std::string (*spoil)(const std::string& bytes, int32_t secondId);
+    // Then, given the copy's path: what its read meets on the way.
+    void (*meet)(const std::string& copy) = nullptr;
 };
 
 class SwapReadingBackQuietly : public ShowSwapping, public ::testing::WithParamInterface<QuietCase> {};
@@ -192,6 +194,7 @@ TEST_P(SwapReadingBackQuietly, TellsOnlyThatTheShowIsAsItWas) {
         kept = !spoiled.empty();
         if (kept) WriteBytes(copy, spoiled);
         else pf::Kill(copy);
+        if (GetParam().meet) GetParam().meet(copy);
         for (int i = 0; i < 3; ++i) pf::script::QueueMsgBoxAnswer(pf::vbOK);
         EXPECT_FALSE(swap.ReadCurrentBack());
     }
@@ -204,7 +207,7 @@ TEST_P(SwapReadingBackQuietly, TellsOnlyThatTheShowIsAsItWas) {
     std::vector<std::string> shown;
     for (const auto& m : pf::script::Messages()) shown.push_back(m.prompt);
     EXPECT_EQ(shown, std::vector<std::string>{told});
-    EXPECT_EQ(TempFiles(Folder()).size(), kept ? 1u : 0u);
+    EXPECT_EQ(TempFiles(Folder()).size(), kept || pf::IsFolder(copy) ? 1u : 0u);
 }
 
 const std::string ItemsStart = "** Item Info:\r\n 1 \r\n 21 \r\n";
@@ -220,7 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
                       QuietCase{"DimmerData", [](const std::string& bytes,
                                                  int32_t) { return Damaged(bytes, "** Control:\r\n", " 6 "); }},
                       QuietCase{"ItemWithoutId",
-                                [](const std::string& bytes, int32_t) { return Damaged(bytes, ItemsStart, " 0 "); }}),
+                                [](const std::string& bytes, int32_t) { return Damaged(bytes, ItemsStart, " 0 "); }},
+                      // The disk fails partway through the copy: no error window before the box.
+                      QuietCase{"ReadFailsMidway", [](const std::string& bytes, int32_t) { return bytes; },
+                                [](const std::string& copy) { pf::FailReadingAt(copy, 40, pf::ErrDeviceIO); }},
+                      QuietCase{"AFolderInItsPlace", [](const std::string&, int32_t) { return std::string(); },
+                                [](const std::string& copy) { pf::MkDir(copy); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A show whose ID counter stands at the bound the reader takes, or just below,

@@ -16,6 +16,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
+#include "platform/windows/input.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/msgbox.h"
@@ -539,6 +540,55 @@ TEST_F(FocusRealPath, KeysTypedAfterEachClickOnTheInsideReachTheControlItFocused
     }
     EXPECT_EQ(w.NameTxt.Text(), "abcdef");
 }
+
+namespace {
+
+// A strip of labels read while typing in another window.
+class StripWnd : public pf::Form {
+public:
+    StripWnd() : Form("StripWnd", 6000, 600) {
+        SetBorderStyle(pf::BorderStyle::FixedToolWindow);
+        SetNeverActive(true);
+        KeyLabel.Move(0, 0, 1200, 375);
+        KeyLabel.SetCaption("Gobo");
+    }
+    pf::Label KeyLabel{this, "KeyLabel"};
+};
+
+struct StripCase {
+    const char* name;
+    bool pressed;  // the strip pressed after its showing
+};
+
+class NeverActiveRealPath : public real::RealPath, public ::testing::WithParamInterface<StripCase> {};
+
+}  // namespace
+
+// The strip shown over the window typed in, and pressed: that window stays
+// the active one, and the keys typed next reach its box.
+TEST_P(NeverActiveRealPath, LeavesTheKeysWithTheWindowTypedIn) {
+    KeyWnd w;
+    w.Show();
+    w.NameTxt.SetFocus();
+    real::Type("3");
+    StripWnd strip;
+    strip.Move(0, 3000);
+    strip.Show();
+    if (GetParam().pressed) {
+        real::ClickOn(strip.KeyLabel);
+        real::ClickAt(strip, 3000, 300);
+    }
+    // The window system's turns, which may activate the strip all the same.
+    for (int turn = 0; turn < 3; ++turn) pf::DoEvents();
+    EXPECT_TRUE(strip.Visible());
+    EXPECT_EQ(pf::ActiveFormName(), "KeyWnd");
+    real::Type("3");
+    EXPECT_EQ(w.NameTxt.Text(), "33");
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, NeverActiveRealPath,
+                         ::testing::Values(StripCase{"Shown", false}, StripCase{"ShownAndPressed", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 namespace {
 

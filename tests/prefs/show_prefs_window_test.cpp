@@ -10,9 +10,11 @@
 #include "core/text_edits.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/key_codes.h"
 #include "platform/windows/msgbox.h"
+#include "platform/windows/screen.h"
 #include "prefs/FKeyWnd.h"
 #include "prefs/ShowSetWnd.h"
 #include "prefs/show_prefs.h"
@@ -275,6 +277,54 @@ INSTANTIATE_TEST_SUITE_P(Ticks, KeyStrip,
                          ::testing::Values(StripCase{"ClearedClosesIt", true, false, false},
                                            StripCase{"TickedOpensIt", false, true, true},
                                            StripCase{"TickedKeepsIt", true, true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Screen rectangles in twips: left, top, right, bottom.
+struct Rect {
+    int left, top, right, bottom;
+    bool Meets(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+Rect OuterOf(const pf::Form& form) {
+    return {form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height()};
+}
+
+struct PlaceCase {
+    const char* name;
+    bool mainFillsTheScreen;
+};
+
+class StripPlace : public ShowPrefsWindow, public ::testing::WithParamInterface<PlaceCase> {};
+
+// Ticked and OK: the strip stands where it covers none of the main window's
+// controls, nor the View and Sorted by fields drawn between them above the
+// rows, and the main window stays the one the keys go to.
+TEST_P(StripPlace, CoversNoControlAndLeavesTheMainWindowActive) {
+    DisplayWnd& main = TheDisplayWnd();
+    if (GetParam().mainFillsTheScreen) main.Move(0, 0, pf::ScreenWidthTwips(), pf::ScreenHeightTwips());
+    ShowPrefs(Preferences::FKeysPage, [](ShowSetWnd& w) { w.FKeyShowBtn.SetValue(pf::vbChecked); });
+    FKeyWnd& strip = TheFKeyWnd();
+    ASSERT_TRUE(strip.Visible());
+    EXPECT_EQ(pf::ActiveFormName(), "DisplayWnd");
+    const Rect shown = OuterOf(strip);
+    EXPECT_GE(shown.top, 0);
+    EXPECT_LE(shown.bottom, pf::ScreenHeightTwips());
+    const int frame = (main.Width() - main.ScaleWidth()) / 2;
+    const int insideLeft = main.Left() + frame, insideTop = main.Top() + main.Height() - frame - main.ScaleHeight();
+    for (const pf::Control* control : main.Controls()) {
+        if (control->Container() || !control->Visible()) continue;
+        const Rect at{insideLeft + control->Left(), insideTop + control->Top(),
+                      insideLeft + control->Left() + control->Width(), insideTop + control->Top() + control->Height()};
+        EXPECT_FALSE(shown.Meets(at)) << control->Name();
+    }
+    // Down to the Sorted by row, whose label is the lowest of the band.
+    const Rect aboveTheRows{insideLeft, insideTop, insideLeft + main.ScaleWidth(),
+                            insideTop + main.Label7.Top() + main.Label7.Height()};
+    EXPECT_FALSE(shown.Meets(aboveTheRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mains, StripPlace,
+                         ::testing::Values(PlaceCase{"RoomOnTheScreen", false}, PlaceCase{"MainFillsTheScreen", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShowPrefsWindow, TabStopsRunThroughThePagesBoxes) {

@@ -8,6 +8,7 @@
 
 #include "app/DetectIdleTimeWnd.h"
 #include "core/one_window.h"
+#include "core/text_edits.h"
 #include "model/phrase_lists.h"
 #include "phrases/ChooseNameWnd.h"
 #include "phrases/hand_back.h"
@@ -17,6 +18,7 @@
 #include "platform/windows/dialogs.h"
 #include "platform/windows/form.h"
 #include "platform/windows/key_codes.h"
+#include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
@@ -195,6 +197,45 @@ TEST_F(FlagWindows, DoneAddsANewNameAndMarksTheSettingsChanged) {
     EXPECT_FALSE(LoadedWindow<WorkColorWnd>());
     EXPECT_EQ(WindowOpen(WindowWorkColor), 0);
 }
+
+// A text past a name's width typed into the flag's box, whatever the
+// relation: cut where it is typed, told once, the box showing what is kept;
+// the stores after it, and the flags' values worked out again at a start,
+// File > Open or New, tell nothing more.
+struct LongTextCase {
+    const char* name;
+    int relation;
+};
+
+class FlagsWindowLongText : public FlagWindows, public ::testing::WithParamInterface<LongTextCase> {};
+
+TEST_P(FlagsWindowLongText, IsCutWhereTypedAndToldOnce) {
+    std::string typed;
+    while (typed.size() <= std::size_t(PhraseWidth)) typed += "Balcony rail ";
+    const std::string kept = KeptPhrase(typed);
+    FlagCategory(1) = Purpose;
+    EditedFlag = 1;
+    WorkColorWnd& w = OpenFlags();
+    w.ColorCatTxt.SetText(typed);
+    pf::user::Click(w.IsBtn[GetParam().relation]);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    PressTab(w, TabY(2));
+    EXPECT_EQ(FlagText(1), kept);
+    PressTab(w, TabY(1));
+    EXPECT_EQ(w.ColorCatTxt.Text(), kept);
+    pf::user::ChooseMenu(w.Flags121Item[0]);
+    pf::user::Click(w.OKColorBtn);
+    Display::FigureFlagValues();
+    EXPECT_EQ(FlagText(1), kept);
+    std::vector<std::string> told;
+    for (const auto& m : pf::script::Messages()) told.push_back(m.prompt);
+    EXPECT_EQ(told, std::vector<std::string>{"Sorry!\r\nThis text was too long:\r\n" + QW2::TrimAll(typed) +
+                                             "\r\nIt has been shortened to 80 char."});
+}
+
+INSTANTIATE_TEST_SUITE_P(Relations, FlagsWindowLongText,
+                         ::testing::Values(LongTextCase{"Is", 0}, LongTextCase{"Contains", 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FlagWindows, OnlyDoneClosesIt) {
     WorkColorWnd& w = OpenFlags();

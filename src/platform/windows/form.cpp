@@ -56,6 +56,16 @@ void ActivateNow(QWidget* window) {
     QApplication::setActiveWindow(window);
 }
 
+// The activation to the program's window active last but for self.
+void ActivateTheOneBefore(Form* self) {
+    const std::vector<Form*>& order = ActivationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (*it == self || !(*it)->Loaded() || !(*it)->Visible()) continue;
+        ActivateNow(FormEvents::Of(**it).window);
+        return;
+    }
+}
+
 // Hiding the active window hands the activation on to the program's window
 // active before it, as the desktop does; the window system may do the same
 // later, or, with no window manager, never, and until then the program
@@ -63,13 +73,7 @@ void ActivateNow(QWidget* window) {
 void HideHandingActivationOn(FormWindow* window, Form* self) {
     const bool wasActive = QApplication::activeWindow() == window;
     window->hide();
-    if (!wasActive) return;
-    const std::vector<Form*>& order = ActivationOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (*it == self || !(*it)->Loaded() || !(*it)->Visible()) continue;
-        ActivateNow(FormEvents::Of(**it).window);
-        return;
-    }
+    if (wasActive) ActivateTheOneBefore(self);
 }
 
 // The windows a hidden one lay over are painted again, as the desktop asks
@@ -247,6 +251,9 @@ void FormImpl::ApplyFlags() {
         if (controlBox && maxButton) f |= Qt::WindowMaximizeButtonHint;
     }
     if (alwaysOnTop) f |= Qt::WindowStaysOnTopHint;
+    // The window system is asked not to give it the focus, on its showing or a press.
+    if (neverActive) f |= Qt::WindowDoesNotAcceptFocus;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, neverActive);
     if (window->windowFlags() != f) {
         window->setWindowFlags(f);
         if (wasVisible) window->show();
@@ -417,6 +424,18 @@ void FormWindow::ReleaseNativeWindow() {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && form->loaded && form->neverActive) {
+        // A window system that activates it all the same (one that ignores
+        // the hint, or the toolkit's own on its showing): the activation goes
+        // back to the window active before, once the toolkit has done with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (form->loaded && QApplication::activeWindow() == this) ActivateTheOneBefore(form->self);
+            },
+            Qt::QueuedConnection);
+        return QWidget::event(e);
+    }
     if (e->type() == QEvent::WindowActivate && form->loaded) {
         Forget(ActivationOrder(), form->self);
         ActivationOrder().push_back(form->self);
@@ -576,6 +595,11 @@ void Form::SetAlwaysOnTop(bool on) {
 
 void Form::SetOwner(const Form& owner) { d_->owner = owner.d_->window; }
 
+void Form::SetNeverActive(bool on) {
+    d_->neverActive = on;
+    d_->ApplyFlags();
+}
+
 void Form::SetMoveable(bool on) { d_->moveable = on; }
 bool Form::Moveable() const { return d_->moveable; }
 
@@ -680,6 +704,7 @@ void Form::Show(int modal) {
         d_->FireResizeIfChanged(true);
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) d_->window->raise();
+    if (d_->neverActive && modal != vbModal) return;
     d_->window->activateWindow();
     // A shown window is active at once, as the program's windows expect
     // (their first paint asks for it); the window system's own activation,
@@ -852,7 +877,7 @@ ActivationBack::~ActivationBack() {
 void ActivateForPress(QWidget* pressed) {
     QWidget* window = pressed->window();
     FormImpl* f = FormOf(window);
-    if (!f || !f->loaded || f->window != window || !window->isVisible()) return;
+    if (!f || !f->loaded || f->neverActive || f->window != window || !window->isVisible()) return;
     if (QApplication::activeWindow() == window || QApplication::activePopupWidget()) return;
     ActivateNow(window);
 }

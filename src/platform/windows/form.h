@@ -124,6 +124,10 @@ public:
     // A tool window kept over its owner: the window system stacks it above
     // the owner, active or not, as an owned window stands on the desktop.
     void SetOwner(const Form& owner);
+    // A window that never takes the activation: its showing and a press on
+    // it leave the window the user types in active (a strip of labels read
+    // while working in another window).
+    void SetNeverActive(bool on);
     void SetMoveable(bool on);
     bool Moveable() const;
     int32_t BackColor() const;

@@ -70,6 +70,7 @@ struct FormImpl {
     BorderStyle border = BorderStyle::Sizable;
     bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
     bool alwaysOnTop = false, moveable = true, enabled = true;
+    bool neverActive = false;
     // The window it stands over (SetOwner), given to each native window made.
     QPointer<QWidget> owner;
     int32_t backColor;
