@@ -66,16 +66,10 @@ Form FormOf(std::string_view line) {
 
 void WriteFlag(pf::LineWriter& out, int16_t on) { out.Line(on ? "True" : "False"); }
 
-// A line of the file cannot hold a line break: a path holding one, which the
-// file would keep cut, naming another file or none, is not kept at all.
-bool KeptWhole(std::string_view path) { return path.find_first_of("\r\n") == std::string_view::npos; }
-
-// A path, or an empty line (no file) when it cannot be kept whole.
-void WritePath(pf::LineWriter& out, std::string_view path) { out.Line(KeptWhole(path) ? path : std::string_view()); }
-
-// A file's name and folder, neither kept when one of them cannot be.
+// A file's name and folder, neither kept when one of them holds a line break.
 void WriteNamedFile(pf::LineWriter& out, int slot) {
-    const bool kept = KeptWhole(DocNames(slot)) && KeptWhole(DocFolders(slot));
+    const auto whole = [](std::string_view path) { return path.find_first_of("\r\n") == std::string_view::npos; };
+    const bool kept = whole(DocNames(slot)) && whole(DocFolders(slot));
     out.Line(kept ? DocNames(slot) : std::string_view());
     out.Line(kept ? DocFolders(slot) : std::string_view());
 }
@@ -148,8 +142,8 @@ void WriteBlocks(pf::LineWriter& out) {
         out.Number(int(ErrorCheckChoices(check, 1)));
     }
     for (int report = 0; report <= TechReportLast; ++report) out.Number(int(TechReportChoices(report)));
-    WritePath(out, DocFolders(DocShow));
-    for (int k = 0; k < RecentFileCount; ++k) WritePath(out, RecentFiles(k));
+    out.Path(DocFolders(DocShow));
+    for (int k = 0; k < RecentFileCount; ++k) out.Path(RecentFiles(k));
 }
 
 // A line where a number stands holds none, or none that fits its entry: the

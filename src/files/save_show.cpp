@@ -38,6 +38,7 @@ using namespace ShowFile;
 class ShowWriter {
 public:
     void Text(std::string_view text) { out_.Line(text); }
+    void Path(std::string_view path) { out_.Path(path); }
     void Trimmed(std::string_view text) { out_.Line(QW2::TrimAllView(text)); }
     void Fixed(std::string_view text, std::size_t width) { out_.Fixed(text, width); }
     void Number(int value) { out_.Number(value); }
@@ -190,7 +191,7 @@ void WritePageSetup(ShowWriter& w) {
         for (int attr = 0; attr <= LastHeaderAttr; ++attr) w.Number(HeaderOverrideAttrs(slot, attr));
     for (int slot = 0; slot <= LastHeaderSlot; ++slot) w.Text(HeaderOverrideFonts(slot));
     w.Text(LayoutFileHeader);
-    w.Text(LastLayoutUsed);
+    w.Path(LastLayoutUsed);
 }
 
 void WriteUniverses(ShowWriter& w) {

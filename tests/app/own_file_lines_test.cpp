@@ -102,6 +102,14 @@ void MarkAction() { gAction.dataPath = "/shows/Witness.txt"; }
 bool ActionMarked() { return gActionRead.dataPath == "/shows/Witness.txt"; }
 const FileKind ImportAction{WriteAction<Export::AutoModeImport>, ReadAction, MarkAction, ActionMarked};
 const FileKind ExportAction{WriteAction<Export::AutoModeTabExport>, ReadAction, MarkAction, ActionMarked};
+// The data file's path is the action's last line: its limit text, written
+// before it, tells the file was read whole.
+const FileKind ActionPath{
+    WriteAction<Export::AutoModeTabExport>,
+    ReadAction,
+    [] { gAction.limitText = "Witness"; },
+    [] { return gActionRead.limitText == "Witness"; },
+};
 
 // How a file keeps a text: as it stands, padded with blanks to its width,
 // trimmed of blanks (a CR or LF at either end among them) before the line
@@ -155,10 +163,13 @@ const Site Sites[] = {
     {"ImportIgnoreText", &Settings, SLOT(ImportIgnoreText), SLOT(ImportIgnoreText), Kept::AsIs},
     {"ExportFillText", &Settings, SLOT(ExportFillText), SLOT(ExportFillText), Kept::AsIs},
     {"RecentFile", &Settings, SLOT(RecentFiles(0)), SLOT(RecentFiles(0)), Kept::WholeOrNot},
+    {"ShowFolder", &Settings, SLOT(DocFolders(DocShow)), SLOT(DocFolders(DocShow)), Kept::WholeOrNot},
+    {"LayoutUsed", &Show, SLOT(LastLayoutUsed), SLOT(LastLayoutUsed), Kept::WholeOrNot},
     {"PaperworkTitle", &Layouts, SLOT(PaperworkTitles(2)), SLOT(PaperworkTitles(2)), Kept::AsIs},
     {"ActionIgnoreText", &ImportAction, SLOT(gAction.ignoreText), SLOT(gActionRead.ignoreText), Kept::AsIs},
     {"ActionLimitLabel", &ExportAction, SLOT(gAction.limitLabel), SLOT(gActionRead.limitLabel), Kept::AsIs},
     {"ActionLimitText", &ExportAction, SLOT(gAction.limitText), SLOT(gActionRead.limitText), Kept::AsIs},
+    {"ActionDataPath", &ActionPath, SLOT(gAction.dataPath), SLOT(gActionRead.dataPath), Kept::WholeOrNot},
 };
 
 #undef SLOT

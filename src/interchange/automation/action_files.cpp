@@ -93,13 +93,14 @@ void ModeLines(Lines& lines, AutoActionSettings& s) {
             break;
         default: ExportLines(lines, s); break;
     }
-    lines.Text(s.dataPath);
+    lines.Path(s.dataPath);
 }
 
 class Writer {
 public:
     void Number(const int16_t& value, int16_t, int16_t) { out.Number(int(value)); }
     void Text(const std::string& text) { out.Line(text); }
+    void Path(const std::string& path) { out.Path(path); }
     void Quote(const char& quote) { out.Line(std::string(1, quote)); }
     // No mark is written as a blank.
     void Mark(const std::string& mark) { out.Line(mark.empty() ? std::string(" ") : mark.substr(0, 1)); }
@@ -124,6 +125,7 @@ public:
         value = int16_t(read);
     }
     void Text(std::string& text) { text = std::string(Next()); }
+    void Path(std::string& path) { Text(path); }
     void Quote(char& quote) {
         const std::string_view line = Next();
         if (line != "\"" && line != "'") sound = false;

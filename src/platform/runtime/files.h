@@ -137,6 +137,11 @@ public:
         bytes_ += FirstLineOf(text);
         bytes_ += "\r\n";
     }
+    // A file's path or name, or an empty line (no file) when it holds a line
+    // break: cut there, it would name another file or none.
+    void Path(std::string_view path) {
+        Line(path.find_first_of("\r\n") == std::string_view::npos ? path : std::string_view());
+    }
     // The line cut, or padded with blanks, to width.
     void Fixed(std::string_view text, std::size_t width) {
         const std::size_t start = bytes_.size();
