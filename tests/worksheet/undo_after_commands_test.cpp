@@ -61,6 +61,7 @@
 #include "worksheet/editing/MoveWnd.h"
 #include "worksheet/editing/RenumberWnd.h"
 #include "worksheet/menu_enabling.h"
+#include "worksheet/refind.h"
 #include "worksheet/row_list.h"
 #include "worksheet/worksheet_extents.h"
 #include "worksheet/worksheet_paint.h"
@@ -183,6 +184,20 @@ protected:
 
     // ---- the commands, each as the user gives it
 
+    // The answers to the boxes a command is to show, counted.
+    static void Answer(int answer) {
+        pf::script::QueueMsgBoxAnswer(answer);
+        ++answers_;
+    }
+    static void AnswerInput(const std::string& text) {
+        pf::script::QueueInputBoxAnswer(text);
+        ++answers_;
+    }
+    // A file opened asks first whether to save a changed show: No.
+    static void NoToSaving() {
+        if (DocDirty(DocShow) == -1) Answer(pf::vbNo);
+    }
+
     // A value typed into a row's cell, then Enter.
     void TypeCell(int row, int screenColumn, const std::string& text) const {
         Paint();
@@ -193,13 +208,16 @@ protected:
     }
     // File > Import Data... of three records, their labels first.
     void ImportData() const {
+        if (!Offered(W().ImportDataItem)) return;
         pf::script::QueueModal([](pf::Form& f) {
             auto& w = dynamic_cast<ImportWnd&>(f);
             pf::user::Paint(w);
             pf::user::Click(w.ImptSuggestBtn);
+            if (w.ImptFirstRecBtn.Value() == pf::vbUnchecked) pf::user::Click(w.ImptFirstRecBtn);
             pf::user::Click(w.ImptOKBtn);
         });
-        pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
+        NoToSaving();
+        Answer(pf::vbOK);  // the count of items added
         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "three.tab"));
         pf::user::ChooseMenu(W().ImportDataItem);
     }
@@ -248,7 +266,7 @@ protected:
     void Library() const {
         for (int row = 0; row <= gNF; ++row) gSel(row) = 0;
         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "two.qwb"));
-        pf::script::QueueInputBoxAnswer("2");
+        AnswerInput("2");
         pf::user::Click(W().DisplayLibBtn);
     }
     // Utilities > Auto Dimmer Assigning's run, into added ranges.
@@ -263,6 +281,10 @@ protected:
     }
     // Setup > Show Prefs > Numbers: Number 1 whole (option 0) or tenths (1).
     static void NumberFormat(int option) {
+        if (!Offered(W().NumbersItem)) return;
+        // Values the new format cannot hold as they are: Yes, change them.
+        if (Preferences::FNShowNumsCheck(int16_t(Preferences::FormatWhole + option), Number1Category))
+            Answer(pf::vbYes);
         pf::script::QueueModal([option](pf::Form& f) {
             auto& w = dynamic_cast<ShowSetWnd&>(f);
             pf::user::Paint(w);
@@ -271,22 +293,32 @@ protected:
         });
         pf::user::ChooseMenu(W().NumbersItem);
     }
-    // File > Open of a preferences file.
-    void OpenPrefs(const std::string& name) const {
-        const pf::CommandScope command;
-        File5::OpenMenuItem(Folder() + name);
+    // File > Open of a file of the program folder (a show, a preferences file).
+    void OpenFile(const std::string& name) const {
+        NoToSaving();
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + name));
+        pf::user::ChooseMenu(W().OpenItem);
+    }
+    static void NewShow() {
+        NoToSaving();
+        pf::user::ChooseMenu(W().NewItem);
+    }
+    // Whether the item is on offer once its menu drops down.
+    static bool Offered(pf::Menu& item) {
+        Adding::AdjustMenus();
+        return item.Enabled();
     }
     // Edit > Renumber of every listed Channel from 101.
     static void Renumber() {
         gCid = ChannelCategory;
         LastClickCat = ChannelCategory;
+        if (!Offered(W().RenumberItem)) return;
         pf::script::QueueModal([](pf::Form&) {
             RenumberWnd& r = TheRenumberWnd();
             pf::user::Click(r.AllUnitsBtn1[0]);
             r.Renumb1stNum.SetText("101");
             pf::user::Click(r.RenumberOKBtn);
         });
-        Adding::AdjustMenus();
         pf::user::ChooseMenu(W().RenumberItem);
     }
     // Edit > Clone of the first row's unit to Boom.
@@ -294,15 +326,16 @@ protected:
         if (gNF < 0) return;
         for (int row = 0; row <= gNF; ++row) gSel(row) = 0;
         gSel(0) = ChannelBit;
-        Adding::AdjustMenus();
+        if (!Offered(W().CloneItem)) return;
         pf::user::ChooseMenu(W().CloneItem);
         DupeWnd& w = TheDupeWnd();
         w.DupeWhereBox.SetText("Boom");
-        pf::script::QueueMsgBoxAnswer(pf::vbOK);
+        Answer(pf::vbOK);
         pf::user::Click(w.DupeOKBtn);
     }
     // Utilities > Rearrange Hookup of a range of Channels.
     static void Rearrange(const char* start, const char* end, const char* moved) {
+        if (!Offered(W().RearrangeHookupItem)) return;
         pf::script::QueueModal([=](pf::Form& f) {
             auto& w = dynamic_cast<MoveWnd&>(f);
             pf::user::Paint(w);
@@ -312,7 +345,6 @@ protected:
             w.MoveNew[0].SetText(moved);
             pf::user::Click(w.MoveOKBtn);
         });
-        Adding::AdjustMenus();
         pf::user::ChooseMenu(W().RearrangeHookupItem);
     }
     // The Hanging Position View of Pipe, its last row dragged to the top.
@@ -353,7 +385,7 @@ protected:
         MaintEditColumn = EditName;
         w.MaintEditField.SetText(name);
         pf::user::Click(w.MUpdateBtn);
-        pf::user::Click(w.MaintDoneBtn);
+        pf::user::Click(w.OKNameBtn);
     }
     // A count's show copy: the show written aside, units broken out of it
     // meanwhile, read back at the count's end.
@@ -373,13 +405,11 @@ protected:
         const pf::CommandScope command;
         QW1::SortF(1, 1, QW1::MoveRowList1 | QW1::MoveSelection, int16_t(gNF + 1));
     }
-    void OpenOther() const {
+    // The View: All, as the user chooses it; the worksheet found again.
+    static void AllUnitsView() {
         const pf::CommandScope command;
-        File5::OpenMenuItem(Folder() + "Other.qw3");
-    }
-    static void NewShow() {
-        const pf::CommandScope command;
-        File4::NewCommand();
+        gIT = ViewAll;
+        Display::RefindAndSort();
     }
     // Edit > Undo as the user chooses it, the menu's enabling pass first; a
     // greyed item is still reached by its shortcut.
@@ -395,6 +425,7 @@ protected:
 
     int pitch_ = 240;
     std::string identifier_;
+    static inline int answers_ = 0;
 };
 
 // ---- roads after a typed value
@@ -416,7 +447,7 @@ struct Later : UndoAfterCommands, ::testing::WithParamInterface<LaterRoad> {
     using UndoAfterCommands::MergeShow;
     using UndoAfterCommands::MergeText;
     using UndoAfterCommands::NumberFormat;
-    using UndoAfterCommands::OpenPrefs;
+    using UndoAfterCommands::OpenFile;
     using UndoAfterCommands::Rearrange;
     using UndoAfterCommands::RenameInPlace;
     using UndoAfterCommands::SortByChannel;
@@ -427,8 +458,8 @@ using LaterChange = Later;
 // A Wattage typed, then a command that changes the show without a copy of
 // its own: Undo is greyed, and Ctrl+Z leaves the show as that command left it.
 TEST_P(LaterChange, EndsTheUndo) {
-    TypeCell(0, WattageColumn, "1000");
-    ASSERT_EQ(QW1::FNMakeStringStr(RowList(1, 0), WattageCategory), "1000");
+    TypeCell(0, WattageColumn, "900w");
+    ASSERT_EQ(QW1::FNMakeStringStr(RowList(1, 0), WattageCategory), "900w");
     ASSERT_TRUE(Undo::UndoOffered());
     const Strings typed = ShowRead();
     Run();
@@ -461,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ASSERT_EQ(QW1::FNMakeStringStr(0, Number1Category), "12.0");
                                 }},
                       LaterRoad{"PrefsFile",
-                                [](Later& t) { t.OpenPrefs("Tenths.prf"); }},
+                                [](Later& t) { t.OpenFile("Tenths.prf"); }},
                       LaterRoad{"Rearrange", [](Later&) { Later::Rearrange("1", "7", "101"); }},
                       LaterRoad{"DragRow", [](Later& t) { t.DragRow(); }}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -472,7 +503,7 @@ using LaterKeep = Later;
 // still gives back the show before the typed value.
 TEST_P(LaterKeep, KeepsTheUndo) {
     const Strings before = ShowRead();
-    TypeCell(0, WattageColumn, "1000");
+    TypeCell(0, WattageColumn, "900w");
     ASSERT_NE(ShowRead(), before);
     Run();
     Adding::AdjustMenus();
@@ -492,11 +523,11 @@ INSTANTIATE_TEST_SUITE_P(
 // left it, never a tenth of it.
 TEST_F(UndoAfterCommands, ANumberFormatChangedKeepsTwelveAfterUndo) {
     TypeCell(0, Number1Column, "12");
-    TypeCell(1, WattageColumn, "1000");
+    TypeCell(1, WattageColumn, "900w");
     NumberFormat(1);
     EditUndo();
     EXPECT_EQ(QW1::FNMakeStringStr(RowList(1, 0), Number1Category), "12.0");
-    EXPECT_EQ(QW1::FNMakeStringStr(RowList(1, 1), WattageCategory), "1000");
+    EXPECT_EQ(QW1::FNMakeStringStr(RowList(1, 1), WattageCategory), "900w");
 }
 
 // ---- random sequences
@@ -519,7 +550,7 @@ TEST_F(UndoAfterCommands, UndoGivesBackOnlyTheLastCopysCommandOverRandomSequence
         [](std::mt19937&) {
             NumberFormat(Interpretations(Number1Category) == Preferences::FormatWhole ? 1 : 0);
         },
-        [this](std::mt19937& r) { OpenPrefs(r() % 2 ? "Tenths.prf" : "Whole.prf"); },
+        [this](std::mt19937& r) { OpenFile(r() % 2 ? "Tenths.prf" : "Whole.prf"); },
         [](std::mt19937&) {
             if (gNF >= 0) Renumber();
         },
@@ -536,20 +567,22 @@ TEST_F(UndoAfterCommands, UndoGivesBackOnlyTheLastCopysCommandOverRandomSequence
         [](std::mt19937&) { SortByChannel(); },
         [this](std::mt19937& r) {
             if (r() % 3 == 0) NewShow();
-            else OpenOther();
+            else OpenFile("Other.qw3");
         },
     };
-    for (unsigned seed = 1; seed <= 6; ++seed) {
+    // Each sequence goes on from the show and the copy the last one left.
+    Strings beforeCopy, leftByCopy;
+    bool copyKnown = false;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 r(seed);
-        Strings beforeCopy, leftByCopy;
-        bool copyKnown = false;
         std::vector<std::size_t> steps;
-        for (int step = 0; step < 24; ++step) {
+        for (int step = 0; step < 30; ++step) {
             Strings now = ShowRead();
             if (r() % 3 == 0) {
                 steps.push_back(999);
                 SCOPED_TRACE("Undo after commands " + ::testing::PrintToString(steps));
+                AllUnitsView();
                 if (Undo::UndoOffered()) {
                     ASSERT_TRUE(copyKnown);
                     ASSERT_EQ(now, leftByCopy);
@@ -562,11 +595,15 @@ TEST_F(UndoAfterCommands, UndoGivesBackOnlyTheLastCopysCommandOverRandomSequence
                 }
                 continue;
             }
-            const std::size_t k = r() % commands.size();
+            // A value typed most often: the copy Undo is to give back.
+            const std::size_t k = r() % 3 == 0 ? 0 : r() % commands.size();
             steps.push_back(k);
             SCOPED_TRACE("commands " + ::testing::PrintToString(steps));
             const int64_t copyBefore = UndoGeneration;
+            const std::size_t told = pf::script::Messages().size();
+            answers_ = 0;
             commands[k](r);
+            ASSERT_EQ(pf::script::Messages().size() - told, std::size_t(answers_));
             if (UndoGeneration > copyBefore && UndoKind != 0) {
                 beforeCopy = std::move(now);
                 leftByCopy = ShowRead();
