@@ -11,6 +11,8 @@
 constexpr int Px = 15;
 // The worksheet's line height the suites set: 15 pixels.
 constexpr int16_t Th = 225;
+// Where a press takes a worksheet row by its marker, left of its cells.
+constexpr int RowMarkerX = 5 * Px;
 // A row's selection mask bit of its Channel cell.
 constexpr int32_t ChannelBit = int32_t{1} << ChannelCategory;
 

@@ -73,7 +73,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr int Units = 7;
-constexpr int HandleX = 5 * 15;
 // Screen columns.
 constexpr int WattageColumn = 4, Number1Column = 5;
 
@@ -156,6 +155,7 @@ protected:
         DocDirty(DocShow) = 0;
         ShowChanged = 0;
         Paint();
+        W().DisplayEditBox.SetFocus();
     }
     void TearDown() override {
         ReleaseWindow<ImportWnd>();
@@ -361,10 +361,10 @@ protected:
         }
         Paint();
         if (gNF < 1 || gNF > 10) return;
-        pf::user::MouseDown(W(), pf::vbLeftButton, 0, HandleX, RowY(gNF));
-        pf::user::MouseMove(W(), pf::vbLeftButton, 0, HandleX, RowY(gNF / 2));
-        pf::user::MouseMove(W(), pf::vbLeftButton, 0, HandleX, RowY(0));
-        pf::user::MouseUp(W(), pf::vbLeftButton, 0, HandleX, RowY(0));
+        pf::user::MouseDown(W(), pf::vbLeftButton, 0, RowMarkerX, RowY(gNF));
+        pf::user::MouseMove(W(), pf::vbLeftButton, 0, RowMarkerX, RowY(gNF / 2));
+        pf::user::MouseMove(W(), pf::vbLeftButton, 0, RowMarkerX, RowY(0));
+        pf::user::MouseUp(W(), pf::vbLeftButton, 0, RowMarkerX, RowY(0));
     }
     // Utilities > List Maintenance, Positions: the name FOH (or FOH Rail) renamed in place.
     static void RenameInPlace() {

@@ -1,7 +1,8 @@
 """Undo after File > Import Data...: road.qw3 open, 1000 typed into its first
 unit's Wattage (Edit > Undo then offered), File > Import Data... of a comma
-file of three records; Edit > Undo is greyed and Ctrl+Z changes nothing, and
-File > Save keeps the seven units with the Wattage typed."""
+file of three records with No to saving the show first; Edit > Undo is greyed
+and Ctrl+Z changes nothing, and File > Save keeps the seven units with the
+Wattage typed."""
 import csv
 import io
 
@@ -22,13 +23,17 @@ def journey(road):
     road.type_into_cell(0, COL_WATTAGE, "1000", "wattage")
     road.program.wait_for("Edit > Undo offered after the cell typed", lambda: undo_offered(road))
 
-    road.step("File > Import Data... of three records, the comma note closed")
+    road.step("File > Import Data... of three records, No to saving road.qw3, the comma note closed")
     text = io.StringIO()
     csv.writer(text, lineterminator="\r\n").writerows(ROWS)
     with open(os.path.join(road.home, "three.csv"), "wb") as f:
         f.write(text.getvalue().encode("cp1252"))
     road.choose(0, FILE_IMPORT_DATA)
     road.file_dialog("Open a File", "three.csv")
+    box = road.window(re.escape(MSGBOX_TITLE))
+    road.shot("save-before-closing")
+    road.key_to(box, "n")
+    road.program.wait_gone(box)
     road.answer_notice("comma-note")
     import_suggested(road, main, len(before) + 3)
 
