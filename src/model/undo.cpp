@@ -136,9 +136,7 @@ int16_t FNUndoRestore() {
     return result;
 }
 
-bool UndoOffered() {
-    return UndoKind != 0 && UndoGeneration == ShowGeneration && (!UndoLeftKept || ShowAsLeft());
-}
+bool UndoOffered() { return UndoKind != 0 && UndoGeneration == ShowGeneration && (!UndoLeftKept || ShowAsLeft()); }
 
 void NewShowGeneration() { ShowGeneration = ++LastShowGeneration; }
 

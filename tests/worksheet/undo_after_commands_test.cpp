@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "dimmers/auto_assign_run.h"
+#include "files/file_kinds.h"
 #include "files/library_files.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
 #include "files/show_copy.h"
+#include "files/show_swap.h"
 #include "interchange/import/ImportWnd.h"
 #include "interchange/merge/file_merge.h"
 #include "interchange/merge/import_merge.h"
 #include "interchange/merge/merge_road.h"
-#include "dimmers/auto_assign_run.h"
 #include "model/item_sort.h"
 #include "model/text_to_num.h"
 #include "model/undo.h"
@@ -400,6 +402,18 @@ protected:
         const pf::CommandScope command;
         ASSERT_TRUE(copy.ReadBack());
     }
+    // A comparison's swap: the other show read in its turn, the user's read
+    // back in the next.
+    void ComparisonSwap() const {
+        File::ShowSwap swap;
+        {
+            const pf::CommandScope command;
+            ASSERT_TRUE(swap.SaveCurrent());
+            ASSERT_EQ(swap.ReadOther("Other.qw3", Folder()), FileShow3);
+        }
+        const pf::CommandScope command;
+        ASSERT_TRUE(swap.ReadCurrentBack());
+    }
     // The worksheet sorted by Channel.
     static void SortByChannel() {
         const pf::CommandScope command;
@@ -440,6 +454,7 @@ struct LaterRoad {
 struct Later : UndoAfterCommands, ::testing::WithParamInterface<LaterRoad> {
     void Run() { GetParam().road(*this); }
     using UndoAfterCommands::AutoAssign;
+    using UndoAfterCommands::ComparisonSwap;
     using UndoAfterCommands::CountsShowCopy;
     using UndoAfterCommands::DragRow;
     using UndoAfterCommands::ImportData;
@@ -458,7 +473,7 @@ using LaterChange = Later;
 // A Wattage typed, then a command that changes the show without a copy of
 // its own: Undo is greyed, and Ctrl+Z leaves the show as that command left it.
 TEST_P(LaterChange, EndsTheUndo) {
-    TypeCell(0, WattageColumn, "900w");
+    TypeCell(0, WattageColumn, "900");
     ASSERT_EQ(QW1::FNMakeStringStr(RowList(1, 0), WattageCategory), "900w");
     ASSERT_TRUE(Undo::UndoOffered());
     const Strings typed = ShowRead();
@@ -471,31 +486,29 @@ TEST_P(LaterChange, EndsTheUndo) {
     EXPECT_EQ(ShowRead(), after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, LaterChange,
-    ::testing::Values(LaterRoad{"ImportData",
-                                [](Later& t) {
-                                    t.ImportData();
-                                    ASSERT_EQ(gTN, Units + 3);
-                                }},
-                      LaterRoad{"MergeShow", [](Later& t) { t.MergeShow(); }},
-                      LaterRoad{"MergeText", [](Later&) { Later::MergeText(99); }},
-                      LaterRoad{"Library",
-                                [](Later& t) {
-                                    t.Library();
-                                    ASSERT_EQ(gTN, Units + 4);
-                                }},
-                      LaterRoad{"AutoAssign", [](Later&) { Later::AutoAssign(); }},
-                      LaterRoad{"NumberFormat",
-                                [](Later&) {
-                                    Later::NumberFormat(1);
-                                    ASSERT_EQ(QW1::FNMakeStringStr(0, Number1Category), "12.0");
-                                }},
-                      LaterRoad{"PrefsFile",
-                                [](Later& t) { t.OpenFile("Tenths.prf"); }},
-                      LaterRoad{"Rearrange", [](Later&) { Later::Rearrange("1", "7", "101"); }},
-                      LaterRoad{"DragRow", [](Later& t) { t.DragRow(); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, LaterChange,
+                         ::testing::Values(LaterRoad{"ImportData",
+                                                     [](Later& t) {
+                                                         t.ImportData();
+                                                         ASSERT_EQ(gTN, Units + 3);
+                                                     }},
+                                           LaterRoad{"MergeShow", [](Later& t) { t.MergeShow(); }},
+                                           LaterRoad{"MergeText", [](Later&) { Later::MergeText(99); }},
+                                           LaterRoad{"Library",
+                                                     [](Later& t) {
+                                                         t.Library();
+                                                         ASSERT_EQ(gTN, Units + 4);
+                                                     }},
+                                           LaterRoad{"AutoAssign", [](Later&) { Later::AutoAssign(); }},
+                                           LaterRoad{"NumberFormat",
+                                                     [](Later&) {
+                                                         Later::NumberFormat(1);
+                                                         ASSERT_EQ(QW1::FNMakeStringStr(0, Number1Category), "12.0");
+                                                     }},
+                                           LaterRoad{"PrefsFile", [](Later& t) { t.OpenFile("Tenths.prf"); }},
+                                           LaterRoad{"Rearrange", [](Later&) { Later::Rearrange("1", "7", "101"); }},
+                                           LaterRoad{"DragRow", [](Later& t) { t.DragRow(); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using LaterKeep = Later;
 
@@ -503,7 +516,7 @@ using LaterKeep = Later;
 // still gives back the show before the typed value.
 TEST_P(LaterKeep, KeepsTheUndo) {
     const Strings before = ShowRead();
-    TypeCell(0, WattageColumn, "900w");
+    TypeCell(0, WattageColumn, "900");
     ASSERT_NE(ShowRead(), before);
     Run();
     Adding::AdjustMenus();
@@ -512,18 +525,18 @@ TEST_P(LaterKeep, KeepsTheUndo) {
     EXPECT_EQ(ShowRead(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, LaterKeep,
-    ::testing::Values(LaterRoad{"SortByChannel", [](Later&) { Later::SortByChannel(); }},
-                      LaterRoad{"RenameInPlace", [](Later&) { Later::RenameInPlace(); }},
-                      LaterRoad{"CountsShowCopy", [](Later&) { Later::CountsShowCopy(); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, LaterKeep,
+                         ::testing::Values(LaterRoad{"SortByChannel", [](Later&) { Later::SortByChannel(); }},
+                                           LaterRoad{"RenameInPlace", [](Later&) { Later::RenameInPlace(); }},
+                                           LaterRoad{"CountsShowCopy", [](Later&) { Later::CountsShowCopy(); }},
+                                           LaterRoad{"ComparisonSwap", [](Later& t) { t.ComparisonSwap(); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The format changed and Ctrl+Z: the value typed before reads as the user
 // left it, never a tenth of it.
 TEST_F(UndoAfterCommands, ANumberFormatChangedKeepsTwelveAfterUndo) {
     TypeCell(0, Number1Column, "12");
-    TypeCell(1, WattageColumn, "900w");
+    TypeCell(1, WattageColumn, "900");
     NumberFormat(1);
     EditUndo();
     EXPECT_EQ(QW1::FNMakeStringStr(RowList(1, 0), Number1Category), "12.0");
@@ -547,9 +560,7 @@ TEST_F(UndoAfterCommands, UndoGivesBackOnlyTheLastCopysCommandOverRandomSequence
             if (gTN < 60) Library();
         },
         [](std::mt19937&) { AutoAssign(); },
-        [](std::mt19937&) {
-            NumberFormat(Interpretations(Number1Category) == Preferences::FormatWhole ? 1 : 0);
-        },
+        [](std::mt19937&) { NumberFormat(Interpretations(Number1Category) == Preferences::FormatWhole ? 1 : 0); },
         [this](std::mt19937& r) { OpenFile(r() % 2 ? "Tenths.prf" : "Whole.prf"); },
         [](std::mt19937&) {
             if (gNF >= 0) Renumber();
