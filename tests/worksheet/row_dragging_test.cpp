@@ -55,10 +55,7 @@ protected:
                 WorkColShown(s, columns[k]) = 1;
             }
         }
-        DisplayWnd& w = TheDisplayWnd();
-        int height = 3950;
-        while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
-        w.Move(0, 0, 9000, height);
+        FitMainWindowToBody(3000);
         pipe_ = QW1::FNTextToNum("Pipe", PositionCategory, 2);
         // Channels 1 to 7 (stored in tenths) on rows 0 to 6, units 1, 2, 2, 3, 2, 4, 5.
         const int units[Rows] = {1, 2, 2, 3, 2, 4, 5};

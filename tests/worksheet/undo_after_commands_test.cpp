@@ -133,9 +133,7 @@ protected:
     void SetUp() override {
         MainWindowShown::SetUp();
         pitch_ = Th + pf::ScreenTwipsPerPixelY();
-        int height = 3950;
-        while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
-        W().Move(0, 0, 9000, height);
+        FitMainWindowToBody(3000);
         DocNames(DocShow) = "Current.qw3";
         DocFolders(DocShow) = Folder();
         // Another copy of the show, its channels moved on by 100.
@@ -174,15 +172,6 @@ protected:
         Display::DisplayRefresh();
     }
     int RowY(int row) const { return RowsTop + (row - TopRow) * pitch_ + pitch_ / 2; }
-    static int ColumnX(int screenColumn) {
-        const int16_t c = WorkColumns(gDIO, screenColumn);
-        return WorkColLeft(gDIO, c) + WorkColWidth(gDIO, c) / 2;
-    }
-    static void ClickAt(int x, int y) {
-        pf::user::MouseMove(W(), 0, 0, x, y);
-        pf::user::MouseDown(W(), pf::vbLeftButton, 0, x, y);
-        pf::user::MouseUp(W(), pf::vbLeftButton, 0, x, y);
-    }
 
     // ---- the commands, each as the user gives it
 
@@ -204,7 +193,7 @@ protected:
     void TypeCell(int row, int screenColumn, const std::string& text) const {
         Paint();
         if (row > gNF) return;
-        ClickAt(ColumnX(screenColumn), RowY(row));
+        ClickMainWindow(WorksheetColumnX(screenColumn), RowY(row));
         pf::user::Type(W(), text);
         pf::user::Key(W(), pf::vbKeyReturn);
     }

@@ -30,10 +30,7 @@ def journey(road):
         f.write(text.getvalue().encode("cp1252"))
     road.choose(0, FILE_IMPORT_DATA)
     road.file_dialog("Open a File", "three.csv")
-    box = road.window(re.escape(MSGBOX_TITLE))
-    road.shot("save-before-closing")
-    road.key_to(box, "n")
-    road.program.wait_gone(box)
+    road.no_to_saving()
     road.answer_notice("comma-note")
     import_suggested(road, main, len(before) + 3)
 
