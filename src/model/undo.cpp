@@ -1,12 +1,17 @@
 // model/undo.cpp: the undo copy. The item table goes to "UndoStorage" in its
 // raw layout; the IDs and External IDs stay in memory beside it, so that an
 // undone Delete, Clone or Balance puts every item back with its own identity.
+// When the command that took the copy ends, the show as it left it is kept
+// beside: any later change, by whatever road, makes the two differ.
 #include "model/undo.h"
 #include "state/show_state.h"
+
+#include <algorithm>
 
 #include "core/error_trap.h"
 #include "core/file_checks.h"
 #include "platform/runtime/files.h"
+#include "platform/windows/msgbox.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
 
@@ -41,6 +46,28 @@ void TableFromBytes(const std::string& bytes) {
     }
 }
 
+// What Undo puts back and how its values read, as the copy's command left it.
+void KeepShowAsLeft() {
+    if (UndoKind == 0 || UndoLeftKept) return;
+    const std::size_t cells = std::size_t(gTN) * kFields;
+    std::copy_n(ItemTable.data(), cells, UndoLeftTable.data());
+    std::copy_n(ItemIds.data(), gTN, UndoLeftIds.data());
+    std::copy_n(ExternalIds.data(), gTN, UndoLeftExternalIds.data());
+    UndoLeftInterpretations = Interpretations;
+    UndoLeftCount = gTN;
+    UndoLeftKept = true;
+}
+
+bool ShowAsLeft() {
+    if (gTN != UndoLeftCount) return false;
+    const std::size_t cells = std::size_t(gTN) * kFields;
+    return std::equal(ItemTable.data(), ItemTable.data() + cells, UndoLeftTable.data()) &&
+           std::equal(ItemIds.data(), ItemIds.data() + gTN, UndoLeftIds.data()) &&
+           std::equal(ExternalIds.data(), ExternalIds.data() + gTN, UndoLeftExternalIds.data()) &&
+           std::equal(Interpretations.data(), Interpretations.data() + Interpretations.size(),
+                      UndoLeftInterpretations.data());
+}
+
 }  // namespace
 
 std::string UndoFilePath() { return pf::ProgramFolder() + "SETTINGS\\UndoStorage"; }
@@ -72,6 +99,9 @@ void UndoSave(int16_t kind) {
         // back, may lack names the copy's items point at.
         NewShowGeneration();
         UndoGeneration = ShowGeneration;
+        // The command goes on changing the show; what it leaves is kept at its end.
+        UndoLeftKept = false;
+        pf::AtCommandEnd(&KeepShowAsLeft);
     });
 }
 
@@ -106,7 +136,7 @@ int16_t FNUndoRestore() {
     return result;
 }
 
-bool UndoOffered() { return UndoKind != 0 && UndoGeneration == ShowGeneration; }
+bool UndoOffered() { return UndoKind != 0 && UndoGeneration == ShowGeneration && (!UndoLeftKept || ShowAsLeft()); }
 
 void NewShowGeneration() { ShowGeneration = ++LastShowGeneration; }
 

@@ -31,6 +31,12 @@ pf::Arr<std::string, 0, 5000> UndoExternalIds;
 int64_t ShowGeneration;
 int64_t LastShowGeneration;
 int64_t UndoGeneration;
+bool UndoLeftKept;
+int16_t UndoLeftCount;
+pf::Arr2<int16_t, 0, 5000, 0, 21> UndoLeftTable;
+pf::Arr<int32_t, 0, 5000> UndoLeftIds;
+pf::Arr<std::string, 0, 5000> UndoLeftExternalIds;
+pf::Arr<int16_t, 0, 21> UndoLeftInterpretations;
 pf::Arr<int16_t, 0, 10> LimitKinds;
 pf::Arr<int16_t, 0, 10> LimitCategory;
 pf::Arr<int16_t, 0, 10> LimitOperator;
@@ -122,6 +128,8 @@ void ResetShowState() {
     ShowGeneration = 0;
     LastShowGeneration = 0;
     UndoGeneration = 0;
+    UndoLeftKept = false;
+    UndoLeftCount = 0;
     ResetPrintLimits();
     ResetRegisters();
 }

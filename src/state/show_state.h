@@ -1,7 +1,7 @@
 // state/show_state.h: what the model keeps beside the show's tables: the row
 // lists and selection, the shared work arrays, the deferred-action queue, the
-// document slots and changed marks, the undo copy's kind and the show's
-// generation it belongs to, the printout limits, the progress of a long job,
+// document slots and changed marks, the undo copy's kind, the show's
+// generation it belongs to and the show as its command left it, the printout limits, the progress of a long job,
 // the registers of the unit-number codec, and how the troubles met in the
 // values a command reads are told.
 #pragma once
@@ -84,6 +84,15 @@ extern int64_t LastShowGeneration;
 // ShowGeneration when the undo copy was written: the copy is offered only
 // while the show is of that generation.
 extern int64_t UndoGeneration;
+// The show as the command that took the undo copy left it, kept when that
+// command ended (UndoLeftKept): the items in use, their identities and how
+// stored values read. The copy is offered only while the show is still so.
+extern bool UndoLeftKept;
+extern int16_t UndoLeftCount;
+extern pf::Arr2<int16_t, 0, 5000, 0, 21> UndoLeftTable;
+extern pf::Arr<int32_t, 0, 5000> UndoLeftIds;
+extern pf::Arr<std::string, 0, 5000> UndoLeftExternalIds;
+extern pf::Arr<int16_t, 0, 21> UndoLeftInterpretations;
 
 // Printout limits 1 to 10; entry 0 is never used.
 extern pf::Arr<int16_t, 0, 10> LimitKinds;     // 1 Lights ... 32 Misc; 63 any kind

@@ -11,8 +11,19 @@
 constexpr int Px = 15;
 // The worksheet's line height the suites set: 15 pixels.
 constexpr int16_t Th = 225;
+// Where a press takes a worksheet row by its marker, left of its cells.
+constexpr int RowMarkerX = 5 * Px;
 // A row's selection mask bit of its Channel cell.
 constexpr int32_t ChannelBit = int32_t{1} << ChannelCategory;
+
+// The main window 9000 twips wide and just high enough for a worksheet body
+// of the height given.
+void FitMainWindowToBody(int bodyHeight);
+// The middle of the worksheet's screen column (1 on) as its sort order shows it.
+int WorksheetColumnX(int screenColumn);
+// The left button pressed and released at x, y on the main window, the mouse
+// moved there first.
+void ClickMainWindow(int x, int y);
 
 class MainWindowShown : public ShowTables {
 protected:

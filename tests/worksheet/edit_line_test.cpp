@@ -43,7 +43,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 constexpr int LineRows = 5;
-constexpr int MarkerX = 5 * 15;
 // Screen columns.
 constexpr int ChannelColumn = 1, PositionColumn = 2, PurposeColumn = 3;
 
@@ -81,9 +80,7 @@ protected:
     void SetUp() override {
         MainWindowShown::SetUp();
         pitch_ = Th + pf::ScreenTwipsPerPixelY();
-        int height = 3950;
-        while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
-        W().Move(0, 0, 9000, height);
+        FitMainWindowToBody(3000);
         W().DisWndVScroll.SetValue(0);
         Paint();
         W().DisplayEditBox.SetFocus();
@@ -94,18 +91,11 @@ protected:
         pf::user::Paint(W());
     }
     int RowY(int row) const { return RowsTop + (row - TopRow) * pitch_ + pitch_ / 2; }
-    static int ColumnX(int screenColumn) {
-        const int16_t c = WorkColumns(gDIO, screenColumn);
-        return WorkColLeft(gDIO, c) + WorkColWidth(gDIO, c) / 2;
+    void ClickCell(int row, int screenColumn) const { ClickMainWindow(WorksheetColumnX(screenColumn), RowY(row)); }
+    void ClickMarker(int row) const { ClickMainWindow(RowMarkerX, RowY(row)); }
+    static void ClickTitle(int screenColumn) {
+        ClickMainWindow(WorksheetColumnX(screenColumn), HeaderHotRect.top + 2 * 15);
     }
-    static void ClickAt(int x, int y) {
-        pf::user::MouseMove(W(), 0, 0, x, y);
-        pf::user::MouseDown(W(), pf::vbLeftButton, 0, x, y);
-        pf::user::MouseUp(W(), pf::vbLeftButton, 0, x, y);
-    }
-    void ClickCell(int row, int screenColumn) const { ClickAt(ColumnX(screenColumn), RowY(row)); }
-    void ClickMarker(int row) const { ClickAt(MarkerX, RowY(row)); }
-    static void ClickTitle(int screenColumn) { ClickAt(ColumnX(screenColumn), HeaderHotRect.top + 2 * 15); }
     static void Key(int keyCode) { pf::user::Key(W(), keyCode); }
     static void Type(const std::string& text) { pf::user::Type(W(), text); }
     // The Purpose of every listed row, top to bottom.

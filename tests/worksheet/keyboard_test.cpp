@@ -384,6 +384,8 @@ TEST_F(Keys, OtherFunctionKeysAreNotPlayedBack) {
     EXPECT_FALSE(Display4::FNFKeyPlayback(f4));
     int f12 = pf::vbKeyF1 + 11;
     EXPECT_TRUE(Display4::FNFKeyPlayback(f12));  // an empty text still counts
+    // What a text played types arrives here, not in the next test's window.
+    pf::DoEvents();
 }
 
 // The pointer.

@@ -62,10 +62,7 @@ protected:
             WorkColumns(gDIO, k + 1) = columns[k];
             WorkColShown(gDIO, columns[k]) = 1;
         }
-        DisplayWnd& w = TheDisplayWnd();
-        int height = 3950;
-        while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
-        w.Move(0, 0, 9000, height);
+        FitMainWindowToBody(3000);
         const char* purposes[] = {"Wash", "Key", "A very long purpose for a special", "Fill", "Back", "Wash"};
         for (int k = 0; k < 6; ++k)
             RowList(1, k) = AddItem({{ChannelCategory, 10 * (k + 1)},

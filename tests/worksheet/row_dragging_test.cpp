@@ -37,7 +37,6 @@ namespace row_dragging_test {
 namespace {
 
 constexpr int Rows = 7;
-constexpr int HandleX = 5 * 15;
 constexpr int32_t PurposeBit = int32_t{1} << PurposeCategory;
 
 class RowDragging : public MainWindowShown {
@@ -56,10 +55,7 @@ protected:
                 WorkColShown(s, columns[k]) = 1;
             }
         }
-        DisplayWnd& w = TheDisplayWnd();
-        int height = 3950;
-        while (Display::BodyBottomFor(height) < BodyTop + 3000) ++height;
-        w.Move(0, 0, 9000, height);
+        FitMainWindowToBody(3000);
         pipe_ = QW1::FNTextToNum("Pipe", PositionCategory, 2);
         // Channels 1 to 7 (stored in tenths) on rows 0 to 6, units 1, 2, 2, 3, 2, 4, 5.
         const int units[Rows] = {1, 2, 2, 3, 2, 4, 5};
@@ -89,7 +85,7 @@ protected:
         pf::user::MouseMove(w, pf::vbLeftButton, shift, toX, toY);
         pf::user::MouseUp(w, pf::vbLeftButton, shift, toX, toY);
     }
-    void DragRow(int from, int toY, int shift = 0) const { Drag(HandleX, RowY(from), HandleX, toY, shift); }
+    void DragRow(int from, int toY, int shift = 0) const { Drag(RowMarkerX, RowY(from), RowMarkerX, toY, shift); }
     // The middle of a column's title.
     static int TitleX(int screenColumn) {
         const int16_t c = WorkColumns(gDIO, screenColumn);
@@ -274,19 +270,19 @@ TEST_F(RowDragging, ARowDraggedBeyondTheBodyScrollsOneRowPerTick) {
     gNF = 39;
     Paint();
     const int max = w.DisWndVScroll.Max();
-    pf::user::MouseDown(w, pf::vbLeftButton, 0, HandleX, RowY(0));
-    pf::user::MouseMove(w, pf::vbLeftButton, 0, HandleX, BodyBottom + 10 * 15);
+    pf::user::MouseDown(w, pf::vbLeftButton, 0, RowMarkerX, RowY(0));
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, RowMarkerX, BodyBottom + 10 * 15);
     EXPECT_TRUE(w.DragScrollTimer.Enabled());
     for (int k = 0; k < max + 5; ++k) w.DragScrollTimer.Tick();
     // The scrolling stops one short of the bar's end.
     EXPECT_EQ(w.DisWndVScroll.Value(), max - 1);
     EXPECT_EQ(TopRow, max - 1);
-    pf::user::MouseMove(w, pf::vbLeftButton, 0, HandleX, RowsTop - 3 * 15);
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, RowMarkerX, RowsTop - 3 * 15);
     w.DragScrollTimer.Tick();
     EXPECT_EQ(w.DisWndVScroll.Value(), max - 2);
-    pf::user::MouseMove(w, pf::vbLeftButton, 0, HandleX, RowY(TopRow + 1));
+    pf::user::MouseMove(w, pf::vbLeftButton, 0, RowMarkerX, RowY(TopRow + 1));
     EXPECT_FALSE(w.DragScrollTimer.Enabled());
-    pf::user::MouseUp(w, pf::vbLeftButton, 0, HandleX, RowY(TopRow + 1));
+    pf::user::MouseUp(w, pf::vbLeftButton, 0, RowMarkerX, RowY(TopRow + 1));
     EXPECT_EQ(RowList(1, TopRow + 1), 0);
     EXPECT_FALSE(w.DragScrollTimer.Enabled());
 }
@@ -298,10 +294,10 @@ TEST_F(RowDragging, TheOutlineIsGoneAfterTheDrop) {
     // Where the outline's top edge lies once it has followed the mouse up three rows.
     const int x = BodyRight / 2, y = RowsTop + pitch_;
     const int32_t before = s.ReadPixel(x, y);
-    pf::user::MouseDown(TheDisplayWnd(), pf::vbLeftButton, 0, HandleX, RowY(4));
-    pf::user::MouseMove(TheDisplayWnd(), pf::vbLeftButton, 0, HandleX, RowY(4) - 3 * pitch_);
+    pf::user::MouseDown(TheDisplayWnd(), pf::vbLeftButton, 0, RowMarkerX, RowY(4));
+    pf::user::MouseMove(TheDisplayWnd(), pf::vbLeftButton, 0, RowMarkerX, RowY(4) - 3 * pitch_);
     EXPECT_NE(s.ReadPixel(x, y), before);
-    pf::user::MouseUp(TheDisplayWnd(), pf::vbLeftButton, 0, HandleX, RowsTop - 5 * 15);
+    pf::user::MouseUp(TheDisplayWnd(), pf::vbLeftButton, 0, RowMarkerX, RowsTop - 5 * 15);
     EXPECT_EQ(s.ReadPixel(x, y), before);
 }
 

@@ -1,5 +1,6 @@
-// platform/windows/box_rounds.cpp: one box of each kind in a command, and the
-// count of the rest before the command's next box and when it ends.
+// platform/windows/box_rounds.cpp: one box of each kind in a command, the
+// count of the rest before the command's next box and when it ends, and what
+// waits for a command's end.
 #include "platform/windows/box_rounds_internal.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ struct Commands {
     std::vector<Command> open;  // one per handler call, innermost last
     std::optional<Command> held;
     int holds = 0;
+    std::vector<void (*)()> atEnd;  // each once
 };
 
 Commands& C() {
@@ -135,6 +137,13 @@ void TellLeftOut(Command& command) {
     }
 }
 
+// Once neither a handler nor a hold is left, the command is over.
+void RunAtEnd() {
+    if (C().held || !C().open.empty()) return;
+    const std::vector<void (*)()> actions = std::exchange(C().atEnd, {});
+    for (void (*action)() : actions) action();
+}
+
 void ClearCommands() { C() = Commands{}; }
 
 const bool kClearedOnReset = [] {
@@ -153,6 +162,7 @@ CommandScope::~CommandScope() {
     Command ended = std::move(C().open.back());
     C().open.pop_back();
     TellLeftOut(ended);
+    RunAtEnd();
 }
 
 void BeginHeldCommand() {
@@ -164,6 +174,13 @@ void EndHeldCommand() {
     Command ended = std::move(*C().held);
     C().held.reset();
     TellLeftOut(ended);
+    RunAtEnd();
+}
+
+void AtCommandEnd(void (*action)()) {
+    if (!Running()) return;
+    std::vector<void (*)()>& actions = C().atEnd;
+    if (std::find(actions.begin(), actions.end(), action) == actions.end()) actions.push_back(action);
 }
 
 bool BoxLeftOut(const BoxSite& site, std::string_view prompt, std::string_view title, int style) {

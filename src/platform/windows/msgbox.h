@@ -84,6 +84,11 @@ private:
 void BeginHeldCommand();
 void EndHeldCommand();
 
+// Runs the action once when the command running now is over: its handler has
+// returned and its hold, if it took one, has ended. Outside any command it
+// does nothing.
+void AtCommandEnd(void (*action)());
+
 struct InputBoxAnswer {
     bool cancelled = false;
     std::string text;

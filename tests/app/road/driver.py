@@ -1149,6 +1149,14 @@ class Road:
         self.program.wait_gone(box)
         return box
 
+    def no_to_saving(self):
+        """The question whether to save the show before another file opens,
+        shot and answered No (its N): nothing is saved."""
+        box = self.window(re.escape(MSGBOX_TITLE))
+        self.shot("save-before-closing")
+        self.key_to(box, "n")
+        self.program.wait_gone(box)
+
     def box_unlike(self, told, what):
         """The message box that follows the one told of, shot: a box of the
         same size would be a second of its kind."""

@@ -31,10 +31,7 @@ def journey(road):
     before = read_show(road_show)["items"]
     road.choose(0, FILE_OPEN)
     road.file_dialog("Open a File", "road.qw3")
-    box = road.window(re.escape(MSGBOX_TITLE))
-    road.shot("save-before-closing")
-    road.key_to(box, "n")
-    road.program.wait_gone(box)
+    road.no_to_saving()
     main = road.program.window(re.escape(MAIN_CAPTION + "road.qw3"))
     road.units_shown(main, len(before), "road-show")
 
