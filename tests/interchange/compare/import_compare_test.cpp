@@ -61,8 +61,7 @@ std::string Line(const Cells& cells, const std::string& id, char separator = '\t
 class ImportComparing : public Comparing {
 protected:
     // The records as the file image, compared as the File Compare window's OK compares them.
-    void Compare(const Lines& records, ReportDestination where = ReportToClipboard,
-                 int16_t separator = TabRecords) {
+    void Compare(const Lines& records, ReportDestination where = ReportToClipboard, int16_t separator = TabRecords) {
         std::string text;
         for (const std::string& record : records) text += record + "\r\n";
         FileImage = text;
@@ -530,18 +529,18 @@ class ComparedCutNames : public ImportComparing, public ::testing::WithParamInte
 std::string LongName(const std::string& stem, int k) { return stem + " " + std::to_string(k) + std::string(100, '-'); }
 
 TEST_P(ComparedCutNames, AreToldOrCountedOnceARecord) {
-    constexpr int Records = 5;
+    constexpr int Compared = 5;
     const bool listed = GetParam().listed;
     Lines records;
     std::vector<std::string> others;
-    for (int k = 1; k <= Records; ++k) {
+    for (int k = 1; k <= Compared; ++k) {
         if (listed)
             AddTypedItem({{PositionCategory, LongName("Truss", k).substr(0, 80)},
                           {UnitCategory, "1"},
                           {PurposeCategory, LongName("Wash", k).substr(0, 80)}});
         records.push_back(Line(
-            {{PositionCategory, LongName("Truss", k)}, {UnitCategory, "1"}, {PurposeCategory, LongName("Wash", k)}},
-            "", ','));
+            {{PositionCategory, LongName("Truss", k)}, {UnitCategory, "1"}, {PurposeCategory, LongName("Wash", k)}}, "",
+            ','));
         if (k > 1) others.push_back(LongName("Truss", k));
         if (!listed) others.push_back(LongName("Wash", k));
     }
@@ -552,12 +551,12 @@ TEST_P(ComparedCutNames, AreToldOrCountedOnceARecord) {
     Compare(records, ReportToClipboard, QW1::CommaSeparator);
 
     const std::string first = TooLongText(LongName("Truss", 1));
-    const int more = listed ? Records - 1 : 2 * Records - 1;
+    const int more = listed ? Compared - 1 : 2 * Compared - 1;
     std::vector<std::string> prompts;
     for (const auto& message : pf::script::Messages()) prompts.push_back(message.prompt);
     EXPECT_EQ(prompts, (std::vector<std::string>{first, LeftOutCount(first, more, others)}));
-    for (int item = 0; item < (listed ? Records : 0); ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << item;
-    EXPECT_EQ(gTN, listed ? Records : 0) << "the deleted items are gone again";
+    for (int item = 0; item < (listed ? Compared : 0); ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << item;
+    EXPECT_EQ(gTN, listed ? Compared : 0) << "the deleted items are gone again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ComparedCutNames,

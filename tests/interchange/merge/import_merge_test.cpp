@@ -400,17 +400,18 @@ class MergedCutNames : public ImportMerge, public ::testing::WithParamInterface<
 std::string LongName(const std::string& stem, int k) { return stem + " " + std::to_string(k) + std::string(100, '-'); }
 
 TEST_P(MergedCutNames, AreToldOrCountedOnceARecord) {
-    constexpr int Records = 5;
+    constexpr int Merged = 5;
     SetMap({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
     FlagsFromMap();
     ScratchList(MergeAddUnmatched) = -1;
     ScratchList(MergeCategories + PositionCategory) = ScratchList(MergeCategories + PurposeCategory) = -1;
     std::string records;
     Strings others;
-    for (int k = 1; k <= Records; ++k) {
+    for (int k = 1; k <= Merged; ++k) {
         if (GetParam().listed)
             AddItem({{PositionCategory, AddName(PositionList, LongName("Truss", k).substr(0, 80))}, {UnitCategory, 1}});
-        records += "\"" + LongName("Truss", k) + "\",1,\"" + LongName("Wash", k) + "\"," + std::to_string(50 + k) + "\r\n";
+        records += "\"" + LongName("Truss", k) + "\",1,\"" + LongName("Wash", k) + "\"," + std::to_string(50 + k) +
+                   "\r\n";
         if (k > 1) others.push_back(LongName("Truss", k));
         others.push_back(LongName("Wash", k));
     }
@@ -421,9 +422,9 @@ TEST_P(MergedCutNames, AreToldOrCountedOnceARecord) {
         EXPECT_EQ(Merge::FNImportMerge(QW1::CommaSeparator), 0);
     }
     const std::string first = TooLongText(LongName("Truss", 1));
-    EXPECT_EQ(Prompts(), (Strings{first, LeftOutCount(first, 2 * Records - 1, others)}));
-    ASSERT_EQ(gTN, 6 + Records);
-    for (int k = 1; k <= Records; ++k) {
+    EXPECT_EQ(Prompts(), (Strings{first, LeftOutCount(first, 2 * Merged - 1, others)}));
+    ASSERT_EQ(gTN, 6 + Merged);
+    for (int k = 1; k <= Merged; ++k) {
         EXPECT_EQ(QW1::FNMakeStringStr(5 + k, PositionCategory), LongName("Truss", k).substr(0, 80)) << k;
         EXPECT_EQ(QW1::FNMakeStringStr(5 + k, PurposeCategory), LongName("Wash", k).substr(0, 80)) << k;
         EXPECT_EQ(Channels()[std::size_t(5 + k)], std::to_string(50 + k)) << k;
