@@ -273,6 +273,12 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
     return result;
 }
 
+int16_t LookUpRecordName(std::string& text, int16_t list, int16_t mode) {
+    const int16_t full = FNOneFifty(text, list, mode);
+    text = KeptPhrase(text);
+    return full;
+}
+
 void Asortex(int16_t list, int16_t honourKeep) {
     ErrorTrap trap("Asortex", "QW1");
     bool alphabetical = false;

@@ -49,6 +49,10 @@ constexpr int16_t AddWithoutResort = 2;
 // told unless a command reading many values told of one already
 // (model/bulk_run.h).
 int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode);
+// FNOneFifty for a record's name that the record is read for again (to store
+// it): the text becomes the name as the list keeps it, so that a name cut is
+// told once a record, however often the record is read.
+int16_t LookUpRecordName(std::string& text, int16_t list, int16_t mode);
 // Sorts the display order: alphabetically when honourKeep is 0 or the list's
 // KeepAlphabetized bit is set; the Instrument Type list is grouped by kind
 // first either way; other lists are left alone.

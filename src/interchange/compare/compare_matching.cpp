@@ -74,10 +74,10 @@ std::vector<int16_t> CandidatesById(int32_t id, int16_t below) {
     return found;
 }
 
-bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdOnly, std::vector<int16_t>& found) {
+bool CandidatesByPlace(RecordTexts& record, int16_t below, bool withoutIdOnly, std::vector<int16_t>& found) {
     int16_t position = 0;
     if (!record[PositionCategory].empty()) {
-        if (QW1::FNOneFifty(record[PositionCategory], int16_t(PositionList), AddAndSort) == 1) {
+        if (QW1::LookUpRecordName(record[PositionCategory], int16_t(PositionList), AddAndSort) == 1) {
             QW2::NamesFull(int16_t(PositionList));
             return false;
         }

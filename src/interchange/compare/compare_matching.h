@@ -18,6 +18,7 @@ public:
     // stored); the record holds the category.
     void Set(int category, std::string_view text);
     const std::string& operator[](int category) const { return texts_[static_cast<std::size_t>(category)]; }
+    std::string& operator[](int category) { return texts_[static_cast<std::size_t>(category)]; }
     bool Holds(int category) const { return (held_ >> category & 1) != 0; }
 
 private:
@@ -36,8 +37,9 @@ std::vector<int16_t> CandidatesById(int32_t id, int16_t below);
 // The items below `below` the record names by Position and Unit#, or, with
 // no Unit#, by Position (or none) and Purpose; withoutIdOnly keeps to items
 // that have no ID. A Position missing from its list is added; false when the
-// list is full (told to the user) and nothing was looked for.
-bool CandidatesByPlace(const RecordTexts& record, int16_t below, bool withoutIdOnly, std::vector<int16_t>& found);
+// list is full (told to the user) and nothing was looked for. The record keeps
+// its Position as the list does, so that storing it tells of no cut again.
+bool CandidatesByPlace(RecordTexts& record, int16_t below, bool withoutIdOnly, std::vector<int16_t>& found);
 
 // The record compared with a matched item: the item marked matched, a bit for
 // each category the record holds whose value differs from the item's, and,

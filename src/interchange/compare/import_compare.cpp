@@ -74,7 +74,7 @@ public:
 
 private:
     // False when the comparison must end at once.
-    bool Match(const ImportRecord& record);
+    bool Match(ImportRecord record);
 
     ErrorTrap trap_{"ImportCompare", "MainCode5"};
     int16_t start_ = 0;
@@ -133,7 +133,7 @@ bool ImportComparison::Run() {
     return !refused;
 }
 
-bool ImportComparison::Match(const ImportRecord& record) {
+bool ImportComparison::Match(ImportRecord record) {
     std::vector<int16_t> found;
     // An ID# of 0 is an item not yet saved with an ID: it names no item.
     if (!record.itemId.empty()) found = Compare::CandidatesById(ClipStuff::IdNumber(record.itemId), start_);

@@ -165,7 +165,7 @@ namespace Compare {
 
 namespace {
 
-bool MatchOtherItem(const OtherItem& other, int16_t start, bool softPatch) {
+bool MatchOtherItem(OtherItem& other, int16_t start, bool softPatch) {
     std::vector<int16_t> found = CandidatesById(other.id, start);
     // The copy gave every current item an ID: an item without one came in after.
     if (found.empty() && !CandidatesByPlace(other.texts, start, true, found)) return false;
@@ -214,10 +214,10 @@ std::vector<OtherItem> ReadWorkFile(const std::string& path) {
     return others;
 }
 
-bool MatchOtherItems(const std::vector<OtherItem>& others, int16_t start, bool softPatch) {
+bool MatchOtherItems(std::vector<OtherItem>& others, int16_t start, bool softPatch) {
     const int32_t total = int32_t(others.size()) - 1;
     int32_t done = 0;
-    for (const OtherItem& other : others) {
+    for (OtherItem& other : others) {
         QW1::ShowProgress(++done, total, "");
         if (!MatchOtherItem(other, start, softPatch)) return false;
     }

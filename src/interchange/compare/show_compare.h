@@ -27,7 +27,7 @@ std::vector<OtherItem> ReadWorkFile(const std::string& path);
 // (by ID, else by place among the items without one) and compared, or
 // appended as deleted; softPatch adds the patch changes. False when the
 // comparison must end (a full list or the item limit, told to the user).
-bool MatchOtherItems(const std::vector<OtherItem>& others, int16_t start, bool softPatch);
+bool MatchOtherItems(std::vector<OtherItem>& others, int16_t start, bool softPatch);
 
 }  // namespace Compare
 

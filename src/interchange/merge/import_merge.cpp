@@ -125,9 +125,11 @@ bool RecordMatch::Collect(Test&& test) {
 }
 
 bool RecordMatch::FindPositionSlot() {
-    const std::string name = QW2::TrimAll(FieldTexts(PositionCategory));
+    // The record keeps the name as found: storing it cuts nothing again.
+    std::string& name = FieldTexts(PositionCategory);
+    name = QW2::TrimAll(name);
     gHIX = 0;
-    if (!name.empty() && QW1::FNOneFifty(name, PositionList, QW1::AddWithoutResort) == 1) {
+    if (!name.empty() && QW1::LookUpRecordName(name, PositionList, QW1::AddWithoutResort) == 1) {
         QW2::NamesFull(PositionList);
         return false;
     }

@@ -402,12 +402,12 @@ std::string Note(int k) { return "note " + std::to_string(k) + std::string(120, 
 const std::string FirstCut = "Sorry!\r\nThis text was too long:\r\n" + Note(31) +
                              "\r\nIt has been shortened to 80 char.";
 
-// The cuts after the first, as often as the run met them (a Position is
-// read to match and again to store), the first ten others named.
+// The other 59 names cut, each once though a Position is read to match and
+// again to store, the first ten named.
 const std::string CutsCounted = [] {
     Strings others;
     for (int k = 1; k <= 5; ++k) others.insert(others.end(), {Note(k), Note(k + 31)});
-    return LeftOutCount(FirstCut, 89, others, 73);
+    return LeftOutCount(FirstCut, 59, others, 49);
 }();
 
 }  // namespace

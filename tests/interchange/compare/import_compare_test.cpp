@@ -12,6 +12,7 @@
 #include "core/text_edits.h"
 #include "files/save_show.h"
 #include "interchange/compare/import_compare.h"
+#include "model/delimited_text.h"
 #include "model/patch_list.h"
 #include "model/phrase_lists.h"
 #include "platform/scripting/printer_script.h"
@@ -21,6 +22,7 @@
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
 #include "state/phrase_tables.h"
+#include "support/expected_messages.h"
 
 namespace import_compare_test {
 
@@ -46,12 +48,13 @@ void MapEveryCategory(bool withId = true) {
     ImportMap(IdColumnOfRecords, MapUse) = withId ? int16_t(-1) : int16_t(0);
 }
 
-// A tab record of categories 0..20 and the ID#.
-std::string Line(const Cells& cells, const std::string& id) {
+// A tab record of categories 0..20 and the ID#; with commas, each text quoted.
+std::string Line(const Cells& cells, const std::string& id, char separator = '\t') {
     std::string line;
     for (int category = 0; category <= LastColumnCategory; ++category) {
         const auto found = cells.find(category);
-        line += (found == cells.end() ? std::string() : found->second) + "\t";
+        const std::string text = found == cells.end() ? std::string() : found->second;
+        line += (separator == ',' && !text.empty() ? '"' + text + '"' : text) + separator;
     }
     return line + id;
 }
@@ -59,12 +62,12 @@ std::string Line(const Cells& cells, const std::string& id) {
 class ImportComparing : public Comparing {
 protected:
     // The records as the file image, compared as the File Compare window's OK compares them.
-    void Compare(const Lines& records, ReportDestination where = ReportToClipboard) {
+    void Compare(const Lines& records, ReportDestination where = ReportToClipboard, int16_t separator = TabRecords) {
         std::string text;
         for (const std::string& record : records) text += record + "\r\n";
         FileImage = text;
         FileImageLength = int32_t(text.size());
-        ImportSeparator = TabRecords;
+        ImportSeparator = separator;
         BeforeComparing(where);
         MainCode5::ImportCompare();
     }
@@ -512,6 +515,54 @@ TEST_F(ImportComparing, ALongNameComparesAsItsListKeepsItAndItsCutIsToldOnce) {
     EXPECT_EQ(pf::script::Messages()[1].prompt, LeftOutCount(TooLongText(purpose), 1, {purpose + "r"}));
     EXPECT_EQ(gTN, 1) << "the deleted items are gone again";
 }
+
+// A spreadsheet's records, each with its own Position and Purpose past a
+// phrase's width: the comparison reads a Position to match the record and,
+// for a deleted item, again to store it, yet each name is cut once a record,
+// so the count box after the first counts every other name cut once. A
+// matched record stores no Purpose, so only its Position is cut.
+struct CutCase {
+    const char* name;
+    bool listed;  // the show holds the cut Positions, so each record matches a unit
+};
+class ComparedCutNames : public ImportComparing, public ::testing::WithParamInterface<CutCase> {};
+
+std::string LongName(const std::string& stem, int k) { return stem + " " + std::to_string(k) + std::string(100, '-'); }
+
+TEST_P(ComparedCutNames, AreToldOrCountedOnceARecord) {
+    constexpr int Compared = 5;
+    const bool listed = GetParam().listed;
+    Lines records;
+    std::vector<std::string> others;
+    for (int k = 1; k <= Compared; ++k) {
+        if (listed)
+            AddTypedItem({{PositionCategory, LongName("Truss", k).substr(0, 80)},
+                          {UnitCategory, "1"},
+                          {PurposeCategory, LongName("Wash", k).substr(0, 80)}});
+        records.push_back(Line(
+            {{PositionCategory, LongName("Truss", k)}, {UnitCategory, "1"}, {PurposeCategory, LongName("Wash", k)}}, "",
+            ','));
+        if (k > 1) others.push_back(LongName("Truss", k));
+        if (!listed) others.push_back(LongName("Wash", k));
+    }
+    MapEveryCategory(false);
+    ChooseReports({CompareDeletedItems});
+    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+
+    Compare(records, ReportToClipboard, QW1::CommaSeparator);
+
+    const std::string first = TooLongText(LongName("Truss", 1));
+    const int more = listed ? Compared - 1 : 2 * Compared - 1;
+    std::vector<std::string> prompts;
+    for (const auto& message : pf::script::Messages()) prompts.push_back(message.prompt);
+    EXPECT_EQ(prompts, (std::vector<std::string>{first, LeftOutCount(first, more, others)}));
+    for (int item = 0; item < (listed ? Compared : 0); ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << item;
+    EXPECT_EQ(gTN, listed ? Compared : 0) << "the deleted items are gone again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ComparedCutNames,
+                         ::testing::Values(CutCase{"DeletedItems", false}, CutCase{"MatchingUnits", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ImportComparing, AskForTheReportFileOnceAndWriteTheChangedUnit) {
     const int16_t item = AddTypedItem({{PositionCategory, "Pipe 1"}, {UnitCategory, "2"}, {ChannelCategory, "12"}});

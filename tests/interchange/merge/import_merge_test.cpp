@@ -387,6 +387,54 @@ TEST_F(FillMatch, LongNamesAndRecordsAreToldOfOnceAMerge) {
     EXPECT_EQ(QW1::FNMakeStringStr(0, PurposeCategory), purpose.substr(0, 80));
 }
 
+// A spreadsheet's records, each with its own Position and Purpose past a
+// phrase's width: the merge reads a Position to match the record and again
+// to store it, yet each name is cut once a record, so the count box after
+// the first counts every other name once.
+struct CutCase {
+    const char* name;
+    bool listed;  // the show holds the cut Positions, so each record matches a unit
+};
+class MergedCutNames : public ImportMerge, public ::testing::WithParamInterface<CutCase> {};
+
+std::string LongName(const std::string& stem, int k) { return stem + " " + std::to_string(k) + std::string(100, '-'); }
+
+TEST_P(MergedCutNames, AreToldOrCountedOnceARecord) {
+    constexpr int Merged = 5;
+    SetMap({PositionCategory, UnitCategory, PurposeCategory, ChannelCategory});
+    FlagsFromMap();
+    ScratchList(MergeAddUnmatched) = -1;
+    ScratchList(MergeCategories + PositionCategory) = ScratchList(MergeCategories + PurposeCategory) = -1;
+    std::string records;
+    Strings others;
+    for (int k = 1; k <= Merged; ++k) {
+        if (GetParam().listed)
+            AddItem({{PositionCategory, AddName(PositionList, LongName("Truss", k).substr(0, 80))}, {UnitCategory, 1}});
+        records += "\"" + LongName("Truss", k) + "\",1,\"" + LongName("Wash", k) + "\"," + std::to_string(50 + k) +
+                   "\r\n";
+        if (k > 1) others.push_back(LongName("Truss", k));
+        others.push_back(LongName("Wash", k));
+    }
+    Image(records);
+    for (int k = 0; k < 2; ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    {
+        const BulkRun merge("merge");
+        EXPECT_EQ(Merge::FNImportMerge(QW1::CommaSeparator), 0);
+    }
+    const std::string first = TooLongText(LongName("Truss", 1));
+    EXPECT_EQ(Prompts(), (Strings{first, LeftOutCount(first, 2 * Merged - 1, others)}));
+    ASSERT_EQ(gTN, 6 + Merged);
+    for (int k = 1; k <= Merged; ++k) {
+        EXPECT_EQ(QW1::FNMakeStringStr(5 + k, PositionCategory), LongName("Truss", k).substr(0, 80)) << k;
+        EXPECT_EQ(QW1::FNMakeStringStr(5 + k, PurposeCategory), LongName("Wash", k).substr(0, 80)) << k;
+        EXPECT_EQ(Channels()[std::size_t(5 + k)], std::to_string(50 + k)) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MergedCutNames,
+                         ::testing::Values(CutCase{"AddedAsUnits", false}, CutCase{"MatchingUnits", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(FillMatch, AnUncheckedCategoryOfAMatchedItemStays) {
     ScratchList(MergeCategories + ChannelCategory) = 0;
     Image("E1\t99\r\n");
