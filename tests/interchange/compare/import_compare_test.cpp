@@ -21,6 +21,7 @@
 #include "state/interchange_state.h"
 #include "state/other_show_state.h"
 #include "state/phrase_tables.h"
+#include "support/expected_messages.h"
 
 namespace import_compare_test {
 
