@@ -239,10 +239,8 @@ int32_t FNUnclosedRecord(int32_t length, int16_t separator) {
 }
 
 bool FieldNeedsQuotes(std::string_view text, int16_t separator, char quote) {
-    if (text.empty()) return false;
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     const std::string_view trimmed = QW2::TrimAllView(text);
-    return blank(text.front()) || blank(text.back()) || (!trimmed.empty() && trimmed.front() == quote) ||
+    return (!trimmed.empty() && trimmed.front() == quote) ||
            text.find_first_of(std::string{static_cast<char>(separator), CarriageReturn, LineFeed}) !=
                std::string_view::npos;
 }

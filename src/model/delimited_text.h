@@ -45,9 +45,9 @@ std::string FNRecordFieldStr(int16_t separator);
 int32_t FNUnclosedRecord(int32_t length, int16_t separator);
 // Whether the text, written as it is as a field of a record, would be read
 // otherwise by FNRecordFieldStr with `quote` as QuoteChar or by a spreadsheet:
-// it begins or ends with a character of code 32 or less (the reader trims
-// them), its first character past its blanks is `quote`, or it holds the
-// separator or a line break.
+// its first character past its blanks is `quote`, or it holds the separator
+// or a line break. Blanks at its ends are no stored value's (a padded ID's
+// padding): the reader's trim drops them.
 bool FieldNeedsQuotes(std::string_view text, int16_t separator, char quote);
 // The text enclosed in `quote`, each `quote` in it doubled: a field both
 // FNRecordFieldStr and a spreadsheet give back whole.

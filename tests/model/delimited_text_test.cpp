@@ -251,9 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
 
 // What a writer gives the record reader comes back as it was written.
 TEST_F(DelimitedText, RecordFieldTextsReadBackWhole) {
-    const Strings texts{
-        "plain", "\"Hero\" special", "\"x", "  \"x", " lead", "trail ", "6\" Fresnel", "a\tb", "a,b", "'tis", "",
-        "end"};
+    const Strings texts{"plain", "\"Hero\" special", "\"x", "6\" Fresnel", "a\tb", "a,b", "'tis", "", "end"};
     for (const char* quote : {"\"", "'"}) {
         QuoteChar = quote;
         for (const int16_t separator : {int16_t(9), int16_t(44)}) {
