@@ -238,19 +238,25 @@ int32_t FNUnclosedRecord(int32_t length, int16_t separator) {
     return unclosed;
 }
 
-std::string RecordFieldText(std::string_view text, int16_t separator) {
-    const char quote = Quote();
+bool FieldNeedsQuotes(std::string_view text, int16_t separator, char quote) {
     const std::string_view trimmed = QW2::TrimAllView(text);
-    const bool quoted = (!trimmed.empty() && trimmed.front() == quote) ||
-                        text.find_first_of(std::string{static_cast<char>(separator), CarriageReturn, LineFeed}) !=
-                            std::string_view::npos;
-    if (!quoted) return std::string(text);
+    return (!trimmed.empty() && trimmed.front() == quote) ||
+           text.find_first_of(std::string{static_cast<char>(separator), CarriageReturn, LineFeed}) !=
+               std::string_view::npos;
+}
+
+std::string QuotedField(std::string_view text, char quote) {
     std::string field(1, quote);
     for (const char c : text) {
         field += c;
         if (c == quote) field += quote;
     }
     return field += quote;
+}
+
+std::string RecordFieldText(std::string_view text, int16_t separator) {
+    const char quote = Quote();
+    return FieldNeedsQuotes(text, separator, quote) ? QuotedField(text, quote) : std::string(text);
 }
 
 std::string FNReadTextStr(std::string text) {

@@ -43,10 +43,17 @@ std::string FNRecordFieldStr(int16_t separator);
 // image whose quoted field is never closed, 0 when every one closes. Only the
 // last record can be such; ReadPos is left as it was.
 int32_t FNUnclosedRecord(int32_t length, int16_t separator);
-// The text as a field of a record that FNRecordFieldStr gives back whole: one
-// whose first character past its blanks is QuoteChar, or that holds the
-// separator or a line break, is quoted, its QuoteChars doubled; any other
-// stays as it is.
+// Whether the text, written as it is as a field of a record, would be read
+// otherwise by FNRecordFieldStr with `quote` as QuoteChar or by a spreadsheet:
+// its first character past its blanks is `quote`, or it holds the separator
+// or a line break. Blanks at its ends are no stored value's (a padded ID's
+// padding): the reader's trim drops them.
+bool FieldNeedsQuotes(std::string_view text, int16_t separator, char quote);
+// The text enclosed in `quote`, each `quote` in it doubled: a field both
+// FNRecordFieldStr and a spreadsheet give back whole.
+std::string QuotedField(std::string_view text, char quote);
+// The text as a field of a record that FNRecordFieldStr gives back whole,
+// quoted with QuoteChar when FieldNeedsQuotes, else as it is.
 std::string RecordFieldText(std::string_view text, int16_t separator);
 // The next field of ParseLine (a pasted row) for delimiter 9 (tab), trimmed,
 // quotes plain text; a line that ends with its delimiter gives an empty last

@@ -14,6 +14,8 @@
 #include "files/open_save.h"
 #include "interchange/export/delimited_export.h"
 #include "interchange/export/unit_sequence.h"
+#include "model/delimited_text.h"
+#include "model/value_text.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
@@ -27,6 +29,7 @@
 #include "support/ShowTables.h"
 #include "support/golden.h"
 #include "support/show_builder.h"
+#include "worksheet/editing/import_items.h"
 
 namespace delimited_export_test {
 
@@ -338,5 +341,66 @@ TEST_F(DelimitedExport, SavingACommaDocumentWritesThroughTheCommaWriter) {
         "");
     EXPECT_EQ(DocNames(DocCommaText), "saved.cma");
 }
+
+namespace {
+
+// Texts a box may hold that a field written as it stands would not give
+// back: each read back the same by the program and by Python's csv module.
+const std::vector<std::string> QuotedTexts{"\"Area 3", "\"Hero\" special", "  \"x", "say \"\"hi\"\" now", "6\" Fresnel",
+                                           "A, B",     "x \"y, z",         "plain"};
+const std::vector<int> TextColumns{PurposeCategory, PositionCategory, ColorCategory, Text1Category};
+
+struct RoundTripCase {
+    const char* name;
+    bool comma;
+};
+class RoundTrip : public DelimitedExport, public ::testing::WithParamInterface<RoundTripCase> {};
+
+}  // namespace
+
+TEST_P(RoundTrip, TextsThatNeedQuotesReadBackTheSame) {
+    const bool comma = GetParam().comma;
+    const int16_t separator = comma ? QW1::CommaSeparator : QW1::TabSeparator;
+    Columns(TextColumns);
+    for (std::size_t k = 0; k < QuotedTexts.size(); ++k) {
+        const std::string& text = QuotedTexts[k];
+        const std::string& other = QuotedTexts[(k + 3) % QuotedTexts.size()];
+        AddTypedItem(
+            {{PurposeCategory, text}, {PositionCategory, other}, {ColorCategory, "R02"}, {Text1Category, text}});
+    }
+    std::vector<Row> cells;
+    for (int item = 0; item < gTN; ++item) {
+        Row row;
+        for (int category : TextColumns) row.push_back(QW1::FNMakeStringStr(item, category));
+        cells.push_back(row);
+    }
+    ASSERT_EQ(cells[0][0], "\"Area 3") << "typed as it is";
+    ExportNoLabels = -1;
+    const std::string name = comma ? "texts.cma" : "texts.tab";
+    ASSERT_EQ(comma ? File3::FNSaveCommaFile(name, Folder()) : File3::FNSaveTabFile(name, Folder()), -1);
+    EXPECT_EQ(CsvRows(Folder() + name, comma ? "comma" : "excel-tab"), cells);
+
+    // The file imported into an empty show.
+    gTN = 0;
+    gNF = -1;
+    FileImage = Written(name.c_str());
+    FileImageLength = int32_t(FileImage.size());
+    ImportFieldCount = int16_t(TextColumns.size());
+    for (int field = 1; field <= MapFields; ++field) {
+        const bool used = field <= int(TextColumns.size());
+        ImportMap(field, MapCategory) = used ? int16_t(TextColumns[std::size_t(field - 1)]) : int16_t(NoCategory);
+        ImportMap(field, MapUse) = used ? int16_t(-1) : int16_t(0);
+    }
+    ImportSkipFirst = 0;
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    ASSERT_TRUE(ClipStuff::ImportToQW(FileImageLength, separator)) << Prompts().front();
+    ASSERT_EQ(gTN, int(cells.size()));
+    for (int item = 0; item < gTN; ++item)
+        for (std::size_t k = 0; k < TextColumns.size(); ++k)
+            EXPECT_EQ(QW1::FNMakeStringStr(item, TextColumns[k]), cells[std::size_t(item)][k]) << "item " << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RoundTrip, ::testing::Values(RoundTripCase{"Comma", true}, RoundTripCase{"Tab", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace delimited_export_test

@@ -103,8 +103,10 @@ bool ImportComparison::Run() {
         ended = true;
         ReadPos = -1;
     });
+    // The records are read from the top whatever an earlier reader of the
+    // image left: the scan for repeated IDs leaves the position at its end.
     trap_(3, [&] {
-        if (ReadPos < 0) return;
+        if (ended || FileImageLength < 1) return;
         ReadPos = 0;
         if (ImportSkipFirst == -1) QW1::FNReadRecordStr(FileImageLength, separator);
     });

@@ -9,6 +9,7 @@
 #include "core/text_edits.h"
 #include "core/watch_pointer.h"
 #include "files/file_paths.h"
+#include "model/delimited_text.h"
 #include "model/print_limits.h"
 #include "model/value_text.h"
 #include "platform/runtime/files.h"
@@ -42,16 +43,12 @@ std::string Flattened(std::string text) {
     return text;
 }
 
-// The comma file's field: every quote doubled, and the whole enclosed in
-// quotes when it held a quote or holds a comma.
-std::string Quoted(const std::string& text) {
-    if (text.find_first_of("\",") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    return quoted + '"';
+// The field as written: quoted where the program's reader or a spreadsheet
+// would read it otherwise, and in the comma file also where it holds a quote.
+std::string AsField(const FileKind& kind, const std::string& text) {
+    const bool quoted = QW1::FieldNeedsQuotes(text, kind.separator, '"') ||
+                        (kind.separator == ',' && text.find('"') != std::string::npos);
+    return quoted ? QW1::QuotedField(text, '"') : text;
 }
 
 // One record built field by field. A field the limit leaves out keeps its
@@ -63,8 +60,7 @@ public:
 
     // False when the field was left out.
     bool Append(const std::string& raw) {
-        std::string field = Flattened(raw);
-        if (kind_.separator == ',') field = Quoted(field);
+        const std::string field = AsField(kind_, Flattened(raw));
         const bool first = columns_++ == 0;
         const bool fits = (first && firstAlwaysFits_) || text_.size() + field.size() + 1 < limit_;
         if (!first) text_ += kind_.separator;

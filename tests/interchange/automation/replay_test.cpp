@@ -369,6 +369,22 @@ TEST_F(Automated, ACompareRightAfterStartUpMatchesByItsMap) {
     EXPECT_EQ(CurrentDoc, DocShow);
 }
 
+// The scan for repeated IDs reads the file before the comparison does.
+TEST_F(Automated, ACompareWithAnIdColumnReportsTheChangedUnitAlone) {
+    PositionsAndUnits({ItemIdCategory, PositionCategory, UnitCategory, ChannelCategory});
+    ItemIds(0) = 101;
+    ItemIds(1) = 102;
+    AutoDataPath = Write("compare.csv", "101,FOH,1,\r\n102,FOH,2,5\r\n");
+    Keep(Export::AutoModeCompare);
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(AutoDataPath));
+    ReplayFirst();
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_EQ(ScratchLongs(0), 0) << "the same";
+    EXPECT_EQ(ScratchLongs(1), ChannelBit);
+    EXPECT_EQ(gTN, 2);
+}
+
 TEST_F(Automated, AComparisonPutsTheShowBackUnchanged) {
     PositionsAndUnits({PositionCategory, UnitCategory, ChannelCategory});
     AutoDataPath = Write("compare.tab", "FOH\t1\t5\r\nFOH\t3\t7\r\n");

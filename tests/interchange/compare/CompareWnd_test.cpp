@@ -454,6 +454,55 @@ TEST_F(FileCompare, TabFileComparedThroughEveryWindowEndsWithTheShowTheDocument)
     ExpectNothingPending();
 }
 
+// A file with an ID# or External ID column, which the matching scans for
+// repeated values before the comparison reads the records: the one unit the
+// file changes is reported, the two it holds as they are are not.
+struct IdColumnCase {
+    const char* name;
+    const char* file;
+    const char* bytes;
+};
+class IdColumnCompare : public FileCompare, public ::testing::WithParamInterface<IdColumnCase> {};
+
+TEST_P(IdColumnCompare, ReportsTheChangedUnitAlone) {
+    const IdColumnCase& c = GetParam();
+    std::vector<int16_t> units;
+    for (int unit = 1; unit <= 3; ++unit) {
+        const std::string n = std::to_string(unit);
+        const int16_t item = AddTypedItem({{PositionCategory, "FOH"}, {UnitCategory, n}, {ChannelCategory, n}}, 2);
+        ListRow(item);
+        ItemIds(item) = 100 + unit;
+        ExternalIds(item) = "E" + n + std::string(std::size_t(ExternalIdWidth) - 2, ' ');
+        units.push_back(item);
+    }
+    const std::string path = Write(c.file, c.bytes);
+    gReportWhere = ReportToWindow;
+    CompareText(path, [](CompareWnd& w) {
+        pf::user::Click(w.ChngItemsBtn);
+        pf::user::Click(w.CompareOKBtn);
+    });
+    EXPECT_EQ(pf::script::ModalWindows(), (std::vector<std::string>{"ImportWnd", "MatchingMethodWnd", "CompareWnd"}));
+    EXPECT_TRUE(Prompts().empty()) << Prompts().front();
+    EXPECT_EQ(ScratchLongs(units[0]), CompareSame);
+    EXPECT_EQ(ScratchLongs(units[1]), CompareSame | (int32_t{1} << ChannelCategory));
+    EXPECT_EQ(ScratchLongs(units[2]), CompareSame);
+    const std::string report = TheReportsWnd().ReportTxt.Text();
+    EXPECT_NE(report.find("ITEMS WITH CHANGES:"), std::string::npos) << report;
+    ExpectNothingPending();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IdColumnCompare,
+    ::testing::Values(
+        IdColumnCase{"CommaIdNumbers", "Older.csv",
+                     "Position,Unit#,Channel,Qwendolrake ID#\r\nFOH,1,1,101\r\nFOH,2,7,102\r\nFOH,3,3,103\r\n"},
+        IdColumnCase{"CommaExternalIds", "Older.csv",
+                     "Position,Unit#,Channel,External ID\r\nFOH,1,1,E1\r\nFOH,2,7,E2\r\nFOH,3,3,E3\r\n"},
+        IdColumnCase{
+            "TabIdNumbers", "Older.tab",
+            "Position\tUnit#\tChannel\tQwendolrake ID#\r\nFOH\t1\t1\t101\r\nFOH\t2\t7\t102\r\nFOH\t3\t3\t103\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Whether a line of the pages holds the text.
 bool Printed(const std::vector<std::vector<std::string>>& pages, const std::string& text) {
     for (const auto& page : pages)

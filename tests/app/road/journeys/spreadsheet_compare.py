@@ -1,10 +1,13 @@
 """Spreadsheet Compare: a comma file of 200 units a spreadsheet wrote
 imported into a new show (File > Import Data..., Suggest Matches, the first
 record skipped), saved, then compared by File > Compare... with that file and
-with the electrician's copy of it, each through the Importing window, the
-Matching Methods window and the File Compare window (every report to a disk
-file): the first reports no change, the second exactly the ten units the copy
-changes, each under its category; File > Exit then asks nothing."""
+with the electrician's copy of it, and with that copy given an External ID
+column (which the Matching Methods window scans for repeated IDs before the
+comparison reads the file), each through the Importing window, the Matching
+Methods window and the File Compare window (every report to a disk file): the
+first reports no change, the others exactly the ten units the copy changes,
+each under its category; File > Exit then asks nothing."""
+import csv
 import shutil
 
 from compare_report_file import FILE_COMPARE, reports_to_file
@@ -58,7 +61,24 @@ def journey(road):
     if any(part in report for part in PARTS) or "Changes:" in report:
         raise Failure(f"the show compared with the file it was imported from reports changes: {report[:1200]!r}")
 
-    report = compare(road, "show200-elec.csv", "elec-report.txt")
+    expect_changes(compare(road, "show200-elec.csv", "elec-report.txt"))
+    with open(os.path.join(road.home, "show200-elec.csv"), encoding="cp1252", newline="") as f:
+        rows = list(csv.reader(f))
+    with open(os.path.join(road.home, "show200-ids.csv"), "w", encoding="cp1252", newline="") as f:
+        writer = csv.writer(f, lineterminator="\r\n")
+        writer.writerow(rows[0] + ["External ID"])
+        writer.writerows(row + [f"E{n}"] for n, row in enumerate(rows[1:], 1))
+    expect_changes(compare(road, "show200-ids.csv", "ids-report.txt"))
+
+    road.step("File > Exit asks nothing: the comparisons left the show as it was")
+    road.quit(layouts_changed=False)
+    with open(shown, "rb") as f:
+        if f.read() != show_bytes:
+            raise Failure("the show's file was written")
+
+
+def expect_changes(report):
+    """The electrician's ten units, each under its category, and nothing added or deleted."""
     headings = sorted(line for line in report.splitlines() if line.endswith(" Changes:"))
     if headings != sorted(CHANGES):
         raise Failure(f"the changes come under {headings}, not {sorted(CHANGES)}: {report[:1200]!r}")
@@ -68,12 +88,6 @@ def journey(road):
             raise Failure(f"under {heading!r} the report lists the units {rows}, not {units}")
     if "ADDED ITEMS:" in report or "DELETED ITEMS:" in report:
         raise Failure(f"the electrician's copy reports units added or deleted: {report[:1200]!r}")
-
-    road.step("File > Exit asks nothing: the comparisons left the show as it was")
-    road.quit(layouts_changed=False)
-    with open(shown, "rb") as f:
-        if f.read() != show_bytes:
-            raise Failure("the show's file was written")
 
 
 def compare(road, name, report_name):
