@@ -68,9 +68,12 @@ void SetPhrase(int slot, int list, std::string_view text) {
     // Items point at slots: a slot that held a name and is emptied or given
     // another leaves a copy of the items pointing at a name it no longer
     // holds. A generation already moved on from the copy's needs no other.
-    if (ShowGeneration == UndoGeneration && !PhraseIsFree(slot, list) &&
-        !PhraseEquals(slot, list, QW2::TrimAllView(text.substr(0, PhraseWidth))))
-        Undo::NewShowGeneration();
+    // The kept choices (limits, flags, the View) held by this slot are found
+    // again by their names once the command ends.
+    if (!PhraseIsFree(slot, list) && !PhraseEquals(slot, list, QW2::TrimAllView(text.substr(0, PhraseWidth)))) {
+        if (ShowGeneration == UndoGeneration) Undo::NewShowGeneration();
+        QW2::PushSpecial(ActionFindKeptChoices);
+    }
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
 }
 
