@@ -2,6 +2,7 @@
 #include "worksheet/kept_choices.h"
 
 #include <string>
+#include <vector>
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
@@ -19,7 +20,6 @@
 #include "worksheet/color_flags.h"
 #include "worksheet/popup_fields.h"
 #include "worksheet/refind.h"
-#include "worksheet/row_list.h"
 
 namespace {
 
@@ -47,13 +47,16 @@ int16_t SlotOf(const std::string& name, int16_t field) {
 // A View of names of a list is held by display positions: they are set again
 // from the names. False when one of them is not in the list.
 bool FindGroupAgain(int16_t field) {
+    if (ViewGroupNames.empty()) return true;
     const int list = field - FirstListCategory;
-    GroupChoice.Fill(0);
+    std::vector<int> positions;
     for (const std::string& name : ViewGroupNames) {
         const int16_t slot = SlotOf(name, field);
         if (slot == 0) return false;
-        GroupChoice(CategoryReversePointers(slot, list)) = -1;
+        positions.push_back(CategoryReversePointers(slot, list));
     }
+    GroupChoice.Fill(0);
+    for (int p : positions) GroupChoice(p) = -1;
     return true;
 }
 
@@ -62,17 +65,19 @@ bool ViewByContainedText() {
     return ContainingView == gIT && ContainingText == ChosenText && ContainingAnswer == pf::vbYes;
 }
 
+// The View of one name takes its slot in this show.
+bool FindNameAgain(int16_t field) {
+    const int16_t slot = SlotOf(ChosenText, field);
+    if (slot != 0) gChosenHIX = slot;
+    return slot != 0 || ViewByContainedText();
+}
+
 // The View of a name or names of a list means them in this show too; where
 // one is not there the View goes back to All, as an open leaves it.
 void FindViewAgain() {
     if (gIT < 1 || gIT > 19 || !IsListCategory(ViewCategory(gIT)) || ChosenText.empty()) return;
     const int16_t field = ViewCategory(gIT);
-    const bool found = ChosenIsGroup == -1 ? FindGroupAgain(field)
-                                           : SlotOf(ChosenText, field) != 0 || ViewByContainedText();
-    if (found) {
-        Display::Chosen();
-        return;
-    }
+    if (ChosenIsGroup == -1 ? FindGroupAgain(field) : FindNameAgain(field)) return;
     PreviousView = gIT;
     gIT = ViewAll;
     Display::RefindAndSort();
