@@ -13,6 +13,7 @@
 #include "platform/windows/input.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
+#include "state/file_state.h"
 #include "state/phrase_tables.h"
 #include "state/show_tables.h"
 
@@ -66,7 +67,7 @@ void DoListSwap(int16_t list, const std::vector<int16_t>& newSlot) {
     trap(1, [&] {
         // The undo copy's items point at the slots as they were.
         Undo::NewShowGeneration();
-        QW2::PushSpecial(ActionFindKeptChoices);
+        if (ShowsSetAside == 0) QW2::PushSpecial(ActionFindKeptChoices);
         MoveEntries<std::string>(newSlot, [&](int s) -> std::string& { return CategoryPhrases(s, list); });
     });
     trap(2, [&] {
