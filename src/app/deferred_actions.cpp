@@ -34,6 +34,7 @@
 #include "worksheet/WorkColumnsWnd.h"
 #include "worksheet/editing/FreeSpaceWnd.h"
 #include "worksheet/editing/free_space.h"
+#include "worksheet/kept_choices.h"
 #include "worksheet/toolbar_buttons.h"
 
 namespace {
@@ -113,6 +114,8 @@ void RunDeferredAction(int16_t code, ErrorTrap& trap) {
         // The dispatcher holds it while the reader that posted it still reads.
         case ActionConvertV2Dimmers: trap(10, [] { DimNotes::Dims2to3(); }); break;
         case ActionRelabelViewButtons: RelabelButtons(trap); break;
+        // A slot that held a name was emptied or renumbered.
+        case ActionFindKeptChoices: trap(10, [] { Display::FindKeptChoices(); }); break;
         case ActionOpenWorkColumns: trap(10, [] { WorkColumnsWnd::Open(); }); break;
         case ActionOpenCommandLineFile: OpenCommandLine(trap); break;
         case ActionAutoAssignDimmers: AssignDimmers(trap); break;

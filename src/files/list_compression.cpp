@@ -7,11 +7,13 @@
 #include "core/error_trap.h"
 #include "core/text_edits.h"
 #include "model/doc_slots.h"
+#include "model/special_queue.h"
 #include "model/undo.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
 #include "state/code_numbers.h"
 #include "state/counting_state.h"
+#include "state/file_state.h"
 #include "state/phrase_tables.h"
 #include "state/show_tables.h"
 
@@ -65,6 +67,7 @@ void DoListSwap(int16_t list, const std::vector<int16_t>& newSlot) {
     trap(1, [&] {
         // The undo copy's items point at the slots as they were.
         Undo::NewShowGeneration();
+        if (ShowsSetAside == 0) QW2::PushSpecial(ActionFindKeptChoices);
         MoveEntries<std::string>(newSlot, [&](int s) -> std::string& { return CategoryPhrases(s, list); });
     });
     trap(2, [&] {

@@ -15,7 +15,8 @@ void CompressList(int16_t list);
 // slots, s beyond the vector staying) with everything bound to it: its text,
 // display order and reverse order entries, the items that use it, and the
 // type details, notes, lock flag, focus-chart entries and counting marks of
-// its slot. Every item keeps its phrase.
+// its slot. Every item keeps its phrase; the kept choices are found again
+// once the command ends.
 void DoListSwap(int16_t list, const std::vector<int16_t>& newSlot);
 
 }  // namespace Export

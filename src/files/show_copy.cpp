@@ -90,9 +90,10 @@ struct ShowCopy::Marks {
     }
 };
 
-ShowCopy::ShowCopy() = default;
+ShowCopy::ShowCopy() { ++ShowsSetAside; }
 
 ShowCopy::~ShowCopy() {
+    --ShowsSetAside;
     if (!keepFile_ && !name_.empty()) DeleteFile(Path());
 }
 

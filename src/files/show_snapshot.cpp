@@ -164,9 +164,11 @@ std::unique_ptr<ShowSnapshot::Tables>& ShowSnapshot::Spare() {
 ShowSnapshot::ShowSnapshot() : kept_(Spare() ? std::move(Spare()) : std::make_unique<Tables>()) {
     EachTable(*kept_, [](auto& live, auto& kept) { kept = live; });
     aside_ = kept_.get();
+    ++ShowsSetAside;
 }
 
 ShowSnapshot::~ShowSnapshot() {
+    --ShowsSetAside;
     if (aside_ == kept_.get()) aside_ = nullptr;
     if (!Spare()) Spare() = std::move(kept_);
 }

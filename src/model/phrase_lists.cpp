@@ -20,6 +20,8 @@
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
+#include "state/counting_state.h"
+#include "state/file_state.h"
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -83,9 +85,14 @@ void SetPhrase(int slot, int list, std::string_view text) {
     // Items point at slots: a slot that held a name and is emptied or given
     // another leaves a copy of the items pointing at a name it no longer
     // holds. A generation already moved on from the copy's needs no other.
-    if (ShowGeneration == UndoGeneration && !PhraseIsFree(slot, list) &&
-        !PhraseEquals(slot, list, QW2::TrimAllView(text.substr(0, PhraseWidth))))
-        Undo::NewShowGeneration();
+    // The kept choices (limits, flags, the View) held by this slot are found
+    // again by their names once the command ends; a show file's reader and
+    // writer, a show held in the tables for a while and a count's list saved
+    // aside leave that to the road that called them.
+    if (!PhraseIsFree(slot, list) && !PhraseEquals(slot, list, QW2::TrimAllView(text.substr(0, PhraseWidth)))) {
+        if (ShowGeneration == UndoGeneration) Undo::NewShowGeneration();
+        if (ShowFileBusy == 0 && ShowsSetAside == 0 && CountListSaved == 0) QW2::PushSpecial(ActionFindKeptChoices);
+    }
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
 }
 

@@ -163,6 +163,7 @@ enum DeferredAction : int16_t {
     ActionRecomputeHighs = 51,
     ActionConvertV2Dimmers = 52,
     ActionRelabelViewButtons = 54,
+    ActionFindKeptChoices = 55,
     ActionOpenWorkColumns = 60,
     ActionAutoAssignDimmers = 102,
     ActionOpenCommandLineFile = 106,

@@ -3,6 +3,7 @@
 
 int16_t SaveInProgress;
 int16_t ShowFileBusy;
+int ShowsSetAside;
 int16_t QuietShowRead;
 int16_t HeldReadNotices;
 int16_t BadDimmerLastV2;
@@ -32,6 +33,7 @@ pf::Arr<std::string, 0, RecentFileCount - 1> RecentFiles;
 void ResetFileState() {
     SaveInProgress = 0;
     ShowFileBusy = 0;
+    ShowsSetAside = 0;
     QuietShowRead = 0;
     HeldReadNotices = 0;
     BadDimmerLastV2 = -1;

@@ -12,6 +12,10 @@ extern int16_t SaveInProgress;
 // -1 while a show file is being written or read: the idle run then takes no
 // deferred action and gives no save reminder.
 extern int16_t ShowFileBusy;
+// How many copies of the show (File::ShowSnapshot, File::ShowCopy) are kept
+// while the tables hold another for a while: a read, a count, a merge, a
+// comparison, an export.
+extern int ShowsSetAside;
 // -1 while a show's own temporary copy is read back (Misc::QuietRead,
 // core/read_notices.h): the reader's notices about that file, which the user
 // never opened, and the errors its traps meet are counted in HeldReadNotices

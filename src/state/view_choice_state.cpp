@@ -6,9 +6,11 @@
 int16_t PreviousView;
 int16_t PreviousSort;
 std::string ViewTitle;
+std::vector<std::string> ViewGroupNames;
 
 void ResetViewChoiceState() {
     PreviousView = ViewAll;
     PreviousSort = 0;
     ViewTitle.clear();
+    ViewGroupNames.clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The View and the sort order gDIO in use before the last change of View.
 extern int16_t PreviousView;
@@ -11,5 +12,9 @@ extern int16_t PreviousSort;
 // name, "NOT Marked", "Flagged" or "".
 extern std::string ViewTitle;
 
-// Start values: View All by its factory sort order, no title.
+// The names of a View of several names of one list, as last chosen: their
+// display positions move whenever the list changes.
+extern std::vector<std::string> ViewGroupNames;
+
+// Start values: View All by its factory sort order, no title, no group.
 void ResetViewChoiceState();

@@ -1,5 +1,5 @@
 // worksheet/kept_choices.h: the choices kept from show to show (the printout
-// limits, the worksheet flags) hold the texts the user gave; their stored
+// limits, the worksheet flags, the View) hold the texts the user gave; their stored
 // values, slots of the show's lists or numbers in its formats, are worked out
 // again for each show.
 #pragma once
@@ -7,9 +7,11 @@
 
 namespace Display {
 
-// Every limit's and flag's value worked out again for the show now in the
-// tables: after a show is read, a new one begun, a merge, the settings read.
-// The limit in force ends, told, when the name it names is not in the show.
+// Every limit's, flag's and the View's value worked out again for the show
+// now in the tables: after a show is read, a new one begun, a merge, the
+// settings read, a slot that held a name emptied or renumbered. The limit in
+// force ends, told, when the name it names is not in the show; the View goes
+// back to All.
 void FindKeptChoices();
 // Puts limit n in force (0 none) with its value worked out for the show; a
 // limit naming a name the show lacks is told and leaves no limit in force.

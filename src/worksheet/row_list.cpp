@@ -15,6 +15,7 @@
 #include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/color_flags.h"
 
@@ -151,10 +152,13 @@ void Chosen() {
     trap(6, [] {
         if (IsListCategory(gWhere)) {
             const int list = gWhere - FirstListCategory;
-            int chosen = 0;
+            ViewGroupNames.clear();
             if (gEX(list) != 0)
                 for (int p = 0; p <= gEX(list); ++p)
-                    if (GroupChoice(p) == -1) ++chosen;
+                    if (GroupChoice(p) == -1)
+                        ViewGroupNames.push_back(PhraseText(CategoryOrderPointers(p, list), list));
+            const std::size_t chosen = ViewGroupNames.size();
+            if (chosen < 2) ViewGroupNames.clear();
             ChosenIsGroup = chosen >= 2 ? -1 : 0;
             ChosenShown = chosen >= 2 ? "(Group)" : ChosenText;
         } else if (gWhere >= 0 && gWhere <= 10) {

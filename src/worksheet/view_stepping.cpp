@@ -16,6 +16,7 @@
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_selection.h"
@@ -78,6 +79,7 @@ void StepName(int16_t direction) {
     ChosenText = Trimmed(CategoryPhrases(CategoryOrderPointers(next, list), list));
     ChosenShown = ChosenText;
     ChosenIsGroup = -1;
+    ViewGroupNames = {ChosenText};
     Display::Findem();
     SortAndRepaint();
 }

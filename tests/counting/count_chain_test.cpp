@@ -10,6 +10,7 @@
 #include "app/wiring.h"
 #include "counting/count_run.h"
 #include "model/phrase_lists.h"
+#include "model/special_queue.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/dialogs.h"
@@ -151,6 +152,8 @@ class TypeCountEarlyEnds : public CountChain, public ::testing::WithParamInterfa
 
 TEST_P(TypeCountEarlyEnds, EndInTheAssemblyWithTheShowPutBack) {
     GetParam().prepare();
+    // A name the preparation replaced queued its own finding again of the kept choices.
+    QW2::WithdrawSpecial(ActionFindKeptChoices);
     const std::vector<std::string> before = Show();
     for (size_t k = 0; k < GetParam().messages.size(); ++k) pf::script::QueueMsgBoxAnswer(pf::vbOK);
     Start(TypeCategory, 1, ReportToWindow);

@@ -1,17 +1,23 @@
-// tests/worksheet/kept_choices_test.cpp: a limit names a list name or a
-// number in every show: found again by its text when the show changes, or
-// ended with a word where the show lacks the name.
+// tests/worksheet/kept_choices_test.cpp: a limit or the View names a list name
+// or a number in every show: found again by its text when the show changes or
+// a slot that held a name is emptied or renumbered, or ended (a limit with a
+// word, the View back to All) where the show lacks the name.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/deferred_actions.h"
 #include "app/settings_file.h"
+#include "core/error_trap.h"
+#include "files/list_compression.h"
 #include "files/open_save.h"
 #include "files/save_show.h"
 #include "interchange/merge/merge_step.h"
 #include "model/clear_show.h"
+#include "model/phrase_lists.h"
+#include "model/phrase_pruning.h"
 #include "model/print_limits.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
@@ -19,6 +25,7 @@
 #include "state/code_numbers.h"
 #include "state/file_state.h"
 #include "state/phrase_tables.h"
+#include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/worksheet_state.h"
@@ -27,6 +34,9 @@
 #include "worksheet/PopWnd.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/kept_choices.h"
+#include "worksheet/pop_special.h"
+#include "worksheet/refind.h"
+#include "worksheet/row_list.h"
 
 namespace kept_choices_test {
 
@@ -196,6 +206,108 @@ TEST_F(KeptChoices, ALimitOnANumberMeansTheNumberInTheFormatOfTheShowOpened) {
     File5::OpenMenuItem(Folder() + "Tenths.qw3");
     EXPECT_EQ(CurrentLimit, 1);
     EXPECT_EQ(Limited(), std::vector<int>{2});
+}
+
+// The View on the name, as the name chooser hands it back.
+void ViewOn(const std::string& name) {
+    gIT = ViewPosition;
+    ChosenText = name;
+    GroupChoice.Fill(0);
+    Display::RefindAndSort();
+}
+
+// The View on several names, chosen in the name chooser by their positions.
+void ViewOnGroup(const std::vector<std::string>& names) {
+    gIT = ViewPosition;
+    ChosenText = names.front();
+    GroupChoice.Fill(0);
+    for (int p = 1; p <= gEX(PositionList); ++p)
+        for (const std::string& name : names)
+            if (PhraseText(CategoryOrderPointers(p, PositionList), PositionList) == name) GroupChoice(p) = -1;
+    Display::RefindAndSort();
+}
+
+// The channels of the worksheet's rows.
+std::vector<int> Rows() {
+    std::vector<int> channels;
+    for (int r = 0; r <= gNF; ++r) channels.push_back(ItemTable(RowList(1, r), ChannelCategory) / 10);
+    return channels;
+}
+
+// Runs the waiting deferred actions as the idle runs would.
+void RunQueued() {
+    for (int16_t code = Display3::FNPopSpecial(); code != 0; code = Display3::FNPopSpecial()) {
+        ErrorTrap trap("CheckNulls", "DetectIdleTimeWnd");
+        RunDeferredAction(code, trap);
+    }
+}
+
+TEST_F(KeptChoices, TheViewOnANameFindsItInTheShowOpened) {
+    CurrentLimit = 0;
+    ViewOn("Box Boom");
+    OpenFileName = "Swapped.qw3";
+    OpenFileFolder = Folder();
+    ASSERT_EQ(File4::FNOpenFile(), -1);
+    Display::Findem();
+    EXPECT_EQ(gIT, ViewPosition);
+    EXPECT_EQ(Rows(), std::vector<int>{21});
+}
+
+TEST_F(KeptChoices, TheViewOnANameTheNewShowLacksGoesBackToAll) {
+    ViewOn("Box Boom");
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    Display::NewShowCommand();
+    EXPECT_EQ(gIT, ViewAll);
+    EXPECT_EQ(ChosenText, "");
+}
+
+// Three names: a group held by display positions would name others here.
+TEST_F(KeptChoices, TheViewOnSeveralNamesFindsThemInTheShowOpened) {
+    Save("Three.qw3", {"Pipe", "FOH", "Box Boom"}, {{1, 31}, {2, 32}, {3, 33}});
+    Build({"FOH", "Box Boom"}, {{1, 1}, {2, 2}});
+    CurrentLimit = 0;
+    ViewOnGroup({"FOH", "Box Boom"});
+    OpenFileName = "Three.qw3";
+    OpenFileFolder = Folder();
+    ASSERT_EQ(File4::FNOpenFile(), -1);
+    Display::Findem();
+    EXPECT_EQ(gIT, ViewPosition);
+    EXPECT_EQ(Rows(), (std::vector<int>{32, 33}));
+}
+
+TEST_F(KeptChoices, TheViewOnSeveralNamesOneNotThereGoesBackToAll) {
+    ViewOnGroup({"FOH", "Box Boom"});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    OpenFileName = "NoBoom.qw3";
+    OpenFileFolder = Folder();
+    ASSERT_EQ(File4::FNOpenFile(), -1);
+    EXPECT_EQ(gIT, ViewAll);
+}
+
+// Remove All Unused empties Box Boom's slot, and the next name takes it.
+TEST_F(KeptChoices, ANameRemovedAndItsSlotTakenEndsTheLimitAndTheView) {
+    ViewOn("Box Boom");
+    ItemTable(1, PositionCategory) = 1;
+    qw::Unused(PositionList, -1);
+    ASSERT_EQ(AddName(PositionList, "Arm"), 2);
+    AddItem({{PositionCategory, 2}, {ChannelCategory, 30}});
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    RunQueued();
+    EXPECT_EQ(CurrentLimit, 0);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{Ended});
+    EXPECT_EQ(gIT, ViewAll);
+    EXPECT_EQ(gNF + 1, gTN) << "every unit listed";
+}
+
+TEST_F(KeptChoices, SlotsRenumberedTheLimitAndTheViewFollowTheirName) {
+    ViewOn("Box Boom");
+    Export::DoListSwap(PositionList, {0, 2, 1});
+    RunQueued();
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(LimitValue(1), 1);
+    EXPECT_EQ(Limited(), std::vector<int>{2});
+    EXPECT_EQ(gIT, ViewPosition);
+    EXPECT_EQ(gChosenHIX, 1);
 }
 
 }  // namespace
