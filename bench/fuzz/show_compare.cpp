@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t start = gTN;
     Compare::StartComparison();
     const bool softPatch = ScratchTable(CompareChoiceRow, CompareSoftPatch) != 0;
-    if (Compare::MatchOtherItems(Compare::ReadWorkFile(path), start, softPatch)) Compare::ProduceResults(start, true);
+    auto records = Compare::ReadWorkFile(path);
+    if (Compare::MatchOtherItems(records, start, softPatch)) Compare::ProduceResults(start, true);
     else Compare::PutShowBack();
     ComparePaperwork = 0;
     input.ShowAsKept("a comparison");
