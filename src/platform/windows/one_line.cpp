@@ -79,8 +79,10 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* edit = static_cast<QLineEdit*>(object);
-        if (edit->isReadOnly()) return false;
+        // A box being destroyed is no line edit any more, yet still hears
+        // its focus leave.
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (!edit || edit->isReadOnly()) return false;
         switch (event->type()) {
             case QEvent::KeyPress:
                 return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
