@@ -198,6 +198,8 @@ void EndHeldCommand() {
     RunAtEnd();
 }
 
+bool CommandHeld() { return C().held.has_value(); }
+
 void AtCommandEnd(void (*action)()) {
     if (!Running()) return;
     std::vector<void (*)()>& actions = C().atEnd;
