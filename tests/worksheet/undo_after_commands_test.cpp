@@ -84,7 +84,7 @@ using Strings = std::vector<std::string>;
 
 constexpr int Units = 7;
 // Screen columns.
-constexpr int ChannelColumn = 1, WattageColumn = 4, Number1Column = 5;
+constexpr int ChannelScreenColumn = 1, WattageColumn = 4, Number1Column = 5;
 
 DisplayWnd& W() { return TheDisplayWnd(); }
 
@@ -694,7 +694,7 @@ protected:
 TEST_F(EditDuringMerge, ACellTypedBetweenItsRecordsIsNotTakenAndUndoKeepsTheMerge) {
     MergeMatchingTheFirst("Pipe,,Spot,50\r\nPipe,3,Spot,44\r\n");
     ASSERT_EQ(ChannelOfUnit(1), "50");
-    TypeCell(0, ChannelColumn, "575");
+    TypeCell(0, ChannelScreenColumn, "575");
     RunQueue();
     EXPECT_EQ(ChannelOfUnit(1), "50");
     EXPECT_EQ(ChannelOfUnit(3), "44");
@@ -710,7 +710,7 @@ TEST_F(EditDuringMerge, AValueTypedBetweenItsRecordsIsNotRefusedUntold) {
     MergeMatchingTheFirst("Pipe,,Spot,abc\r\nPipe,3,Spot,44\r\n");
     ASSERT_EQ(pf::script::Messages().size(), 1u);
     const int32_t refused = ValuesRefused;
-    TypeCell(0, ChannelColumn, "xyz");
+    TypeCell(0, ChannelScreenColumn, "xyz");
     RunQueue();
     EXPECT_EQ(ValuesRefused, refused);
     EXPECT_EQ(pf::script::Messages().size(), 1u);

@@ -88,7 +88,7 @@ bool IsUserInput(QEvent::Type type) {
 // inside while the input is held and the window is not let through. A
 // message box or dialog owned by the window is a window of its own and passes.
 // While a command is held over its turns, only a modal window takes input
-// (the one it opened for the user's answer): a click or key anywhere else
+// (as the windows it opens for the user's answer are): a click or key elsewhere
 // would begin a command of the user's in the middle of it, between records
 // of a merge, say, which the merge's undo copy and boxes would take for its own.
 bool HeldBack(QObject* object, QEvent* event) {
