@@ -67,7 +67,7 @@ void DoListSwap(int16_t list, const std::vector<int16_t>& newSlot) {
     trap(1, [&] {
         // The undo copy's items point at the slots as they were.
         Undo::NewShowGeneration();
-        if (ShowsSetAside == 0) QW2::PushSpecial(ActionFindKeptChoices);
+        if (ShowsSetAside == 0) QW2::PushSpecialSurely(ActionFindKeptChoices);
         MoveEntries<std::string>(newSlot, [&](int s) -> std::string& { return CategoryPhrases(s, list); });
     });
     trap(2, [&] {

@@ -91,7 +91,8 @@ void SetPhrase(int slot, int list, std::string_view text) {
     // aside leave that to the road that called them.
     if (!PhraseIsFree(slot, list) && !PhraseEquals(slot, list, QW2::TrimAllView(text.substr(0, PhraseWidth)))) {
         if (ShowGeneration == UndoGeneration) Undo::NewShowGeneration();
-        if (ShowFileBusy == 0 && ShowsSetAside == 0 && CountListSaved == 0) QW2::PushSpecial(ActionFindKeptChoices);
+        if (ShowFileBusy == 0 && ShowsSetAside == 0 && CountListSaved == 0)
+            QW2::PushSpecialSurely(ActionFindKeptChoices);
     }
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
 }

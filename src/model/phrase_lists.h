@@ -25,7 +25,7 @@ bool PhraseIsFree(int slot, int list);
 // Stores a phrase blank-padded (or cut) to 80 characters. Emptying a slot
 // that held a name, or giving it another, moves the show's generation on
 // (model/undo.h): the undo copy's items may point at that slot; and queues
-// ActionFindKeptChoices: a limit, flag or View may name it.
+// ActionFindKeptChoices, never dropped: a limit, flag or View may name it.
 void SetPhrase(int slot, int list, std::string_view text);
 // Stores a name a file gives for the slot as the list keeps a typed one
 // (KeptPhrase), as every road that takes names from a file keeps them; true

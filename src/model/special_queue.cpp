@@ -2,6 +2,8 @@
 #include "model/special_queue.h"
 #include "state/show_state.h"
 
+#include <algorithm>
+
 #include "core/error_trap.h"
 
 namespace QW2 {
@@ -20,6 +22,22 @@ void PushSpecial(int16_t code) {
     });
 }
 
+void PushSpecialSurely(int16_t code) {
+    if (SpecialQueue(0) < 10) {
+        PushSpecial(code);
+        return;
+    }
+    if (!SpecialWaiting(code) && std::find(SpecialsAside.begin(), SpecialsAside.end(), code) == SpecialsAside.end())
+        SpecialsAside.push_back(code);
+}
+
+void QueueSpecialsAside() {
+    while (!SpecialsAside.empty() && SpecialQueue(0) < 10) {
+        PushSpecial(SpecialsAside.front());
+        SpecialsAside.erase(SpecialsAside.begin());
+    }
+}
+
 bool SpecialWaiting(int16_t code) {
     for (int k = 1; k <= SpecialQueue(0); ++k)
         if (SpecialQueue(k) == code) return true;
@@ -34,6 +52,7 @@ void WithdrawSpecial(int16_t code) {
             if (SpecialQueue(k) != code) SpecialQueue(++kept) = SpecialQueue(k);
         for (int k = kept + 1; k <= SpecialQueue(0); ++k) SpecialQueue(k) = 0;
         SpecialQueue(0) = int16_t(kept);
+        SpecialsAside.erase(std::remove(SpecialsAside.begin(), SpecialsAside.end(), code), SpecialsAside.end());
     });
 }
 

@@ -14,6 +14,7 @@ int16_t ShiftDown;
 int16_t AltDown;
 int16_t CtrlDown;
 pf::Arr<int16_t, 0, 10> SpecialQueue;
+std::vector<int16_t> SpecialsAside;
 pf::Arr<std::string, 0, 10> DocNames;
 pf::Arr<std::string, 0, 10> DocFolders;
 pf::Arr<int16_t, 0, 10> DocDirty;
@@ -74,6 +75,7 @@ void ResetRowLists() {
     ScratchTexts.Fill(std::string());
     ShiftDown = AltDown = CtrlDown = 0;
     SpecialQueue.Fill(0);
+    SpecialsAside.clear();
 }
 
 void ResetDocSlots() {

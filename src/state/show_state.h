@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/checked_array.h"
 #include "state/code_numbers.h"
@@ -34,6 +35,9 @@ extern int16_t CtrlDown;
 // Deferred actions: element 0 the number of waiting codes (0 to 10); 1..count
 // the codes, oldest first.
 extern pf::Arr<int16_t, 0, 10> SpecialQueue;
+// Codes whose action must not be lost, kept aside while the queue is full
+// (QW2::PushSpecialSurely), oldest first.
+extern std::vector<int16_t> SpecialsAside;
 
 // Document slots by file kind.
 constexpr int DocShow = 1;

@@ -19,6 +19,7 @@ int16_t FNPopSpecial() {
         result = SpecialQueue(1);
         for (int k = 2; k <= count; ++k) SpecialQueue(k - 1) = SpecialQueue(k);
         SpecialQueue(0) = int16_t(count - 1);
+        QW2::QueueSpecialsAside();
     });
     return result;
 }

@@ -5,7 +5,8 @@
 
 namespace Display3 {
 
-// The oldest waiting code of SpecialQueue, removed from it; 0 when empty.
+// The oldest waiting code of SpecialQueue, removed from it, a code kept
+// aside for want of room taking the place; 0 when empty.
 int16_t FNPopSpecial();
 
 }  // namespace Display3

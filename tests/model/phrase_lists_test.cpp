@@ -9,6 +9,7 @@
 #include "model/bulk_run.h"
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
+#include "model/special_queue.h"
 #include "model/text_to_num.h"
 #include "model/verify_lists.h"
 #include "platform/scripting/script.h"
@@ -21,6 +22,7 @@
 #include "support/ShowTables.h"
 #include "support/expected_messages.h"
 #include "support/show_builder.h"
+#include "worksheet/pop_special.h"
 
 namespace phrase_lists_test {
 
@@ -62,6 +64,17 @@ TEST_F(PhraseLookup, AddingFlagsTheListMarksTheShowAndQueuesTheResort) {
     EXPECT_EQ(DataChanged, -1);
     EXPECT_EQ(SpecialQueue(0), 1);
     EXPECT_EQ(SpecialQueue(1), ActionResortLists);
+}
+
+// A name given to a slot that held another in a turn that filled the queue:
+// the kept choices that named it are still found again, once there is room.
+TEST_F(PhraseLookup, ASlotRenamedWhileTheQueueIsFullStillQueuesTheKeptChoicesFoundAgain) {
+    FillNames(PurposeList, {"Front"});
+    for (int16_t code : {3, 18, 21, 30, 50, 51, 52, 54, 60, 102}) QW2::PushSpecial(code);
+    SetPhrase(1, PurposeList, "Back");
+    std::vector<int16_t> ran;
+    while (int16_t code = Display3::FNPopSpecial()) ran.push_back(code);
+    EXPECT_EQ(ran, (std::vector<int16_t>{3, 18, 21, 30, 50, 51, 52, 54, 60, 102, ActionFindKeptChoices}));
 }
 
 TEST_F(PhraseLookup, ModeTwoLeavesTheResortToTheCaller) {

@@ -38,6 +38,22 @@ TEST_F(SpecialQueueTest, KeepsTheFirstTenOfElevenAndPopsOldestFirst) {
     EXPECT_EQ(PopAll(), (std::vector<int16_t>{18, 21, 30, 50, 51, 52, 54, 60, 102, 106}));
 }
 
+// A code that must not be lost waits aside while ten are queued, once
+// however often posted, and takes the place the next code popped frees;
+// withdrawn, it is gone from there too.
+TEST_F(SpecialQueueTest, ACodePostedSurelyWaitsAsideForRoom) {
+    const std::vector<int16_t> codes{3, 18, 21, 30, 50, 51, 52, 54, 60, 102};
+    for (int16_t code : codes) QW2::PushSpecial(code);
+    QW2::PushSpecialSurely(55);
+    QW2::PushSpecialSurely(55);
+    QW2::PushSpecialSurely(1);
+    EXPECT_EQ(Waiting(), codes);
+    QW2::WithdrawSpecial(1);
+    EXPECT_EQ(PopAll(), (std::vector<int16_t>{3, 18, 21, 30, 50, 51, 52, 54, 60, 102, 55}));
+    QW2::PushSpecialSurely(55);
+    EXPECT_EQ(Waiting(), std::vector<int16_t>{55});
+}
+
 TEST_F(SpecialQueueTest, AWaitingCodeIsDroppedWhereverItStands) {
     for (int16_t code : {50, 51, 54}) QW2::PushSpecial(code);
     QW2::PushSpecial(50);  // oldest

@@ -18,15 +18,18 @@
 
 namespace box_rounds_test {
 
-// A window whose button runs what the test gives it, as a command.
+// A window whose buttons run what the test gives them, each as a command.
 class CommandWnd : public pf::Form {
 public:
     CommandWnd() : Form("CommandWnd", 3000, 2000) {
         Go.Move(100, 100, 1200, 400);
         Go.Click = [this] { command(); };
+        Other.Move(100, 600, 1200, 400);
+        Other.Click = [this] { other(); };
     }
-    std::function<void()> command;
+    std::function<void()> command, other;
     pf::CommandButton Go{this, "Go"};
+    pf::CommandButton Other{this, "Other"};
 };
 
 void Trouble(int unit) {
@@ -68,6 +71,14 @@ protected:
     void Run(std::function<void()> command) {
         w.command = std::move(command);
         pf::user::Click(w.Go);
+    }
+    // The answer to a box, while which another handler of the window runs,
+    // as a box's own event loop may run one.
+    void AnswerOkAfter(std::function<void()> other) {
+        pf::script::QueueMsgBoxAnswer(pf::vbOK, [this, other = std::move(other)] {
+            w.other = other;
+            pf::user::Click(w.Other);
+        });
     }
     CommandWnd w;
 };
@@ -271,6 +282,46 @@ TEST_F(CommandBoxes, AfterAnAnswerWhatACountToldIsCountedAgain) {
                                         LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
                                         "Sorry!\r\nThe range is invalid.", "Go on?", "Sorry!\r\nUnit 1 is too long.",
                                         LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2))}));
+}
+
+// A handler run while a count is open is a command of its own, and the one
+// that showed the count goes on whole: its next box is of a kind of its own,
+// its later troubles are counted at its end.
+TEST_F(CommandBoxes, AHandlerRunWhileACountIsOpenLeavesTheCommandWhole) {
+    AnswerOk(1);
+    AnswerOkAfter([] { Trouble(7); });
+    AnswerOk(3);
+    Run([] {
+        Trouble(1);
+        Trouble(2);
+        pf::MsgBox("Done.");
+        Trouble(3);
+    });
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)),
+                                                   "Sorry!\r\nUnit 7 is too long.", "Done.",
+                                                   LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(3, 3))}));
+}
+
+// A held command's handlers join it, also one run while its first count is
+// open: each count is told once, and the box that asked for them comes last.
+TEST_F(CommandBoxes, AHandlerJoiningAHeldCommandWhileItsCountIsOpenTellsEachCountOnce) {
+    AnswerOk(2);
+    AnswerOkAfter([] { pf::MsgBox("Elsewhere."); });
+    AnswerOk(3);
+    Run([] { pf::BeginHeldCommand(); });
+    Run([] {
+        for (int unit = 1; unit <= 2; ++unit) {
+            Trouble(unit);
+            ShowNamed("Channel");
+        }
+        pf::MsgBox("Done.");
+    });
+    Run([] { pf::EndHeldCommand(); });
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"Sorry!\r\nUnit 1 is too long.", "Sorry!\r\nChannel is missing.",
+                                        LeftOut("Sorry!\r\nUnit 1 is too long.", 1, UnitLines(2, 2)), "Elsewhere.",
+                                        LeftOut("Sorry!\r\nChannel is missing.", 1), "Done."}));
 }
 
 // The program's own command (the start-up) counts as a handler's does.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DetectIdleTimeWnd.h"
+#include "core/common.h"
 #include "dimmers/auto_assign_run.h"
 #include "files/file_kinds.h"
 #include "files/library_files.h"
@@ -21,11 +22,14 @@
 #include "files/show_copy.h"
 #include "files/show_swap.h"
 #include "interchange/import/ImportWnd.h"
+#include "interchange/merge/PleaseMatchWnd.h"
 #include "interchange/merge/file_merge.h"
 #include "interchange/merge/import_merge.h"
 #include "interchange/merge/merge_road.h"
+#include "interchange/merge/please_match.h"
 #include "model/item_sort.h"
 #include "model/phrase_lists.h"
+#include "model/special_queue.h"
 #include "model/text_to_num.h"
 #include "model/undo.h"
 #include "model/value_text.h"
@@ -51,6 +55,7 @@
 #include "state/keyboard_state.h"
 #include "state/main_window_state.h"
 #include "state/other_show_state.h"
+#include "state/output_state.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
 #include "state/prefs_state.h"
@@ -81,7 +86,7 @@ using Strings = std::vector<std::string>;
 
 constexpr int Units = 7;
 // Screen columns.
-constexpr int WattageColumn = 4, Number1Column = 5;
+constexpr int ChannelScreenColumn = 1, WattageColumn = 4, Number1Column = 5;
 
 DisplayWnd& W() { return TheDisplayWnd(); }
 
@@ -682,6 +687,102 @@ TEST_F(UndoAfterCommands, UndoGivesBackOnlyTheLastCopysCommandOverRandomSequence
             }
         }
     }
+}
+
+// ---- a cell typed while a merge waits between its records
+
+// The units as on Pipe, each a Spot; a comma file merged by Position, Unit#,
+// Purpose and Channel, its first record without a Unit# fitting every unit.
+class EditDuringMerge : public UndoAfterCommands {
+protected:
+    void SetUp() override {
+        UndoAfterCommands::SetUp();
+        const int16_t spot = AddName(PurposeList, "Spot");
+        for (int item = 0; item < gTN; ++item) ItemTable(item, PurposeCategory) = spot;
+        idle_.Load();
+        idle_.DetectIdleTimeCtrl.SetEnabled(false);
+        SpecialQueue.Fill(0);
+        for (int f = 1; f <= MapFields; ++f) ImportMap(f, MapCategory) = NoCategory;
+        const int16_t fields[] = {PositionCategory, UnitCategory, PurposeCategory, ChannelCategory};
+        ImportFieldCount = 4;
+        for (int f = 0; f < 4; ++f) ImportMap(f + 1, MapCategory) = fields[f];
+        MatchByItemId = MatchByExternalId = 0;
+        MatchHasPosition = MatchHasUnit = MatchHasPurpose = -1;
+        for (int e = 0; e <= MergeCategories + LastColumnCategory; ++e) ScratchList(e) = 0;
+        ScratchList(MergeCategories + ChannelCategory) = -1;
+        ImportSeparator = 44;
+        ChooseRequester = RequesterImportMerge;
+        CurrentDoc = OtherFileKind = DocCommaText;
+        gProgressType = 1;
+    }
+    void TearDown() override {
+        ReleaseWindow<PleaseMatchWnd>();
+        UndoAfterCommands::TearDown();
+    }
+    // The merge begun as the File Merge window's OK begins it; its first turn
+    // stops at the first record, which the user gives unit 1 in Please Match.
+    void MergeMatchingTheFirst(const std::string& records) {
+        {
+            const pf::CommandScope command;
+            Misc::WorksheetSave();
+            FileImage = records;
+            FileImageLength = int32_t(records.size());
+            Merge::StartImportMerge(0);
+        }
+        pf::script::QueueModal([](pf::Form& f) {
+            auto& w = static_cast<PleaseMatchWnd&>(f);
+            pf::user::Paint(w);
+            pf::user::ClickAt(w, pf::vbLeftButton, 0, 3000, PleaseMatch::FirstRowTop() + 3 * gOutputTwipsY);
+            pf::user::Click(w.UseThisBtn);
+        });
+        Turn();
+        ASSERT_TRUE(QW2::SpecialWaiting(ActionImportMergeStep));
+    }
+    // One run of the idle timer, a call of the window system's.
+    void Turn() {
+        const pf::CommandScope command;
+        idle_.CheckNulls();
+    }
+    void RunQueue() {
+        for (int turn = 0; turn < 20 && SpecialQueue(0) > 0; ++turn) Turn();
+    }
+    static std::string ChannelOfUnit(int unit) {
+        for (int item = 0; item < gTN; ++item)
+            if (QW1::FNMakeStringStr(item, UnitCategory) == std::to_string(unit))
+                return QW1::FNMakeStringStr(item, ChannelCategory);
+        return "no unit " + std::to_string(unit);
+    }
+
+    DetectIdleTimeWnd idle_;
+};
+
+// Right after Please Match's OK the user clicks a cell and types 575: the
+// worksheet takes nothing until the merge ends, and Ctrl+Z after it never
+// takes back the merge's later record.
+TEST_F(EditDuringMerge, ACellTypedBetweenItsRecordsIsNotTakenAndUndoKeepsTheMerge) {
+    MergeMatchingTheFirst("Pipe,,Spot,50\r\nPipe,3,Spot,44\r\n");
+    ASSERT_EQ(ChannelOfUnit(1), "50");
+    TypeCell(0, ChannelScreenColumn, "575");
+    RunQueue();
+    EXPECT_EQ(ChannelOfUnit(1), "50");
+    EXPECT_EQ(ChannelOfUnit(3), "44");
+    const Strings merged = ShowRead();
+    EditUndo();
+    EXPECT_EQ(ShowRead(), merged);
+}
+
+// The merge told of a Channel it could not read; "xyz" typed into a Channel
+// cell before its next record is not refused untold among the merge's own.
+TEST_F(EditDuringMerge, AValueTypedBetweenItsRecordsIsNotRefusedUntold) {
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    MergeMatchingTheFirst("Pipe,,Spot,abc\r\nPipe,3,Spot,44\r\n");
+    ASSERT_EQ(pf::script::Messages().size(), 1u);
+    const int32_t refused = ValuesRefused;
+    TypeCell(0, ChannelScreenColumn, "xyz");
+    RunQueue();
+    EXPECT_EQ(ValuesRefused, refused);
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(ChannelOfUnit(3), "44");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/scripting/script.h"
 
 #include <deque>
+#include <utility>
 
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -16,7 +17,7 @@ namespace pf::script {
 namespace {
 struct State {
     bool active = false;
-    std::deque<int> msgBoxAnswers;
+    std::deque<std::pair<int, std::function<void()>>> msgBoxAnswers;
     std::deque<std::pair<std::string, bool>> inputAnswers;
     std::vector<ShownMessage> messages;
     std::deque<DialogAnswer> dialogAnswers;
@@ -69,7 +70,11 @@ bool Active() { return S().active; }
 
 void Stop() { S().active = false; }
 
-void QueueMsgBoxAnswer(int answer) { S().msgBoxAnswers.push_back(answer); }
+void QueueMsgBoxAnswer(int answer) { S().msgBoxAnswers.emplace_back(answer, nullptr); }
+
+void QueueMsgBoxAnswer(int answer, std::function<void()> whileOpen) {
+    S().msgBoxAnswers.emplace_back(answer, std::move(whileOpen));
+}
 
 void QueueInputBoxAnswer(const std::string& text, bool cancel) { S().inputAnswers.emplace_back(text, cancel); }
 
@@ -81,9 +86,10 @@ UnscriptedHandler SetUnscriptedHandler(UnscriptedHandler handler) {
     return before;
 }
 
-bool TakeMsgBoxAnswer(int& answer) {
+bool TakeMsgBoxAnswer(int& answer, std::function<void()>& whileOpen) {
     if (S().msgBoxAnswers.empty()) return false;
-    answer = S().msgBoxAnswers.front();
+    answer = S().msgBoxAnswers.front().first;
+    whileOpen = std::move(S().msgBoxAnswers.front().second);
     S().msgBoxAnswers.pop_front();
     return true;
 }

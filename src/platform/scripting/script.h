@@ -34,6 +34,10 @@ bool Active();
 void Stop();
 
 void QueueMsgBoxAnswer(int answer);
+// The same answer, given once the action has run while the box was open: what
+// the window system may run during a box's own event loop (a timer's tick, a
+// paint, another window's handler).
+void QueueMsgBoxAnswer(int answer, std::function<void()> whileOpen);
 // An input box answer; cancelled when cancel is true.
 void QueueInputBoxAnswer(const std::string& text, bool cancel = false);
 const std::vector<ShownMessage>& Messages();

@@ -11,7 +11,8 @@ class Menu;
 
 namespace pf::script {
 
-bool TakeMsgBoxAnswer(int& answer);
+// The answer and what runs while the box is open (empty for nothing).
+bool TakeMsgBoxAnswer(int& answer, std::function<void()>& whileOpen);
 bool TakeInputBoxAnswer(std::string& text, bool& cancelled);
 void RecordMessage(const ShownMessage& message);
 bool TakeDialogAnswer(DialogAnswer& answer);

@@ -113,10 +113,17 @@ std::string Opening(const std::string& prompt) {
     return prompt.size() <= MaxShown ? prompt : prompt.substr(0, MaxShown) + "...";
 }
 
+struct CountBox {
+    std::string text, title;
+    int style = 0;
+};
+
 // One box for every kind shown and asked again since: the box shown that the
 // first left out repeated, else the last shown, how often the kind came
-// besides and what those boxes said that it did not. Each count is told once.
-void TellLeftOut(Command& command) {
+// besides and what those boxes said that it did not. Each count is told once,
+// so it is taken out of the command before any is shown.
+std::vector<CountBox> TakeCounts(Command& command) {
+    std::vector<CountBox> boxes;
     for (Kind& kind : command.kinds) {
         if (kind.leftOut == 0) continue;
         const std::string count = std::to_string(kind.leftOut);
@@ -133,8 +140,22 @@ void TellLeftOut(Command& command) {
         kind.told.insert(std::move(kind.head));
         kind.told.merge(kind.counted);
         kind.counted.clear();
-        ShowMsgBox(text, vbOKOnly + (kind.style & 0x70), kind.title);
+        boxes.push_back({std::move(text), kind.title, vbOKOnly + (kind.style & 0x70)});
     }
+    return boxes;
+}
+
+// A box's event loop runs other handlers (a timer's tick, a paint), whose
+// commands open, end, or add kinds to the command running: no command or kind
+// is held while one is shown, only these copies.
+void ShowCounts(const std::vector<CountBox>& boxes) {
+    for (const CountBox& box : boxes) ShowMsgBox(box.text, box.style, box.title);
+}
+
+Kind* KindAt(Command& command, const BoxSite& site) {
+    for (Kind& kind : command.kinds)
+        if (SameSite(kind.site, site)) return &kind;
+    return nullptr;
 }
 
 // Once neither a handler nor a hold is left, the command is over.
@@ -159,9 +180,9 @@ CommandScope::CommandScope() : opened_(!C().held) {
 
 CommandScope::~CommandScope() {
     if (!opened_ || C().open.empty()) return;
-    Command ended = std::move(C().open.back());
+    const std::vector<CountBox> counts = TakeCounts(C().open.back());
     C().open.pop_back();
-    TellLeftOut(ended);
+    ShowCounts(counts);
     RunAtEnd();
 }
 
@@ -171,11 +192,13 @@ void BeginHeldCommand() {
 
 void EndHeldCommand() {
     if (C().holds == 0 || --C().holds > 0) return;
-    Command ended = std::move(*C().held);
+    const std::vector<CountBox> counts = TakeCounts(*C().held);
     C().held.reset();
-    TellLeftOut(ended);
+    ShowCounts(counts);
     RunAtEnd();
 }
+
+bool CommandHeld() { return C().held.has_value(); }
 
 void AtCommandEnd(void (*action)()) {
     if (!Running()) return;
@@ -184,22 +207,20 @@ void AtCommandEnd(void (*action)()) {
 }
 
 bool BoxLeftOut(const BoxSite& site, std::string_view prompt, std::string_view title, int style) {
+    const bool trouble = (style & 7) == vbOKOnly;
+    if (Command* command = Running()) {
+        Kind* met = trouble ? KindAt(*command, site) : nullptr;
+        if (met && met->shownThisRound) {
+            CountLeftOut(*met, prompt);
+            return true;
+        }
+        ShowCounts(TakeCounts(*command));
+    }
+    if (!trouble) return false;
+    // Looked up again: the counts' boxes may have run other handlers.
     Command* command = Running();
     if (!command) return false;
-    Kind* met = nullptr;
-    if ((style & 7) == vbOKOnly) {
-        for (Kind& kind : command->kinds) {
-            if (!SameSite(kind.site, site)) continue;
-            if (kind.shownThisRound) {
-                CountLeftOut(kind, prompt);
-                return true;
-            }
-            met = &kind;
-            break;
-        }
-    }
-    TellLeftOut(*command);
-    if ((style & 7) != vbOKOnly) return false;
+    Kind* met = KindAt(*command, site);
     if (!met) {
         met = &command->kinds.emplace_back();
         met->site = site;
@@ -213,7 +234,7 @@ bool BoxLeftOut(const BoxSite& site, std::string_view prompt, std::string_view t
 }
 
 void TellLeftOutSoFar() {
-    if (Command* command = Running()) TellLeftOut(*command);
+    if (Command* command = Running()) ShowCounts(TakeCounts(*command));
 }
 
 void NewBoxRound() {

@@ -17,5 +17,8 @@ void TellLeftOutSoFar();
 // The user answered something (a question, an input box, a dialog, a modal
 // window): what comes after it is told afresh.
 void NewBoxRound();
+// Whether a held command runs (pf::BeginHeldCommand): the program's windows
+// take no input then but a modal one's.
+bool CommandHeld();
 
 }  // namespace pf

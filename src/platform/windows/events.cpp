@@ -23,6 +23,7 @@
 #include "platform/runtime/text1252.h"
 #include "platform/scripting/script.h"
 #include "platform/scripting/user_actions.h"
+#include "platform/windows/box_rounds_internal.h"
 #include "platform/windows/form_internal.h"
 #include "platform/windows/handler_internal.h"
 #include "platform/windows/help.h"
@@ -86,13 +87,21 @@ bool IsUserInput(QEvent::Type type) {
 // An input event, or a close asked by the window system, to a window's own
 // inside while the input is held and the window is not let through. A
 // message box or dialog owned by the window is a window of its own and passes.
+// While a command is held over its turns, only a modal window takes input
+// (as the windows it opens for the user's answer are): a click or key elsewhere
+// would begin a command of the user's in the middle of it, between records
+// of a merge, say, which the merge's undo copy and boxes would take for its own.
 bool HeldBack(QObject* object, QEvent* event) {
-    if (!gInputHeld || !object->isWidgetType()) return false;
+    const bool commandHeld = CommandHeld();
+    if ((!gInputHeld && !commandHeld) || !object->isWidgetType()) return false;
     const bool closing = event->type() == QEvent::Close && event->spontaneous();
     if (!closing && !IsUserInput(event->type())) return false;
     FormImpl* f = FormOf(object);
     if (!f || static_cast<QWidget*>(object)->window() != f->window) return false;
-    if (std::find(gLetThrough.begin(), gLetThrough.end(), f->name) != gLetThrough.end()) return false;
+    const bool letThrough =
+        (!gInputHeld || std::find(gLetThrough.begin(), gLetThrough.end(), f->name) != gLetThrough.end()) &&
+        (!commandHeld || f->modal);
+    if (letThrough) return false;
     if (closing) event->ignore();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSpacerItem>
 #include <algorithm>
+#include <functional>
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/text1252.h"
@@ -84,7 +85,8 @@ int ShowMsgBox(std::string_view prompt, int style, std::string_view title) {
     const DialogOwnerWindow owner = DialogOwner();
     script::ShownMessage shown{std::string(prompt), std::string(title), style, 0, {}, owner.name};
     if (script::Active()) {
-        if (!script::TakeMsgBoxAnswer(shown.answer)) {
+        std::function<void()> whileOpen;
+        if (!script::TakeMsgBoxAnswer(shown.answer, whileOpen)) {
             script::Unscripted("message box: " + shown.prompt);
             shown.answer = script::FuzzMode() ? DefaultAnswer(style) : CloseAnswer(buttons);
         } else {
@@ -95,6 +97,7 @@ int ShowMsgBox(std::string_view prompt, int style, std::string_view title) {
             }
         }
         script::RecordMessage(shown);
+        if (whileOpen) whileOpen();
         return shown.answer;
     }
 

@@ -80,7 +80,9 @@ private:
 
 // A command that runs past one call (the idle steps of one job, with the
 // windows it opens) holds its command from its start to its end: every box
-// shown meanwhile belongs to it. A hold inside a hold joins it.
+// shown meanwhile belongs to it. A hold inside a hold joins it. Meanwhile the
+// program's windows take the user's input only when modal, so that no command
+// of the user's (a cell typed between a merge's records) runs inside it.
 void BeginHeldCommand();
 void EndHeldCommand();
 

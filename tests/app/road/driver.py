@@ -1047,6 +1047,10 @@ class Road:
         default button OK): the File Merge window."""
         self.start_program()
         self.open_show(show)
+        return self.comma_file_merged_here(name)
+
+    def comma_file_merged_here(self, name):
+        """comma_file_merged on the show the program has open."""
         self.choose(0, FILE_MERGE)
         self.file_dialog("Open a File to Merge", name)
 

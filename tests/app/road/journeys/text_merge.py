@@ -21,6 +21,24 @@ def merge_text(road, show, name):
     skipped), the Matching Methods window (Enter, its default button OK) and
     the File Merge window (Channel ticked, OK)."""
     road.comma_file_merged(show, name)
+    channel_ticked_step(road)
+
+
+def merge_text_here(road, name):
+    """merge_text on the show the program has open."""
+    road.comma_file_merged_here(name)
+    channel_ticked_step(road)
+
+
+def offer_declined(road, shot):
+    """The offer to automate that ends a merge of text, shot and declined by Escape (No)."""
+    offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
+    road.shot(shot)
+    road.key_to(offer, "Escape")  # No
+    road.program.wait_gone(offer)
+
+
+def channel_ticked_step(road):
     road.step("the File Merge window: Channel ticked, OK")
     channel_ticked(road)
 
@@ -47,9 +65,6 @@ def journey(road):
     road.program.wait_gone(please)
 
     road.step("the offer to automate declined; File > Save: the second unit holds the Channel, the first its own")
-    offer = road.program.wait_for("the offer to automate", lambda: road.program.named(re.escape(MSGBOX_TITLE)))[0]
-    road.shot("text-merge-offer")
-    road.key_to(offer, "Escape")  # No
-    road.program.wait_gone(offer)
+    offer_declined(road, "text-merge-offer")
     saved_into_second_only(road, first, before)
     road.quit()
