@@ -249,6 +249,8 @@ bool Compares(Road road) { return road == Road::Compare || road == Road::ReplayC
 
 // Nothing the comparison marks: no unit changed, none only in the file.
 void ExpectNothingCompared(const Strings& units = Units) {
+    // The comparison ran: it marks every slot added before it matches any.
+    EXPECT_EQ(ScratchLongs(MaxItems), CompareAdded);
     ASSERT_EQ(gTN, int16_t(units.size()));
     for (int item = 0; item < gTN; ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << "unit " << item;
     EXPECT_NE(ScratchLongs(gTN), CompareDeleted);
