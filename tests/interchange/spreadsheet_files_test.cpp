@@ -381,6 +381,7 @@ const TypedCase TypedCases[] = {
     {"DittoMarksComma", AsComma(DittoRecords, "\r\n"), false, DittoUnits},
     {"InchMarksTab", InchRecords, true, InchUnits},
     {"InchMarksComma", AsComma(InchRecords, "\n"), false, InchUnits},
+    {"PlainRecords", AsComma(TabLabels, "\n") + PlainRecords, false, PlainUnits},
     {"WrappedHeading",
      std::string("\"Purpose\n(what for)\",Position,Unit#,Channel,Text 1,Color,Text 2\n") + PlainRecords, false,
      PlainUnits},
