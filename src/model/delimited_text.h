@@ -36,8 +36,8 @@ std::string FNReadTextStr(std::string text);
 // doubled QuoteChar as one and each line break as one blank (a cell holds
 // one line), as spreadsheets write a cell. A QuoteChar alone before the
 // record's end is a ditto mark, and so is one alone before the separator
-// unless the quote closing it stands on its line and is not itself alone
-// before a separator or the end (a spreadsheet's cell that begins with the
+// unless the quote closing it stands on its line and begins no field itself,
+// as the next ditto mark would (a spreadsheet's cell that begins with the
 // separator). Any other field runs to the separator as typed, trimmed, its
 // quotes plain text. A record that ends with its separator has an empty last
 // field; any other gives none after its last.
