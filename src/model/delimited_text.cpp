@@ -233,7 +233,7 @@ std::string FNReadRecordStr(int32_t length, int16_t separator) {
     return record;
 }
 
-std::string FNReadTextStr(std::string text) {
+std::string FNReadTextStr(std::string_view text) {
     ErrorTrap trap("FNReadTextStr", "QW1");
     std::string record;
     trap(1, [&] { record = NextRecord(text, TabSeparator); });

@@ -28,7 +28,7 @@ std::string FNReadTextFilStr(int32_t length);
 // moves past the line end, or becomes -1 at the end.
 std::string FNReadRecordStr(int32_t length, int16_t separator);
 // The same over a text (the clipboard's), tab-separated.
-std::string FNReadTextStr(std::string text);
+std::string FNReadTextStr(std::string_view text);
 // The next field of ParseLine, a record FNReadRecordStr gave. A field is
 // quoted when its first character past its blanks is QuoteChar and the first
 // QuoteChar after it that is not doubled ends the field (blanks alone before
