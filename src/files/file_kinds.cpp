@@ -1,4 +1,4 @@
-// files/file_kinds.cpp: file kinds from the first line, file lists, whole files.
+// files/file_kinds.cpp: file kinds from the first line or record, file lists, whole files.
 #include "files/file_kinds.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "files/file_paths.h"
 #include "files/show_file_format.h"
 #include "files/version2_format.h"
+#include "model/delimited_text.h"
 #include "platform/runtime/files.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
@@ -18,8 +19,9 @@
 namespace File2 {
 namespace {
 
-// Only the start of a file is looked at.
-constexpr std::size_t KindProbeBytes = 250;
+// Only the start of a file is looked at: enough for a first record as long
+// as any record the readers take.
+constexpr std::size_t KindProbeBytes = std::size_t(QW1::MaxLineLength) + 2;
 
 struct KnownFirstLine {
     const char* line;
@@ -53,9 +55,18 @@ int16_t KindOfFirstLine(std::string_view start) {
     const std::string line = QW2::TrimAll(start.substr(0, end));
     for (const KnownFirstLine& known : KnownFirstLines)
         if (line == known.line) return known.kind;
-    if (line.find('\t') != std::string::npos) return FileTabText;
-    if (line.find(',') != std::string::npos) return FileCommaText;
-    return FileUnknown;
+    // Other programs' text by its first record, whose quoted cells may hold
+    // line breaks and the other separator; any other control character
+    // ends what is looked at.
+    end = 0;
+    while (end < start.size() && (static_cast<unsigned char>(start[end]) >= 32 || start[end] == '\t' ||
+                                  start[end] == '\r' || start[end] == '\n'))
+        ++end;
+    switch (QW1::FirstRecordSeparator(start.substr(0, end))) {
+        case QW1::TabSeparator: return FileTabText;
+        case QW1::CommaSeparator: return FileCommaText;
+        default: return FileUnknown;
+    }
 }
 
 }  // namespace

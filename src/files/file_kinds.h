@@ -1,4 +1,4 @@
-// files/file_kinds.h: what a file holds by its first line, the file lists of
+// files/file_kinds.h: what a file holds by its first line or record, the file lists of
 // the Layouts and Auto folders, and reading a whole file into FileImage.
 #pragma once
 #include <cstdint>
@@ -24,8 +24,10 @@ constexpr int16_t AutoActionFiles = 10;
 
 namespace File2 {
 
-// The kind of folder + name from its first line (at most 250 bytes read);
-// never reports an error: a missing, empty or unreadable file is FileUnknown.
+// The kind of folder + name: one of the program's by its first line, else
+// tab or comma text by its first record (QW1::FirstRecordSeparator; at most
+// QW1::MaxLineLength + 2 bytes read); never reports an error: a missing,
+// empty or unreadable file is FileUnknown.
 int16_t FNGetFileKind(std::string_view fileName, std::string_view folder);
 // Refills LayoutFileList (LayoutFiles) or AutoFileList with AutoFileFolders
 // (AutoActionFiles): the first 20 names the folder lists, sorted by byte.

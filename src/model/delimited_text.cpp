@@ -1,5 +1,5 @@
-// model/delimited_text.cpp: the line reader, the field splitter and the
-// record reader.
+// model/delimited_text.cpp: the line reader, the splitter of a cell's parts
+// and the record reader.
 #include "model/delimited_text.h"
 
 #include <algorithm>
@@ -19,11 +19,8 @@ constexpr char LineFeed = '\n';
 // One line of text[0 .. n-1] from ReadPos. The last character of a text
 // without a final line end is part of its last line; only the line feed of a
 // final carriage return and line feed is left unread, so it makes no line.
-// With lineFeedEnds a line feed that follows no carriage return ends a line
-// too; the one that follows it begins the next line, as in the file reader.
-// Such a line (a pasted row) ends only at its line end, however long; any
-// other is cut at MaxLineLength.
-std::string ReadLine(std::string_view text, int32_t n, bool lineFeedEnds) {
+// A line is cut at MaxLineLength.
+std::string ReadLine(std::string_view text, int32_t n) {
     std::string line;
     if (n <= 0) {
         ReadPos = -1;
@@ -44,32 +41,23 @@ std::string ReadLine(std::string_view text, int32_t n, bool lineFeedEnds) {
             ReadPos = p + 1;
             break;
         }
-        if (lineFeedEnds && c == LineFeed && (p == 1 || text[static_cast<std::size_t>(p - 2)] != CarriageReturn)) {
-            ReadPos = p + 1;
-            break;
-        }
-        if (!lineFeedEnds && static_cast<int32_t>(line.size()) >= MaxLineLength) {
+        if (static_cast<int32_t>(line.size()) >= MaxLineLength) {
             ReadPos = p;
             break;
         }
         line += c;
         ++p;
     }
-    // A last line feed that ends a line of its own is not passed over.
-    const bool lastEndsLine = lineFeedEnds && (n < 2 || text[static_cast<std::size_t>(n - 2)] != CarriageReturn);
-    if (ReadPos > n || (ReadPos == n && text[static_cast<std::size_t>(n - 1)] == LineFeed && !lastEndsLine))
-        ReadPos = -1;
+    if (ReadPos > n || (ReadPos == n && text[static_cast<std::size_t>(n - 1)] == LineFeed)) ReadPos = -1;
     return line;
 }
 
-// Steps shared by both splitters up to the search for the delimiter: the
-// empty and single-delimiter lines, and delimiter 0. True when `field` is
-// the answer.
-bool TakeTrivialField(int16_t delimiter, bool keepDelimiter, std::string& field) {
+// The splitter's steps before the search for the delimiter: the empty and
+// single-delimiter lines, and delimiter 0. True when `field` is the answer.
+bool TakeTrivialField(int16_t delimiter, std::string& field) {
     const std::string d(1, static_cast<char>(delimiter));
     field = ParseLine;
-    const std::string trimmed = keepDelimiter ? QW2::TrimKeep(field, delimiter) : QW2::TrimAll(field);
-    if (trimmed == d) field.clear();
+    if (QW2::TrimAll(field) == d) field.clear();
     if (delimiter == 0) {
         ParseLine.clear();
         return true;
@@ -113,61 +101,110 @@ struct FieldEnd {
     // The separator's index, the record's line break's (outside quotes), or
     // the text's size.
     std::size_t at;
-    // False when the text ended inside its quotes.
+    // False when the field opened a quote that no later quote of the text
+    // can close.
     bool closed;
 };
 
 // The field from `from` of a record in `text`, into `field` unless null, by
-// the rules FNRecordFieldStr gives. With breaksEnd a line break outside
-// quotes ends the record (the file image); without it, it is a blank.
-FieldEnd TakeField(std::string_view text, std::size_t from, char separator, bool breaksEnd, std::string* field) {
+// the rules FNRecordFieldStr gives; a separator is any character of
+// `separators`. With breaksEnd a line break outside quotes ends the record
+// (the file image); without it the record is one already read.
+FieldEnd TakeField(std::string_view text, std::size_t from, std::string_view separators, bool breaksEnd,
+                   std::string* field) {
     const char quote = Quote();
-    auto ends = [&](std::size_t p) { return text[p] == separator || (breaksEnd && LineBreak(text[p])); };
+    const std::size_t n = text.size();
+    auto separator = [&](std::size_t p) { return separators.find(text[p]) != std::string_view::npos; };
+    auto ends = [&](std::size_t p) { return separator(p) || (breaksEnd && LineBreak(text[p])); };
+    // Past the blanks from p: where the field's text goes on.
+    auto pastBlanks = [&](std::size_t p) {
+        while (p < n && static_cast<unsigned char>(text[p]) <= ' ' && !separator(p) && !LineBreak(text[p])) ++p;
+        return p;
+    };
+    // Whether nothing but blanks stands from p to the field's end.
+    auto endsField = [&](std::size_t p) {
+        p = pastBlanks(p);
+        return p == n || separator(p) || LineBreak(text[p]);
+    };
     std::size_t p = from;
-    while (p < text.size() && static_cast<unsigned char>(text[p]) <= ' ' && !ends(p)) ++p;
-    if (p == text.size() || text[p] != quote) {
-        while (p < text.size() && !ends(p)) ++p;
-        if (field) *field = QW2::TrimAll(text.substr(from, p - from));
-        return {p, true};
-    }
-    std::string inside;
-    bool closed = false;
-    for (++p; p < text.size() && !closed;) {
-        if (text[p] == quote) {
-            closed = p + 1 == text.size() || text[p + 1] != quote;
-            if (!closed) inside += quote;
-            p += closed ? 1 : 2;
-        } else if (LineBreak(text[p])) {
-            inside += ' ';
-            p = PastBreak(text, p);
+    while (p < n && static_cast<unsigned char>(text[p]) <= ' ' && !ends(p)) ++p;
+    const std::size_t open = p;
+    bool quoted = false, closed = true;
+    std::size_t close = open;
+    if (open < n && text[open] == quote) {
+        // The first quote after the opening one that is not doubled.
+        for (close = open + 1; close < n; ++close) {
+            if (text[close] != quote) continue;
+            if (close + 1 < n && text[close + 1] == quote) ++close;
+            else break;
+        }
+        const bool found = close < n;
+        const std::size_t next = pastBlanks(open + 1);
+        if (next == n || LineBreak(text[next])) {
+            // A quote alone before the line's end: a ditto mark.
+        } else if (separator(next)) {
+            // A ditto mark too, unless its closing quote stands on its line
+            // and ends a text rather than being the next ditto mark.
+            std::size_t last = close;
+            while (last > open + 1 && static_cast<unsigned char>(text[last - 1]) <= ' ' && !separator(last - 1) &&
+                   !LineBreak(text[last - 1]))
+                --last;
+            quoted = found && endsField(close + 1) && !separator(last - 1) &&
+                     text.substr(open, close - open).find_first_of("\r\n") == std::string_view::npos;
         } else {
-            inside += text[p++];
+            quoted = found && endsField(close + 1);
+            closed = found;
         }
     }
-    // The quoted text keeps its blanks; what follows the closing quote loses
-    // those at its end.
-    const std::size_t after = p;
-    std::size_t kept = p;
-    for (; p < text.size() && !ends(p); ++p)
-        if (static_cast<unsigned char>(text[p]) > ' ') kept = p + 1;
-    if (field) *field = inside.append(text.substr(after, kept - after));
-    return {p, closed};
+    if (!quoted) {
+        while (p < n && !ends(p)) ++p;
+        if (field) *field = QW2::TrimAll(text.substr(from, p - from));
+        return {p, closed};
+    }
+    if (field) {
+        field->clear();
+        for (std::size_t c = open + 1; c < close;) {
+            if (LineBreak(text[c])) {
+                *field += ' ';
+                c = PastBreak(text, c);
+            } else {
+                *field += text[c];
+                c += text[c] == quote ? 2 : 1;
+            }
+        }
+    }
+    return {pastBlanks(close + 1), true};
 }
 
 // The record of `text` from `at`, its quotes and the line breaks inside them
-// kept; `at` moves past its line end. `closed` is false when the text ended
-// inside a quoted field.
-std::string_view RecordAt(std::string_view text, std::size_t& at, char separator, bool& closed) {
+// kept; `at` moves past its line end. `closed` is false when a quote of the
+// record is never closed.
+std::string_view RecordAt(std::string_view text, std::size_t& at, std::string_view separators, bool& closed) {
     const std::size_t from = at;
+    closed = true;
     while (true) {
-        const FieldEnd end = TakeField(text, at, separator, true, nullptr);
-        closed = end.closed;
+        const FieldEnd end = TakeField(text, at, separators, true, nullptr);
+        closed = closed && end.closed;
         at = end.at;
-        if (at == text.size() || text[at] != separator) break;
+        if (at == text.size() || LineBreak(text[at])) break;
         ++at;
     }
     const std::string_view record = text.substr(from, at - from);
     if (at < text.size()) at = PastBreak(text, at);
+    return record;
+}
+
+// The next record of `text` from ReadPos, which moves past it.
+std::string NextRecord(std::string_view text, int16_t separator) {
+    if (text.empty() || ReadPos < 0 || ReadPos > static_cast<int32_t>(text.size())) {
+        ReadPos = -1;
+        return {};
+    }
+    std::size_t at = ReadPos == 0 ? 0 : std::size_t(ReadPos - 1);
+    bool closed = true;
+    const char separators[] = {static_cast<char>(separator), '\0'};
+    std::string record(RecordAt(text, at, std::string_view(separators, 1), closed));
+    ReadPos = at >= text.size() ? -1 : static_cast<int32_t>(at + 1);
     return record;
 }
 
@@ -184,7 +221,7 @@ std::string FNReadTextFilStr(int32_t length) {
     std::string line;
     trap(1, [&] {
         const auto held = static_cast<int32_t>(FileImage.size());
-        line = ReadLine(FileImage, length < held ? length : held, false);
+        line = ReadLine(FileImage, length < held ? length : held);
     });
     return line;
 }
@@ -192,17 +229,14 @@ std::string FNReadTextFilStr(int32_t length) {
 std::string FNReadRecordStr(int32_t length, int16_t separator) {
     ErrorTrap trap("FNReadRecordStr", "QW1");
     std::string record;
-    trap(1, [&] {
-        const std::string_view text = Held(length);
-        if (text.empty() || ReadPos < 0 || ReadPos > static_cast<int32_t>(text.size())) {
-            ReadPos = -1;
-            return;
-        }
-        std::size_t at = ReadPos == 0 ? 0 : std::size_t(ReadPos - 1);
-        bool closed = true;
-        record = RecordAt(text, at, static_cast<char>(separator), closed);
-        ReadPos = at >= text.size() ? -1 : static_cast<int32_t>(at + 1);
-    });
+    trap(1, [&] { record = NextRecord(Held(length), separator); });
+    return record;
+}
+
+std::string FNReadTextStr(std::string_view text) {
+    ErrorTrap trap("FNReadTextStr", "QW1");
+    std::string record;
+    trap(1, [&] { record = NextRecord(text, TabSeparator); });
     return record;
 }
 
@@ -210,14 +244,13 @@ std::string FNRecordFieldStr(int16_t separator) {
     ErrorTrap trap("FNRecordFieldStr", "QW1");
     std::string field;
     trap(1, [&] {
-        const char d = static_cast<char>(separator);
-        if (ParseLine.size() == 1 && ParseLine[0] == d) {
-            ParseLine.clear();
-            return;
-        }
-        const std::size_t at = TakeField(ParseLine, 0, d, false, &field).at;
+        const char separators[] = {static_cast<char>(separator), '\0'};
+        const std::size_t at = TakeField(ParseLine, 0, std::string_view(separators, 1), false, &field).at;
+        // A separator that ends the record leaves one empty field, which a
+        // blank stands for: the rest, whatever separators it holds, is read
+        // as it stands.
         if (at >= ParseLine.size()) ParseLine.clear();
-        else if (at + 1 == ParseLine.size()) ParseLine.assign(1, d);
+        else if (at + 1 == ParseLine.size()) ParseLine.assign(1, ' ');
         else ParseLine.erase(0, at + 1);
     });
     return field;
@@ -228,14 +261,28 @@ int32_t FNUnclosedRecord(int32_t length, int16_t separator) {
     int32_t unclosed = 0;
     trap(1, [&] {
         const std::string_view text = Held(length);
+        const char separators[] = {static_cast<char>(separator), '\0'};
         std::size_t at = 0;
-        for (int32_t record = 1; at < text.size(); ++record) {
+        for (int32_t record = 1; at < text.size() && unclosed == 0; ++record) {
             bool closed = true;
-            RecordAt(text, at, static_cast<char>(separator), closed);
+            RecordAt(text, at, std::string_view(separators, 1), closed);
             if (!closed) unclosed = record;
         }
     });
     return unclosed;
+}
+
+int16_t FirstRecordSeparator(std::string_view text) {
+    int16_t separator = 0;
+    std::size_t at = 0;
+    while (at < text.size() && separator != TabSeparator) {
+        const FieldEnd end = TakeField(text, at, "\t,", true, nullptr);
+        at = end.at;
+        if (at == text.size() || LineBreak(text[at])) break;
+        separator = text[at] == '\t' ? TabSeparator : CommaSeparator;
+        ++at;
+    }
+    return separator;
 }
 
 bool FieldNeedsQuotes(std::string_view text, int16_t separator, char quote) {
@@ -259,29 +306,11 @@ std::string RecordFieldText(std::string_view text, int16_t separator) {
     return FieldNeedsQuotes(text, separator, quote) ? QuotedField(text, quote) : std::string(text);
 }
 
-std::string FNReadTextStr(std::string text) {
-    ErrorTrap trap("FNReadTextStr", "QW1");
-    std::string line;
-    // Text from other programs may end its lines with a line feed alone.
-    trap(1, [&] { line = ReadLine(text, static_cast<int32_t>(text.size()), true); });
-    return line;
-}
-
-std::string FNParseTextStr(int16_t delimiter) {
-    ErrorTrap trap("FNParseTextStr", "QW1");
-    std::string field;
-    trap(1, [&] {
-        if (TakeTrivialField(delimiter, true, field)) return;
-        field = SplitAtDelimiter(delimiter);
-    });
-    return field;
-}
-
 std::string FNCParseTextStr(int16_t delimiter) {
     ErrorTrap trap("FNCParseTextStr", "QW1");
     std::string field;
     trap(1, [&] {
-        if (TakeTrivialField(delimiter, false, field)) return;
+        if (TakeTrivialField(delimiter, field)) return;
         field = SplitAtDelimiter(delimiter);
     });
     return field;

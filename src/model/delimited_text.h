@@ -1,6 +1,7 @@
-// model/delimited_text.h: tab- and comma-delimited text cut into lines and
-// a line into fields, and the records of other programs' files into their
-// fields, through ReadPos and ParseLine (state/text_reader_state.h).
+// model/delimited_text.h: the program's own files cut into lines, the
+// records of other programs' delimited text (files, the clipboard) into their
+// fields, and a cell into its parts, through ReadPos and ParseLine
+// (state/text_reader_state.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,29 +21,36 @@ constexpr int16_t TabSeparator = 9;
 // ReadPos moves past the carriage return, or becomes -1 at the end. A line
 // feed after a carriage return begins the next line (field trimming drops it).
 std::string FNReadTextFilStr(int32_t length);
-// The same over a text, the clipboard's for instance, whose lines may end
-// with CR, CR LF or LF alike, each whole; an empty text gives one empty line.
-std::string FNReadTextStr(std::string text);
-// The next record of a file of records from other programs (the file
-// image's first `length` bytes) from ReadPos, for separator 9 (tab) or 44
-// (comma), as spreadsheets write records: it ends at CR, CR LF or LF outside
-// a quoted field (FNRecordFieldStr), however long; a quoted field keeps its
-// separators and line breaks. ReadPos moves past the line end, or becomes -1
-// at the end.
+// The next record of delimited text from other programs (the file image's
+// first `length` bytes) from ReadPos, for separator 9 (tab) or 44 (comma):
+// it ends at CR, CR LF or LF outside a quoted field (FNRecordFieldStr),
+// however long; a quoted field keeps its separators and line breaks. ReadPos
+// moves past the line end, or becomes -1 at the end.
 std::string FNReadRecordStr(int32_t length, int16_t separator);
-// The next field of ParseLine, a record FNReadRecordStr gave. A field whose
-// first character past its blanks is QuoteChar is quoted: it runs to the next
-// QuoteChar that is not doubled, holding separators, blanks, each doubled
-// QuoteChar as one and each line break as one blank (a cell holds one line);
-// what follows its closing quote up to the separator joins it, trimmed at its
-// end, as spreadsheets read it. Any other field runs to the separator,
-// trimmed, its quotes plain text. A record that ends with its separator has
-// an empty last field; any other gives none after its last.
+// The same over a text (the clipboard's), tab-separated.
+std::string FNReadTextStr(std::string_view text);
+// The next field of ParseLine, a record FNReadRecordStr gave. A field is
+// quoted when its first character past its blanks is QuoteChar and the first
+// QuoteChar after it that is not doubled ends the field (blanks alone before
+// the separator or the record's end): it holds what stands between, each
+// doubled QuoteChar as one and each line break as one blank (a cell holds
+// one line), as spreadsheets write a cell. A QuoteChar alone before the
+// record's end is a ditto mark, and so is one alone before the separator
+// unless the quote closing it stands on its line and begins no field itself,
+// as the next ditto mark would (a spreadsheet's cell that begins with the
+// separator). Any other field runs to the separator as typed, trimmed, its
+// quotes plain text. A record that ends with its separator has an empty last
+// field; any other gives none after its last.
 std::string FNRecordFieldStr(int16_t separator);
-// The number (from 1, blank records counted) of the record of the file
-// image whose quoted field is never closed, 0 when every one closes. Only the
-// last record can be such; ReadPos is left as it was.
+// The number (from 1, blank records counted) of the first record of the file
+// image with a quote that would open a quoted field but that no later quote
+// closes: read as typed, it would lose what a spreadsheet meant, read as a
+// spreadsheet's, every record after it. 0 when there is none; ReadPos is left
+// as it was.
 int32_t FNUnclosedRecord(int32_t length, int16_t separator);
+// The separator of the text's first record, quotes honoured for either: 9 when
+// a tab outside quotes ends one of its fields, else 44 when a comma does, else 0.
+int16_t FirstRecordSeparator(std::string_view text);
 // Whether the text, written as it is as a field of a record, would be read
 // otherwise by FNRecordFieldStr with `quote` as QuoteChar or by a spreadsheet:
 // its first character past its blanks is `quote`, or it holds the separator
@@ -55,11 +63,9 @@ std::string QuotedField(std::string_view text, char quote);
 // The text as a field of a record that FNRecordFieldStr gives back whole,
 // quoted with QuoteChar when FieldNeedsQuotes, else as it is.
 std::string RecordFieldText(std::string_view text, int16_t separator);
-// The next field of ParseLine (a pasted row) for delimiter 9 (tab), trimmed,
-// quotes plain text; a line that ends with its delimiter gives an empty last
-// field. Delimiter 0 gives the whole rest untrimmed.
-std::string FNParseTextStr(int16_t delimiter);
-// Like FNParseTextStr, for any delimiter: the parts of a cell counting splits.
+// The next part of ParseLine (a cell's, which counting splits) up to the
+// delimiter, trimmed, quotes plain text; a line that ends with its delimiter
+// gives an empty last part. Delimiter 0 gives the whole rest untrimmed.
 std::string FNCParseTextStr(int16_t delimiter);
 
 }  // namespace QW1

@@ -66,6 +66,12 @@ std::string KeptPhrase(std::string_view text) {
     return QW2::TrimAll(QW2::TrimAll(qw::CleanControlChars(text)).substr(0, PhraseWidth));
 }
 
+std::string NamedPhrase(std::string_view text) {
+    std::string name = KeptPhrase(text);
+    if (name == ".") name.clear();
+    return name;
+}
+
 bool TooLongForName(std::string_view text) {
     return QW2::TrimAllView(qw::CleanControlChars(text)).size() > std::size_t(PhraseWidth);
 }
@@ -243,7 +249,7 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
         gHIX = 0;
     });
     trap(2, [&] { name = KeptPhraseTold(text); });
-    if (name.empty() || name == ".") return result;
+    if (NamedPhrase(name).empty()) return result;
     if (list < 0) return result;
     trap(6, [&] {
         for (int p = 1; p <= gEX(list); ++p) {
@@ -283,7 +289,7 @@ int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode) {
 
 int16_t LookUpRecordName(std::string& text, int16_t list, int16_t mode) {
     const int16_t full = FNOneFifty(text, list, mode);
-    text = KeptPhrase(text);
+    text = NamedPhrase(text);
     return full;
 }
 

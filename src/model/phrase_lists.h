@@ -13,6 +13,9 @@ std::string PhraseText(int slot, int list);
 // A text as a list keeps it for a name: control characters blanked, trimmed,
 // cut to PhraseWidth.
 std::string KeptPhrase(std::string_view text);
+// The name a text gives an item, as every road stores it: KeptPhrase, none
+// ("") for ".".
+std::string NamedPhrase(std::string_view text);
 // Whether a text, control characters blanked and trimmed, is past PhraseWidth.
 bool TooLongForName(std::string_view text);
 // KeptPhrase, the user told when the text was cut, unless a command reading
@@ -51,8 +54,8 @@ constexpr int16_t AddWithoutResort = 2;
 // (model/bulk_run.h).
 int16_t FNOneFifty(std::string_view text, int16_t list, int16_t mode);
 // FNOneFifty for a record's name that the record is read for again (to store
-// it): the text becomes the name as the list keeps it, so that a name cut is
-// told once a record, however often the record is read.
+// it): the text becomes the name as the list keeps it (NamedPhrase), so that
+// a name cut is told once a record, however often the record is read.
 int16_t LookUpRecordName(std::string& text, int16_t list, int16_t mode);
 // Sorts the display order: alphabetically when honourKeep is 0 or the list's
 // KeepAlphabetized bit is set; the Instrument Type list is grouped by kind

@@ -1,4 +1,4 @@
-// tests/files/file_kinds_test.cpp: kinds from first lines, the Layouts and
+// tests/files/file_kinds_test.cpp: kinds from first lines and records, the Layouts and
 // Auto folder lists, and whole-file reading.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "files/file_kinds.h"
 #include "files/file_paths.h"
+#include "model/delimited_text.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "show_samples.h"
@@ -46,15 +47,27 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"TabAndComma", "Chan\tPos,ition\r\n", 0, FileTabText},
                       KindCase{"CommaLine", "Chan,Position,Color\r\n", 0, FileCommaText},
                       KindCase{"NulEndsTheLine", "abc\0,def", 8, FileUnknown},
+                      KindCase{"WrappedHeadingCell", "\"Pur\npose\",Position\n1,2\n", 0, FileCommaText},
+                      KindCase{"WrappedHeadingCellOfATabFile", "\"Chan\r\nnel\"\tPos\r\n", 0, FileTabText},
+                      KindCase{"TabInsideAQuotedCommaCell", "1,\"y\ta\",z\n2\tb\n", 0, FileCommaText},
+                      KindCase{"CommaInsideAQuotedTabCell", "\"a,b\"\tc\n", 0, FileTabText},
+                      KindCase{"TabAfterAQuotedCommaCell", "\"a,b\",c\td\n", 0, FileTabText},
+                      KindCase{"BreakInQuotesOnly", "\"a\nb,c\"\n", 0, FileUnknown},
                       KindCase{"PlainWords", "Hello there\r\n", 0, FileUnknown},
                       KindCase{"EmptyFile", "", 0, FileUnknown}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using FileKinds = ShowTables;
 
-TEST_F(FileKinds, OnlyTheFirst250BytesCount) {
-    WriteBytes(Folder() + "long.txt", std::string(250, 'a') + ",b\r\n");
-    EXPECT_EQ(File2::FNGetFileKind("long.txt", Folder()), FileUnknown);
+// A first cell as long as a record may be is one cell of a comma record;
+// past that the record is no reader's.
+TEST_F(FileKinds, TheFirstRecordCountsUpToTheLongestRecordRead) {
+    WriteBytes(Folder() + "long.txt", std::string(300, 'a') + ",b\r\n");
+    EXPECT_EQ(File2::FNGetFileKind("long.txt", Folder()), FileCommaText);
+    WriteBytes(Folder() + "longest.txt", std::string(std::size_t(QW1::MaxLineLength), 'a') + ",b\r\n");
+    EXPECT_EQ(File2::FNGetFileKind("longest.txt", Folder()), FileCommaText);
+    WriteBytes(Folder() + "longer.txt", std::string(std::size_t(QW1::MaxLineLength) + 2, 'a') + ",b\r\n");
+    EXPECT_EQ(File2::FNGetFileKind("longer.txt", Folder()), FileUnknown);
     EXPECT_EQ(File2::FNGetFileKind("missing.txt", Folder()), FileUnknown);
 }
 

@@ -77,16 +77,16 @@ Strings Cells(const std::string& unit) {
 }
 
 // The units of the records' places, (Position, Unit#), with nothing else.
-void Places() {
-    for (const std::string& unit : Units) {
+void Places(const Strings& units) {
+    for (const std::string& unit : units) {
         const Strings c = Cells(unit);
         ListRow(AddTypedItem({{PositionCategory, c[1]}, {UnitCategory, c[2]}}));
     }
 }
 
 // The units as the records give them.
-void RecordsUnits() {
-    for (const std::string& unit : Units) {
+void RecordsUnits(const Strings& units) {
+    for (const std::string& unit : units) {
         const Strings c = Cells(unit);
         ListRow(AddTypedItem({{Columns[0], c[0]},
                               {Columns[1], c[1]},
@@ -146,9 +146,10 @@ struct RoadCase {
     Road road;
 };
 
-class SpreadsheetFile : public MainWindowShown, public ::testing::WithParamInterface<std::tuple<FileCase, RoadCase>> {
+// A file taken by each road of delimited text.
+class FileRoads : public MainWindowShown {
 protected:
-    SpreadsheetFile() : MainWindowShown(StartUp::Program) {}
+    FileRoads() : MainWindowShown(StartUp::Program) {}
     void SetUp() override {
         MainWindowShown::SetUp();
         Init::ConnectExports();
@@ -196,7 +197,7 @@ protected:
                 if (!tab && windows) Suggested(TheImportWnd());
                 break;
             case Road::Merge:
-                Places();
+                Places(units_);
                 if (windows) {
                     QueueSuggested();
                     QueueMatchingMethods();
@@ -212,7 +213,7 @@ protected:
                 Idle();
                 break;
             case Road::Compare:
-                RecordsUnits();
+                RecordsUnits(units_);
                 if (windows) {
                     QueueSuggested();
                     QueueMatchingMethods();
@@ -229,27 +230,33 @@ protected:
                 Replay(Export::AutoModeImport, path);
                 break;
             case Road::ReplayMerge:
-                Places();
+                Places(units_);
                 FilesMap();
                 MatchHasPosition = MatchHasUnit = MatchAnyMethod = -1;
                 for (const int category : Columns) ScratchList(int(MergeCategories) + category) = -1;
                 Replay(Export::AutoModeMerge, path);
                 break;
             case Road::ReplayCompare:
-                RecordsUnits();
+                RecordsUnits(units_);
                 FilesMap();
                 Replay(Export::AutoModeCompare, path);
                 break;
         }
     }
     DetectIdleTimeWnd idle_;
+    // The units the file's records give.
+    Strings units_ = Units;
 };
+
+class SpreadsheetFile : public FileRoads, public ::testing::WithParamInterface<std::tuple<FileCase, RoadCase>> {};
 
 bool Compares(Road road) { return road == Road::Compare || road == Road::ReplayCompare; }
 
 // Nothing the comparison marks: no unit changed, none only in the file.
-void ExpectNothingCompared() {
-    ASSERT_EQ(gTN, int16_t(Units.size()));
+void ExpectNothingCompared(const Strings& units = Units) {
+    // The comparison ran: it marks every slot added before it matches any.
+    EXPECT_EQ(ScratchLongs(MaxItems), CompareAdded);
+    ASSERT_EQ(gTN, int16_t(units.size()));
     for (int item = 0; item < gTN; ++item) EXPECT_EQ(ScratchLongs(item), CompareSame) << "unit " << item;
     EXPECT_NE(ScratchLongs(gTN), CompareDeleted);
 }
@@ -331,5 +338,102 @@ INSTANTIATE_TEST_SUITE_P(Roads, UnclosedQuote,
                                                               RoadCase{"ReplayMerge", Road::ReplayMerge},
                                                               RoadCase{"ReplayCompare", Road::ReplayCompare})),
                          [](const auto& row) { return std::string(std::get<1>(row.param).name); });
+
+namespace {
+
+// A file as other writers give it, quoting nothing or as spreadsheets do,
+// and the units its records are.
+struct TypedCase {
+    const char* name;
+    std::string text;
+    bool tab;
+    Strings units;
+};
+
+const char* const TabLabels = "Purpose\tPosition\tUnit#\tChannel\tText 1\tColor\tText 2\n";
+
+// A tab text written with commas, each line ending with lineEnd.
+std::string AsComma(const std::string& text, const std::string& lineEnd) {
+    std::string comma;
+    for (const char c : text) comma += c == '\t' ? std::string(",") : c == '\n' ? lineEnd : std::string(1, c);
+    return comma;
+}
+
+// Ditto marks (a quote alone) in the last column of records 1 and 3 and in
+// a middle column of record 2.
+const Strings DittoUnits{"Front|FOH|1|1|6 Truss|R02|\"", "Side|FOH|2|2|\"|R02|x", "Back|Box Boom|1|3|7 Box|R02|\"",
+                         "Top|Box Boom|2|4|y|R02|z"};
+// Inch marks, a quote opened and never closed but by a later record's inch
+// mark, a quoted word followed by more.
+const Strings InchUnits{"Front|FOH|1|1|6\" Fresnel|R02|8\" Fresnel", "Side|FOH|2|2|\"Fresnel 6|R02|a",
+                        "\"Hero\" special|Box Boom|1|3|x|R02|b", "Top|Box Boom|2|4|8\" Fresnel|R02|c"};
+// Records after a label record as spreadsheets write it: two last cells
+// empty, a "." for no name.
+const Strings PlainUnits{"Front|FOH|1|1|x|R02|a", "Side|FOH|2|2|||", "Back|Box Boom|1|3||R02|c",
+                         "Top|Box Boom|2|4|z|L201|d"};
+const char* const PlainRecords =
+    "Front,FOH,1,1,x,R02,a\nSide,FOH,2,2,,,\nBack,Box Boom,1,3,.,R02,c\n"
+    "Top,Box Boom,2,4,z,L201,d\n";
+
+const std::string DittoRecords = std::string(TabLabels) +
+                                 "Front\tFOH\t1\t1\t6 Truss\tR02\t\"\nSide\tFOH\t2\t2\t\"\tR02\tx\n"
+                                 "Back\tBox Boom\t1\t3\t7 Box\tR02\t\"\nTop\tBox Boom\t2\t4\ty\tR02\tz\n";
+const std::string InchRecords =
+    std::string(TabLabels) +
+    "Front\tFOH\t1\t1\t6\" Fresnel\tR02\t8\" Fresnel\nSide\tFOH\t2\t2\t\"Fresnel 6\tR02\ta\n"
+    "\"Hero\" special\tBox Boom\t1\t3\tx\tR02\tb\nTop\tBox Boom\t2\t4\t8\" Fresnel\tR02\tc\n";
+
+const TypedCase TypedCases[] = {
+    {"DittoMarksTab", DittoRecords, true, DittoUnits},
+    {"DittoMarksComma", AsComma(DittoRecords, "\r\n"), false, DittoUnits},
+    {"InchMarksTab", InchRecords, true, InchUnits},
+    {"InchMarksComma", AsComma(InchRecords, "\n"), false, InchUnits},
+    {"PlainRecords", AsComma(TabLabels, "\n") + PlainRecords, false, PlainUnits},
+    {"WrappedHeading",
+     std::string("\"Purpose\n(what for)\",Position,Unit#,Channel,Text 1,Color,Text 2\n") + PlainRecords, false,
+     PlainUnits},
+    {"TabInsideAQuotedHeading", std::string("Purpose,Position,Unit#,Channel,\"Text\t1\",Color,Text 2\n") + PlainRecords,
+     false, PlainUnits},
+    {"LongFirstHeading",
+     "\"Purpose " + std::string(292, '-') + "\",Position,Unit#,Channel,Text 1,Color,Text 2\n" + PlainRecords, false,
+     PlainUnits},
+};
+
+struct TypedRoadCase {
+    const TypedCase* file;
+    RoadCase road;
+};
+
+std::vector<TypedRoadCase> TypedRoads() {
+    std::vector<TypedRoadCase> cases;
+    for (const TypedCase& file : TypedCases)
+        for (const RoadCase road :
+             {RoadCase{"ImportData", Road::ImportData}, RoadCase{"Merge", Road::Merge},
+              RoadCase{"Compare", Road::Compare}, RoadCase{"ReplayImport", Road::ReplayImport},
+              RoadCase{"ReplayMerge", Road::ReplayMerge}, RoadCase{"ReplayCompare", Road::ReplayCompare}})
+            cases.push_back({&file, road});
+    return cases;
+}
+
+class TypedFile : public FileRoads, public ::testing::WithParamInterface<TypedRoadCase> {};
+
+}  // namespace
+
+// Every record its own unit, each field as its writer meant it, whatever
+// the road.
+TEST_P(TypedFile, IsReadAsItsWriterMeant) {
+    const TypedRoadCase& c = GetParam();
+    const std::string path = Folder() + (c.file->tab ? "typed.txt" : "typed.csv");
+    std::ofstream(path, std::ios::binary) << c.file->text;
+    units_ = c.file->units;
+    Take(c.road.road, path, c.file->tab, true);
+    if (Compares(c.road.road)) ExpectNothingCompared(units_);
+    EXPECT_EQ(Items(), units_);
+    EXPECT_EQ(FileImageLength, 0);
+    EXPECT_EQ(CurrentDoc, DocShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TypedFile, ::testing::ValuesIn(TypedRoads()),
+                         [](const auto& row) { return std::string(row.param.file->name) + row.param.road.name; });
 
 }  // namespace spreadsheet_files_test

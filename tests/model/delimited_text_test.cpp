@@ -15,6 +15,7 @@ namespace delimited_text_test {
 
 namespace {
 
+// The records of a text as the paste reads them.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     ReadPos = 0;
@@ -24,17 +25,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The splitters of a record's, a pasted row's and a cell's fields.
-enum class Splitter { Record, Pasted, Cell };
+// The splitters of a record's and a cell's fields.
+enum class Splitter { Record, Cell };
 
 // Every field a line gives, until ParseLine is empty.
 std::vector<std::string> Fields(const std::string& line, int16_t delimiter, Splitter splitter = Splitter::Record) {
     std::vector<std::string> fields;
     ParseLine = line;
     for (int guard = 0; !ParseLine.empty() && guard < 100; ++guard)
-        fields.push_back(splitter == Splitter::Record   ? QW1::FNRecordFieldStr(delimiter)
-                         : splitter == Splitter::Pasted ? QW1::FNParseTextStr(delimiter)
-                                                        : QW1::FNCParseTextStr(delimiter));
+        fields.push_back(splitter == Splitter::Record ? QW1::FNRecordFieldStr(delimiter)
+                                                      : QW1::FNCParseTextStr(delimiter));
     return fields;
 }
 
@@ -70,13 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 44,
                                 {"a b", "c d", "e f", "g  h"}},
                       SplitCase{"QuotedBlanksStay", " \" a \" ,b", 44, {" a ", "b"}},
-                      SplitCase{"TextAfterTheClosingQuoteJoins", "\"a\"b ,c", 44, {"ab", "c"}},
+                      SplitCase{"QuoteNotEndingTheFieldIsText", "\"a\"b ,c", 44, {"\"a\"b", "c"}},
+                      SplitCase{"QuotedWordThenMoreAsTyped", "\"Hero\" special\tx", 9, {"\"Hero\" special", "x"}},
+                      SplitCase{"DittoMarkBeforeTheSeparator", "1\t\"\tFOH", 9, {"1", "\"", "FOH"}},
+                      SplitCase{"DittoMarkLast", "1,FOH,\" ", 44, {"1", "FOH", "\""}},
+                      SplitCase{"DittoMarksSideBySide", "\"\t\"\tx\t\"", 9, {"\"", "\"", "x", "\""}},
+                      SplitCase{"CellBeginningWithTheSeparator", "\",a\",b", 44, {",a", "b"}},
+                      SplitCase{"OpeningQuoteNeverClosedIsText", "\"Fresnel 6,x", 44, {"\"Fresnel 6", "x"}},
                       SplitCase{"QuoteInsideAFieldIsText", "ab\"c,d\"", 44, {"ab\"c", "d\""}},
                       SplitCase{"TabFieldsInchMarksAreText", "6\" Fresnel\t8\"\tx", 9, {"6\" Fresnel", "8\"", "x"}},
-                      SplitCase{"UnclosedQuoteTakesTheRest", "a,\"b,c", 44, {"a", "b,c"}},
+                      SplitCase{"UnclosedQuoteIsText", "a,\"b,c", 44, {"a", "\"b", "c"}},
                       SplitCase{"BlanksAndLineFeedTrimmed", "\n  R 60 \t, x ", 44, {"R 60", "x"}},
-                      SplitCase{"TwoCommasGiveTwoEmpty", ",,", 44, {"", ""}},
-                      SplitCase{"LoneDelimiter", "\t", 9, {""}}),
+                      SplitCase{"TwoCommasGiveThreeEmpty", ",,", 44, {"", "", ""}},
+                      SplitCase{"TwoEmptyLastFields", "a,b,,", 44, {"a", "b", "", ""}},
+                      SplitCase{"TwoEmptyLastTabFields", "a\t\t", 9, {"a", "", ""}},
+                      SplitCase{"LoneDelimiter", "\t", 9, {"", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using DelimitedText = ShowTables;
@@ -90,15 +98,9 @@ TEST_F(DelimitedText, OtherQuoteCharacterAndEmptyQuoteCharacter) {
     EXPECT_EQ(Fields("\"a\tb\"", 9), (Strings{"a\tb"}));
 }
 
-// The paste takes a row as the worksheet copies it: quotes are text.
-TEST_F(DelimitedText, PastedRowsKeepTheirQuotes) {
-    EXPECT_EQ(Fields("\"a\tb\"\tc", 9, Splitter::Pasted), (Strings{"\"a", "b\"", "c"}));
-    EXPECT_EQ(Fields("a\t", 9, Splitter::Pasted), (Strings{"a", ""}));
-}
-
 TEST_F(DelimitedText, DelimiterZeroGivesTheRestUntrimmed) {
     ParseLine = "  a,b ";
-    EXPECT_EQ(QW1::FNParseTextStr(0), "  a,b ");
+    EXPECT_EQ(QW1::FNCParseTextStr(0), "  a,b ");
     EXPECT_TRUE(ParseLine.empty());
 }
 
@@ -107,24 +109,27 @@ TEST_F(DelimitedText, WithoutQuotesCommaSplitsInsideQuotes) {
     EXPECT_EQ(Fields(" R02 , R33 ", 44, Splitter::Cell), (Strings{"R02", "R33"}));
 }
 
-TEST_F(DelimitedText, CrLfLinesBeginWithTheLineFeed) { EXPECT_EQ(Lines("ab\r\ncd\r\n"), (Strings{"ab", "\ncd"})); }
-
-TEST_F(DelimitedText, TextWithoutFinalLineEndKeepsItsLastCharacter) {
-    EXPECT_EQ(Lines("ab\r\ncd"), (Strings{"ab", "\ncd"}));
-    EXPECT_EQ(Lines("x"), (Strings{"x"}));
+// The clipboard's text ends its lines with CR LF, LF or CR alike.
+TEST_F(DelimitedText, PastedTextEndsItsRecordsAtEveryLineEnd) {
+    EXPECT_EQ(Lines("ab\r\ncd\r\n"), (Strings{"ab", "cd"}));
+    EXPECT_EQ(Lines("ab\r\ncd"), (Strings{"ab", "cd"}));
     EXPECT_EQ(Lines("ab\rc"), (Strings{"ab", "c"}));
-}
-
-// Clipboard text of other programs ends its lines with LF alone.
-TEST_F(DelimitedText, TextLinesEndAtALineFeedAloneToo) {
     EXPECT_EQ(Lines("ab\ncd\n"), (Strings{"ab", "cd"}));
     EXPECT_EQ(Lines("ab\n\ncd"), (Strings{"ab", "", "cd"}));
     EXPECT_EQ(Lines("ab\n\n"), (Strings{"ab", ""}));
-    EXPECT_EQ(Lines("a\r\nb\nc\rd"), (Strings{"a", "\nb", "c", "d"}));
+    EXPECT_EQ(Lines("a\r\nb\nc\rd"), (Strings{"a", "b", "c", "d"}));
     EXPECT_EQ(Lines("\n"), (Strings{""}));
+    EXPECT_EQ(Lines("x"), (Strings{"x"}));
 }
 
-TEST_F(DelimitedText, EmptyTextGivesOneEmptyLine) {
+// A spreadsheet puts a cell holding a line break quoted, its quotes doubled.
+TEST_F(DelimitedText, PastedSpreadsheetCellsAreWhole) {
+    EXPECT_EQ(Lines("\"Front\nwarm\"\nSide\n\"6\"\" Fresnel\"\n"),
+              (Strings{"\"Front\nwarm\"", "Side", "\"6\"\" Fresnel\""}));
+    EXPECT_EQ(Fields(Lines("\"6\"\" Fresnel\"\tx\r\n")[0], 9), (Strings{"6\" Fresnel", "x"}));
+}
+
+TEST_F(DelimitedText, EmptyTextGivesOneEmptyRecord) {
     EXPECT_EQ(Lines(""), (Strings{""}));
     EXPECT_EQ(ReadPos, -1);
 }
@@ -222,7 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"SeparatorAndBreakInOneField", "\"a,\nb\",c", 44, {{"a, b", "c"}}},
         RecordCase{"BlankRecordsStay", "a\r\n\r\n\"b\nc\"\n\nd", 44, {{"a"}, {}, {"b c"}, {}, {"d"}}},
         RecordCase{"QuoteInsideAFieldOpensNothing", "6\" Fresnel,x\nb,c\n", 44, {{"6\" Fresnel", "x"}, {"b", "c"}}},
-        RecordCase{"UnclosedQuoteTakesTheRestOfTheFile", "a,b\n\"c\nd,e\n", 44, {{"a", "b"}, {"c d,e "}}}),
+        RecordCase{"UnclosedQuoteIsText", "a,b\n\"c\nd,e\n", 44, {{"a", "b"}, {"\"c"}, {"d", "e"}}},
+        RecordCase{"DittoMarksGlueNoRecords",
+                   "1\tFOH\t\"\n2\tFOH\tx\n3\tFOH\t\"\n",
+                   9,
+                   {{"1", "FOH", "\""}, {"2", "FOH", "x"}, {"3", "FOH", "\""}}},
+        RecordCase{"CommaDittoMarksBeforeTheSeparator",
+                   "1,\",FOH\r\n2,x,FOH\r\n3,\",FOH\r\n",
+                   44,
+                   {{"1", "\"", "FOH"}, {"2", "x", "FOH"}, {"3", "\"", "FOH"}}},
+        RecordCase{"InchMarksInOneRecord",
+                   "1,6\" Fresnel,8\" Fresnel\n2,x\n",
+                   44,
+                   {{"1", "6\" Fresnel", "8\" Fresnel"}, {"2", "x"}}},
+        RecordCase{"OpeningQuoteClosedOnlyByALaterRecordsInchMark",
+                   "1\t\"Fresnel 6\n2\tx\n3\t8\" Fresnel\n",
+                   9,
+                   {{"1", "\"Fresnel 6"}, {"2", "x"}, {"3", "8\" Fresnel"}}},
+        RecordCase{"QuotedWordThenMore", "\"Hero\" special,1\n", 44, {{"\"Hero\" special", "1"}}},
+        RecordCase{"TwoEmptyLastFields", "1001,1,Warm,a,b,,\r\n", 44, {{"1001", "1", "Warm", "a", "b", "", ""}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct UnclosedCase {
@@ -246,12 +269,17 @@ INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
                                            UnclosedCase{"InTheLastRecord", "a,b\r\n\r\nc,\"d\ne\r\n", 44, 3},
                                            UnclosedCase{"AfterALineBreakInQuotes", "\"a\nb\"\tc\n\"d", 9, 2},
                                            UnclosedCase{"ADoubledQuoteClosesNothing", "x,\"a\"\"\n", 44, 1},
-                                           UnclosedCase{"AnEmptyFile", "", 44, 0}),
+                                           UnclosedCase{"AnEmptyFile", "", 44, 0},
+                                           UnclosedCase{"ALaterQuoteLeavesItAsTyped", "a,\"Fresnel 6\nb,8\" Fresnel\n",
+                                                        44, 0},
+                                           UnclosedCase{"ADittoMarkOpensNothing", "a\t\"\nb\tc\n", 9, 0},
+                                           UnclosedCase{"TheFirstNeverClosed", "a,\"x\nb,\"y\nc\n", 44, 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // What a writer gives the record reader comes back as it was written.
 TEST_F(DelimitedText, RecordFieldTextsReadBackWhole) {
-    const Strings texts{"plain", "\"Hero\" special", "\"x", "6\" Fresnel", "a\tb", "a,b", "'tis", "", "end"};
+    const Strings texts{"plain", "\"Hero\" special", "\"x", "6\" Fresnel", "a\tb", "a,b", "'tis", "", "\"", ",a", "a,",
+                        "end"};
     for (const char* quote : {"\"", "'"}) {
         QuoteChar = quote;
         for (const int16_t separator : {int16_t(9), int16_t(44)}) {

@@ -241,7 +241,25 @@ INSTANTIATE_TEST_SUITE_P(
             "AnEmptyLineEmptiesTheRowsFirstCell", "\r\nb\tc\r\n", {1, 2}, {1, 2}, {"", "y1", "z1", "b", "c", "z2"}},
         PasteCase{"AnEmptyLineOfLineFeeds", "\nb\n", {1, 2}, {1, 2}, {"", "y1", "z1", "b", "y2", "z2"}},
         PasteCase{"FewerLinesLeaveTheLaterRows", "a\r\n", {1}, {1}, {"a", "y1", "z1", "x2", "y2", "z2"}},
-        PasteCase{"AHiddenColumnTakesNoField", "a\tb\r\n", {1, 2, 3}, {}, {"a", "y1", "b", "x2", "y2", "z2"}, true}),
+        PasteCase{"AHiddenColumnTakesNoField", "a\tb\r\n", {1, 2, 3}, {}, {"a", "y1", "b", "x2", "y2", "z2"}, true},
+        PasteCase{"TwoEmptyLastCells", "a\t\t\r\n", {1, 2, 3}, {}, {"a", "", "", "x2", "y2", "z2"}},
+        PasteCase{"ASpreadsheetCellWithABreakIsOneCell",
+                  "\"Front\nwarm\"\tb\nc\n",
+                  {1, 2},
+                  {1},
+                  {"Front warm", "b", "z1", "c", "y2", "z2"}},
+        PasteCase{"ASpreadsheetCellsDoubledQuotesAreOne",
+                  "\"6\"\" Fresnel\"\t\"a\tb\"\r\n",
+                  {1, 2},
+                  {},
+                  {"6\" Fresnel", "a b", "z1", "x2", "y2", "z2"}},
+        PasteCase{"DittoMarksAreText", "\"\t\"\r\n\"\r\n", {1, 2}, {1}, {"\"", "\"", "z1", "\"", "y2", "z2"}},
+        PasteCase{"TypedQuotesAreText",
+                  "\"Hero\" special\t6\" Fresnel\n\"Fresnel 6\n",
+                  {1, 2},
+                  {1},
+                  {"\"Hero\" special", "6\" Fresnel", "z1", "\"Fresnel 6", "y2", "z2"}},
+        PasteCase{"EditorWordsAsBefore", "a b\tc\r\nd\te\r\n", {1, 2}, {1, 2}, {"a b", "c", "z1", "d", "e", "z2"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ChannelCase {
@@ -315,6 +333,32 @@ TEST_F(EditMenu, PasteAddsANameMissingFromItsList) {
     Select(0, {PurposeCategory});
     Paste("Special\r\n");
     EXPECT_EQ(Cell(0, PurposeCategory), "Special");
+}
+
+namespace {
+
+// Three cells copied from a spreadsheet, the first holding a line break,
+// pasted into the first `selected` of four Purpose cells.
+void PasteThreeSpreadsheetCells(int16_t selected) {
+    Columns({PurposeCategory});
+    for (const char* purpose : {"p1", "p2", "p3", "p4"}) Row({{PurposeCategory, purpose}});
+    for (int16_t row = 0; row < selected; ++row) Select(row, {PurposeCategory});
+    Paste("\"Front\r\nwarm\"\r\nSide\r\nBack\r\n");
+}
+
+}  // namespace
+
+TEST_F(EditMenu, ThreeSpreadsheetCellsFillThreeRowsAskingNothing) {
+    PasteThreeSpreadsheetCells(3);
+    EXPECT_EQ(Texts({PurposeCategory}), (Strings{"Front warm", "Side", "Back", "p4"}));
+    EXPECT_TRUE(pf::script::Messages().empty());
+    EXPECT_EQ(gTN, 4);
+}
+
+TEST_F(EditMenu, ThreeSpreadsheetCellsLeaveTheFourthSelectedRow) {
+    PasteThreeSpreadsheetCells(4);
+    EXPECT_EQ(Texts({PurposeCategory}), (Strings{"Front warm", "Side", "Back", "p4"}));
+    EXPECT_TRUE(pf::script::Messages().empty());
 }
 
 TEST_F(EditMenu, MoreLinesThanRowsAskOnceAndYesAddsSelectedItemsWithFreshIdentities) {

@@ -420,8 +420,8 @@ TEST_P(UnclosedQuote, RefusesTheFileAndAddsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
-                         ::testing::Values(UnclosedCase{"ALoneQuote", "Chan,Pos\r\n1,A\r\n2,\"\r\n3,C\r\n", CommaFile,
-                                                        "3"},
+                         ::testing::Values(UnclosedCase{"AQuoteOpenedBeforeText", "Chan,Pos\r\n1,A\r\n2,\"B\r\n3,C\r\n",
+                                                        CommaFile, "3"},
                                            UnclosedCase{"AMultiLineCellCutShort",
                                                         "Chan\tPos\n1\t\"Pipe\r\nA\"\n\n2\t\"Pipe\nB", TabFile, "4"}),
                          [](const auto& row) { return std::string(row.param.name); });

@@ -37,10 +37,10 @@ int16_t SystemOf(const std::string& text) {
 // spreadsheet writes numbers its own way ("1" for the channel the cell shows
 // as "(1)"), so a text unlike the cell's is read as typing would store it,
 // in the record's system, quietly: one it cannot read differs. A name
-// differs unless it is the same as its list would keep it (a long text cut).
+// differs unless it is the name storing it would give (a long text cut, "." none).
 bool Differs(int16_t item, int category, const std::string& text, int16_t system) {
     const std::string cell = QW2::TrimAll(QW1::FNMakeStringStr(item, category));
-    if (Interpretations(category) == InterpPhrase) return cell != KeptPhrase(text);
+    if (Interpretations(category) == InterpPhrase) return cell != NamedPhrase(text);
     if (cell == text) return false;
     const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
     gSysNow = system;
@@ -91,7 +91,7 @@ bool CandidatesByPlace(RecordTexts& record, int16_t below, bool withoutIdOnly, s
     }
     // A unit number alone names no place.
     if (position == 0 && unit != 0) return true;
-    const std::string purpose = KeptPhrase(record[PurposeCategory]);
+    const std::string purpose = NamedPhrase(record[PurposeCategory]);
     for (int16_t item = 0; item < below; ++item) {
         if (withoutIdOnly && ItemIds(item) != 0) continue;
         if (ItemTable(item, PositionCategory) != position) continue;

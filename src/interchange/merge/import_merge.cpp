@@ -159,7 +159,7 @@ void RecordMatch::Find() {
         return;
     if (On(MatchHasPosition) && !FindPositionSlot()) return;
     if (On(MatchHasUnit)) FindUnitCode();
-    purpose_ = KeptPhrase(FieldTexts(PurposeCategory));
+    purpose_ = NamedPhrase(FieldTexts(PurposeCategory));
     if (!purpose_.empty() && On(MatchHasPurpose)) MarkPurposeSlots();
     const int16_t slot = positionSlot_;
     const int16_t unit = unitCode_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/scoped_value.h"
 #include "core/watch_pointer.h"
 #include "model/bulk_run.h"
 #include "model/delimited_text.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int16_t TabDelimiter = 9;
 // Names missing from a phrase list are added, without queueing its re-sort.
 constexpr int16_t AddNamesUnsorted = 2;
 
@@ -74,6 +74,9 @@ void PasteRun::Run(const std::string& text) {
     bool pastSelection = false;  // every selected row has had its line
     int answer = 0;              // the question not yet asked
     int16_t frame = WatchFirstFrame;
+    // Spreadsheets quote the clipboard's cells with the double quote,
+    // whatever quote the last import read.
+    const ScopedValue<std::string> quote(QuoteChar, "\"");
     ReadPos = 0;
     while (true) {
         frame = QW2::FNanimatedWatch(WatchFirstFrame, WatchLastFrame, frame);
@@ -83,6 +86,7 @@ void PasteRun::Run(const std::string& text) {
         }
         if (ReadPos == -1) break;
         // Read before a row is added for it: an over-long row adds nothing.
+        // A spreadsheet's cell holding a line break is one cell of one row.
         const std::string line = QW1::FNReadTextStr(text);
         if (pastSelection) {
             if (answer == 0) {
@@ -135,7 +139,7 @@ void PasteRun::PasteLine(int16_t row) {
         const int16_t c = WorkColumns(gDIO, k);
         if (WorkColShown(gDIO, c) == 0 || QW2::FNTestTheBit(row, c) == 0) continue;
         gSysNow = ItemTable(item, SystemCategory);
-        const std::string field = QW1::FNParseTextStr(TabDelimiter);
+        const std::string field = QW1::FNRecordFieldStr(QW1::TabSeparator);
         int16_t value = QW1::FNTextToNum(field, c, AddNamesUnsorted);
         if (value == InvalidValue) value = 0;
         gHIX = value;

@@ -12,10 +12,11 @@ void ClipToText();
 // The first row after `row` with a selected cell; -1 when none. -1 starts at
 // row 0.
 int16_t FNFindNextChosen(int16_t row);
-// Pastes the text: line n into the n-th row with a selected cell, field m
-// into that row's m-th shown selected cell in screen column order. Lines
-// beyond those rows become new items at the bottom, fully selected, after
-// one question. The cell-edit undo copy is taken before the first change.
+// Pastes the text: record n (a line, or more where a spreadsheet's quoted cell
+// holds line breaks: QW1::FNReadTextStr) into the n-th row with a selected
+// cell, field m into that row's m-th shown selected cell in screen column
+// order. Records beyond those rows become new items at the bottom, fully
+// selected, after one question. The cell-edit undo copy is taken before the first change.
 // Ends with the edit line showing the first selected cell.
 void TextToQW(const std::string& text);
 

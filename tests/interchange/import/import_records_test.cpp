@@ -88,14 +88,16 @@ TEST_P(FirstRecord, GivesTheFieldCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, FirstRecord,
-    ::testing::Values(CountCase{"CommaWithoutAnEmptyLastField", "a,b,c\n1,2,3\n", 44, {"a", "b", "c"}},
-                      CountCase{"CommaEndingInAComma", "a,b,\n", 44, {"a", "b", ""}},
-                      CountCase{"CommaQuotedCommaStaysInItsField", "\"x,y\",z\r\n", 44, {"x,y", "z"}},
-                      CountCase{"TabQuotedLineBreakIsABlank", "\"a\r\nb\"\tc\nd\te\n", 9, {"a b", "c"}},
-                      CountCase{"CommaOneField", "only\n", 44, {"only"}},
-                      CountCase{"TabEndingInATab", "a\tb\t\r\n", 9, {"a", "b", ""}},
-                      CountCase{"TabLineFeedEnds", "a\tb\nc\td\te\n", 9, {"a", "b"}},
-                      CountCase{"AnEmptyFile", "", 9, {}}),
+    ::testing::Values(
+        CountCase{"CommaWithoutAnEmptyLastField", "a,b,c\n1,2,3\n", 44, {"a", "b", "c"}},
+        CountCase{"CommaEndingInAComma", "a,b,\n", 44, {"a", "b", ""}},
+        CountCase{"CommaEndingInTwoCommas", "1001,1,Warm,a,b,,\n2,x\n", 44, {"1001", "1", "Warm", "a", "b", "", ""}},
+        CountCase{"TabEndingInADittoMark", "1\tFOH\t\"\n2\tFOH\tx\n3\tFOH\t\"\n", 9, {"1", "FOH", "\""}},
+        CountCase{"CommaQuotedCommaStaysInItsField", "\"x,y\",z\r\n", 44, {"x,y", "z"}},
+        CountCase{"TabQuotedLineBreakIsABlank", "\"a\r\nb\"\tc\nd\te\n", 9, {"a b", "c"}},
+        CountCase{"CommaOneField", "only\n", 44, {"only"}},
+        CountCase{"TabEndingInATab", "a\tb\t\r\n", 9, {"a", "b", ""}},
+        CountCase{"TabLineFeedEnds", "a\tb\nc\td\te\n", 9, {"a", "b"}}, CountCase{"AnEmptyFile", "", 9, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ImportRecords, AtMostAHundredFieldsAreCounted) {

@@ -1,15 +1,16 @@
 """Spreadsheet cells: a comma file whose cells hold line breaks, written as
 spreadsheets write them (Python's csv.writer: LF and CR LF inside quoted
 cells of the first, a middle and the last column, doubled quotes, CR LF
-record ends), imported through File > Import Data... and Suggest Matches:
-every record one unit, and the show saved by Save As holds each cell whole,
-its line breaks as blanks."""
+record ends; the first heading wrapped, so that the file's first line holds
+no comma), imported through File > Import Data... and Suggest Matches: the
+Importing window, every record one unit, and the show saved by Save As
+holds each cell whole, its line breaks as blanks."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 from import_data import import_rows, import_suggested, saved_rows
 
 # The categories of the columns after Channel: Purpose, Position, Text 1, Text 2.
 LIST_COLUMNS = (11, 12, 17, 18)
-ROWS = [["Purpose", "Channel", "Position", "Text 1", "Text 2"],
+ROWS = [["Purpose\n(what for)", "Channel", "Position", "Text 1", "Text 2"],
         ["Area 3\nwarm", "5", "Truss 1", "plain", "x"],
         ['Say "hi"\r\nnow', "6", "Truss 1", 'one\n"two"', "y"],
         ["Back", "7", "Box Boom", "a, b", "last\r\nline"],
