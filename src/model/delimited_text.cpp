@@ -1,5 +1,5 @@
-// model/delimited_text.cpp: the line reader, the splitter of a cell's parts
-// and the record reader.
+// model/delimited_text.cpp: the record reader and the splitter of a cell's
+// parts.
 #include "model/delimited_text.h"
 
 #include <algorithm>
@@ -15,42 +15,6 @@ namespace {
 
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
-
-// One line of text[0 .. n-1] from ReadPos. The last character of a text
-// without a final line end is part of its last line; only the line feed of a
-// final carriage return and line feed is left unread, so it makes no line.
-// A line is cut at MaxLineLength.
-std::string ReadLine(std::string_view text, int32_t n) {
-    std::string line;
-    if (n <= 0) {
-        ReadPos = -1;
-        return line;
-    }
-    int32_t p = ReadPos == 0 ? 1 : ReadPos;
-    if (p < 0) {  // used up already: stays used up
-        ReadPos = -1;
-        return line;
-    }
-    while (true) {
-        if (p > n) {
-            ReadPos = -1;
-            break;
-        }
-        const char c = text[static_cast<std::size_t>(p - 1)];
-        if (c == CarriageReturn) {
-            ReadPos = p + 1;
-            break;
-        }
-        if (static_cast<int32_t>(line.size()) >= MaxLineLength) {
-            ReadPos = p;
-            break;
-        }
-        line += c;
-        ++p;
-    }
-    if (ReadPos > n || (ReadPos == n && text[static_cast<std::size_t>(n - 1)] == LineFeed)) ReadPos = -1;
-    return line;
-}
 
 // The splitter's steps before the search for the delimiter: the empty and
 // single-delimiter lines, and delimiter 0. True when `field` is the answer.
@@ -215,16 +179,6 @@ std::string_view Held(int32_t length) {
 }
 
 }  // namespace
-
-std::string FNReadTextFilStr(int32_t length) {
-    ErrorTrap trap("FNReadTextFilStr", "QW1");
-    std::string line;
-    trap(1, [&] {
-        const auto held = static_cast<int32_t>(FileImage.size());
-        line = ReadLine(FileImage, length < held ? length : held);
-    });
-    return line;
-}
 
 std::string FNReadRecordStr(int32_t length, int16_t separator) {
     ErrorTrap trap("FNReadRecordStr", "QW1");

@@ -1,6 +1,5 @@
-// model/delimited_text.h: the program's own files cut into lines, the
-// records of other programs' delimited text (files, the clipboard) into their
-// fields, and a cell into its parts, through ReadPos and ParseLine
+// model/delimited_text.h: the records of other programs' delimited text
+// (files, the clipboard) cut into their fields, and a cell into its parts, through ReadPos and ParseLine
 // (state/text_reader_state.h).
 #pragma once
 #include <cstdint>
@@ -9,18 +8,13 @@
 
 namespace QW1 {
 
-// Longest line of the program's own files handed out; the rest of a longer
-// line comes as the next line. A record or a pasted row is handed out whole,
-// and its reader refuses one longer than this.
+// Longest record or pasted row read: either is handed out whole, and its
+// reader refuses one longer than this.
 constexpr int32_t MaxLineLength = 32000;
 // The separators of comma- and tab-delimited text.
 constexpr int16_t CommaSeparator = 44;
 constexpr int16_t TabSeparator = 9;
 
-// The next line of the file image (its first `length` bytes) from ReadPos;
-// ReadPos moves past the carriage return, or becomes -1 at the end. A line
-// feed after a carriage return begins the next line (field trimming drops it).
-std::string FNReadTextFilStr(int32_t length);
 // The next record of delimited text from other programs (the file image's
 // first `length` bytes) from ReadPos, for separator 9 (tab) or 44 (comma):
 // it ends at CR, CR LF or LF outside a quoted field (FNRecordFieldStr),

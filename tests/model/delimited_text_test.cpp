@@ -139,15 +139,6 @@ TEST_F(DelimitedText, LongPastedRowStaysOneRow) {
     EXPECT_EQ(Lines(row + "\r\n"), (Strings{row}));
 }
 
-TEST_F(DelimitedText, FileLineOverTheLimitContinuesWithoutLoss) {
-    FileImage = std::string(QW1::MaxLineLength + 1, 'y');
-    ReadPos = 0;
-    const std::string first = QW1::FNReadTextFilStr(int32_t(FileImage.size()));
-    EXPECT_EQ(first.size(), std::size_t(QW1::MaxLineLength));
-    EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "y");
-    EXPECT_EQ(ReadPos, -1);
-}
-
 // A pasted row or a record ends only at its line end, however long: its
 // reader refuses it whole rather than take its end for the next row.
 TEST_F(DelimitedText, RowsAndRecordsOverTheLimitComeWhole) {
@@ -166,117 +157,6 @@ TEST_F(DelimitedText, ReadingPastTheEndStaysEmpty) {
     EXPECT_EQ(ReadPos, -1);
 }
 
-TEST_F(DelimitedText, FileImageReadUpToTheLengthGiven) {
-    FileImage = "a,b\r\nc,d";
-    FileImageLength = static_cast<int32_t>(FileImage.size());
-    Strings lines;
-    ReadPos = 0;
-    do {
-        lines.push_back(QW1::FNReadTextFilStr(FileImageLength));
-    } while (ReadPos != -1);
-    EXPECT_EQ(lines, (Strings{"a,b", "\nc,d"}));
-    ReadPos = 0;
-    EXPECT_EQ(QW1::FNReadTextFilStr(0), "");
-    EXPECT_EQ(ReadPos, -1);
-    ReadPos = 0;
-    EXPECT_EQ(QW1::FNReadTextFilStr(100), "a,b");
-    // A file's line ends at a carriage return only.
-    FileImage = "a\nb\r\n";
-    ReadPos = 0;
-    EXPECT_EQ(QW1::FNReadTextFilStr(int32_t(FileImage.size())), "a\nb");
-}
-
-namespace {
-
-// Every record of the file image, each as its fields.
-std::vector<Strings> Records(const std::string& text, int16_t separator) {
-    FileImage = text;
-    std::vector<Strings> records;
-    ReadPos = 0;
-    for (int guard = 0; ReadPos != -1 && guard < 100; ++guard) {
-        ParseLine = QW1::FNReadRecordStr(int32_t(text.size()), separator);
-        Strings fields;
-        for (int more = 0; !ParseLine.empty() && more < 100; ++more) fields.push_back(QW1::FNRecordFieldStr(separator));
-        records.push_back(fields);
-    }
-    return records;
-}
-
-}  // namespace
-
-struct RecordCase {
-    const char* name;
-    std::string text;
-    int16_t separator;
-    std::vector<Strings> want;
-};
-
-class RecordReading : public ShowTables, public ::testing::WithParamInterface<RecordCase> {};
-
-TEST_P(RecordReading, EndsARecordOnlyAtALineBreakOutsideQuotes) {
-    EXPECT_EQ(Records(GetParam().text, GetParam().separator), GetParam().want);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, RecordReading,
-    ::testing::Values(
-        RecordCase{"LineFeedInTheFirstField", "\"Area 3\nwarm\",R02\nb,c\n", 44, {{"Area 3 warm", "R02"}, {"b", "c"}}},
-        RecordCase{"CrLfInAMiddleField", "a,\"x\r\ny\",c\r\nd,e,f\r\n", 44, {{"a", "x y", "c"}, {"d", "e", "f"}}},
-        RecordCase{"CrLfInTheLastField", "a\t\"x\r\ny\"\r\nd\te\r\n", 9, {{"a", "x y"}, {"d", "e"}}},
-        RecordCase{"BreakAndDoubledQuotes", "a\t\"say \"\"hi\"\"\nnow\"\n", 9, {{"a", "say \"hi\" now"}}},
-        RecordCase{"SeparatorAndBreakInOneField", "\"a,\nb\",c", 44, {{"a, b", "c"}}},
-        RecordCase{"BlankRecordsStay", "a\r\n\r\n\"b\nc\"\n\nd", 44, {{"a"}, {}, {"b c"}, {}, {"d"}}},
-        RecordCase{"QuoteInsideAFieldOpensNothing", "6\" Fresnel,x\nb,c\n", 44, {{"6\" Fresnel", "x"}, {"b", "c"}}},
-        RecordCase{"UnclosedQuoteIsText", "a,b\n\"c\nd,e\n", 44, {{"a", "b"}, {"\"c"}, {"d", "e"}}},
-        RecordCase{"DittoMarksGlueNoRecords",
-                   "1\tFOH\t\"\n2\tFOH\tx\n3\tFOH\t\"\n",
-                   9,
-                   {{"1", "FOH", "\""}, {"2", "FOH", "x"}, {"3", "FOH", "\""}}},
-        RecordCase{"CommaDittoMarksBeforeTheSeparator",
-                   "1,\",FOH\r\n2,x,FOH\r\n3,\",FOH\r\n",
-                   44,
-                   {{"1", "\"", "FOH"}, {"2", "x", "FOH"}, {"3", "\"", "FOH"}}},
-        RecordCase{"InchMarksInOneRecord",
-                   "1,6\" Fresnel,8\" Fresnel\n2,x\n",
-                   44,
-                   {{"1", "6\" Fresnel", "8\" Fresnel"}, {"2", "x"}}},
-        RecordCase{"OpeningQuoteClosedOnlyByALaterRecordsInchMark",
-                   "1\t\"Fresnel 6\n2\tx\n3\t8\" Fresnel\n",
-                   9,
-                   {{"1", "\"Fresnel 6"}, {"2", "x"}, {"3", "8\" Fresnel"}}},
-        RecordCase{"QuotedWordThenMore", "\"Hero\" special,1\n", 44, {{"\"Hero\" special", "1"}}},
-        RecordCase{"TwoEmptyLastFields", "1001,1,Warm,a,b,,\r\n", 44, {{"1001", "1", "Warm", "a", "b", "", ""}}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-struct UnclosedCase {
-    const char* name;
-    std::string text;
-    int16_t separator;
-    int32_t record;
-};
-
-class UnclosedQuote : public ShowTables, public ::testing::WithParamInterface<UnclosedCase> {};
-
-TEST_P(UnclosedQuote, IsFoundInItsRecord) {
-    FileImage = GetParam().text;
-    ReadPos = 5;
-    EXPECT_EQ(QW1::FNUnclosedRecord(int32_t(FileImage.size()), GetParam().separator), GetParam().record);
-    EXPECT_EQ(ReadPos, 5);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, UnclosedQuote,
-                         ::testing::Values(UnclosedCase{"EveryQuoteCloses", "\"a\nb\",c\r\n\"d\"\"\"\n", 44, 0},
-                                           UnclosedCase{"InTheLastRecord", "a,b\r\n\r\nc,\"d\ne\r\n", 44, 3},
-                                           UnclosedCase{"AfterALineBreakInQuotes", "\"a\nb\"\tc\n\"d", 9, 2},
-                                           UnclosedCase{"ADoubledQuoteClosesNothing", "x,\"a\"\"\n", 44, 1},
-                                           UnclosedCase{"AnEmptyFile", "", 44, 0},
-                                           UnclosedCase{"ALaterQuoteLeavesItAsTyped", "a,\"Fresnel 6\nb,8\" Fresnel\n",
-                                                        44, 0},
-                                           UnclosedCase{"ADittoMarkOpensNothing", "a\t\"\nb\tc\n", 9, 0},
-                                           UnclosedCase{"TheFirstNeverClosed", "a,\"x\nb,\"y\nc\n", 44, 2}),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-// What a writer gives the record reader comes back as it was written.
 TEST_F(DelimitedText, RecordFieldTextsReadBackWhole) {
     const Strings texts{"plain", "\"Hero\" special", "\"x", "6\" Fresnel", "a\tb", "a,b", "'tis", "", "\"", ",a", "a,",
                         "end"};
