@@ -72,6 +72,15 @@ void UnlockLockedFile() {
     LockedFilePath.clear();
 }
 
+// A save that wrote nothing holds the show's file read-only again, as it was
+// before the save lifted the lock to write it.
+void LockAgain(const std::string& path) {
+    if (path.empty() || !LockedFilePath.empty()) return;
+    std::string full = path, name, folder;
+    FigureFilePath(full, name, folder);
+    if (FNSetReadOnly(name, folder)) LockedFilePath = path;
+}
+
 // Lifts the lock of a slot, but only from the file the program itself locked:
 // an older show renamed when opened has its own file locked, not the new name.
 void LiftLock(int slot) {
@@ -264,8 +273,10 @@ int16_t FNCloseShowFile() {
     });
     trap(3, [&] {
         if (answer == 3) return;
-        LiftLock(DocShow);
+        // The lock is lifted only when the close goes on: a save that fails
+        // leaves the show open and its file still held.
         if (answer == 2) {
+            LiftLock(DocShow);
             result = -1;
             return;
         }
@@ -282,6 +293,7 @@ int16_t FNCloseShowFile() {
         }
         if (FNSaveFile()) {
             DocDirty(DocShow) = 0;
+            LiftLock(DocShow);
             result = -1;
         }
     });
@@ -364,6 +376,7 @@ int16_t FNSaveFile() {
         return 0;
     }
     const int slot = CurrentDoc;
+    const std::string lockedBefore = DocLocked(slot) ? LockedFilePath : std::string();
     trap(2, [&] {
         // The program's lock moves with a save under another name; a file
         // the user protected keeps its attribute and refuses the write.
@@ -416,6 +429,7 @@ int16_t FNSaveFile() {
     // A show written is its own file now; after an export, a failed write or
     // a cancelled dialog the next File > Save writes the file the caption names.
     if (!result || slot != DocShow) IgnoreErrors([] { TargetShowFile(); });
+    if (!result) IgnoreErrors([&] { LockAgain(lockedBefore); });
     trap(5, [&] {
         if (!result || slot == DocShow || AutoActionRunning != 0 || !Dialogs::FNWantToAutomate()) return;
         const int16_t actionKind = slot == DocTabText ? AutoTabExport : AutoCommaExport;

@@ -57,7 +57,8 @@ struct DocumentRoads {
 DocumentRoads& Roads();
 
 // May the show be closed? Asks to save a changed show (saving it on Yes)
-// and lifts the program's read-only lock; false on Cancel or a failed save.
+// and lifts the program's read-only lock once the close goes on; false on
+// Cancel or a failed save, which leave the show's file held as it was.
 int16_t FNCloseShowFile();
 // Closes the show, then opens OpenFileFolder + OpenFileName by its kind:
 // -1 when a show, layout, preferences or settings file was read. A file that
@@ -65,6 +66,8 @@ int16_t FNCloseShowFile();
 int16_t FNOpenFile();
 // Writes the current document (a show, or the delimited text of an export)
 // to SaveFileFolder + SaveFileName, asking for a name when there is none.
+// The program's read-only lock moves to the file written; when nothing was
+// written it stays on the file it held.
 int16_t FNSaveFile();
 // Reminds that layouts, preferences and settings belong in the program's folder.
 void SettingsFolderReminder();

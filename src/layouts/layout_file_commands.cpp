@@ -164,9 +164,11 @@ void SaveLayoutCommand() {
     std::string fileName = DocNames(DocLayouts), folder = DocFolders(DocLayouts);
     if (fileName.empty() || folder.empty()) {
         std::string path;
+        // Only the proposal: slot 5 names a file once it is written, so a
+        // cancel or a failed write leaves the next Save Layout asking again.
         trap(1, [&] {
-            if (folder.empty()) DocFolders(DocLayouts) = folder = LayoutsFolderPath();
-            if (fileName.empty()) DocNames(DocLayouts) = fileName = LayoutFile::UntitledName;
+            if (folder.empty()) folder = LayoutsFolderPath();
+            if (fileName.empty()) fileName = LayoutFile::UntitledName;
             path = AskLayoutPath(true, folder + fileName);
         });
         if (path.empty()) return;

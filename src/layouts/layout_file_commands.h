@@ -20,10 +20,11 @@ void SetLayoutCaption();
 // Layouts folder and reads it.
 void OpenLayoutCommand();
 // File > Save Layout: writes the open file; with none, asks for a name
-// (proposing "Untitled Layout.qwl" in the Layouts folder), and the proposal
-// stays slot 5's even when the question is cancelled.
+// (proposing "Untitled Layout.qwl" in the Layouts folder). Slot 5 changes
+// only with a file written: after a cancel or a failed write it names the
+// file it named before.
 void SaveLayoutCommand();
-// File > Save Layout As...: asks for a name, then writes.
+// File > Save Layout As...: asks for a name, then writes; slot 5 as above.
 void SaveLayoutAsCommand();
 
 // A layout pop-up's choice: the file of that name in the Layouts folder,

@@ -133,13 +133,24 @@ bool FNQuitRoad() {
     trap(4, [] { pf::SetScreenMousePointer(pf::vbHourglass); });
     trap(5, [&] {
         if (!File4::Roads().saveLayouts) return;
-        if (DocNames(DocLayouts).empty()) {
+        const std::string name = DocNames(DocLayouts), folder = DocFolders(DocLayouts);
+        if (name.empty()) {
             DocNames(DocLayouts) = QuitLayoutsName;
             DocFolders(DocLayouts) = pf::ProgramFolder() + File4::LayoutsFolder;
         }
-        if (SaveSlotAtQuit(DocLayouts, SaveLayoutsWithoutAsking, "layouts", File4::Roads().saveLayouts) ==
-            SlotEnd::Cancelled)
-            goOn = false;
+        bool written = false;
+        const auto write = [&written](const std::string& n, const std::string& f) {
+            const int16_t done = File4::Roads().saveLayouts(n, f);
+            written = done != 0;
+            return done;
+        };
+        if (SaveSlotAtQuit(DocLayouts, SaveLayoutsWithoutAsking, "layouts", write) == SlotEnd::Cancelled) goOn = false;
+        // A quit that goes no further names the layouts' file only when it
+        // wrote one: the next Save Layout must not write a file never chosen.
+        if (name.empty() && !written) {
+            DocNames(DocLayouts) = name;
+            DocFolders(DocLayouts) = folder;
+        }
     });
     if (!goOn) return false;
     trap(6, [&] {

@@ -151,6 +151,49 @@ TEST_F(OpenSave, TheLockMovesWithSaveAsAndLiftsOnClose) {
     EXPECT_EQ(DocLocked(DocShow), 0);
 }
 
+// The lock is lifted to write the show's own file; a save that writes nothing
+// holds that file read-only again while the show stays open.
+TEST_F(OpenSave, AFailedSaveAsKeepsTheShowFileLocked) {
+    MakeShowFile("A.qw3");
+    FileLocking = 2;
+    File5::OpenMenuItem(Folder() + "A.qw3");
+    ASSERT_EQ(DocLocked(DocShow), -1);
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Gone/C.qw3"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // could not save
+    EXPECT_EQ(File4::SaveAsCommand(), 0);
+    EXPECT_EQ(File4::FNIsReadOnly("A.qw3", Folder()), -1);
+    EXPECT_EQ(DocLocked(DocShow), -1);
+    DocDirty(DocShow) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    EXPECT_EQ(File4::FNCloseShowFile(), -1);
+    EXPECT_EQ(File4::FNIsReadOnly("A.qw3", Folder()), 0);
+}
+
+// Yes to the question before closing, and the write refused (another program
+// made the file read-only meanwhile): the show stays open, and still locked.
+TEST_F(OpenSave, AFailedSaveBeforeClosingKeepsTheShowLocked) {
+    MakeShowFile("A.qw3");
+    FileLocking = 2;
+    File5::OpenMenuItem(Folder() + "A.qw3");
+    ASSERT_EQ(DocLocked(DocShow), -1);
+    int synced = 0;
+    File4::Roads().syncNotes = [&synced, this] {
+        if (++synced == 2) pf::SetReadOnly(Folder() + "A.qw3", true);  // just before the write
+    };
+    DocDirty(DocShow) = -1;
+    pf::script::QueueMsgBoxAnswer(pf::vbYes);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // is read-only
+    EXPECT_EQ(File4::FNCloseShowFile(), 0);
+    EXPECT_EQ(pf::script::Messages().back().prompt, "Sorry!\r\n\"A.qw3\"\r\nis read-only!");
+    EXPECT_EQ(DocLocked(DocShow), -1);
+    EXPECT_EQ(File4::FNIsReadOnly("A.qw3", Folder()), -1);
+    File4::Roads().syncNotes = nullptr;
+    pf::script::QueueMsgBoxAnswer(pf::vbNo);
+    EXPECT_EQ(File4::FNCloseShowFile(), -1);
+    EXPECT_EQ(File4::FNIsReadOnly("A.qw3", Folder()), 0);
+    EXPECT_EQ(DocLocked(DocShow), 0);
+}
+
 TEST_F(OpenSave, SaveWritesTheShowWhateverKindWasOpenedLast) {
     CurrentDoc = DocLayouts;
     DocNames(DocLayouts) = "Tour.qwl";

@@ -64,7 +64,7 @@ protected:
     const pf::script::ShownMessage& LastMessage() const { return pf::script::Messages().back(); }
 };
 
-TEST_F(LayoutCommands, SaveLayoutWithNoneOpenProposesUntitledAndKeepsItAfterCancel) {
+TEST_F(LayoutCommands, SaveLayoutWithNoneOpenProposesUntitledAndAsksAgainAfterCancel) {
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
     pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
     ASSERT_EQ(pf::script::Dialogs().size(), 1u);
@@ -72,15 +72,36 @@ TEST_F(LayoutCommands, SaveLayoutWithNoneOpenProposesUntitledAndKeepsItAfterCanc
     EXPECT_EQ(asked.dialogTitle, "Save Layout File");
     EXPECT_EQ(asked.fileName, Layouts() + "Untitled Layout.qwl");
     EXPECT_EQ(asked.filter, "Qwendolrake Layout File|*.qwl");
-    EXPECT_FALSE(pf::PathExists(Layouts() + "Untitled Layout.qwl"));
+    EXPECT_EQ(DocNames(DocLayouts), "");
 
     DocDirty(DocLayouts) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Layouts() + "Untitled Layout.qwl"));
     pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
-    EXPECT_EQ(pf::script::Dialogs().size(), 1u);
+    EXPECT_EQ(pf::script::Dialogs().size(), 2u);
     EXPECT_TRUE(pf::PathExists(Layouts() + "Untitled Layout.qwl"));
     EXPECT_EQ(DocNames(DocLayouts), "Untitled Layout.qwl");
     EXPECT_EQ(DocDirty(DocLayouts), 0);
     EXPECT_EQ(SaveInProgress, 0);
+}
+
+// Layouts of no file, and Save Layout's write refused: the next Save Layout
+// asks again rather than writing the name chosen for the failed write.
+TEST_F(LayoutCommands, AFailedSaveLayoutLeavesTheNextOneAsking) {
+    WriteLayouts("Locked.qwl", "Before");
+    pf::SetReadOnly(Layouts() + "Locked.qwl", true);
+    DocDirty(DocLayouts) = -1;
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Layouts() + "Locked.qwl"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the write error
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
+    ASSERT_EQ(LastMessage().prompt, "Sorry!\r\nLayout file wasn't saved");
+    EXPECT_EQ(DocNames(DocLayouts), "");
+
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    pf::user::ChooseMenu(TheDisplayWnd().SaveLayoutItem);
+    EXPECT_EQ(pf::script::Dialogs().size(), 2u);
+    EXPECT_EQ(DocDirty(DocLayouts), -1);
+    EXPECT_FALSE(pf::PathExists(Layouts() + "Untitled Layout.qwl"));
 }
 
 TEST_F(LayoutCommands, SaveLayoutAsWritesTheChosenFileAndOpensIt) {

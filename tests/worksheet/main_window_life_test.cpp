@@ -87,6 +87,39 @@ TEST_F(MainWindowLife, CancelAtTheLayoutsQuestionKeepsTheProgramAndWritesNothing
     EXPECT_NE(pf::script::Messages()[0].prompt.find("\"Qwendolrake Layouts\""), std::string::npos);
 }
 
+// Layouts read from no file: a quit stopped after their step names them only
+// when it wrote them, so that the next Save Layout asks for a name.
+struct StoppedQuitCase {
+    const char* name;
+    int16_t bits;  // PrefWords(7)
+    bool writeWorks;
+    int16_t prefsChanged;  // DocDirty(DocPrefs)
+    int answer;            // the one question's answer
+    const char* named;     // DocNames(DocLayouts) after
+};
+
+class StoppedQuit : public MainWindowLife, public ::testing::WithParamInterface<StoppedQuitCase> {};
+
+TEST_P(StoppedQuit, NamesTheLayoutsFileOnlyWhenWritten) {
+    const StoppedQuitCase& c = GetParam();
+    PrefWords(7) = c.bits;
+    layoutsWriteWorks_ = c.writeWorks;
+    DocDirty(DocLayouts) = -1;
+    DocDirty(DocPrefs) = c.prefsChanged;
+    pf::script::QueueMsgBoxAnswer(c.answer);
+    EXPECT_FALSE(Display::FNQuitRoad());
+    EXPECT_EQ(pf::script::Messages().size(), 1u);
+    EXPECT_EQ(DocNames(DocLayouts), c.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, StoppedQuit,
+    ::testing::Values(StoppedQuitCase{"CancelAtTheLayoutsQuestion", 0, true, 0, pf::vbCancel, ""},
+                      StoppedQuitCase{"WriteFailedAndNoToQuitAnyway", SaveLayoutsWithoutAsking, false, 0, pf::vbNo, ""},
+                      StoppedQuitCase{"WrittenThenCancelAtThePreferences", SaveLayoutsWithoutAsking, true, -1,
+                                      pf::vbCancel, "Qwendolrake Layouts"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(MainWindowLife, ChangedPreferencesAskAndCancelStopsTheQuitBeforeTheSettings) {
     PrefWords(7) = SaveLayoutsWithoutAsking;
     DocDirty(DocPrefs) = -1;
