@@ -5,9 +5,9 @@
 
 #include "model/phrase_lists.h"
 #include "model/text_to_num.h"
+#include "state/code_numbers.h"
 #include "state/phrase_tables.h"
 #include "state/phrases_state.h"
-#include "state/code_numbers.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 
