@@ -22,6 +22,7 @@
 #include "model/print_limits.h"
 #include "model/text_to_num.h"
 #include "model/undo.h"
+#include "phrases/maint_commands.h"
 #include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
@@ -433,6 +434,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, ListOrderChanges,
                                                          ASSERT_EQ(UnitsOfTheGroup(), (std::vector<int>{2, 3}));
                                                      }},
                                            OrderCase{"PositionNameAddedAndResorted", ViewPosition, [] { TypeG250(); }},
+                                           OrderCase{"NameAddedAndChosenInListMaintenance", ViewColor,
+                                                     [] { Lists::AddName("A1", ColorList); }},
                                            OrderCase{"ColorNameAddedBySomethingElse", ViewColor,
                                                      [] {
                                                          QW1::FNOneFifty("A1", ColorList, 0);
