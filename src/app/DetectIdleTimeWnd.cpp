@@ -38,12 +38,10 @@ private:
     bool& flag_;
 };
 
-bool Untitled(const std::string& name) { return name.empty() || name == "Untitled" || name == "Untitled.qw3"; }
-
 // The show saved after a Yes to the reminder: File > Save, or File > Save As
 // while it has no file yet. False when the save dialog was cancelled.
 bool SaveAfterReminder() {
-    if (Untitled(SaveFileName)) {
+    if (File4::FNNoShowFileYet(SaveFileName)) {
         // The save target changes only with a name chosen: File > Save after a
         // cancel must still ask.
         std::string chosen = File4::FNFileSave(DocFolders(DocShow) + DocNames(DocShow), File4::ShowFilter);

@@ -113,7 +113,7 @@ void ConnectPrintouts() {
 void ConnectChooser() {
     auto& handBack = Lists::Roads().handBack;
     handBack[RequesterView] = {[](bool) { Lists::BackToView(); }, Lists::CancelViewChoice};
-    handBack[RequesterCell] = {Lists::BackToCell, nullptr};
+    handBack[RequesterCell] = {[](bool) { Lists::BackToCell(); }, nullptr};
     handBack[RequesterAddingUnits] = {Lists::AddingUnitsTakesName, Lists::AddingUnitsCancelsChoice};
     handBack[RequesterSearchText] = {Lists::SearchTextTakesName, Lists::SearchTextCancelsChoice};
     handBack[RequesterReplaceText] = {Lists::ReplaceTextTakesName, nullptr};

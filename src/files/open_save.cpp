@@ -275,7 +275,10 @@ int16_t FNCloseShowFile() {
         if (SaveFileName == ShowFile::UntitledName) {
             SaveFileName.clear();
             const std::string chosen = FNFileSave(SaveFileFolder, ShowFilter);
-            if (chosen.empty() || !TakeSaveTarget(chosen)) return;
+            if (chosen.empty() || !TakeSaveTarget(chosen)) {
+                TargetShowFile();
+                return;
+            }
         }
         if (FNSaveFile()) {
             DocDirty(DocShow) = 0;
@@ -338,6 +341,15 @@ void SettingsFolderReminder() {
     });
 }
 
+bool FNNoShowFileYet(const std::string& name) {
+    return name.empty() || name == "Untitled" || name == ShowFile::UntitledName;
+}
+
+void TargetShowFile() {
+    SaveFileName = FNNoShowFileYet(DocNames(DocShow)) ? std::string() : DocNames(DocShow);
+    SaveFileFolder = DocFolders(DocShow);
+}
+
 int16_t FNSaveFile() {
     ErrorTrap trap("FNSaveFile", "File4");
     int16_t result = -1;
@@ -347,7 +359,10 @@ int16_t FNSaveFile() {
         if (!SaveFileName.empty()) return;
         if (!TakeSaveTarget(FNFileSave("", ""))) result = 0;
     });
-    if (!result) return 0;
+    if (!result) {
+        TargetShowFile();
+        return 0;
+    }
     const int slot = CurrentDoc;
     trap(2, [&] {
         // The program's lock moves with a save under another name; a file
@@ -397,9 +412,10 @@ int16_t FNSaveFile() {
             LockedFilePath = SaveFileFolder + SaveFileName;
         if (slot == DocShow) File5::RecentItems(SaveFileFolder + SaveFileName);
         AutoDataPath = SaveFileFolder + SaveFileName;
-        SaveFileName = DocNames(DocShow);
-        SaveFileFolder = DocFolders(DocShow);
     });
+    // A show written is its own file now; after an export, a failed write or
+    // a cancelled dialog the next File > Save writes the file the caption names.
+    if (!result || slot != DocShow) IgnoreErrors([] { TargetShowFile(); });
     trap(5, [&] {
         if (!result || slot == DocShow || AutoActionRunning != 0 || !Dialogs::FNWantToAutomate()) return;
         const int16_t actionKind = slot == DocTabText ? AutoTabExport : AutoCommaExport;
@@ -423,7 +439,10 @@ int16_t SaveCommand() {
 
 int16_t SaveAsCommand() {
     const std::string chosen = FNFileSave(SaveFileFolder + SaveFileName, ShowFilter);
-    if (chosen.empty()) return 0;
+    if (chosen.empty()) {
+        TargetShowFile();
+        return 0;
+    }
     std::string full = chosen;
     FigureFilePath(full, SaveFileName, SaveFileFolder);
     // A delimited text that was open is saved by the show written from it.

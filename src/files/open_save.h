@@ -68,6 +68,13 @@ int16_t FNOpenFile();
 int16_t FNSaveFile();
 // Reminds that layouts, preferences and settings belong in the program's folder.
 void SettingsFolderReminder();
+// True for a save target that names no file of the show's yet: empty,
+// "Untitled" or "Untitled.qw3".
+bool FNNoShowFileYet(const std::string& name);
+// SaveFileName and SaveFileFolder name the show's own file again (an empty
+// name while it has none), as the caption names it: what every save that
+// wrote another file, failed or was cancelled leaves for the next File > Save.
+void TargetShowFile();
 
 // File > Open..., Save, Save As..., New: the menu commands' roads. The save
 // commands always write the show; New empties the show once the caller has

@@ -1,6 +1,7 @@
 // print/print_choices.cpp: the print choices and the Printouts window's list.
 #include "print/print_choices.h"
 
+#include <array>
 #include <string>
 
 #include "core/common.h"
@@ -461,30 +462,36 @@ void CompareClick() {
     });
 }
 
+namespace {
+
+// The File Compare window's report boxes, in the order of the report parts.
+std::array<const pf::CheckBox*, LastCompareReport + 1> CompareBoxes() {
+    const CompareWnd& w = TheCompareWnd();
+    return {&w.AddItemsListBtn, &w.DelItemsListBtn, &w.SoftPChgBtn, &w.ChngItemsBtn, &w.ChngCatsBtn};
+}
+
+}  // namespace
+
+bool CompareChoiceMade() {
+    for (int k = 1; k <= LastCompareKind; ++k)
+        if (WhatToPrint(k, WhatChoice) == ChoiceAll) return true;
+    for (const pf::CheckBox* box : CompareBoxes())
+        if (box->Value() == pf::vbChecked) return true;
+    return false;
+}
+
 int16_t FNCompareGetInfo() {
     ErrorTrap trap("FNCompareGetInfo", "PrintChoices");
-    CompareWnd& window = TheCompareWnd();
     int16_t result = 0;
-    trap(1, [&] {
-        for (int k = 1; k <= LastCompareKind; ++k)
-            if (WhatToPrint(k, WhatChoice) == ChoiceAll) {
-                result = -1;
-                break;
-            }
-    });
-    trap(2, [] {
+    trap(1, [] {
         for (int c = CompareAddedItems; c <= LastCompareReport; ++c) ScratchTable(CompareChoiceRow, c) = 0;
     });
-    trap(3, [&] {
-        // In the order of the report parts.
-        const pf::CheckBox* boxes[] = {&window.AddItemsListBtn, &window.DelItemsListBtn, &window.SoftPChgBtn,
-                                       &window.ChngItemsBtn, &window.ChngCatsBtn};
+    trap(2, [] {
+        const auto boxes = CompareBoxes();
         for (int c = CompareAddedItems; c <= LastCompareReport; ++c)
-            if (boxes[c]->Value() == pf::vbChecked) {
-                ScratchTable(CompareChoiceRow, c) = -1;
-                result = -1;
-            }
+            if (boxes[std::size_t(c)]->Value() == pf::vbChecked) ScratchTable(CompareChoiceRow, c) = -1;
     });
+    trap(3, [&] { result = CompareChoiceMade() ? -1 : 0; });
     return result;
 }
 

@@ -68,5 +68,8 @@ void CompareClick();
 // CompareChoiceRow, all cleared first): -1 when a box is ticked or a kind of
 // the list is chosen, else 0.
 int16_t FNCompareGetInfo();
+// True when a box of the File Compare window is ticked or a kind of its list
+// is chosen: the window's OK has something to do.
+bool CompareChoiceMade();
 
 }  // namespace PrintChoices

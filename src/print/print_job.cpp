@@ -20,6 +20,7 @@
 #include "platform/runtime/files.h"
 #include "platform/windows/form.h"
 #include "platform/windows/input.h"
+#include "platform/windows/msgbox.h"
 #include "print/blank_forms.h"
 #include "print/cheat_sheet.h"
 #include "print/choose_printer.h"
@@ -289,15 +290,18 @@ void KindStep(int16_t step) {
 }
 
 // The document ended, the progress window closed, the comparison's items
-// gone, the worksheet back and the fanfare.
+// gone, the worksheet back and the fanfare; or, when every kind chosen found
+// nothing to print and no document was started, the box saying so.
 void EndJob() {
     ErrorTrap trap("EndJob", "MainCode4");
+    bool printed = true;
     trap(1, [] {
         gSomethingToPrint = 0;
         gPwork = KindChannel;
     });
-    trap(2, [] {
+    trap(2, [&] {
         if (gPrintItOut == 0) return;
+        printed = pf::ThePrinter().DocumentStarted();
         pf::ThePrinter().EndDoc();
         if (LoadedWindow<ProgressWnd>()) ReleaseWindow<ProgressWnd>();
     });
@@ -306,8 +310,13 @@ void EndJob() {
         if (ComparePaperwork != 0) File::PutBackComparedShow();
     });
     trap(5, [] { MainCode4::WorksheetRestore(); });
-    trap(6, [] {
-        if (SoundsOn) Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");
+    trap(6, [&] {
+        if (!printed) {
+            pf::SetScreenMousePointer(pf::vbDefault);
+            pf::MsgBox("Sorry!\r\nNothing to print!", pf::vbCritical);
+        } else if (SoundsOn) {
+            Misc::PlaySoundFile(pf::ProgramFolder() + "Sounds\\Trumpets.WAV");
+        }
     });
 }
 

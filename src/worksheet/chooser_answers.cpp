@@ -53,7 +53,7 @@ void CancelViewChoice() {
     gDIO = PreviousSort;
 }
 
-void BackToCell(bool deferred) {
+void BackToCell() {
     ErrorTrap trap("BackToCell", "Lists");
     DisplayWnd* main = nullptr;
     trap(1, [&] { main = &FocusedMainWindow(); });
@@ -62,8 +62,10 @@ void BackToCell(bool deferred) {
         main->DisplayEditBox.SetText(ChosenName);
         main->HoldTxt.SetCaption(ChosenName);
     });
+    // The OK and the double click's deferred hand-back alike: Undo gives back
+    // the cells as they were before the name went in.
     trap(3, [&] {
-        if (!deferred) Undo::UndoSave(CellEditUndo);
+        Undo::UndoSave(CellEditUndo);
         gProgressType = 0;
         qw::RefreshWorksheet();
     });

@@ -9,8 +9,8 @@ namespace Lists {
 void BackToView();
 // The chooser's Cancel for the View: the View and sort order before it.
 void CancelViewChoice();
-// The name goes into the edit line and from there into the selected cells;
-// deferred after a double-click, whose cell edit keeps no undo copy.
-void BackToCell(bool deferred);
+// The name goes into the edit line and from there into the selected cells,
+// after an undo copy, whether chosen by OK or by a double-click.
+void BackToCell();
 
 }  // namespace Lists

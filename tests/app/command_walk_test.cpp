@@ -34,6 +34,7 @@
 #include "dimmers/SystemSetupWnd.h"
 #include "dimmers/UniverseWnd.h"
 #include "files/LoseThingsWnd.h"
+#include "files/save_show.h"
 #include "interchange/compare/CompareWnd.h"
 #include "interchange/export/ExportWnd.h"
 #include "interchange/import/ImportWnd.h"
@@ -1007,8 +1008,16 @@ std::vector<Press> Presses() {
     for (const char* b : {"AllArrow"}) rows.push_back({{Merge}, {b, -1, "", "", "", pf::vbOK, {}, other}, false});
     for (const char* b : {"MergeCnclBtn", "MergeOKBtn"})
         rows.push_back({{Merge}, {b, -1, "", "", "", pf::vbOK, {}, other}, true});
-    for (const char* b : {"CompareCnclBtn", "CompareOKBtn"})
-        rows.push_back({{Compare}, {b, -1, "", "", "", pf::vbOK, {}, other}, true});
+    rows.push_back({{Compare}, {"CompareCnclBtn", -1, "", "", "", pf::vbOK, {}, other}, true});
+    // OK is offered once a report is ticked; the show compared with its own
+    // file finds nothing to ask about.
+    const auto itself = [] {
+        ASSERT_EQ(File4::FNSaveVer3File("itself.qw3", pf::ProgramFolder(), -1), -1);
+        Answers(pf::ProgramFolder() + "itself.qw3");
+    };
+    rows.push_back({{Compare, {"ChngItemsBtn", -1, false, {}, true}},
+                    {"CompareOKBtn", -1, "", "", "", pf::vbOK, {}, itself},
+                    true});
 
     // A tab-delimited file imported, or merged by its records.
     const auto tabFile = [] {

@@ -163,16 +163,101 @@ TEST_F(OpenSave, SaveWritesTheShowWhateverKindWasOpenedLast) {
     EXPECT_EQ(CurrentDoc, DocShow);
 }
 
-TEST_F(OpenSave, OlderShowNameProposesTheVersion3NameAndKeepsItAfterCancel) {
-    SaveFileName = "Old.Qw2";
-    SaveFileFolder = Folder();
+// The caption names the older file: a save cancelled in the dialog that
+// proposes the version-3 name writes nothing, and the next save asks again.
+TEST_F(OpenSave, OlderShowNameProposesTheVersion3NameAndAsksAgainAfterCancel) {
+    DocNames(DocShow) = SaveFileName = "Old.Qw2";
+    DocFolders(DocShow) = SaveFileFolder = Folder();
     pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
     EXPECT_EQ(File4::SaveCommand(), 0);
     EXPECT_EQ(pf::script::Dialogs().at(0).settings.fileName, Folder() + "Old (Ver3) .qw3");
     EXPECT_EQ(SaveInProgress, 0);
+    EXPECT_EQ(SaveFileName, "Old.Qw2");
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "Old (Ver3) .qw3"));
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Old (Ver3) .qw3"));
     EXPECT_EQ(File4::SaveCommand(), -1);
-    EXPECT_EQ(pf::script::Dialogs().size(), 1u);
+    ASSERT_EQ(pf::script::Dialogs().size(), 2u);
+    EXPECT_EQ(pf::script::Dialogs()[1].settings.fileName, Folder() + "Old (Ver3) .qw3");
     EXPECT_EQ(DocNames(DocShow), "Old (Ver3) .qw3");
+}
+
+struct FailedSaveCase {
+    const char* name;
+    void (*save)(const std::string& folder);
+};
+
+class FailedSave : public OpenSave, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+// A.qw3 open, the caption naming it: a save that set another target and did
+// not write it leaves A.qw3 the file File > Save writes, without asking.
+TEST_P(FailedSave, LeavesFileSaveWritingTheFileTheCaptionNames) {
+    MakeShowFile("B.qw3");
+    ASSERT_EQ(File4::FNSetReadOnly("B.qw3", Folder()), -1);
+    const std::string lockedBytes = FileBytes(Folder() + "B.qw3");
+    MakeShowFile("A.qw3");
+    File5::OpenMenuItem(Folder() + "A.qw3");
+    ASSERT_EQ(DocNames(DocShow), "A.qw3");
+    GetParam().save(Folder());
+    EXPECT_EQ(DocNames(DocShow), "A.qw3");
+    EXPECT_EQ(SaveFileName, "A.qw3");
+    EXPECT_EQ(SaveFileFolder, Folder());
+    const std::size_t dialogs = pf::script::Dialogs().size(), told = pf::script::Messages().size();
+    ShowInfo(1) = "Saved again";
+    EXPECT_EQ(File4::SaveCommand(), -1);
+    EXPECT_EQ(pf::script::Dialogs().size(), dialogs);
+    EXPECT_EQ(pf::script::Messages().size(), told);
+    EXPECT_NE(FileBytes(Folder() + "A.qw3").find("Saved again"), std::string::npos);
+    EXPECT_EQ(FileBytes(Folder() + "B.qw3"), lockedBytes);
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "Gone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FailedSave,
+    ::testing::Values(FailedSaveCase{"SaveAsIntoAFolderThatIsGone",
+                                     [](const std::string& folder) {
+                                         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "Gone/C.qw3"));
+                                         pf::script::QueueMsgBoxAnswer(pf::vbOK);  // could not save
+                                         EXPECT_EQ(File4::SaveAsCommand(), 0);
+                                     }},
+                      FailedSaveCase{"SaveAsOverAReadOnlyFile",
+                                     [](const std::string& folder) {
+                                         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "B.qw3"));
+                                         pf::script::QueueMsgBoxAnswer(pf::vbOK);  // read-only
+                                         EXPECT_EQ(File4::SaveAsCommand(), 0);
+                                     }},
+                      FailedSaveCase{"SaveAsCancelled",
+                                     [](const std::string&) {
+                                         SaveFileName = "Proposed.qw3";
+                                         pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+                                         EXPECT_EQ(File4::SaveAsCommand(), 0);
+                                     }},
+                      FailedSaveCase{"SaveAsOlderNameThenCancel",
+                                     [](const std::string& folder) {
+                                         pf::script::QueueDialogAnswer(pf::DialogAnswer::File(folder + "C.qw2"));
+                                         pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+                                         EXPECT_EQ(File4::SaveAsCommand(), 0);
+                                     }},
+                      FailedSaveCase{"ExportNotWritten",
+                                     [](const std::string& folder) {
+                                         CurrentDoc = DocCommaText;
+                                         SaveFileName = "Out.cma";
+                                         SaveFileFolder = folder + "Gone/";
+                                         EXPECT_EQ(File4::FNSaveFile(), 0);
+                                         CurrentDoc = DocShow;
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A show with no file yet: a Save As that fails leaves File > Save asking for a name.
+TEST_F(OpenSave, AFailedSaveAsOfANewShowLeavesFileSaveAsking) {
+    BuildSmallShow();
+    DocFolders(DocShow) = Folder();
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::File(Folder() + "Gone/C.qw3"));
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);  // could not save
+    EXPECT_EQ(File4::SaveAsCommand(), 0);
+    EXPECT_EQ(SaveFileName, "");
+    pf::script::QueueDialogAnswer(pf::DialogAnswer::Cancel());
+    EXPECT_EQ(File4::SaveCommand(), 0);
+    EXPECT_EQ(pf::script::Dialogs().size(), 2u);
 }
 
 struct DispatchCase {

@@ -181,7 +181,9 @@ TEST_F(ExportWindow, OkWritesTheChosenKindWithTheOptionsTicked) {
     EXPECT_EQ(ExportNoLabels, -1);
     EXPECT_EQ(ExportOptionBits, ExportStripParentheses);
     EXPECT_EQ(CurrentDoc, DocShow);
-    EXPECT_EQ(SaveFileName, DocNames(DocShow));
+    // The new show has no file yet ("Untitled.qw3"): File > Save still asks for one.
+    EXPECT_EQ(DocNames(DocShow), "Untitled.qw3");
+    EXPECT_EQ(SaveFileName, "");
 }
 
 TEST_F(ExportWindow, OnlySelectedRowsWithNoWholeRowSelectedWritesNothing) {
@@ -224,7 +226,26 @@ TEST_F(ExportWindow, AWholeRowSelectedLetsTheDialogAskAndItsCancelWritesNothing)
     EXPECT_TRUE(pf::script::Messages().empty());
     EXPECT_EQ(ExportSelectedOnly, 0);
     EXPECT_EQ(CurrentDoc, DocShow);
-    EXPECT_EQ(SaveFileName, DocNames(DocShow));
+    EXPECT_EQ(SaveFileName, "");
+}
+
+// A show with a file: after an export File > Save writes that file again.
+TEST_F(ExportWindow, AfterAnExportTheShowsOwnFileIsTheNextSaves) {
+    ListRow(AddTypedItem({{ChannelCategory, "5"}}));
+    ExportFieldCount = 1;
+    ExportMap(1, MapCategory) = ChannelCategory;
+    DocNames(DocShow) = "Tour.qw3";
+    DocFolders(DocShow) = Folder();
+    const std::string path = Folder() + "out.cma";
+    Open([&path](ExportWnd& w) {
+        pf::user::Click(w.TabSepBtn[1]);
+        pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
+        pf::script::QueueMsgBoxAnswer(pf::vbNo);  // not automated
+        pf::user::Click(w.ExportOKBtn);
+    });
+    EXPECT_TRUE(pf::PathExists(path));
+    EXPECT_EQ(SaveFileName, "Tour.qw3");
+    EXPECT_EQ(SaveFileFolder, Folder());
 }
 
 }  // namespace export_window_test

@@ -181,28 +181,31 @@ protected:
     }
     // The file taken by the road as a user takes it, the show first given
     // the units the road works on; read says whether the road gets to the
-    // end of its records (its closing note and offer answered).
-    void Take(Road road, const std::string& path, bool tab, bool read) {
+    // end of its records (its closing note and offer answered), windows
+    // whether it gets to its windows (the Importing window and those after).
+    void Take(Road road, const std::string& path, bool tab, bool read, bool windows = true) {
         switch (road) {
             case Road::ImportData:
                 pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
                 if (!tab) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the comma note
                 if (read) pf::script::QueueMsgBoxAnswer(pf::vbOK);  // the count of items added
                 if (read) pf::script::QueueMsgBoxAnswer(pf::vbNo);  // no automated action
-                if (tab) QueueSuggested();
+                if (tab && windows) QueueSuggested();
                 pf::user::ChooseMenu(TheDisplayWnd().ImportDataItem);
                 // A comma file's window is not modal: it stays open.
-                if (!tab) Suggested(TheImportWnd());
+                if (!tab && windows) Suggested(TheImportWnd());
                 break;
             case Road::Merge:
                 Places();
-                QueueSuggested();
-                QueueMatchingMethods();
-                pf::script::QueueModal([](pf::Form& f) {
-                    auto& w = static_cast<MergeWnd&>(f);
-                    pf::user::Click(w.AllArrow);
-                    pf::user::Click(w.MergeOKBtn);
-                });
+                if (windows) {
+                    QueueSuggested();
+                    QueueMatchingMethods();
+                    pf::script::QueueModal([](pf::Form& f) {
+                        auto& w = static_cast<MergeWnd&>(f);
+                        pf::user::Click(w.AllArrow);
+                        pf::user::Click(w.MergeOKBtn);
+                    });
+                }
                 if (read) pf::script::QueueMsgBoxAnswer(pf::vbNo);  // no automated action
                 pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
                 pf::user::ChooseMenu(TheDisplayWnd().MergeItem);
@@ -210,9 +213,11 @@ protected:
                 break;
             case Road::Compare:
                 RecordsUnits();
-                QueueSuggested();
-                QueueMatchingMethods();
-                QueueChangedItemsReport();
+                if (windows) {
+                    QueueSuggested();
+                    QueueMatchingMethods();
+                    QueueChangedItemsReport();
+                }
                 if (read) pf::script::QueueMsgBoxAnswer(pf::vbNo);  // no automated action
                 pf::script::QueueDialogAnswer(pf::DialogAnswer::File(path));
                 pf::user::ChooseMenu(TheDisplayWnd().CompareItem);
@@ -292,11 +297,13 @@ TEST(SpreadsheetFileTexts, AreTheOnesPythonReads) {
 class UnclosedQuote : public SpreadsheetFile {};
 
 // A file cut short inside its last quote: refused with the record named,
-// before the road changes anything of the show.
+// before the road opens any window or changes anything of the show.
 TEST_P(UnclosedQuote, IsRefusedNamingItsRecordAndNothingIsTaken) {
     const Road road = std::get<1>(GetParam()).road;
     pf::script::QueueMsgBoxAnswer(pf::vbOK);
-    Take(road, Fixture(std::get<0>(GetParam()).file), false, false);
+    Take(road, Fixture(std::get<0>(GetParam()).file), false, false, false);
+    EXPECT_TRUE(pf::script::ModalWindows().empty());
+    EXPECT_FALSE(LoadedWindow<ImportWnd>());
     const std::string done = Compares(road)                                     ? "compared"
                              : road == Road::Merge || road == Road::ReplayMerge ? "merged"
                                                                                 : "imported";

@@ -551,16 +551,45 @@ TEST_F(PrintJob, ABlankFormPrintsOnceWhateverTheControlSystemsInUse) {
     ExpectWorksheetBack();
 }
 
-TEST_F(PrintJob, ACheatSheetWithoutCategoriesPrintsNothingAndSaysNothing) {
+struct EmptyKindCase {
+    const char* name;
+    int kind;
+    void (*setUp)();
+};
+
+class NothingToPrint : public PrintJob, public ::testing::WithParamInterface<EmptyKindCase> {};
+
+// A kind chosen alone on a show that holds nothing for it: the Print dialog
+// answered, then one box says nothing was printed, and no document is left
+// (no file, no paper) nor any fanfare.
+TEST_P(NothingToPrint, TheJobSaysSoOnceAndEndsNoDocument) {
     Channels(3);
     WorksheetKept();
-    Choose({KindCheatSheet});
-    PrintSeq(KindCheatSheet, 0) = 0;
+    Choose({GetParam().kind});
+    if (GetParam().setUp) GetParam().setUp();
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
     PrintChosen();
-    EXPECT_EQ(PagesSent(), 0u);
-    EXPECT_TRUE(pf::script::Messages().size() <= 1u);  // only the margins' notice
+    EXPECT_EQ(pf::script::PrintDialogs().size(), 1u);
+    EXPECT_TRUE(PrintedDocuments().empty());
+    const auto& messages = pf::script::Messages();
+    const auto told = std::count_if(messages.begin(), messages.end(),
+                                    [](const auto& m) { return m.prompt == "Sorry!\r\nNothing to print!"; });
+    EXPECT_EQ(told, 1);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().prompt, "Sorry!\r\nNothing to print!");
+    EXPECT_EQ(messages.back().style, pf::vbCritical);
+    EXPECT_FALSE(FanfarePlayed());
     ExpectWorksheetBack();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NothingToPrint,
+                         ::testing::Values(EmptyKindCase{"MarksListingWithoutMarks", KindMarks, nullptr},
+                                           EmptyKindCase{"DimmerInformationWithoutRanges", KindDimmerInfo, nullptr},
+                                           EmptyKindCase{"FootnotesWithoutTexts", KindFootnotes, nullptr},
+                                           EmptyKindCase{"ColorScheduleWithoutColors", KindColor, nullptr},
+                                           EmptyKindCase{"CheatSheetWithoutCategories", KindCheatSheet,
+                                                         [] { PrintSeq(KindCheatSheet, 0) = 0; }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PrintJob, TheCheatSheetPrintsItsPagesAfterTheOtherKinds) {
     Channels(3);

@@ -9,8 +9,10 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/DetectIdleTimeWnd.h"
 #include "dimmers/auto_assign_run.h"
 #include "files/file_kinds.h"
 #include "files/library_files.h"
@@ -27,6 +29,7 @@
 #include "model/text_to_num.h"
 #include "model/undo.h"
 #include "model/value_text.h"
+#include "phrases/ChooseNameWnd.h"
 #include "phrases/MaintenanceWnd.h"
 #include "phrases/choose_list.h"
 #include "platform/runtime/files.h"
@@ -166,6 +169,7 @@ protected:
         ReleaseWindow<MoveWnd>();
         ReleaseWindow<ShowSetWnd>();
         ReleaseWindow<MaintenanceWnd>();
+        ReleaseWindow<ChooseNameWnd>();
         MainWindowShown::TearDown();
     }
 
@@ -551,6 +555,71 @@ TEST_F(UndoAfterCommands, UndoAfterACloneIntoAnotherPositionGoesBackToTheViewBef
     EXPECT_EQ(ChosenText, "Pipe");
     EXPECT_EQ(gNF + 1, Units);
 }
+
+// ---- a name chosen for a cell
+
+struct ChosenByCase {
+    const char* name;
+    bool doubleClick;
+};
+
+class NameChosen : public UndoAfterCommands, public ::testing::WithParamInterface<ChosenByCase> {
+protected:
+    // The chooser's point over the Position list's name.
+    static std::pair<int, int> NamePoint(const std::string& name) {
+        const int16_t slot = Slot(PositionList, name);
+        int p = 1;
+        while (p <= gEX(PositionList) && CategoryOrderPointers(p, PositionList) != slot) ++p;
+        const Lists::ListArea a = Lists::ChooseListArea();
+        const int first = Lists::FirstShown(a, PositionList);
+        const int k = (p - first) / a.perColumn, r = (p - first) % a.perColumn;
+        return {a.left + k * a.columnWidth + a.columnWidth / 2, a.top + r * a.pitch + a.pitch / 2};
+    }
+    // The idle runs of the program's timer, one deferred action a turn, until
+    // none waits: among them the hand-back of a double click's name.
+    static void IdleRuns() {
+        DetectIdleTimeWnd idle;
+        idle.Load();
+        idle.DetectIdleTimeCtrl.SetEnabled(false);
+        for (int turn = 0; turn < 20 && SpecialQueue(0) > 0; ++turn) {
+            const pf::CommandScope command;
+            idle.CheckNulls();
+        }
+        EXPECT_EQ(SpecialQueue(0), 0);
+    }
+};
+
+// The first unit's Position given another name through the "&List" button's
+// chooser: by OK or by a double click on the name, Undo gives back the
+// Position it had, and the Wattage typed before stays.
+TEST_P(NameChosen, CanBeUndoneAsTheOKsCan) {
+    TypeCell(0, WattageColumn, "900");
+    const Strings typed = ShowRead();
+    const int16_t item = RowList(1, 0);
+    Paint();
+    ClickMainWindow(WorksheetColumnX(2), RowY(0));
+    pf::user::Click(W().DisplayListBtn);
+    ChooseNameWnd& chooser = TheChooseNameWnd();
+    ASSERT_TRUE(chooser.Visible());
+    pf::user::Paint(chooser);
+    const auto [x, y] = NamePoint("FOH");
+    if (GetParam().doubleClick) {
+        pf::user::DblClickAt(chooser, pf::vbLeftButton, 0, x, y);
+        IdleRuns();
+    } else {
+        pf::user::ClickAt(chooser, pf::vbLeftButton, 0, x, y);
+        pf::user::Click(chooser.ChooseFromOKBtn);
+    }
+    ASSERT_EQ(ItemTable(item, PositionCategory), Slot(PositionList, "FOH"));
+    Adding::AdjustMenus();
+    EXPECT_TRUE(W().UndoItem.Enabled());
+    EditUndo();
+    EXPECT_EQ(ShowRead(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NameChosen,
+                         ::testing::Values(ChosenByCase{"OK", false}, ChosenByCase{"DoubleClick", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- random sequences
 

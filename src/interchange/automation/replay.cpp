@@ -171,8 +171,7 @@ void ReplayExport(ErrorTrap& trap, int16_t mode) {
     }
     trap(44, [] {
         CurrentDoc = DocShow;
-        SaveFileName = DocNames(DocShow);
-        SaveFileFolder = DocFolders(DocShow);
+        File4::TargetShowFile();
         ExportSelectedOnly = 0;
     });
 }

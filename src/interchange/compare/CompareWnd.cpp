@@ -110,7 +110,13 @@ CompareWnd::CompareWnd() : Form("CompareWnd", 7920, 4545) {
     CompareOKBtn.SetCaption("OK");
     CompareOKBtn.SetDefault(true);
     CompareOKBtn.Click = [this] { CompareOKBtn_Click(); };
+    for (pf::CheckBox* box : {&AddItemsListBtn, &DelItemsListBtn, &SoftPChgBtn, &ChngItemsBtn, &ChngCatsBtn})
+        box->Click = [this] { EnableOK(); };
 }
+
+// OK stays greyed while nothing is chosen: no report ticked and no kind of
+// the list marked, there is nothing to compare for.
+void CompareWnd::EnableOK() { CompareOKBtn.SetEnabled(PrintChoices::CompareChoiceMade()); }
 
 void CompareWnd::OpenFromFileMenu() {
     ErrorTrap trap("CompareItem_Click", "DisplayWnd");
@@ -184,6 +190,7 @@ void CompareWnd::Form_Load() {
         FileCompareBar.SetValue(1);
         FileCompareBar.SetLargeChange(PrintChoices::CompareRowsShown());
     });
+    trap(6, [this] { EnableOK(); });
 }
 
 void CompareWnd::Form_Unload(int& cancel) {
@@ -220,12 +227,13 @@ void CompareWnd::Form_MouseDown(int button, int shift, float x, float y) {
     trap(2, [&] { done = Fields.MouseDown(gMouseX, gMouseY); });
     if (done) return;
     // The right and bottom edges lie outside.
-    trap(3, [] {
+    trap(3, [this] {
         using namespace PrintChoices;
         if (gMouseX < CompareListLeft || gMouseX >= CompareListRight || gMouseY < CompareListTop ||
             gMouseY >= CompareListBottom)
             return;
         CompareClick();
+        EnableOK();
     });
 }
 

@@ -52,6 +52,7 @@ private:
     void FileCompareBar_Change();
     void CompareOKBtn_Click();
     void CompareCnclBtn_Click();
+    void EnableOK();
 };
 
 // The program's one File Compare window, made on first use.

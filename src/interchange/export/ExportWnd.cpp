@@ -54,8 +54,7 @@ int16_t Bit(int16_t bits, int16_t bit, const pf::CheckBox& box) {
 // The show's own file is what the next save writes again.
 void BackToTheShow() {
     CurrentDoc = DocShow;
-    SaveFileName = DocNames(DocShow);
-    SaveFileFolder = DocFolders(DocShow);
+    File4::TargetShowFile();
     ExportSelectedOnly = 0;
 }
 

@@ -42,6 +42,13 @@ void EndTextRoad(bool imported) {
     RefindWorksheet(trap);
 }
 
+// What the road does with the records, as its refusal says it was not done.
+const char* NotDone() {
+    if (ChooseRequester == RequesterImportMerge) return "merged";
+    if (ChooseRequester == RequesterImportCompare) return "compared";
+    return "imported";
+}
+
 }  // namespace
 
 void AfterImport(bool imported) { EndTextRoad(imported); }
@@ -72,11 +79,19 @@ void ImportText(bool direct) {
     ErrorTrap trap("ImportText", "Import");
     trap(1, [] { FileImageTo1252(); });
     if (!direct) {
-        trap(2, [] { ImportWnd::Open(); });
+        // A file whose last quote never closes is refused before any window
+        // asks about it, whichever road it came by.
+        bool closed = true;
+        trap(2, [&] { closed = ClipStuff::QuotesClosed(FileImageLength, ImportSeparator, NotDone()); });
+        if (!closed) {
+            CancelImport();
+            return;
+        }
+        trap(3, [] { ImportWnd::Open(); });
         return;
     }
     bool imported = false;
-    trap(3, [&] {
+    trap(4, [&] {
         imported = ClipStuff::ImportToQW(FileImageLength, ImportSeparator);
         AutoActionNumber = 0;
         ReleaseFileImage();

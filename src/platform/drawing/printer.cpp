@@ -301,6 +301,7 @@ public:
     }
 
     int Page() const { return page_; }
+    bool Started() const { return open_; }
 
     // What the script's reader sees: finished documents and the open one.
     void SyncOpenDocument() const {
@@ -646,6 +647,7 @@ void Printer::KillDoc() {
 }
 void Printer::SetOutputFile(std::string_view path) { Dev().SetOutputFile(std::string(path)); }
 int Printer::Page() const { return Dev().Page(); }
+bool Printer::DocumentStarted() const { return Dev().Started(); }
 
 Printer& ThePrinter() {
     // Never destroyed: a printer outliving the window system is never painted on.

@@ -84,6 +84,9 @@ public:
     void SetOutputFile(std::string_view path);
     // The number of the page being drawn, from 1.
     int Page() const;
+    // True from the document's first drawing or page to its end: a job that
+    // drew nothing has no document to end, and writes no file.
+    bool DocumentStarted() const;
 
 private:
     Printer();

@@ -36,6 +36,9 @@ SCREEN = "1024x768x24"
 MAIN_INSIDE_HEIGHT = 4545 // TWIPS_PER_PIXEL
 MAIN_CAPTION = "Qwendolrake 3: "
 MSGBOX_TITLE = "Qwendolrake 3"
+# The longest a step may take: a busy machine's slowest step (a layout edited
+# and printed) takes under 40 s with the machine three times over busy.
+STEP_SECONDS = 150
 # What the toolkit writes when a paint recursed or painted on nothing.
 PAINT_WARNINGS = ("Recursive repaint detected", "Paint device returned engine == 0")
 ERROR_TITLE = "Sorry! An Error has occurred!"
@@ -588,6 +591,7 @@ class Road:
                 pass  # the failure itself is what counts
             raise
         finally:
+            signal.alarm(0)
             if self.program:
                 self.program.stop()
             if self.accessible:
@@ -633,6 +637,9 @@ class Road:
     def step(self, name):
         self.step_no += 1
         self.step_name = name
+        # Every wait has a deadline of its own; this one ends a journey stuck
+        # anywhere else, whatever time the whole journey is given.
+        signal.alarm(int(STEP_SECONDS * self.slow))
         print(f"[{time.monotonic() - self.t0:6.1f} s] step {self.step_no}: {name}", flush=True)
 
     def shot(self, name, image=None):
@@ -1712,6 +1719,10 @@ def main():
 
     def interrupted(signum, frame):
         raise Failure(f"interrupted by signal {signum}")
+
+    def step_too_long(signum, frame):
+        raise Failure(f"the step took over {int(STEP_SECONDS * args.slow)} s")
+    signal.signal(signal.SIGALRM, step_too_long)
     for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(signum, interrupted)
     road = Road(args)

@@ -323,6 +323,23 @@ TEST_F(FileCompare, ReportChoicesAreTheTickedBoxesAloneWhateverCameBefore) {
     });
 }
 
+// With nothing to compare for, OK is greyed: a report box ticked or a kind
+// of the list marked offers it, and taking the last choice back greys it again.
+TEST_F(FileCompare, OKIsOfferedOnlyWhileSomethingIsChosen) {
+    Compare(OlderShow(), [](CompareWnd& w) {
+        EXPECT_FALSE(w.CompareOKBtn.Enabled());
+        pf::user::Click(w.SoftPChgBtn);
+        EXPECT_TRUE(w.CompareOKBtn.Enabled());
+        pf::user::Click(w.SoftPChgBtn);
+        EXPECT_FALSE(w.CompareOKBtn.Enabled());
+        PressRow(w, 0);
+        EXPECT_TRUE(w.CompareOKBtn.Enabled());
+        PressRow(w, 0);
+        EXPECT_FALSE(w.CompareOKBtn.Enabled());
+        pf::user::Click(w.CompareCnclBtn);
+    });
+}
+
 TEST_F(FileCompare, BoxesStartUntickedAgainAndTheListFromItsTop) {
     Compare(OlderShow(), [](CompareWnd& w) {
         pf::user::Click(w.ChngCatsBtn);
@@ -393,7 +410,12 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TextCompareWayOut,
     ::testing::Values(WayOutCase{"Cancel", [](CompareWnd& w) { pf::user::Click(w.CompareCnclBtn); }},
                       WayOutCase{"Escape", [](CompareWnd& w) { pf::user::Key(w, pf::vbKeyEscape); }},
-                      WayOutCase{"OKWithNothingChosen", [](CompareWnd& w) { pf::user::Key(w, pf::vbKeyReturn); }},
+                      WayOutCase{"ReturnWithNothingChosenThenEscape",
+                                 [](CompareWnd& w) {
+                                     pf::user::Key(w, pf::vbKeyReturn);
+                                     EXPECT_TRUE(w.Visible());
+                                     pf::user::Key(w, pf::vbKeyEscape);
+                                 }},
                       WayOutCase{"CloseBox", [](CompareWnd& w) { pf::user::CloseBox(w); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

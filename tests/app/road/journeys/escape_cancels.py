@@ -1,4 +1,5 @@
-"""Escape in two windows with a Cancel button: File Compare, and Making
+"""Escape in two windows with a Cancel button: File Compare (where Return,
+with nothing ticked, leaves the window open: its OK is greyed), and Making
 Groups for Automatic Dimmer Assigning; each closes as its Cancel closes it,
 nothing compared and nothing assigned: the show saved after them holds its
 units as they were. Run with and without a window manager."""
@@ -13,10 +14,20 @@ def journey(road):
     before = read_show(road.shown_path())["items"]
     road.given("road.qw3", "other.qw3")
 
-    road.step("File > Compare... of other.qw3; Escape closes the File Compare window")
+    road.step("File > Compare... of other.qw3; with nothing ticked Return leaves the File Compare window "
+              "open (its OK greyed); Escape closes it")
     road.choose(0, FILE_COMPARE)
     road.file_dialog("Open a File", "other.qw3")
     window = road.window("File Compare")
+    road.key_to(window, "Return")
+    # A click after the key ticks "Added Items" (AddItemsListBtn at 270, 3510
+    # twips, 2820 x 255) only where the window still stands after it.
+    tick = (window.x + twips(270) + 2, window.y + twips(3510) + 2, 14, twips(255) - 4)
+    unticked = region(road.screen.grab(), tick)
+    road.screen.click(window.x + twips(270) + 8, window.y + twips(3510 + 127))
+    road.program.wait_for("Added Items ticked in the File Compare window that Return left open",
+                          lambda: road.program.named("File Compare") and region(road.screen.grab(), tick) != unticked)
+    road.shot("compare-return-with-nothing-ticked")
     road.key_to(window, "Escape")
     road.program.wait_gone(window)
     road.menus_enabled()
