@@ -13,6 +13,7 @@
 #include "core/text_edits.h"
 #include "model/bulk_run.h"
 #include "model/doc_slots.h"
+#include "model/kept_texts.h"
 #include "model/special_queue.h"
 #include "model/ucase.h"
 #include "model/undo.h"
@@ -104,7 +105,9 @@ void SetPhrase(int slot, int list, std::string_view text) {
 }
 
 void RenamePhrase(int slot, int list, std::string_view text) {
+    const std::string from = PhraseText(slot, list);
     AssignPadded(CategoryPhrases(slot, list), text, PhraseWidth);
+    QW1::FollowRenamedName(list, from, PhraseText(slot, list));
 }
 
 bool SetPhraseFromFile(int slot, int list, std::string_view text) {

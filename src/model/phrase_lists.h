@@ -36,7 +36,8 @@ void SetPhrase(int slot, int list, std::string_view text);
 // a show reader counts as a repair.
 bool SetPhraseFromFile(int slot, int list, std::string_view text);
 // A name changed in place, as SetPhrase stores it: it keeps its slot, and
-// whatever points at the slot, the undo copy's items among them, follows it.
+// whatever points at the slot, the undo copy's items among them, follows it;
+// the limits, flags and View naming it take its new text.
 void RenamePhrase(int slot, int list, std::string_view text);
 // Stores a note blank-padded (or cut) to 40 characters.
 void SetPhraseNote(std::string& note, std::string_view text);

@@ -36,7 +36,7 @@ bool ValueMatters(int16_t limit) {
 bool FindLimitAgain(int16_t n) {
     if (n < 1 || n > LimitCount || !ValueMatters(n)) return true;
     LimitValue(n) = FNLookedUpNum(LimitText(n), LimitCategory(n));
-    return LimitValue(n) != InvalidValue || !IsListCategory(LimitCategory(n));
+    return LimitValue(n) != InvalidValue;
 }
 
 int16_t FNLimitOK(int16_t item) {

@@ -8,7 +8,7 @@ namespace QW1 {
 int16_t FNLimitOK(int16_t item);
 // Works limit n's value (1 to 10) out again from its text for the show in the
 // tables (QW1::FNLookedUpNum), for "is" and "is not"; false when its text
-// names a list name the show lacks.
+// names a list name the show lacks, or a number its format cannot hold.
 bool FindLimitAgain(int16_t n);
 }  // namespace QW1
 

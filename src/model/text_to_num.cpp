@@ -2,6 +2,7 @@
 #include "model/text_to_num.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/error_trap.h"
 #include "core/scoped_value.h"
@@ -11,6 +12,7 @@
 #include "model/phrase_lists.h"
 #include "model/ucase.h"
 #include "model/unit_numbers.h"
+#include "model/value_text.h"
 #include "platform/drawing/strings.h"
 #include "platform/runtime/rt.h"
 #include "platform/runtime/val_unbounded.h"
@@ -228,6 +230,29 @@ int16_t Dimmer(const std::string& typed, int field) {
     return int16_t(value);
 }
 
+// A plain decimal number (a sign, digits, a point), or nothing for any other text.
+std::optional<double> PlainNumber(std::string_view text) {
+    std::size_t p = 0;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
+    bool digits = false, point = false;
+    for (; p < text.size(); ++p) {
+        if (IsDigit(text[p])) digits = true;
+        else if (text[p] == '.' && !point) point = true;
+        else return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    return pf::ValUnbounded(std::string(text));
+}
+
+// Whether a plain number's stored value, written in the column's format, is
+// another number: the format holds fewer decimals than the text gives.
+bool LosesDigits(const std::string& text, int16_t value, int field) {
+    const std::optional<double> given = PlainNumber(text);
+    if (!given) return false;
+    const std::optional<double> held = PlainNumber(QW2::TrimAll(QW1::FNMakeBareStringStr(value, field)));
+    return held && std::fabs(*held - *given) > 1e-9;
+}
+
 }  // namespace
 
 namespace QW1 {
@@ -279,7 +304,10 @@ int16_t FNLookedUpNum(std::string_view typed, int field) {
         return gHIX != 0 ? gHIX : int16_t(InvalidValue);
     }
     const ScopedValue<int16_t> quiet(EntryWarningsOff, -1);
-    return FNTextToNum(text, field, LookUpOnly);
+    const int16_t value = FNTextToNum(text, field, LookUpOnly);
+    // A kept "12.5" in a column of whole numbers would mean the units of 12.
+    if (value != InvalidValue && LosesDigits(text, value, field)) return InvalidValue;
+    return value;
 }
 
 int16_t FNTextToKeptNum(std::string_view text, int field, int16_t mode) {

@@ -17,8 +17,9 @@ int16_t FNTextToNum(std::string_view text, int field, int16_t mode);
 // The stored value a text kept from show to show (a limit's, a worksheet
 // flag's) names for the show in the tables, looked up without adding a name
 // or a word to the user: a name by its slot, a number in its column's format.
-// InvalidValue, which no item holds, for a name the show's list lacks or a
-// text the category cannot read; blank text gives 0.
+// InvalidValue, which no item holds, for a name the show's list lacks, a
+// text the category cannot read or a number its format cannot hold ("12.5"
+// where the numbers are whole); blank text gives 0.
 int16_t FNLookedUpNum(std::string_view text, int field);
 // As FNTextToNum, but InvalidValue also for a text whose warning came with a
 // value all the same (a number past its field's range, a name its full list

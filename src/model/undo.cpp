@@ -14,6 +14,8 @@
 #include "platform/windows/msgbox.h"
 #include "state/settings_state.h"
 #include "state/show_tables.h"
+#include "state/view_choice_state.h"
+#include "state/worksheet_state.h"
 
 namespace {
 
@@ -95,6 +97,8 @@ void UndoSave(int16_t kind) {
     trap(4, [&] {
         UndoItemCount = gTN;
         UndoKind = kind;
+        // An Undo that takes every unit of the View's name away goes back to it.
+        ViewAtUndoCopy = {gIT, gDIO, ChosenText, ChosenIsGroup == -1, ViewGroupNames};
         // A generation of its own: a snapshot taken before the copy, put
         // back, may lack names the copy's items point at.
         NewShowGeneration();

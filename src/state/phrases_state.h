@@ -16,7 +16,10 @@ extern int16_t ChooseRequester;
 // The name chosen, handed to the requester by the chooser's OK or by
 // deferred action 300.
 extern std::string ChosenName;
-// Per display position 0..2000 of the list shown: -1 chosen, 0 not.
+// Per display position 0..2000 of the list shown: -1 chosen, 0 not. The
+// selection of the name chooser, of List Maintenance and of a partial
+// printout's names; a View takes the chooser's as its own
+// (state/view_choice_state.h), so that none of them moves the View.
 extern pf::Arr<int16_t, 0, 2000> GroupChoice;
 // -1 while the arrow keys move in a list window's list, 0 while they stay
 // in the text being typed.

@@ -93,7 +93,7 @@ constexpr int WhatSystem = 8;
 constexpr int16_t ChoiceNone = 0, ChoiceAll = 1, ChoicePartial = 2, ChoiceBlank = 3;
 constexpr int16_t AllSystems = -1;
 // Rows 0..9: per phrase list, -1 at the display positions chosen for a partial
-// printout; row 13 keeps the worksheet's GroupChoice while such a printout runs.
+// printout; row 13 keeps the chooser's GroupChoice while such a printout runs.
 extern pf::Arr2<int16_t, 0, 13, 0, 2000> PrintNameChoice;
 constexpr int PrintNameSaved = 13;
 // From the last survey of the show, by column item code: the item whose cell

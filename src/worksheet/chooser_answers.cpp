@@ -13,6 +13,7 @@
 #include "worksheet/DisplayWnd.h"
 #include "worksheet/cell_commit.h"
 #include "worksheet/refind.h"
+#include "worksheet/view_group.h"
 #include "worksheet/worksheet_warnings.h"
 
 namespace Lists {
@@ -37,6 +38,7 @@ void BackToView() {
     trap(2, [] {
         gProgressType = 0;
         ChosenText = ChosenName;
+        Display::TakeChooserGroup();
         Display::RefindAndSort();
     });
     trap(3, [] { Display3::DisplayWarnings(); });

@@ -2,16 +2,15 @@
 #include "worksheet/kept_choices.h"
 
 #include <string>
-#include <vector>
 
 #include "core/error_trap.h"
 #include "core/text_edits.h"
+#include "draw/invalidate.h"
 #include "model/print_limits.h"
 #include "model/text_to_num.h"
 #include "platform/windows/input.h"
 #include "platform/windows/msgbox.h"
 #include "state/phrase_tables.h"
-#include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/view_choice_state.h"
@@ -20,6 +19,7 @@
 #include "worksheet/color_flags.h"
 #include "worksheet/popup_fields.h"
 #include "worksheet/refind.h"
+#include "worksheet/view_group.h"
 
 namespace {
 
@@ -38,26 +38,18 @@ void InForce(int16_t n) {
     CheckOneEntry(ThePopWnd().LimitsPopItem, n);
 }
 
+// With the limit ended the worksheet lists every row of its View at once,
+// not the limited rows until the next find.
+void ListWithoutLimit() {
+    if (gWorkMode != 0) return;
+    Display::RefindAndSort();
+    qw::RefreshWorksheet();
+}
+
 // The name's slot in the View's list, or 0 where the list lacks it.
 int16_t SlotOf(const std::string& name, int16_t field) {
     const int16_t slot = QW1::FNTextToNum(name, field, QW1::LookUpOnly);
     return slot > 0 && slot != InvalidValue ? slot : int16_t(0);
-}
-
-// A View of names of a list is held by display positions: they are set again
-// from the names. False when one of them is not in the list.
-bool FindGroupAgain(int16_t field) {
-    if (ViewGroupNames.empty()) return true;
-    const int list = field - FirstListCategory;
-    std::vector<int> positions;
-    for (const std::string& name : ViewGroupNames) {
-        const int16_t slot = SlotOf(name, field);
-        if (slot == 0) return false;
-        positions.push_back(CategoryReversePointers(slot, list));
-    }
-    GroupChoice.Fill(0);
-    for (int p : positions) GroupChoice(p) = -1;
-    return true;
 }
 
 // A View asked for units containing its text names no one name.
@@ -68,8 +60,51 @@ bool ViewByContainedText() {
 // The View of one name takes its slot in this show.
 bool FindNameAgain(int16_t field) {
     const int16_t slot = SlotOf(ChosenText, field);
-    if (slot != 0) gChosenHIX = slot;
+    if (slot != 0) {
+        gChosenHIX = slot;
+        Display::ChooseViewGroup(field - FirstListCategory, {slot});
+    }
     return slot != 0 || ViewByContainedText();
+}
+
+// Whether a unit within the limit holds the name, or one of the names, of the
+// View of a list.
+bool ViewNamesListUnits(int16_t field) {
+    const int list = field - FirstListCategory;
+    const int16_t slot = ChosenIsGroup == -1 ? int16_t(0) : SlotOf(ChosenText, field);
+    for (int16_t i = 0; i < gTN; ++i) {
+        const int16_t held = ItemTable(i, field);
+        const bool named = ChosenIsGroup == -1
+                               ? list == ViewGroupList && held >= 1 && held <= MaxPhrases && ViewGroupSlots(held)
+                               : slot != 0 && held == slot;
+        if (named && QW1::FNLimitOK(i)) return true;
+    }
+    return false;
+}
+
+void ToAll() {
+    PreviousView = gIT;
+    gIT = ViewAll;
+    Pops::DrawViewMenu157(int16_t(ViewAll - 1));
+}
+
+// The View kept with the undo copy, its names found in the show; false when
+// it is a View of names of which no unit holds one.
+bool TakeViewAtUndoCopy() {
+    const KeptView& kept = ViewAtUndoCopy;
+    if (kept.view < 1 || kept.view > ViewAll) return false;
+    gIT = kept.view;
+    gDIO = kept.sort;
+    ChosenText = kept.text;
+    ChosenIsGroup = kept.group ? int16_t(-1) : int16_t(0);
+    ViewGroupNames = kept.groupNames;
+    Pops::DrawViewMenu157(int16_t(gIT - 1));
+    Pops::DrawSortedByMenu156(gDIO);
+    if (gIT > 19 || !IsListCategory(ViewCategory(gIT))) return true;
+    const int16_t field = ViewCategory(gIT);
+    const bool found = ChosenIsGroup == -1 ? Display::FindViewGroupAgain(field - FirstListCategory)
+                                           : FindNameAgain(field);
+    return found && ViewNamesListUnits(field);
 }
 
 // The View of a name or names of a list means them in this show too; where
@@ -77,11 +112,10 @@ bool FindNameAgain(int16_t field) {
 void FindViewAgain() {
     if (gIT < 1 || gIT > 19 || !IsListCategory(ViewCategory(gIT)) || ChosenText.empty()) return;
     const int16_t field = ViewCategory(gIT);
-    if (ChosenIsGroup == -1 ? FindGroupAgain(field) : FindNameAgain(field)) return;
-    PreviousView = gIT;
-    gIT = ViewAll;
+    const int list = field - FirstListCategory;
+    if (ChosenIsGroup == -1 ? Display::FindViewGroupAgain(list) : FindNameAgain(field)) return;
+    ToAll();
     Display::RefindAndSort();
-    Pops::DrawViewMenu157(int16_t(ViewAll - 1));
 }
 
 }  // namespace
@@ -97,16 +131,37 @@ void FindKeptChoices() {
             if (!QW1::FindLimitAgain(n) && n == CurrentLimit) ended = n;
     });
     if (ended != 0) trap(3, [] { InForce(0); });
+    // The View first: a View on a name the show lacks would ask about units
+    // containing it.
     trap(4, [] { FindViewAgain(); });
-    if (ended != 0) trap(5, [&] { TellLimitEnded(ended); });
+    if (ended != 0)
+        trap(5, [&] {
+            ListWithoutLimit();
+            TellLimitEnded(ended);
+        });
 }
 
 void PutLimitInForce(int16_t n) {
     ErrorTrap trap("PutLimitInForce", "Display");
     bool found = true;
     trap(1, [&] { found = QW1::FindLimitAgain(n); });
-    trap(2, [&] { InForce(found ? n : int16_t(0)); });
+    trap(2, [&] {
+        InForce(found ? n : int16_t(0));
+        if (!found) ListWithoutLimit();
+    });
     if (!found) trap(3, [&] { TellLimitEnded(n); });
+}
+
+void FindViewAfterUndo() {
+    ErrorTrap trap("FindViewAfterUndo", "Display");
+    trap(1, [] {
+        if (gIT < 1 || gIT > 19 || !IsListCategory(ViewCategory(gIT)) || ChosenText.empty()) return;
+        const int16_t field = ViewCategory(gIT);
+        // A text that is no name stands as its question's answer left it.
+        if (ChosenIsGroup != -1 && SlotOf(ChosenText, field) == 0) return;
+        if (ViewNamesListUnits(field)) return;
+        if (!TakeViewAtUndoCopy()) ToAll();
+    });
 }
 
 }  // namespace Display

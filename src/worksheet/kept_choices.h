@@ -17,4 +17,9 @@ void FindKeptChoices();
 // limit naming a name the show lacks is told and leaves no limit in force.
 void PutLimitInForce(int16_t n);
 
+// After an Undo: a View of a name or names no unit holds any more (a Clone
+// into a new name given back) goes back, without a question, to the View
+// kept with the undo copy, or to All where that one names nothing either.
+void FindViewAfterUndo();
+
 }  // namespace Display

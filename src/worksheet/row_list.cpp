@@ -12,12 +12,12 @@
 #include "platform/windows/msgbox.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
-#include "state/phrases_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
 #include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "worksheet/color_flags.h"
+#include "worksheet/view_group.h"
 
 namespace {
 
@@ -58,15 +58,10 @@ void Append(int16_t item) {
 // The items holding any of the names chosen in the View's list, each once.
 void FindGroup() {
     const int list = gWhere - FirstListCategory;
-    if (gEX(list) == 0) return;
-    // Slot -> chosen, so that each item is tested once.
-    static pf::Arr<bool, 0, MaxPhrases + 1> chosenSlot;
-    chosenSlot.Fill(false);
-    for (int p = 0; p <= gEX(list); ++p)
-        if (GroupChoice(p) == -1) chosenSlot(CategoryOrderPointers(p, list)) = true;
+    if (gEX(list) == 0 || list != ViewGroupList) return;
     for (int16_t i = 0; i < gTN; ++i) {
         const int16_t slot = ItemTable(i, gWhere);
-        if (slot >= 0 && slot <= MaxPhrases + 1 && chosenSlot(slot) && QW1::FNLimitOK(i)) Append(i);
+        if (slot >= 0 && slot <= MaxPhrases + 1 && ViewGroupSlots(slot) && QW1::FNLimitOK(i)) Append(i);
     }
 }
 
@@ -152,13 +147,9 @@ void Chosen() {
     trap(6, [] {
         if (IsListCategory(gWhere)) {
             const int list = gWhere - FirstListCategory;
-            ViewGroupNames.clear();
-            if (gEX(list) != 0)
-                for (int p = 0; p <= gEX(list); ++p)
-                    if (GroupChoice(p) == -1)
-                        ViewGroupNames.push_back(PhraseText(CategoryOrderPointers(p, list), list));
-            const std::size_t chosen = ViewGroupNames.size();
-            if (chosen < 2) ViewGroupNames.clear();
+            const int chosen = gEX(list) != 0 ? ViewGroupCount(list) : 0;
+            // The View of one name holds that name, so that a step goes on from it.
+            if (chosen < 2) ChooseViewGroup(list, {gChosenHIX});
             ChosenIsGroup = chosen >= 2 ? -1 : 0;
             ChosenShown = chosen >= 2 ? "(Group)" : ChosenText;
         } else if (gWhere >= 0 && gWhere <= 10) {

@@ -12,7 +12,6 @@
 #include "print/PrintingLimitsWnd.h"
 #include "state/code_numbers.h"
 #include "state/phrase_tables.h"
-#include "state/phrases_state.h"
 #include "state/prefs_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
@@ -22,6 +21,7 @@
 #include "worksheet/cell_selection.h"
 #include "worksheet/menu_enabling.h"
 #include "worksheet/row_list.h"
+#include "worksheet/view_group.h"
 
 namespace {
 
@@ -57,13 +57,7 @@ std::string Trimmed(const std::string& text) {
 void StepName(int16_t direction) {
     if (gWhere < FirstListCategory) return;
     const int list = gWhere - FirstListCategory;
-    int chosen = -1;
-    for (int p = 0; p <= gEX(list); ++p) {
-        if (GroupChoice(p) == -1) {
-            chosen = p;
-            break;
-        }
-    }
+    const int chosen = Display::FirstViewGroupPosition(list);
     const int next = chosen + direction;
     if (direction < 0 && (chosen < 0 || next < 1)) {
         pf::Beep();
@@ -74,12 +68,10 @@ void StepName(int16_t direction) {
         return;
     }
     if (chosen < 0) return;
-    for (int p = 0; p <= gEX(list); ++p) GroupChoice(p) = 0;
-    GroupChoice(next) = -1;
+    Display::ChooseViewGroup(list, {CategoryOrderPointers(next, list)});
     ChosenText = Trimmed(CategoryPhrases(CategoryOrderPointers(next, list), list));
     ChosenShown = ChosenText;
     ChosenIsGroup = -1;
-    ViewGroupNames = {ChosenText};
     Display::Findem();
     SortAndRepaint();
 }

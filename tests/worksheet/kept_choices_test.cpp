@@ -4,6 +4,7 @@
 // word, the View back to All) where the show lacks the name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@
 #include "model/phrase_lists.h"
 #include "model/phrase_pruning.h"
 #include "model/print_limits.h"
+#include "model/text_to_num.h"
+#include "model/undo.h"
+#include "phrases/maint_commands.h"
+#include "platform/runtime/files.h"
 #include "platform/scripting/script.h"
 #include "platform/windows/msgbox.h"
 #include "prefs/number_formats.h"
@@ -32,6 +37,9 @@
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/PopWnd.h"
+#include "worksheet/chooser_answers.h"
+#include "worksheet/color_flags.h"
+#include "worksheet/editing/edit_menu.h"
 #include "worksheet/file_commands.h"
 #include "worksheet/kept_choices.h"
 #include "worksheet/pop_special.h"
@@ -208,24 +216,20 @@ TEST_F(KeptChoices, ALimitOnANumberMeansTheNumberInTheFormatOfTheShowOpened) {
     EXPECT_EQ(Limited(), std::vector<int>{2});
 }
 
-// The View on the name, as the name chooser hands it back.
-void ViewOn(const std::string& name) {
-    gIT = ViewPosition;
-    ChosenText = name;
+// The View on several names (or one), chosen in the name chooser by their
+// positions and handed back.
+void ViewOnGroup(const std::vector<std::string>& names, int16_t view = ViewPosition) {
+    gIT = view;
+    const int list = ViewCategory(view) - FirstListCategory;
+    ChosenName = names.front();
     GroupChoice.Fill(0);
-    Display::RefindAndSort();
+    for (int p = 1; p <= gEX(list); ++p)
+        for (const std::string& name : names)
+            if (PhraseText(CategoryOrderPointers(p, list), list) == name) GroupChoice(p) = -1;
+    Lists::BackToView();
 }
 
-// The View on several names, chosen in the name chooser by their positions.
-void ViewOnGroup(const std::vector<std::string>& names) {
-    gIT = ViewPosition;
-    ChosenText = names.front();
-    GroupChoice.Fill(0);
-    for (int p = 1; p <= gEX(PositionList); ++p)
-        for (const std::string& name : names)
-            if (PhraseText(CategoryOrderPointers(p, PositionList), PositionList) == name) GroupChoice(p) = -1;
-    Display::RefindAndSort();
-}
+void ViewOn(const std::string& name) { ViewOnGroup({name}); }
 
 // The channels of the worksheet's rows.
 std::vector<int> Rows() {
@@ -298,6 +302,146 @@ TEST_F(KeptChoices, ANameRemovedAndItsSlotTakenEndsTheLimitAndTheView) {
     EXPECT_EQ(gIT, ViewAll);
     EXPECT_EQ(gNF + 1, gTN) << "every unit listed";
 }
+
+// A name renamed in List Maintenance keeps its slot: the limit and the View
+// on it go on meaning it, by its new name, and are found again by that name.
+TEST_F(KeptChoices, ANameRenamedTheLimitAndTheViewFollowItByItsNewName) {
+    ViewOn("Box Boom");
+    RenamePhrase(2, PositionList, "SR Boom");
+    EXPECT_EQ(LimitText(1), "SR Boom");
+    EXPECT_EQ(qw::FNMakeLimitStr().find("Box Boom"), std::string::npos) << qw::FNMakeLimitStr();
+    EXPECT_EQ(ChosenText, "SR Boom");
+    EXPECT_EQ(ChosenShown, "SR Boom");
+    Display::FindKeptChoices();
+    EXPECT_EQ(CurrentLimit, 1);
+    EXPECT_EQ(Limited(), std::vector<int>{2});
+    EXPECT_EQ(gIT, ViewPosition);
+    EXPECT_EQ(Rows(), std::vector<int>{2});
+    EXPECT_EQ(Prompts(), std::vector<std::string>{});
+}
+
+// A limit ended under All: the worksheet lists every unit at once, not the
+// limited ones until the next find.
+TEST_F(KeptChoices, ALimitEndedLeavesEveryUnitListedUnderAll) {
+    gIT = ViewAll;
+    Display::RefindAndSort();
+    ASSERT_EQ(Rows(), std::vector<int>{2});
+    ItemTable(1, PositionCategory) = 1;
+    qw::Unused(PositionList, -1);
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    RunQueued();
+    EXPECT_EQ(CurrentLimit, 0);
+    EXPECT_EQ(gNF + 1, gTN);
+}
+
+// "Number 1 is 12.5" kept from a show in tenths, in a show whose Number 1 is
+// whole: the show cannot hold 12.5, so the limit ends as for a name the show
+// lacks, and a flag on it flags no unit (not the units of 12).
+TEST_F(KeptChoices, ANumberTheShowsFormatCannotHoldEndsTheLimitAndFlagsNoUnit) {
+    Interpretations(Number1Category) = Preferences::FormatWhole;
+    Build({"FOH"}, {{1, 1}, {1, 2}});
+    ItemTable(0, Number1Category) = 12;
+    ItemTable(1, Number1Category) = 13;
+    ASSERT_TRUE(File4::FNSaveVer3File("Whole.qw3", Folder(), -1));
+    Interpretations(Number1Category) = Preferences::FormatTenths;
+    Build({"FOH"}, {{1, 5}});
+    ItemTable(0, Number1Category) = 125;
+    LimitCategory(1) = Number1Category;
+    LimitText(1) = "12.5";
+    LimitLabel(1) = "Halves";
+    FlagOn(1) = -1;
+    FlagKind(1) = FlagAnyKind;
+    FlagCategory(1) = Number1Category;
+    FlagRelation(1) = LimitIs;
+    FlagText(1) = "12.5";
+    pf::script::QueueMsgBoxAnswer(pf::vbOK);
+    File5::OpenMenuItem(Folder() + "Whole.qw3");
+    EXPECT_EQ(CurrentLimit, 0);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"This show has no Num1\r\n\"12.5\",\r\nso \"Halves\" no "
+                                                  "longer limits\r\nthe worksheet, printouts and reports."});
+    EXPECT_EQ(gNF + 1, gTN);
+    EXPECT_EQ(FlagValue(1), InvalidValue);
+    EXPECT_EQ(Display::FNColorFlag(0, 1), 0) << "the unit of 12 is not flagged as 12.5";
+    EXPECT_EQ(LimitText(1), "12.5") << "kept for a show that holds it";
+}
+
+// The channels of the units holding R119 or R80, in item order.
+std::vector<int> UnitsOfTheGroup() {
+    const int16_t category = ViewCategory(gIT);
+    std::vector<int> channels;
+    for (int16_t item = 0; item < gTN; ++item) {
+        const std::string name = PhraseText(ItemTable(item, category), category - FirstListCategory);
+        if (name == "R119" || name == "R80") channels.push_back(ItemTable(item, ChannelCategory) / 10);
+    }
+    return channels;
+}
+
+// Colors R02, R119, R80, L201 kept alphabetized; the View on R119 and R80.
+// Whatever changes the list's order, the View lists the units of its names.
+struct OrderCase {
+    const char* name;
+    int16_t view;
+    std::function<void()> change;
+};
+
+class ListOrderChanges : public KeptChoices, public ::testing::WithParamInterface<OrderCase> {
+protected:
+    void SetUp() override {
+        KeptChoices::SetUp();
+        pf::MkDir(Folder() + "Settings");  // the undo copy's folder
+        CurrentLimit = 0;
+        KeepAlphabetized = int16_t(KeepAlphabetized | (1 << ColorList) | (1 << PositionList));
+        QW1::ClearSys();
+        const int list = ViewCategory(GetParam().view) - FirstListCategory;
+        FillNames(list, {"R02", "R119", "R80", "L201"});
+        QW1::Asortex(int16_t(list), 1);
+        QW2::HardToSorted(int16_t(list));
+        for (int slot = 1; slot <= 4; ++slot)
+            AddItem({{int16_t(list + FirstListCategory), int16_t(slot)}, {ChannelCategory, int16_t(10 * slot)}});
+        ViewOnGroup({"R119", "R80"}, GetParam().view);
+    }
+    static std::vector<int> SortedRows() {
+        std::vector<int> rows = Rows();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+};
+
+// "G250" typed as a listed unit's name, as a cell commit stores it.
+void TypeG250() {
+    const int16_t category = ViewCategory(gIT);
+    Undo::UndoSave(1);
+    ItemTable(RowList(1, 0), category) = QW1::FNTextToNum("G250", category, 0);
+    RunQueued();
+}
+
+TEST_P(ListOrderChanges, TheGroupViewListsTheUnitsOfItsNames) {
+    ASSERT_EQ(ChosenShown, "(Group)");
+    ASSERT_EQ(SortedRows(), (std::vector<int>{2, 3}));
+    GetParam().change();
+    Display::RefindAndSort();
+    EXPECT_EQ(ChosenShown, "(Group)");
+    EXPECT_EQ(SortedRows(), UnitsOfTheGroup());
+    EXPECT_FALSE(SortedRows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListOrderChanges,
+                         ::testing::Values(OrderCase{"ColorNameAddedAndResorted", ViewColor, [] { TypeG250(); }},
+                                           OrderCase{"ColorNameAddedThenUndo", ViewColor,
+                                                     [] {
+                                                         TypeG250();
+                                                         Display::UndoItem_Click();
+                                                         ASSERT_EQ(UnitsOfTheGroup(), (std::vector<int>{2, 3}));
+                                                     }},
+                                           OrderCase{"PositionNameAddedAndResorted", ViewPosition, [] { TypeG250(); }},
+                                           OrderCase{"NameAddedAndChosenInListMaintenance", ViewColor,
+                                                     [] { Lists::AddName("A1", ColorList); }},
+                                           OrderCase{"ColorNameAddedBySomethingElse", ViewColor,
+                                                     [] {
+                                                         QW1::FNOneFifty("A1", ColorList, 0);
+                                                         RunQueued();
+                                                     }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(KeptChoices, SlotsRenumberedTheLimitAndTheViewFollowTheirName) {
     ViewOn("Box Boom");

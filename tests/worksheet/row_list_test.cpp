@@ -18,6 +18,7 @@
 #include "support/ShowTables.h"
 #include "support/show_builder.h"
 #include "worksheet/row_list.h"
+#include "worksheet/view_group.h"
 
 namespace row_list_test {
 
@@ -140,10 +141,10 @@ TEST_F(WorksheetRows, GroupListsItemsOfEitherNameOnceAndShowsGroup) {
     AddTypedItem({{PositionCategory, "Box Boom"}}, 2);
     AddTypedItem({{PositionCategory, "Pipe 2"}}, 2);
     AddTypedItem({{PositionCategory, "Pipe 1"}}, 2);
-    for (int p = 1; p <= gEX(PositionList); ++p) {
-        const std::string name = PhraseText(CategoryOrderPointers(p, PositionList), PositionList);
-        if (name != "Box Boom") GroupChoice(p) = -1;
-    }
+    std::vector<int16_t> pipes;
+    for (int slot = 1; slot <= gHX(PositionList); ++slot)
+        if (PhraseText(slot, PositionList) != "Box Boom") pipes.push_back(int16_t(slot));
+    Display::ChooseViewGroup(PositionList, pipes);
     EXPECT_EQ(Find(ViewPosition, "Pipe 1"), (V{0, 2, 3}));
     EXPECT_EQ(ChosenIsGroup, -1);
     EXPECT_EQ(ChosenShown, "(Group)");

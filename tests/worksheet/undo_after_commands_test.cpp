@@ -543,6 +543,24 @@ TEST_F(UndoAfterCommands, ANumberFormatChangedKeepsTwelveAfterUndo) {
     EXPECT_EQ(QW1::FNMakeStringStr(RowList(1, 1), WattageCategory), "900w");
 }
 
+// Clone into a new Position takes the View to it; Ctrl+Z takes the copies
+// away, and the View goes back to the Position it was on, without asking
+// about units containing the text.
+TEST_F(UndoAfterCommands, UndoAfterACloneIntoAnotherPositionGoesBackToTheViewBefore) {
+    ChosenText = "Pipe";
+    Display::RefindAndSort();
+    ASSERT_EQ(gNF + 1, Units);
+    Clone();
+    ASSERT_EQ(ChosenText, "Boom");
+    ASSERT_EQ(gTN, 2 * Units);
+    EditUndo();
+    ASSERT_EQ(gTN, Units);
+    for (const auto& m : pf::script::Messages()) EXPECT_EQ(m.prompt.find("Nothing found"), std::string::npos);
+    EXPECT_EQ(gIT, ViewPosition);
+    EXPECT_EQ(ChosenText, "Pipe");
+    EXPECT_EQ(gNF + 1, Units);
+}
+
 // ---- a name chosen for a cell
 
 struct ChosenByCase {

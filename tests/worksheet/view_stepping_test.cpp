@@ -19,10 +19,12 @@
 #include "state/settings_state.h"
 #include "state/show_state.h"
 #include "state/show_tables.h"
+#include "state/view_choice_state.h"
 #include "state/worksheet_state.h"
 #include "support/main_window.h"
 #include "support/show_builder.h"
 #include "worksheet/DisplayWnd.h"
+#include "worksheet/view_group.h"
 #include "worksheet/view_stepping.h"
 #include "worksheet/worksheet_paint.h"
 
@@ -162,7 +164,7 @@ protected:
     static void OnName(int position) {
         gIT = ViewPosition;
         gWhere = PositionCategory;
-        GroupChoice(position) = -1;
+        Display::ChooseViewGroup(PositionList, {CategoryOrderPointers(position, PositionList)});
         ChosenText = PositionName(position);
     }
     static std::string PositionName(int position) {
@@ -183,8 +185,8 @@ TEST_F(NameViewStepping, NextAndPreviousGoToTheNeighbouringNameAlone) {
     EXPECT_EQ(ChosenText, "2 Pipe");
     EXPECT_EQ(ChosenShown, "2 Pipe");
     EXPECT_EQ(ChosenIsGroup, -1);
-    EXPECT_EQ(GroupChoice(1), 0);
-    EXPECT_EQ(GroupChoice(2), -1);
+    EXPECT_EQ(Display::FirstViewGroupPosition(PositionList), 2);
+    EXPECT_EQ(ViewGroupNames, std::vector<std::string>{"2 Pipe"});
     EXPECT_EQ(ListedPositions(), "2 3 ");
     DisplayMouseCode::DisplayLastClicked();
     EXPECT_EQ(ChosenText, "1 Pipe");
@@ -208,7 +210,7 @@ TEST_P(NameViewEnds, BeepAndChangeNothing) {
     ASSERT_EQ(pf::script::Sounds().size(), 1u);
     EXPECT_EQ(pf::script::Sounds()[0], "beep");
     EXPECT_EQ(ChosenText, PositionName(GetParam().position));
-    EXPECT_EQ(GroupChoice(GetParam().position), -1);
+    EXPECT_EQ(Display::FirstViewGroupPosition(PositionList), GetParam().position);
     EXPECT_EQ(gNF, -1);
 }
 

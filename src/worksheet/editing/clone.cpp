@@ -23,6 +23,7 @@
 #include "worksheet/editing/adding_rows.h"
 #include "worksheet/editing/item_copies.h"
 #include "worksheet/editing/stage_flips.h"
+#include "worksheet/view_group.h"
 
 namespace Adding {
 
@@ -99,7 +100,8 @@ void Dupe(std::string_view text, bool flip, bool onlySelected) {
     trap(4, [&] {
         if (added == 0) return;
         if (gIT != ViewAll) {
-            if (!group) gChosenHIX = gChosenHIX2 = values.front();
+            if (group) Display::TakeChooserGroup();
+            else gChosenHIX = gChosenHIX2 = values.front();
             ChosenText = std::string(text);
         }
         pf::SetScreenMousePointer(pf::vbDefault);

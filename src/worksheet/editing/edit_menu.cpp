@@ -41,6 +41,7 @@
 #include "worksheet/editing/clear_delete.h"
 #include "worksheet/editing/clipboard_copy.h"
 #include "worksheet/editing/clipboard_paste.h"
+#include "worksheet/kept_choices.h"
 #include "worksheet/refind.h"
 
 namespace {
@@ -100,6 +101,7 @@ void UndoItem_Click() {
     trap(2, [&] { restored = Undo::FNUndoRestore() == -1; });
     trap(3, [&] {
         if (restored) {
+            FindViewAfterUndo();
             RefindAndSort();
             // The re-find leaves no cell selected; what was typed or pasted
             // into the edit line goes with the cells it was meant for.

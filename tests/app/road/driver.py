@@ -524,6 +524,17 @@ def region(image, box):
     return [image.rows[yy][3 * x: 3 * (x + width)] for yy in range(y, y + height)]
 
 
+def settled(road, main, differs_from):
+    """The worksheet's rows once two looks in a row agree and differ from the rows given."""
+    last = [None]
+
+    def look():
+        rows = road.worksheet_rows(main)
+        steady, last[0] = rows == last[0], rows
+        return rows if steady and rows is not None and rows != differs_from else None
+    return look
+
+
 def item_bands(image, popup):
     """The centre ys of a menu's items; separators, single lines, are left out."""
     # The left margin is skipped: it holds only check marks and the separators' ends.

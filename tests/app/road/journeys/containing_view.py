@@ -41,14 +41,3 @@ def journey(road):
         road.shot("containing-asked-again")
         raise Failure("back from the Layout tab, the view asked again whether to look for units CONTAINING FO")
     road.shot("containing-view-again")
-
-
-def settled(road, main, differs_from):
-    """The worksheet's rows once two looks in a row agree and differ from the rows given."""
-    last = [None]
-
-    def look():
-        rows = road.worksheet_rows(main)
-        steady, last[0] = rows == last[0], rows
-        return rows if steady and rows is not None and rows != differs_from else None
-    return look

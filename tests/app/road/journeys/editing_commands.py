@@ -91,7 +91,8 @@ def balance_clone_search(road):
     times stops before adding anything; Edit > Balance..., Mirror, OK adds four
     units numbered on; Ctrl+K (Clone), a new position typed, OK copies the eight
     to it; Edit > Search & Replace with Position in both pickers renames that
-    position, and Edit > Undo takes the renaming back."""
+    position, and Edit > Undo takes the renaming back. Before that, a Clone to
+Road Arm and Ctrl+Z: the View back on the position before, nothing asked."""
     edit_undo, edit_balance = 0, 11
     road.step("a second show of four units on one position, in its Hanging Position View")
     road.four_units_show("balance.qw3")
@@ -137,6 +138,28 @@ def balance_clone_search(road):
     if any(item[FIELD_POSITION] != pipe for item in show["items"]):
         raise Failure("Balance put a copy on another position")
     road.shot("balanced")
+
+    road.step("Ctrl+K (Clone) to Road Arm, the View following it; Ctrl+Z: the copies gone, the View back on "
+              "the eight units before, nothing asked")
+    listed = road.program.wait_for("the eight units' rows drawn", lambda: road.worksheet_rows(main))
+    road.screen.key("ctrl+k")
+    window = road.window("Clone")
+    road.screen.click(window.x + twips(240 + 1860), window.y + twips(720 + 187))
+    road.screen.type("Road Arm")
+    road.screen.key("Return")
+    road.answer_notice("clone-arm-added")
+    road.program.wait_gone(window)
+    road.program.wait_for("the View on Road Arm", lambda: road.worksheet_rows(main) not in (None, listed))
+    road.shot("cloned-arm")
+    road.screen.key("ctrl+z")
+    try:
+        road.program.wait_for("the eight units before listed", lambda: road.worksheet_rows(main) == listed,
+                              seconds=10)
+    finally:
+        road.shot("clone-arm-undone")
+    if road.program.named(re.escape(MSGBOX_TITLE)):
+        raise Failure("Ctrl+Z after the Clone asked a question")
+    saved("the clone to Road Arm given back", lambda show: units(show["items"]) == list(range(1, 9)))
 
     road.step("Ctrl+K (Clone), a new position typed, OK: the eight units on it too")
     road.screen.key("ctrl+k")

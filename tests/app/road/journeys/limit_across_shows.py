@@ -1,8 +1,9 @@
 """A limit across File > Open: Utilities > Limits > Limit 1 "Position is Box
 Boom" on the road's show lists its two Box Boom units; File > Open of a show
 whose Position names stand in each other's slots lists its three Box Boom
-units, not its FOH unit; File > Open of a show without Box Boom says the limit no
-longer limits, and lists every unit."""
+units, not its FOH unit; List Maintenance renames Box Boom SR Boom: the limit
+follows it, the three units still listed; File > Open of a show without it says
+the limit on "SR Boom" no longer limits, and lists every unit."""
 from driver import *  # noqa: F401,F403 the road's helpers, names and file readers
 
 LIMITS_ITEM, LIMIT_1 = 0, 1  # the Utilities menu's Limits submenu and its Limit 1
@@ -48,12 +49,28 @@ def journey(road):
     if road.program.named(re.escape(MSGBOX_TITLE)):
         raise Failure("the limit found in the show opened gave a box")
 
-    road.step("File > Open tower.qw3, no Box Boom: told the limit no longer limits; every unit listed")
+    road.step("List Maintenance > Position: Box Boom renamed SR Boom by Update: the limit follows it, its "
+              "three units still listed, nothing told")
+    maint = road.list_maintenance(1)  # Position
+    # MaintEditField at 420, 150 twips, 5100 x 360: Add New of Box Boom makes it the current entry.
+    road.screen.click(maint.x + twips(420 + 2550), maint.y + twips(150 + 180))
+    road.screen.type("Box Boom")
+    road.screen.key("Return")
+    road.screen.type("SR Boom")
+    road.screen.key("alt+u")
+    road.shot("maintenance-renamed")
+    road.screen.key("alt+d")
+    road.program.wait_gone(maint)
+    road.no_box_after("the rename")
+    road.units_shown(main, 3, "limited-renamed")
+
+    road.step("File > Open tower.qw3, no SR Boom: told the limit no longer limits; every unit listed")
     road.given("tower.qw3")
     road.choose(0, FILE_OPEN)
     road.file_dialog("Open a File", "tower.qw3")
+    road.no_to_saving()  # the rename changed swapped.qw3
     box = road.message_box("limit ended")
-    road.box_read_and_closed(box, "This show has no Position\n\"Box Boom\",\nso \"Limit 1\" no longer limits\n"
+    road.box_read_and_closed(box, "This show has no Position\n\"SR Boom\",\nso \"Limit 1\" no longer limits\n"
                              "the worksheet, printouts and reports.", "limit-ended")
     main = road.program.window(re.escape(MAIN_CAPTION + "tower.qw3"))
     road.units_shown(main, 4, "unlimited-tower-show")
