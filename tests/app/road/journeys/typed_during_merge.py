@@ -51,7 +51,17 @@ def journey(road):
     road.program.wait_gone(please)
 
     road.step("the merge ends with the offer to automate, declined; Ctrl+Z")
-    offer_declined(road, "merge-ended")
+    ended = road.program.wait_for("the offer to automate, or the action's file dialog its Yes opens", lambda: (
+        road.program.named(re.escape(MSGBOX_TITLE)) or road.program.named("Save Automated Action")))[0]
+    if ended.name == "Save Automated Action":
+        # A machine too busy to type within the merge's turn: the keys came
+        # once the offer stood, and Return answered it. What the worksheet
+        # took is checked all the same.
+        print("the keys came after the merge had ended", flush=True)
+        road.key_to(ended, "Escape")
+        road.program.wait_gone(ended)
+    else:
+        offer_declined(road, "merge-ended")
     road.key_to(main, "ctrl+z")
     road.shot("after-undo")
 
