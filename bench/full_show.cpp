@@ -20,7 +20,7 @@ void FillList(int list, int count, const std::string& stem, bool withNotes) {
         CategoryPhrases(slot, list) = name + std::string(PhraseWidth - name.size(), ' ');
         CategoryOrderPointers(slot, list) = static_cast<int16_t>(slot);
     }
-    gEX(list) = static_cast<int16_t>(count);
+    gEX(list) = gHX(list) = static_cast<int16_t>(count);
 }
 
 namespace {
